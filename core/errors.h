@@ -1,5 +1,6 @@
 // The error reporter: the one place where an unexpected failure inside a procedure reaches the
-// user, and the failure type that procedures raise and catch.
+// user, and the failure type that procedures raise and catch. Every procedure with a failure
+// handler calls MsgCritical with its own name and step marker.
 #pragma once
 
 #include <cstdint>
@@ -8,20 +9,52 @@
 
 namespace kel {
 
+// The source of failures the program raises itself.
+inline constexpr char kProgramName[] = "Kelvatra";
+// Exit code of the program when the error reporter or a fatal start-up check ends it.
+inline constexpr int kFatalExitCode = 1;
+
+// Numbers and descriptions of the failures the program raises itself.
+inline constexpr std::int32_t kErrInvalidCall = 5;
+inline constexpr char kDescInvalidCall[] = "Invalid procedure call or argument";
+inline constexpr std::int32_t kErrOverflow = 6;
+inline constexpr char kDescOverflow[] = "Overflow";
+inline constexpr std::int32_t kErrOutOfMemory = 7;
+inline constexpr char kDescOutOfMemory[] = "Out of memory";
+inline constexpr std::int32_t kErrSubscript = 9;
+inline constexpr char kDescSubscript[] = "Subscript out of range";
+inline constexpr std::int32_t kErrTypeMismatch = 13;
+inline constexpr char kDescTypeMismatch[] = "Type mismatch";
+
 // An unexpected failure: what a procedure's failure handler catches and reports.
 class Failure : public std::runtime_error {
  public:
   Failure(std::int32_t number, std::string source, std::string description)
-      : std::runtime_error(description), number(number), source(std::move(source)),
+      : std::runtime_error(description),
+        number(number),
+        source(std::move(source)),
         description(std::move(description)) {}
   std::int32_t number;
-  std::string source;       // "Kelvatra" for failures raised by the program itself
+  std::string source;  // "Kelvatra" for failures raised by the program itself
   std::string description;
 };
 
-// Shows the critical box for a failure caught in `procedure` at `step`, then by `mode`:
-// "END" ends the program, "Info" returns, anything else raises the failure again.
+// Shows the critical box for a failure caught in `procedure` at `step`, titled with the main
+// window's caption, then by `mode` (compared exactly): "END" ends the program through the
+// platform's program end, "Info" returns, anything else throws the same Failure to the caller.
 void MsgCritical(std::string source, std::string description, std::int32_t number,
                  std::string procedure, std::string step, std::string mode);
+
+// The two-line text of the critical box (lines joined by CR LF).
+std::string MsgCriticalText(const std::string& source, const std::string& description,
+                            std::int32_t number, const std::string& procedure,
+                            const std::string& step);
+
+// For use inside a catch block: reports the exception being handled through MsgCritical.
+// A Failure keeps its number, source and description; a standard exception becomes a failure of
+// the program (out_of_range: 9, bad_alloc: 7, any other: 5 with its message). The program's
+// end (platform::ProgramEnded) passes through unreported.
+void MsgCriticalCaught(const std::string& procedure, const std::string& step,
+                       const std::string& mode);
 
 }  // namespace kel

@@ -1,0 +1,69 @@
+// The hook a backend uses to render and drive the control model. A backend (the Qt one, or the
+// headless recorder) installs an Observer to hear of every visible change, installs a
+// TimerDriver to run timers on its clock, and installs Services (services.h) for message boxes,
+// the file dialog, pop-up menus, text metrics and DoEvents. User input goes back into the model
+// through the Input dispatcher (input.h), which hit-tests against the model.
+#pragma once
+
+#include "platform/controls.h"
+
+namespace kel::platform {
+
+class Form;
+class Timer;
+
+// Notifications; all default to nothing. Controls are passed by reference and are complete
+// objects except in destroyed(), where only the address may be used (to drop what the backend
+// made for it). Controls built as members of a window are announced together by formLoaded()
+// (walk the form's children); controls made later (array loads, setContainer) by created().
+class Observer {
+ public:
+  virtual ~Observer() = default;
+  virtual void formLoaded(Form&) {}
+  virtual void formUnloaded(Form&) {}  // the form is hidden; destroyed() follows later
+  virtual void formShown(Form&, int /*modal*/) {}
+  virtual void formHidden(Form&) {}
+  virtual void created(Control&) {}
+  virtual void destroyed(Control*) {}
+  virtual void propertyChanged(Control&, Prop) {}
+  virtual void zOrderChanged(Container& /*parent*/, Control& /*moved*/) {}
+  virtual void containerChanged(Control&, Container& /*oldParent*/) {}
+  virtual void drawn(PictureBox&, const DrawOp&) {}  // appended to the drawing
+  virtual void cleared(PictureBox&) {}               // Cls
+  virtual void repaintRequested(Control&) {}         // Refresh
+  virtual void focusChanged(Control* /*lost*/, Control* /*got*/) {}
+  virtual void dragStarted(Control&) {}
+  virtual void dragEnded(Control&) {}
+  virtual void labelEditStarted(TreeView&) {}
+  virtual void nodeMadeVisible(TreeView&, const std::string& /*key*/) {}
+};
+
+// A backend removes its observer before it tears down (windows still loaded at exit are
+// destroyed later and notify the observers then installed).
+void addObserver(Observer* observer);
+void removeObserver(Observer* observer);
+// Runs f for every installed observer (the model's own use).
+template <class F>
+void notifyObservers(F&& f);
+
+// Runs timers on a backend's clock. start() (re)starts counting `intervalMs` for the timer; on
+// each elapse the driver calls timer.raiseTimer() (Timer events). stop() forgets the timer.
+class TimerDriver {
+ public:
+  virtual ~TimerDriver() = default;
+  virtual void start(Timer& timer, int intervalMs) = 0;
+  virtual void stop(Timer& timer) = 0;
+};
+TimerDriver& timerDriver();
+void setTimerDriver(TimerDriver* driver);  // nullptr restores the headless default
+
+namespace detail {
+const std::vector<Observer*>& observers();
+}
+template <class F>
+void notifyObservers(F&& f) {
+  const auto list = detail::observers();
+  for (Observer* o : list) f(*o);
+}
+
+}  // namespace kel::platform

@@ -1,0 +1,117 @@
+// The error reporter: its text, its box and what happens after it by mode.
+#include "core/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/main_window_values.h"
+#include "platform/form.h"
+#include "platform/types.h"
+#include "recording_services.h"
+
+namespace kel {
+namespace {
+
+class ErrorReporter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mainWindow.setCaption(" Kelvatra  -  v1.0.0");
+    globMainWindow = &mainWindow;
+  }
+  void TearDown() override { resetMainWindowValues(); }
+  testing::RecordingServices services;
+  platform::Form mainWindow{"frmMDI"};
+};
+
+TEST_F(ErrorReporter, TwoLineTextInACriticalBoxTitledWithTheMainWindowCaption) {
+  MsgCritical("Kelvatra", "D", 9, "Simulacija_Main", "[4.3]", "Info");
+  ASSERT_EQ(services.boxes.size(), 1u);
+  EXPECT_EQ(services.boxes[0].text,
+            "There are some problems with executing 'Simulacija_Main' procedure.\r\n"
+            "Source: Kelvatra, Description: D - [4.3], Error code: 9");
+  EXPECT_EQ(services.boxes[0].style, platform::kIconCritical | platform::kOkOnly);
+  EXPECT_EQ(services.boxes[0].title, " Kelvatra  -  v1.0.0");
+}
+
+TEST_F(ErrorReporter, EmptyFieldsAndNegativeNumbers) {
+  EXPECT_EQ(MsgCriticalText("", "", -2147483647 - 1, "Form_Load[frmGE]", "[1].[57]"),
+            "There are some problems with executing 'Form_Load[frmGE]' procedure.\r\n"
+            "Source: , Description:  - [1].[57], Error code: -2147483648");
+}
+
+TEST_F(ErrorReporter, EndEndsTheProgramAfterTheBox) {
+  EXPECT_THROW(MsgCritical("S", "D", 5, "P", "[1]", "END"), platform::ProgramEnded);
+  EXPECT_EQ(services.boxes.size(), 1u);
+  EXPECT_EQ(services.endCount, 1);
+}
+
+TEST_F(ErrorReporter, OtherModesRaiseTheSameFailure) {
+  for (const char* mode : {"end", "End", "", "INFO"}) {
+    SCOPED_TRACE(mode);
+    try {
+      MsgCritical("Src", "Desc", 13, "P", "[2]", mode);
+      FAIL() << "no failure raised";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.number, 13);
+      EXPECT_EQ(failure.source, "Src");
+      EXPECT_EQ(failure.description, "Desc");
+    }
+  }
+  EXPECT_EQ(services.boxes.size(), 4u);
+  EXPECT_EQ(services.endCount, 0);
+}
+
+TEST_F(ErrorReporter, AFailingBoxIsReportedUnderTheReportersOwnName) {
+  services.failBoxes = 1;
+  EXPECT_THROW(MsgCritical("S", "D", 7, "P", "[3]", "END"), platform::ProgramEnded);
+  ASSERT_EQ(services.boxes.size(), 2u);
+  EXPECT_EQ(services.boxes[1].text,
+            "There are some problems with executing 'MsgCritical' procedure.\r\n"
+            "Source: S, Description: D - [3], Error code: 7");
+
+  services.failBoxes = 1;
+  EXPECT_THROW(MsgCritical("S", "D", 7, "P", "[3]", "Info"), Failure);
+}
+
+TEST_F(ErrorReporter, CaughtExceptionsBecomeFailures) {
+  struct Case {
+    std::function<void()> raise;
+    const char* secondLine;
+  };
+  const Case cases[] = {
+      {[] { throw Failure(53, "Kelvatra", "File not found"); },
+       "Source: Kelvatra, Description: File not found - [2], Error code: 53"},
+      {[] { throw std::out_of_range("x"); },
+       "Source: Kelvatra, Description: Subscript out of range - [2], Error code: 9"},
+      {[] { throw platform::ControlError(360, "Object already loaded"); },
+       "Source: Kelvatra, Description: Object already loaded - [2], Error code: 360"},
+  };
+  for (const Case& c : cases) {
+    services.boxes.clear();
+    try {
+      c.raise();
+    } catch (...) {
+      MsgCriticalCaught("Proc", "[2]", "Info");
+    }
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].text.substr(services.boxes[0].text.find("\r\n") + 2), c.secondLine);
+  }
+}
+
+TEST_F(ErrorReporter, ProgramEndPassesThroughOuterHandlers) {
+  try {
+    try {
+      MsgCritical("S", "D", 1, "Inner", "[1]", "END");
+    } catch (...) {
+      MsgCriticalCaught("Outer", "[1]", "END");
+    }
+    FAIL() << "the program did not end";
+  } catch (const platform::ProgramEnded&) {
+  }
+  EXPECT_EQ(services.boxes.size(), 1u);
+  EXPECT_EQ(services.endCount, 1);
+}
+
+}  // namespace
+}  // namespace kel

@@ -1,0 +1,192 @@
+// The input dispatcher: z-order per layer, hit-testing that skips shapes, lines, hidden and
+// disabled controls, mouse capture, the double-click sequence, manual drag and drop, and keys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace kel::platform {
+namespace {
+
+// A canvas with one control of each mouse-relevant kind, all overlapping at (1000, 1000).
+class InputTest : public ::testing::Test {
+ protected:
+  InputTest() {
+    form.move(0, 0, 12000, 9000);
+    picHW.move(500, 500, 8000, 6000);
+    img.move(300, 300, 600, 600);  // picHW coordinates: covers (300..900)
+    lbl.move(400, 400, 600, 200);
+    shp.move(0, 0, 8000, 6000);  // over everything windowless, never takes the mouse
+    line.setEnds(0, 0, 8000, 6000);
+    txt.move(5000, 5000, 1000, 300);
+    for (Control* c : std::vector<Control*>{&picHW, &img, &lbl, &txt}) record(*c);
+  }
+  void record(Control& c) {
+    const std::string n = c.name();
+    c.mouseDown.connect([this, n](int b, int, Twips x, Twips y) {
+      log.push_back(n + ".MouseDown " + std::to_string(b) + " " + std::to_string(int(x)) + "," +
+                    std::to_string(int(y)));
+    });
+    c.mouseUp.connect([this, n](int b, int, Twips, Twips) {
+      log.push_back(n + ".MouseUp " + std::to_string(b));
+    });
+    c.mouseMove.connect([this, n](int, int, Twips x, Twips y) {
+      log.push_back(n + ".MouseMove " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+    });
+    c.click.connect([this, n] { log.push_back(n + ".Click"); });
+    c.dblClick.connect([this, n] { log.push_back(n + ".DblClick"); });
+    c.dragDrop.connect([this, n](Control& src, Twips x, Twips y) {
+      log.push_back(n + ".DragDrop " + src.name() + " " + std::to_string(int(x)) + "," +
+                    std::to_string(int(y)));
+    });
+  }
+  using Log = std::vector<std::string>;
+  HeadlessScope backend;
+  Form form{"frmGE"};
+  PictureBox picHW{form, "picHW"};
+  Image img{picHW, "imgObject"};
+  Label lbl{picHW, "lblSigName"};
+  Shape shp{picHW, "shpMarginPicHW"};
+  Line line{picHW, "LineConn"};
+  TextBox txt{picHW, "txtEditLabel"};
+  Input& in = input();
+  Log log;
+};
+
+TEST_F(InputTest, HitTestTakesTheTopmostControlThatTakesTheMouse) {
+  struct Case {
+    const char* what;
+    std::function<void()> setUp;
+    Twips x, y;  // form coordinates
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"label front of image (later made)", [] {}, 1000, 1000, "lblSigName"},
+      {"image brought to front", [&] { img.zOrder(0); }, 1000, 1000, "imgObject"},
+      {"label sent back again", [&] { lbl.zOrder(1); }, 1000, 1000, "imgObject"},
+      {"only the image there", [] {}, 850, 1350, "imgObject"},
+      {"shape and line alone: the container", [] {}, 4000, 4000, "picHW"},
+      {"hidden image skipped", [&] { img.setVisible(false); }, 850, 1350, "picHW"},
+      {"disabled label skipped", [&] { lbl.setEnabled(false); }, 1000, 1000, "picHW"},
+      {"outside the canvas: the form", [] {}, 100, 100, "frmGE"},
+  };
+  for (const auto& c : cases) {
+    c.setUp();
+    EXPECT_EQ(form.hitTest(c.x, c.y)->name(), c.expected) << c.what;
+  }
+}
+
+TEST_F(InputTest, ZOrderIsKeptPerLayerWindowlessBelowWindowed) {
+  PictureBox inner(picHW, "picEditLabel");
+  inner.move(300, 300, 600, 600);
+  record(inner);
+  img.zOrder(0);  // front of the windowless layer: still beneath any windowed child
+  EXPECT_EQ(form.hitTest(1000, 1000)->name(), "picEditLabel");
+  inner.zOrder(1);  // back of the windowed layer: still above the windowless layer
+  EXPECT_EQ(form.hitTest(1000, 1000)->name(), "picEditLabel");
+  EXPECT_EQ(inner.stackPosition(), 0);
+  EXPECT_EQ(img.stackPosition(), 3);  // lbl, shp, line, img
+}
+
+TEST_F(InputTest, PressCapturesTheMouseUntilRelease) {
+  in.press(form, 1000, 1000, kRightButton);  // on the label
+  in.move(form, 4000, 4000, kRightButton);   // far outside it: still the label's
+  in.release(form, 4000, 4000, kRightButton);
+  EXPECT_EQ(log, (Log{"lblSigName.MouseDown 2 100,100", "lblSigName.MouseMove 3100,3100",
+                      "lblSigName.MouseUp 2"}));  // no Click: released elsewhere
+  EXPECT_EQ(in.captured(), nullptr);
+  log.clear();
+  in.move(form, 4000, 4000);
+  EXPECT_EQ(log, (Log{"picHW.MouseMove 3500,3500"}));
+}
+
+TEST_F(InputTest, DoubleClickSequenceIsTheSameForEveryButton) {
+  for (int button : {kLeftButton, kRightButton, kMiddleButton}) {
+    log.clear();
+    in.doubleClick(form, 850, 1350, button);
+    const std::string b = std::to_string(button);
+    EXPECT_EQ(log, (Log{"imgObject.MouseDown " + b + " 50,550", "imgObject.MouseUp " + b,
+                        "imgObject.Click", "imgObject.DblClick", "imgObject.MouseUp " + b}))
+        << "button " << button;
+  }
+}
+
+TEST_F(InputTest, ManualDragSuppressesTheSourceReleaseAndDropsOnTheTarget) {
+  const int starter = img.mouseDown.connect([&](int, int, Twips, Twips) { img.drag(1); });
+  in.press(form, 850, 1350);
+  EXPECT_TRUE(img.dragging());
+  in.move(form, 3000, 3000);     // no MouseMove to anyone while dragging
+  in.release(form, 5600, 5600);  // over the text box at (5500, 5500) in form coordinates
+  EXPECT_EQ(log, (Log{"imgObject.MouseDown 1 50,550", "txtEditLabel.DragDrop imgObject 100,100"}));
+  EXPECT_FALSE(img.dragging());
+  EXPECT_EQ(in.dragSource(), nullptr);
+
+  img.mouseDown.disconnect(starter);
+  log.clear();  // the next plain click is normal again
+  in.click(form, 850, 1350);
+  EXPECT_EQ(log, (Log{"imgObject.MouseDown 1 50,550", "imgObject.MouseUp 1", "imgObject.Click"}));
+}
+
+TEST_F(InputTest, ControlUnloadedByItsOwnMouseDownLosesTheCapture) {
+  ControlArray<Image> arr{picHW, "imgArr"};
+  Image& e = arr.load(1);
+  e.move(6000, 100, 500, 500);
+  e.setVisible(true);
+  arr.mouseDown.connect([&](int i, int, int, Twips, Twips) { arr.unload(i); });
+  in.press(form, 6700, 800);
+  EXPECT_EQ(in.captured(), nullptr);
+  in.release(form, 6700, 800);  // goes to whatever is there now, without a crash
+  EXPECT_EQ(log, (Log{"picHW.MouseUp 1", "picHW.Click"}));
+}
+
+TEST_F(InputTest, KeysReachTheFormFirstWithKeyPreviewAndTypingEditsTheTextBox) {
+  form.setKeyPreview(true);
+  ASSERT_TRUE(txt.setFocus());
+  std::vector<std::string> keys;
+  form.keyDown.connect([&](int& code, int) {
+    keys.push_back("form " + std::to_string(code));
+    if (code == kKeyF3) code = 0;  // the form takes F3 for itself
+  });
+  txt.keyDown.connect([&](int& code, int) { keys.push_back("txt " + std::to_string(code)); });
+  txt.keyPress.connect([&](int& ch) {
+    if (ch == 'x') ch = 0;  // refused character
+  });
+  int changes = 0;
+  txt.change.connect([&] { ++changes; });
+
+  in.keyDown(form, kKeyF3);
+  in.keyDown(form, kKeyF4);
+  EXPECT_EQ(keys, (std::vector<std::string>{"form 114", "form 115", "txt 115"}));
+
+  in.typeText(form, "abxc");
+  in.typeChar(form, '\b');
+  EXPECT_EQ(txt.text(), "ab");
+  EXPECT_EQ(changes, 4);
+  txt.setLocked(true);
+  in.typeText(form, "zz");
+  EXPECT_EQ(txt.text(), "ab");
+}
+
+TEST_F(InputTest, ShowingOrPressingInAWindowMovesTheActivation) {
+  Form mdi{"frmMDI"};
+  mdi.setMdiMain(true);
+  Form help{"frmHelp"};
+  for (Form* f : {&form, &help, &mdi}) {
+    f->activate.connect([&, f] { log.push_back(f->name() + ".Activate"); });
+    f->deactivate.connect([&, f] { log.push_back(f->name() + ".Deactivate"); });
+  }
+  mdi.show();  // the main window takes no part
+  form.show();
+  help.show();
+  in.press(form, 100, 100);
+  in.release(form, 100, 100);
+  in.press(form, 100, 100);  // already active: nothing more
+  EXPECT_EQ(log, (Log{"frmGE.Activate", "frmGE.Deactivate", "frmHelp.Activate",
+                      "frmHelp.Deactivate", "frmGE.Activate"}));
+}
+
+}  // namespace
+}  // namespace kel::platform
