@@ -60,6 +60,19 @@ class OptionMark {
 };
 
 inline OptionMark mnu_View_MsgAlert{true};  // "Message Alert": GMsgBoxText may raise the alert box
+// "ReConfiguration Always ON": refreshes run, and defragmentation renumbers the simulation lists.
+inline OptionMark mnu_Simulation_ReConfigOnOff{true};
+
+// Values the start-up initialisation sets once.
+inline std::int16_t globNivoUndefined = 32767;  // the level (Nivo) of a record not yet levelled
+inline std::int16_t globPlacementStep = 500;    // step of the placement cascade, twips
+// 1: undriven signals start as "Z" at level 0; any other value: as "X" and unlevelled.
+inline std::int16_t globUndrivenSignalMode = 1;
+
+// The module and screen shown in the editor window (New Project and the screen navigation set
+// them); kept here so that the procedure libraries can read them.
+inline std::int16_t Module_ID_show = 1;
+inline std::int16_t Screen_ID_show = 1;
 
 // Restores these values to their start-up state (main window unbound).
 inline void resetMainWindowValues() {
@@ -67,6 +80,12 @@ inline void resetMainWindowValues() {
   globLanguage = "ENG";
   globRegSettStart.clear();
   mnu_View_MsgAlert.reset();
+  mnu_Simulation_ReConfigOnOff.reset();
+  globNivoUndefined = 32767;
+  globPlacementStep = 500;
+  globUndrivenSignalMode = 1;
+  Module_ID_show = 1;
+  Screen_ID_show = 1;
 }
 
 }  // namespace kel

@@ -1,0 +1,93 @@
+// The shared work area of the component evaluators and the helpers they use to read and write
+// register values without building temporary texts.
+#include "simulation/evaluation.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/errors.h"
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+
+namespace kel {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+inline int hexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+void resetEvaluationState() {
+  for (std::int32_t r = 1; r <= kConnValueRows; ++r) globConnValues[r] = ConnValue{};
+  globInputState.clear();
+  globSimPass = 0;
+  SysClock_NumOfClk = 0;
+  globZInputValue.assign(1, '1');
+  globZInputValueNot.assign(1, '0');
+}
+
+std::uint32_t hexToNumber(const std::string& value) {
+  std::uint32_t number = 0;
+  for (char c : value) {
+    const int digit = hexDigitValue(c);
+    if (digit < 0) continue;
+    number = (number << 4) | static_cast<std::uint32_t>(digit);
+  }
+  return number;
+}
+
+void numberToHex(std::uint32_t number, std::int32_t width, std::string& out) {
+  std::int32_t digits = hexDigitsOfWidth(width);
+  if (digits > 8) digits = 8;  // a value never holds more than 32 bits
+  if (digits < 0) digits = 0;
+  number &= widthMask(width);
+  out.resize(static_cast<std::size_t>(digits));
+  for (std::int32_t d = digits - 1; d >= 0; --d) {
+    out[static_cast<std::size_t>(d)] = kHexDigits[number & 0xFu];
+    number >>= 4;
+  }
+}
+
+std::string hexComplement(const std::string& value, std::int32_t width) {
+  // top - value as a signed number; a value wider than its width (never stored) gives a negative
+  // difference, written as its 32-bit two's complement.
+  const std::int64_t top = width <= 0 ? 0 : static_cast<std::int64_t>(widthMask(width));
+  const std::int64_t difference = top - static_cast<std::int64_t>(hexToNumber(value));
+  char digits[8];
+  int count = 0;
+  if (width > 31) {
+    // Eight digits, and nothing below zero.
+    std::uint32_t number = difference < 0 ? 0u : static_cast<std::uint32_t>(difference);
+    for (count = 0; count < 8; ++count, number >>= 4) digits[count] = kHexDigits[number & 0xFu];
+  } else {
+    auto number = static_cast<std::uint32_t>(difference);  // two's complement when negative
+    do {
+      digits[count++] = kHexDigits[number & 0xFu];
+      number >>= 4;
+    } while (number != 0 && count < 8);
+  }
+  // Left-padded with "0" to the length of the value.
+  const std::size_t length = std::max(value.size(), static_cast<std::size_t>(count));
+  std::string result(length, '0');
+  for (int d = 0; d < count; ++d) result[length - 1 - static_cast<std::size_t>(d)] = digits[d];
+  return result;
+}
+
+bool skipUnchangedObject(std::int32_t objectIdx) {
+  const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
+  const TypeObjRecord& type = std::as_const(T_TypeObj)[object.ID_T_TObj];
+  return type.EvalFlag == "N" && globInputState == object.Stanje_In && globSimPass > 1;
+}
+
+void reportEvaluatorFailure(const std::string& evaluator, const std::string& step,
+                            std::int32_t objectIdx) {
+  MsgCriticalCaught(evaluator, step + ".[" + std::to_string(objectIdx) + "]", "END");
+}
+
+}  // namespace kel

@@ -1,0 +1,14 @@
+// The signal generator's evaluator: one step of its constant, oscillating or counting sequence,
+// computed on the object's own state text. The evaluator dispatch calls it during the clock tick
+// and once when a generator is placed.
+#pragma once
+
+#include <cstdint>
+
+namespace kel {
+
+// One step of the generator `objectIdx` (type 6): advances the current value held in its
+// Stanje_In and sets Stanje_Out ("X" or "Z" when its forced-output field asks for it).
+void Simulacija_Obrada_TipFun_Generator(std::int32_t objectIdx);
+
+}  // namespace kel
