@@ -62,6 +62,13 @@ class OptionMark {
 inline OptionMark mnu_View_MsgAlert{true};  // "Message Alert": GMsgBoxText may raise the alert box
 // "ReConfiguration Always ON": refreshes run, and defragmentation renumbers the simulation lists.
 inline OptionMark mnu_Simulation_ReConfigOnOff{true};
+// "Trigger Alert": the run loop shows message 920 when a trigger stops a multi-clock run.
+inline OptionMark mnu_View_TrgAlert{true};
+// "Delete Signal Confirmation": the delete commands and the signal deletion checks ask first.
+inline OptionMark mnu_Project_DelSigConfirm{true};
+
+// -1 while the project has changes not yet saved; the editing commands set it.
+inline std::int16_t globProjectChanged = 0;
 
 // Values the start-up initialisation sets once.
 inline std::int16_t globNivoUndefined = 32767;  // the level (Nivo) of a record not yet levelled
@@ -81,6 +88,9 @@ inline void resetMainWindowValues() {
   globRegSettStart.clear();
   mnu_View_MsgAlert.reset();
   mnu_Simulation_ReConfigOnOff.reset();
+  mnu_View_TrgAlert.reset();
+  mnu_Project_DelSigConfirm.reset();
+  globProjectChanged = 0;
   globNivoUndefined = 32767;
   globPlacementStep = 500;
   globUndrivenSignalMode = 1;

@@ -1,0 +1,98 @@
+// The line geometry write-back and the name-label placement helpers.
+#include "design/line_geometry.h"
+
+#include "core/compaction.h"
+#include "core/errors.h"
+#include "core/rounding.h"
+#include "core/tables_signals.h"
+#include "core/tables_work.h"
+
+namespace kel {
+
+namespace {
+
+// A number of a path or label text: empty when 0.
+std::string numberOrEmpty(std::int32_t value) {
+  return value == 0 ? std::string() : std::to_string(value);
+}
+
+}  // namespace
+
+std::int16_t fn_OrjentacijaLinije(std::int32_t x1, std::int32_t x2, std::int32_t y1,
+                                  std::int32_t y2) {
+  if (x1 == x2 && y1 == y2) return 1;
+  if (y1 == y2) return x1 < x2 ? 1 : 3;
+  if (x1 != x2) return 0;
+  return y1 < y2 ? 2 : 4;
+}
+
+std::int32_t fn_PozicijaLSN(const std::string& orientation, const std::string& axis, std::int32_t x,
+                            std::int32_t y, std::int32_t w, std::int32_t h) {
+  const std::int32_t s = globLabelSpacing;
+  const bool onX = axis == "X";
+  if (orientation == "1" || orientation == "2") return onX ? x + s : y + s;
+  if (orientation == "3") return onX ? x - w - 10 * s : y + s;
+  if (orientation == "4") return onX ? x + s : y - h - 2 * s;
+  return 0;
+}
+
+std::int32_t fn_LSN_ZastitaMargina(const std::string& axis, std::int32_t value, std::int32_t size) {
+  const std::int32_t s = globLabelSpacing;
+  if (axis == "X") {
+    const std::int32_t low = roundHalfEven(globCanvasMargin / 2.0);
+    if (value < low) value = low;
+    const std::int32_t limit = kCanvasWidth - globCanvasMarginRight - globCanvasMargin;
+    if (value + size > limit) value = limit - size - 5 * s;
+    return value;
+  }
+  if (axis == "Y") {
+    if (value < globCanvasMargin) value = globCanvasMargin;
+    const std::int32_t limit =
+        kCanvasHeight - globCanvasMarginRight - globLineMarginExtra - globCanvasMargin;
+    if (value + size > limit) value = limit - size - 2 * s;
+    return value;
+  }
+  return value;
+}
+
+void BazaPodataka_Tp_LineScr_u_T_Line() {
+  try {
+    const auto& rows = std::as_const(Tp_LineScr);
+    const std::int32_t count = Tp_LineScr.cur;
+    for (std::int32_t i = 1; i <= count; ++i) {
+      if (rows[i].VEntry == 0) continue;
+      LineRecord& line = T_Line[rows[i].Line];
+      line.Putanja.clear();
+      line.LabSigNamePoz.clear();
+    }
+    for (std::int32_t i = 1; i <= count; ++i) {
+      const LineScrRecord& seg = rows[i];
+      if (seg.VEntry == 0) continue;
+      LineRecord& line = T_Line[seg.Line];
+      if (line.Putanja.empty())
+        line.Putanja = std::to_string(seg.X1) + "," + std::to_string(seg.Y1) + ",";
+      line.Putanja += numberOrEmpty(seg.X2 - seg.X1) + "," + numberOrEmpty(seg.Y2 - seg.Y1) + ",";
+
+      const std::string orientation =
+          std::to_string(fn_OrjentacijaLinije(seg.X1, seg.X2, seg.Y1, seg.Y2));
+      std::pair<double, double> size{0.0, 0.0};
+      if (globSigNameLabelSize) size = globSigNameLabelSize(seg.IdxLineConn);
+      const std::int32_t w = roundHalfEven(size.first);
+      const std::int32_t h = roundHalfEven(size.second);
+      std::int32_t x = fn_PozicijaLSN(orientation, "X", seg.X1, seg.Y1, w, h);
+      std::int32_t y = fn_PozicijaLSN(orientation, "Y", x, seg.Y1, w, h);
+      x = fn_LSN_ZastitaMargina("X", x, w);
+      y = fn_LSN_ZastitaMargina("Y", y, h);
+      line.LabSigNamePoz += numberOrEmpty(seg.LSNameX - x) + "," + numberOrEmpty(seg.LSNameY - y) +
+                            "," + std::to_string(seg.LSNameTip) + ",";
+    }
+  } catch (...) {
+    MsgCriticalCaught("BazaPodataka_Tp_LineScr_u_T_Line", "[1]", "END");
+  }
+}
+
+void installLineGeometryWriteBack() {
+  globLineGeometryWriteBack = BazaPodataka_Tp_LineScr_u_T_Line;
+}
+
+}  // namespace kel

@@ -1,0 +1,48 @@
+// Line geometry write-back: while a screen is shown, its lines live as segment rows (Tp_LineScr);
+// BazaPodataka_Tp_LineScr_u_T_Line turns them back into the two texts that the line records keep
+// (the path Putanja and the name-label offsets LabSigNamePoz). Run before every defragmentation
+// and segment compaction, when the shown screen is cleared and after the edits that move lines.
+// Also here: the orientation and name-label placement helpers that it shares with line editing
+// and the screen drawing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace kel {
+
+// Canvas constants set at start-up (twips).
+inline std::int16_t globCanvasMargin = 250;          // kept free by moves, labels and new lines
+inline std::int16_t globCanvasMarginRight = 80;      // right margin
+inline std::int16_t globLineMarginExtra = 30;        // extra margin of lines at the bottom
+inline std::int16_t globLabelSpacing = 10;           // spacing of labels from their segment
+inline constexpr std::int32_t kCanvasWidth = 31500;  // the canvas picHW
+inline constexpr std::int32_t kCanvasHeight = 22500;
+
+// Width and height in twips of the signal-name label control lblSigName(index) on the canvas.
+// Set by the editor window; unset, a label has no size (0, 0).
+inline std::function<std::pair<double, double>(std::int32_t index)> globSigNameLabelSize;
+
+// Orientation code of the segment (x1, y1)-(x2, y2): 1 right (also a single point), 2 down,
+// 3 left, 4 up, 0 slanted.
+std::int16_t fn_OrjentacijaLinije(std::int32_t x1, std::int32_t x2, std::int32_t y1,
+                                  std::int32_t y2);
+// Default coordinate ("X" or any other text for Y) of a name label of size w x h at the segment
+// end (x, y) for an orientation given as text ("1".."4"); 0 for another orientation.
+std::int32_t fn_PozicijaLSN(const std::string& orientation, const std::string& axis, std::int32_t x,
+                            std::int32_t y, std::int32_t w, std::int32_t h);
+// A label coordinate ("X" or "Y") of the given size clamped into the canvas margins; another
+// axis text returns the value unchanged.
+std::int32_t fn_LSN_ZastitaMargina(const std::string& axis, std::int32_t value, std::int32_t size);
+
+// Rewrites Putanja and LabSigNamePoz of every line that has a live segment row on the shown
+// screen from those rows (rows of one line stand in path order). Other lines keep their texts.
+void BazaPodataka_Tp_LineScr_u_T_Line();
+
+// Installs the write-back as the hook that defragmentation and the segment compaction run first
+// (globLineGeometryWriteBack, core/compaction.h). Called at start-up.
+void installLineGeometryWriteBack();
+
+}  // namespace kel

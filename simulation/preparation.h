@@ -1,0 +1,69 @@
+// The simulation preparation: turns the design held in the record tables into the evaluation
+// order that the clock tick walks. It levels objects and signals, marks inter-clock objects,
+// fills the object, signal, clone, part-clone and bus lists, gives undriven signals and input
+// ports their start values, hands unlevelled loops to the feedback groups
+// (simulation/feedback_groups.h) and has the lists ordered (simulation/evaluation_order.h).
+// Called by the refresh (codes beginning "Prep") and by the clock tick at time 0.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/records.h"
+
+namespace kel {
+
+// ---------------------------------------------------------------------------------------------
+// Results of the preparation.
+
+// -1 when the last preparation gave up at the pass limit; 0 otherwise.
+inline std::int16_t globSimulPrepFailed = 0;
+
+// The live BUS signals (Ts_BUS) and those of them that are not linked to an outer bus, the roots
+// of the bus trees (Ts_ROOT), in index order; entries 1.._cur. Read by the bus resolution and the
+// clock tick.
+inline LazyArray<std::int32_t, 131073> Ts_BUS;
+inline std::int32_t Ts_BUS_cur = 0;
+inline LazyArray<std::int32_t, 131073> Ts_ROOT;
+inline std::int32_t Ts_ROOT_cur = 0;
+// The bus resolution names the root list Ts_ROOTs.
+inline auto& Ts_ROOTs = Ts_ROOT;
+inline auto& Ts_ROOTs_cur = Ts_ROOT_cur;
+
+// ---------------------------------------------------------------------------------------------
+// The simulation message box (TextMsgSimul of the editor window). Its text is held here so that
+// the engine can write it before the window exists; the window shows it and is told of every
+// change through the hook.
+
+inline std::string globTextMsgSimul;
+inline void (*globTextMsgSimulChanged)() = nullptr;
+// Appends `text` and a line break (CR LF) to the box; a box holding more than 14000 characters is
+// emptied first.
+void GraphEdit_Poruka(const std::string& text);
+
+// ---------------------------------------------------------------------------------------------
+// The bus resolution table's steps, reached through hooks that their owner sets. Unset hooks do
+// nothing (buses then keep no level of their own).
+
+// Building the bus resolution rows from the live signals and Ts_ROOT.
+inline std::function<void()> globPrepBusStructureFill;
+// Giving every bus tree its level (the bus level computation; it spreads the levels it gives
+// through Simulacija_Priprema_CloneSignali_PlusBus).
+inline std::function<void()> globPrepBusStructureMaxNivo;
+
+// ---------------------------------------------------------------------------------------------
+// Procedures.
+
+// Prepares the simulation (no arguments, no result); see the file comment.
+void Simulacija_Priprema();
+// Spreads level `level` just given to `signal` to its clones, its part-clones (once their last
+// source has a level) and its bus (once its last member has a level), with clone depth `depth`.
+void Simulacija_Priprema_CloneSignali_PlusBus(std::int32_t signal, std::int16_t level,
+                                              std::int16_t depth);
+
+// Restores the globals of this file and of the evaluation order to the start state (tests and
+// New Project). The hooks stay.
+void resetPreparation();
+
+}  // namespace kel

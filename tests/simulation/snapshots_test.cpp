@@ -1,0 +1,115 @@
+// Tests of the object value snapshots: the fixed slots of multiples of 400 and 800, the ring and
+// its thinning, and what a snapshot copies.
+#include "simulation/snapshots.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "simulation_fixture.h"
+
+namespace kel::testing {
+namespace {
+
+class SnapshotTest : public SimulationTest {
+ protected:
+  void SetUp() override {
+    SimulationTest::SetUp();
+    resetSnapshots();
+    object = placeObject(typeNamed("AND2/1"), {"0", "1"});
+    Simulacija_ObjectValueSnapshot_OVS("Start", 0);
+  }
+  void TearDown() override {
+    resetSnapshots();
+    SimulationTest::TearDown();
+  }
+
+  // A tick's snapshot at `time`, with the spacing the clock tick computes.
+  void snapshotAt(std::int32_t time) {
+    SysClock_NumOfClk = time;
+    T_Object[object].Stanje_Out = "T" + std::to_string(time);
+    Simulacija_ObjectValueSnapshot_OVS("NoStart", 4000 * (1 << (OVS_Generation - 1)));
+  }
+  // The times held by ring positions 1..4.
+  std::vector<std::int32_t> firstFourTimes() const {
+    std::vector<std::int32_t> times;
+    for (std::int32_t p = 1; p <= 4; ++p) times.push_back(OVS_SlotTclk[OVS_RingSlot[p]]);
+    return times;
+  }
+
+  std::int32_t object = 0;
+};
+
+TEST_F(SnapshotTest, FixedSlotsTakeMultiplesOf400And800) {
+  snapshotAt(400);
+  EXPECT_EQ(OVS_SlotUsed[9], -1);
+  EXPECT_EQ(OVS_SlotUsed[10], 0);
+  EXPECT_EQ(OVS_SlotUsed[1], 0);
+  snapshotAt(1200);
+  EXPECT_EQ(OVS_SlotTclk[9], 1200);
+  EXPECT_EQ(OVS_ObjStanje[object][9], "T1200");
+  snapshotAt(1600);
+  EXPECT_EQ(OVS_SlotTclk[10], 1600);
+  EXPECT_EQ(OVS_SlotTclk[9], 1200);
+  snapshotAt(4000);
+  EXPECT_EQ(OVS_SlotTclk[1], 4000);
+  EXPECT_EQ(OVS_SlotTclk[10], 4000);
+  EXPECT_EQ(OVS_ObjStanje[object][1], "T4000");
+  EXPECT_EQ(OVS_RingPos, 2);
+  EXPECT_EQ(OVS_SlotUsed[11], 0);
+  EXPECT_EQ(OVS_SlotUsed[12], 0);
+}
+
+TEST_F(SnapshotTest, RingThinsAndDoublesItsSpacing) {
+  for (std::int32_t t = 4000; t <= 32000; t += 4000) snapshotAt(t);
+  EXPECT_EQ(OVS_Generation, 2);
+  EXPECT_EQ(OVS_RingPos, 5);
+  EXPECT_EQ(firstFourTimes(), (std::vector<std::int32_t>{8000, 16000, 24000, 32000}));
+
+  // The ninth ring snapshot goes into the slot that held position 1 (time 4000) before.
+  snapshotAt(36000);  // not a multiple of the new spacing
+  EXPECT_EQ(OVS_RingPos, 5);
+  snapshotAt(40000);
+  EXPECT_EQ(OVS_SlotTclk[1], 40000);
+  EXPECT_EQ(OVS_ObjStanje[object][1], "T40000");
+
+  for (std::int32_t t = 48000; t <= 64000; t += 8000) snapshotAt(t);
+  EXPECT_EQ(OVS_Generation, 3);
+  EXPECT_EQ(firstFourTimes(), (std::vector<std::int32_t>{16000, 32000, 48000, 64000}));
+}
+
+TEST_F(SnapshotTest, TimeZeroFillsTheRingAndSlot10) {
+  snapshotAt(0);
+  EXPECT_EQ(OVS_SlotUsed[1], -1);
+  EXPECT_EQ(OVS_SlotTclk[1], 0);
+  EXPECT_EQ(OVS_SlotUsed[10], -1);
+  EXPECT_EQ(OVS_SlotUsed[9], 0);
+}
+
+TEST_F(SnapshotTest, StartClearsAndOtherModesDoNothing) {
+  snapshotAt(4000);
+  Simulacija_ObjectValueSnapshot_OVS("Start", 0);
+  for (std::int32_t k = 1; k <= 12; ++k) EXPECT_EQ(OVS_SlotUsed[k], 0);
+  EXPECT_EQ(OVS_RingPos, 1);
+  SysClock_NumOfClk = 800;
+  Simulacija_ObjectValueSnapshot_OVS("nostart", 400);
+  EXPECT_EQ(OVS_SlotUsed[10], 0);
+  // A spacing of 0 takes no ring snapshot (and does not divide by zero).
+  Simulacija_ObjectValueSnapshot_OVS("NoStart", 0);
+  EXPECT_EQ(OVS_SlotUsed[1], 0);
+  EXPECT_EQ(OVS_SlotUsed[10], -1);
+}
+
+TEST_F(SnapshotTest, OnlyLiveObjectsAreCopied) {
+  const std::int32_t gone = placeObject(typeNamed("AND2/1"), {"0", "0"});
+  T_Object[gone].Stanje_Out = "G";
+  ASSERT_TRUE(T_Object_Delete(gone));
+  snapshotAt(4000);
+  EXPECT_EQ(OVS_ObjStanje[gone][1], "");
+  EXPECT_EQ(OVS_ObjStanje[object][1], "T4000");
+}
+
+}  // namespace
+}  // namespace kel::testing
