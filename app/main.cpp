@@ -1,12 +1,18 @@
-// Kelvatra's entry point: the Qt backend runs the program's windows.
+// Kelvatra's entry point: the Qt backend shows the program's windows; start-up builds them.
 #include <QApplication>
-#include <QMainWindow>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "platform/qt/qt_backend.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Kelvatra");
-  window.resize(1024, 768);
-  window.show();
+  kel::platform::QtBackend backend;  // services, timers and windows of the control model
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i)
+    args.emplace_back(QString::fromLocal8Bit(argv[i]).toLatin1().toStdString());
+  int rc = kel::RunKelvatra(args);
+  if (rc != 0) return rc;
   return app.exec();
 }

@@ -16,16 +16,28 @@ inline std::string globProgramMode;
 // remove; -1 (or 0) when there is none.
 inline std::int32_t globUndoSignalIDX = -1;
 inline std::int32_t globUndoLineIDX = -1;
+// The kind of the undo record: 0 none, 1 the last alignment, 2 the last new signal, 3 the last
+// new line of a signal; a change of the shown screen clears it.
+inline std::int16_t globUndoKind = 0;
+// The word of the last alignment ("Left", "Right", "Top", "Bottom"); "" when there is none.
+inline std::string globAlignUndoWord;
 
 // Number of rows of Tp_SelLineScr, the segments of the selected line (owned by line editing).
 inline std::int32_t Tp_SelLineScr_cur = 0;
+
+// T_Object index of the object last selected on the canvas (0: none); the memory-content file
+// commands work on the memory of this object.
+inline std::int32_t globSelObjectIDX = 0;
 
 // Restores these values to their start state (tests).
 inline void resetShownScreenValues() {
   globProgramMode.clear();
   globUndoSignalIDX = -1;
   globUndoLineIDX = -1;
+  globUndoKind = 0;
+  globAlignUndoWord.clear();
   Tp_SelLineScr_cur = 0;
+  globSelObjectIDX = 0;
 }
 
 }  // namespace kel

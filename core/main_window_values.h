@@ -6,6 +6,7 @@
 // start state.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -66,6 +67,20 @@ inline OptionMark mnu_Simulation_ReConfigOnOff{true};
 inline OptionMark mnu_View_TrgAlert{true};
 // "Delete Signal Confirmation": the delete commands and the signal deletion checks ask first.
 inline OptionMark mnu_Project_DelSigConfirm{true};
+// The other options of the menu bar, bound by the main window like the four above.
+inline OptionMark mnu_View_Ruler{true};                 // "Ruler": mirrors the canvas rulers
+inline OptionMark mnu_Project_DelObjConfirm{true};      // "Delete Object Confirmation"
+inline OptionMark mnu_Project_LSN_Create{false};        // "Create Signal Name"
+inline OptionMark mnu_Project_LSScreate{false};         // "Create Signal State"
+inline OptionMark mnu_Project_LSN_WithOdjName{false};   // "Signal Name WITH Object Name"
+inline OptionMark mnu_Project_LSSwithNbits{true};       // "Signal State WITH Number of Bits"
+inline OptionMark mnu_Project_AutoConnWidowSig{false};  // "Auto-Connect Widow Signal"
+// Item 0 "Refresh Signal Line Color", item 1 "Refresh Clock Value Label".
+inline std::array<OptionMark, 2> mnu_Simulation_Refresh{OptionMark{false}, OptionMark{true}};
+// Item 0 "Signal Graph On Demand", item 1 "Signal Graph On Clock".
+inline std::array<OptionMark, 2> mnu_Simulation_SG{OptionMark{false}, OptionMark{true}};
+// "1024x768 Frame" of the canvas pop-up menu: mirrors the canvas's 1024x768 frame.
+inline OptionMark mnu_PM_Canvas_EditMode_1024x768{true};
 
 // -1 while the project has changes not yet saved; the editing commands set it.
 inline std::int16_t globProjectChanged = 0;
@@ -90,6 +105,12 @@ inline void resetMainWindowValues() {
   mnu_Simulation_ReConfigOnOff.reset();
   mnu_View_TrgAlert.reset();
   mnu_Project_DelSigConfirm.reset();
+  for (OptionMark* mark :
+       {&mnu_View_Ruler, &mnu_Project_DelObjConfirm, &mnu_Project_LSN_Create,
+        &mnu_Project_LSScreate, &mnu_Project_LSN_WithOdjName, &mnu_Project_LSSwithNbits,
+        &mnu_Project_AutoConnWidowSig, &mnu_Simulation_Refresh[0], &mnu_Simulation_Refresh[1],
+        &mnu_Simulation_SG[0], &mnu_Simulation_SG[1], &mnu_PM_Canvas_EditMode_1024x768})
+    mark->reset();
   globProjectChanged = 0;
   globNivoUndefined = 32767;
   globPlacementStep = 500;

@@ -1,19 +1,64 @@
-// The editor window frmGE: design of the message pane, its logs, tab strip, alert box and hold
-// timer; the load steps that lay them out; the tab, double-click and hold-timer handlers.
+// The editor window frmGE: design of its toolbars, canvas frame, panes, message pane, logs, tab
+// strips, alert box, hold timer and file dialog; the load steps that lay them out; the key,
+// file-toolbar, tab, double-click and hold-timer handlers; the unload.
 #include "editor/frm_ge.h"
 
+#include "app/command_links.h"
+#include "app/frm_mdi.h"
+#include "app/startup_values.h"
+#include "core/editor_window_values.h"
 #include "core/errors.h"
+#include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/rounding.h"
+#include "core/tables_work.h"
+#include "files/project_state.h"
+#include "platform/services.h"
 
 namespace kel {
 namespace {
 
 constexpr char kCaption[] = " Graphical Scheme Editor";
 constexpr char kMsgBoxCaption[] = " Message Alert ";
+constexpr char kReConfigNotice[] = "ReConfiguration is Stopped. Some values likely are incorrect.";
 constexpr platform::Twips kStripHeight = 2450;  // every bottom tab strip
-constexpr platform::Twips kStripWidth = 7000;   // until the full layout sizes the strips
 constexpr platform::Twips kMessageLineHeight = 195;
+constexpr platform::Twips kTitleAllowance = -240;  // the title bar, unless -nonXPtitle
+constexpr platform::Twips kCanvasLeft = 3200;      // CL
+constexpr platform::Twips kCanvasTop = 650;        // CT
+constexpr platform::Twips kCanvasWidth = 31500;
+constexpr platform::Twips kCanvasHeight = 22500;
+constexpr int kKeyF1 = 112;
+
+// Buttons of the file toolbar, in order: key and tool tip; a click runs the main menu's item.
+struct ToolButtonDef {
+  const char* key;
+  const char* toolTip;
+};
+constexpr ToolButtonDef kFileButtons[] = {
+    {"Exit", "Exit"},
+    {"NewProject", "New Project"},
+    {"OpenProject", "Open Project..."},
+    {"SaveProject", "Save Project"},
+    {"SaveProjectAs", "Save Project As..."},
+    {"AddModuleWithPorts", "Add Module/SubModule with Ports..."},
+    {"AddModuleWithoutPorts", "Add Module/SubModule w/o Ports..."}};
+// Buttons 1 to 15 of the simulation toolbar; an empty tool tip marks a separator.
+constexpr const char* kSimulButtons[] = {"Reset Simulation",
+                                         "",
+                                         "Fast Backward Simulation, First Previous SnapShot",
+                                         "Backward Simulation, Previous Clock",
+                                         "",
+                                         "",
+                                         "Fast Forward Simulation, First Next SnapShot",
+                                         "",
+                                         "Stop Simulation",
+                                         "",
+                                         "Triggers Dialog Box",
+                                         "Signal Graph",
+                                         "",
+                                         "",
+                                         "Go To New 'T='"};
 
 // Tabs of strip element 1, in order: key, caption (the caption without the unread mark).
 struct TabDef {
@@ -41,12 +86,42 @@ void resetEditorWindowValues() {
   platform::releaseUnloadedForms();
   globMessagesLines = 0;
   globTimerHoldCode = 0;
+  globStopSimulation = 0;
 }
 
 FrmGE::FrmGE() : platform::Form("frmGE") {
   setCaption(kCaption);
   setMdiChild(true);
-  tabControl[0].move(0, 0, kStripWidth, kStripHeight);
+  setKeyPreview(true);
+  frmToolbars[0].setBorderStyle(0);
+  for (const ToolButtonDef& def : kFileButtons) {
+    const int index = toolFileMenu.addButton(def.key);
+    toolFileMenu.setButtonToolTip(index, def.toolTip);
+  }
+  for (const char* tip : kSimulButtons) {
+    const int index =
+        toolSimul.addButton("", "", *tip ? platform::kToolDefault : platform::kToolSeparator);
+    toolSimul.setButtonToolTip(index, tip);
+  }
+  cmdSimul[0].setCaption("Next Clock");
+  cmdSimul[0].setToolTipText("Forward Simulation, Next Clock");
+  cmdSimul[1].setCaption("Run");
+  cmdSimul[1].setToolTipText("Forward Simulation, Run Simulation");
+  picRunSimul[1].setToolTipText("Stop Simulation");
+  picRunSimul[1].setVisible(false);
+  lblToolbar[0].setCaption("Editor Mode");
+  lblToolbar[1].setCaption("...");
+  lblToolbar[2].setCaption("T=");
+  lblToolbar[3].setCaption(kReConfigNotice);
+  lblToolbar[3].setForeColor(platform::rgb(255, 0, 0));
+  lblToolbar[3].setFont(platform::Font{"Arial", 12, true, false, false});
+  lblToolbar[3].setAutoSize(true);
+  lblToolbar[3].setVisible(false);
+  frmLibHier.setCaption(" Library / Hierarchy ");
+  frmSimulation[0].setVisible(false);
+  picHW.setAutoRedraw(true);
+  picHW.setBackColor(platform::kWindowBackground);
+  tabControl[0].move(0, 0, 7000, kStripHeight);
   for (platform::TextBox* log : {&txtLogSimul, &txtLogEdit, &txtLogMisc}) {
     log->setMultiLine(true);
     log->setScrollBars(platform::kScrollBoth);
@@ -60,6 +135,8 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   TimerHold.setTimerEnabled(false);
 
   loadEvent.connect([this] { Form_Load(); });
+  keyDown.connect([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
+  toolFileMenu.buttonClick.connect([this](int button) { toolFileMenu_ButtonClick(button); });
   unloadEvent.connect([this](int& cancel) { Form_Unload(cancel); });
   tabControl.click.connect([this](int index) { tabControl_Click(index); });
   txtMessages.dblClick.connect([this](int index) { txtMessages_DblClick(index); });
@@ -72,11 +149,96 @@ FrmGE::~FrmGE() {
 
 void FrmGE::Form_Load() {
   try {
+    globProgramMode = "Edit";
+    placeWindow();
+    setMainWindowMenus();
+    placeToolbars();
+    placeCanvasAndPanes();
     placeMessagePane();
     bindToMessageService();
+    Tp_LineScr_Clear();
+    Tp_SpSMC_Clear();
+    globEditorMode = "ChangeScreen";
+    lblToolbar[0].setCaption(globEditorMode);
   } catch (...) {
     MsgCriticalCaught("Form_Load[frmGE]", "[1]", "END");
   }
+}
+
+// Step 2 of the set-up: the window fills the main window's client area, shortened for the title
+// bar unless -nonXPtitle was given.
+void FrmGE::placeWindow() {
+  const platform::Twips titleAllowance = globSwitch_nonXPtitle == -1 ? 0 : kTitleAllowance;
+  platform::Services& desk = platform::services();
+  move(0, 0, desk.screenWidth() - 80, desk.screenHeight() - 650 - 400 + titleAllowance);
+}
+
+// The main window's pop-up menus are hidden and disabled; the hierarchy style is checked.
+void FrmGE::setMainWindowMenus() {
+  FrmMDI& mdi = frmMDI.get();
+  for (platform::MenuItem* menu :
+       {&mdi.mnu_PM_Canvas, &mdi.mnu_PM_Object, &mdi.mnu_PM_Signal, &mdi.mnu_PM_Special}) {
+    menu->setVisible(false);
+    menu->setEnabled(false);
+  }
+  for (int style = 0; style <= 3; ++style) mdi.mnu_View_HierarchyType[style].setChecked(false);
+  mdi.mnu_View_HierarchyType[globHierarchyTreeStyle].setChecked(true);
+}
+
+// The toolbar strip and its four frames with their controls.
+void FrmGE::placeToolbars() {
+  const platform::Twips canvasWidth = width() - kCanvasLeft - 175;
+  frmToolbars[0].move(0, 0, kCanvasLeft + canvasWidth, 600);
+  frmToolbars[1].move(0, 0, 3180, 580);
+  toolFileMenu.move(100, 150, 3050, 390);
+  frmToolbars[2].move(3400, 0, 3470, 580);
+  lblToolbar[0].move(2140, 250, 1200, 195);
+  frmToolbars[3].move(7100, 0, 8010, 580);
+  toolSimul.move(100, 150, 5470, 390);
+  cmdSimul[0].move(1500, 180, 815, 325);
+  cmdSimul[1].move(3240, 180, 815, 325);
+  cmdSimul[0].zOrder(0);
+  cmdSimul[1].zOrder(0);
+  picRunSimul[1].move(cmdSimul[1].left(), cmdSimul[1].top(), cmdSimul[1].width() + 10,
+                      cmdSimul[1].height() + 20);
+  lblToolbar[2].move(5700, 240, 225, 195);
+  lblToolbar[1].move(5940, 240, 1200, 195);
+  lblToolbar[3].move(120, 160, frmToolbars[3].width() - 120 - 60, 360);
+  for (int label = 1; label <= 3; ++label) lblToolbar[label].zOrder(0);
+  const platform::Twips fillerWidth = kCanvasLeft + canvasWidth - 15380;
+  frmToolbars[4].move(15380, 0, fillerWidth > 0 ? fillerWidth : 0, 580);
+  frmToolbars[4].setVisible(fillerWidth > 0);
+}
+
+// The canvas frame and canvas, the library pane, the signal-graph strip and the navigation strip.
+void FrmGE::placeCanvasAndPanes() {
+  const platform::Twips canvasWidth = width() - kCanvasLeft - 175;
+  const platform::Twips canvasHeight = height() - 3000 - 550;
+  picCanvas[0].move(kCanvasLeft, kCanvasTop, canvasWidth, canvasHeight);
+  picHW.move(0, 0, kCanvasWidth, kCanvasHeight);
+  frmLibHier.move(0, frmToolbars[0].height() + 40, kCanvasLeft - 25,
+                  kCanvasTop + canvasHeight - 640);
+
+  platform::TabStrip& graphStrip = tabControl[0];
+  graphStrip.move(kCanvasLeft + 15, kCanvasTop + canvasHeight + 50, canvasWidth / 2 - 60,
+                  kStripHeight);
+  placeOnStrip(frmSimulation[0], graphStrip);
+  frmSimulation[0].setVisible(false);
+  placeOnStrip(picCanvas[1], graphStrip);
+  graphStrip.clearTabs();
+  graphStrip.addTab("keySignalGraph", "Signal Graph");
+  if (globSwitch_ExtraDebug == -1) graphStrip.addTab("keySimulation", "Simulation");
+  picCanvas[1].setVisible(true);
+
+  platform::TabStrip& navigationStrip = tabControl.load(2);
+  navigationStrip.move(frmLibHier.left(), graphStrip.top(), frmLibHier.width(),
+                       graphStrip.height());
+  navigationStrip.setVisible(true);
+  navigationStrip.zOrder(0);
+  placeOnStrip(frmNavigation, navigationStrip);
+  frmNavigation.zOrder(0);
+  navigationStrip.clearTabs();
+  navigationStrip.addTab("Navigation", "Navigation");
 }
 
 void FrmGE::placeMessagePane() {
@@ -151,7 +313,37 @@ void FrmGE::bindToMessageService() {
 }
 
 void FrmGE::Form_Unload(int&) {
-  if (boundMessagePane().txtMessages == &txtMessages) unbindMessagePane();
+  try {
+    globStopSimulation = -1;
+    if (globProjectWindowHooks.clearScreen) globProjectWindowHooks.clearScreen(Screen_ID_show);
+    if (boundMessagePane().txtMessages == &txtMessages) unbindMessagePane();
+  } catch (...) {
+    MsgCriticalCaught("Form_Unload[frmGE]", "[1]", "END");
+  }
+}
+
+void FrmGE::Form_KeyDown(int& keyCode, int) {
+  try {
+    if (keyCode == kKeyF1) frmMDI->mnu_HelpHelp_Click();
+  } catch (...) {
+    MsgCriticalCaught("Form_KeyDown[frmGE]", "[1]", "END");
+  }
+}
+
+void FrmGE::toolFileMenu_ButtonClick(int buttonIndex) {
+  try {
+    const std::string key = toolFileMenu.button(buttonIndex).key;
+    FrmMDI& mdi = frmMDI.get();
+    if (key == "Exit") mdi.mnu_File_Exit_Click();
+    if (key == "NewProject") mdi.mnu_File_NewProject_Click();
+    if (key == "OpenProject") mdi.mnu_File_OpenProject_Click();
+    if (key == "SaveProject") mdi.mnu_File_SaveProject_Click();
+    if (key == "SaveProjectAs") mdi.mnu_File_SaveProjectAs_Click();
+    if (key == "AddModuleWithPorts") mdi.mnu_Project_AddModuleWPorts_Click();
+    if (key == "AddModuleWithoutPorts") mdi.mnu_Project_AddModuleWoPorts_Click();
+  } catch (...) {
+    MsgCriticalCaught("toolFileMenu_ButtonClick[frmGE]", "[1]", "END");
+  }
 }
 
 void FrmGE::tabControl_Click(int index) {

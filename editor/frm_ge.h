@@ -1,6 +1,10 @@
-// The editor window frmGE: the message pane with its logs and tab strip, the message alert box and
-// the hold timer, which the message service writes. The window's other panes, the canvas and the
-// rest of its set-up join this class as they are built.
+// The editor window frmGE: the toolbar strip (file toolbar, simulation toolbar with Next Clock,
+// Run, Stop and the time labels), the canvas frame with the canvas picHW, the library and
+// hierarchy pane, the navigation pane, the bottom tab strips with the signal graph container,
+// the message pane with its logs and the message alert box, the hold timer and the file dialog.
+// Created by the start-up initialisation; the main window's enabling routines, the file commands
+// and the message service drive it. The canvas drawing and the editor's modes join this class
+// as they are built.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +21,8 @@ namespace kel {
 inline std::int16_t globMessagesLines = 0;
 // The action of the hold timer's next tick (1 to 7), written by whoever arms the timer.
 inline std::int16_t globTimerHoldCode = 0;
+// The stop request of a running simulation loop: the Stop controls and the window's unload set it.
+inline std::int16_t globStopSimulation = 0;
 
 // Resets the editor window's globals (tests; the window itself is unloaded separately).
 void resetEditorWindowValues();
@@ -26,8 +32,44 @@ class FrmGE : public platform::Form {
   FrmGE();
   ~FrmGE() override;
 
-  // Message pane: tab strips (element 1 holds the message, log and property tabs) with the
-  // frames laid over them.
+  // Toolbar strip: frame 0 holds the file toolbar (1), the editor-mode controls (2), the
+  // simulation toolbar (3) and a filler frame (4).
+  platform::ControlArray<platform::Frame> frmToolbars{*this, "frmToolbars", {0}};
+
+ private:
+  platform::Frame& frmToolbars1_ = frmToolbars.design(1, frmToolbars[0]);
+  platform::Frame& frmToolbars2_ = frmToolbars.design(2, frmToolbars[0]);
+  platform::Frame& frmToolbars3_ = frmToolbars.design(3, frmToolbars[0]);
+  platform::Frame& frmToolbars4_ = frmToolbars.design(4, frmToolbars[0]);
+
+ public:
+  // The file toolbar: buttons "Exit", "NewProject", "OpenProject", "SaveProject",
+  // "SaveProjectAs", "AddModuleWithPorts", "AddModuleWithoutPorts" (run the main menu's items).
+  platform::Toolbar toolFileMenu{frmToolbars1_, "toolFileMenu"};
+  // The simulation toolbar: buttons 1 to 15 (2, 5, 6, 8, 10, 13 and 14 are separators).
+  platform::Toolbar toolSimul{frmToolbars3_, "toolSimul"};
+  // Next Clock (0) and Run (1); the Stop picture (1) laid over Run while a run goes on.
+  platform::ControlArray<platform::CommandButton> cmdSimul{frmToolbars3_, "cmdSimul", {0, 1}};
+  platform::ControlArray<platform::PictureBox> picRunSimul{frmToolbars3_, "picRunSimul", {1}};
+  // 0 the editor mode word (mode frame), 1 the clock value, 2 "T=", 3 the reconfiguration notice.
+  platform::ControlArray<platform::Label> lblToolbar{frmToolbars2_, "lblToolbar", {0}};
+
+ private:
+  platform::Label& lblToolbar1_ = lblToolbar.design(1, frmToolbars3_);
+  platform::Label& lblToolbar2_ = lblToolbar.design(2, frmToolbars3_);
+  platform::Label& lblToolbar3_ = lblToolbar.design(3, frmToolbars3_);
+
+ public:
+  // Canvas frame (0) with the canvas, and the signal graph container (1).
+  platform::ControlArray<platform::PictureBox> picCanvas{*this, "picCanvas", {0, 1}};
+  platform::PictureBox picHW{picCanvas[0], "picHW"};
+  // Library and hierarchy pane, navigation pane, developer diagnostics page.
+  platform::Frame frmLibHier{*this, "frmLibHier"};
+  platform::Frame frmNavigation{*this, "frmNavigation"};
+  platform::ControlArray<platform::Frame> frmSimulation{*this, "frmSimulation", {0}};
+
+  // Bottom tab strips: 0 signal graph (and diagnostics), 1 messages, logs and properties,
+  // 2 navigation; the frames are laid over them.
   platform::ControlArray<platform::TabStrip> tabControl{*this, "tabControl"};
   platform::Frame frmMsgProp{*this, "frmMsgProp"};
   platform::Frame frmMessages{*this, "frmMessages"};
@@ -42,6 +84,8 @@ class FrmGE : public platform::Form {
   platform::ControlArray<platform::Label> lblMsgBox{frmMsgBox, "lblMsgBox", {0, 1}};
   // The hold timer: one deferred action chosen by globTimerHoldCode.
   platform::Timer TimerHold{*this, "TimerHold"};
+  // The file dialog of every file command; keeps its file name between uses.
+  platform::CommonDialog CDialog{*this, "CDialog"};
 
   // Load: lays out the message pane, loads its line boxes, adds the tabs and shows the message
   // pane; hands the pane to the message service.
@@ -54,8 +98,16 @@ class FrmGE : public platform::Form {
   void txtMessages_DblClick(int index);
   // The hold timer's tick.
   void TimerHold_Timer();
+  // Keys (the window sees them first): F1 runs Help > Help.
+  void Form_KeyDown(int& keyCode, int shift);
+  // The file toolbar's buttons run the main menu's file items.
+  void toolFileMenu_ButtonClick(int buttonIndex);
 
  private:
+  void placeWindow();
+  void placeToolbars();
+  void placeCanvasAndPanes();
+  void setMainWindowMenus();
   void placeMessagePane();
   void bindToMessageService();
 };

@@ -1,9 +1,10 @@
-// Rontevik's entry point. Qt is started only to show the error box.
+// Rontevik's entry point. Qt is started only to show an error box, through the Qt backend's
+// message box.
 #include <QApplication>
-#include <QMessageBox>
 
 #include "launcher/launcher.h"
 #include "platform/process.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/services.h"
 
 namespace {
@@ -11,11 +12,10 @@ namespace {
 class LauncherServices : public kel::platform::Services {
  public:
   LauncherServices(int& argc, char** argv) : argc_(argc), argv_(argv) {}
-  int messageBox(const std::string& text, int, const std::string& title) override {
+  int messageBox(const std::string& text, int style, const std::string& title) override {
     QApplication app(argc_, argv_);
-    QMessageBox::critical(nullptr, QString::fromLatin1(title.c_str()),
-                          QString::fromLatin1(text.c_str()));
-    return kel::platform::kAnsOk;
+    kel::platform::QtBackend backend;
+    return backend.messageBox(text, style, title);
   }
   [[noreturn]] void endProgram(int code) override { std::exit(code); }
   bool startProgram(const std::string& path, const std::vector<std::string>& args) override {

@@ -1,0 +1,93 @@
+// The option toggles and the defragmentation command of app/option_toggles.h.
+#include "app/option_toggles.h"
+
+#include "app/command_links.h"
+#include "app/startup_values.h"
+#include "app/ui_state.h"
+#include "core/compaction.h"
+#include "core/defragmentation.h"
+#include "core/errors.h"
+#include "core/messages.h"
+#include "simulation/run_control.h"
+
+namespace kel {
+
+void Taster_SwitchOnOff_Message(const std::string& caption, std::int16_t state) {
+  if (state == -1) {
+    GMsgBoxText("'" + caption + "' has Switched On.", "'" + caption + "' je ukljucen.",
+                kMsgInformation, "Misc", 0, "");
+  } else if (state == 0) {
+    GMsgBoxText("'" + caption + "' has Switched Off.", "'" + caption + "' je iskljucen.",
+                kMsgInformation, "Misc", 0, "");
+  }
+}
+
+void Taster_OptionToggle(OptionMark& mark, const std::string& caption) {
+  mark.setChecked(!mark.checked());
+  Taster_SwitchOnOff_Message(caption, mark.checked() ? -1 : 0);
+}
+
+void Taster_mnu_View_TrgAlert_SwitchOnOff() {
+  Taster_OptionToggle(mnu_View_TrgAlert, kCaptionTrgAlert);
+}
+void Taster_mnu_View_MsgAlert_SwitchOnOff() {
+  Taster_OptionToggle(mnu_View_MsgAlert, kCaptionMsgAlert);
+}
+void Taster_mnu_Project_DelObjConfirm_SwitchOnOff() {
+  Taster_OptionToggle(mnu_Project_DelObjConfirm, kCaptionDelObjConfirm);
+}
+void Taster_mnu_Project_DelSigConfirm_SwitchOnOff() {
+  Taster_OptionToggle(mnu_Project_DelSigConfirm, kCaptionDelSigConfirm);
+}
+void Taster_mnu_Project_AutoConnWidowSig_SwitchOnOff() {
+  Taster_OptionToggle(mnu_Project_AutoConnWidowSig, kCaptionAutoConnWidowSig);
+}
+void Taster_mnu_Simulation_Refresh_SwitchOnOff(int item) {
+  if (item < 0 || item > 1) return;
+  Taster_OptionToggle(mnu_Simulation_Refresh[item], kCaptionSimulationRefresh[item]);
+}
+void Taster_mnu_Simulation_SG_SwitchOnOff(int item) {
+  if (item < 0 || item > 1) return;
+  Taster_OptionToggle(mnu_Simulation_SG[item], kCaptionSimulationSG[item]);
+}
+
+void Taster_mnu_Simulation_ReConfigOnOff() {
+  std::string step = "[1]";
+  try {
+    Taster_OptionToggle(mnu_Simulation_ReConfigOnOff, kCaptionReConfig);
+    step = "[2]";
+    if (mnu_Simulation_ReConfigOnOff.checked()) {
+      Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+      Taster_EnDis_forReConfigOnOff("Enable");
+      globReConfigOn = -1;
+    } else {
+      Taster_EnDis_forReConfigOnOff("Disable");
+      globReConfigOn = 0;
+    }
+  } catch (...) {
+    MsgCriticalCaught("Taster_mnu_Simulation_ReConfigOnOff", step, "END");
+  }
+}
+
+void Taster_SwitchOnOff_Ruler() {
+  // Without the canvas rulers the mark itself stands for them.
+  const bool shown =
+      globCommandLinks.rulerShown ? globCommandLinks.rulerShown() : mnu_View_Ruler.checked();
+  mnu_View_Ruler.setChecked(!shown);
+  Taster_SwitchOnOff_Message(kCaptionRuler, shown ? 0 : -1);
+  if (globCommandLinks.flipRulers) globCommandLinks.flipRulers();
+}
+
+void Taster_mnu_Project_DataDefrag() {
+  try {
+    Defragmentation();
+    Defragmentation_T_LabelGP();
+    Defragmentation_Tp_LineScr();
+    Defragmentation_Tp_ONC();
+    Defragmentation_Tp_SpSMC();
+  } catch (...) {
+    MsgCriticalCaught("Taster_mnu_Project_DataDefrag", "[1]", "END");
+  }
+}
+
+}  // namespace kel

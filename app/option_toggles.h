@@ -1,0 +1,56 @@
+// The option toggles of the main window's menus: each flips the check mark of its item and
+// writes "'<caption>' has Switched On." or "... Off." to the misc log; "Ruler" takes its state
+// from the canvas rulers, "ReConfiguration Always ON" also switches the simulation controls and
+// refreshes the simulation. Also the "Data Structure Defragmentation" command. Called by the
+// main window's menu handlers (app/frm_mdi.cpp).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/main_window_values.h"
+
+namespace kel {
+
+// state -1: "'<caption>' has Switched On.", 0: "... Off." (information, log "Misc", no alert, no
+// code); any other state writes nothing.
+void Taster_SwitchOnOff_Message(const std::string& caption, std::int16_t state);
+// The common toggle: flips the mark and reports it under the caption.
+void Taster_OptionToggle(OptionMark& mark, const std::string& caption);
+
+void Taster_mnu_View_TrgAlert_SwitchOnOff();
+void Taster_mnu_View_MsgAlert_SwitchOnOff();
+void Taster_mnu_Project_DelObjConfirm_SwitchOnOff();
+void Taster_mnu_Project_DelSigConfirm_SwitchOnOff();
+void Taster_mnu_Project_AutoConnWidowSig_SwitchOnOff();
+// Item 0 or 1 of "Refresh Signal Line Color" / "Refresh Clock Value Label".
+void Taster_mnu_Simulation_Refresh_SwitchOnOff(int item);
+// Item 0 or 1 of "Signal Graph On Demand" / "Signal Graph On Clock".
+void Taster_mnu_Simulation_SG_SwitchOnOff(int item);
+// Flips "ReConfiguration Always ON"; turned on it refreshes with preparation and shows the
+// simulation controls, turned off it hides them (globReConfigOn follows).
+void Taster_mnu_Simulation_ReConfigOnOff();
+// "Ruler": unchecked when ruler label 1 is visible, checked otherwise; then the rulers flip.
+void Taster_SwitchOnOff_Ruler();
+// Compacts every table: Defragmentation and the work-table compactions after it.
+void Taster_mnu_Project_DataDefrag();
+
+// The captions of the option items, as the menu shows them.
+inline constexpr char kCaptionTrgAlert[] = "Trigger Alert";
+inline constexpr char kCaptionMsgAlert[] = "Message Alert";
+inline constexpr char kCaptionRuler[] = "Ruler";
+inline constexpr char kCaptionDelObjConfirm[] = "Delete Object Confirmation";
+inline constexpr char kCaptionDelSigConfirm[] = "Delete Signal Confirmation";
+inline constexpr char kCaptionLSN_Create[] = "Create Signal Name";
+inline constexpr char kCaptionLSScreate[] = "Create Signal State";
+inline constexpr char kCaptionLSN_WithOdjName[] = "Signal Name WITH Object Name";
+inline constexpr char kCaptionLSSwithNbits[] = "Signal State WITH Number of Bits";
+inline constexpr char kCaptionAutoConnWidowSig[] = "Auto-Connect Widow Signal";
+inline constexpr const char* kCaptionSimulationRefresh[] = {"Refresh Signal Line Color",
+                                                            "Refresh Clock Value Label"};
+inline constexpr const char* kCaptionSimulationSG[] = {"Signal Graph On Demand",
+                                                       "Signal Graph On Clock"};
+inline constexpr char kCaptionReConfig[] = "ReConfiguration Always ON";
+inline constexpr char kCaptionDataDefrag[] = "Data Structure Defragmentation";
+
+}  // namespace kel

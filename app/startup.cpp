@@ -1,0 +1,339 @@
+// Start-up: RunKelvatra creates the main window and the splash screen; the splash's first load
+// runs Init_MDI_Load, which sets every default of the running program, reads the command-line
+// switches, builds the component library, creates the editor window and reads the start-up
+// project; the splash's first unload (Taster_SplashDone) shows the editor window. Also the fresh
+// program state for tests.
+#include "app/startup.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/command_links.h"
+#include "app/frm_about.h"
+#include "app/frm_help.h"
+#include "app/frm_mdi.h"
+#include "app/save_question.h"
+#include "app/startup_values.h"
+#include "app/ui_state.h"
+#include "core/editor_window_values.h"
+#include "core/errors.h"
+#include "core/main_window_values.h"
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "core/records.h"
+#include "core/rounding.h"
+#include "core/tables_work.h"
+#include "design/library.h"
+#include "design/line_geometry.h"
+#include "editor/frm_ge.h"
+#include "files/project_format.h"
+#include "files/project_reader.h"
+#include "files/project_state.h"
+#include "platform/form.h"
+#include "platform/process.h"
+#include "platform/services.h"
+#include "simulation/bus_links.h"
+#include "simulation/clock_tick.h"
+#include "simulation/defrag_cleanup.h"
+#include "simulation/evaluation.h"
+#include "simulation/history_ring.h"
+#include "simulation/run_control.h"
+#include "simulation/triggers.h"
+
+namespace kel {
+namespace {
+
+// A colour number: red + 256 green + 65536 blue.
+constexpr std::int32_t colourNumber(int red, int green, int blue) {
+  return red + 256 * green + 65536 * blue;
+}
+std::string colourText(int red, int green, int blue) {
+  return std::to_string(colourNumber(red, green, blue));
+}
+
+constexpr std::int32_t kSigGraphRing = 8000;
+constexpr std::int32_t kClocksPerPageFallback = 2000;
+
+// The simulation toolbar's buttons that no state of the program enables.
+constexpr int kNeverEnabledSimulButtons[] = {3, 4, 7, 15};
+
+std::string upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+std::string trimBlanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  const std::size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+void setColours() {
+  globColorValue1 = colourText(255, 0, 0);
+  globColorValue0 = colourText(0, 0, 255);
+  globColorValueZ = colourText(120, 120, 120);
+  globColorSelectFrame = colourText(0, 0, 0);
+  globColorReselSignal = colourText(192, 192, 0);
+  globColorValueX = colourText(0, 192, 0);
+  globColorValueMixed = colourText(160, 160, 160);
+  globColorPointObject = colourText(255, 0, 0);
+  globColorPointFree = colourText(0, 0, 255);
+  globColorPointLine = colourText(255, 255, 0);
+  globOpenModeColorOpen = colourNumber(0, 192, 0);
+  globOpenModeColorBlackBox1 = colourNumber(0, 0, 0);
+  globOpenModeColorBlackBox2 = colourNumber(255, 0, 0);
+}
+
+void setIntervalsAndGeometry() {
+  globTimerHoldInterval = 500;
+  globTimerHoldIntervalFileOp = 250;
+  globLabelSpacing = 10;
+  globLineHitTolerance = 40;
+  globPlacementStep = 500;
+  globCanvasMargin = 500 / 2;
+  globResizeMargin = 40;
+  globRouteObjectClearance = 100;
+  globStretchMarkerHalf = 100;
+  globScreenClearSuppressed = 0;
+  globRouteBoxClearance = 400;
+  globRouteStub = {400, 200};
+  globRouteMargin = 200;
+  globSubModuleLabelOffsetX = 45;
+  globSubModuleLabelOffsetY = 45;
+  globSubModuleDefaultHeight = 900;
+  globSubModuleDefaultWidth = {1600, 900};
+  globPortFirstOffset = 345;
+  globPortSpacing = 200;
+  globPortSymbolExtra = 80;
+  globOpenModeMarkWidth = 320;
+  globOpenModeMarkHeight = 60;
+  globOpenModeMarkInsetX = 10;
+  globOpenModeMarkInsetY = 10;
+  globCanvasMarginRight = 80;
+  globCanvasMarginBottom = 60;
+  globLineMarginExtra = 30;
+  globNewEndLineLength = 750;
+  globNewSignalFirstPoint = 0;
+}
+
+void setSignalGraph() {
+  globSigGraphClockRows = 0;
+  globSigGraphSignalRows = 0;
+  globSigGraphRowOffset = 0;
+  globSigGraphAllSignals = 0;
+  globSigGraphRowHeight = 250;
+  globSigGraphClockRowHeight = 220;
+  globSigGraphScale = 3;
+  globSigGraphHalfClock = {0, 45, 60, 75};
+  globSigGraphWaveHeight = {0, 180, 180, 180};
+  globSigGraphPenWidth = {0, 1, 1, 2};
+  globSigGraphClocksPerPage = {0, 112, 84, 66};
+  for (int scale = 1; scale <= 3; ++scale) {
+    if (4 * globSigGraphClocksPerPage[scale] > kSigGraphRing)
+      globSigGraphClocksPerPage[scale] = kClocksPerPageFallback;
+  }
+  globSigGraphRefWidth = 11500;
+  globSigGraphLabelWidth = 1250;
+  Taster_SignalGraph_Clear("INIT_SG", "StartUp");
+}
+
+// The windows' part of the project file procedures: the save question of New Project and what a
+// New Project shows in the main window.
+void installProjectWindowHooks() {
+  globProjectWindowHooks.askSaveChanges = [](const std::string& title) {
+    if (!fn_SaveQuestionApplies()) return true;
+    const int answer = fn_AskSaveQuestion(title);
+    if (answer == platform::kAnsCancel) return false;
+    if (answer == platform::kAnsYes) return fn_SaveBeforeDiscard();
+    return true;
+  };
+  auto previous = globProjectWindowHooks.newProjectWindows;
+  globProjectWindowHooks.newProjectWindows = [previous] {
+    if (FrmMDI* mdi = frmMDI.ifLoaded()) {
+      mdi->mnu_Window_FileName.setCaption("<New Project>");
+      mdi->mnu_File_SaveProject.setEnabled(false);
+    }
+    if (previous) previous();
+  };
+}
+
+}  // namespace
+
+std::string fn_ProgramFolder() {
+  return globProgramFolderOverride.empty() ? platform::executableFolder()
+                                           : globProgramFolderOverride;
+}
+
+int RunKelvatra(const std::vector<std::string>& args) {
+  globCommandLine.clear();
+  for (const std::string& arg : args) {
+    if (!globCommandLine.empty()) globCommandLine += ' ';
+    globCommandLine += arg;
+  }
+  FrmMDI& mdi = frmMDI.get();
+  mdi.show();
+  frmAbout.get();
+  return 0;
+}
+
+void Init_MDI_Load_Switches(const std::string& commandLine) {
+  const std::string line = upper(commandLine);
+  if (line.find("-NONXPTITLE") != std::string::npos) globSwitch_nonXPtitle = -1;
+  if (line.find("-EXTRADEBUG") != std::string::npos) globSwitch_ExtraDebug = -1;
+  const std::size_t hlp = line.find("-HLPFILE");
+  if (hlp != std::string::npos) {
+    globSwitch_HlpFile = -1;
+    std::string name = trimBlanks(line.substr(hlp + 8));
+    const std::size_t blank = name.find(' ');
+    if (blank != std::string::npos) name = trimBlanks(name.substr(0, blank));
+    globHlpFileName = name;
+  }
+  if (line.find("HELP") != std::string::npos) globSwitch_Help = -1;
+}
+
+void Init_MDI_Load_HelpSwitch() {
+  GMsgBoxText(kSwitchList, kSwitchList, kMsgInformation, "Misc", -1, "");
+  FrmGE* ge = frmGE.ifLoaded();
+  if (!ge) return;
+  int otherLines = 0;
+  for (int row = 0; row <= globMessagesLines; ++row) {
+    if (!ge->txtMessages.loaded(row)) continue;
+    platform::TextBox& box = ge->txtMessages[row];
+    if (box.text().empty()) continue;
+    if (box.text().find("Switches: ") != std::string::npos) {
+      box.setText("");
+    } else {
+      ++otherLines;
+    }
+  }
+  if (otherLines == 0) {
+    platform::TabStrip& strip = ge->tabControl[1];
+    const int tab = strip.tabIndex("Messages");
+    if (tab > 0) strip.setTabCaption(tab, "Messages");
+  }
+}
+
+void Init_MDI_Load() {
+  std::string step = "[1]";
+  try {
+    Init_RegSett();
+    globRegSettStart = globRegSett;
+    step = "[2]";
+    globFileTypeVersion = "003";
+    globControlLineHead = "! Control Line A: Kelvatra File Type Indicator = ";
+    globControlLineTail = "      ! do not edit this or any other line";
+    globUP2011HiddenPos = -5555;
+    step = "[3]";
+    Init_MDI_Load_Switches(globCommandLine);
+    globTimerMDIMode = 1;
+    globProjectChanged = 0;
+    globSimulationRan = 0;
+    globSigNameChanged = 0;
+    globObjNameChanged = 0;
+    globLblGPChanged = 0;
+    globSavedSimulTime = 0;
+    step = "[4]";
+    setColours();
+    setIntervalsAndGeometry();
+    step = "[5]";
+    globDeclarationsBuiltIn = -1;
+    Deklaracija_VelicineSlika();
+    globHierarchyTreeStyle = 0;
+    globFreeStyleSnapBase = 130;
+    globConnSpotWidth = 125;
+    globConnSpotHeight = 125;
+    globConnSpotOffsetY = static_cast<std::int16_t>(roundHalfEven(globConnSpotHeight * -0.35));
+    globConnSpotOffsetX = static_cast<std::int16_t>(roundHalfEven(globConnSpotWidth * -0.35));
+    step = "[6]";
+    globZInputValue = "1";
+    globZInputValueNot = globZInputValue == "0" ? "1" : "0";
+    globUndrivenSignalMode = 1;
+    globEditorMode.clear();
+    globSimulControlsEnabled = -1;
+    globBrowsingSnapshots = 0;
+    globTriggersEnabled = -1;
+    globTriggEventID = -1;
+    step = "[7]";
+    setSignalGraph();
+    globStateBinPrefix = "0b";
+    globStateHexPrefix = "0x";
+    globStateLabelsFollowColour = -1;
+    globNewEndLineNameShown = 0;
+    globFileFilterProject =
+        "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Kelvatra Files (*.tln)|*.tln|";
+    globFileFilterMemory =
+        "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Kelvatra Memory Files (*.mem)|*.mem|";
+    globNivoUndefined = 32767;
+    globEditorCaption = "Graphical Scheme Editor";
+    globUndoKind = 0;
+    globRoomReservePercent = 5;
+    globLastPrepStamp = -999;
+    globSimulTipStamp = -999;
+    step = "[8]";
+    Inicijalizacija_Biblioteke_Kola();
+    TpLSaIDX = 1;
+    installDefragmentationCleanup();
+    installProjectWindowHooks();
+    step = "[9]";
+    FrmGE& ge = frmGE.get();  // the editor window exists from here on, behind the splash
+    const std::string startUpProject = fn_ProgramFolder() + "/" + kStartUpProjectName;
+    ImEx_ImportProject(startUpProject, "StartUp");
+    if (globImportProjectOK == -1) {
+      globProjectFileName = startUpProject;
+      frmMDI->mnu_Window_FileName.setCaption(startUpProject);
+      frmMDI->mnu_File_SaveProject.setEnabled(true);
+    }
+    step = "[10]";
+    globExpandDialogOpening = 0;
+    for (int button : kNeverEnabledSimulButtons) ge.toolSimul.setButtonEnabled(button, false);
+    globReConfigOn = mnu_Simulation_ReConfigOnOff.checked() ? -1 : 0;
+    step = "[11]";
+    if (globSwitch_Help == -1) Init_MDI_Load_HelpSwitch();
+  } catch (...) {
+    MsgCriticalCaught("Init_MDI_Load", step, "END");
+  }
+}
+
+void Taster_SplashDone() {
+  globSplashDone = -1;
+  frmGE->show();
+  Taster_mnu_View_Refresh_HWScreen();
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  globProjectChanged = 0;
+  globSimulationRan = 0;
+  globSavedSimulTime = SysClock_NumOfClk;
+}
+
+void resetProgramState() {
+  frmHelp.unload();
+  frmAbout.unload();
+  frmGE.unload();
+  frmMDI.unload();
+  platform::releaseUnloadedForms();
+  resetEditorWindowValues();
+  resetMessageService();
+  resetRecordTables();
+  resetStartupValues();
+  resetMainWindowValues();
+  resetShownScreenValues();
+  resetUiStateValues();
+  resetProjectFileState();
+  resetRunControl();
+  resetHistoryRing();
+  resetClockTick();
+  resetEvaluationState();
+  resetTriggerValues();
+  resetNumberText();
+  globProgramVersion.clear();
+  globCommandLine.clear();
+  globSaveProjectOK = -1;
+  globSaveAsRequired = 0;
+  globSaveQuestionENG.clear();
+  globSaveQuestionSRP.clear();
+  globCommandLinks = {};
+  globProjectWindowHooks = {};
+}
+
+}  // namespace kel

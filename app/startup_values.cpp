@@ -1,0 +1,87 @@
+// Start state of the start-up values (app/startup_values.h), for tests that start the program
+// again in the same process.
+#include "app/startup_values.h"
+
+namespace kel {
+
+void resetStartupValues() {
+  globSplashDone = 0;
+  globTimerMDIMode = 0;
+  globAboutFromMenu = 0;
+  globAppCaptionShort.clear();
+  globAppTitle.clear();
+  globSwitch_nonXPtitle = 0;
+  globSwitch_ExtraDebug = 0;
+  globSwitch_HlpFile = 0;
+  globSwitch_Help = 0;
+  globHlpFileName.clear();
+  globAppClosing = 0;
+  globObjNameChanged = 0;
+  globLblGPChanged = 0;
+  for (std::string* colour :
+       {&globColorValue1, &globColorValue0, &globColorValueZ, &globColorSelectFrame,
+        &globColorReselSignal, &globColorValueX, &globColorValueMixed, &globColorPointObject,
+        &globColorPointFree, &globColorPointLine}) {
+    colour->clear();
+  }
+  globOpenModeColorOpen = 0;
+  globOpenModeColorBlackBox1 = 0;
+  globOpenModeColorBlackBox2 = 0;
+  globTimerHoldInterval = 0;
+  globTimerHoldIntervalFileOp = 0;
+  globLineHitTolerance = 0;
+  globResizeMargin = 0;
+  globRouteObjectClearance = 0;
+  globStretchMarkerHalf = 0;
+  globScreenClearSuppressed = 0;
+  globRouteBoxClearance = 0;
+  globRouteStub = {};
+  globRouteMargin = 0;
+  globSubModuleLabelOffsetX = 0;
+  globSubModuleLabelOffsetY = 0;
+  globSubModuleDefaultHeight = 0;
+  globSubModuleDefaultWidth = {};
+  globPortFirstOffset = 0;
+  globPortSpacing = 0;
+  globPortSymbolExtra = 0;
+  globOpenModeMarkWidth = 0;
+  globOpenModeMarkHeight = 0;
+  globOpenModeMarkInsetX = 0;
+  globOpenModeMarkInsetY = 0;
+  globCanvasMarginBottom = 0;
+  globNewEndLineLength = 0;
+  globNewSignalFirstPoint = 0;
+  globUP2011HiddenPos = 0;
+  globDeclarationsBuiltIn = 0;
+  globHierarchyTreeStyle = 0;
+  globFreeStyleSnapBase = 0;
+  globConnSpotWidth = 0;
+  globConnSpotHeight = 0;
+  globConnSpotOffsetX = 0;
+  globConnSpotOffsetY = 0;
+  globEditorMode.clear();
+  globTriggEventID = 0;
+  globExpandDialogOpening = 0;
+  globReConfigOn = -1;
+  globEditorCaption.clear();
+  globLastPrepStamp = 0;
+  globSimulTipStamp = 0;
+  globSigGraphRowOffset = 0;
+  globSigGraphRowHeight = 0;
+  globSigGraphClockRowHeight = 0;
+  globSigGraphScale = 0;
+  globSigGraphHalfClock = {};
+  globSigGraphWaveHeight = {};
+  globSigGraphPenWidth = {};
+  globSigGraphClocksPerPage = {};
+  globSigGraphRefWidth = 0;
+  globSigGraphLabelWidth = 0;
+  globStateBinPrefix.clear();
+  globStateHexPrefix.clear();
+  globStateLabelsFollowColour = 0;
+  globNewEndLineNameShown = 0;
+  globFileFilterProject.clear();
+  globFileFilterMemory.clear();
+}
+
+}  // namespace kel

@@ -1,0 +1,143 @@
+// The values the start-up initialisation (Init_MDI_Load, app/startup.cpp) sets for the whole run:
+// the state of the splash screen and of the main window's timer, the application texts, the
+// command-line switches, and the defaults of colours, intervals, geometry, the signal graph, the
+// labels and the file dialog filters that the later subsystems read. Values owned by a lower
+// layer (the line geometry, the evaluation, the triggers) stay in their own headers; start-up
+// sets them there.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kel {
+
+// ---------------------------------------------------------------------------------------------
+// Splash screen, timer and application texts.
+
+inline std::int16_t globSplashDone = 0;     // -1 once the splash screen has closed
+inline std::int16_t globTimerMDIMode = 0;   // next TimerMDI tick: 1 closes the splash, 2 ends
+inline std::int16_t globAboutFromMenu = 0;  // -1 while the About box is open from Help > About
+inline std::string globAppCaptionShort;     // " Kelvatra"
+inline std::string globAppTitle;            // "Kelvatra  -  v1.0.0"
+
+// The program's own version numbers (globProgramVersion joins them with ".").
+inline constexpr int kVersionMajor = 1;
+inline constexpr int kVersionMinor = 0;
+inline constexpr int kVersionRevision = 0;
+inline constexpr char kProductWord[] = "Kelvatra";
+
+// ---------------------------------------------------------------------------------------------
+// Command-line switches.
+
+inline std::int16_t globSwitch_nonXPtitle = 0;  // the editor window keeps its full height
+inline std::int16_t globSwitch_ExtraDebug = 0;  // the editor window adds its "Simulation" tab
+inline std::int16_t globSwitch_HlpFile = 0;     // "-HlpFile" names the help page
+inline std::int16_t globSwitch_Help = 0;        // the switch list is written at start-up
+inline std::string globHlpFileName;             // the page after "-HlpFile", upper case
+
+// ---------------------------------------------------------------------------------------------
+// Closing (Part of the main window's close command and File > Exit).
+
+inline std::int16_t globAppClosing = 0;  // -1 once the close command has passed the question
+
+// ---------------------------------------------------------------------------------------------
+// Changed flags cleared at start-up besides globProjectChanged and globSigNameChanged.
+
+inline std::int16_t globObjNameChanged = 0;
+inline std::int16_t globLblGPChanged = 0;
+
+// ---------------------------------------------------------------------------------------------
+// Colours: the first group as the decimal text of red + 256 green + 65536 blue, the open-mode
+// marks as the number itself.
+
+inline std::string globColorValue1;       // "1", all-ones bus
+inline std::string globColorValue0;       // "0", all-zeros bus
+inline std::string globColorValueZ;       // "Z"
+inline std::string globColorSelectFrame;  // edge frames of selected objects
+inline std::string globColorReselSignal;  // segments of a reselected signal
+inline std::string globColorValueX;       // "X", connection spots
+inline std::string globColorValueMixed;   // a bus value neither all zeros nor all ones
+inline std::string globColorPointObject;  // new signal point at a connector (end kind "O")
+inline std::string globColorPointFree;    // free new signal point (end kind "V")
+inline std::string globColorPointLine;    // new signal point on a line (end kind "L")
+inline std::int32_t globOpenModeColorOpen = 0;
+inline std::int32_t globOpenModeColorBlackBox1 = 0;
+inline std::int32_t globOpenModeColorBlackBox2 = 0;
+
+// ---------------------------------------------------------------------------------------------
+// Intervals and geometry (twips). The line-geometry margins live in design/line_geometry.h.
+
+inline std::int16_t globTimerHoldInterval = 0;        // base interval of the hold timer, ms
+inline std::int16_t globTimerHoldIntervalFileOp = 0;  // hold timer after file operations, ms
+inline std::int16_t globLineHitTolerance = 0;
+inline std::int16_t globResizeMargin = 0;
+inline std::int32_t globRouteObjectClearance = 0;
+inline std::int32_t globStretchMarkerHalf = 0;
+inline std::int16_t globScreenClearSuppressed = 0;
+inline std::int32_t globRouteBoxClearance = 0;
+inline std::array<std::int32_t, 2> globRouteStub{};
+inline std::int32_t globRouteMargin = 0;
+inline std::int16_t globSubModuleLabelOffsetX = 0;
+inline std::int16_t globSubModuleLabelOffsetY = 0;
+inline std::int16_t globSubModuleDefaultHeight = 0;
+inline std::array<std::int16_t, 2> globSubModuleDefaultWidth{};  // plain, with ports
+inline std::int32_t globPortFirstOffset = 0;
+inline std::int32_t globPortSpacing = 0;
+inline std::int32_t globPortSymbolExtra = 0;
+inline std::int32_t globOpenModeMarkWidth = 0;
+inline std::int32_t globOpenModeMarkHeight = 0;
+inline std::int32_t globOpenModeMarkInsetX = 0;
+inline std::int32_t globOpenModeMarkInsetY = 0;
+inline std::int16_t globCanvasMarginBottom = 0;
+inline std::int32_t globNewEndLineLength = 0;
+inline std::int16_t globNewSignalFirstPoint = 0;
+inline std::int32_t globUP2011HiddenPos = 0;  // Top and Left of hidden undefined-port objects
+
+// ---------------------------------------------------------------------------------------------
+// Library, trees, connection spots, editing state.
+
+inline std::int16_t globDeclarationsBuiltIn = 0;
+inline std::int16_t globHierarchyTreeStyle = 0;  // 0 title, 1 name, 2 title [name], 3 name [title]
+inline std::int16_t globFreeStyleSnapBase = 0;
+inline std::int16_t globConnSpotWidth = 0;
+inline std::int16_t globConnSpotHeight = 0;
+inline std::int16_t globConnSpotOffsetX = 0;
+inline std::int16_t globConnSpotOffsetY = 0;
+inline std::string globEditorMode;
+inline std::int16_t globTriggEventID = 0;
+inline std::int16_t globExpandDialogOpening = 0;
+inline std::int16_t globReConfigOn = -1;  // mirrors "ReConfiguration Always ON"
+inline std::string globEditorCaption;     // base of the editor window's caption
+inline std::int32_t globLastPrepStamp = 0;
+inline std::int32_t globSimulTipStamp = 0;
+
+// ---------------------------------------------------------------------------------------------
+// Signal graph layout (the display row counts are in files/project_reader.h).
+
+inline std::int16_t globSigGraphRowOffset = 0;
+inline std::int16_t globSigGraphRowHeight = 0;       // signal row
+inline std::int16_t globSigGraphClockRowHeight = 0;  // clock row
+inline std::int16_t globSigGraphScale = 0;           // 1..3, never changed after start-up
+// Per scale 1..3 (element 0 unused).
+inline std::array<std::int16_t, 4> globSigGraphHalfClock{};
+inline std::array<std::int16_t, 4> globSigGraphWaveHeight{};
+inline std::array<std::int16_t, 4> globSigGraphPenWidth{};
+inline std::array<std::int32_t, 4> globSigGraphClocksPerPage{};
+inline std::int32_t globSigGraphRefWidth = 0;
+inline std::int32_t globSigGraphLabelWidth = 0;
+
+// ---------------------------------------------------------------------------------------------
+// Labels and file dialog filters.
+
+inline std::string globStateBinPrefix;
+inline std::string globStateHexPrefix;
+inline std::int16_t globStateLabelsFollowColour = 0;
+inline std::int16_t globNewEndLineNameShown = 0;
+inline std::string globFileFilterProject;
+inline std::string globFileFilterMemory;
+
+// Restores every value of this file to its state before start-up (tests).
+void resetStartupValues();
+
+}  // namespace kel

@@ -1,0 +1,105 @@
+// Cost of saving and opening a large project: 20 000 objects (two-input gates, each with its three
+// connector links and a placement), 40 000 signals (one per gate output and 20 000 undriven
+// inputs) and 60 000 lines with their paths, a label per hundred lines and a 16-bit memory.
+// BM_SaveProject writes the whole project through the writer (clean-up, compaction, text, the
+// temporary file and its rename); BM_OpenProject reads that file back through the reader with
+// all its checks and the final compaction. Each reports the file size.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "core/main_window_values.h"
+#include "core/numbers.h"
+#include "core/records.h"
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "core/tables_signals.h"
+#include "design/library.h"
+#include "files/new_project.h"
+#include "files/project_reader.h"
+#include "files/project_state.h"
+#include "files/project_writer.h"
+#include "simulation/defrag_cleanup.h"
+
+namespace {
+
+constexpr std::int32_t kObjects = 20000;
+constexpr std::int32_t kSignals = 40000;
+constexpr std::int32_t kLines = 60000;
+constexpr std::int16_t kAnd2 = 106;
+
+std::string benchPath() {
+  static const std::string path = (std::filesystem::temp_directory_path() /
+                                   ("kel-bench-" + std::to_string(::getpid()) + ".tln"))
+                                      .string();
+  return path;
+}
+
+void buildLargeProject() {
+  kel::Init_RegSett();
+  kel::resetRecordTables();
+  kel::Deklaracija_VelicineSlika();
+  kel::Inicijalizacija_Biblioteke_Kola();
+  kel::installDefragmentationCleanup();
+  kel::Taster_mnu_File_NewProject("StartUp", 0);
+  for (std::int32_t i = 1; i <= kSignals / 2; ++i)
+    kel::T_Signal_Insert("in" + std::to_string(i), "in" + std::to_string(i), "", 1, "0", -1, -1, 0,
+                         0, 0, 0, "", 0, 0, 0, "", "", "", 0, 0, 0, -1, "");
+  for (std::int32_t o = 1; o <= kObjects; ++o) {
+    const std::int32_t firstLink = 3 * (o - 1) + 1;
+    kel::T_Object_Insert("AND" + std::to_string(o), 1, kAnd2, firstLink, firstLink + 2, "01", "0",
+                         "X", 0, 1, 0, "", "000", -1);
+    kel::T_Signal_Insert("y" + std::to_string(o), "y" + std::to_string(o), "", 1, "0", o, 3, 0, 1,
+                         0, 0, "", 0, 0, 0, "", "", "", 0, 0, 0, -1, "");
+    const std::int32_t output = kel::T_Signal_LastIDX;
+    kel::Ti_ObjectSignal_Insert(o, 1, (o % (kSignals / 2)) + 1);
+    kel::Ti_ObjectSignal_Insert(o, 2, ((o * 7) % (kSignals / 2)) + 1);
+    kel::Ti_ObjectSignal_Insert(o, 3, output);
+    kel::Ti_ScrObj_Insert(1, o, 600, 900, (o % 40) * 700, (o / 40) % 30 * 1000, 0, 0);
+  }
+  for (std::int32_t l = 1; l <= kLines; ++l) {
+    const std::int32_t signal = (l % kSignals) + 1;
+    kel::T_Line_Insert(
+        "V", "V", 0, 0, 0, 0, signal, 100, 200, 0,
+        std::to_string(l % 30000) + "," + std::to_string(l % 22000) + ",300,,,-150,45,,",
+        "0,0,0,0,0,0", 1, 0);
+    if (l % 100 == 0) kel::T_LineSS_Insert(l, 0, 0, 50, 60, 1);
+  }
+  kel::T_Object_Insert("MEM", 1, 7, 0, 0, "", "0000", "", 0, 0, 16, "", "", -1);
+  kel::T_SpMemory_Insert(16, 16, std::to_string(kel::T_Object_LastIDX), 0, "", "");
+  kel::T_SpMemory[1].SpMemoryConteiner.TekuceStanje[7] = std::string(128, 'A');
+}
+
+void BM_SaveProject(benchmark::State& state) {
+  buildLargeProject();
+  for (auto _ : state) {
+    kel::ImEx_ExportProject(benchPath());
+    if (kel::globExportProjectOK != -1) state.SkipWithError("save failed");
+  }
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(benchPath())) / 1e6;
+  state.counters["objects"] = kel::T_Object_cur;
+  state.counters["signals"] = kel::T_Signal_cur;
+  state.counters["lines"] = kel::T_Line_cur;
+}
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OpenProject(benchmark::State& state) {
+  buildLargeProject();
+  kel::ImEx_ExportProject(benchPath());
+  for (auto _ : state) {
+    kel::ImEx_ImportProject(benchPath(), "NonStartUp");
+    if (kel::globImportProjectOK != -1) state.SkipWithError("open failed");
+  }
+  state.counters["objects"] = kel::T_Object_cur;
+  state.counters["signals"] = kel::T_Signal_cur;
+  state.counters["lines"] = kel::T_Line_cur;
+  std::filesystem::remove(benchPath());
+}
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,59 @@
+// Comma-separated index lists of the design records: split, join and member value.
+#include "design/comma_list.h"
+
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+
+namespace kel {
+
+std::vector<std::string> fn_SplitCommaList(const std::string& text) {
+  std::vector<std::string> members;
+  std::string::size_type start = 0;
+  while (true) {
+    const std::string::size_type comma = text.find(',', start);
+    if (comma == std::string::npos) {
+      members.push_back(text.substr(start));
+      return members;
+    }
+    members.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+}
+
+std::string fn_JoinCommaList(const std::vector<std::string>& members) {
+  std::string text;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (i > 0) text += ',';
+    text += members[i];
+  }
+  return text;
+}
+
+std::int64_t fn_CommaMemberNumber(const std::string& member) {
+  std::string::size_type first = 0;
+  std::string::size_type last = member.size();
+  while (first < last && member[first] == ' ') ++first;
+  while (last > first && member[last - 1] == ' ') --last;
+  if (first == last) return 0;
+  std::string::size_type pos = first;
+  bool negative = false;
+  if (member[pos] == '-' || member[pos] == '+') {
+    negative = member[pos] == '-';
+    ++pos;
+  }
+  if (pos == last || last - pos > 12)
+    throw Failure(kErrTypeMismatch, kProgramName, kDescTypeMismatch);
+  std::int64_t value = 0;
+  for (; pos < last; ++pos) {
+    if (!std::isdigit(static_cast<unsigned char>(member[pos])))
+      throw Failure(kErrTypeMismatch, kProgramName, kDescTypeMismatch);
+    value = value * 10 + (member[pos] - '0');
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace kel

@@ -1,0 +1,395 @@
+// Object deletion: the checks (undefined IN port of a Port Module, the output signals of an
+// ordinary object, the clones and part clones of a sub-module's inner signals) and the deletion in
+// its fixed order. Called by the object delete command; the sub-module replacement runs the
+// checks alone.
+#include "design/object_delete.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/compaction.h"
+#include "core/editor_window_values.h"
+#include "core/errors.h"
+#include "core/main_window_values.h"
+#include "core/messages.h"
+#include "core/records.h"
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "core/tables_signals.h"
+#include "core/tables_work.h"
+#include "design/canvas_hooks.h"
+#include "design/comma_list.h"
+#include "design/marks.h"
+#include "design/signal_delete.h"
+#include "design/submodule_delete.h"
+
+namespace kel {
+
+namespace {
+
+constexpr std::int16_t kTypeSubModule = 1;
+constexpr std::int16_t kTypeScreenStartPort = 2;
+constexpr std::int16_t kTypeScreenEndPort = 3;
+constexpr std::int16_t kTypeMemory = 7;
+constexpr std::int16_t kTypeUndefPortTriState = 9;
+constexpr std::int16_t kUndefPortOutputConnector = 2;
+
+// Stanje_Out_ps of a sub-module object that stands for a Port Module.
+constexpr char kPortModuleMark[] = "1";
+
+constexpr char kCrLf[] = "\r\n";
+constexpr char kCanceledEnglish[] = "Operation is canceled.";
+constexpr char kCanceledSerbian[] = "Operacija se obustavlja.";
+
+// The refusals of the checks: message 310 with its step, the first line (the detail text of the
+// refused signal follows it directly) in both languages.
+struct Refusal {
+  const char* step;
+  const char* english;
+  const char* serbian;
+};
+constexpr Refusal kRefusedUndefinedInPort = {
+    "0.3",
+    "The Port Module has at least one connected Undefined signal as In Port.\r\n"
+    "It is mandatory to delete such signal before deleting Port Module object.",
+    "Port Modul ima bar jedan prikljuceni Nedefinisani signal kao In Port.\r\n"
+    "Obavezno je obrisati takav signal pre brisanja objekta Port Modula."};
+constexpr Refusal kRefusedOutputConnector = {
+    "0.5", "At least ONE signal from output conector is protected against deleting.",
+    "Bar JEDAN signal sa izlaznog konektora je zasticen od brisanja."};
+constexpr Refusal kRefusedOutputPort = {
+    "1.1", "At least ONE signal from output port is protected against deleting.",
+    "Bar JEDAN signal sa izlaznog porta je zasticen od brisanja."};
+constexpr Refusal kRefusedNonPortClone = {
+    "1.3", "At least ONE NonPort Module output signal is protected against deleting.",
+    "Bar JEDAN izlazni signal NonPort Modula je zasticen od brisanja."};
+constexpr Refusal kRefusedNonPortPartClone = {
+    "1.5", "At least ONE NonPort Module output signal is protected against deleting.",
+    "Bar JEDAN izlazni signal NonPort Modula je zasticen od brisanja."};
+
+void showRefusal(const Refusal& refusal, const std::string& detail) {
+  GMsgBoxText(std::string(refusal.english) + detail + kCrLf + kCanceledEnglish,
+              std::string(refusal.serbian) + detail + kCrLf + kCanceledSerbian, kMsgCritical,
+              "Edit", -1, std::string("Message=310:") + refusal.step);
+}
+
+// The detail line of a refused signal: the signal, and the clone that blocked it when the signal
+// checks named one.
+std::string refusedSignalDetail(std::int32_t signal) {
+  std::string detail = std::string(kCrLf) + "(Master_Signal='" + T_Signal[signal].SNaziv +
+                       "', idx=" + std::to_string(signal) + ") - ";
+  const std::int32_t clone = globSigDelBlockIDX;
+  if (clone > 0)
+    detail += "(Clone_Signal='" + T_Signal[clone].SNaziv + "', idx=" + std::to_string(clone) + ")";
+  return detail;
+}
+
+// Whether `signal` is driven by the hidden tri-state of an undefined IN port.
+bool drivenByUndefinedInPort(std::int32_t signal) {
+  if (globUndefPortDrivenHook) return globUndefPortDrivenHook(signal);
+  for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
+    const ObjectRecord& object = T_Object[o];
+    if (object.VEntry == 0 || object.ID_T_TObj != kTypeUndefPortTriState) continue;
+    const std::int32_t link = object.ID_Ti_ObjSig_UL_od + kUndefPortOutputConnector - 1;
+    if (link >= 1 && Ti_ObjSig[link].ID_T_Signal == signal) return true;
+  }
+  return false;
+}
+
+// Whether a Port Module's object has a line of an undefined-IN-port signal at it on the shown
+// screen.
+bool portModuleHoldsUndefinedInPort(std::int32_t object, std::string& step) {
+  step = "[2]";
+  for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
+    const LineScrRecord& segment = Tp_LineScr[row];
+    if (segment.VEntry == 0 || segment.Line <= 0) continue;
+    const LineRecord& line = T_Line[segment.Line];
+    if (line.ID_T_Sig <= 0 || !T_Signal.isLive(line.ID_T_Sig)) continue;
+    step = "[2.1]";
+    if (!drivenByUndefinedInPort(line.ID_T_Sig)) continue;
+    step = "[2.2]";
+    if ((line.Tip_od == "O" && line.OLV_od == object) ||
+        (line.Tip_do == "O" && line.OLV_do == object))
+      return true;
+  }
+  step = "[1]";
+  return false;
+}
+
+// Checks of an ordinary object: every linked output signal must pass the signal checks.
+void checkOrdinaryObject(std::int32_t object, std::int16_t silent) {
+  const ObjectRecord& record = T_Object[object];
+  const TypeObjRecord& type = T_TypeObj[record.ID_T_TObj];
+  globSigDelOK = -1;
+  std::string detail;
+  for (std::int32_t k = 0; k < type.nOut; ++k) {
+    const ObjSigRecord& link = Ti_ObjSig[record.ID_Ti_ObjSig_IZL_od + k];
+    if (link.VEntry == 0 || link.ID_T_Signal <= 0) continue;
+    BazaPodataka_Signal_Delete_Provere(link.ID_T_Signal, 0, 0, 0);
+    if (globSigDelOK != -1) {
+      detail = refusedSignalDetail(link.ID_T_Signal);
+      break;
+    }
+    T_Signal[link.ID_T_Signal].Aux4 = 1;
+  }
+  if (globSigDelOK == -1) return;
+  globObjectDeleteAllowed = 0;
+  if (silent == 0) showRefusal(kRefusedOutputConnector, detail);
+}
+
+// The inner signals of a sub-module that outside signals use as clone master or part-clone
+// source (or, for a Port Module, the inner signals of the ports that lines start at), ascending.
+std::vector<std::int32_t> subModuleMasters(std::int32_t object, bool portModule) {
+  std::vector<char> marked(static_cast<std::size_t>(T_Signal_cur) + 1, 0);
+  auto mark = [&marked](std::int64_t signal) {
+    if (signal >= 1 && signal <= T_Signal_cur) marked[static_cast<std::size_t>(signal)] = 1;
+  };
+  if (portModule) {
+    for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
+      if (Tp_LineScr[row].VEntry == 0) continue;
+      const LineRecord& line = T_Line[Tp_LineScr[row].Line];
+      if (line.Tip_od == "O" && line.OLV_od == object && T_Signal.isLive(line.OLVpoz_od))
+        mark(line.OLVpoz_od);
+    }
+  } else {
+    const std::int32_t module = T_Screen[T_Object[object].Grupa].ID_T_Module;
+    BazaPodataka_T_Signal_AuxLong_PripadnostSignala(module);
+    for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+      const SignalRecord& signal = T_Signal[s];
+      if (signal.VEntry == 0 || signal.Aux5 != 0) continue;
+      if (signal.locCloneSig > 0 && T_Signal[signal.locCloneSig].Aux5 == 1)
+        mark(signal.locCloneSig);
+      if (signal.PartCloneIDs_T_Sig.empty()) continue;
+      for (const std::string& member : fn_SplitCommaList(signal.PartCloneIDs_T_Sig)) {
+        const std::int64_t source = fn_CommaMemberNumber(member);
+        if (T_Signal[source].Aux5 == 1) mark(source);
+      }
+    }
+  }
+  std::vector<std::int32_t> masters;
+  for (std::int32_t s = 1; s <= T_Signal_cur; ++s)
+    if (marked[static_cast<std::size_t>(s)] != 0) masters.push_back(s);
+  return masters;
+}
+
+// Checks of a sub-module: every live signal that clones a master (or, for a NonPort Module
+// shown without ports, takes part of it) must pass the signal checks; a part clone made partly
+// of signals outside is refused.
+void checkSubModule(std::int32_t object, std::int16_t silent) {
+  const std::string& kind = T_Object[object].Stanje_Out_ps;
+  const bool portModule = kind == kPortModuleMark;
+  const bool partCloneStage = kind.empty();
+  const std::vector<std::int32_t> masters = subModuleMasters(object, portModule);
+  auto isMaster = [&masters](std::int32_t signal) {
+    for (std::int32_t m : masters)
+      if (m == signal) return true;
+    return false;
+  };
+
+  std::string detail;
+  std::string note;
+  for (std::int32_t j = 1; j <= T_Signal_cur; ++j) {
+    globSigDelOK = -1;
+    detail.clear();
+    if (T_Signal[j].VEntry == 0) continue;
+
+    if (T_Signal[j].locCloneSig > 0 && isMaster(T_Signal[j].locCloneSig)) {
+      BazaPodataka_Signal_Delete_Provere(j, 0, 0, 0);
+      if (globSigDelOK == -1) {
+        T_Signal[j].Aux4 = 1;
+      } else {
+        detail = refusedSignalDetail(j);
+        note = "Clone";
+      }
+    }
+
+    if (partCloneStage) {
+      std::int32_t taken = 0;
+      for (std::size_t position = 0; position < masters.size(); ++position) {
+        const std::string& list = T_Signal[j].PartCloneIDs_T_Sig;
+        if (list.empty()) continue;
+        note.clear();
+        const std::vector<std::string> members = fn_SplitCommaList(list);
+        bool refused = false;
+        for (const std::string& member : members) {
+          if (fn_CommaMemberNumber(member) != masters[position]) continue;
+          BazaPodataka_Signal_Delete_Provere(j, 0, 0, 0);
+          if (globSigDelOK == -1) {
+            T_Signal[j].Aux4 = 1;
+            ++taken;
+          } else {
+            detail = refusedSignalDetail(j);
+            note = "PartClone";
+            refused = true;
+            break;
+          }
+        }
+        if (refused) break;
+        if (position + 1 == masters.size() && taken > 0 &&
+            taken < static_cast<std::int32_t>(members.size())) {
+          T_Signal[j].Aux4 = 0;
+          globSigDelOK = 0;
+          detail = std::string(kCrLf) + "(PartClone_Signal='" + T_Signal[j].SNaziv +
+                   "', idx=" + std::to_string(j) + ")";
+          note = "PartClone";
+          break;
+        }
+      }
+    }
+
+    if (globSigDelOK == 0) break;
+  }
+  if (globSigDelOK != 0) return;
+
+  globObjectDeleteAllowed = 0;
+  if (silent != 0) return;
+  if (portModule) {
+    showRefusal(kRefusedOutputPort, detail);
+  } else if (note == "PartClone") {
+    showRefusal(kRefusedNonPortPartClone, detail);
+  } else {
+    showRefusal(kRefusedNonPortClone, detail);
+  }
+}
+
+// Removes the port record of a shown Port Module placement with its port rows and their canvas
+// controls, then packs the port-row table.
+void deletePortRecordOf(std::int32_t placement) {
+  for (std::int32_t r = 1; r <= T_SpSM_cur; ++r) {
+    if (T_SpSM[r].VEntry == 0 || T_SpSM[r].ID_Ti_ScrObj != placement) continue;
+    T_SpSM_Delete(r);
+    for (std::int32_t row = 1; row <= Tp_SpSMC_cur; ++row) {
+      SpSMCRecord& port = Tp_SpSMC[row];
+      if (port.VEntry == 0 || port.SpSM != r) continue;
+      CanvasUnload("lblSpSMConn", port.IDXlblSpSMConn);
+      CanvasUnload("shpSpSMConn", port.IDXlblSpSMConn);
+      port.VEntry = 0;
+    }
+    break;
+  }
+  Defragmentation_Tp_SpSMC();
+}
+
+}  // namespace
+
+void BazaPodataka_Object_Delete_Provere(std::int32_t object, std::int16_t silent) {
+  std::string step = "[1]";
+  try {
+    globObjectDeleteAllowed = -1;
+    for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+      T_Signal[s].Aux4 = 0;
+      T_Signal[s].Aux5 = 0;
+    }
+
+    const ObjectRecord& record = T_Object[object];
+    if (record.ID_T_TObj == kTypeSubModule && record.Stanje_Out_ps == kPortModuleMark &&
+        portModuleHoldsUndefinedInPort(object, step)) {
+      globObjectDeleteAllowed = 0;
+      if (silent == 0) showRefusal(kRefusedUndefinedInPort, "");
+      return;
+    }
+
+    switch (record.ID_T_TObj) {
+      case kTypeScreenStartPort:
+      case kTypeScreenEndPort:
+        return;
+      case kTypeSubModule:
+        checkSubModule(object, silent);
+        return;
+      default:
+        checkOrdinaryObject(object, silent);
+        return;
+    }
+  } catch (...) {
+    MsgCriticalCaught("BazaPodataka_Object_Delete_Provere", step, "END");
+  }
+}
+
+void BazaPodataka_Object_Delete(std::int32_t pictureIdx, std::int16_t silent, std::int16_t mode,
+                                std::int16_t& selectionFlag) {
+  try {
+    const std::int32_t placement = Tp_Image[pictureIdx].ScrObj;
+    const std::int32_t object = Ti_ScrObj[placement].ID_T_Obj;
+
+    BazaPodataka_Object_Delete_Provere(object, silent);
+    if (globObjectDeleteAllowed == 0) return;
+
+    const ObjectRecord& record = T_Object[object];
+    const std::int16_t typeCode = record.ID_T_TObj;
+    const bool subModule = typeCode == kTypeSubModule;
+    std::int32_t module = 0;
+    if (subModule && record.Grupa > 0) {
+      module = T_Screen[record.Grupa].ID_T_Module;
+      Taster_Delete_Sp_SubModule(module);
+    } else if (typeCode == kTypeMemory) {
+      BazaPodataka_Object_Delete_DelSpSubMemory(object);
+    }
+
+    CanvasUnload("imgObject", pictureIdx);
+    if (subModule) {
+      CanvasUnload("shpObject", pictureIdx);
+      CanvasUnload("lblObject", pictureIdx);
+      CanvasUnload("shpOpenMode", pictureIdx);
+    }
+
+    T_Screen[Screen_ID_show].Object_broj =
+        static_cast<std::int16_t>(T_Screen[Screen_ID_show].Object_broj - 1);
+
+    for (std::int32_t row = 1; row <= Tp_ONC_cur; ++row) {
+      if (Tp_ONC[row].VEntry == 0 || Tp_ONC[row].Obj != object) continue;
+      CanvasUnload("shpObjNotConn", Tp_ONC[row].ONCIDX);
+      Tp_ONC_Delete(row);
+    }
+    Defragmentation_Tp_ONC();
+
+    if (mode == -1) {
+      const std::int32_t signalCount = T_Signal_cur;
+      for (std::int32_t s = 1; s <= signalCount; ++s) {
+        if (T_Signal[s].VEntry == 0 || T_Signal[s].Aux4 != 1) continue;
+        // The checks allowed every marked signal; a deletion before this one must not withdraw
+        // that verdict.
+        globSigDelOK = -1;
+        Taster_mnu_PM_Signal_DeleteSignal(s, -1, 0, 0);
+      }
+    }
+
+    T_Object_Delete(object);
+    Ti_ScrObj_Delete(placement);
+    Tp_Image_Delete(pictureIdx);
+
+    const TypeObjRecord& type = T_TypeObj[typeCode];
+    const std::int32_t connectors = type.nIn + type.nOut;
+    if (!subModule && connectors > 0) {
+      const std::int32_t first = record.ID_Ti_ObjSig_UL_od;
+      Ti_ObjectSignal_Delete(first, first + connectors - 1);
+    }
+
+    if (globReselectObjectHook) globReselectObjectHook(0, selectionFlag);
+
+    Defragmentation_Tp_LineScr();
+
+    if (subModule) {
+      if (record.Stanje_Out_ps == kPortModuleMark) deletePortRecordOf(placement);
+      if (module > 0) T_Module_Delete(module);
+    }
+
+    if (mode == -1 && typeCode != kTypeScreenStartPort && typeCode != kTypeScreenEndPort) {
+      for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
+        LineRecord& line = T_Line[l];
+        if (line.VEntry == 0 || line.OLV_do != object) continue;
+        line.Tip_do = "V";
+        line.OLV_do = 0;
+        line.OLVpoz_do = 1;
+      }
+    }
+
+    if (module > 0 && T_Module[module].OpenMode == 0 && globProgramMode == "Edit" &&
+        globHierarchyTreeRemoveHook)
+      globHierarchyTreeRemoveHook("r" + std::to_string(module));
+  } catch (...) {
+    MsgCriticalCaught("BazaPodataka_Object_Delete", "[1]", "END");
+  }
+}
+
+}  // namespace kel

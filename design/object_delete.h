@@ -1,0 +1,59 @@
+// Object deletion: the design rule behind "Delete Object". The checks decide whether an object
+// may go (its output signals must be deletable; a sub-module must leave no outside signal that
+// clones a signal inside it; a Port Module must not hold an undefined IN-port signal) and mark
+// the signals that go with it; the deletion then removes the object, its canvas controls, its
+// marked signals, its sub-module contents or memory lane, its records and links, and frees the
+// line ends that pointed at it. Called by the object delete command and the sub-module
+// replacement command (the checks alone).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kel {
+
+// Result of the last checks: -1 the object may be deleted, 0 refused.
+inline std::int16_t globObjectDeleteAllowed = -1;
+
+// ---------------------------------------------------------------------------------------------
+// Services of the layers above, installed by their owners.
+
+// The module hierarchy's identification of an undefined IN port (UndefPort2011_Identification
+// with no input signal): true when `signal` is driven by the hidden tri-state of an undefined IN
+// port. Unset, a signal counts as such when it is linked to the output connector (2) of a live
+// hidden tri-state object (type 9).
+inline std::function<bool(std::int32_t signal)> globUndefPortDrivenHook;
+// The canvas reselection after a deletion (GraphEdit_Reselect_Object_MinimalTpImage): with
+// object 0 the previously selected object when it still exists, else the first sub-module, else
+// the first object that is not a screen port. The selection flag is handed along.
+inline std::function<void(std::int32_t object, std::int16_t& selectionFlag)> globReselectObjectHook;
+// Removes the node with `key` ("r" + module index) from the module hierarchy tree treeLHHier,
+// and the nodes below it; a key the tree does not hold is ignored.
+inline std::function<void(const std::string& key)> globHierarchyTreeRemoveHook;
+
+// ---------------------------------------------------------------------------------------------
+// Checks and deletion.
+
+// Decides whether `object` may be deleted: globObjectDeleteAllowed, and Aux4 = 1 in each signal
+// that goes with it (Aux5 of the signals is reset and, for a NonPort sub-module, the membership
+// of its subtree). A refusal shows message 310 unless `silent` is -1; the signal checks it runs
+// show their own refusal first, whatever `silent` says.
+void BazaPodataka_Object_Delete_Provere(std::int32_t object, std::int16_t silent);
+
+// Deletes the object shown in picture slot `pictureIdx` of the shown screen after its checks
+// (`silent` passed to them). mode -1: with its marked output signals, freeing the line ends that
+// pointed at it; 0: the object alone, its signals and lines stay. `selectionFlag` is handed to
+// the reselection. A refusal changes only the scratch marks of the signals.
+void BazaPodataka_Object_Delete(std::int32_t pictureIdx, std::int16_t silent, std::int16_t mode,
+                                std::int16_t& selectionFlag);
+
+// Start state of this group (tests): verdict -1, hooks unset.
+inline void resetObjectDeleteValues() {
+  globObjectDeleteAllowed = -1;
+  globUndefPortDrivenHook = nullptr;
+  globReselectObjectHook = nullptr;
+  globHierarchyTreeRemoveHook = nullptr;
+}
+
+}  // namespace kel

@@ -1,0 +1,17 @@
+// New Project: empties every saved table and creates the smallest valid project (system clock 1,
+// the clock "Main Clock", the module "Main Module" and its screen "Main Module Form"). The File,
+// New Project command calls it with the save question; the project reader calls it without, as
+// the first step of every read and after a refused file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kel {
+
+// mode: "StartUp" (the windows are left alone) or any other word; ask: -1 asks to save changes
+// first (through globProjectWindowHooks.askSaveChanges), 0 never asks. The outcome is left in
+// globNewProjectOK (files/project_state.h).
+void Taster_mnu_File_NewProject(const std::string& mode, std::int16_t ask);
+
+}  // namespace kel

@@ -1,0 +1,917 @@
+// The project file reader: reads a project file into the emptied tables section by section,
+// checks every field and reference on the way and refuses a damaged file at its line.
+#include "files/project_reader.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "core/compaction.h"
+#include "core/defragmentation.h"
+#include "core/errors.h"
+#include "core/main_window_values.h"
+#include "core/messages.h"
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "core/tables_signals.h"
+#include "files/new_project.h"
+#include "files/project_format.h"
+#include "files/project_state.h"
+#include "platform/services.h"
+#include "simulation/bus_links.h"
+#include "simulation/clock_tick.h"
+#include "simulation/defrag_cleanup.h"
+#include "simulation/evaluation.h"
+#include "simulation/history_ring.h"
+#include "simulation/run_control.h"
+#include "simulation/state_transfer.h"
+
+namespace kel {
+
+std::string_view ProjectFileInput::readLine() {
+  if (pos_ >= data_.size()) {
+    throw ProjectFileRefusal{line_ + 1, "the file ends before all its records are read"};
+  }
+  ++line_;
+  const std::size_t start = pos_;
+  std::size_t end = start;
+  while (end < data_.size() && data_[end] != '\n' && data_[end] != '\r') ++end;
+  pos_ = end;
+  if (pos_ < data_.size()) {
+    if (data_[pos_] == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n') ++pos_;
+    ++pos_;
+  }
+  return std::string_view(data_).substr(start, end - start);
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// One record line split into fields, with checked conversions. Every failure is a refusal of the
+// file at this line.
+
+class Record {
+ public:
+  Record(ProjectFileInput& input, std::string_view section, std::int32_t number,
+         std::size_t fieldCount)
+      : section_(section), number_(number) {
+    line_ = input.readLine();
+    lineNumber_ = input.lineNumber();
+    splitFields(line_, fields_);
+    if (fields_.size() < fieldCount) {
+      fail("the record has " + std::to_string(fields_.size()) + " fields instead of " +
+           std::to_string(fieldCount));
+    }
+  }
+
+  [[noreturn]] void fail(const std::string& what) const {
+    std::string where(section_);
+    if (number_ > 0) where += " record " + std::to_string(number_);
+    throw ProjectFileRefusal{lineNumber_, where + ": " + what};
+  }
+
+  std::int64_t integer(std::size_t field, std::int64_t low, std::int64_t high) const {
+    std::int64_t value = 0;
+    if (!fn_FieldInteger(fields_[field - 1], low, high, value)) {
+      fail("field " + std::to_string(field) + " is not a number between " + std::to_string(low) +
+           " and " + std::to_string(high));
+    }
+    return value;
+  }
+  std::int16_t i16(std::size_t field) const {
+    return static_cast<std::int16_t>(integer(field, INT16_MIN, INT16_MAX));
+  }
+  std::int32_t i32(std::size_t field) const {
+    return static_cast<std::int32_t>(integer(field, INT32_MIN, INT32_MAX));
+  }
+  std::uint8_t u8(std::size_t field) const {
+    return static_cast<std::uint8_t>(integer(field, 0, 255));
+  }
+  std::string text(std::size_t field) const { return std::string(fields_[field - 1]); }
+  std::int16_t truth(std::size_t field) const {
+    std::int16_t value = 0;
+    if (!fn_FieldTruth(fields_[field - 1], value)) {
+      fail("field " + std::to_string(field) + " is not True or False");
+    }
+    return value;
+  }
+  double real(std::size_t field) const {
+    double value = 0;
+    if (!fn_FieldDouble(fields_[field - 1], value)) {
+      fail("field " + std::to_string(field) + " is not a number");
+    }
+    return value;
+  }
+  // A reference that must name a record of `table` in use (1..its count).
+  template <class Table>
+  void requireLive(const Table& table, std::int64_t value, std::size_t field,
+                   const char* what) const {
+    if (!table.isLive(value) || value > static_cast<std::int64_t>(table.cur)) {
+      fail("field " + std::to_string(field) + " names " + what + " " + std::to_string(value) +
+           ", which does not exist");
+    }
+  }
+  // An insert that was refused.
+  void refused(const char* table) const {
+    fail(std::string(table) + " refused the record (code " + std::to_string(globSQLxErrCode) + ")");
+  }
+
+  std::size_t size() const { return fields_.size(); }
+  std::string_view field(std::size_t i) const { return fields_[i - 1]; }
+  std::int32_t lineNumber() const { return lineNumber_; }
+
+ private:
+  std::string_view section_;
+  std::int32_t number_;
+  std::string_view line_;
+  std::int32_t lineNumber_ = 0;
+  std::vector<std::string_view> fields_;
+};
+
+// The checks of a whole record that come after its section: a reference to a record of a later
+// line (parents of modules and screens) or of a later section.
+struct Deferred {
+  std::int32_t line;
+  std::string reason;
+};
+
+std::string describeRef(const char* what, std::int64_t value) {
+  return std::string(what) + " " + std::to_string(value) + ", which does not exist";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The reader of one file.
+
+class ProjectReader {
+ public:
+  explicit ProjectReader(ProjectFileInput& input) : in_(input) {}
+
+  // Reads everything after the control line; throws ProjectFileRefusal.
+  void readSections();
+
+ private:
+  void opening() {
+    ImEx_ImportProject_REM();
+    if (globImportCheckResult != kCheckOK) {
+      throw ProjectFileRefusal{in_.lineNumber(), "unexpected control line"};
+    }
+  }
+  std::int64_t counter(int i) const { return counters_[static_cast<std::size_t>(i)]; }
+
+  void readCounters();
+  void readSysClocks();
+  void readClocks();
+  void readModules();
+  void readScreens();
+  void readObjects();
+  void readSignals();
+  void readLines();
+  void readLineLabels();
+  void readPlacements();
+  void readLinks();
+  void readMemories();
+  void readPorts();
+  void readLabels();
+  void readTriggers();
+  std::vector<std::int64_t> readList(const char* section, std::int64_t low, std::int64_t high,
+                                     std::size_t most);
+  void checkParents();
+  void checkReferences();
+
+  ProjectFileInput& in_;
+  std::vector<std::int64_t> counters_;
+  bool fullForm_ = false;
+  // The file's parents of modules and screens, set after their sections.
+  std::vector<std::int16_t> moduleParents_, screenParents_;
+  std::vector<std::int32_t> moduleLines_, screenLines_;
+  // Lines of the first record of each section.
+  std::int32_t firstObjectLine_ = 0, firstSignalLine_ = 0, firstLineLine_ = 0, firstMemoryLine_ = 0,
+               firstPortLine_ = 0;
+};
+
+// Index of each table count in the Counters line (0-based).
+enum CounterField {
+  kCntSysClock = 0,
+  kCntSysClockIdx = 1,
+  kCntTime = 2,
+  kCntLatest = 3,
+  kCntClock = 4,
+  kCntModule = 5,
+  kCntScreen = 7,
+  kCntObject = 9,
+  kCntSignal = 10,
+  kCntLine = 11,
+  kCntLineSS = 12,
+  kCntScrObj = 13,
+  kCntObjSig = 14,
+  kCntSpMemory = 15,
+  kCntSpSM = 16,
+  kCntLabelGP = 17,
+  kCntTrigg = 18,
+  kCntTriggClk = 19,
+  kCntGraphSig = 20,
+  kCntGraphClock = 21,
+};
+
+// The Counters opening (and the control line) were read by the caller.
+void ProjectReader::readCounters() {
+  Record r(in_, "Counters", 0, 0);
+  const std::size_t n = r.size();
+  if (n < static_cast<std::size_t>(kCountersFieldsOld) ||
+      (n > static_cast<std::size_t>(kCountersFieldsOld) &&
+       n < static_cast<std::size_t>(kCountersFieldsFull))) {
+    r.fail("the line has " + std::to_string(n) + " fields instead of 22 (or 18)");
+  }
+  fullForm_ = n >= static_cast<std::size_t>(kCountersFieldsFull);
+  const std::size_t taken = fullForm_ ? kCountersFieldsFull : kCountersFieldsOld;
+  // Widths of the 22 counters, then the capacity of the table each one counts.
+  static constexpr std::int64_t kHigh[kCountersFieldsFull] = {
+      kMaxSysClocks, INT16_MAX, INT32_MAX, INT16_MAX, 32,    2048,  INT16_MAX, 2048,
+      INT16_MAX,     65536,     131072,    262144,    32767, 65536, 262144,    kMaxMemories,
+      32767,         32767,     16,        32,        24,    32};
+  static constexpr std::int64_t kLow[kCountersFieldsFull] = {
+      1, INT16_MIN, 0, INT16_MIN, 1, 1, INT16_MIN, 1, INT16_MIN, 0, 0,
+      0, 0,         0, 0,         0, 0, 0,         0, 0,         0, 0};
+  counters_.assign(kCountersFieldsFull, 0);
+  for (std::size_t i = 0; i < taken; ++i) counters_[i] = r.integer(i + 1, kLow[i], kHigh[i]);
+  if (counter(kCntSysClockIdx) < 1 || counter(kCntSysClockIdx) > counter(kCntSysClock)) {
+    r.fail("field 2 names system clock " + std::to_string(counter(kCntSysClockIdx)) +
+           ", which does not exist");
+  }
+  SysClockIDX = static_cast<std::int16_t>(counter(kCntSysClockIdx));
+  SysClock_NumOfClk = static_cast<std::int32_t>(counter(kCntTime));
+  globTclkLatest = static_cast<std::int32_t>(counter(kCntLatest));
+  T_SysClock_cur = 0;
+  if (globProjectWindowHooks.showClockLabel) globProjectWindowHooks.showClockLabel();
+}
+
+void ProjectReader::readSysClocks() {
+  opening();
+  const auto count = static_cast<std::int32_t>(counter(kCntSysClock));
+  for (std::int32_t i = 1; i <= count; ++i) {
+    Record r(in_, "T_SysClock", i, 2);
+    T_SysClock[i].SysClock = r.i16(1);
+    T_SysClock[i].VEntry = r.i32(2) == -1 ? -1 : 0;
+  }
+  T_SysClock_cur = static_cast<std::int16_t>(count);
+  if (T_SysClock[SysClockIDX].VEntry == 0) {
+    throw ProjectFileRefusal{in_.lineNumber(), "T_SysClock: the system clock in use is not live"};
+  }
+}
+
+void ProjectReader::readClocks() {
+  T_Clock_cur = 0;
+  opening();
+  const auto count = static_cast<std::int32_t>(counter(kCntClock));
+  for (std::int32_t i = 1; i <= count; ++i) {
+    Record r(in_, "T_Clock", i, 3);
+    if (!T_Clock_Insert(r.i16(1), r.text(2), r.i16(3))) r.refused("T_Clock");
+  }
+}
+
+void ProjectReader::readModules() {
+  T_Module_cur = 0;
+  opening();
+  const auto count = static_cast<std::int32_t>(counter(kCntModule));
+  moduleParents_.assign(static_cast<std::size_t>(count) + 1, 0);
+  moduleLines_.assign(static_cast<std::size_t>(count) + 1, 0);
+  for (std::int32_t i = 1; i <= count; ++i) {
+    Record r(in_, "T_Module", i, 9);
+    const std::int16_t parent = r.i16(2);
+    const std::int16_t clock = r.i16(3);
+    r.requireLive(T_Clock, clock, 3, "clock");
+    // The parent may come later in the section (freed indexes are reused): it is set and checked
+    // once the whole section is read.
+    if (!T_Module_Insert(r.text(1), 0, clock, r.i16(4), r.i16(5), r.text(6), r.i16(7), r.i32(8),
+                         r.text(9))) {
+      r.refused("T_Module");
+    }
+    moduleParents_[static_cast<std::size_t>(i)] = parent;
+    moduleLines_[static_cast<std::size_t>(i)] = r.lineNumber();
+    ModuleRecord& module = T_Module[i];
+    module.locDesc = fn_LineToModuleText(in_.readLine());
+    module.locNote = fn_LineToModuleText(in_.readLine());
+    module.locMisc = fn_LineToModuleText(in_.readLine());
+  }
+  Module_ID_show = 1;
+}
+
+void ProjectReader::readScreens() {
+  T_Screen_cur = 0;
+  opening();
+  const auto count = static_cast<std::int32_t>(counter(kCntScreen));
+  screenParents_.assign(static_cast<std::size_t>(count) + 1, 0);
+  screenLines_.assign(static_cast<std::size_t>(count) + 1, 0);
+  for (std::int32_t i = 1; i <= count; ++i) {
+    Record r(in_, "T_Screen", i, 6);
+    const std::int16_t module = r.i16(3);
+    r.requireLive(T_Module, module, 3, "module");
+    if (!T_Screen_Insert(r.text(1), 0, module, r.i16(4), r.i16(5), r.i16(6), 0, 0)) {
+      r.refused("T_Screen");
+    }
+    screenParents_[static_cast<std::size_t>(i)] = r.i16(2);
+    screenLines_[static_cast<std::size_t>(i)] = r.lineNumber();
+  }
+  Screen_ID_show = 1;
+}
+
+void ProjectReader::readObjects() {
+  T_Object_cur = 0;
+  opening();
+  firstObjectLine_ = in_.lineNumber() + 1;
+  const auto count = static_cast<std::int32_t>(counter(kCntObject));
+  for (std::int32_t i = 1; i <= count; ++i) {
+    Record r(in_, "T_Object", i, 14);
+    const std::int16_t module = r.i16(2);
+    const std::int16_t type = r.i16(3);
+    r.requireLive(T_Module, module, 2, "module");
+    r.requireLive(T_TypeObj, type, 3, "component type");
+    if (!T_Object_Insert(r.text(1), module, type, r.i32(4), r.i32(5), r.text(6), r.text(7),
+                         r.text(8), r.i16(9), r.i16(10), r.i16(11), r.text(12), r.text(13),
+                         r.truth(14))) {
+      r.refused("T_Object");
+    }
+  }
+}
+
+void ProjectReader::readSignals() {
+  T_Signal_cur = 0;
+  opening();
+  firstSignalLine_ = in_.lineNumber() + 1;
+  const auto count = static_cast<std::int32_t>(counter(kCntSignal));
+  for (std::int32_t i = 1; i <= count; ++i) {
+    Record r(in_, "T_Signal", i, 21);
+    const std::int32_t driver = r.i32(6);
+    const std::int16_t connector = r.i16(7);
+    if (driver > 0) r.requireLive(T_Object, driver, 6, "object");
+    if (driver < -1) r.fail("field 6 names object " + std::to_string(driver));
+    std::int32_t master = 0;
+    std::uint8_t from = 0;
+    std::uint8_t to = 0;
+    if (!fn_CloneFieldIn(r.field(13), master, from, to)) r.fail("field 13 is no clone field");
+    // Without a driving object the connector and a driver of 0 are stored as read, past the
+    // insert's tests, which only apply to a real driver.
+    const bool realDriver = driver > 0;
+    if (!T_Signal_Insert(r.text(1), r.text(2), r.text(3), r.i16(4), r.text(5),
+                         realDriver ? driver : -1, realDriver ? connector : std::int16_t{-1},
+                         r.i16(8), r.i16(9), r.i32(10), r.u8(11), r.text(12), master, from, to,
+                         r.text(14), r.text(15), r.text(16), r.i32(17), r.i32(18), r.u8(19),
+                         r.truth(20), r.text(21))) {
+      r.refused("T_Signal");
+    }
+    SignalRecord& signal = T_Signal[i];
+    signal.ID_T_Obj_od = driver;
+    signal.ID_T_Conn_od = connector;
+  }
+}
+
+void ProjectReader::readLines() {
+  T_Line_cur = 0;
+  opening();
+  firstLineLine_ = in_.lineNumber() + 1;
+  const auto count = static_cast<std::int32_t>(counter(kCntLine));
+  for (std::int32_t i = 1; i <= count; ++i) {
+    Record r(in_, "T_Line", i, 14);
+    const std::int32_t signal = r.i32(7);
+    if (signal > 0) r.requireLive(T_Signal, signal, 7, "signal");
+    if (signal < -1) r.fail("field 7 names signal " + std::to_string(signal));
+    if (!T_Line_Insert(r.text(1), r.text(2), r.i32(3), r.i32(4), r.i32(5), r.i32(6),
+                       signal > 0 ? signal : -1, r.i32(8), r.i32(9), r.u8(10), r.text(11),
+                       r.text(12), r.i16(13), r.i32(14))) {
+      r.refused("T_Line");
+    }
+    T_Line[i].ID_T_Sig = signal;
+  }
+}
+
+void ProjectReader::readLineLabels() {
+  T_LineSS_cur = 0;
+  opening();
+  const auto count = static_cast<std::int32_t>(counter(kCntLineSS));
+  for (std::int32_t i = 1; i <= count; ++i) {
+    Record r(in_, "T_LineSS", i, 6);
+    const std::int32_t line = r.i32(1);
+    r.requireLive(T_Line, line, 1, "line");
+    if (!T_LineSS_Insert(line, r.i16(2), r.u8(3), r.i32(4), r.i32(5), r.i16(6))) {
+      r.refused("T_LineSS");
+    }
+  }
+}
+
+void ProjectReader::readPlacements() {
+  Ti_ScrObj_cur = 0;
+  opening();
+  const auto count = static_cast<std::int32_t>(counter(kCntScrObj));
+  for (std::int32_t i = 1; i <= count; ++i) {
+    Record r(in_, "Ti_ScrObj", i, 8);
+    const std::int16_t screen = r.i16(1);
+    const std::int32_t object = r.i32(2);
+    r.requireLive(T_Screen, screen, 1, "screen");
+    r.requireLive(T_Object, object, 2, "object");
+    if (!Ti_ScrObj_Insert(screen, object, r.i32(3), r.i32(4), r.i32(5), r.i32(6), r.i16(7),
+                          r.i16(8))) {
+      r.refused("Ti_ScrObj");
+    }
+  }
+}
+
+void ProjectReader::readLinks() {
+  Ti_ObjSig_cur = 0;
+  opening();
+  const auto count = static_cast<std::int32_t>(counter(kCntObjSig));
+  for (std::int32_t i = 1; i <= count; ++i) {
+    Record r(in_, "Ti_ObjSig", i, 3);
+    const std::int32_t object = r.i32(1);
+    const std::int32_t signal = r.i32(3);
+    r.requireLive(T_Object, object, 1, "object");
+    if (signal != 0) r.requireLive(T_Signal, signal, 3, "signal");
+    if (!Ti_ObjectSignal_Insert(object, r.i16(2), signal)) r.refused("Ti_ObjSig");
+  }
+}
+
+void ProjectReader::readMemories() {
+  T_SpMemory_cur = 0;
+  opening();
+  opening();
+  firstMemoryLine_ = in_.lineNumber() + 1;
+  const auto count = static_cast<std::int32_t>(counter(kCntSpMemory));
+  std::vector<std::string_view> members;
+  for (std::int32_t i = 1; i <= count; ++i) {
+    Record r(in_, "T_SpMemory", i, 4);
+    const std::int16_t address = r.i16(1);
+    const std::int16_t data = r.i16(2);
+    if (address < 1 || address > 16) r.fail("field 1 is no address width from 1 to 16");
+    if (data != 1 && data != 2 && data != 4 && data != 8 && data != 16) {
+      r.fail("field 2 is no data width of 1, 2, 4, 8 or 16");
+    }
+    const std::string objects = r.text(3);
+    splitCommaList(objects, members);
+    for (std::string_view member : members) {
+      std::int64_t object = 0;
+      if (!fn_FieldInteger(member, 0, T_Object_cur, object) ||
+          (object > 0 && !T_Object.isLive(object))) {
+        r.fail("field 3 names object " + std::string(member) + ", which does not exist");
+      }
+    }
+    if (!T_SpMemory_Insert(address, data, objects, r.i16(4), "", "")) r.refused("T_SpMemory");
+    for (int j = 1; j <= kMemoryContentLines; ++j) {
+      const std::string_view coded = in_.readLine();
+      if (!fn_MemoryContentLineIn(i, j, coded)) {
+        throw ProjectFileRefusal{in_.lineNumber(), "T_SpMemory record " + std::to_string(i) +
+                                                       ": content line " + std::to_string(j) +
+                                                       " is not 8192 hexadecimal digits"};
+      }
+    }
+  }
+  Defragmentation_ClearSpMemory();
+}
+
+void ProjectReader::readPorts() {
+  T_SpSM_cur = 0;
+  opening();
+  firstPortLine_ = in_.lineNumber() + 1;
+  const auto count = static_cast<std::int32_t>(counter(kCntSpSM));
+  for (std::int32_t i = 1; i <= count; ++i) {
+    Record r(in_, "T_SpSM", i, 7);
+    const std::int32_t placement = r.i32(1);
+    r.requireLive(Ti_ScrObj, placement, 1, "placement");
+    if (!T_SpSM_Insert(placement, r.i16(2), r.i16(3), r.u8(4), r.text(5), r.text(6), r.text(7))) {
+      r.refused("T_SpSM");
+    }
+  }
+}
+
+void ProjectReader::readLabels() {
+  T_LabelGP_cur = 0;
+  opening();
+  const auto count = static_cast<std::int32_t>(counter(kCntLabelGP));
+  for (std::int32_t i = 1; i <= count; ++i) {
+    Record r(in_, "T_LabelGP", i, 7);
+    const std::int32_t screen = r.i32(1);
+    r.requireLive(T_Screen, screen, 1, "screen");
+    if (!T_LabelGP_Insert(screen, r.real(2), r.i16(3), r.i32(4), r.i32(5), r.i16(6), r.text(7))) {
+      r.refused("T_LabelGP");
+    }
+  }
+}
+
+std::vector<std::int64_t> ProjectReader::readList(const char* section, std::int64_t low,
+                                                  std::int64_t high, std::size_t most) {
+  opening();
+  const std::string_view line = in_.readLine();
+  std::vector<std::int64_t> entries;
+  if (line.empty()) return entries;
+  std::vector<std::string_view> fields;
+  splitFields(line, fields);
+  if (fields.size() > most) {
+    throw ProjectFileRefusal{in_.lineNumber(), std::string(section) + ": more than " +
+                                                   std::to_string(most) + " entries"};
+  }
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    std::int64_t value = 0;
+    if (!fn_FieldInteger(fields[k], low, high, value)) {
+      throw ProjectFileRefusal{in_.lineNumber(), std::string(section) + ": entry " +
+                                                     std::to_string(k + 1) +
+                                                     " is not a valid record number"};
+    }
+    entries.push_back(value);
+  }
+  return entries;
+}
+
+void ProjectReader::readTriggers() {
+  T_Trigg_cur = 0;
+  opening();
+  const auto count = static_cast<std::int32_t>(counter(kCntTrigg));
+  for (std::int32_t i = 1; i <= count; ++i) {
+    Record r(in_, "T_Trigg", i, 4);
+    const std::int32_t signal = r.i32(1);
+    r.requireLive(T_Signal, signal, 1, "signal");
+    if (!T_Trigg_Insert(signal, r.i16(2), r.text(3), r.text(4))) r.refused("T_Trigg");
+  }
+
+  T_TriggClk_cur = 0;
+  for (std::int64_t clock : readList("T_TriggClk", 1, T_Clock_cur, 32)) {
+    if (!T_Clock.isLive(clock) || !T_TriggClk_Insert(static_cast<std::int32_t>(clock))) {
+      throw ProjectFileRefusal{in_.lineNumber(),
+                               "T_TriggClk: clock " + std::to_string(clock) + " cannot be listed"};
+    }
+  }
+
+  T_SigGraph_Sig_cur = 0;
+  for (std::int64_t signal :
+       readList("T_SigGraph_SigIDX", 1, T_Signal_cur, static_cast<std::size_t>(kMaxGraphSignals))) {
+    if (!T_Signal.isLive(signal)) {
+      throw ProjectFileRefusal{in_.lineNumber(), describeRef("T_SigGraph_SigIDX: signal", signal)};
+    }
+    ++T_SigGraph_Sig_cur;
+    T_SigGraph_SigIDX[T_SigGraph_Sig_cur] = static_cast<std::int32_t>(signal);
+  }
+
+  T_SigGraph_Clock_cur = 0;
+  for (std::int64_t clock :
+       readList("T_SigGraph_ClockIDX", 1, T_Clock_cur, static_cast<std::size_t>(kMaxGraphClocks))) {
+    if (!T_Clock.isLive(clock)) {
+      throw ProjectFileRefusal{in_.lineNumber(), describeRef("T_SigGraph_ClockIDX: clock", clock)};
+    }
+    ++T_SigGraph_Clock_cur;
+    T_SigGraph_ClockIDX[T_SigGraph_Clock_cur] = static_cast<std::int16_t>(clock);
+  }
+
+  globSigGraphClockRows = T_SigGraph_Clock_cur;
+  globSigGraphSignalRows = T_SigGraph_Sig_cur;
+  globSigGraphAllSignals = 0;
+  globSigGraphWrapped = 0;
+  globSigGraphWriteRow = 0;
+}
+
+// Parents of modules and screens may lie later in their section; each must exist and the parent
+// chains may not loop.
+void checkParentChain(const std::vector<std::int16_t>& parents,
+                      const std::vector<std::int32_t>& lines, const char* section) {
+  const auto count = static_cast<std::int32_t>(parents.size()) - 1;
+  for (std::int32_t i = 1; i <= count; ++i) {
+    const std::int16_t parent = parents[static_cast<std::size_t>(i)];
+    if (parent != 0 && (parent < 1 || parent > count || parent == i)) {
+      throw ProjectFileRefusal{lines[static_cast<std::size_t>(i)],
+                               std::string(section) + " record " + std::to_string(i) +
+                                   ": field 2 names the parent " + std::to_string(parent) +
+                                   ", which does not exist"};
+    }
+  }
+  for (std::int32_t i = 1; i <= count; ++i) {
+    std::int32_t at = i;
+    for (std::int32_t steps = 0; at != 0; ++steps) {
+      if (steps > count) {
+        throw ProjectFileRefusal{
+            lines[static_cast<std::size_t>(i)],
+            std::string(section) + " record " + std::to_string(i) + ": its chain of parents loops"};
+      }
+      at = parents[static_cast<std::size_t>(at)];
+    }
+  }
+}
+
+void ProjectReader::checkParents() {
+  checkParentChain(moduleParents_, moduleLines_, "T_Module");
+  for (std::size_t i = 1; i < moduleParents_.size(); ++i)
+    T_Module[static_cast<std::int64_t>(i)].ID_T_Module = moduleParents_[i];
+  checkParentChain(screenParents_, screenLines_, "T_Screen");
+  for (std::size_t i = 1; i < screenParents_.size(); ++i)
+    T_Screen[static_cast<std::int64_t>(i)].ID_T_Scr = screenParents_[i];
+}
+
+// A reference field that names a record when above 0: it must name a live one.
+template <class Table>
+bool refOk(const Table& table, std::int64_t value) {
+  return value <= 0 || (value <= static_cast<std::int64_t>(table.cur) && table.isLive(value));
+}
+
+// Every member of a comma list must name a live record of `table`.
+template <class Table>
+bool listOk(const Table& table, const std::string& list, std::vector<std::string_view>& members,
+            std::size_t* count = nullptr) {
+  splitCommaList(list, members);
+  if (count != nullptr) *count = members.size();
+  for (std::string_view member : members) {
+    std::int64_t value = 0;
+    if (!fn_FieldInteger(member, 1, static_cast<std::int64_t>(table.cur), value)) return false;
+    if (!table.isLive(value)) return false;
+  }
+  return true;
+}
+
+// The references that the inserts do not test, checked once every table is read, so that no
+// later operation (compaction, drawing, simulation) meets a record that is not there.
+void ProjectReader::checkReferences() {
+  std::vector<std::string_view> members;
+  const auto& modules = std::as_const(T_Module);
+  for (std::int32_t i = 1; i <= T_Module_cur; ++i) {
+    const std::string& connections = modules[i].NonPortConn;
+    splitCommaList(connections, members);
+    bool ok = members.size() % 3 == 0;
+    for (std::size_t t = 0; ok && t < members.size(); t += 3) {
+      std::int64_t value = 0;
+      ok = fn_FieldInteger(members[t], INT32_MIN, INT32_MAX, value) &&
+           fn_FieldInteger(members[t + 1], 1, T_Line_cur, value) && T_Line.isLive(value) &&
+           fn_FieldInteger(members[t + 2], INT32_MIN, INT32_MAX, value);
+    }
+    if (!ok) {
+      throw ProjectFileRefusal{moduleLines_[static_cast<std::size_t>(i)],
+                               "T_Module record " + std::to_string(i) +
+                                   ": field 9 is no list of connections to existing lines"};
+    }
+  }
+
+  const auto& objects = std::as_const(T_Object);
+  for (std::int32_t i = 1; i <= T_Object_cur; ++i) {
+    const ObjectRecord& r = objects[i];
+    const char* problem = nullptr;
+    if (!refOk(Ti_ObjSig, r.ID_Ti_ObjSig_UL_od)) problem = "field 4 names a missing link";
+    if (!refOk(Ti_ObjSig, r.ID_Ti_ObjSig_IZL_od)) problem = "field 5 names a missing link";
+    if (r.ID_T_TObj == 1 && !refOk(T_Module, r.Grupa)) problem = "field 9 names a missing module";
+    // Screen start and end ports live only while a module is being edited; no saved project
+    // holds them.
+    if (r.ID_T_TObj == 2 || r.ID_T_TObj == 3) problem = "field 3 names a screen port object";
+    if (problem != nullptr) {
+      throw ProjectFileRefusal{firstObjectLine_ + i - 1,
+                               "T_Object record " + std::to_string(i) + ": " + problem};
+    }
+  }
+
+  const auto& signals = std::as_const(T_Signal);
+  for (std::int32_t i = 1; i <= T_Signal_cur; ++i) {
+    const SignalRecord& r = signals[i];
+    const char* problem = nullptr;
+    std::size_t sources = 0;
+    if (!refOk(T_Signal, r.TipSignala)) problem = "field 10 names a missing bus";
+    if (!refOk(T_Signal, r.locCloneSig)) problem = "field 13 names a missing master signal";
+    if (!refOk(T_Line, r.LinkLineIDX)) problem = "field 18 names a missing line";
+    if (!listOk(T_Signal, r.PartCloneIDs_T_Sig, members, &sources)) {
+      problem = "field 14 names a missing signal";
+    } else if (sources > 0) {
+      splitCommaList(r.PartCloneLines, members);
+      if (members.size() < 2 * sources) problem = "field 15 lacks the bit ranges of field 14";
+    }
+    if (problem != nullptr) {
+      throw ProjectFileRefusal{firstSignalLine_ + i - 1,
+                               "T_Signal record " + std::to_string(i) + ": " + problem};
+    }
+  }
+
+  const auto& lines = std::as_const(T_Line);
+  for (std::int32_t i = 1; i <= T_Line_cur; ++i) {
+    const LineRecord& r = lines[i];
+    const char* problem = nullptr;
+    if (r.ID_T_Scr < 1 || !refOk(T_Screen, r.ID_T_Scr)) problem = "field 13 names a missing screen";
+    if (!refOk(T_Signal, r.ConnBUS)) problem = "field 14 names a missing signal";
+    for (int end = 0; end < 2 && problem == nullptr; ++end) {
+      const bool atObject = (end == 0 ? r.Tip_od : r.Tip_do) == "O";
+      const std::int32_t object = end == 0 ? r.OLV_od : r.OLV_do;
+      const std::int32_t position = end == 0 ? r.OLVpoz_od : r.OLVpoz_do;
+      if (!atObject) continue;
+      if (!refOk(T_Object, object)) {
+        problem = "an end names a missing object";
+      } else if (object > 0 && objects[object].ID_T_TObj == 1 && !refOk(T_Signal, position)) {
+        problem = "an end names a missing port signal";
+      }
+    }
+    if (problem != nullptr) {
+      throw ProjectFileRefusal{firstLineLine_ + i - 1,
+                               "T_Line record " + std::to_string(i) + ": " + problem};
+    }
+  }
+
+  const auto& ports = std::as_const(T_SpSM);
+  for (std::int32_t i = 1; i <= T_SpSM_cur; ++i) {
+    if (!listOk(T_Signal, ports[i].PortSignal, members)) {
+      throw ProjectFileRefusal{firstPortLine_ + i - 1, "T_SpSM record " + std::to_string(i) +
+                                                           ": field 6 names a missing signal"};
+    }
+  }
+}
+
+void ProjectReader::readSections() {
+  readCounters();
+  readSysClocks();
+  readClocks();
+  readModules();
+  readScreens();
+  readObjects();
+  readSignals();
+  readLines();
+  readLineLabels();
+  readPlacements();
+  readLinks();
+  readMemories();
+  readPorts();
+  readLabels();
+  if (fullForm_) readTriggers();
+  checkParents();
+  checkReferences();
+}
+
+// Reads the whole file; false with errno set when it cannot be read.
+bool loadFile(const std::string& path, std::string& data) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  if (S_ISDIR(info.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  data.clear();
+  char buffer[1 << 16];
+  while (true) {
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+    data.append(buffer, got);
+    if (got < sizeof buffer) break;
+  }
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) errno = EIO;
+  return !failed;
+}
+
+// Leaves the empty new project after a refusal.
+void refuseFile(const std::string& mode) {
+  globProjectFileInput = nullptr;
+  Taster_mnu_File_NewProject(mode, 0);
+  globImportProjectOK = 0;
+  globOpenProjectOK = 0;
+}
+
+}  // namespace
+
+void ImEx_ImportProject_REM() {
+  ProjectFileInput& input = *globProjectFileInput;
+  std::string_view line = input.readLine();
+  globImportCheckResult = kCheckOK;
+  if (globImportSectionNo == 1) {
+    const std::string verdict = fn_ProjectControlLineCheck(line);
+    if (verdict == kCheckWrongControlLine || verdict == kCheckWrongTLNtype) {
+      globImportCheckResult = verdict;
+      return;
+    }
+    if (verdict == kCheckOK) line = input.readLine();
+  }
+  if (line.rfind('[', 0) != 0) {
+    throw ProjectFileRefusal{input.lineNumber(), "a section opening line was expected here"};
+  }
+  input.readLine();
+  input.readLine();
+}
+
+void ImEx_Msg_NewerVersion() {
+  GMsgBoxText("The version of your Kelvatra is " + globProgramVersion +
+                  "\r\nYou are trying to open TLN file created with newer version of Kelvatra."
+                  "\r\nPlease, install appropriate version of Kelvatra. The operation is canceled.",
+              "Verzija vaseg programa Kelvatra je " + globProgramVersion +
+                  "\r\nPokusavate da otvorite TLN datoteku napravljenu novijom verzijom."
+                  "\r\nInstalirajte odgovarajucu verziju. Operacija je otkazana.",
+              kMsgWarning, "Edit", -1, "");
+}
+
+void ImEx_Msg_ControlLine() {
+  GMsgBoxText(
+      "There are some problems with TLN file Control Line(s).\r\nCheck the TLN file format and "
+      "content. The operation is canceled.",
+      "Postoje problemi sa kontrolnim linijama TLN datoteke.\r\nProverite format i sadrzaj TLN "
+      "datoteke. Operacija je otkazana.",
+      kMsgWarning, "Edit", -1, "");
+}
+
+void ImEx_Msg_FileRefused(const std::string& path, const ProjectFileRefusal& refusal) {
+  const std::string line = std::to_string(refusal.line);
+  GMsgBox("The TLN file '" + path + "' cannot be read.\r\nLine " + line + ": " + refusal.reason +
+              ".\r\nThe file is not opened; the project is a new empty one.",
+          "TLN datoteka '" + path + "' ne moze da se procita.\r\nLinija " + line + ": " +
+              refusal.reason + ".\r\nDatoteka nije otvorena; projekat je nov i prazan.",
+          platform::kIconCritical | platform::kOkOnly, frmMDI_Caption());
+}
+
+void ImEx_ImportProjectText(std::string text, const std::string& mode,
+                            const std::string& nameForMessages) {
+  globImportProjectOK = -1;
+  ProjectFileInput input(std::move(text));
+  std::string step = "NewProject(start)";
+  try {
+    Taster_mnu_File_NewProject(mode, 0);
+    if (globNewProjectOK == 0) {
+      globImportProjectOK = 0;
+      return;
+    }
+    step = "ControlLine(start)";
+    globProjectFileInput = &input;
+    globImportSectionNo = 1;
+    ImEx_ImportProject_REM();
+    if (globImportCheckResult != kCheckOK) {
+      if (globImportCheckResult == kCheckWrongTLNtype) {
+        ImEx_Msg_NewerVersion();
+      } else {
+        ImEx_Msg_ControlLine();
+      }
+      globProjectFileInput = nullptr;
+      globImportProjectOK = 0;
+      globOpenProjectOK = 0;
+      return;
+    }
+    globImportSectionNo = 0;
+    step = "Counters(start)";
+    ProjectReader reader(input);
+    reader.readSections();
+    globProjectFileInput = nullptr;
+
+    step = "Defragmentation(start)";
+    if (globSigGraphPanes.RefreshLabels) globSigGraphPanes.RefreshLabels();
+    Taster_OutBus2Bus_AllROOTs_Clean();
+    Defragmentation();
+    Defragmentation_T_LabelGP();
+    Defragmentation_Tp_LineScr();
+    Defragmentation_Tp_ONC();
+    Defragmentation_Tp_SpSMC();
+
+    step = "TreeView_HierarhyGraph(start)";
+    if (globProjectWindowHooks.rebuildHierarchyTree) globProjectWindowHooks.rebuildHierarchyTree();
+    step = "Restauration(start)";
+    if (mode != "StartUp") {
+      if (globProjectWindowHooks.restoreScreen)
+        globProjectWindowHooks.restoreScreen(Screen_ID_show);
+      if (globRecolourLinesHook) globRecolourLinesHook();
+    }
+    if (globRepaintScreenHook) globRepaintScreenHook();
+  } catch (const platform::ProgramEnded&) {
+    globProjectFileInput = nullptr;
+    throw;
+  } catch (const ProjectFileRefusal& refusal) {
+    ImEx_Msg_FileRefused(nameForMessages, refusal);
+    refuseFile(mode);
+  } catch (const std::exception& failure) {
+    ImEx_Msg_FileRefused(nameForMessages,
+                         {input.lineNumber(), std::string("unexpected failure at step ") + step +
+                                                  " (" + failure.what() + ")"});
+    refuseFile(mode);
+  } catch (...) {
+    ImEx_Msg_FileRefused(nameForMessages,
+                         {input.lineNumber(), "unexpected failure at step " + step});
+    refuseFile(mode);
+  }
+}
+
+void ImEx_ImportProject(const std::string& path, const std::string& mode) {
+  globImportProjectOK = -1;
+  std::string data;
+  if (!loadFile(path, data)) {
+    const int error = errno;
+    globImportProjectOK = 0;
+    globOpenProjectOK = 0;
+    // At start-up there is no project yet: the program starts with an empty new one.
+    if (mode == "StartUp") {
+      Taster_mnu_File_NewProject("StartUp", 0);
+      globImportProjectOK = 0;
+    }
+    if (error == ENOENT || error == ENOTDIR) {
+      if (mode == "StartUp") return;
+      GMsgBox("Import Project File was not Found while executing 'ImEx_ImportProject' procedure.",
+              "Datoteka projekta nije pronadjena tokom izvrsavanja procedure "
+              "'ImEx_ImportProject'.",
+              platform::kIconCritical | platform::kOkOnly, frmMDI_Caption());
+      return;
+    }
+    // Any other reason: the message; outside the start-up the current project is left as it is.
+    GMsgBox("The TLN file '" + path + "' cannot be opened: " + std::strerror(error) +
+                ".\r\nThe operation is canceled.",
+            "TLN datoteka '" + path + "' ne moze da se otvori: " + std::strerror(error) +
+                ".\r\nOperacija je otkazana.",
+            platform::kIconCritical | platform::kOkOnly, frmMDI_Caption());
+    return;
+  }
+  ImEx_ImportProjectText(std::move(data), mode, path);
+}
+
+}  // namespace kel

@@ -1,0 +1,972 @@
+// The Qt backend's services, timers, windows, observer notifications and input routing (see
+// qt_backend.h). Widgets of the control kinds are made and updated in qt_widgets.cpp, menus in
+// qt_menus.cpp, containers painted in qt_canvas.cpp.
+#include "platform/qt/qt_backend.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdlib>
+
+#include "core/rounding.h"
+#include "platform/control_array.h"
+#include "platform/input.h"
+#include "platform/process.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_widgets.h"
+
+namespace kel::platform {
+
+namespace {
+
+QtBackend* gInstance = nullptr;
+
+// Every control under a container, depth first.
+void forEachUnder(Container& c, const std::function<void(Control&)>& f) {
+  for (const auto* list :
+       {&c.windowlessChildren(), &c.windowedChildren(), &c.nonVisualChildren()}) {
+    const auto copy = *list;
+    for (Control* child : copy) {
+      f(*child);
+      if (child->kind() == Kind::PictureBox || child->kind() == Kind::Frame) {
+        forEachUnder(static_cast<Container&>(*child), f);
+      }
+    }
+  }
+}
+
+// Kinds whose mouse handling is the widget's own (lists, trees, tabs, toolbars, scroll bars);
+// the backend turns their signals into the dispatcher's composite gestures.
+bool nativeMouse(Kind k) {
+  return k == Kind::ComboBox || k == Kind::ListBox || k == Kind::TreeView || k == Kind::TabStrip ||
+         k == Kind::Toolbar || k == Kind::ScrollBar || k == Kind::Browser;
+}
+
+bool isButton(Kind k) {
+  return k == Kind::CommandButton || k == Kind::CheckBox || k == Kind::OptionButton;
+}
+
+bool navigationKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Model text positions count "\r\n" as two characters; a multi-line editor holds "\n" only.
+int widgetToModelPos(const std::string& text, int pos) {
+  int model = 0;
+  for (int seen = 0; model < static_cast<int>(text.size()) && seen < pos; ++model, ++seen) {
+    if (text[model] == '\r' && model + 1 < static_cast<int>(text.size()) &&
+        text[model + 1] == '\n') {
+      ++model;
+    }
+  }
+  return model;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+QtBackend::QtBackend() {
+  installFontSubstitutes();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const double dpi = screen->logicalDotsPerInchX();
+    if (dpi > 20 && std::abs(dpi - 96.0) > 0.5) tpp_ = 1440.0 / dpi;
+  }
+  router_ = std::make_unique<EventRouter>(*this);
+  qApp->installEventFilter(router_.get());
+  gInstance = this;
+  previousServices_ = &services();
+  previousTimerDriver_ = &timerDriver();
+  setServices(this);
+  setTimerDriver(this);
+  addObserver(this);
+}
+
+QtBackend::~QtBackend() {
+  removeObserver(this);
+  setTimerDriver(previousTimerDriver_);
+  setServices(previousServices_);
+  qApp->removeEventFilter(router_.get());
+  for (auto& [timer, qtimer] : timers_) delete qtimer;
+  timers_.clear();
+  // Widgets still waiting for their deferred deletion go now, while the backend they use lives.
+  for (QPointer<QWidget>& w : doomed_) {
+    if (w && !w->parentWidget()) delete w.data();
+  }
+  for (QPointer<QWidget>& w : doomed_) delete w.data();
+  doomed_.clear();
+  for (auto& [form, fw] : windows_) {
+    if (fw.modalLoop) fw.modalLoop->quit();
+    if (fw.sub) delete fw.sub.data();
+    if (fw.main) delete fw.main.data();
+  }
+  windows_.clear();
+  widgets_.clear();
+  controls_.clear();
+  if (gInstance == this) gInstance = nullptr;
+}
+
+QtBackend* QtBackend::instance() { return gInstance; }
+
+int QtBackend::px(Twips t) const { return roundHalfEven(t / tpp_); }
+
+QRect QtBackend::pixelRect(const Control& c) const {
+  const int l = px(c.left()), t = px(c.top());
+  return QRect(l, t, px(c.left() + c.width()) - l, px(c.top() + c.height()) - t);
+}
+
+QWidget* QtBackend::widgetOf(const Control& c) const {
+  auto it = widgets_.find(&c);
+  return it == widgets_.end() ? nullptr : it->second.data();
+}
+
+QWidget* QtBackend::windowOf(const Form& f) const {
+  auto it = windows_.find(&f);
+  if (it == windows_.end()) return nullptr;
+  if (it->second.sub) return it->second.sub;
+  return it->second.main;
+}
+
+CanvasWidget* QtBackend::canvasOf(const Container& c) const {
+  return dynamic_cast<CanvasWidget*>(widgetOf(c));
+}
+
+QAction* QtBackend::actionOf(const MenuItem& item) const {
+  auto it = actions_.find(&item);
+  return it == actions_.end() ? nullptr : it->second.data();
+}
+
+Control* QtBackend::controlOf(const QObject* o) const {
+  for (; o; o = o->parent()) {
+    auto it = controls_.find(o);
+    if (it != controls_.end()) return it->second;
+    if (o->isWidgetType()) {
+      const auto* w = static_cast<const QWidget*>(o);
+      if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w)) return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+QWidget* QtBackend::dragOutline() const { return dragOutline_; }
+
+void QtBackend::deleteSoon(QWidget* w) {
+  std::erase_if(doomed_, [](const QPointer<QWidget>& p) { return p.isNull(); });
+  doomed_.emplace_back(w);
+  w->deleteLater();
+}
+
+QMdiArea* QtBackend::mdiArea() const {
+  for (const auto& [form, fw] : windows_) {
+    if (fw.mdiArea) return fw.mdiArea;
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Services
+
+int QtBackend::messageBox(const std::string& text, int style, const std::string& title) {
+  const QtMessageStyle s = toQtMessageStyle(style);
+  QString body = toQt(text);
+  body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QMessageBox box(s.icon, toQt(title), body, QMessageBox::NoButton, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  for (QMessageBox::StandardButton b : s.buttons) box.addButton(b);
+  if (s.defaultButton != QMessageBox::NoButton) box.setDefaultButton(s.defaultButton);
+  if (s.escapeButton != QMessageBox::NoButton) box.setEscapeButton(s.escapeButton);
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  if (!clicked) return messageAnswer(s.escapeButton);
+  return messageAnswer(box.standardButton(clicked));
+}
+
+void QtBackend::endProgram(int exitCode) {
+  QApplication::closeAllWindows();
+  std::exit(exitCode);
+}
+
+bool QtBackend::startProgram(const std::string& path, const std::vector<std::string>& args) {
+  return spawnDetached(path, args);
+}
+
+FileDialogResult QtBackend::fileDialog(const FileDialogRequest& request) {
+  QFileDialog dialog(QApplication::activeWindow(), toQt(request.title), toQt(request.initDir));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(!request.save && (request.flags & kOfnFileMustExist)
+                         ? QFileDialog::ExistingFile
+                         : QFileDialog::AnyFile);
+  if (request.save && !(request.flags & kOfnOverwritePrompt)) {
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  }
+  const QStringList filters = toQtFilters(request.filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
+    dialog.selectNameFilter(filters[index - 1]);
+  }
+  if (!request.defaultExt.empty()) dialog.setDefaultSuffix(toQt(request.defaultExt));
+  if (!request.fileName.empty()) dialog.selectFile(toQt(request.fileName));
+  FileDialogResult result;
+  result.filterIndex = request.filterIndex;
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+  result.cancelled = false;
+  result.fileName = fromQt(dialog.selectedFiles().constFirst());
+  if (const auto i = filters.indexOf(dialog.selectedNameFilter()); i >= 0) {
+    result.filterIndex = static_cast<int>(i) + 1;
+  }
+  return result;
+}
+
+Twips QtBackend::textWidth(const Font& font, const std::string& text) {
+  const QFontMetrics fm(toQFont(font, tpp_));
+  int widest = 0;
+  for (const QString& line : toQt(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'))) {
+    widest = std::max(widest, fm.horizontalAdvance(line));
+  }
+  return widest * tpp_;
+}
+
+Twips QtBackend::textHeight(const Font& font, const std::string& text) {
+  const QFontMetrics fm(toQFont(font, tpp_));
+  const auto lines = std::max<qsizetype>(1, toQt(text).count(QLatin1Char('\n')) + 1);
+  return static_cast<double>(lines) * fm.height() * tpp_;
+}
+
+Twips QtBackend::screenWidth() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().width() * tpp_ : Services::screenWidth();
+}
+
+Twips QtBackend::screenHeight() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().height() * tpp_ : Services::screenHeight();
+}
+
+void QtBackend::doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtBackend::setScreenPointer(int pointer) {
+  Services::setScreenPointer(pointer);
+  if (screenPointerSet_) QApplication::restoreOverrideCursor();
+  screenPointerSet_ = pointer != kPointerDefault;
+  if (screenPointerSet_) QApplication::setOverrideCursor(QCursor(cursorShape(pointer)));
+}
+
+double QtBackend::secondsSinceMidnight() {
+  return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+void QtBackend::beep() { QApplication::beep(); }
+
+// ---------------------------------------------------------------------------------------------
+// Timers
+
+void QtBackend::start(Timer& timer, int intervalMs) {
+  QTimer*& t = timers_[&timer];
+  if (!t) {
+    t = new QTimer(router_.get());
+    Timer* model = &timer;
+    QObject::connect(t, &QTimer::timeout, router_.get(), [this, model] {
+      if (timers_.count(model)) model->raiseTimer();
+    });
+  }
+  t->start(std::max(1, intervalMs));
+}
+
+void QtBackend::stop(Timer& timer) {
+  auto it = timers_.find(&timer);
+  if (it == timers_.end()) return;
+  it->second->stop();
+  it->second->deleteLater();
+  timers_.erase(it);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Windows
+
+void QtBackend::buildWindow(Form& form) {
+  FormWindow fw;
+  auto* client = new CanvasWidget(*this, form, nullptr);
+  QWidget* frame = nullptr;
+  if (form.isMdiChild() && mdiArea()) {
+    auto* sub = new QMdiSubWindow;
+    sub->setWidget(client);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    mdiArea()->addSubWindow(sub);
+    sub->hide();
+    fw.sub = sub;
+    frame = sub;
+  } else {
+    auto* main = new QMainWindow;
+    main->setCentralWidget(client);
+    if (form.isMdiMain()) {
+      auto* area = new QMdiArea(client);
+      area->setBackground(QColor(128, 128, 128));
+      client->setFillChild(area);
+      fw.mdiArea = area;
+    }
+    fw.main = main;
+    frame = main;
+  }
+  frame->installEventFilter(router_.get());
+  windows_[&form] = fw;
+  registerWidget(form, client);
+  syncWindow(form, Prop::Appearance);
+  syncWindow(form, Prop::Caption);
+  syncWindow(form, Prop::Geometry);
+  rebuildMenuBar(form);
+  for (Control* c : form.children()) buildTree(*c);
+  restack(form);
+}
+
+void QtBackend::syncWindow(Form& form, Prop what) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end()) return;
+  FormWindow& fw = it->second;
+  QWidget* frame = fw.sub ? static_cast<QWidget*>(fw.sub) : fw.main;
+  QWidget* client = widgetOf(form);
+  if (!frame || !client) return;
+  ++syncing_;
+  switch (what) {
+    case Prop::Caption:
+      frame->setWindowTitle(toQt(form.caption()));
+      break;
+    case Prop::Appearance: {
+      Qt::WindowFlags flags = fw.sub ? Qt::SubWindow : Qt::Window;
+      if (form.borderStyle() == kFormFixedDialog && !fw.sub) flags = Qt::Dialog;
+      if (form.borderStyle() == kFormBorderNone) {
+        flags |= Qt::FramelessWindowHint;
+      } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (form.controlBox()) {
+          flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+          if (form.minButton()) flags |= Qt::WindowMinimizeButtonHint;
+          if (form.maxButton()) flags |= Qt::WindowMaximizeButtonHint;
+        }
+      }
+      const bool shown = frame->isVisible();
+      frame->setWindowFlags(flags);
+      if (shown) frame->show();
+      [[fallthrough]];
+    }
+    case Prop::Geometry: {
+      const QSize size(px(form.width()), px(form.height()));
+      const bool sizable = form.borderStyle() == kFormSizable;
+      client->setMinimumSize(sizable ? QSize(0, 0) : size);
+      client->setMaximumSize(sizable ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : size);
+      client->resize(size);
+      if (fw.sub) {
+        fw.sub->resize(fw.sub->sizeHint());
+        fw.sub->move(px(form.left()), px(form.top()));
+      } else {
+        fw.main->resize(fw.main->sizeHint());
+        fw.main->move(px(form.left()), px(form.top()));
+      }
+      if (frame->isVisible()) {
+        if (form.windowState() == 2) {
+          frame->showMaximized();
+        } else if (form.windowState() == 1) {
+          frame->showMinimized();
+        }
+      }
+      break;
+    }
+    case Prop::Enabled:
+      frame->setEnabled(form.enabled());
+      break;
+    case Prop::BackColor:
+    case Prop::ForeColor:
+      client->update();
+      break;
+    case Prop::Pointer:
+      if (form.mousePointer() == kPointerDefault) {
+        client->unsetCursor();
+      } else {
+        client->setCursor(cursorShape(form.mousePointer()));
+      }
+      break;
+    case Prop::Font:
+      client->setFont(toQFont(form.font(), tpp_));
+      break;
+    default:
+      break;
+  }
+  --syncing_;
+}
+
+void QtBackend::clientResized(CanvasWidget& client) {
+  if (syncing_ || !client.model() || client.model()->kind() != Kind::Form) return;
+  auto& form = static_cast<Form&>(*client.model());
+  const Twips w = client.width() * tpp_, h = client.height() * tpp_;
+  if (px(form.width()) == client.width() && px(form.height()) == client.height()) return;
+  ++syncing_;
+  form.move(form.left(), form.top(), w, h);
+  --syncing_;
+  form.resize.emit();
+}
+
+void QtBackend::forgetForm(Form& form) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end()) return;
+  FormWindow fw = it->second;
+  windows_.erase(it);
+  if (fw.modalLoop) fw.modalLoop->quit();
+  forEachUnder(form, [this](Control& c) { dropWidget(&c, false); });
+  dropWidget(&form, false);
+  std::erase(menuRebuildsPending_, &form);
+  if (lastPointerForm_ == &form) lastPointerForm_ = nullptr;
+  QWidget* frame = fw.sub ? static_cast<QWidget*>(fw.sub) : fw.main;
+  if (frame) {
+    frame->hide();
+    deleteSoon(frame);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Observer
+
+void QtBackend::formLoaded(Form& form) {
+  if (windows_.count(&form)) return;
+  buildWindow(form);
+}
+
+void QtBackend::formUnloaded(Form& form) { forgetForm(form); }
+
+void QtBackend::formShown(Form& form, int modal) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end()) return;
+  QWidget* frame = windowOf(form);
+  if (!frame) return;
+  ++syncing_;
+  if (form.windowState() == 2) {
+    frame->showMaximized();
+  } else if (form.windowState() == 1) {
+    frame->showMinimized();
+  } else {
+    frame->show();
+  }
+  if (it->second.sub && it->second.sub->mdiArea()) {
+    it->second.sub->mdiArea()->setActiveSubWindow(it->second.sub);
+  }
+  frame->raise();
+  frame->activateWindow();
+  --syncing_;
+  if (modal && !it->second.modalLoop) {
+    frame->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    it->second.modalLoop = &loop;
+    loop.exec();
+    // The form may be unloaded (and its entry gone) by now.
+    auto again = windows_.find(&form);
+    if (again != windows_.end() && again->second.modalLoop == &loop) {
+      again->second.modalLoop = nullptr;
+      if (QWidget* f = windowOf(form)) f->setWindowModality(Qt::NonModal);
+    }
+  }
+}
+
+void QtBackend::formHidden(Form& form) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end()) return;
+  if (QWidget* frame = windowOf(form)) frame->hide();
+  if (it->second.modalLoop) it->second.modalLoop->quit();
+}
+
+void QtBackend::created(Control& c) {
+  Container* parent = c.parent();
+  if (!parent || !widgetOf(*parent)) return;
+  if (c.kind() == Kind::Menu) {
+    if (Form* f = c.form()) scheduleMenuRebuild(*f);
+    return;
+  }
+  if (c.windowless()) {
+    if (CanvasWidget* canvas = canvasOf(*parent)) canvas->itemChanged(c, true);
+    return;
+  }
+  if (c.nonVisual()) return;
+  buildTree(c);
+  restack(*parent);
+}
+
+void QtBackend::destroyed(Control* c) {
+  if (auto t = timers_.find(c); t != timers_.end()) {
+    t->second->stop();
+    t->second->deleteLater();
+    timers_.erase(t);
+  }
+  if (auto owner = itemOwner_.find(c); owner != itemOwner_.end()) {
+    owner->second->itemRemoved(c);
+  }
+  if (auto a = actions_.find(c); a != actions_.end()) {
+    if (QAction* action = a->second) {
+      action->setVisible(false);
+      action->deleteLater();
+    }
+    actions_.erase(a);
+  }
+  if (auto w = windows_.find(c); w != windows_.end()) {
+    FormWindow fw = w->second;
+    windows_.erase(w);
+    if (fw.modalLoop) fw.modalLoop->quit();
+    QWidget* frame = fw.sub ? static_cast<QWidget*>(fw.sub) : fw.main;
+    if (frame) {
+      frame->hide();
+      deleteSoon(frame);
+    }
+  }
+  dropWidget(c, false);
+  if (lastPointerForm_ == c) lastPointerForm_ = nullptr;
+}
+
+void QtBackend::propertyChanged(Control& c, Prop what) {
+  if (c.kind() == Kind::Form) {
+    auto& form = static_cast<Form&>(c);
+    if (what == Prop::Visible) return;  // formShown / formHidden carry it
+    syncWindow(form, what);
+    return;
+  }
+  if (c.kind() == Kind::Menu) {
+    syncMenuItem(static_cast<MenuItem&>(c));
+    return;
+  }
+  if (c.windowless()) {
+    auto owner = itemOwner_.find(&c);
+    CanvasWidget* canvas =
+        owner != itemOwner_.end() ? owner->second : (c.parent() ? canvasOf(*c.parent()) : nullptr);
+    if (!canvas) return;
+    const bool text = what == Prop::Caption || what == Prop::Font || what == Prop::Appearance ||
+                      what == Prop::Geometry;
+    canvas->itemChanged(c, text);
+    return;
+  }
+  if (c.nonVisual()) return;
+  syncWidget(c, what);
+}
+
+void QtBackend::zOrderChanged(Container& parent, Control& moved) {
+  if (moved.windowless()) {
+    if (CanvasWidget* canvas = canvasOf(parent)) {
+      canvas->orderChanged();
+      canvas->itemChanged(moved, false);
+    }
+    return;
+  }
+  restack(parent);
+}
+
+void QtBackend::containerChanged(Control& c, Container&) {
+  if (c.windowless()) {
+    if (auto owner = itemOwner_.find(&c); owner != itemOwner_.end()) {
+      owner->second->itemRemoved(&c);
+    }
+    if (CanvasWidget* canvas = c.parent() ? canvasOf(*c.parent()) : nullptr) {
+      canvas->itemChanged(c, true);
+    }
+    return;
+  }
+  QWidget* w = widgetOf(c);
+  QWidget* newParent = c.parent() ? widgetOf(*c.parent()) : nullptr;
+  if (!w) {
+    if (newParent) buildTree(c);
+  } else if (!newParent) {
+    dropWidget(&c, false);
+  } else {
+    ++syncing_;
+    w->setParent(newParent);
+    syncGeometry(c, w);
+    w->setVisible(c.visible());
+    --syncing_;
+  }
+  if (c.parent()) restack(*c.parent());
+}
+
+void QtBackend::drawn(PictureBox& box, const DrawOp& op) {
+  if (CanvasWidget* canvas = canvasOf(box)) canvas->drawingAdded(op);
+}
+
+void QtBackend::cleared(PictureBox& box) {
+  if (CanvasWidget* canvas = canvasOf(box)) canvas->drawingCleared();
+}
+
+void QtBackend::repaintRequested(Control& c) {
+  if (c.windowless()) {
+    if (CanvasWidget* canvas = c.parent() ? canvasOf(*c.parent()) : nullptr) {
+      canvas->itemChanged(c, false);
+    }
+  } else if (QWidget* w = widgetOf(c)) {
+    w->update();
+  }
+}
+
+void QtBackend::focusChanged(Control*, Control* got) {
+  if (!got || syncing_) return;
+  QWidget* w = widgetOf(*got);
+  if (!w || w->hasFocus()) return;
+  ++syncing_;
+  w->setFocus(Qt::OtherFocusReason);
+  --syncing_;
+}
+
+void QtBackend::dragStarted(Control& c) {
+  Form* form = c.form();
+  QWidget* client = form ? widgetOf(*form) : nullptr;
+  if (!client) return;
+  if (dragOutline_) dragOutline_->deleteLater();
+  auto* outline = new DragOutline(client);
+  const QRect r(px(c.formLeft()), px(c.formTop()), std::max(1, px(c.width())),
+                std::max(1, px(c.height())));
+  outline->setGeometry(r);
+  const QPoint pointer = lastPointerForm_ == form ? lastPointer_.toPoint() : r.center();
+  dragOffset_ = pointer - r.topLeft();
+  outline->show();
+  outline->raise();
+  dragOutline_ = outline;
+}
+
+void QtBackend::dragEnded(Control&) {
+  if (dragOutline_) {
+    dragOutline_->hide();
+    dragOutline_->deleteLater();
+  }
+  dragOutline_ = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input routing
+
+bool QtBackend::toFormTwips(Control& c, QWidget* from, QPointF pos, Twips& x, Twips& y) const {
+  QWidget* own = widgetOf(c);
+  if (!own) return false;
+  const QPointF local = from == own ? pos : from->mapTo(own, pos);
+  x = c.formLeft() + local.x() * tpp_;
+  y = c.formTop() + local.y() * tpp_;
+  return true;
+}
+
+void QtBackend::updateHoverCursor(Control& c, QWidget* w, Twips formX, Twips formY) {
+  if (c.kind() != Kind::PictureBox && c.kind() != Kind::Frame && c.kind() != Kind::Form) return;
+  auto& container = static_cast<Container&>(c);
+  Control* hit = container.hitTest(formX - c.formLeft(), formY - c.formTop());
+  int pointer = c.mousePointer();
+  if (hit && hit != &c && hit->windowless() && hit->mousePointer() != kPointerDefault) {
+    pointer = hit->mousePointer();
+  }
+  const Qt::CursorShape shape = cursorShape(pointer);
+  if (pointer == kPointerDefault) {
+    if (w->testAttribute(Qt::WA_SetCursor)) w->unsetCursor();
+  } else if (!w->testAttribute(Qt::WA_SetCursor) || w->cursor().shape() != shape) {
+    w->setCursor(shape);
+  }
+}
+
+bool QtBackend::propagated(QEvent::Type type, QPointF globalPos, quint64 time, QWidget* w) {
+  // Qt hands an event the child ignored on to its parents; the model saw it already.
+  const bool again = lastRouted_.type == type && lastRouted_.globalPos == globalPos &&
+                     lastRouted_.time == time && lastRouted_.widget && lastRouted_.widget != w &&
+                     w->isAncestorOf(lastRouted_.widget);
+  if (!again) lastRouted_ = {type, globalPos, time, w};
+  return again;
+}
+
+bool QtBackend::routeMouse(QWidget* w, QMouseEvent* e) {
+  Control* c = controlOf(w);
+  if (!c) return false;
+  if (propagated(e->type(), e->globalPosition(), e->timestamp(), w)) return false;
+  Form* form = c->form();
+  if (!form || !form->isLoaded()) return false;
+  const Kind kind = c->kind();
+  if (nativeMouse(kind)) {
+    if (e->type() == QEvent::MouseButtonDblClick &&
+        (kind == Kind::ListBox || kind == Kind::TreeView)) {
+      c->raiseDblClick();
+    }
+    return false;
+  }
+  Twips x = 0, y = 0;
+  if (!toFormTwips(*c, w, e->position(), x, y)) return false;
+  lastPointer_ = QPointF(x / tpp_, y / tpp_);
+  lastPointerForm_ = form;
+  const int shift = modelShift(e->modifiers());
+  QPointer<QWidget> own = widgetOf(*c);
+  auto* button = isButton(kind) ? qobject_cast<QAbstractButton*>(own.data()) : nullptr;
+  switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+      const int b = modelButton(e->button());
+      if (!b) return true;
+      if (button && b == kLeftButton) button->setDown(true);
+      input().press(*form, x, y, b, shift);
+      break;
+    }
+    case QEvent::MouseButtonRelease: {
+      const int b = modelButton(e->button());
+      if (!b) return true;
+      if (button && b == kLeftButton) button->setDown(false);
+      input().release(*form, x, y, b, shift);
+      break;
+    }
+    case QEvent::MouseButtonDblClick: {
+      const int b = modelButton(e->button());
+      if (!b) return true;
+      if (button && b == kLeftButton) button->setDown(true);
+      input().doublePress(*form, x, y, b, shift);
+      break;
+    }
+    case QEvent::MouseMove: {
+      input().move(*form, x, y, modelButtons(e->buttons()), shift);
+      if (dragOutline_) dragOutline_->move(lastPointer_.toPoint() - dragOffset_);
+      if (own && e->buttons() == Qt::NoButton && widgets_.count(c)) {
+        updateHoverCursor(*c, own, x, y);
+      }
+      break;
+    }
+    default:
+      return false;
+  }
+  if (kind == Kind::TextBox) {
+    // The editor places the caret itself; the model learns the selection afterwards.
+    auto* box = static_cast<TextBox*>(c);
+    QTimer::singleShot(0, router_.get(), [this, own, box] {
+      if (own && controlOf(own) == box) syncTextSelectionToModel(*box);
+    });
+    return false;
+  }
+  return true;
+}
+
+bool QtBackend::routeKey(QWidget* w, QKeyEvent* e) {
+  Control* c = controlOf(w);
+  if (!c) return false;
+  if (propagated(e->type(), QPointF(e->key(), e->modifiers()), e->timestamp(), w)) return false;
+  Form* form = c->form();
+  if (!form || !form->isLoaded()) return false;
+  const int code = modelKeyCode(e->key());
+  const int shift = modelShift(e->modifiers());
+  if (e->type() == QEvent::KeyRelease) {
+    if (code && !e->isAutoRepeat()) input().keyUp(*form, code, shift);
+    return false;
+  }
+  QPointer<QWidget> guard = w;
+  if (code) input().keyDown(*form, code, shift);
+  if (!guard || !form->isLoaded()) return true;
+
+  Control* focused = form->activeControl();
+  const QString typed = e->text();
+  int ch = -1;
+  if (e->key() == Qt::Key_Backspace) {
+    ch = kKeyBack;
+  } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    ch = kKeyReturn;
+  } else if (e->key() == Qt::Key_Escape) {
+    ch = kKeyEscape;
+  } else if (!typed.isEmpty() && typed[0].unicode() >= 32 && typed[0].unicode() != 127) {
+    ch = static_cast<unsigned char>(latin1Char(typed[0]));
+  }
+
+  if (focused && focused->kind() == Kind::TextBox) {
+    auto& box = static_cast<TextBox&>(*focused);
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    if (ctrl && e->key() == Qt::Key_V) {
+      input().paste(box, fromQt(QGuiApplication::clipboard()->text()));
+      return true;
+    }
+    if (ctrl && (e->key() == Qt::Key_C || e->key() == Qt::Key_X)) {
+      if (box.selLength() > 0) QGuiApplication::clipboard()->setText(toQt(box.selText()));
+      if (e->key() == Qt::Key_X && !box.locked()) box.setSelText("");
+      return true;
+    }
+    if (ctrl && e->key() == Qt::Key_A) {
+      box.setSelStart(0);
+      box.setSelLength(static_cast<int>(box.text().size()));
+      return true;
+    }
+    if (e->key() == Qt::Key_Delete) {
+      if (!box.locked()) {
+        if (box.selLength() == 0 && box.selStart() < static_cast<int>(box.text().size())) {
+          const bool crlf = box.text().compare(box.selStart(), 2, "\r\n") == 0;
+          box.setSelLength(crlf ? 2 : 1);
+        }
+        box.setSelText("");
+      }
+      return true;
+    }
+    if (navigationKey(e->key())) {
+      QPointer<QWidget> editor = widgetOf(box);
+      TextBox* boxPtr = &box;
+      QTimer::singleShot(0, router_.get(), [this, editor, boxPtr] {
+        if (editor && controlOf(editor) == boxPtr) syncTextSelectionToModel(*boxPtr);
+      });
+      return false;
+    }
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
+    // Escape is a key press for the program but never a character of the text.
+    if (ch >= 0 && ch != kKeyEscape) {
+      input().typeChar(*form, static_cast<char>(ch));
+    } else if (ch == kKeyEscape) {
+      int k = kKeyEscape;
+      box.raiseKeyPress(k);
+    }
+    return true;
+  }
+  if (ch >= 0) input().typeChar(*form, static_cast<char>(ch));
+  if (!guard || !form->isLoaded()) return true;
+  if (focused && isButton(focused->kind()) &&
+      (e->key() == Qt::Key_Space || (focused->kind() == Kind::CommandButton &&
+                                     (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)))) {
+    input().clickButton(*focused);
+    return true;
+  }
+  if (focused && (focused->kind() == Kind::ListBox || focused->kind() == Kind::ComboBox ||
+                  focused->kind() == Kind::TreeView)) {
+    // The widget moves its current item itself; the model follows afterwards.
+    QPointer<QWidget> list = widgetOf(*focused);
+    Control* model = focused;
+    QTimer::singleShot(0, router_.get(), [this, list, model] {
+      if (list && controlOf(list) == model) followCurrentItem(*model, list);
+    });
+    return false;
+  }
+  return focused && !nativeMouse(focused->kind()) ? true : false;
+}
+
+void QtBackend::followCurrentItem(Control& c, QWidget* w) {
+  if (c.kind() == Kind::ListBox) {
+    auto& list = static_cast<ListBox&>(c);
+    const int row = static_cast<QListWidget*>(w)->currentRow();
+    if (row >= 0 && row != list.listIndex() && !list.multiSelect()) input().chooseItem(list, row);
+  } else if (c.kind() == Kind::ComboBox) {
+    auto& combo = static_cast<ComboBox&>(c);
+    const int index = static_cast<QComboBox*>(w)->currentIndex();
+    if (index >= 0 && index != combo.listIndex()) input().chooseItem(combo, index);
+  } else if (c.kind() == Kind::TreeView) {
+    auto& tree = static_cast<TreeView&>(c);
+    if (QTreeWidgetItem* item = static_cast<QTreeWidget*>(w)->currentItem()) {
+      const std::string key = fromQt(item->data(0, Qt::UserRole).toString());
+      if (key != tree.selectedKey() && tree.exists(key)) input().clickNode(tree, key);
+    }
+  }
+  if (QWidget* own = widgetOf(c)) syncKind(c, own);
+}
+
+void QtBackend::routeFocusIn(QWidget* w) {
+  if (syncing_) return;
+  auto it = controls_.find(w);
+  if (it == controls_.end()) return;
+  Control* c = it->second;
+  if (c->kind() == Kind::Form || c->hasFocus() || !c->canTakeFocus()) return;
+  input().focus(*c);
+}
+
+bool QtBackend::routeClose(QWidget* window) {
+  for (auto& [form, fw] : windows_) {
+    if (fw.main == window || fw.sub == window) {
+      input().closeForm(*static_cast<Form*>(const_cast<Control*>(form)));
+      return true;  // the model hides or keeps the window
+    }
+  }
+  return false;
+}
+
+void QtBackend::syncTextSelectionToModel(TextBox& box) {
+  QWidget* w = widgetOf(box);
+  if (!w || syncing_) return;
+  int start = 0, length = 0;
+  if (auto* line = qobject_cast<QLineEdit*>(w)) {
+    if (line->hasSelectedText()) {
+      start = line->selectionStart();
+      length = static_cast<int>(line->selectedText().size());
+    } else {
+      start = line->cursorPosition();
+    }
+  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+    const QTextCursor cursor = edit->textCursor();
+    const int a = widgetToModelPos(box.text(), cursor.selectionStart());
+    const int b = widgetToModelPos(box.text(), cursor.selectionEnd());
+    start = a;
+    length = b - a;
+  } else {
+    return;
+  }
+  if (start == box.selStart() && length == box.selLength()) return;
+  ++syncing_;
+  box.setSelStart(start);
+  box.setSelLength(length);
+  --syncing_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// EventRouter, DragOutline
+
+bool EventRouter::eventFilter(QObject* watched, QEvent* event) {
+  if (!watched->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      return backend_.routeMouse(w, static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return backend_.routeKey(w, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+      backend_.routeFocusIn(w);
+      return false;
+    case QEvent::Close:
+      if (backend_.routeClose(w)) {
+        event->ignore();
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+DragOutline::DragOutline(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void DragOutline::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(QPen(QColor(64, 64, 64), 2, Qt::DotLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+}  // namespace kel::platform

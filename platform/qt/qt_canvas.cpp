@@ -1,0 +1,592 @@
+// Painting of containers and their windowless children (see qt_canvas.h).
+#include "platform/qt/qt_canvas.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+#include <QStaticText>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+
+#include "core/rounding.h"
+#include "platform/form.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_convert.h"
+
+namespace kel::platform {
+
+namespace {
+
+const QColor kPlaceholderColor(160, 160, 160);
+const QColor kShadowColor(128, 128, 128);
+const QColor kLightColor(255, 255, 255);
+const QColor kGrayText(128, 128, 128);
+
+Qt::PenStyle penStyle(int borderStyle) {
+  switch (borderStyle) {
+    case kBorderDash:
+      return Qt::DashLine;
+    case kBorderDot:
+      return Qt::DotLine;
+    case kBorderDashDot:
+      return Qt::DashDotLine;
+    case kBorderDashDotDot:
+      return Qt::DashDotDotLine;
+    default:
+      return Qt::SolidLine;
+  }
+}
+
+Qt::PenStyle drawStylePen(int style) {
+  switch (style) {
+    case 1:
+      return Qt::DashLine;
+    case 2:
+      return Qt::DotLine;
+    case 3:
+      return Qt::DashDotLine;
+    case 4:
+      return Qt::DashDotDotLine;
+    default:
+      return Qt::SolidLine;
+  }
+}
+
+int toPx(Twips t, double tpp) { return roundHalfEven(t / tpp); }
+
+// A caption's line breaks ("\r\n" or "\n") as Qt line separators.
+QString captionText(const std::string& caption) {
+  QString s = toQt(caption);
+  s.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+  s.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  s.remove(QLatin1Char('\r'));
+  return s;
+}
+
+}  // namespace
+
+void paintDrawOp(QPainter& p, const DrawOp& op, double tpp) {
+  const QColor color = toQColor(op.color);
+  QPen pen(color, std::max(1, op.width), drawStylePen(op.style));
+  if (op.width <= 1) pen.setWidth(0);  // cosmetic: exactly one pixel
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  const int x1 = toPx(op.x1, tpp), y1 = toPx(op.y1, tpp);
+  const int x2 = toPx(op.x2, tpp), y2 = toPx(op.y2, tpp);
+  switch (op.op) {
+    case DrawOp::Op::Line:
+      p.drawLine(x1, y1, x2, y2);
+      break;
+    case DrawOp::Op::Box:
+      // The outline covers both corner pixels, as the filled box does.
+      p.drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                       QPoint(std::max(x1, x2), std::max(y1, y2)))
+                     .adjusted(0, 0, -1, -1));
+      break;
+    case DrawOp::Op::FilledBox:
+      p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                       QPoint(std::max(x1, x2), std::max(y1, y2))),
+                 color);
+      break;
+    case DrawOp::Op::Point:
+      p.drawPoint(x1, y1);
+      break;
+    case DrawOp::Op::Circle: {
+      const int r = toPx(op.x2, tpp);
+      p.drawEllipse(QPoint(x1, y1), r, r);
+      break;
+    }
+    case DrawOp::Op::Text: {
+      p.setFont(toQFont(op.font, tpp));
+      p.drawText(QRect(x1, y1, 4096, 4096), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                 captionText(op.text));
+      break;
+    }
+  }
+}
+
+void paintPicture(QPainter& p, int pictureId, const QRect& target, double tpp) {
+  if (pictureId == 0 || target.isEmpty()) return;
+  const Picture* pic = findPicture(pictureId);
+  if (!pic || pic->ops.empty()) {
+    // Neutral placeholder at the picture's size (or the target's when the picture is unknown).
+    QRect r = target;
+    if (pic && pic->width > 0 && pic->height > 0) {
+      r.setSize(QSize(std::max(1, toPx(pic->width, tpp)), std::max(1, toPx(pic->height, tpp))));
+    }
+    p.setPen(QPen(kPlaceholderColor, 0, Qt::SolidLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    return;
+  }
+  p.save();
+  p.translate(target.topLeft());
+  if (pic->width > 0 && pic->height > 0) {
+    const double sx = target.width() * tpp / pic->width;
+    const double sy = target.height() * tpp / pic->height;
+    if (std::abs(sx - 1.0) > 1e-6 || std::abs(sy - 1.0) > 1e-6) p.scale(sx, sy);
+  }
+  p.setClipRect(QRect(0, 0, toPx(pic->width, tpp), toPx(pic->height, tpp)));
+  for (const DrawOp& op : pic->ops) paintDrawOp(p, op, tpp);
+  p.restore();
+}
+
+CanvasWidget::CanvasWidget(QtBackend& backend, Container& model, QWidget* parent)
+    : QWidget(parent), backend_(backend), model_(&model) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  if (model.kind() == Kind::PictureBox) setFocusPolicy(Qt::ClickFocus);
+}
+
+CanvasWidget::~CanvasWidget() {
+  for (const auto& [c, it] : items_) {
+    auto owner = backend_.itemOwner_.find(c);
+    if (owner != backend_.itemOwner_.end() && owner->second == this) {
+      backend_.itemOwner_.erase(owner);
+    }
+  }
+}
+
+void CanvasWidget::setFillChild(QWidget* w) {
+  fillChild_ = w;
+  w->setGeometry(rect());
+  w->lower();
+}
+
+QSize CanvasWidget::sizeHint() const {
+  if (model_ && model_->kind() == Kind::Form) {
+    return QSize(backend_.px(model_->width()), backend_.px(model_->height()));
+  }
+  return QWidget::sizeHint();
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (fillChild_) fillChild_->setGeometry(rect());
+  backend_.clientResized(*this);
+}
+
+void CanvasWidget::detachModel() {
+  model_ = nullptr;
+  items_.clear();
+}
+
+CanvasWidget::Item& CanvasWidget::item(const Control& c) {
+  auto [it, fresh] = items_.try_emplace(&c);
+  if (fresh) {
+    refreshItem(c, it->second);
+    backend_.itemOwner_[&c] = this;
+    orderDirty_ = true;
+  }
+  return it->second;
+}
+
+void CanvasWidget::refreshItem(const Control& c, Item& it) {
+  const double tpp = backend_.twipsPerPixel();
+  it.kind = c.kind();
+  it.rect = backend_.pixelRect(c);
+  it.bounds = computeBounds(c, it.rect);
+  it.visible = c.visible();
+  it.enabled = c.enabled();
+  switch (c.kind()) {
+    case Kind::Line: {
+      const auto& l = static_cast<const Line&>(c);
+      it.end1 = QPoint(toPx(l.x1(), tpp), toPx(l.y1(), tpp));
+      it.end2 = QPoint(toPx(l.x2(), tpp), toPx(l.y2(), tpp));
+      it.color = qRgb(l.borderColor().r, l.borderColor().g, l.borderColor().b);
+      it.penWidth = l.borderWidth();
+      it.penStyle = l.borderStyle() == kBorderTransparent ? Qt::NoPen
+                    : it.penWidth <= 1                    ? penStyle(l.borderStyle())
+                                                          : Qt::SolidLine;
+      break;
+    }
+    case Kind::Label: {
+      const auto& l = static_cast<const Label&>(c);
+      it.color = qRgb(l.foreColor().r, l.foreColor().g, l.foreColor().b);
+      it.back = qRgb(l.backColor().r, l.backColor().g, l.backColor().b);
+      it.opaque = l.backStyle() == 1;
+      it.framed = l.borderStyle() == 1;
+      it.align = l.alignment();
+      it.freeWidth = l.autoSize() && !l.wordWrap();
+      break;
+    }
+    case Kind::Image: {
+      const auto& img = static_cast<const Image&>(c);
+      it.picture = img.picture();
+      it.framed = img.borderStyle() == 1;
+      it.pictureRect = it.rect;
+      const Picture* pic = findPicture(img.picture());
+      it.placeholder = !pic || pic->ops.empty();
+      if (pic && pic->width > 0 && pic->height > 0 && !img.stretch()) {
+        it.pictureRect.setSize(QSize(toPx(pic->width, tpp), toPx(pic->height, tpp)));
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+QRect CanvasWidget::computeBounds(const Control& c, const QRect& rect) const {
+  const double tpp = backend_.twipsPerPixel();
+  if (c.kind() == Kind::Line) {
+    const auto& l = static_cast<const Line&>(c);
+    const QPoint a(toPx(l.x1(), tpp), toPx(l.y1(), tpp));
+    const QPoint b(toPx(l.x2(), tpp), toPx(l.y2(), tpp));
+    const int pad = l.borderWidth() / 2 + 1;
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+        .adjusted(-pad, -pad, pad, pad);
+  }
+  QRect r = rect;
+  if (c.kind() == Kind::Shape) {
+    const int pad = static_cast<const Shape&>(c).borderWidth() / 2 + 1;
+    r.adjust(-pad, -pad, pad, pad);
+  } else if (c.kind() == Kind::Image) {
+    // Without stretch the picture may be larger than the image (its natural size).
+    const auto& img = static_cast<const Image&>(c);
+    if (const Picture* pic = findPicture(img.picture()); pic && !img.stretch()) {
+      r = r.united(QRect(r.topLeft(), QSize(toPx(pic->width, tpp), toPx(pic->height, tpp))));
+    }
+  } else if (c.kind() == Kind::Label) {
+    // An auto-size label's text may reach past its box by a pixel (italic overhang).
+    r.adjust(0, 0, 1, 1);
+  }
+  return r;
+}
+
+void CanvasWidget::itemChanged(Control& c, bool textChanged) {
+  Item& it = item(c);
+  if (it.visible && !it.bounds.isEmpty()) update(it.bounds);
+  refreshItem(c, it);
+  if (textChanged) it.textReady = false;
+  if (it.visible && !it.bounds.isEmpty()) update(it.bounds);
+}
+
+void CanvasWidget::itemRemoved(const Control* c) {
+  auto it = items_.find(c);
+  if (it == items_.end()) return;
+  if (it->second.visible && !it->second.bounds.isEmpty()) update(it->second.bounds);
+  items_.erase(it);
+  orderDirty_ = true;
+  auto owner = backend_.itemOwner_.find(c);
+  if (owner != backend_.itemOwner_.end() && owner->second == this) {
+    backend_.itemOwner_.erase(owner);
+  }
+}
+
+int CanvasWidget::fontIndex(const Font& f) {
+  for (std::size_t i = 0; i < fonts_.size(); ++i) {
+    if (fonts_[i].first == f) return static_cast<int>(i);
+  }
+  fonts_.emplace_back(f, toQFont(f, backend_.twipsPerPixel()));
+  return static_cast<int>(fonts_.size()) - 1;
+}
+
+void CanvasWidget::setPen(QPainter& p, PaintState& state, Rgb color, int width,
+                          Qt::PenStyle style) {
+  const QRgb rgbValue = qRgb(color.r, color.g, color.b);
+  if (state.penColor == rgbValue && state.penWidth == width && state.penStyle == style) return;
+  state.penColor = rgbValue;
+  state.penWidth = width;
+  state.penStyle = style;
+  QPen pen(QColor(rgbValue), width <= 1 ? 0 : width, style);
+  pen.setCapStyle(Qt::SquareCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
+}
+
+void CanvasWidget::drawingAdded(const DrawOp& op) {
+  const double tpp = backend_.twipsPerPixel();
+  if (op.op == DrawOp::Op::Text) {
+    update();
+    return;
+  }
+  const int pad = std::max(1, op.width) + 1;
+  QRect r(QPoint(toPx(std::min(op.x1, op.x2), tpp), toPx(std::min(op.y1, op.y2), tpp)),
+          QPoint(toPx(std::max(op.x1, op.x2), tpp), toPx(std::max(op.y1, op.y2), tpp)));
+  if (op.op == DrawOp::Op::Circle) {
+    const int radius = toPx(op.x2, tpp);
+    r = QRect(toPx(op.x1, tpp) - radius, toPx(op.y1, tpp) - radius, 2 * radius, 2 * radius);
+  } else if (op.op == DrawOp::Op::Point) {
+    r = QRect(toPx(op.x1, tpp), toPx(op.y1, tpp), 1, 1);
+  }
+  update(r.adjusted(-pad, -pad, pad, pad));
+}
+
+void CanvasWidget::drawingCleared() { update(); }
+
+void CanvasWidget::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  const QRect dirty = e->rect();
+  stats_.rect = dirty;
+  stats_.itemsPainted = 0;
+  ++stats_.paints;
+  paintBackground(p, dirty);
+  if (!model_) return;
+  if (orderDirty_) {
+    order_.clear();
+    order_.reserve(model_->windowlessChildren().size());
+    for (Control* c : model_->windowlessChildren()) order_.emplace_back(c, &item(*c));
+    orderDirty_ = false;
+  }
+  PaintState state;
+  p.setBrush(Qt::NoBrush);
+  const bool enabled = model_->effectivelyEnabled();
+  for (const auto& [c, it] : order_) {
+    if (!it->visible || !it->bounds.intersects(dirty)) continue;
+    paintItem(p, state, *c, *it, enabled);
+    ++stats_.itemsPainted;
+  }
+  paintBorder(p);
+}
+
+void CanvasWidget::paintBackground(QPainter& p, const QRect& dirty) {
+  if (!model_) {
+    p.fillRect(dirty, palette().window());
+    return;
+  }
+  p.fillRect(dirty, toQColor(model_->backColor()));
+  const double tpp = backend_.twipsPerPixel();
+  if (model_->kind() == Kind::PictureBox) {
+    const auto& box = static_cast<const PictureBox&>(*model_);
+    if (box.picture()) {
+      const Picture* pic = findPicture(box.picture());
+      QRect r(0, 0, width(), height());
+      if (pic) r.setSize(QSize(toPx(pic->width, tpp), toPx(pic->height, tpp)));
+      paintPicture(p, box.picture(), r, tpp);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const DrawOp& op : box.drawing()) paintDrawOp(p, op, tpp);
+  } else if (model_->kind() == Kind::Frame) {
+    const auto& frame = static_cast<const Frame&>(*model_);
+    const QFont font = toQFont(frame.font(), tpp);
+    p.setFont(font);
+    const QFontMetrics fm(font);
+    const int top = fm.height() / 2;
+    if (frame.borderStyle() != 0) {
+      // Etched border: a shadow line and a light line beside it.
+      const QRect r = rect().adjusted(0, top, -2, -2);
+      p.setPen(kShadowColor);
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(r);
+      p.setPen(kLightColor);
+      p.drawRect(r.translated(1, 1));
+    }
+    const QString caption = toQt(frame.caption());
+    if (!caption.isEmpty()) {
+      const int w = fm.horizontalAdvance(caption);
+      const QRect textRect(8, 0, w + 2, fm.height());
+      p.fillRect(textRect, toQColor(frame.backColor()));
+      p.setPen(frame.effectivelyEnabled() ? toQColor(frame.foreColor()) : kGrayText);
+      p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, caption);
+    }
+  }
+}
+
+void CanvasWidget::paintBorder(QPainter& p) {
+  if (model_->kind() != Kind::PictureBox) return;
+  const auto& box = static_cast<const PictureBox&>(*model_);
+  if (box.borderStyle() == 0) return;
+  p.setBrush(Qt::NoBrush);
+  if (box.appearance() == 0) {
+    p.setPen(QPen(Qt::black, 0));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    return;
+  }
+  // Sunken 3-D border, two pixels.
+  const QRect r = rect().adjusted(0, 0, -1, -1);
+  p.setPen(kShadowColor);
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(kLightColor);
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+  p.setPen(QColor(64, 64, 64));
+  p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+  p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+}
+
+void CanvasWidget::paintItem(QPainter& p, PaintState& state, const Control& c, Item& it,
+                             bool enabled) {
+  switch (it.kind) {
+    case Kind::Label:
+      paintLabel(p, state, c, it, enabled && it.enabled);
+      break;
+    case Kind::Shape:
+      paintShape(p, state, static_cast<const Shape&>(c), it.rect);
+      break;
+    case Kind::Line:
+      paintLine(p, state, it);
+      break;
+    case Kind::Image:
+      paintImage(p, state, it);
+      break;
+    default:
+      break;
+  }
+}
+
+void CanvasWidget::prepareText(const Label& label, Item& it, QRgb color) {
+  const int font = fontIndex(label.font());
+  const bool free = label.autoSize() && !label.wordWrap();
+  const int wrapWidth = free ? -1 : std::max(1, it.rect.width());
+  const QString text = captionText(label.caption());
+  const qreal dpr = devicePixelRatioF();
+  const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                          .arg(font)
+                          .arg(color)
+                          .arg(wrapWidth)
+                          .arg(label.alignment())
+                          .arg(dpr)
+                          .arg(text);
+  it.textColor = color;
+  it.textReady = true;
+  if (auto cached = textImages_.constFind(key); cached != textImages_.constEnd()) {
+    it.text = *cached;
+    it.textSize = it.text->deviceIndependentSize();
+    return;
+  }
+  QStaticText layout(text);
+  layout.setTextFormat(Qt::PlainText);
+  QTextOption option;
+  option.setAlignment(label.alignment() == kAlignRight    ? Qt::AlignRight
+                      : label.alignment() == kAlignCenter ? Qt::AlignHCenter
+                                                          : Qt::AlignLeft);
+  option.setWrapMode(free ? QTextOption::NoWrap : QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.setTextWidth(wrapWidth);
+  layout.prepare(QTransform(), fonts_[font].second);
+  const QSizeF size = layout.size();
+  // One spare pixel on the right for the overhang of italic and bold glyphs.
+  const QSize logical(std::max(1, static_cast<int>(std::ceil(size.width())) + 1),
+                      std::max(1, static_cast<int>(std::ceil(size.height()))));
+  auto image = std::make_shared<QImage>(logical * dpr, QImage::Format_ARGB32_Premultiplied);
+  image->setDevicePixelRatio(dpr);
+  image->fill(Qt::transparent);
+  {
+    QPainter ip(image.get());
+    ip.setFont(fonts_[font].second);
+    ip.setPen(QColor::fromRgb(color));
+    ip.drawStaticText(QPointF(0, 0), layout);
+  }
+  if (textImages_.size() > 65536) textImages_.clear();  // the labels keep their own images
+  textImages_.insert(key, image);
+  it.text = std::move(image);
+  it.textSize = it.text->deviceIndependentSize();
+}
+
+void CanvasWidget::paintLabel(QPainter& p, PaintState& state, const Control& c, Item& it,
+                              bool enabled) {
+  const QRect& r = it.rect;
+  if (it.opaque) p.fillRect(r, QColor::fromRgb(it.back));
+  if (it.framed) {
+    setPen(p, state, kBlack, 1, Qt::SolidLine);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
+  const QRgb color = enabled ? it.color : qRgb(128, 128, 128);
+  if (!it.textReady || it.textColor != color) {
+    const auto& label = static_cast<const Label&>(c);
+    if (label.caption().empty()) {
+      it.text.reset();
+      it.textReady = true;
+      it.textColor = color;
+    } else {
+      prepareText(label, it, color);
+    }
+  }
+  if (!it.text) return;
+  QPoint at = r.topLeft();
+  if (it.freeWidth && it.align != kAlignLeft) {
+    const int spare = r.width() - static_cast<int>(it.textSize.width()) + 1;
+    at.rx() += it.align == kAlignRight ? spare : spare / 2;
+  }
+  // The caption is clipped to the label's box.
+  const qreal w = std::min<qreal>(it.textSize.width(), r.right() + 1 - at.x());
+  const qreal h = std::min<qreal>(it.textSize.height(), r.bottom() + 1 - at.y());
+  if (w <= 0 || h <= 0) return;
+  const qreal dpr = it.text->devicePixelRatio();
+  if (w == it.textSize.width() && h == it.textSize.height()) {
+    p.drawImage(at, *it.text);
+  } else {
+    p.drawImage(QRectF(at, QSizeF(w, h)), *it.text, QRectF(0, 0, w * dpr, h * dpr));
+  }
+}
+
+void CanvasWidget::paintImage(QPainter& p, PaintState& state, const Item& it) {
+  if (it.picture) {
+    if (it.placeholder) {
+      // The neutral placeholder: four one-pixel fills, the fastest outline there is.
+      const QRect f = it.pictureRect.adjusted(0, 0, -1, -1);
+      p.fillRect(f.left(), f.top(), f.width() + 1, 1, kPlaceholderColor);
+      p.fillRect(f.left(), f.bottom(), f.width() + 1, 1, kPlaceholderColor);
+      p.fillRect(f.left(), f.top(), 1, f.height() + 1, kPlaceholderColor);
+      p.fillRect(f.right(), f.top(), 1, f.height() + 1, kPlaceholderColor);
+    } else {
+      paintPicture(p, it.picture, it.pictureRect, backend_.twipsPerPixel());
+      state = PaintState{};
+    }
+  }
+  if (it.framed) {
+    setPen(p, state, kBlack, 1, Qt::SolidLine);
+    p.drawRect(it.rect.adjusted(0, 0, -1, -1));
+  }
+}
+
+void CanvasWidget::paintShape(QPainter& p, PaintState& state, const Shape& s, const QRect& rect) {
+  QRect r = rect;
+  const int kind = s.shape();
+  if (kind == kShapeSquare || kind == kShapeCircle || kind == kShapeRoundedSquare) {
+    const int side = std::min(r.width(), r.height());
+    r = QRect(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
+  }
+  const int bw = std::max(1, s.borderWidth());
+  const bool border = s.borderStyle() != kBorderTransparent;
+  // The border lies inside the shape's rectangle.
+  QRectF shapeRect = QRectF(r).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
+  if (bw == 1) shapeRect = QRectF(r.adjusted(0, 0, -1, -1));
+  const bool round = kind == kShapeOval || kind == kShapeCircle;
+  const bool rounded = kind == kShapeRoundedRectangle || kind == kShapeRoundedSquare;
+  const double radius = std::min(shapeRect.width(), shapeRect.height()) / 6.0;
+  p.setRenderHint(QPainter::Antialiasing, round || rounded);
+  auto drawPath = [&](const QBrush& brush, const QPen& pen) {
+    p.setBrush(brush);
+    p.setPen(pen);
+    if (round) {
+      p.drawEllipse(shapeRect);
+    } else if (rounded) {
+      p.drawRoundedRect(shapeRect, radius, radius);
+    } else {
+      p.drawRect(shapeRect);
+    }
+  };
+  if (s.backStyle() == 1) drawPath(toQColor(s.backColor()), Qt::NoPen);
+  if (s.fillStyle() == kFillSolid) drawPath(toQColor(s.fillColor()), Qt::NoPen);
+  if (border) {
+    QPen pen(toQColor(s.borderColor()), bw == 1 ? 0 : bw,
+             bw == 1 ? penStyle(s.borderStyle()) : Qt::SolidLine);
+    pen.setJoinStyle(Qt::MiterJoin);
+    drawPath(Qt::NoBrush, pen);
+  }
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setBrush(Qt::NoBrush);
+  state = PaintState{};
+}
+
+void CanvasWidget::paintLine(QPainter& p, PaintState& state, const Item& it) {
+  if (it.penStyle == Qt::NoPen) return;
+  if (state.penColor != it.color || state.penWidth != it.penWidth ||
+      state.penStyle != it.penStyle) {
+    state.penColor = it.color;
+    state.penWidth = it.penWidth;
+    state.penStyle = it.penStyle;
+    QPen pen(QColor::fromRgb(it.color), it.penWidth <= 1 ? 0 : it.penWidth, it.penStyle);
+    pen.setCapStyle(Qt::SquareCap);
+    p.setPen(pen);
+  }
+  p.drawLine(it.end1, it.end2);
+}
+
+}  // namespace kel::platform

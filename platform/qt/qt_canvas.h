@@ -1,0 +1,127 @@
+// The widget of a container (form client area, picture box, frame). It paints the container's
+// background, border or caption, a picture box's picture and retained drawing, and every
+// windowless child (label, image, shape, line) in z-order beneath its windowed children, which
+// are real child widgets. Only the bounding rectangles of changed children are repainted. The
+// Qt backend creates one per container and tells it of every change.
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/controls.h"
+
+class QPainter;
+
+namespace kel::platform {
+
+class QtBackend;
+
+// Draws a picture of the picture store into `target`; a picture without drawing (component
+// pictures come later) or a missing one shows a neutral placeholder frame.
+void paintPicture(QPainter& p, int pictureId, const QRect& target, double twipsPerPixel);
+// Draws one retained drawing call; coordinates are twips of the surface's origin.
+void paintDrawOp(QPainter& p, const DrawOp& op, double twipsPerPixel);
+
+class CanvasWidget : public QWidget {
+ public:
+  CanvasWidget(QtBackend& backend, Container& model, QWidget* parent);
+  ~CanvasWidget() override;
+
+  Container* model() const { return model_; }
+  // The model container is going away: paint nothing more from it.
+  void detachModel();
+
+  // A windowless child appeared, changed or moved: repaints its old and new rectangle.
+  void itemChanged(Control& c, bool textChanged);
+  // A windowless child left (destroyed or moved to another container): repaints its old area.
+  void itemRemoved(const Control* c);
+  // The z-order of the windowless children changed.
+  void orderChanged() { orderDirty_ = true; }
+  // The retained drawing of a picture box grew by one call, or was cleared.
+  void drawingAdded(const DrawOp& op);
+  void drawingCleared();
+
+  // What the last paint did (benchmarks and tests).
+  struct PaintStats {
+    QRect rect;            // bounding rectangle of the painted region
+    int itemsPainted = 0;  // windowless children drawn
+    int paints = 0;        // paint events so far
+  };
+  const PaintStats& lastPaint() const { return stats_; }
+  int itemCount() const { return static_cast<int>(items_.size()); }
+
+  // A widget kept filling the whole area (the main window's child-window area).
+  void setFillChild(QWidget* w);
+  // A form's client area asks for the form's size.
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  // What painting a windowless child needs, copied from the model whenever the child changes,
+  // so that a full repaint reads a few compact records rather than every control.
+  struct Item {
+    Kind kind = Kind::Label;
+    QRect bounds;  // pixels covered, pen and border included
+    QRect rect;    // the control's own rectangle
+    bool visible = false;
+    bool enabled = true;  // its own Enabled (the container's is checked per paint)
+    QRgb color = 0;       // lines: border colour; labels: fore colour
+    QRgb back = 0;        // labels: back colour
+    bool opaque = false;  // labels: opaque background
+    bool framed = false;  // labels and images: fixed single border
+    int align = kAlignLeft;
+    bool freeWidth = false;  // labels: auto-size without word wrap (text sets the width)
+    QPoint end1, end2;       // lines: end points in pixels
+    int penWidth = 1;
+    Qt::PenStyle penStyle = Qt::SolidLine;
+    int picture = 0;                     // images
+    QRect pictureRect;                   // images: where the picture goes
+    bool placeholder = false;            // images: a picture without drawing yet
+    std::shared_ptr<const QImage> text;  // labels: the caption drawn once, blitted after
+    QSizeF textSize;                     // the caption's size in pixels
+    QRgb textColor = 0;                  // colour the caption image was drawn in
+    bool textReady = false;
+  };
+  // Keeps the painter's pen across items, setting it only when it changes.
+  struct PaintState {
+    QRgb penColor = 0;
+    int penWidth = -1;
+    int penStyle = -1;
+  };
+  Item& item(const Control& c);
+  void refreshItem(const Control& c, Item& it);
+  QRect computeBounds(const Control& c, const QRect& rect) const;
+  void prepareText(const Label& label, Item& it, QRgb color);
+  int fontIndex(const Font& f);
+  void setPen(QPainter& p, PaintState& state, Rgb color, int width, Qt::PenStyle style);
+  void paintBackground(QPainter& p, const QRect& dirty);
+  void paintItem(QPainter& p, PaintState& state, const Control& c, Item& it, bool enabled);
+  void paintLabel(QPainter& p, PaintState& state, const Control& c, Item& it, bool enabled);
+  void paintShape(QPainter& p, PaintState& state, const Shape& s, const QRect& rect);
+  void paintLine(QPainter& p, PaintState& state, const Item& it);
+  void paintImage(QPainter& p, PaintState& state, const Item& it);
+  void paintBorder(QPainter& p);
+
+  QtBackend& backend_;
+  Container* model_;
+  QWidget* fillChild_ = nullptr;
+  std::unordered_map<const Control*, Item> items_;       // node-based: items keep their address
+  std::vector<std::pair<const Control*, Item*>> order_;  // paint order, back to front
+  bool orderDirty_ = true;
+  std::vector<std::pair<Font, QFont>> fonts_;
+  // Caption images shared by labels with the same text, font, colour and layout.
+  QHash<QString, std::shared_ptr<const QImage>> textImages_;
+  PaintStats stats_;
+};
+
+}  // namespace kel::platform

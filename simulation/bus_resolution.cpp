@@ -1,0 +1,234 @@
+// Tri-state bus resolution (see bus_resolution.h): the fill of the bus table, the levelling of
+// the bus trees during the preparation, and the resolution of every tree in each tick.
+#include "simulation/bus_resolution.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/main_window_values.h"
+#include "core/tables_signals.h"
+#include "simulation/bus_links.h"
+#include "simulation/evaluation.h"
+#include "simulation/preparation.h"
+
+namespace kel {
+
+namespace {
+
+// The rows of every tree in row order, so that the levelling, which runs after every object the
+// preparation levels, visits each row once instead of scanning the table for every ROOT. Built
+// by the fill; gRowsOfRoot maps a ROOT to its range of gTreeRows.
+std::vector<std::int32_t> gTreeRows;
+std::vector<std::pair<std::int32_t, std::int32_t>> gRowsOfRoot;  // indexed by signal; [from, to)
+std::int32_t gGroupedCount = -1;  // the table count the grouping was built for
+
+void groupRowsByRoot() {
+  const std::int32_t count = Tp_OutBus4Bus_cur;
+  std::int32_t highestRoot = 0;
+  for (std::int32_t r = 1; r <= count; ++r)
+    highestRoot = std::max(highestRoot, std::as_const(Tp_OutBus4Bus)[r].MastBUS);
+  std::vector<std::int32_t> perRoot(static_cast<std::size_t>(highestRoot) + 1, 0);
+  for (std::int32_t r = 1; r <= count; ++r)
+    ++perRoot[static_cast<std::size_t>(std::as_const(Tp_OutBus4Bus)[r].MastBUS)];
+  gRowsOfRoot.assign(perRoot.size(), {0, 0});
+  std::int32_t next = 0;
+  for (std::size_t s = 0; s < perRoot.size(); ++s) {
+    gRowsOfRoot[s] = {next, next};
+    next += perRoot[s];
+  }
+  gTreeRows.assign(static_cast<std::size_t>(count), 0);
+  for (std::int32_t r = 1; r <= count; ++r) {
+    auto& range = gRowsOfRoot[static_cast<std::size_t>(std::as_const(Tp_OutBus4Bus)[r].MastBUS)];
+    gTreeRows[static_cast<std::size_t>(range.second++)] = r;
+  }
+  gGroupedCount = count;
+}
+
+// The rows of the tree of ROOT `root`, in row order.
+template <class F>
+void forEachRowOf(std::int32_t root, F&& f) {
+  if (gGroupedCount != Tp_OutBus4Bus_cur) groupRowsByRoot();
+  if (root < 0 || root >= static_cast<std::int32_t>(gRowsOfRoot.size())) return;
+  const auto range = gRowsOfRoot[static_cast<std::size_t>(root)];
+  for (std::int32_t i = range.first; i < range.second; ++i)
+    f(gTreeRows[static_cast<std::size_t>(i)]);
+}
+
+inline bool isZText(const std::string& v) { return v.size() == 1 && v[0] == 'Z'; }
+inline bool isXText(const std::string& v) { return v.size() == 1 && v[0] == 'X'; }
+
+inline void checkSignal(std::int32_t s) {
+  if (!T_Signal.inRange(s)) throw subscriptOutOfRange();
+}
+
+void addRow(std::int32_t signal, std::int32_t bus, std::int16_t tip) {
+  checkSignal(bus);
+  OutBus4BusRow& row = Tp_OutBus4Bus[++Tp_OutBus4Bus_cur];
+  row.Idx = signal;
+  row.MatBUS = bus;
+  row.MastBUS = fn_Taster_OutBus2Bus_ROOT(bus);
+  checkSignal(row.MastBUS);
+  row.MaxNivo = -1;
+  row.BUSbezTriState = 0;
+  row.Stanje.assign(1, 'X');
+  row.Tip = tip;
+}
+
+// Sets the level of the tree's BUS `bus` and spreads the next level to its clones.
+void levelBus(std::int32_t bus, std::int32_t level) {
+  T_Signal[bus].Nivo = static_cast<std::int16_t>(level);
+  Simulacija_Priprema_CloneSignali_PlusBus(bus, static_cast<std::int16_t>(level + 1), 1);
+}
+
+[[maybe_unused]] const bool gHooksInstalled = (installBusResolutionHooks(), true);
+
+}  // namespace
+
+void Taster_OutBus4Bus_PunjenjeStrukture() {
+  std::string step = "1";
+  try {
+    Tp_OutBus4Bus_cur = 0;
+    gGroupedCount = -1;
+    step = "2";
+    const std::int32_t count = T_Signal_cur;
+    for (std::int32_t s = 1; s <= count; ++s) {
+      if (!T_Signal.isLive(s)) continue;
+      const SignalRecord& signal = std::as_const(T_Signal)[s];
+      if (signal.ImplicitClone.empty() && signal.TipSignala >= 1) {
+        addRow(s, signal.TipSignala, 0);
+      } else if (signal.TipSignala == -1) {
+        addRow(s, s, 1);
+      }
+    }
+    step = "3";
+    groupRowsByRoot();
+    for (std::int32_t k = 1; k <= Ts_ROOTs_cur; ++k) {
+      const std::int32_t root = std::as_const(Ts_ROOTs)[k];
+      bool attached = false;
+      bool busRow = false;
+      forEachRowOf(root, [&](std::int32_t r) {
+        (std::as_const(Tp_OutBus4Bus)[r].Tip == 0 ? attached : busRow) = true;
+      });
+      if (attached || !busRow) continue;
+      forEachRowOf(root, [](std::int32_t r) { Tp_OutBus4Bus[r].BUSbezTriState = 1; });
+    }
+  } catch (...) {
+    MsgCriticalCaught("Taster_OutBus4Bus_PunjenjeStrukture", step, "END");
+  }
+}
+
+void Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo() {
+  std::string step = "1";
+  try {
+    for (std::int32_t k = 1; k <= Ts_ROOTs_cur; ++k) {
+      const std::int32_t root = std::as_const(Ts_ROOTs)[k];
+      checkSignal(root);
+      step = "2";
+      std::int32_t m = -1;
+      bool unlevelled = false;
+      forEachRowOf(root, [&](std::int32_t r) {
+        const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
+        if (unlevelled || row.Tip != 0) return;
+        checkSignal(row.Idx);
+        const std::int32_t level = std::as_const(T_Signal)[row.Idx].Nivo;
+        if (level > m) m = level;
+        if (level == globNivoUndefined) {
+          m = -1;
+          unlevelled = true;
+        }
+      });
+      step = "3";
+      forEachRowOf(root, [&](std::int32_t j) {
+        Tp_OutBus4Bus[j].MaxNivo = m + 1;
+        if (std::as_const(Tp_OutBus4Bus)[j].BUSbezTriState == 1 &&
+            std::as_const(Tp_OutBus4Bus)[j].MaxNivo == 0)
+          forEachRowOf(root, [](std::int32_t i) { Tp_OutBus4Bus[i].MaxNivo = 1; });
+        const std::int32_t level = std::as_const(Tp_OutBus4Bus)[j].MaxNivo;
+        if (level == std::as_const(T_Signal)[root].Nivo) return;
+        if (level > 0) levelBus(root, level);
+        forEachRowOf(root, [&](std::int32_t i) {
+          OutBus4BusRow& row = Tp_OutBus4Bus[i];
+          row.MaxNivo = level;
+          if (level > 0) {
+            checkSignal(row.MatBUS);
+            levelBus(row.MatBUS, level);
+          }
+        });
+      });
+      step = "1";
+    }
+  } catch (...) {
+    MsgCriticalCaught("Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo", step, "END");
+  }
+}
+
+void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
+  const char* step = "1";  // runs after every level of every tick: no text to build
+  try {
+    const std::int32_t count = Tp_OutBus4Bus_cur;
+    for (std::int32_t r = 1; r <= count; ++r) {
+      const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
+      if (row.Tip != 0) continue;
+      checkSignal(row.MatBUS);
+      checkSignal(row.MastBUS);
+      T_Signal[row.MatBUS].Stanje.assign(1, 'Z');
+      T_Signal[row.MastBUS].Stanje.assign(1, 'Z');
+    }
+    step = "2";
+    for (std::int32_t r = 1; r <= count; ++r) {
+      OutBus4BusRow& row = Tp_OutBus4Bus[r];
+      checkSignal(row.Idx);
+      const SignalRecord& signal = std::as_const(T_Signal)[row.Idx];
+      if (signal.Nivo < 0) continue;
+      row.Stanje.assign(signal.Stanje);
+      if (isZText(row.Stanje) || row.Tip == 1) continue;
+      checkSignal(row.MatBUS);
+      std::string& bus = T_Signal[row.MatBUS].Stanje;
+      if (isZText(bus)) {
+        bus.assign(row.Stanje);
+      } else if (bus != row.Stanje) {
+        bus.assign(1, 'X');
+      }
+    }
+    step = "3";
+    for (std::int32_t r = 1; r <= count; ++r) {
+      const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
+      if (row.Tip != 0 || row.MatBUS == row.MastBUS) continue;
+      const std::string& bus = std::as_const(T_Signal)[row.MatBUS].Stanje;
+      std::string& root = T_Signal[row.MastBUS].Stanje;
+      if (isZText(bus) || isXText(root)) continue;
+      if (isZText(root)) {
+        root.assign(bus);
+      } else if (root != bus) {
+        root.assign(1, 'X');
+      }
+    }
+    step = "4";
+    for (std::int32_t r = 1; r <= count; ++r) {
+      const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
+      if (row.MatBUS == row.MastBUS) continue;
+      T_Signal[row.MatBUS].Stanje.assign(std::as_const(T_Signal)[row.MastBUS].Stanje);
+    }
+  } catch (...) {
+    MsgCriticalCaught("Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja", step, "END");
+  }
+}
+
+void installBusResolutionHooks() {
+  globPrepBusStructureFill = Taster_OutBus4Bus_PunjenjeStrukture;
+  globPrepBusStructureMaxNivo = Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo;
+}
+
+void resetBusResolution() {
+  Tp_OutBus4Bus.clear();
+  Tp_OutBus4Bus_cur = 0;
+  gTreeRows.clear();
+  gRowsOfRoot.clear();
+  gGroupedCount = -1;
+}
+
+}  // namespace kel

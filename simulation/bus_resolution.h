@@ -1,0 +1,48 @@
+// Tri-state bus resolution: the table of every BUS and every signal attached to one, each with
+// the ROOT of its bus tree (a tree is a BUS with the BUSes of sub-modules linked to it,
+// simulation/bus_links.h); the level of every tree; and the value of every tree in each tick:
+// "Z" when nothing drives it, the driven value when every driver that is not "Z" agrees, "X"
+// otherwise. The preparation (simulation/preparation.h) fills and levels the table through its
+// bus hooks, which this file installs; the clock tick resolves the buses after every level.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/records.h"
+
+namespace kel {
+
+// One row of the bus table.
+struct OutBus4BusRow {
+  std::int32_t Idx = 0;             // the signal of the row
+  std::int32_t MatBUS = 0;          // its BUS: the signal itself for a BUS row, else its TipSignala
+  std::int32_t MastBUS = 0;         // the ROOT of that BUS's tree
+  std::int32_t MaxNivo = 0;         // the level of the tree; -1 after the fill
+  std::int16_t BUSbezTriState = 0;  // 1 when the tree has no attached signal at all
+  std::string Stanje;    // the value of Idx as the last resolution saw it; "X" after the fill
+  std::int16_t Tip = 0;  // 1 a BUS row, 0 an attached-signal row
+};
+
+// Rows 1..Tp_OutBus4Bus_cur; rebuilt by every fill, never saved.
+inline LazyArray<OutBus4BusRow, 131073> Tp_OutBus4Bus;
+inline std::int32_t Tp_OutBus4Bus_cur = 0;
+
+// Rebuilds Tp_OutBus4Bus from the live signals and the ROOT list Ts_ROOTs (simulation/
+// preparation.h) of the last preparation.
+void Taster_OutBus4Bus_PunjenjeStrukture();
+// Gives every tree of Ts_ROOTs its level: one above its highest attached signal, 1 without
+// attached signals, unchanged while an attached signal is unlevelled; spreads a changed level to
+// the clones of the tree's BUSes (Simulacija_Priprema_CloneSignali_PlusBus).
+void Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo();
+// Resolves every tree for the current tick and gives every BUS of a tree its ROOT's value.
+void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja();
+
+// Sets the preparation's bus hooks to the fill and the levelling above. Runs by itself when the
+// program starts; callable again after something replaced the hooks.
+void installBusResolutionHooks();
+
+// Empties the bus table (tests and New Project).
+void resetBusResolution();
+
+}  // namespace kel

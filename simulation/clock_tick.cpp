@@ -1,0 +1,248 @@
+// The clock tick (see clock_tick.h).
+#include "simulation/clock_tick.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "core/errors.h"
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "core/tables_signals.h"
+#include "core/tables_work.h"
+#include "simulation/bus_resolution.h"
+#include "simulation/defrag_cleanup.h"
+#include "simulation/evaluation.h"
+#include "simulation/evaluation_order.h"
+#include "simulation/evaluator_dispatch.h"
+#include "simulation/history_ring.h"
+#include "simulation/preparation.h"
+#include "simulation/propagation.h"
+#include "simulation/run_control.h"
+#include "simulation/snapshots.h"
+#include "simulation/triggers.h"
+
+namespace kel {
+
+namespace {
+
+// Whether a clock period divides the time (a period below 1 divides nothing).
+bool divides(std::int32_t period, std::int32_t time) { return period > 0 && time % period == 0; }
+
+// "FullSimulation": advances the time by the system step until a live clock has an edge (or the
+// step limit is reached) and marks the clocks and the object levels of the new time.
+void advanceToNextEdge() {
+  const std::int32_t stepSize =
+      T_SysClock.isLive(SysClockIDX) ? std::as_const(T_SysClock)[SysClockIDX].SysClock : 0;
+  const std::int32_t clockCount = T_Clock_cur;
+  bool edge = false;
+  for (std::int32_t steps = 1; !edge && steps <= kMaxStepsPerTick; ++steps) {
+    // The time is a signed 32-bit count: a step that would pass its largest value is not taken,
+    // and the tick then ends at the time reached without an edge.
+    const std::int64_t next = std::int64_t{SysClock_NumOfClk} + stepSize;
+    if (next > std::numeric_limits<std::int32_t>::max()) {
+      for (std::int32_t c = 1; c <= clockCount; ++c) T_Clock[c].Ts_Rise_edge = 0;
+      break;
+    }
+    SysClock_NumOfClk = static_cast<std::int32_t>(next);
+    for (std::int32_t c = 1; c <= clockCount; ++c) {
+      ClockRecord& clock = T_Clock[c];
+      const bool rises = clock.VEntry != 0 && divides(clock.Clock, SysClock_NumOfClk);
+      clock.Ts_Rise_edge = rises ? 1 : 0;
+      edge = edge || rises;
+    }
+  }
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
+    NtvEntry& entry = Ts_NTV[e];
+    entry.Active = divides(entry.Clock, SysClock_NumOfClk) ? -1 : 0;
+  }
+}
+
+void propagate(std::int32_t level, std::int16_t active) {
+  Simulacija_ObjectOut_u_Izlazne_Signale(static_cast<std::int16_t>(level), active, 0);
+}
+void resolveBuses() { Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja(); }
+
+// The ring spacing of the snapshots, 4000 x 2^(generation - 1), kept within 32 bits.
+std::int32_t snapshotSpacing() {
+  std::int64_t f = 4000;
+  for (std::int32_t g = 1; g < OVS_Generation && f <= std::numeric_limits<std::int32_t>::max(); ++g)
+    f *= 2;
+  return f > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                                                      : static_cast<std::int32_t>(f);
+}
+
+// Whether the equation evaluator would find the object unchanged and return at once: its type is
+// evaluated on change only ("N"), this is not the first tick of a run, and the input text that
+// the evaluator's preparation would build (each input's value, its bus's value for a bus member,
+// a "Z" or open input as all ones of its width; joined in connector order) equals the object's
+// Stanje_In. Compared input by input without building the text; any doubt answers false, and the
+// evaluator then decides itself. At time 0 the evaluator always runs (it may set Stanje_Out_ps).
+bool unchangedForEquations(const ObjectRecord& object, std::int16_t typeCode) {
+  if (globSimPass <= 1 || SysClock_NumOfClk == 0) return false;
+  const TypeObjRecord& type = std::as_const(T_TypeObj)[typeCode];
+  if (type.EvalFlag != "N" || globZInputValue != "1") return false;
+  static std::string allOnes;  // reused: a "Z" or open input's text
+  const std::string& seen = object.Stanje_In;
+  std::size_t pos = 0;
+  for (std::int32_t k = 1; k <= type.nIn; ++k) {
+    const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
+    if (!Ti_ObjSig.inRange(linkRow)) return false;
+    const std::int32_t signalIdx = std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal;
+    const std::string* value = nullptr;
+    if (signalIdx > 0) {
+      const SignalRecord& signal = std::as_const(T_Signal)[signalIdx];
+      value = signal.TipSignala >= 1 ? &std::as_const(T_Signal)[signal.TipSignala].Stanje
+                                     : &signal.Stanje;
+    }
+    if (value == nullptr || isZ(*value)) {
+      const ConnexionRecord& connector = std::as_const(T_Connexion)[type.ID_T_Connexion_od + k - 1];
+      const std::int32_t width =
+          (connector.Tip == 1 && object.ExpandConn > 0) ? object.ExpandConn : connector.SirSig;
+      numberToHex(0xFFFFFFFFu, width, allOnes);
+      value = &allOnes;
+    }
+    if (seen.compare(pos, value->size(), *value) != 0) return false;
+    pos += value->size();
+  }
+  return pos == seen.size();
+}
+
+}  // namespace
+
+void Simulacija_Main_EvaluateRow(std::int32_t row) {
+  const ModuleObjectRecord& entry = std::as_const(Ts_ModuleObject)[row];
+  const std::int32_t objectIdx = entry.ID_T_Obj;
+  const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
+  const std::int16_t typeCode = object.ID_T_TObj;
+  if (std::as_const(T_Function)[entry.ID_T_Function].ID_T_TypeFun == 2) {
+    if (unchangedForEquations(object, typeCode)) return;
+    Simulacija_Obrada_TipFun_DVA(typeCode, entry.ID_T_Function, objectIdx);
+  } else {
+    Simulacija_Obrada_TipFun_IdxFunVeciOd2(typeCode, entry.ID_T_Function, objectIdx);
+  }
+}
+
+void Simulacija_Main(const std::string& mode) {
+  std::string step = "1";
+  try {
+    if (T_Clock_cur == 0) return;
+    globSimulationRan = -1;
+    const bool full = mode == "FullSimulation";
+
+    step = "2";
+    if (SysClock_NumOfClk == 0) {
+      SigGraph_RecordInitialRow();
+      if (globBrowsingSnapshots != -1) {
+        if (globSimulPrepared == 0) Simulacija_Priprema();
+        if (globSimulPrepFailed == -1) return;
+        Simulacija_ObjectValueSnapshot_OVS("Start", 0);
+      }
+    }
+
+    step = "3";
+    if (full) {
+      advanceToNextEdge();
+    } else {
+      for (std::int32_t c = 1; c <= T_Clock_cur; ++c) T_Clock[c].Ts_Rise_edge = 1;
+      for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) Ts_NTV[e].Active = -1;
+    }
+
+    step = "4";
+    for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) T_Signal[Ts_BUS[b]].Aux6 = 0;
+
+    step = "5";
+    if (full && Ts_NTV_FirstNivo0 > 0) {
+      for (std::int32_t e = Ts_NTV_FirstNivo0; e <= Ts_NTV_cur; ++e) {
+        const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+        if (entry.Nivo != 0) break;
+        if (entry.Active == 0) continue;
+        for (std::int32_t r = entry.Od; r <= entry.Do; ++r) {
+          const std::int16_t evalMode = std::as_const(Ts_ModuleObject)[r].EvalMode;
+          if (evalMode != 0 && evalMode != 1) continue;
+          Simulacija_Main_EvaluateRow(r);
+          if (evalMode == 1) Ts_ModuleObject[r].EvalMode = 2;
+        }
+      }
+    }
+
+    step = "6";
+    propagate(0, -1);
+    std::int32_t lastPropagated = 0;
+    resolveBuses();
+
+    step = "7";
+    if (Ts_NTV_FirstNivoPlus > 0) {
+      for (std::int32_t e = Ts_NTV_FirstNivoPlus; e <= Ts_NTV_cur; ++e) {
+        const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+        if (entry.RupaOd != 0) {
+          for (std::int32_t level = entry.RupaOd; level <= entry.RupaDo; ++level) {
+            propagate(level, -1);
+            resolveBuses();
+          }
+        }
+        const std::int32_t last = entry.Active != 0 ? entry.Do : entry.DoIC;
+        const bool any = last != 0 && entry.Od <= last;
+        for (std::int32_t r = entry.Od; any && r <= last; ++r) Simulacija_Main_EvaluateRow(r);
+        if (any) {
+          for (std::int32_t level = lastPropagated + 1; level <= entry.Nivo - 1; ++level)
+            propagate(level, -1);
+          propagate(entry.Nivo, entry.Active);
+          lastPropagated = entry.Nivo;
+        }
+        resolveBuses();
+      }
+    }
+
+    step = "8";
+    for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+      const SignalRecord& signal = std::as_const(T_Signal)[s];
+      if (signal.Grupa > 0 && signal.USimul == -1 && signal.VEntry == -1 && !isX(signal.Stanje))
+        T_Signal[s].Stanje.assign(1, 'X');
+    }
+
+    step = "9";
+    for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) {
+      const std::int32_t bus = Ts_BUS[b];
+      if (std::as_const(T_Signal)[bus].Aux6 == 0) T_Signal[bus].Stanje.assign(1, 'Z');
+    }
+
+    step = "10";
+    resolveBuses();
+    if (Ts_NSP_cur > 0 && lastPropagated < std::as_const(Ts_NSP)[Ts_NSP_cur].Nivo)
+      propagate(std::as_const(Ts_NSP)[Ts_NSP_cur].Nivo, -1);
+
+    step = "11";
+    if (!full && SysClock_NumOfClk == 0) {
+      for (std::int32_t c = 1; c <= T_Clock_cur; ++c) T_Clock[c].Ts_Rise_edge = 0;
+      for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) Ts_NTV[e].Active = 0;
+    }
+
+    step = "12";
+    if (full) SigGraph_RecordClockRow(SysClock_NumOfClk);
+
+    step = "13";
+    globTriggFiredEvent = 0;
+    if (globTriggPrevStateSet != -1) {
+      Set_TriggersPrevState();
+    } else if (SysClock_NumOfClk > 0 && T_Trigg_cur > 0) {
+      globTriggFiredEvent = fn_SimulacijaTriggers();
+    }
+
+    step = "14";
+    if (globBrowsingSnapshots == -1) return;
+    const std::int32_t spacing = snapshotSpacing();
+    if (SysClock_NumOfClk % 400 == 0 || SysClock_NumOfClk % spacing == 0)
+      Simulacija_ObjectValueSnapshot_OVS("NoStart", spacing);
+  } catch (...) {
+    MsgCriticalCaught("Simulacija_Main", step, "END");
+  }
+}
+
+void resetClockTick() {
+  globSimulationRan = 0;
+  SysClockIDX = 1;
+}
+
+}  // namespace kel

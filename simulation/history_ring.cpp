@@ -1,0 +1,167 @@
+// The signal-graph history ring (see history_ring.h).
+#include "simulation/history_ring.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/tables_signals.h"
+
+namespace kel {
+
+namespace {
+
+// Copies the current value of every listed signal into the ring row.
+void fillRow(SigGraphRow& row, std::int32_t time) {
+  row.Tclk = time;
+  const std::int32_t count = T_SigGraph_Sig_cur;
+  for (std::int32_t c = 1; c <= count; ++c) {
+    // assign() keeps the row's storage, so recording allocates nothing once the ring is warm.
+    row.SigStanje[c].assign(std::as_const(T_Signal)[T_SigGraph_SigIDX[c]].Stanje);
+  }
+  row.VEntry = -1;
+}
+
+void call(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+// Removing a signal from the graph's list (core/tables_signals.h) restores the graph view through
+// this file's "RESTORE_SG"; the link is made when the program starts.
+[[maybe_unused]] const bool kRestoreLinked = [] {
+  if (globSignalGraphRestore == nullptr)
+    globSignalGraphRestore = [] { Taster_SignalGraph_Clear("RESTORE_SG", ""); };
+  return true;
+}();
+
+}  // namespace
+
+void SigGraph_RecordInitialRow() {
+  try {
+    globSigGraphWriteRow = 1;
+    globSigGraphWrapped = 0;
+    fillRow(Ts_SigGraph[1], 0);
+  } catch (...) {
+    MsgCriticalCaught("Simulacija_Main", "2.1", "END");
+  }
+}
+
+void SigGraph_RecordClockRow(std::int32_t time) {
+  try {
+    if (time % 5 != 0 && globSigGraphWriteRow == 0) return;
+    ++globSigGraphWriteRow;
+    if (globSigGraphWriteRow > kSigGraphRingRows) {
+      globSigGraphWriteRow = 1;
+      globSigGraphWrapped = -1;
+    }
+    fillRow(Ts_SigGraph[globSigGraphWriteRow], time);
+  } catch (...) {
+    MsgCriticalCaught("Simulacija_Main", "12", "END");
+  }
+}
+
+void Taster_SignalGraph_Clear(const std::string& mode, const std::string& second) {
+  std::string step = "1";
+  try {
+    if (mode == "INIT_SG" || mode == "ClearData_SG") {
+      globSigGraphViewFrom = -1;
+      globSigGraphLastCommand = -1;
+      globSigGraphWrapped = 0;
+      globSigGraphWriteRow = 0;
+      step = "2";
+      if (mode == "INIT_SG" && second != "T=0") {
+        T_SigGraph_Signal_SpecDelete("Clear", 0);
+        T_SigGraph_Clock_SpecDelete("Clear", 0);
+      }
+      step = "3";
+      globSigGraphFirstRow = 1;
+      if (second == "StartUp") return;
+      if (second != "T=0") {
+        call(globSigGraphPanes.PanesToTop);
+        call(globSigGraphPanes.ClearCanvas);
+      }
+      call(globSigGraphPanes.RefreshLabels);
+    } else if (mode == "RESTORE_SG") {
+      step = "4";
+      globSigGraphFirstRow = 1;
+      call(globSigGraphPanes.PanesToTop);
+      call(globSigGraphPanes.RefreshLabels);
+      call(globSigGraphPanes.Redraw);
+    } else if (mode == "ClearPointers_SG") {
+      globSigGraphViewFrom = -1;
+      globSigGraphLastCommand = -1;
+    }
+  } catch (...) {
+    MsgCriticalCaught("Taster_SignalGraph_Clear", step, "END");
+  }
+}
+
+void Taster_SignalGraph_ExitDialogWithNewSigIDX() {
+  std::string step = "1";
+  try {
+    bool same = true;
+    for (std::int32_t k = 1; k <= kSigGraphColumns; ++k)
+      if (T_SigGraph_SigIDX[k] != T_SigGraph_SigIDX_Old[k]) same = false;
+    if (same) return;
+
+    step = "2";
+    // Which old column supplies each new position (0: none, the column becomes "N"); the last
+    // old position holding the signal wins.
+    CheckedArray<std::int32_t, kSigGraphColumns + 1> source{};
+    for (std::int32_t a = 1; a <= T_SigGraph_Sig_cur; ++a) {
+      for (std::int32_t k = 1; k <= kSigGraphColumns; ++k) {
+        if (T_SigGraph_SigIDX_Old[k] >= 1 && T_SigGraph_SigIDX[a] >= 1 &&
+            T_SigGraph_SigIDX_Old[k] == T_SigGraph_SigIDX[a])
+          source[a] = k;
+      }
+    }
+    step = "3";
+    std::vector<std::string> copied(kSigGraphColumns + 1);
+    for (std::int32_t r = 1; r <= kSigGraphRingRows; ++r) {
+      SigGraphRow& row = Ts_SigGraph[r];
+      for (std::int32_t k = 1; k <= kSigGraphColumns; ++k) copied[k] = row.SigStanje[k];
+      for (std::int32_t a = 1; a <= T_SigGraph_Sig_cur; ++a)
+        row.SigStanje[a] = source[a] > 0 ? copied[source[a]] : std::string(kSigGraphNoData);
+    }
+  } catch (...) {
+    MsgCriticalCaught("Taster_SignalGraph_ExitDialogWithNewSigIDX", step, "END");
+  }
+}
+
+void Taster_SignalGraph_RangeClocks() {
+  try {
+    if (globSigGraphWriteRow >= 1) {
+      if (globSigGraphWrapped == -1) {
+        const std::int32_t oldest =
+            globSigGraphWriteRow == kSigGraphRingRows ? 1 : globSigGraphWriteRow + 1;
+        const std::int32_t t = std::as_const(Ts_SigGraph)[oldest].Tclk;
+        const std::int32_t rest = ((t % 5) + 5) % 5;
+        globSigGraphRangeFrom = rest == 0 ? t : t + (5 - rest);
+      } else {
+        globSigGraphRangeFrom = std::as_const(Ts_SigGraph)[1].Tclk;
+      }
+      globSigGraphRangeTo = std::as_const(Ts_SigGraph)[globSigGraphWriteRow].Tclk;
+    } else {
+      globSigGraphRangeFrom = -1;
+      globSigGraphRangeTo = -1;
+    }
+  } catch (...) {
+    MsgCriticalCaught("Taster_SignalGraph_RangeClocks", "1", "END");
+  }
+}
+
+void resetHistoryRing() {
+  globSigGraphWriteRow = 0;
+  globSigGraphWrapped = 0;
+  T_SigGraph_SigIDX_Old = {};
+  globSigGraphViewFrom = -1;
+  globSigGraphViewTo = -1;
+  globSigGraphLastCommand = -1;
+  globSigGraphRangeFrom = -1;
+  globSigGraphRangeTo = -1;
+  globSigGraphFirstRow = 1;
+}
+
+}  // namespace kel

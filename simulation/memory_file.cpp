@@ -1,0 +1,553 @@
+// The memory-content file: the template writer, the export and the import of one memory's lane,
+// the list of allowed lines, and the small file helpers they share (a writer that puts the new
+// file in place only once it is complete, a reader of CR LF, LF or CR lines).
+#include "simulation/memory_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/bits.h"
+#include "core/defragmentation.h"
+#include "core/editor_window_values.h"
+#include "core/errors.h"
+#include "core/messages.h"
+#include "core/records.h"
+#include "core/tables_design.h"
+#include "core/textlines.h"
+#include "platform/services.h"
+#include "simulation/evaluation.h"
+#include "simulation/memory_content.h"
+
+namespace kel {
+
+const char* const kMemoryTemplateLines[39] = {
+    "!----------------------------------------",
+    "! Kelvatra Memory Content Template File ",
+    "!----------------------------------------",
+    "!",
+    "! Every line started with '!' is comment and do not participate in loading memory procedure",
+    "! Every character after '!' in any line will be ignored",
+    "!",
+    "!-----------------------",
+    "! Introductory clause",
+    "!-----------------------",
+    "[KelvatrA]=Asm",
+    "",
+    "!-----------------------",
+    "! Loading memory clause",
+    "!-----------------------",
+    "[MEM]=ClearLoadMem  or  [MEM]=UpdateMem          ! [MEM]=ClearLoadMem  - clear all memory "
+    "locations and load content described below [CONTENT]",
+    "                                                 ! [MEM]=UpdateMem     - load content "
+    "described below [CONTENT] without clearing any memory location",
+    "",
+    "!--------------------------------",
+    "! Starting memory content clause",
+    "!--------------------------------",
+    "[CONTENT]                                        ! [CONTENT] has to be last clause",
+    "",
+    "! Program",
+    "",
+    "0100 3122         ! ldimm  x.2, r2  ! r2 = 2",
+    "0101 3181         ! ldimm  x.8, r1  ! r1 = 8",
+    "0102 4123         ! add r1, r2, r3  ! r3 = r1 + r2",
+    "",
+    "! Loading data",
+    "",
+    "0150 0001         ! loading data    ! [x.0150] = 1",
+    "0151 0034         ! loading data    ! [x.0151] = 34",
+    "",
+    "...",
+    "adrM dataM        ! comment...",
+    "...",
+    "adrN dataN        ! comment...",
+    "...",
+};
+
+namespace {
+
+constexpr char kCrLf[] = "\r\n";
+
+// A message in both languages.
+struct Message {
+  const char* english;
+  const char* serbian;
+};
+
+constexpr char kCodeTemplate[] = "Message=408:";
+constexpr char kCodeExport[] = "Message=410:";
+constexpr char kCodeImport[] = "Message=420:";
+
+constexpr Message kMsgAccess = {
+    "There is a problem with accessing the selected Path/File.\r\n"
+    "Path/File is in use or folder is protected.",
+    "Postoji problem sa pristupom izabranoj putanji/datoteci.\r\n"
+    "Datoteka je u upotrebi ili je folder zasticen."};
+constexpr Message kMsgAfterContent = {"Bad file line after [CONTENT]: '",
+                                      "Neispravan red datoteke posle [CONTENT]: '"};
+constexpr Message kMsgBadLine = {"Bad file line: '", "Neispravan red datoteke: '"};
+constexpr Message kMsgCanceledTail = {"'. The operation is canceled.",
+                                      "'. Operacija se obustavlja."};
+constexpr Message kMsgDuplicated = {"Duplicated line: '", "Ponovljen red: '"};
+constexpr Message kMsgNotCanceledTail = {"'. The operation is NOT canceled.",
+                                         "'. Operacija se NE obustavlja."};
+constexpr Message kMsgBadAddress = {"Bad HEX address value: '", "Neispravna HEX adresa: '"};
+constexpr Message kMsgBadData = {"Bad HEX data value: '", "Neispravan HEX podatak: '"};
+constexpr Message kMsgBadWidth = {
+    "Bad system data for memory module (globSpMemoryDATAlines). The operation is canceled.",
+    "Neispravni sistemski podaci memorijskog modula (globSpMemoryDATAlines). Operacija se "
+    "obustavlja."};
+constexpr Message kMsgImportDone = {"Memory module data import is done.",
+                                    "Unos podataka memorijskog modula je zavrsen."};
+constexpr Message kMsgImportCanceled = {"Memory module data import is canceled.",
+                                        "Unos podataka memorijskog modula je obustavljen."};
+constexpr Message kMsgImportFailure = {
+    "There are some problems with Memory Content file. Check the file format and content. The "
+    "operation is canceled.",
+    "Postoje problemi sa datotekom sadrzaja memorije. Proverite format i sadrzaj datoteke. "
+    "Operacija se obustavlja."};
+
+// The allowed-lines list, written in this order (the pane shows the newest line on top).
+constexpr char kAllowedRule[] = "----------------------------------------";
+constexpr char kAllowedData[] =
+    "          address   data                           ! Remark: one line for each memory "
+    "location.";
+constexpr char kAllowedContent[] =
+    "          [CONTENT]                              ! Remark: as beginning of memory content. "
+    "The last line before memory content.";
+constexpr char kAllowedMem[] = "          [MEM]=ClearLoadMem  |  [MEM]=UpdateMem";
+constexpr char kAllowedIdent[] =
+    "          [Kelvatra]=Asm                      ! Remark: every line that begins with '!' is "
+    "remark.";
+constexpr char kAllowedTitle[] = "Available Memory Content lines are: ---------";
+
+// The export's header lines.
+constexpr const char* kExportHeader[] = {
+    "!------------------------------",
+    "! Kelvatra Memory Content File ",
+    "!------------------------------",
+    "[KelvatrA]=Asm",
+    "[MEM]=ClearLoadMem",
+    "[CONTENT]",
+};
+
+// Sentinel put into Aux1 of the current memory object while Defragmentation renumbers it.
+constexpr std::int32_t kTrackMark = 0x4B4D454D;
+
+// The three content states.
+constexpr const char* kAllStates[] = {kStateInitial, kStateCurrent, kStateTcurr};
+
+std::string upper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+void report(const Message& head, const std::string& quoted, const Message& tail, std::int16_t kind,
+            const std::string& code) {
+  GMsgBoxText(head.english + quoted + tail.english, head.serbian + quoted + tail.serbian, kind,
+              "Misc", -1, code);
+}
+void report(const Message& message, std::int16_t kind, const std::string& code) {
+  GMsgBoxText(message.english, message.serbian, kind, "Misc", -1, code);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing: the text goes to a temporary file beside the target, which replaces the target only
+// when everything was written, so a failed write leaves the old file as it was.
+
+enum class WriteResult { kOk, kOpenFailed, kWriteFailed };
+
+WriteResult writeFileReplacing(const std::string& path, const std::string& text) {
+  struct stat target {};
+  if (::stat(path.c_str(), &target) == 0) {
+    if (S_ISDIR(target.st_mode) || ::access(path.c_str(), W_OK) != 0) {
+      return WriteResult::kOpenFailed;
+    }
+  }
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return WriteResult::kOpenFailed;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  bool ok = ::fchmod(fd, static_cast<mode_t>(0666 & ~mask)) == 0;
+  std::size_t written = 0;
+  while (ok && written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return WriteResult::kWriteFailed;
+  }
+  return WriteResult::kOk;
+}
+
+// Writes a memory file and sets the writer's flags; reports a failure with `code`.
+void writeMemoryFile(const std::string& path, const std::string& text, std::int16_t& okFlag,
+                     std::string& error, const std::string& code) {
+  const WriteResult result = writeFileReplacing(path, text);
+  if (result == WriteResult::kOk) return;
+  const bool openFailed = result == WriteResult::kOpenFailed;
+  report(kMsgAccess, kMsgCritical, code + (openFailed ? "0.1" : "0.2"));
+  error = openFailed ? kMemFileOpenError : kMemFileWriteError;
+  okFlag = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading.
+
+// Reads the lines of a file one at a time; a line ends at CR LF, LF or CR. A folder or a file
+// that cannot be read does not open; a read error shows in failed().
+class LineReader {
+ public:
+  explicit LineReader(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return;
+    file_ = std::fopen(path.c_str(), "rb");
+  }
+  ~LineReader() { close(); }
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+  bool isOpen() const { return file_ != nullptr; }
+  bool failed() const { return file_ != nullptr && std::ferror(file_) != 0; }
+  bool next(std::string& line) {
+    line.clear();
+    bool any = false;
+    while (true) {
+      const int c = std::getc(file_);
+      if (c == EOF) return any;
+      any = true;
+      if (c == '\n') return true;
+      if (c == '\r') {
+        const int following = std::getc(file_);
+        if (following != '\n' && following != EOF) std::ungetc(following, file_);
+        return true;
+      }
+      line.push_back(static_cast<char>(c));
+    }
+  }
+  void close() {
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+bool onlyBlanksAndTabs(const std::string& text) {
+  return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// An address or data word padded with "0" to 4 characters or cut to its last 4.
+std::string fourCharacters(const std::string& word) {
+  if (word.size() >= 4) return word.substr(word.size() - 4);
+  return std::string(4 - word.size(), '0') + word;
+}
+
+// The part of a 4-digit data word written into a lane of width w; empty for another width.
+std::string dataForWidth(const std::string& data, std::int16_t width) {
+  switch (width) {
+    case 16:
+      return data;
+    case 8:
+      return data.substr(2);
+    case 4:
+      return data.substr(3);
+    case 2:
+    case 1: {
+      const std::string bits = Fn_Hex2Bin(data.substr(3));
+      return Fn_Bin2Hex(bits.substr(bits.size() - static_cast<std::size_t>(width)));
+    }
+    default:
+      return std::string();
+  }
+}
+
+// The value of the current lane in a 4-digit word, as the export writes it (before padding).
+std::string laneValue(const std::string& word) {
+  const std::int16_t lane = globSpMemoryLane;
+  switch (globSpMemoryDATAlines) {
+    case 8:
+      return word.substr(static_cast<std::size_t>(2 * (lane - 1)), 2);
+    case 4:
+      return word.substr(static_cast<std::size_t>(lane - 1), 1);
+    case 2:
+      return Fn_Bin2Hex(Fn_Hex2Bin(word).substr(static_cast<std::size_t>(2 * (lane - 1)), 2));
+    case 1:
+      return Fn_Hex2Bin(word).substr(static_cast<std::size_t>(lane - 1), 1);
+    default:
+      return word;
+  }
+}
+
+bool isZeroValue(const std::string& value) {
+  return value.find_first_not_of('0') == std::string::npos;
+}
+
+MemoryRows& stateRows(SpMemoryRecord& record, const char* state) {
+  MemoryContainer& content = record.SpMemoryConteiner;
+  if (std::string(state) == kStateInitial) return content.PocetnoStanje;
+  if (std::string(state) == kStateTcurr) return content.Tcurr;
+  return content.TekuceStanje;
+}
+
+// Clears the current memory's lane in all three states.
+void clearCurrentLane() {
+  SpMemoryRecord& record = T_SpMemory[globSpMemoryIDX];
+  const std::int16_t width = globSpMemoryDATAlines;
+  for (const char* state : kAllStates) {
+    MemoryRows& rows = stateRows(record, state);
+    for (std::int32_t row = 1; row <= kMemoryRows; ++row) {
+      if (width == 16) {
+        rows[row].clear();
+        continue;
+      }
+      if (rows[row].empty()) continue;  // a row of zeros stays as it is
+      const std::string zero = width == 8 ? "00" : "0";
+      for (std::int32_t word = 0; word < 32 && !rows[row].empty(); ++word) {
+        SpMemoryWrite(fn_Math_DecToHex4_OnlyForMemory(32 * (row - 1) + word), zero, state);
+      }
+    }
+  }
+}
+
+// The object whose memory is current: globSpMemoryObjectIDX when the current record lists it,
+// else the object in the current lane; 0 when none.
+std::int32_t currentMemoryObject() {
+  if (globSpMemoryIDX < 1 || globSpMemoryIDX > T_SpMemory.capacity()) return 0;
+  const SpMemoryRecord& record = std::as_const(T_SpMemory)[globSpMemoryIDX];
+  if (record.VEntry == 0) return 0;
+  std::vector<std::int32_t> lanes;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = record.slogID_T_Obj.find(',', start);
+    const std::string member = record.slogID_T_Obj.substr(
+        start, comma == std::string::npos ? std::string::npos : comma - start);
+    std::int32_t number = 0;
+    for (char c : member) {
+      if (c >= '0' && c <= '9' && number < 1000000) number = number * 10 + (c - '0');
+    }
+    lanes.push_back(number);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  for (std::int32_t object : lanes) {
+    if (object > 0 && object == globSpMemoryObjectIDX) return object;
+  }
+  const std::size_t lane = static_cast<std::size_t>(globSpMemoryLane);
+  return lane >= 1 && lane <= lanes.size() ? lanes[lane - 1] : 0;
+}
+
+}  // namespace
+
+bool defragmentKeepingCurrentMemory() {
+  const std::int32_t object = currentMemoryObject();
+  const bool tracked = object >= 1 && object <= T_Object_cur && T_Object.isLive(object);
+  std::int32_t savedMark = 0;
+  if (tracked) {
+    savedMark = T_Object[object].Aux1;
+    T_Object[object].Aux1 = kTrackMark;
+  }
+  Defragmentation();
+  if (!tracked) {
+    globSpMemoryIDX = -1;
+    return false;
+  }
+  std::int32_t now = 0;
+  for (std::int32_t i = 1; i <= T_Object_cur; ++i) {
+    if (std::as_const(T_Object)[i].Aux1 == kTrackMark) {
+      now = i;
+      T_Object[i].Aux1 = savedMark;
+      break;
+    }
+  }
+  if (globSelObjectIDX == object) globSelObjectIDX = now;
+  globSpMemoryIDX = -1;
+  if (now > 0) Taster_SET_globSpMemoryIDX(now);
+  return globSpMemoryIDX >= 1;
+}
+
+void ImEx_MemoryTemplate(const std::string& path) {
+  globMemoryTemplateError.clear();
+  globMemoryTemplateOK = -1;
+  std::string text;
+  for (const char* line : kMemoryTemplateLines) {
+    text += line;
+    text += kCrLf;
+  }
+  writeMemoryFile(path, text, globMemoryTemplateOK, globMemoryTemplateError, kCodeTemplate);
+}
+
+void ImEx_MemoryExport(const std::string& path) {
+  globExportMemoryError.clear();
+  globExportMemoryOK = -1;
+  std::string text;
+  try {
+    for (const char* line : kExportHeader) {
+      text += line;
+      text += kCrLf;
+    }
+    if (globSpMemoryIDX < 1 || globSpMemoryIDX > T_SpMemory.capacity()) {
+      throw subscriptOutOfRange();
+    }
+    const MemoryRows& rows =
+        std::as_const(T_SpMemory)[globSpMemoryIDX].SpMemoryConteiner.TekuceStanje;
+    for (std::int32_t row = 1; row <= kMemoryRows; ++row) {
+      if (rows[row].empty()) continue;  // every word of an empty row is 0000
+      for (std::int32_t word = 0; word < 32; ++word) {
+        const std::string address = fn_Math_DecToHex4_OnlyForMemory(32 * (row - 1) + word);
+        SpMemoryRead(address, kStateCurrent);
+        if (globSpMemoryWord == "0000") continue;
+        const std::string value = laneValue(globSpMemoryWord);
+        if (isZeroValue(value)) continue;
+        text += address + " " + fourCharacters(value) + kCrLf;
+      }
+    }
+  } catch (...) {
+    MsgCriticalCaught("ImEx_MemoryExport", "[1]", "END");
+    return;
+  }
+  writeMemoryFile(path, text, globExportMemoryOK, globExportMemoryError, kCodeExport);
+}
+
+void ImEx_MemoryAllowedLines(const std::string& which) {
+  const bool all = which == "SVE";
+  const auto line = [](const char* text) {
+    GMsgBoxText(text, text, kMsgInformation, "Edit", -1, "");
+  };
+  line(kAllowedRule);
+  if (all) {
+    line(kAllowedData);
+    line(kAllowedContent);
+  }
+  if (all || which == "MEM") line(kAllowedMem);
+  if (all) {
+    line(kAllowedIdent);
+    line(kAllowedTitle);
+  } else if (which == "MEM") {
+    line(kAllowedRule);
+  }
+}
+
+void ImEx_MemoryImport(const std::string& path) {
+  enum class LoadMode { kNone, kClearLoad, kUpdate };
+  std::string step = "0.0";
+  std::unique_ptr<LineReader> reader;
+  try {
+    const bool memoryCurrent = defragmentKeepingCurrentMemory();
+    globImportMemoryOK = -1;
+    step = "0.0";
+    LoadMode mode = LoadMode::kNone;
+    if (!memoryCurrent) throw subscriptOutOfRange();
+    reader = std::make_unique<LineReader>(path);
+    if (!reader->isOpen()) throw Failure(53, kProgramName, "File not found");
+
+    const std::string code = kCodeImport;
+    const auto stop = [&](const Message& head, const std::string& quoted, const char* lineStep) {
+      ImEx_MemoryAllowedLines("SVE");
+      report(head, quoted, kMsgCanceledTail, kMsgCritical, code + lineStep);
+      globImportMemoryOK = 0;
+    };
+
+    std::vector<std::pair<std::string, std::string>> pairs;
+    bool contentSeen = false;
+    std::string raw;
+    while (globImportMemoryOK == -1 && reader->next(raw)) {
+      const std::string line = fn_String_UkidanjeVodecihSpaceITabChar(raw);
+      if (onlyBlanksAndTabs(line) || line[0] == '!') continue;
+      if (line[0] == '[') {
+        const std::string clause = upper(fn_String_UkidanjeSvihSpaceITabKaraktera(
+            fn_String_UkidanjeKomentaraUReduKojiNijeSamoKomentar(line)));
+        if (contentSeen) {
+          stop(kMsgAfterContent, line, "0.2");
+        } else if (clause == "[KELVATRA]=ASM") {
+          continue;
+        } else if (clause == "[MEM]=CLEARLOADMEM" || clause == "[MEM]=UPDATEMEM") {
+          const bool clearLoad = clause == "[MEM]=CLEARLOADMEM";
+          if (mode != LoadMode::kNone) {
+            step = clearLoad ? "0.4" : "0.5";
+            ImEx_MemoryAllowedLines("MEM");
+            report(kMsgDuplicated, line, kMsgNotCanceledTail, kMsgInformation, code + step);
+          }
+          mode = clearLoad ? LoadMode::kClearLoad : LoadMode::kUpdate;
+        } else if (clause == "[CONTENT]") {
+          contentSeen = true;
+        } else if (clause.compare(0, 10, "[KELVATRA]") == 0) {
+          continue;
+        } else {
+          stop(kMsgBadLine, line, "0.9");
+        }
+        continue;
+      }
+      const std::string body = fn_String_UkidanjeKomentaraUReduKojiNijeSamoKomentar(line);
+      const std::string address = fourCharacters(fn_String_IzdvajanjeReci(body, 1));
+      if (fn_Math_LogKontrolaHex(address) != -1) {
+        stop(kMsgBadAddress, fn_String_IzdvajanjeReci(line, 1), "1.1");
+        continue;
+      }
+      const std::string data = fourCharacters(fn_String_IzdvajanjeReci(body, 2));
+      if (fn_Math_LogKontrolaHex(data) != -1) {
+        stop(kMsgBadData, fn_String_IzdvajanjeReci(line, 2), "1.2");
+        continue;
+      }
+      const std::string part = dataForWidth(data, globSpMemoryDATAlines);
+      if (part.empty()) {
+        report(kMsgBadWidth, kMsgCritical, code + "2.9");
+        globImportMemoryOK = 0;
+        continue;
+      }
+      if (pairs.size() >= static_cast<std::size_t>(kMemImportMaxPairs)) {
+        throw Failure(kErrSubscript, kProgramName, kDescSubscript);
+      }
+      pairs.emplace_back(address, part);
+    }
+    if (reader->failed()) throw Failure(62, kProgramName, "Input past end of file");
+    reader->close();
+
+    if (mode != LoadMode::kUpdate) clearCurrentLane();
+    const bool atTimeZero = SysClock_NumOfClk == 0;
+    for (const auto& [address, value] : pairs) {
+      SpMemoryWrite(address, value, kStateCurrent);
+      if (atTimeZero) SpMemoryWrite(address, value, kStateInitial);
+    }
+    if (globImportMemoryOK == -1) {
+      report(kMsgImportDone, kMsgInformation, code + "9.9");
+    } else {
+      report(kMsgImportCanceled, kMsgCritical, code + "8.8");
+    }
+  } catch (const platform::ProgramEnded&) {
+    throw;
+  } catch (...) {
+    if (reader) reader->close();
+    globImportMemoryOK = 0;
+    report(kMsgImportFailure, kMsgCritical, kCodeImport + step);
+  }
+}
+
+void resetMemoryFileState() {
+  globImportMemoryOK = -1;
+  globExportMemoryOK = -1;
+  globExportMemoryError.clear();
+  globMemoryTemplateOK = -1;
+  globMemoryTemplateError.clear();
+}
+
+}  // namespace kel

@@ -1,0 +1,332 @@
+// Propagation of object outputs into signals (see propagation.h). Called by the clock tick once
+// per level and tick, so the values are cut and joined as numbers wherever the text form allows
+// it, and every signal value is written in place into the storage it already has.
+#include "simulation/propagation.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "core/bits.h"
+#include "core/errors.h"
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "core/tables_signals.h"
+#include "core/tables_work.h"
+#include "simulation/evaluation.h"
+
+namespace kel {
+
+namespace {
+
+constexpr char kProcLevel[] = "Simulacija_ObjectOut_u_Izlazne_Signale";
+constexpr char kProcBus[] = "Simulacija_ObjectOut_u_Izlazne_Signale_BUS";
+
+inline bool isXorZ(char c) { return c == 'X' || c == 'Z'; }
+
+// A value text read as a number: its rightmost 32 bits and the count of hexadecimal digits in
+// it (other characters are skipped, as the binary form skips them).
+struct HexNumber {
+  std::uint32_t bits = 0;
+  std::int32_t digits = 0;
+};
+
+HexNumber readHex(const std::string& value) {
+  HexNumber n;
+  for (const char c : value) {
+    std::uint32_t digit;
+    if (c >= '0' && c <= '9') {
+      digit = static_cast<std::uint32_t>(c - '0');
+    } else if (c >= 'A' && c <= 'F') {
+      digit = static_cast<std::uint32_t>(c - 'A' + 10);
+    } else if (c >= 'a' && c <= 'f') {
+      digit = static_cast<std::uint32_t>(c - 'a' + 10);
+    } else {
+      continue;
+    }
+    n.bits = (n.bits << 4) | digit;
+    ++n.digits;
+  }
+  return n;
+}
+
+// A run of binary digits held as a number: the rightmost 32 of them and how many there are.
+struct BitRun {
+  std::uint32_t bits = 0;
+  std::int32_t width = 0;
+};
+
+// The bits `from` down to `to` (a clone's ClnLOd and ClnLDo, bit 1 the least significant) of
+// `value`, a signal of `sourceWidth` bits, with bit `from` leftmost: when from < to the bits come
+// out in reverse order. The text form cuts the last sourceWidth binary digits of the value, then
+// the first sourceWidth - min + 1 of those, then the last |from - to| + 1 of those.
+BitRun cutBits(const std::string& value, std::int32_t sourceWidth, std::int32_t from,
+               std::int32_t to) {
+  const HexNumber n = readHex(value);
+  const std::int32_t low = std::min(from, to);
+  const std::int32_t high = std::max(from, to);
+  BitRun run;
+  if (sourceWidth >= 1 && sourceWidth <= 32 && n.digits * 4 >= sourceWidth && low >= 1 &&
+      high <= sourceWidth) {
+    // The usual case: the value holds all its bits and the range lies inside them.
+    run.width = high - low + 1;
+    const std::uint32_t part = (n.bits >> (low - 1)) & widthMask(run.width);
+    if (from >= to) {
+      run.bits = part;
+    } else {
+      for (std::int32_t i = 0; i < run.width; ++i) run.bits = (run.bits << 1) | ((part >> i) & 1u);
+    }
+    return run;
+  }
+  // A value shorter than its width or a range outside it: cut the binary text itself. A count
+  // below zero cuts nothing.
+  std::string bin = Fn_Hex2Bin(value);
+  const auto keep = [](std::int64_t count) {
+    return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+  };
+  if (bin.size() > keep(sourceWidth)) bin.erase(0, bin.size() - keep(sourceWidth));
+  bin.resize(std::min(bin.size(), keep(sourceWidth - low + 1)));
+  const std::size_t take = keep(high - low + 1);
+  if (bin.size() > take) bin.erase(0, bin.size() - take);
+  if (from < to) std::reverse(bin.begin(), bin.end());
+  for (const char c : bin) run.bits = (run.bits << 1) | (c == '1' ? 1u : 0u);
+  run.width = static_cast<std::int32_t>(bin.size());
+  return run;
+}
+
+// Writes a run of binary digits as the hexadecimal text of its rightmost 32 bits.
+void writeRun(const BitRun& run, std::string& out) {
+  numberToHex(run.bits, std::min(run.width, 32), out);
+}
+
+// The value of clone `clone` taken from its master.
+void cloneValue(const SignalRecord& clone, std::string& out) {
+  const SignalRecord& master = std::as_const(T_Signal)[clone.locCloneSig];
+  const std::string& v = master.Stanje;
+  const std::int32_t a = clone.ClnLOd;
+  const std::int32_t b = clone.ClnLDo;
+  if (isX(v) || isZ(v) || (a >= b && a - b + 1 == master.Bitova)) {
+    if (&out != &v) out.assign(v);
+    return;
+  }
+  writeRun(cutBits(v, master.Bitova, a, b), out);
+}
+
+// The value of part-clone `signalIdx` joined from the parts of its sources, in row order.
+void partCloneValue(std::int32_t signalIdx, std::string& out) {
+  const PartClonePtrEntry& ptr = std::as_const(Ts_PartCloneSignalPtr)[signalIdx];
+  std::int32_t parts = 0;
+  std::int32_t zParts = 0;
+  std::uint64_t joined = 0;
+  std::int32_t width = 0;
+  const bool zReadsOne = globZInputValue == "1";
+  if (ptr.Od > 0) {
+    for (std::int32_t row = ptr.Od; row <= ptr.Do; ++row) {
+      const PartCloneSignalRow& part = std::as_const(Ts_PartCloneSignal)[row];
+      ++parts;
+      const SignalRecord& source = std::as_const(T_Signal)[part.SourceSigID];
+      const std::string& v = source.Stanje;
+      if (isX(v)) {
+        out.assign(1, 'X');
+        return;
+      }
+      BitRun run;
+      if (isZ(v)) {
+        ++zParts;
+        run.width = std::abs(part.LineOd - part.LineDo) + 1;
+        run.bits = zReadsOne ? widthMask(run.width) : 0u;
+      } else {
+        run = cutBits(v, source.Bitova, part.LineOd, part.LineDo);
+      }
+      joined = run.width >= 32 ? run.bits : ((joined << run.width) | run.bits) & 0xFFFFFFFFull;
+      width += run.width;
+    }
+  }
+  if (parts == zParts) {
+    out.assign(1, 'Z');
+    return;
+  }
+  writeRun(BitRun{static_cast<std::uint32_t>(joined), width}, out);
+}
+
+// The width of a connector of an object by the connector-width rule.
+inline std::int32_t connectorWidth(const ConnexionRecord& connector, std::int16_t expandConn) {
+  return (connector.Tip == 1 && expandConn > 0) ? expandConn : connector.SirSig;
+}
+
+// The value of output connector `connector` (inputs counted first) of object `objectIdx`, cut
+// out of its output state text.
+void objectOutputValue(std::int32_t objectIdx, std::int32_t connector, std::string& out) {
+  if (!T_Object.inRange(objectIdx)) throw subscriptOutOfRange();
+  const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
+  if (!T_TypeObj.inRange(object.ID_T_TObj)) throw subscriptOutOfRange();
+  const TypeObjRecord& type = std::as_const(T_TypeObj)[object.ID_T_TObj];
+  const std::string& s = object.Stanje_Out;
+  const std::int32_t nIn = type.nIn;
+  // A position before the first character is no position at all.
+  if (connector - nIn < 1) throw Failure(kErrInvalidCall, kProgramName, kDescInvalidCall);
+  const auto mid = [&](std::size_t start, std::size_t length) {
+    if (start >= s.size()) {
+      out.clear();
+    } else {
+      out.assign(s, start, length);
+    }
+  };
+  if (object.ExpandConn == 0) {
+    mid(static_cast<std::size_t>(connector - nIn - 1), 1);
+    return;
+  }
+  const std::int32_t first = type.ID_T_Connexion_od;
+  std::size_t pos = 0;
+  for (std::int32_t row = first + nIn; row <= first + connector - 2; ++row) {
+    if (pos < s.size() && isXorZ(s[pos])) {
+      pos += 1;
+    } else {
+      const std::int32_t w = connectorWidth(std::as_const(T_Connexion)[row], object.ExpandConn);
+      pos += static_cast<std::size_t>(std::max(hexDigitsOfWidth(w), 0));
+    }
+  }
+  if (pos < s.size() && isXorZ(s[pos])) {
+    out.assign(1, s[pos]);
+    return;
+  }
+  const std::int32_t w =
+      connectorWidth(std::as_const(T_Connexion)[first + connector - 1], object.ExpandConn);
+  mid(pos, static_cast<std::size_t>(std::max(hexDigitsOfWidth(w), 0)));
+}
+
+// The Ts_NSP row of level `level` (rows stand in strictly rising level), 0 when there is none.
+// The tick asks for the levels in rising order, so the row after the last one found is tried
+// before the search.
+std::int32_t gLastLevelRow = 0;
+
+std::int32_t levelRow(std::int32_t level) {
+  for (const std::int32_t hint : {gLastLevelRow + 1, gLastLevelRow}) {
+    if (hint >= 1 && hint <= Ts_NSP_cur && std::as_const(Ts_NSP)[hint].Nivo == level)
+      return gLastLevelRow = hint;
+  }
+  std::int32_t lo = 1;
+  std::int32_t hi = Ts_NSP_cur;
+  while (lo <= hi) {
+    const std::int32_t mid = lo + (hi - lo) / 2;
+    const std::int32_t midLevel = std::as_const(Ts_NSP)[mid].Nivo;
+    if (midLevel == level) return gLastLevelRow = mid;
+    if (midLevel < level) {
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return 0;
+}
+
+// The first Ts_NSP row whose level is `level` - 1 or more; Ts_NSP_cur + 1 when there is none.
+// `levelIdx` is the row of `level` itself when there is one (0 otherwise): the rows stand in
+// strictly rising level, so the row before it is the only candidate below it.
+std::int32_t firstNeighbourRow(std::int32_t level, std::int32_t levelIdx) {
+  if (levelIdx > 0) {
+    const bool below = levelIdx > 1 && std::as_const(Ts_NSP)[levelIdx - 1].Nivo == level - 1;
+    return below ? levelIdx - 1 : levelIdx;
+  }
+  std::int32_t lo = 1;
+  std::int32_t hi = Ts_NSP_cur + 1;
+  while (lo < hi) {
+    const std::int32_t mid = lo + (hi - lo) / 2;
+    if (std::as_const(Ts_NSP)[mid].Nivo < level - 1) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo;
+}
+
+}  // namespace
+
+void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t scope,
+                                            std::int16_t busOff) {
+  // The step marker is put together only when a failure is reported.
+  std::int32_t row = 0;
+  std::int32_t signalIdx = 0;
+  const char* subStep = "";
+  try {
+    if (globNTVFirstLevel0 <= 0 && level == 0) return;
+    const std::int32_t levelIdx = levelRow(level);
+    if (levelIdx > 0) {
+      const NspEntry& entry = std::as_const(Ts_NSP)[levelIdx];
+      const std::int32_t last = scope == -1 ? entry.Pdo : entry.PdoIC;
+      for (row = entry.Pod; row <= last; ++row) {
+        signalIdx = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
+        subStep = "";
+        if (!T_Signal.inRange(signalIdx)) throw subscriptOutOfRange();
+        SignalRecord& signal = T_Signal[signalIdx];
+        if (signal.VEntry != -1) continue;
+        if (signal.TipSignala == -1) {
+          subStep = "[5]";
+          continue;
+        }
+        if (signal.TipSignala == -3 || signal.TipSignala == -5) {
+          subStep = "[6]";
+          continue;
+        }
+        subStep = "[7]";
+        if (signal.locCloneSig >= 1) {
+          subStep = "[7.1]";
+          cloneValue(signal, signal.Stanje);
+        } else if (!signal.PartCloneIDs_T_Sig.empty()) {
+          subStep = "[7.2]";
+          partCloneValue(signalIdx, signal.Stanje);
+        } else {
+          subStep = "[7.3]";
+          objectOutputValue(signal.ID_T_Obj_od, signal.ID_T_Conn_od, signal.Stanje);
+        }
+        if (signal.TipSignala >= 1 && busOff == 0)
+          Simulacija_ObjectOut_u_Izlazne_Signale_BUS(signal.TipSignala, signalIdx);
+      }
+      row = 0;
+      signalIdx = 0;
+      subStep = "";
+    }
+    if (busOff == 0) {
+      // The marked levels next to this one: L - 1, L and L + 1 (rows in rising level).
+      for (std::int32_t e = firstNeighbourRow(level, levelIdx); e <= Ts_NSP_cur; ++e) {
+        const NspEntry& entry = std::as_const(Ts_NSP)[e];
+        if (entry.Nivo > level + 1) break;
+        if (entry.BUSClonePClone == -1)
+          Simulacija_ObjectOut_u_Izlazne_Signale(entry.Nivo, scope, -1);
+      }
+    }
+  } catch (...) {
+    std::string step = "[4]";
+    if (row > 0)
+      step = "[4." + std::to_string(row) + "." + std::to_string(signalIdx) + "]" + subStep;
+    MsgCriticalCaught(kProcLevel, step, "END");
+  }
+}
+
+void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t signal) {
+  try {
+    if (!T_Signal.inRange(bus) || !T_Signal.inRange(signal)) throw subscriptOutOfRange();
+    SignalRecord& g = T_Signal[bus];
+    const std::string& value = std::as_const(T_Signal)[signal].Stanje;
+    if (g.Aux6 == 0) {
+      g.Aux6 = 1;
+      if (bus != signal) g.Stanje.assign(value);
+      return;
+    }
+    if (g.Aux6 < 0) return;
+    g.Aux6 += 1;
+    if (isX(g.Stanje) || isZ(value)) return;
+    if (isZ(g.Stanje)) {
+      if (bus != signal) g.Stanje.assign(value);
+    } else if (g.Stanje != value) {
+      g.Stanje.assign(1, 'X');
+    }
+  } catch (...) {
+    MsgCriticalCaught(kProcBus, "[1]", "END");
+  }
+}
+
+}  // namespace kel

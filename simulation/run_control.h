@@ -1,0 +1,58 @@
+// Run control: the two procedures that drive the engine from outside. Simulacija_Refresh brings the
+// simulation up to date after an edit by a refresh code (a word naming the steps to run);
+// Simulacija_Running runs a number of clock ticks and stops early when a trigger fires. The
+// editing commands, the project commands, the start-up and the simulation toolbar call them.
+// The drawing steps (recolouring lines, refilling the property panel, repainting the shown
+// screen) belong to the windows and are reached through hooks that they set; unset hooks do
+// nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "simulation/evaluation.h"
+
+namespace kel {
+
+// 0 at program start and while a refresh prepares; -1 once a refresh has prepared. The clock tick
+// prepares by itself at time 0 only while it is 0.
+inline std::int16_t globSimulPrepared = 0;
+// The kind of loop that calls the engine: "OneClock" (Next Clock), "MultiClock" (Run) or empty
+// when idle. Set by the loops before each call; Simulacija_Running empties it.
+inline std::string globRunMode;
+// -1 when a fired trigger ended the last Simulacija_Running call, else 0 (the closing sequence
+// also sets it to stop a running loop).
+inline std::int16_t globTriggerStopped = 0;
+// The evaluation pass: 1 while the first tick of a run evaluates every object, 2 afterwards (the
+// evaluators then skip unchanged objects). The evaluators know it as globSimPass.
+inline auto& globEvalPass = globSimPass;
+
+// Drawing steps of the windows: recolouring the lines and connector dots of the shown screen by
+// signal state (Farbanje_linija), refilling the property panel for the current selection
+// (Properties_SelectDataAndFillForm with an empty argument), repainting the shown screen without
+// rebuilding it (Restauracija_seme_WithoutLoad).
+inline std::function<void()> globRecolourLinesHook;
+inline std::function<void()> globFillPropertiesHook;
+inline std::function<void()> globRepaintScreenHook;
+
+// Runs the steps of a refresh code, in this order: prepare, recolour, evaluate once, repaint, full
+// tick. Codes: "Prep", "Prep-Simul-Boje", "Prep-Simul-Boje-RestWithoutLoad", "Simul-Boje",
+// "Simul-Boje-RestWithoutLoad", "RestWithoutLoad", "FullSimulation", "Boje-RestWithoutLoad",
+// "Boje" (exact, case-sensitive); any other text runs nothing. Nothing runs while
+// "ReConfiguration Always ON" is unchecked.
+void Simulacija_Refresh(const std::string& code);
+
+// Runs `count` ticks of Simulacija_Main with `mode` ("FullSimulation" or "CombinationalOnly"),
+// stopping after a tick in which a trigger fired (message 920 only in a "MultiClock" run with
+// "Trigger Alert" checked). Then empties globRunMode, stores the triggers' previous states and,
+// when `refresh` is -1, recolours the lines. The outcome is in globTriggerStopped.
+void Simulacija_Running(const std::string& mode, std::int32_t count, std::int16_t refresh);
+
+// The English text of message 920 for the trigger that fired (event code, signal, current time).
+std::string fn_TriggerStopMessage(std::int16_t eventCode, std::int32_t signal);
+
+// Start state of this group (tests and program start); the hooks stay.
+void resetRunControl();
+
+}  // namespace kel

@@ -1,0 +1,67 @@
+// A fixture for the scenario tests of the main window: every test starts from a fresh program
+// state with the headless backend and an empty program folder of its own (the start-up project
+// and the help pages are put there by the test that needs them), and runs the program's start
+// through RunKelvatra as the executable does. splashDone() lets the first timer tick pass.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/frm_mdi.h"
+#include "app/startup.h"
+#include "core/messages.h"
+#include "editor/frm_ge.h"
+#include "platform/headless.h"
+
+namespace kel::testing {
+
+class KelvatraTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetProgramState();
+    folder = std::filesystem::temp_directory_path() /
+             ("kelvatra_app_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    globProgramFolderOverride = folder.string();
+  }
+  void TearDown() override {
+    resetProgramState();
+    globProgramFolderOverride.clear();
+    std::filesystem::remove_all(folder);
+  }
+
+  // Starts the program as the executable does; the splash stays until splashDone().
+  void start(const std::vector<std::string>& args = {}) { RunKelvatra(args); }
+  void splashDone() { backend->advance(50); }
+  void startAndIdle(const std::vector<std::string>& args = {}) {
+    start(args);
+    splashDone();
+  }
+
+  void writeFile(const std::string& name, const std::string& text) {
+    std::ofstream(folder / name, std::ios::binary) << text;
+  }
+
+  // The lines of the misc log, newest first.
+  static std::vector<std::string> miscLines() {
+    std::vector<std::string> lines;
+    std::string rest = globLogMisc;
+    for (std::size_t end; (end = rest.find("\r\n")) != std::string::npos;
+         rest = rest.substr(end + 2))
+      lines.push_back(rest.substr(0, end));
+    if (!rest.empty()) lines.push_back(rest);
+    return lines;
+  }
+
+  platform::HeadlessScope backend;
+  std::filesystem::path folder;
+};
+
+}  // namespace kel::testing

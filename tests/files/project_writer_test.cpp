@@ -1,0 +1,132 @@
+// The project file writer: the exact text of a new project, section layout, the single-line
+// guarantee and the safe replacement of the target file when a save fails.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "files/project_fixture.h"
+
+namespace kel::testing {
+namespace {
+
+using ProjectWriterTest = ProjectFileTest;
+
+std::vector<std::string> splitCrLf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+TEST_F(ProjectWriterTest, NewProjectIsTheGoldenFile) {
+  const std::string golden = readFileBytes(std::string(KEL_TEST_DATA_DIR) + "/new_project.tln");
+  ASSERT_FALSE(golden.empty());
+  const std::string written = saveAs("new.tln");
+  EXPECT_EQ(written, golden);
+  const std::vector<std::string> lines = splitCrLf(written);
+  EXPECT_EQ(lines.size(), 69u);
+  EXPECT_EQ(written.substr(written.size() - 2), "\r\n");
+  EXPECT_EQ(written.find('\n'), written.find("\r\n") + 1);  // every LF follows a CR
+}
+
+TEST_F(ProjectWriterTest, SavingTwiceGivesIdenticalFilesWithoutGaps) {
+  buildFullDesign();
+  const std::string first = saveAs("a.tln");
+  EXPECT_EQ(T_Signal_cur, 4);  // the freed signal is gone, the others moved down
+  EXPECT_EQ(T_Object_cur, 3);
+  EXPECT_EQ(T_Object[3].Naziv, "M1");
+  EXPECT_EQ(saveAs("b.tln"), first);
+  const std::vector<std::string> lines = splitCrLf(first);
+  // The module with the two-line description, and the 9.75 label under either separator.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "first|second"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "ends with a break|"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "1|9.75|12|400|500|1|Note"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "2|81|0|1F"), lines.end());
+  forceSystemDecimalSeparator(',');
+  Init_RegSett();
+  EXPECT_EQ(saveAs("c.tln"), first);
+  forceSystemDecimalSeparator('\0');
+  Init_RegSett();
+}
+
+TEST_F(ProjectWriterTest, EverySingleLineFieldIsFreeOfBarsAndBreaks) {
+  T_Clock[1].Naziv = "Main|Clock";
+  T_Screen[1].Naziv = "Two\r\nLines";
+  T_Module[1].locDesc = "lone\rcr and\nlf";
+  const std::vector<std::string> lines = splitCrLf(saveAs("p.tln"));
+  ASSERT_EQ(lines.size(), 69u);
+  EXPECT_EQ(lines[12], std::string("1|Main\xA6") + "Clock|1");
+  EXPECT_EQ(lines[17], "lone|cr and|lf");
+  EXPECT_EQ(lines[23], "Two Lines|0|1|1|0|0");
+}
+
+TEST_F(ProjectWriterTest, ReadOnlyTargetIsRefusedAndKept) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+  const std::string target = path("locked.tln");
+  writeFileBytes(target, "old content");
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read);
+  ImEx_ExportProject(target);
+  EXPECT_EQ(globExportProjectOK, 0);
+  EXPECT_EQ(globExportProjectError, "Open File");
+  EXPECT_EQ(readFileBytes(target), "old content");
+  EXPECT_NE(globLogMisc.find("Message=405:0.1"), std::string::npos);
+}
+
+TEST_F(ProjectWriterTest, MissingFolderIsRefused) {
+  ImEx_ExportProject(path("no/such/folder.tln"));
+  EXPECT_EQ(globExportProjectOK, 0);
+  EXPECT_EQ(globExportProjectError, "Open File");
+  EXPECT_NE(globLogMisc.find("There is a problem with accessing the selected Path/File."),
+            std::string::npos);
+  EXPECT_NE(globLogMisc.find("Message=405:0.1"), std::string::npos);
+  // A folder in place of the file is refused the same way.
+  ImEx_ExportProject(dir_.string());
+  EXPECT_EQ(globExportProjectError, "Open File");
+}
+
+TEST_F(ProjectWriterTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+  buildFullDesign();
+  const std::string target = path("big.tln");
+  writeFileBytes(target, "previous project");
+  // A file-size limit makes the write fail part way (as a full disk would).
+  struct rlimit old {};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 1000;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  ImEx_ExportProject(target);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(globExportProjectOK, 0);
+  EXPECT_EQ(globExportProjectError, "Write File");
+  EXPECT_EQ(readFileBytes(target), "previous project");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+                          std::filesystem::directory_iterator()),
+            1);
+  // The program goes on: the next save succeeds.
+  const std::string text = saveAs("big.tln");
+  EXPECT_EQ(text.rfind("! Control Line A:", 0), 0u);
+}
+
+TEST_F(ProjectWriterTest, LongerOldFileIsReplacedWhole) {
+  const std::string target = path("long.tln");
+  writeFileBytes(target, std::string(100000, '~'));
+  const std::string written = saveAs("long.tln");
+  EXPECT_EQ(written.find('~'), std::string::npos);
+  EXPECT_EQ(splitCrLf(written).size(), 69u);
+}
+
+}  // namespace
+}  // namespace kel::testing

@@ -1,0 +1,600 @@
+// The Qt backend, offscreen: real Qt mouse, key and close events on the showcase window reach the
+// model in the right order; widgets follow the model; services map onto Qt's dialogs; windowless
+// controls repaint only where they changed.
+#include "platform/qt/qt_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <memory>
+
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_widgets.h"
+#include "showcase_form.h"
+
+namespace kel::platform {
+namespace {
+
+using Log = std::vector<std::string>;
+
+QApplication& app() {
+  static int argc = 1;
+  static char name[] = "test_qt";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication* instance = new QApplication(argc, argv);
+  return *instance;
+}
+
+void settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::MouseButtons held = Qt::NoButton) {
+  QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+void click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  sendMouse(w, QEvent::MouseButtonPress, at, button, button);
+  sendMouse(w, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+}
+
+void sendKey(QWidget* w, int key, const QString& text = QString(),
+             Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent down(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(w, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(w, &up);
+}
+
+class QtBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app();
+    backend_ = std::make_unique<QtBackend>();
+    input().reset();
+    form_ = std::make_unique<ShowcaseForm>();
+    form_->load();
+    form_->show();
+    settle();
+    form_->log.clear();
+  }
+  void TearDown() override {
+    if (form_) form_->unload();
+    form_.reset();
+    releaseUnloadedForms();
+    settle();
+    backend_.reset();
+    settle();
+  }
+
+  // The widget that shows c: its own, or its container's for a windowless control.
+  QWidget* host(Control& c) {
+    return c.windowless() ? backend_->widgetOf(*c.parent()) : backend_->widgetOf(c);
+  }
+  // A point `offset` pixels into c, in the coordinates of host(c).
+  QPoint at(Control& c, QPoint offset) {
+    return c.windowless() ? backend_->pixelRect(c).topLeft() + offset : offset;
+  }
+
+  std::unique_ptr<QtBackend> backend_;
+  std::unique_ptr<ShowcaseForm> form_;
+};
+
+TEST_F(QtBackendTest, WindowsAndWidgetsFollowTheModel) {
+  ShowcaseForm& f = *form_;
+  QWidget* window = backend_->windowOf(f);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral(" Graphical Scheme Editor"));
+  // Absolute pixel geometry at 15 twips a pixel.
+  ASSERT_EQ(backend_->twipsPerPixel(), 15);
+  EXPECT_EQ(backend_->widgetOf(f.cmdOK)->geometry(), QRect(496, 288, 80, 25));
+  EXPECT_EQ(backend_->widgetOf(f.chkRuler)->parentWidget(), backend_->widgetOf(f.frmOptions));
+  // Windowless controls have no widget of their own.
+  EXPECT_EQ(backend_->widgetOf(f.lblSigName), nullptr);
+
+  auto* name = qobject_cast<QLineEdit*>(backend_->widgetOf(f.txtName));
+  ASSERT_NE(name, nullptr);
+  f.txtName.setText("Sig\xe9");
+  EXPECT_EQ(name->text(), QString::fromUtf8("Sig\u00e9"));
+  auto* log = qobject_cast<QPlainTextEdit*>(backend_->widgetOf(f.txtLog));
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(log->toPlainText(), QStringLiteral("Project opened.\nSignal Sig_A created."));
+  EXPECT_TRUE(log->isReadOnly());
+
+  f.cmdOK.setVisible(false);
+  EXPECT_FALSE(backend_->widgetOf(f.cmdOK)->isVisibleTo(window));
+  f.frmOptions.setEnabled(false);
+  EXPECT_FALSE(backend_->widgetOf(f.chkRuler)->isEnabled());
+  f.lstSignals.addItem("DATA");
+  EXPECT_EQ(qobject_cast<QListWidget*>(backend_->widgetOf(f.lstSignals))->count(), 5);
+  f.scrV.setValue(7);
+  EXPECT_EQ(qobject_cast<QScrollBar*>(backend_->widgetOf(f.scrV))->value(), 7);
+  f.optSlow.setValue(true);
+  EXPECT_TRUE(qobject_cast<QRadioButton*>(backend_->widgetOf(f.optSlow))->isChecked());
+  EXPECT_FALSE(qobject_cast<QRadioButton*>(backend_->widgetOf(f.optFast))->isChecked());
+
+  // Menus: captions with access keys, shortcuts shown, check marks, hidden pop-up bars.
+  QAction* exitAction = backend_->actionOf(f.mnuFileExit);
+  ASSERT_NE(exitAction, nullptr);
+  EXPECT_EQ(exitAction->text(), QStringLiteral("E&xit\tCtrl+Q"));
+  EXPECT_TRUE(backend_->actionOf(f.mnuViewRuler)->isChecked());
+  EXPECT_FALSE(backend_->actionOf(f.mnuPopup)->isVisible());
+  f.mnuViewRuler.setChecked(false);
+  EXPECT_FALSE(backend_->actionOf(f.mnuViewRuler)->isChecked());
+  f.mnuFileOpen.setEnabled(false);
+  EXPECT_FALSE(backend_->actionOf(f.mnuFileOpen)->isEnabled());
+}
+
+TEST_F(QtBackendTest, ClickAndDoubleClickOnWindowlessControls) {
+  ShowcaseForm& f = *form_;
+  QWidget* canvas = host(f.lblSigName);
+  click(canvas, at(f.lblSigName, {3, 3}));
+  EXPECT_EQ(f.log, (Log{"lblSigName.MouseDown 1", "lblSigName.MouseUp 1", "lblSigName.Click"}));
+
+  f.log.clear();
+  const QPoint p = at(f.imgObject2, {20, 20});
+  sendMouse(canvas, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(canvas, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+  sendMouse(canvas, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(canvas, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(f.log, (Log{"imgObject2.MouseDown 1", "imgObject2.MouseUp 1", "imgObject2.Click",
+                        "imgObject2.DblClick", "imgObject2.MouseUp 1"}));
+
+  // Lines and shapes never take the mouse: a click on the red line goes to the canvas.
+  f.log.clear();
+  click(canvas, at(f.lineConn2, {0, 60}), Qt::RightButton);
+  EXPECT_EQ(f.log, (Log{"picCanvas.MouseDown 2", "picCanvas.MouseUp 2", "picCanvas.Click"}));
+}
+
+TEST_F(QtBackendTest, DragAndDropMovesAnOutlineAndDropsOnTheControlUnderThePointer) {
+  ShowcaseForm& f = *form_;
+  f.imgObject.mouseDown.connect([&](int, int, Twips, Twips) { f.imgObject.drag(1); });
+  QWidget* canvas = host(f.imgObject);
+  QWidget* client = backend_->widgetOf(f);
+  const QPoint start = at(f.imgObject, {10, 10});
+  sendMouse(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+  QWidget* outline = backend_->dragOutline();
+  ASSERT_NE(outline, nullptr);
+  EXPECT_EQ(outline->size(), backend_->pixelRect(f.imgObject).size());
+
+  const QPoint end = at(f.imgObject2, {30, 30});
+  sendMouse(canvas, QEvent::MouseMove, (start + end) / 2, Qt::NoButton, Qt::LeftButton);
+  sendMouse(canvas, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+  // The outline keeps the pointer's place on the dragged picture.
+  EXPECT_EQ(outline->pos(), canvas->mapTo(client, end) - QPoint(10, 10));
+  sendMouse(canvas, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(f.log, (Log{"imgObject.MouseDown 1", "imgObject2.DragDrop imgObject"}));
+  settle();
+  EXPECT_EQ(backend_->dragOutline(), nullptr);
+}
+
+TEST_F(QtBackendTest, TypingGoesThroughTheModelInLatin1) {
+  ShowcaseForm& f = *form_;
+  QWidget* box = backend_->widgetOf(f.txtName);
+  click(box, {5, 5});
+  ASSERT_TRUE(f.txtName.hasFocus());
+  f.log.clear();
+  sendKey(box, Qt::Key_A, QStringLiteral("a"));
+  EXPECT_EQ(f.log, (Log{"txtName.KeyDown 65", "txtName.KeyPress 97", "txtName.Change a"}));
+  sendKey(box, Qt::Key_B, QStringLiteral("b"));
+  sendKey(box, Qt::Key_Backspace);
+  sendKey(box, Qt::Key_Eacute, QString::fromUtf8("\u00e9"));
+  sendKey(box, Qt::Key_unknown, QString::fromUtf8("\u20ac"));  // the euro sign: not Latin-1
+  EXPECT_EQ(f.txtName.text(), "a\xe9?");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(box)->text(), QString::fromUtf8("a\u00e9?"));
+  EXPECT_EQ(f.txtName.selStart(), 3);
+
+  // Delete removes the character after the caret; Home moves the caret in the model too.
+  sendKey(box, Qt::Key_Home);
+  settle();
+  EXPECT_EQ(f.txtName.selStart(), 0);
+  sendKey(box, Qt::Key_Delete);
+  EXPECT_EQ(f.txtName.text(), "\xe9?");
+
+  // A key handler that drops the character keeps it out of the text.
+  f.txtName.keyPress.connect([](int& k) {
+    if (k == '|') k = 0;
+  });
+  sendKey(box, Qt::Key_Bar, QStringLiteral("|"));
+  EXPECT_EQ(f.txtName.text(), "\xe9?");
+  // Enter in a one-line box reaches the program but adds nothing; the default button clicks.
+  f.log.clear();
+  sendKey(box, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(f.txtName.text(), "\xe9?");
+  EXPECT_NE(std::find(f.log.begin(), f.log.end(), "cmdOK.Click"), f.log.end());
+}
+
+TEST_F(QtBackendTest, MenuChoicesAndPopupMenus) {
+  ShowcaseForm& f = *form_;
+  QMenu* fileMenu = backend_->actionOf(f.mnuFile)->menu();
+  ASSERT_NE(fileMenu, nullptr);
+  fileMenu->popup(QPoint(0, 0));
+  settle();
+  fileMenu->setActiveAction(backend_->actionOf(f.mnuFileOpen));
+  sendKey(fileMenu, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(f.log, (Log{"mnuFileOpen.Click"}));
+
+  // A right click whose handler shows the (hidden) pop-up bar's items; the user picks one.
+  f.log.clear();
+  f.picCanvas.mouseDown.connect([&](int button, int, Twips, Twips) {
+    if (button == kRightButton) f.popupMenu(f.mnuPopup);
+  });
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!popup) return;
+    for (QAction* a : popup->actions()) {
+      shown += a->text() + QLatin1Char(';');
+      if (a->text() == QStringLiteral("Properties...")) popup->setActiveAction(a);
+    }
+    sendKey(popup, Qt::Key_Return);
+  });
+  click(host(f.picCanvas), QPoint(300, 200), Qt::RightButton);
+  EXPECT_EQ(shown, QStringLiteral("Delete Object;Properties...;"));
+  EXPECT_EQ(f.log, (Log{"picCanvas.MouseDown 2", "mnuPopupProps.Click", "picCanvas.MouseUp 2",
+                        "picCanvas.Click"}));
+}
+
+TEST_F(QtBackendTest, ButtonsListsTreesTabsScrollBarsAndToolbars) {
+  ShowcaseForm& f = *form_;
+  click(backend_->widgetOf(f.cmdOK), {10, 10});
+  EXPECT_EQ(f.log, (Log{"cmdOK.MouseDown 1", "cmdOK.MouseUp 1", "cmdOK.Click"}));
+
+  f.log.clear();
+  click(backend_->widgetOf(f.chkRuler), {5, 5});
+  EXPECT_EQ(f.chkRuler.value(), 1);
+  EXPECT_TRUE(qobject_cast<QCheckBox*>(backend_->widgetOf(f.chkRuler))->isChecked());
+  click(backend_->widgetOf(f.optSlow), {5, 5});
+  EXPECT_TRUE(f.optSlow.value());
+  EXPECT_FALSE(f.optFast.value());
+  EXPECT_FALSE(qobject_cast<QRadioButton*>(backend_->widgetOf(f.optFast))->isChecked());
+  EXPECT_EQ(f.log, (Log{"chkRuler.MouseDown 1", "chkRuler.MouseUp 1", "chkRuler.Click",
+                        "optSlow.MouseDown 1", "optSlow.MouseUp 1", "optSlow.Click"}));
+
+  f.log.clear();
+  auto* list = qobject_cast<QListWidget*>(backend_->widgetOf(f.lstSignals));
+  click(list->viewport(), list->visualItemRect(list->item(2)).center());
+  EXPECT_EQ(f.lstSignals.listIndex(), 2);
+  EXPECT_EQ(f.log, (Log{"lstSignals.Click"}));
+  // The arrow keys move the selection; the model follows with a Click.
+  f.log.clear();
+  sendKey(list, Qt::Key_Down);
+  settle();
+  EXPECT_EQ(f.lstSignals.listIndex(), 3);
+  EXPECT_EQ(list->currentRow(), 3);
+  EXPECT_EQ(f.log, (Log{"lstSignals.KeyDown 40", "lstSignals.Click"}));
+
+  f.log.clear();
+  auto* tree = qobject_cast<QTreeWidget*>(backend_->widgetOf(f.treeLib));
+  QTreeWidgetItem* orNode = tree->topLevelItem(0)->child(1);
+  ASSERT_EQ(orNode->text(0), QStringLiteral("OR2"));
+  click(tree->viewport(), tree->visualItemRect(orNode).center());
+  EXPECT_EQ(f.treeLib.selectedKey(), "OR2");
+  EXPECT_EQ(f.log, (Log{"treeLib.NodeClick OR2"}));
+
+  f.log.clear();
+  QTabBar* tabs = static_cast<TabStripWidget*>(backend_->widgetOf(f.tabPanes))->bar();
+  click(tabs, tabs->tabRect(1).center());
+  settle();
+  EXPECT_EQ(f.tabPanes.selectedIndex(), 2);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  EXPECT_EQ(f.log, (Log{"tabPanes.Click"}));
+
+  f.log.clear();
+  auto* bar = qobject_cast<QScrollBar*>(backend_->widgetOf(f.scrV));
+  click(bar, QPoint(bar->width() / 2, bar->height() - 20));  // the page area below the thumb
+  EXPECT_EQ(f.scrV.value(), 5);
+  EXPECT_EQ(f.log, (Log{"scrV.Change 5"}));
+
+  f.log.clear();
+  auto* toolbar = qobject_cast<QToolBar*>(backend_->widgetOf(f.toolFile));
+  QList<QAction*> actions = toolbar->actions();
+  ASSERT_EQ(actions.size(), 5);
+  QWidget* runButton = toolbar->widgetForAction(actions[4]);
+  ASSERT_NE(runButton, nullptr);
+  click(runButton, QPoint(runButton->width() / 2, runButton->height() / 2));
+  settle();
+  EXPECT_EQ(f.toolFile.button(5).value, 1);
+  EXPECT_TRUE(toolbar->actions()[4]->isChecked());
+  EXPECT_EQ(f.log, (Log{"toolFile.ButtonClick 5"}));
+
+  f.log.clear();
+  f.cmbWidth.setFocus();
+  auto* combo = qobject_cast<QComboBox*>(backend_->widgetOf(f.cmbWidth));
+  sendKey(combo, Qt::Key_Down);
+  settle();
+  EXPECT_EQ(f.cmbWidth.listIndex(), 1);
+  EXPECT_EQ(f.cmbWidth.text(), "8");
+  EXPECT_EQ(f.log, (Log{"cmbWidth.KeyDown 40", "cmbWidth.Click"}));
+}
+
+TEST_F(QtBackendTest, TimersTickOnTheEventLoopAndDoEventsRunsThem) {
+  ShowcaseForm& f = *form_;
+  f.tmrHold.setInterval(10);
+  f.tmrHold.setTimerEnabled(true);
+  QElapsedTimer clock;
+  clock.start();
+  while (f.log.empty() && clock.elapsed() < 2000) DoEvents();
+  EXPECT_EQ(f.log.size(), 1u);
+  EXPECT_EQ(f.log.front(), "tmrHold.Timer");
+  f.tmrHold.setTimerEnabled(false);
+  f.log.clear();
+  clock.restart();
+  while (clock.elapsed() < 50) DoEvents();
+  EXPECT_TRUE(f.log.empty());
+}
+
+TEST_F(QtBackendTest, MessageBoxesKeepButtonsIconAndDefault) {
+  struct Case {
+    int style;
+    int key;
+    int answer;
+    QMessageBox::Icon icon;
+  };
+  const Case cases[] = {
+      {kYesNoCancel + kIconQuestion + kDefaultButton3, Qt::Key_Return, kAnsCancel,
+       QMessageBox::Question},
+      {kYesNo + kIconExclamation, Qt::Key_Return, kAnsYes, QMessageBox::Warning},
+      {kYesNo + kDefaultButton2, Qt::Key_Return, kAnsNo, QMessageBox::NoIcon},
+      {kOkOnly + kIconCritical, Qt::Key_Escape, kAnsOk, QMessageBox::Critical},
+      {kOkCancel + kIconInformation, Qt::Key_Escape, kAnsCancel, QMessageBox::Information},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      icon = box->icon();
+      text = box->text();
+      sendKey(box, c.key);
+    });
+    EXPECT_EQ(services().messageBox("Save changes?\r\nOnly 'Simulation Time' is changed.", c.style,
+                                    "Close Application"),
+              c.answer);
+    EXPECT_EQ(icon, c.icon);
+    EXPECT_EQ(text, QStringLiteral("Save changes?\nOnly 'Simulation Time' is changed."));
+  }
+}
+
+TEST_F(QtBackendTest, FileDialogShowsTheFilterAndReturnsTheChoice) {
+  FileDialogRequest request;
+  request.save = true;
+  request.title = " Save Project As...";
+  request.filter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Kelvatra Files (*.tln)|*.tln|";
+  request.filterIndex = 3;
+  request.fileName = "/tmp/kel-qt-test-project.tln";
+  request.flags = kOfnOverwritePrompt;
+  QStringList filters;
+  QString selected, title;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    filters = dialog->nameFilters();
+    selected = dialog->selectedNameFilter();
+    title = dialog->windowTitle();
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  const FileDialogResult chosen = services().fileDialog(request);
+  EXPECT_EQ(title, QStringLiteral(" Save Project As..."));
+  EXPECT_EQ(filters.size(), 3);
+  EXPECT_EQ(selected, QStringLiteral("Kelvatra Files (*.tln)"));
+  EXPECT_FALSE(chosen.cancelled);
+  EXPECT_EQ(chosen.fileName, "/tmp/kel-qt-test-project.tln");
+  EXPECT_EQ(chosen.filterIndex, 3);
+
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      dialog->reject();
+    }
+  });
+  EXPECT_TRUE(services().fileDialog(request).cancelled);
+}
+
+TEST_F(QtBackendTest, ClosingAWindowAsksTheModel) {
+  ShowcaseForm& f = *form_;
+  int asked = 0;
+  f.queryUnload.connect([&](int& cancel, int mode) {
+    ++asked;
+    EXPECT_EQ(mode, kUnloadFormControlMenu);
+    cancel = asked == 1;  // the first close is refused
+  });
+  QWidget* window = backend_->windowOf(f);
+  QCloseEvent refused;
+  QApplication::sendEvent(window, &refused);
+  EXPECT_TRUE(f.isLoaded());
+  EXPECT_TRUE(window->isVisible());
+  QCloseEvent accepted;
+  QApplication::sendEvent(window, &accepted);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(backend_->windowOf(f), nullptr);
+}
+
+TEST_F(QtBackendTest, WindowlessChangesRepaintOnlyTheirArea) {
+  ShowcaseForm& f = *form_;
+  auto* canvas = static_cast<CanvasWidget*>(host(f.lblSigName));
+  const QRect before = backend_->pixelRect(f.lblSigName);
+  f.lblSigName.move(f.lblSigName.left() + 600, f.lblSigName.top() + 300);
+  const QRect after = backend_->pixelRect(f.lblSigName);
+  settle();
+  const CanvasWidget::PaintStats& stats = canvas->lastPaint();
+  EXPECT_TRUE(before.united(after).adjusted(-2, -2, 2, 2).contains(stats.rect));
+  EXPECT_GE(stats.itemsPainted, 1);
+  EXPECT_LT(stats.itemsPainted, 5);
+
+  // A loaded array element appears where it is placed, once shown.
+  ControlArray<Label> labels(f.picCanvas, "lblGP");
+  Label& added = labels.load(1);
+  added.setCaption("free label");
+  added.move(3000, 3000, 1200, 240);
+  added.setVisible(true);
+  settle();
+  EXPECT_TRUE(canvas->lastPaint().rect.intersects(backend_->pixelRect(added)));
+  labels.unload(1);
+}
+
+TEST_F(QtBackendTest, TextMetricsComeFromRealFonts) {
+  Font font;
+  const Twips wide = services().textWidth(font, "WWWW");
+  const Twips narrow = services().textWidth(font, "iiii");
+  EXPECT_GT(wide, narrow);
+  EXPECT_EQ(std::fmod(wide, 15.0), 0.0);  // whole pixels
+  const Twips one = services().textHeight(font, "A");
+  EXPECT_EQ(services().textHeight(font, "A\r\nB"), 2 * one);
+  EXPECT_EQ(services().textWidth(font, "WWWW\r\ni"), wide);
+  font.size = 16.5;
+  EXPECT_GT(services().textHeight(font, "A"), one);
+  // Auto-size labels measure with the same fonts.
+  EXPECT_EQ(form_->lblSigName.width(), services().textWidth(form_->lblSigName.font(), "Sig_A"));
+}
+
+// A main window with a child window inside it, and a modal dialog window.
+class MainWindowForm : public Form {
+ public:
+  MainWindowForm() : Form("frmMDI") {
+    setMdiMain(true);
+    setCaption("Kelvatra");
+    move(0, 0, 12000, 9000);
+  }
+  MenuItem mnuFile{*this, "mnuFile", "&File"};
+  MenuItem mnuFileExit{mnuFile, "mnuFileExit", "E&xit"};
+};
+class ChildForm : public Form {
+ public:
+  ChildForm() : Form("frmGE") {
+    setMdiChild(true);
+    setBorderStyle(kFormFixedSingle);
+    setControlBox(false);
+    setCaption(" Graphical Scheme Editor");
+    move(150, 150, 6000, 4500);
+  }
+  PictureBox picHW{*this, "picHW"};
+};
+class DialogForm : public Form {
+ public:
+  DialogForm() : Form("frmDialog") {
+    setBorderStyle(kFormFixedDialog);
+    move(1500, 1500, 4500, 3000);
+    OKButton.move(3000, 2400, 1200, 375);
+    OKButton.setCaption("OK");
+  }
+  CommandButton OKButton{*this, "OKButton"};
+};
+
+TEST_F(QtBackendTest, ChildWindowsLiveInTheMainWindowAndModalWindowsWait) {
+  MainWindowForm main;
+  main.load();
+  main.show();
+  ChildForm child;
+  child.load();
+  child.show();
+  settle();
+  auto* frame = qobject_cast<QMainWindow*>(backend_->windowOf(main));
+  ASSERT_NE(frame, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(backend_->windowOf(child));
+  ASSERT_NE(sub, nullptr);
+  ASSERT_NE(sub->mdiArea(), nullptr);
+  EXPECT_TRUE(frame->isAncestorOf(sub));
+  EXPECT_EQ(sub->windowTitle(), QStringLiteral(" Graphical Scheme Editor"));
+  EXPECT_FALSE(sub->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(backend_->widgetOf(child)->size(), QSize(400, 300));
+  EXPECT_EQ(backend_->widgetOf(child.picHW)->parentWidget(), backend_->widgetOf(child));
+
+  // A modal window: show(1) returns once the window is hidden (here by its OK button).
+  DialogForm dialog;
+  dialog.OKButton.click.connect([&] { dialog.hide(); });
+  bool wasVisible = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = backend_->windowOf(dialog);
+    wasVisible = w && w->isVisible() && w->isModal();
+    click(backend_->widgetOf(dialog.OKButton), {5, 5});
+  });
+  QTimer::singleShot(3000, [&] { dialog.hide(); });  // ends the wait if the click went astray
+  dialog.show(1);
+  EXPECT_TRUE(wasVisible);
+  EXPECT_FALSE(dialog.visible());
+  EXPECT_FALSE(backend_->windowOf(dialog)->isVisible());
+  dialog.unload();
+  child.unload();
+  main.unload();
+}
+
+TEST(QtConversions, TextsCrossAsLatin1) {
+  app();
+  EXPECT_EQ(toQt("Gr\xfc\xdf"), QString::fromUtf8("Gr\u00fc\u00df"));
+  EXPECT_EQ(fromQt(QString::fromUtf8("Gr\u00fc\u00df \u20ac \u0436")), "Gr\xfc\xdf ? ?");
+  EXPECT_EQ(fromQt(toQt(std::string("\x01\x7f\xa0\xff", 4))), std::string("\x01\x7f\xa0\xff", 4));
+}
+
+TEST(QtConversions, FileDialogFilters) {
+  struct Case {
+    std::string filter;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {"All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Kelvatra Files (*.tln)|*.tln|",
+       {"All Files (*)", "Text Files (*.txt)", "Kelvatra Files (*.tln)"}},
+      {"Pictures|*.bmp;*.ico", {"Pictures (*.bmp *.ico)"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filter);
+    EXPECT_EQ(toQtFilters(c.filter), c.expected);
+  }
+}
+
+// Writes the showcase window to the PNG named by KEL_SCREENSHOT (scripts/screenshot-qt runs it
+// under a virtual X server); skipped otherwise.
+TEST(QtScreenshot, SavesTheShowcaseWindow) {
+  const QString path = qEnvironmentVariable("KEL_SCREENSHOT");
+  if (path.isEmpty()) GTEST_SKIP() << "KEL_SCREENSHOT not set";
+  app();
+  QtBackend backend;
+  ShowcaseForm form;
+  form.load();
+  form.show();
+  form.txtName.setText("Sig_A");
+  form.lstSignals.setListIndex(1);
+  form.tmrHold.setInterval(0);
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 500) QCoreApplication::processEvents();
+  QWidget* window = backend.windowOf(form);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->grab().save(path));
+  form.unload();
+}
+
+}  // namespace
+}  // namespace kel::platform

@@ -1,0 +1,248 @@
+// Builds small and large circuits for the clock-tick tests and the simulation benchmarks the way
+// the editor does: objects through the object insertion, signals as records linked to the
+// connectors (signal creation has its own tests). Header-only and free of the test framework, so
+// that the benchmarks in bench/ use the same builder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/main_window_values.h"
+#include "core/numbers.h"
+#include "core/records.h"
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "core/tables_signals.h"
+#include "design/library.h"
+#include "design/object_insert.h"
+#include "simulation/bus_resolution.h"
+#include "simulation/clock_tick.h"
+#include "simulation/defrag_cleanup.h"
+#include "simulation/evaluation.h"
+#include "simulation/evaluation_order.h"
+#include "simulation/history_ring.h"
+#include "simulation/memory_content.h"
+#include "simulation/preparation.h"
+#include "simulation/run_control.h"
+#include "simulation/snapshots.h"
+#include "simulation/state_transfer.h"
+#include "simulation/triggers.h"
+
+namespace kel::circuit {
+
+// The type code of a built-in type by its declaration name ("AND2/1", "TFF"); 0 when none.
+inline std::int16_t typeNamed(const std::string& name) {
+  for (std::int16_t t = 1; t <= T_TypeObj_cur; ++t)
+    if (T_TypeObj[t].VEntry != 0 && T_TypeObj[t].Naziv == name) return t;
+  return 0;
+}
+
+// Builds the component library (once per process is enough).
+inline void buildLibrary() {
+  Init_RegSett();
+  resetRecordTables();
+  Deklaracija_VelicineSlika();
+  Inicijalizacija_Biblioteke_Kola();
+}
+
+// New Project's start: every design table empty, one system clock of step 1, "Main Clock" of
+// period 1, the main module and its screen shown, time 0, nothing prepared.
+inline void startProject() {
+  resetDesignTables();
+  resetSignalTables();
+  resetEvaluationState();
+  resetClockTick();
+  resetRunControl();
+  resetTriggerValues();
+  resetHistoryRing();
+  resetObjectInsertValues();
+  resetPreparation();
+  resetEvaluationOrder();
+  resetSnapshots();
+  resetBusResolution();
+  installBusResolutionHooks();
+  resetMemoryContentState();
+  resetStateTransfer();
+  globBrowsingSnapshots = 0;
+  SysClock_NumOfClk = 0;
+  T_SysClock_cur = 1;
+  T_SysClock[1].SysClock = 1;
+  T_SysClock[1].VEntry = -1;
+  T_Clock_Insert(1, "Main Clock", 1);
+  T_Module_Insert("Main", 0, 1, 0, 0, "", 0, 100, "");
+  T_Screen_Insert("Main Form", 0, 1, 1, 0, 0, 0, 0);
+  Module_ID_show = 1;
+  Screen_ID_show = 1;
+}
+
+// Places an object of the named type; `expandConn` above 0 widens its expandable connectors (and
+// evaluates it again, as the Expand Connectors command does). Returns the object index.
+inline std::int32_t place(const std::string& typeName, std::int16_t expandConn = 0,
+                          const std::string& objNotSign = "") {
+  const std::int16_t type = typeNamed(typeName);
+  BazaPodataka_Object_Insert(type);
+  const std::int32_t o = T_Object_LastIDX;
+  if (expandConn > 0 || !objNotSign.empty()) {
+    if (expandConn > 0) T_Object[o].ExpandConn = expandConn;
+    T_Object[o].ObjNotSign = objNotSign;
+    T_Object[o].Stanje_Out_ps.clear();
+    BazaPodataka_Object_Insert_Simulacija(type, o);
+  }
+  return o;
+}
+
+// Width of connector k of an object.
+inline std::int16_t connectorWidth(std::int32_t o, std::int32_t k) {
+  const ObjectRecord& object = T_Object[o];
+  const ConnexionRecord& c = T_Connexion[T_TypeObj[object.ID_T_TObj].ID_T_Connexion_od + k - 1];
+  return (c.Tip == 1 && object.ExpandConn > 0) ? object.ExpandConn : c.SirSig;
+}
+
+// A new signal driven by connector k (an output) of object o, linked to it.
+inline std::int32_t drive(std::int32_t o, std::int16_t k, std::int32_t bus = 0,
+                          const std::string& name = "S") {
+  T_Signal_Insert(name, name, "", connectorWidth(o, k), "X", o, k, 0, 0, bus, 0, "", 0, 0, 0, "",
+                  "", "", 0, 0, 0, -1, "");
+  const std::int32_t s = T_Signal_LastIDX;
+  Ti_ObjSig[T_Object[o].ID_Ti_ObjSig_UL_od + k - 1].ID_T_Signal = s;
+  return s;
+}
+
+// Links input connector k of object o to signal s.
+inline void connect(std::int32_t o, std::int16_t k, std::int32_t s) {
+  Ti_ObjSig[T_Object[o].ID_Ti_ObjSig_UL_od + k - 1].ID_T_Signal = s;
+}
+
+// A signal that nothing drives: an input port holding `value`, or a BUS (value "Z", TipSignala
+// -1) when `bus` is true.
+inline std::int32_t freeSignal(const std::string& value, std::int16_t width, bool bus = false,
+                               const std::string& name = "In") {
+  T_Signal_Insert(name, name, "", width, value, -1, -1, 0, 0, bus ? -1 : 0, bus ? 0 : 1, "", 0, 0,
+                  0, "", "", "", 0, 0, 0, -1, "");
+  return T_Signal_LastIDX;
+}
+
+// A signal joining 1-bit `sources` (most significant first) as a part-clone.
+inline std::int32_t partCloneOf(const std::vector<std::int32_t>& sources,
+                                const std::string& name = "Word") {
+  std::string ids;
+  std::string lines;
+  for (const std::int32_t s : sources) {
+    ids += (ids.empty() ? "" : ",") + std::to_string(s);
+    lines += std::string(lines.empty() ? "" : ",") + "1,1";
+  }
+  T_Signal_Insert(name, name, "", static_cast<std::int16_t>(sources.size()), "X", -1, -1, 0, 0, 0,
+                  0, "", 0, 0, 0, ids, lines, "", 0, 0, 0, -1, "");
+  return T_Signal_LastIDX;
+}
+
+// A synchronous binary counter of n T flip-flops: flip-flop i toggles when the AND of the outputs
+// of all lower flip-flops is 1, formed by 2-input AND gates either as a ripple chain (one level
+// per flip-flop) or as a Brent-Kung prefix network (about 2 log2(n) levels). Returns the
+// flip-flops' output signals, q[0] the least significant.
+inline std::vector<std::int32_t> buildTFlipFlopCounter(std::int32_t n, bool prefix) {
+  std::vector<std::int32_t> flipFlops(static_cast<std::size_t>(n));
+  std::vector<std::int32_t> q(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) {
+    flipFlops[i] = place("TFF");
+    q[i] = drive(flipFlops[i], 2, 0, "q" + std::to_string(i));
+  }
+  auto andOf = [](std::int32_t a, std::int32_t b) {
+    const std::int32_t gate = place("AND2/1");
+    connect(gate, 1, a);
+    connect(gate, 2, b);
+    return drive(gate, 3);
+  };
+  // all[i] = q[0] AND ... AND q[i]; flip-flop i + 1 reads all[i]; flip-flop 0's input is open,
+  // which reads as 1.
+  std::vector<std::int32_t> all(q);
+  if (!prefix) {
+    for (std::int32_t i = 1; i < n; ++i) all[i] = andOf(all[i - 1], q[i]);
+  } else {
+    std::int32_t span = 1;
+    for (; span < n; span *= 2) {
+      for (std::int32_t i = 2 * span - 1; i < n; i += 2 * span)
+        all[i] = andOf(all[i - span], all[i]);
+    }
+    for (span /= 2; span >= 1; span /= 2) {
+      for (std::int32_t i = 3 * span - 1; i < n; i += 2 * span)
+        all[i] = andOf(all[i - span], all[i]);
+    }
+  }
+  for (std::int32_t i = 1; i < n; ++i) connect(flipFlops[i], 1, all[i - 1]);
+  return q;
+}
+
+// Registered 16-bit accumulators fed by one 16-bit LFSR (16 D flip-flops, feedback
+// q15 ^ q13 ^ q12 ^ q10 into q0, read as one word through a part-clone): every clock
+// acc[i] := acc[i] + (acc[i - 1] XOR lfsr), acc[-1] being the last accumulator.
+struct Accumulators {
+  std::vector<std::int32_t> lfsrBits;   // signals q0..q15
+  std::int32_t lfsrWord = 0;            // the part-clone q15..q0
+  std::vector<std::int32_t> registers;  // the register objects
+  std::vector<std::int32_t> acc;        // their output signals
+};
+
+inline Accumulators buildAccumulators(std::int32_t n) {
+  Accumulators a;
+  std::vector<std::int32_t> flipFlops;
+  for (std::int32_t i = 0; i < 16; ++i) {
+    flipFlops.push_back(place("DFF"));
+    a.lfsrBits.push_back(drive(flipFlops.back(), 2, 0, "lfsr" + std::to_string(i)));
+  }
+  for (std::int32_t i = 1; i < 16; ++i) connect(flipFlops[i], 1, a.lfsrBits[i - 1]);
+  std::int32_t feedback = a.lfsrBits[15];
+  for (const std::int32_t tap : {13, 12, 10}) {
+    const std::int32_t gate = place("ExOR2/1");
+    connect(gate, 1, feedback);
+    connect(gate, 2, a.lfsrBits[tap]);
+    feedback = drive(gate, 3);
+  }
+  connect(flipFlops[0], 1, feedback);
+  a.lfsrWord =
+      partCloneOf(std::vector<std::int32_t>(a.lfsrBits.rbegin(), a.lfsrBits.rend()), "lfsr");
+
+  for (std::int32_t i = 0; i < n; ++i) {
+    a.registers.push_back(place("REG"));  // load input open: loads every clock
+    a.acc.push_back(drive(a.registers.back(), 3, 0, "acc" + std::to_string(i)));
+  }
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::int32_t mix = place("ExOR2/1", 16);
+    connect(mix, 1, a.acc[(i + n - 1) % n]);
+    connect(mix, 2, a.lfsrWord);
+    const std::int32_t adder = place("ADD", 0, "1");  // carry input held at 0
+    connect(adder, 2, a.acc[i]);
+    connect(adder, 3, drive(mix, 3));
+    connect(a.registers[i], 2, drive(adder, 5));
+  }
+  return a;
+}
+
+// The accumulators' values as numbers, and the LFSR's.
+inline std::vector<std::uint32_t> accumulatorValues(const Accumulators& a) {
+  std::vector<std::uint32_t> values;
+  for (const std::int32_t r : a.registers) values.push_back(hexToNumber(T_Object[r].Stanje_Out));
+  return values;
+}
+inline std::uint32_t lfsrValue(const Accumulators& a) {
+  std::uint32_t v = 0;
+  for (std::int32_t i = 15; i >= 0; --i)
+    v = (v << 1) | (T_Object[T_Signal[a.lfsrBits[i]].ID_T_Obj_od].Stanje_Out[0] == '1' ? 1u : 0u);
+  return v;
+}
+// The same circuit computed directly: `clocks` clocks from the given values.
+inline void accumulatorModel(std::vector<std::uint32_t>& acc, std::uint32_t& lfsr,
+                             std::int64_t clocks) {
+  const std::size_t n = acc.size();
+  std::vector<std::uint32_t> next(n);
+  for (std::int64_t t = 0; t < clocks; ++t) {
+    for (std::size_t i = 0; i < n; ++i)
+      next[i] = (acc[i] + (acc[(i + n - 1) % n] ^ lfsr)) & 0xFFFFu;
+    acc.swap(next);
+    const std::uint32_t bit = ((lfsr >> 15) ^ (lfsr >> 13) ^ (lfsr >> 12) ^ (lfsr >> 10)) & 1u;
+    lfsr = ((lfsr << 1) | bit) & 0xFFFFu;
+  }
+}
+
+}  // namespace kel::circuit

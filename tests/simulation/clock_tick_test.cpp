@@ -1,0 +1,255 @@
+// Tests of the clock tick: tick times of several clock periods, inter-clock evaluation, the
+// one-time evaluation of unconnected flip-flops, feedback groups, undriven buses, the edge marks
+// of a combinational tick, the history ring as the tick writes it and the first trigger check.
+#include "simulation/clock_tick.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/simulation/tick_fixture.h"
+
+namespace kel::testing {
+namespace {
+
+using circuit::connect;
+using circuit::drive;
+using circuit::freeSignal;
+using circuit::place;
+
+class ClockTickTest : public TickTest {
+ protected:
+  // Adds module 2 with its own screen and a clock of `period`; returns the module.
+  static std::int16_t addModuleWithClock(std::int16_t period) {
+    EXPECT_TRUE(T_Clock_Insert(period, "Second Clock", 1));
+    const std::int16_t clock = static_cast<std::int16_t>(T_Clock_LastIDX);
+    EXPECT_TRUE(T_Module_Insert("Sub", 1, clock, 0, 0, "", 0, 100, ""));
+    const std::int16_t module = static_cast<std::int16_t>(T_Module_LastIDX);
+    EXPECT_TRUE(T_Screen_Insert("Sub Form", 1, module, 2, 0, 0, 0, 0));
+    return module;
+  }
+};
+
+TEST_F(ClockTickTest, TickTimesFollowTheClockPeriods) {
+  T_Clock[1].Clock = 2;
+  addModuleWithClock(3);
+  place("TFF");
+  std::vector<std::int32_t> times;
+  std::vector<std::int32_t> bothEdges;
+  for (int n = 0; n < 6; ++n) {
+    Simulacija_Main("FullSimulation");
+    times.push_back(SysClock_NumOfClk);
+    if (T_Clock[1].Ts_Rise_edge == 1 && T_Clock[2].Ts_Rise_edge == 1)
+      bothEdges.push_back(SysClock_NumOfClk);
+  }
+  EXPECT_EQ(times, (std::vector<std::int32_t>{2, 3, 4, 6, 8, 9}));
+  EXPECT_EQ(bothEdges, std::vector<std::int32_t>{6});
+}
+
+TEST_F(ClockTickTest, InterClockObjectsAreEvaluatedAtTheOtherClocksEdges) {
+  T_Clock[1].Clock = 2;
+  const std::int32_t flipFlop = place("TFF");  // period-2 domain, toggles at every edge
+  const std::int32_t q = drive(flipFlop, 2);
+  Module_ID_show = addModuleWithClock(3);
+  Screen_ID_show = 2;
+  const std::int32_t reader = place("NOT");  // period-3 domain reading the period-2 domain
+  connect(reader, 1, q);
+  const std::int32_t readerOut = drive(reader, 2);
+  const std::int32_t own = place("NOT");  // period-3 domain reading its own input port
+  const std::int32_t port = freeSignal("0", 1);
+  connect(own, 1, port);
+  const std::int32_t ownOut = drive(own, 2);
+  Simulacija_Refresh("Prep-Simul-Boje");
+  ASSERT_EQ(T_Signal[readerOut].InterClock, "1");
+  ASSERT_EQ(valueOf(ownOut), "1");
+
+  // The port is turned over after every evaluation of the own-domain gate, so that the gate's
+  // output equals the port exactly while the gate has not been evaluated again.
+  T_Signal[port].Stanje = "1";
+  for (int n = 0; n < 6; ++n) {
+    Simulacija_Main("FullSimulation");
+    const std::int32_t t = SysClock_NumOfClk;
+    // The inter-clock reader follows the flip-flop at every tick, also at times 2, 4 and 8.
+    EXPECT_EQ(valueOf(readerOut), valueOf(q) == "1" ? "0" : "1") << "time " << t;
+    if (t % 3 == 0) {
+      EXPECT_EQ(valueOf(ownOut), valueOf(port) == "1" ? "0" : "1") << "time " << t;
+      T_Signal[port].Stanje = valueOf(ownOut);
+    } else {
+      EXPECT_EQ(valueOf(ownOut), valueOf(port)) << "time " << t;
+    }
+  }
+}
+
+TEST_F(ClockTickTest, UnconnectedFlipFlopIsEvaluatedOnlyAtItsFirstActiveTick) {
+  const std::int32_t lonely = place("TFF");  // no output connected: evaluated once
+  const std::int32_t used = place("TFF");
+  drive(used, 2);
+  Simulacija_Refresh("Prep");
+  const std::string lonelyStart = T_Object[lonely].Stanje_Out;
+  const std::string usedStart = T_Object[used].Stanje_Out;
+  runClocks(1);
+  const std::string lonelyAfterOne = T_Object[lonely].Stanje_Out;
+  EXPECT_NE(lonelyAfterOne, lonelyStart);
+  EXPECT_NE(T_Object[used].Stanje_Out, usedStart);
+  runClocks(3);
+  EXPECT_EQ(T_Object[lonely].Stanje_Out, lonelyAfterOne);
+  EXPECT_EQ(T_Object[used].Stanje_Out, usedStart);  // four toggles
+}
+
+TEST_F(ClockTickTest, FeedbackGroupSignalsAreXAfterEveryTick) {
+  const std::int32_t a = place("NOT");
+  const std::int32_t b = place("NOT");
+  const std::int32_t reader = place("NOT");
+  const std::int32_t sa = drive(a, 2);
+  const std::int32_t sb = drive(b, 2);
+  connect(b, 1, sa);
+  connect(a, 1, sb);
+  connect(reader, 1, sb);
+  const std::int32_t out = drive(reader, 2);
+  Simulacija_Refresh("Prep");
+  ASSERT_GT(T_Signal[sa].Grupa, 0);
+  for (int n = 0; n < 3; ++n) {
+    T_Signal[sa].Stanje = "1";
+    T_Signal[out].Stanje = "0";
+    Simulacija_Main("FullSimulation");
+    EXPECT_EQ(valueOf(sa), "X");
+    EXPECT_EQ(valueOf(sb), "X");
+    EXPECT_EQ(valueOf(out), "X");
+  }
+}
+
+TEST_F(ClockTickTest, BusThatNobodyWritesBecomesZ) {
+  const std::int32_t bus = freeSignal("1", 1, true);
+  place("TFF");
+  Simulacija_Refresh("Prep");
+  T_Signal[bus].Stanje = "1";
+  Simulacija_Main("FullSimulation");
+  EXPECT_EQ(valueOf(bus), "Z");
+}
+
+TEST_F(ClockTickTest, CombinationalTickMarksEdgesOnlyAwayFromTimeZero) {
+  addModuleWithClock(4);
+  place("TFF");
+  Simulacija_Refresh("Prep");
+  Simulacija_Main("CombinationalOnly");
+  EXPECT_EQ(SysClock_NumOfClk, 0);
+  EXPECT_EQ(T_Clock[1].Ts_Rise_edge, 0);
+  EXPECT_EQ(T_Clock[2].Ts_Rise_edge, 0);
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) EXPECT_EQ(Ts_NTV[e].Active, 0);
+
+  SysClock_NumOfClk = 13;
+  Simulacija_Main("CombinationalOnly");
+  EXPECT_EQ(SysClock_NumOfClk, 13);
+  EXPECT_EQ(T_Clock[1].Ts_Rise_edge, 1);
+  EXPECT_EQ(T_Clock[2].Ts_Rise_edge, 1);
+}
+
+TEST_F(ClockTickTest, NoClockMeansNothingHappens) {
+  place("TFF");
+  T_Clock_cur = 0;
+  Simulacija_Main("FullSimulation");
+  EXPECT_EQ(SysClock_NumOfClk, 0);
+  EXPECT_EQ(globSimulationRan, 0);
+  EXPECT_EQ(globSigGraphWriteRow, 0);
+}
+
+TEST_F(ClockTickTest, ClockWithoutPeriodNeverHasAnEdgeAndTheTickStopsAtTheStepLimit) {
+  T_Clock[1].Clock = 0;
+  place("TFF");
+  Simulacija_Main("FullSimulation");
+  EXPECT_EQ(SysClock_NumOfClk, kMaxStepsPerTick);
+  EXPECT_EQ(T_Clock[1].Ts_Rise_edge, 0);
+}
+
+TEST_F(ClockTickTest, TimeNeverPassesTheLargest32BitValue) {
+  T_Clock[1].Clock = 1000;
+  place("TFF");
+  Simulacija_Refresh("Prep");
+  SysClock_NumOfClk = 2147483000;
+  Simulacija_Main("FullSimulation");  // the next multiple of 1000 lies beyond the limit
+  EXPECT_EQ(SysClock_NumOfClk, 2147483647);
+  EXPECT_EQ(T_Clock[1].Ts_Rise_edge, 0);
+  Simulacija_Main("FullSimulation");
+  EXPECT_EQ(SysClock_NumOfClk, 2147483647);
+}
+
+TEST_F(ClockTickTest, FailedPreparationStopsATickAtTimeZeroAfterTheInitialRow) {
+  // A chain of 513 inverters needs more levelling passes than the preparation allows.
+  std::int32_t previous = freeSignal("0", 1);
+  for (int k = 0; k < 513; ++k) {
+    const std::int32_t gate = place("NOT");
+    connect(gate, 1, previous);
+    previous = drive(gate, 2);
+  }
+  T_SigGraph_SigIDX[1] = previous;
+  T_SigGraph_Sig_cur = 1;
+  Simulacija_Main("FullSimulation");
+  EXPECT_EQ(globSimulPrepFailed, -1);
+  EXPECT_EQ(SysClock_NumOfClk, 0);
+  EXPECT_EQ(globSigGraphWriteRow, 1);
+}
+
+TEST_F(ClockTickTest, RingRecordsTimeZeroThenEveryClockAndWrapsAfter8000Rows) {
+  const std::int32_t q = drive(place("TFF"), 2);
+  T_SigGraph_SigIDX[1] = q;
+  T_SigGraph_Sig_cur = 1;
+  Simulacija_Refresh("Prep");
+  const std::string q0 = T_Object[1].Stanje_Out.substr(0, 1);  // the flip-flop's Q at time 0
+  runClocks(3);
+  EXPECT_EQ(globSigGraphWriteRow, 4);
+  EXPECT_EQ(Ts_SigGraph[1].Tclk, 0);
+  EXPECT_EQ(Ts_SigGraph[1].SigStanje[1], "X");  // recorded before the first propagation
+  for (std::int32_t r = 2; r <= 4; ++r) {
+    EXPECT_EQ(Ts_SigGraph[r].Tclk, r - 1);
+    EXPECT_EQ(Ts_SigGraph[r].SigStanje[1], (r % 2 == 0) == (q0 == "1") ? "0" : "1");
+  }
+  runClocks(7996);  // times 4..7999 fill rows 5..8000
+  EXPECT_EQ(globSigGraphWriteRow, 8000);
+  EXPECT_EQ(globSigGraphWrapped, 0);
+  runClocks(1);  // time 8000 overwrites row 1
+  EXPECT_EQ(globSigGraphWriteRow, 1);
+  EXPECT_EQ(globSigGraphWrapped, -1);
+  EXPECT_EQ(Ts_SigGraph[1].Tclk, 8000);
+}
+
+TEST_F(ClockTickTest, AfterAClearTheRingResumesAtTheNextMultipleOfFive) {
+  place("TFF");
+  Simulacija_Refresh("Prep");
+  runClocks(37);
+  Taster_SignalGraph_Clear("ClearData_SG", "");
+  runClocks(2);  // 38, 39
+  EXPECT_EQ(globSigGraphWriteRow, 0);
+  runClocks(1);  // 40
+  EXPECT_EQ(globSigGraphWriteRow, 1);
+  EXPECT_EQ(Ts_SigGraph[1].Tclk, 40);
+  runClocks(1);
+  EXPECT_EQ(globSigGraphWriteRow, 2);
+  EXPECT_EQ(Ts_SigGraph[2].Tclk, 41);
+}
+
+TEST_F(ClockTickTest, FirstTickAfterProgramStartOnlyStoresTheTriggerStates) {
+  const std::int32_t q = drive(place("TFF"), 2);
+  ASSERT_TRUE(T_Trigg_Insert(q, 99, "", ""));
+  Simulacija_Refresh("Prep");  // no tick yet: states never stored
+  globTriggPrevStateSet = 0;
+  Simulacija_Main("FullSimulation");
+  EXPECT_EQ(globTriggFiredEvent, 0);
+  EXPECT_EQ(globTriggPrevStateSet, -1);
+  EXPECT_EQ(T_Trigg[1].PrevState, valueOf(q));
+  Simulacija_Main("FullSimulation");
+  EXPECT_EQ(globTriggFiredEvent, 99);
+}
+
+TEST_F(ClockTickTest, NoTriggerFiresAtTimeZero) {
+  const std::int32_t q = drive(place("TFF"), 2);
+  ASSERT_TRUE(T_Trigg_Insert(q, 99, "", ""));
+  Set_TriggersPrevState();
+  T_Trigg[1].PrevState = "something else";
+  Simulacija_Main("CombinationalOnly");
+  EXPECT_EQ(globTriggFiredEvent, 0);
+}
+
+}  // namespace
+}  // namespace kel::testing

@@ -1,0 +1,164 @@
+// Tests of the signal-graph history ring outside the tick: the four clearing modes, the column
+// re-mapping after the graph's signal list changed, and the recorded time range.
+#include "simulation/history_ring.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/recording_services.h"
+#include "core/records.h"
+#include "core/tables_signals.h"
+
+namespace kel::testing {
+namespace {
+
+class HistoryRingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetSignalTables();
+    resetHistoryRing();
+    globSigGraphPanes.PanesToTop = [this] { calls.push_back("top"); };
+    globSigGraphPanes.ClearCanvas = [this] { calls.push_back("clear"); };
+    globSigGraphPanes.RefreshLabels = [this] { calls.push_back("labels"); };
+    globSigGraphPanes.Redraw = [this] { calls.push_back("redraw"); };
+  }
+  void TearDown() override {
+    globSigGraphPanes = {};
+    resetSignalTables();
+    resetHistoryRing();
+  }
+  // A graph of two listed signals and one listed clock, with three recorded rows.
+  void recordSomething() {
+    T_SigGraph_SigIDX[1] = 5;
+    T_SigGraph_SigIDX[2] = 7;
+    T_SigGraph_Sig_cur = 2;
+    T_SigGraph_ClockIDX[1] = 1;
+    T_SigGraph_Clock_cur = 1;
+    globSigGraphWriteRow = 3;
+    globSigGraphWrapped = -1;
+    globSigGraphViewFrom = 10;
+    globSigGraphLastCommand = 4;
+    globSigGraphFirstRow = 3;
+  }
+  std::vector<std::string> calls;
+  RecordingServices services;
+};
+
+TEST_F(HistoryRingTest, InitAtTimeZeroEmptiesTheRingButKeepsTheLists) {
+  recordSomething();
+  Taster_SignalGraph_Clear("INIT_SG", "T=0");
+  EXPECT_EQ(globSigGraphWriteRow, 0);
+  EXPECT_EQ(globSigGraphWrapped, 0);
+  EXPECT_EQ(globSigGraphViewFrom, -1);
+  EXPECT_EQ(globSigGraphLastCommand, -1);
+  EXPECT_EQ(globSigGraphFirstRow, 1);
+  EXPECT_EQ(T_SigGraph_Sig_cur, 2);
+  EXPECT_EQ(T_SigGraph_Clock_cur, 1);
+  EXPECT_EQ(calls, std::vector<std::string>{"labels"});
+}
+
+TEST_F(HistoryRingTest, InitForANewProjectAlsoEmptiesBothLists) {
+  for (const char* second : {"StartUp", "NonStartUp"}) {
+    recordSomething();
+    calls.clear();
+    Taster_SignalGraph_Clear("INIT_SG", second);
+    EXPECT_EQ(globSigGraphWriteRow, 0);
+    EXPECT_EQ(T_SigGraph_Sig_cur, 0);
+    EXPECT_EQ(T_SigGraph_SigIDX[1], 0);
+    EXPECT_EQ(T_SigGraph_Clock_cur, 0);
+    EXPECT_EQ(calls, std::string(second) == "StartUp"
+                         ? std::vector<std::string>{}
+                         : (std::vector<std::string>{"top", "clear", "labels"}));
+  }
+}
+
+TEST_F(HistoryRingTest, ClearDataKeepsTheListsAndRedrawsEmptyPanes) {
+  recordSomething();
+  Taster_SignalGraph_Clear("ClearData_SG", "");
+  EXPECT_EQ(globSigGraphWriteRow, 0);
+  EXPECT_EQ(T_SigGraph_Sig_cur, 2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"top", "clear", "labels"}));
+}
+
+TEST_F(HistoryRingTest, RestoreAndClearPointersKeepTheRecordedData) {
+  recordSomething();
+  Taster_SignalGraph_Clear("RESTORE_SG", "");
+  EXPECT_EQ(globSigGraphWriteRow, 3);
+  EXPECT_EQ(globSigGraphViewFrom, 10);
+  EXPECT_EQ(globSigGraphFirstRow, 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"top", "labels", "redraw"}));
+
+  calls.clear();
+  Taster_SignalGraph_Clear("ClearPointers_SG", "");
+  EXPECT_EQ(globSigGraphWriteRow, 3);
+  EXPECT_EQ(globSigGraphWrapped, -1);
+  EXPECT_EQ(globSigGraphViewFrom, -1);
+  EXPECT_EQ(globSigGraphLastCommand, -1);
+  EXPECT_TRUE(calls.empty());
+
+  Taster_SignalGraph_Clear("init_sg", "T=0");  // unknown mode: nothing
+  EXPECT_EQ(globSigGraphWriteRow, 3);
+}
+
+TEST_F(HistoryRingTest, ReorderedSignalsKeepTheirHistoryAndNewOnesShowNoData) {
+  T_SigGraph_SigIDX_Old[1] = 5;
+  T_SigGraph_SigIDX_Old[2] = 7;
+  for (std::int32_t r = 1; r <= kSigGraphRingRows; ++r) {
+    Ts_SigGraph[r].SigStanje[1] = "a" + std::to_string(r);
+    Ts_SigGraph[r].SigStanje[2] = "b" + std::to_string(r);
+    Ts_SigGraph[r].SigStanje[3] = "old";
+  }
+  T_SigGraph_SigIDX[1] = 7;
+  T_SigGraph_SigIDX[2] = 9;
+  T_SigGraph_SigIDX[3] = 5;
+  T_SigGraph_Sig_cur = 3;
+  Taster_SignalGraph_ExitDialogWithNewSigIDX();
+  for (std::int32_t r : {1, 4000, 8000}) {
+    EXPECT_EQ(Ts_SigGraph[r].SigStanje[1], "b" + std::to_string(r));
+    EXPECT_EQ(Ts_SigGraph[r].SigStanje[2], "N");
+    EXPECT_EQ(Ts_SigGraph[r].SigStanje[3], "a" + std::to_string(r));
+  }
+}
+
+TEST_F(HistoryRingTest, UnchangedListLeavesTheRingAlone) {
+  T_SigGraph_SigIDX_Old[1] = 5;
+  T_SigGraph_SigIDX[1] = 5;
+  T_SigGraph_Sig_cur = 1;
+  Ts_SigGraph[1].SigStanje[1] = "1";
+  Ts_SigGraph[1].SigStanje[2] = "keep";
+  Taster_SignalGraph_ExitDialogWithNewSigIDX();
+  EXPECT_EQ(Ts_SigGraph[1].SigStanje[1], "1");
+  EXPECT_EQ(Ts_SigGraph[1].SigStanje[2], "keep");
+}
+
+TEST_F(HistoryRingTest, RangeOfTheRecordedTimes) {
+  Taster_SignalGraph_RangeClocks();
+  EXPECT_EQ(globSigGraphRangeFrom, -1);
+  EXPECT_EQ(globSigGraphRangeTo, -1);
+
+  Ts_SigGraph[1].Tclk = 37;
+  Ts_SigGraph[2].Tclk = 38;
+  globSigGraphWriteRow = 2;
+  Taster_SignalGraph_RangeClocks();
+  EXPECT_EQ(globSigGraphRangeFrom, 37);  // not rounded before the ring wraps
+  EXPECT_EQ(globSigGraphRangeTo, 38);
+
+  Ts_SigGraph[3].Tclk = 8003;
+  globSigGraphWrapped = -1;
+  Taster_SignalGraph_RangeClocks();
+  EXPECT_EQ(globSigGraphRangeFrom, 8005);
+  EXPECT_EQ(globSigGraphRangeTo, 38);
+
+  Ts_SigGraph[1].Tclk = 16000;
+  globSigGraphWriteRow = kSigGraphRingRows;  // the oldest row is then row 1
+  Ts_SigGraph[kSigGraphRingRows].Tclk = 23999;
+  Taster_SignalGraph_RangeClocks();
+  EXPECT_EQ(globSigGraphRangeFrom, 16000);
+  EXPECT_EQ(globSigGraphRangeTo, 23999);
+}
+
+}  // namespace
+}  // namespace kel::testing

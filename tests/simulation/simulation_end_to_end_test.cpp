@@ -1,0 +1,197 @@
+// End to end: a small design built through the object insertion (a counter of flip-flops and
+// gates, a BUS with two tri-state drivers and a reader behind it, a memory addressed by a counter)
+// is prepared and run clock by clock, the values are checked at every clock, and the reset to
+// time 0 brings back the starting state so that a second run repeats the first.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "simulation/memory_content.h"
+#include "simulation/state_transfer.h"
+#include "tests/simulation/tick_fixture.h"
+
+namespace kel::testing {
+namespace {
+
+using circuit::connect;
+using circuit::drive;
+using circuit::freeSignal;
+using circuit::place;
+
+class EndToEndTest : public TickTest {
+ protected:
+  void SetUp() override {
+    TickTest::SetUp();
+    // Counter: q0 toggles every clock, q1 when q0 is 1, q2 when q0 and q1 are 1.
+    const std::int32_t ff0 = place("TFF");
+    const std::int32_t ff1 = place("TFF");
+    const std::int32_t ff2 = place("TFF");
+    const std::int32_t carry = place("AND2/1");
+    q0 = drive(ff0, 2, 0, "q0");
+    q1 = drive(ff1, 2, 0, "q1");
+    q2 = drive(ff2, 2, 0, "q2");
+    connect(ff1, 1, q0);
+    connect(carry, 1, q0);
+    connect(carry, 2, q1);
+    connect(ff2, 1, drive(carry, 3));
+
+    // BUS: driver A puts q0 on it while q1 is 1, driver B puts q2 on it while q1 is 0.
+    bus = freeSignal("Z", 1, true, "BUS");
+    const std::int32_t triA = place("Sp-TriState");
+    const std::int32_t triB = place("Sp-TriState");
+    const std::int32_t notQ1 = place("NOT");
+    connect(notQ1, 1, q1);
+    connect(triA, 1, q0);
+    connect(triA, 2, q1);
+    connect(triB, 1, q2);
+    connect(triB, 2, drive(notQ1, 2));
+    memberA = drive(triA, 3, bus, "A");
+    memberB = drive(triB, 3, bus, "B");
+    const std::int32_t reader = place("NOT");
+    connect(reader, 1, bus);
+    readerOut = drive(reader, 2, 0, "notBus");
+
+    // Memory addressed by a counting register (load input held at 0 by its inversion circle).
+    counter = place("COUNTERinc", 0, "100");
+    address = drive(counter, 3, 0, "ADR");
+    memory = place("Sp-Memory", 0, "0010000");  // rd held at 0: always reading
+    connect(memory, 5, address);
+    data = drive(memory, 7, 0, "DATA");
+    Taster_SET_globSpMemoryIDX(memory);
+    for (std::int32_t a = 0; a < 64; ++a) {
+      for (const char* state : {kStateCurrent, kStateInitial})
+        SpMemoryWrite(fn_Math_DecToHex4_OnlyForMemory(a), wordAt(a), state);
+    }
+    T_SigGraph_SigIDX[1] = q0;
+    T_SigGraph_SigIDX[2] = bus;
+    T_SigGraph_Sig_cur = 2;
+  }
+
+  static std::string wordAt(std::int32_t a) {
+    return fn_Math_DecToHex4_OnlyForMemory(0x1000 + 37 * a);
+  }
+  std::int32_t count() const {
+    return (valueOf(q0) == "1") + 2 * (valueOf(q1) == "1") + 4 * (valueOf(q2) == "1");
+  }
+  std::int32_t counterValue() const {
+    return static_cast<std::int32_t>(hexToNumber(T_Object[counter].Stanje_Out));
+  }
+
+  // Runs `clocks` single clocks and checks every value after each; returns the values seen.
+  std::vector<std::string> runAndCheck(std::int32_t clocks) {
+    std::vector<std::string> seen;
+    std::int32_t expectedCount = count();
+    std::int32_t expectedAddress = counterValue();
+    for (std::int32_t n = 1; n <= clocks; ++n) {
+      const std::int32_t addressBefore = expectedAddress;
+      globRunMode = "OneClock";
+      Simulacija_Running("FullSimulation", 1, 0);
+      expectedCount = (expectedCount + 1) % 8;
+      ++expectedAddress;
+      SCOPED_TRACE("clock " + std::to_string(n));
+      EXPECT_EQ(SysClock_NumOfClk, static_cast<std::int32_t>(seen.size()) + startTime + 1);
+      EXPECT_EQ(count(), expectedCount);
+      const std::string onBus = valueOf(q1) == "1" ? valueOf(q0) : valueOf(q2);
+      EXPECT_EQ(valueOf(bus), onBus);
+      EXPECT_EQ(valueOf(valueOf(q1) == "1" ? memberB : memberA), "Z");
+      EXPECT_EQ(valueOf(readerOut), onBus == "1" ? "0" : "1");
+      EXPECT_EQ(counterValue(), expectedAddress);
+      EXPECT_EQ(valueOf(data), wordAt(addressBefore));
+      EXPECT_EQ(Ts_SigGraph[globSigGraphWriteRow].Tclk, SysClock_NumOfClk);
+      EXPECT_EQ(Ts_SigGraph[globSigGraphWriteRow].SigStanje[2], valueOf(bus));
+      seen.push_back(valueOf(q0) + valueOf(q1) + valueOf(q2) + valueOf(bus) + valueOf(data));
+    }
+    return seen;
+  }
+
+  std::int32_t q0 = 0, q1 = 0, q2 = 0, bus = 0, memberA = 0, memberB = 0, readerOut = 0;
+  std::int32_t counter = 0, address = 0, memory = 0, data = 0;
+  std::int32_t startTime = 0;
+};
+
+TEST_F(EndToEndTest, CounterBusAndMemoryHoldTheirValuesEveryClock) {
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  ASSERT_EQ(globSimulPrepFailed, 0);
+  runAndCheck(20);
+  EXPECT_EQ(globSigGraphWriteRow, 21);  // time 0 and one row per clock
+  EXPECT_EQ(Ts_SigGraph[1].Tclk, 0);
+}
+
+TEST_F(EndToEndTest, ResetToTimeZeroRestoresTheStartingStateAndARunRepeats) {
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  std::vector<std::string> startOutputs;
+  for (std::int32_t o = 1; o <= T_Object_cur; ++o) startOutputs.push_back(T_Object[o].Stanje_Out);
+  const std::vector<std::string> first = runAndCheck(12);
+  // The run wrote into the memory's current content.
+  Taster_SET_globSpMemoryIDX(memory);
+  SpMemoryWrite("0005", "BEEF", kStateCurrent);
+
+  // Reset Simulation, as the toolbar runs it.
+  Simulacija_TransferStanja("SetPocStanje", 0);
+  Simulacija_Running("CombinationalOnly", 1, -1);
+  Taster_SignalGraph_Clear("INIT_SG", "T=0");
+  EXPECT_EQ(SysClock_NumOfClk, 0);
+  EXPECT_EQ(globSigGraphWriteRow, 0);
+  for (std::int32_t o = 1; o <= T_Object_cur; ++o)
+    EXPECT_EQ(T_Object[o].Stanje_Out, startOutputs[static_cast<std::size_t>(o - 1)]) << o;
+  Taster_SET_globSpMemoryIDX(memory);
+  SpMemoryRead("0005", kStateCurrent);
+  EXPECT_EQ(globSpMemoryWord, wordAt(5));
+
+  EXPECT_EQ(runAndCheck(12), first);
+  EXPECT_EQ(globSigGraphWriteRow, 13);
+}
+
+}  // namespace
+}  // namespace kel::testing
+
+namespace kel::testing {
+namespace {
+
+// The benchmark circuits in small sizes, checked against their plain arithmetic.
+class BenchmarkCircuitTest : public TickTest {};
+
+TEST_F(BenchmarkCircuitTest, TFlipFlopCounterCountsInBothGateNetworks) {
+  for (const bool prefix : {false, true}) {
+    SCOPED_TRACE(prefix ? "prefix network" : "ripple chain");
+    circuit::startProject();
+    const std::vector<std::int32_t> q = circuit::buildTFlipFlopCounter(16, prefix);
+    Simulacija_Refresh("Prep-Simul-Boje");
+    auto value = [&q] {
+      std::uint32_t v = 0;
+      for (std::size_t i = 0; i < q.size(); ++i)
+        if (T_Object[T_Signal[q[i]].ID_T_Obj_od].Stanje_Out[0] == '1') v |= 1u << i;
+      return v;
+    };
+    const std::uint32_t start = value();
+    for (std::int32_t t = 1; t <= 40; ++t) {
+      Simulacija_Running("FullSimulation", 1, 0);
+      ASSERT_EQ(value(), (start + static_cast<std::uint32_t>(t)) & 0xFFFFu) << "clock " << t;
+    }
+    // One run of many clocks, where unchanged gates are skipped, counts the same.
+    Simulacija_Running("FullSimulation", 300, 0);
+    EXPECT_EQ(value(), (start + 340u) & 0xFFFFu);
+  }
+}
+
+TEST_F(BenchmarkCircuitTest, AccumulatorsFollowTheirArithmetic) {
+  const circuit::Accumulators a = circuit::buildAccumulators(8);
+  Simulacija_Refresh("Prep-Simul-Boje");
+  ASSERT_EQ(globSimulPrepFailed, 0);
+  std::vector<std::uint32_t> acc = circuit::accumulatorValues(a);
+  std::uint32_t lfsr = circuit::lfsrValue(a);
+  for (std::int32_t t = 1; t <= 30; ++t) {
+    Simulacija_Running("FullSimulation", 1, 0);
+    circuit::accumulatorModel(acc, lfsr, 1);
+    ASSERT_EQ(circuit::accumulatorValues(a), acc) << "clock " << t;
+    ASSERT_EQ(circuit::lfsrValue(a), lfsr) << "clock " << t;
+  }
+  Simulacija_Running("FullSimulation", 100, 0);
+  circuit::accumulatorModel(acc, lfsr, 100);
+  EXPECT_EQ(circuit::accumulatorValues(a), acc);
+}
+
+}  // namespace
+}  // namespace kel::testing
