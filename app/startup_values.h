@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "files/memory_commands.h"
+
 namespace kel {
 
 // ---------------------------------------------------------------------------------------------
@@ -135,7 +137,7 @@ inline std::string globStateHexPrefix;
 inline std::int16_t globStateLabelsFollowColour = 0;
 inline std::int16_t globNewEndLineNameShown = 0;
 inline std::string globFileFilterProject;
-inline std::string globFileFilterMemory;
+// globFileFilterMemory lives with the memory-file commands (files/memory_commands.h).
 
 // Restores every value of this file to its state before start-up (tests).
 void resetStartupValues();

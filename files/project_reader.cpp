@@ -270,6 +270,12 @@ void ProjectReader::readClocks() {
   for (std::int32_t i = 1; i <= count; ++i) {
     Record r(in_, "T_Clock", i, 3);
     if (!T_Clock_Insert(r.i16(1), r.text(2), r.i16(3))) r.refused("T_Clock");
+    // The insert takes the clock's system clock from T_SysClock record 1: it must exist.
+    const std::int16_t sysClock = std::as_const(T_Clock)[T_Clock_LastIDX].ID_T_SysClock;
+    if (sysClock > T_SysClock_cur) {
+      r.fail("its system clock " + std::to_string(sysClock) +
+             " (the value of T_SysClock record 1) does not exist");
+    }
   }
 }
 

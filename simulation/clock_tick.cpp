@@ -73,16 +73,12 @@ std::int32_t snapshotSpacing() {
                                                       : static_cast<std::int32_t>(f);
 }
 
-// Whether the equation evaluator would find the object unchanged and return at once: its type is
-// evaluated on change only ("N"), this is not the first tick of a run, and the input text that
-// the evaluator's preparation would build (each input's value, its bus's value for a bus member,
-// a "Z" or open input as all ones of its width; joined in connector order) equals the object's
-// Stanje_In. Compared input by input without building the text; any doubt answers false, and the
-// evaluator then decides itself. At time 0 the evaluator always runs (it may set Stanje_Out_ps).
-bool unchangedForEquations(const ObjectRecord& object, std::int16_t typeCode) {
-  if (globSimPass <= 1 || SysClock_NumOfClk == 0) return false;
-  const TypeObjRecord& type = std::as_const(T_TypeObj)[typeCode];
-  if (type.EvalFlag != "N" || globZInputValue != "1") return false;
+// Whether the input text that the evaluator's preparation would build for the object (each
+// input's value, its bus's value for a bus member, a "Z" or open input as all ones of its width;
+// joined in connector order) equals the object's Stanje_In. Compared input by input without
+// building the text; any doubt answers false.
+bool inputsAsLastSeen(const ObjectRecord& object, const TypeObjRecord& type) {
+  if (globZInputValue != "1") return false;
   static std::string allOnes;  // reused: a "Z" or open input's text
   const std::string& seen = object.Stanje_In;
   std::size_t pos = 0;
@@ -109,6 +105,55 @@ bool unchangedForEquations(const ObjectRecord& object, std::int16_t typeCode) {
   return pos == seen.size();
 }
 
+// The last evaluation of an object by the equation evaluator, kept for objects evaluated at every
+// tick ("D"): the equations compute the outputs from the input text, the previous outputs and the
+// object's fixed properties only, so an evaluation that left the outputs as they were (a flip-flop
+// that holds) gives the same again for the same inputs and outputs.
+struct EquationMemo {
+  std::string in;       // Stanje_In after that evaluation (its input text)
+  std::string out;      // Stanje_Out before and after it
+  std::string notSign;  // ObjNotSign then
+  std::int16_t typeCode = 0;
+  std::int16_t expandConn = 0;
+  bool heldOutputs = false;  // the evaluation left Stanje_Out unchanged
+};
+LazyArray<EquationMemo, 65537> equationMemo;
+
+// Whether evaluating the object by its equations now would change nothing at all, so that the
+// tick may leave it out with the same result: the evaluator's own skip of an unchanged "N" object,
+// or a "D" object whose last evaluation held its outputs for exactly these inputs and outputs. Not
+// at time 0 nor while Stanje_Out_ps is empty (the evaluation would set it).
+bool equationsWouldChangeNothing(const ObjectRecord& object, std::int32_t objectIdx,
+                                 std::int16_t typeCode) {
+  if (SysClock_NumOfClk == 0 || object.Stanje_Out_ps.empty()) return false;
+  const TypeObjRecord& type = std::as_const(T_TypeObj)[typeCode];
+  const bool onChangeOnly = type.EvalFlag == "N";
+  if (onChangeOnly && globSimPass <= 1) return false;
+  if (!inputsAsLastSeen(object, type)) return false;
+  if (onChangeOnly) return true;
+  const EquationMemo& memo = std::as_const(equationMemo)[objectIdx];
+  return memo.heldOutputs && memo.typeCode == typeCode && memo.expandConn == object.ExpandConn &&
+         memo.in == object.Stanje_In && memo.out == object.Stanje_Out &&
+         memo.notSign == object.ObjNotSign;
+}
+
+// Evaluates the object by its equations, remembering for a "D" object whether it held.
+void evaluateEquations(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx) {
+  if (std::as_const(T_TypeObj)[typeCode].EvalFlag == "N") {
+    Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
+    return;
+  }
+  EquationMemo& memo = equationMemo[objectIdx];
+  memo.out = std::as_const(T_Object)[objectIdx].Stanje_Out;
+  Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
+  const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
+  memo.heldOutputs = object.Stanje_Out == memo.out;
+  memo.in = object.Stanje_In;
+  memo.notSign = object.ObjNotSign;
+  memo.typeCode = typeCode;
+  memo.expandConn = object.ExpandConn;
+}
+
 }  // namespace
 
 void Simulacija_Main_EvaluateRow(std::int32_t row) {
@@ -117,8 +162,8 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
   const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
   const std::int16_t typeCode = object.ID_T_TObj;
   if (std::as_const(T_Function)[entry.ID_T_Function].ID_T_TypeFun == 2) {
-    if (unchangedForEquations(object, typeCode)) return;
-    Simulacija_Obrada_TipFun_DVA(typeCode, entry.ID_T_Function, objectIdx);
+    if (equationsWouldChangeNothing(object, objectIdx, typeCode)) return;
+    evaluateEquations(typeCode, entry.ID_T_Function, objectIdx);
   } else {
     Simulacija_Obrada_TipFun_IdxFunVeciOd2(typeCode, entry.ID_T_Function, objectIdx);
   }
@@ -241,6 +286,7 @@ void Simulacija_Main(const std::string& mode) {
 }
 
 void resetClockTick() {
+  equationMemo.clear();
   globSimulationRan = 0;
   SysClockIDX = 1;
 }

@@ -98,6 +98,24 @@ TEST_F(ClockTickTest, UnconnectedFlipFlopIsEvaluatedOnlyAtItsFirstActiveTick) {
   EXPECT_EQ(T_Object[used].Stanje_Out, usedStart);  // four toggles
 }
 
+TEST_F(ClockTickTest, HoldingObjectIsLeftOutOnlyWhileInputsOutputsAndMarksStayTheSame) {
+  // A counting register always evaluated ("D") that loads 0005 at every clock (load input open).
+  const std::int32_t counter = place("COUNTERinc");
+  connect(counter, 2, freeSignal("0005", 16));
+  drive(counter, 3);
+  Simulacija_Refresh("Prep");
+  runClocks(3);
+  ASSERT_EQ(T_Object[counter].Stanje_Out, "0005");
+  // An outside change of the stored output: the next clock loads again.
+  T_Object[counter].Stanje_Out = "0009";
+  runClocks(1);
+  EXPECT_EQ(T_Object[counter].Stanje_Out, "0005");
+  // An inversion circle on the load input (same input text): it counts from then on.
+  T_Object[counter].ObjNotSign = "100";
+  runClocks(2);
+  EXPECT_EQ(T_Object[counter].Stanje_Out, "0007");
+}
+
 TEST_F(ClockTickTest, FeedbackGroupSignalsAreXAfterEveryTick) {
   const std::int32_t a = place("NOT");
   const std::int32_t b = place("NOT");

@@ -1,0 +1,1163 @@
+// The module import: a project file is first read whole into memory and every field and record
+// reference checked against the file's own counts (ModuleFile); only a file that passes is
+// appended to the tables, each reference displaced by the count of its table before the import.
+// Should an insert still refuse a record, everything appended is taken back.
+#include "files/module_import.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "app/startup_values.h"
+#include "core/compaction.h"
+#include "core/defragmentation.h"
+#include "core/errors.h"
+#include "core/main_window_values.h"
+#include "core/messages.h"
+#include "core/records.h"
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "core/tables_signals.h"
+#include "files/project_format.h"
+#include "files/project_reader.h"
+#include "files/project_state.h"
+#include "platform/services.h"
+#include "simulation/bus_links.h"
+#include "simulation/defrag_cleanup.h"
+#include "simulation/memory_content.h"
+
+namespace kel {
+namespace {
+
+constexpr std::int32_t kSpotIdCount = 131072;
+constexpr std::int16_t kTypeSubModule = 1;
+constexpr std::int16_t kTypeScreenStartPort = 2;
+constexpr std::int16_t kTypeScreenEndPort = 3;
+
+constexpr char kMsg430English[] =
+    "There are more than ONE clock in Imported Module/SubModule.\r\n"
+    "ALL clocks will be integrated in only ONE clock.";
+constexpr char kMsg430Serbian[] =
+    "U uvezenom modulu/podmodulu postoji vise od JEDNOG takta.\r\n"
+    "SVI taktovi ce biti objedinjeni u samo JEDAN takt.";
+constexpr char kMsg430Code[] = "Message=430:0.1";
+
+// ---------------------------------------------------------------------------------------------
+// The file as read, with the values of the file (before displacement).
+
+struct FileModule {
+  std::string Naziv;
+  std::int16_t parent = 0;
+  std::int16_t clock = 0;
+  std::int16_t TreeHW = 0;
+  std::int16_t lblObjectInd = 0;
+  std::string SymbolTitle;
+  std::int16_t OpenMode = 0;
+  std::int32_t ScaleWidth = 0;
+  std::vector<std::int64_t> nonPortConn;  // the triples' members
+  std::string locDesc, locNote, locMisc;
+};
+
+struct FileClock {
+  std::int16_t Clock = 0;
+  std::string Naziv;
+  std::int16_t sysClock = 0;
+};
+
+struct FileScreen {
+  std::string Naziv;
+  std::int16_t parent = 0;
+  std::int16_t module = 0;
+  std::int16_t Nivo = 0, Object_broj = 0, Line_broj = 0;
+};
+
+struct FileObject {
+  std::string Naziv;
+  std::int16_t module = 0;
+  std::int16_t type = 0;
+  std::int32_t inputs = 0, outputs = 0;
+  std::string Stanje_In, Stanje_Out, Stanje_Out_ps;
+  std::int16_t Grupa = 0, Nivo = 0, ExpandConn = 0;
+  std::string Desc, ObjNotSign;
+  std::int16_t USimul = 0;
+};
+
+struct FileSignal {
+  std::string SNaziv, Naziv, OrigSNaziv;
+  std::int16_t Bitova = 0;
+  std::string Stanje;
+  std::int32_t driver = 0;
+  std::int16_t connector = 0;
+  std::int16_t Grupa = 0;
+  std::int32_t TipSignala = 0;
+  std::uint8_t PortTip = 0;
+  std::string PortNaziv;
+  std::int32_t master = 0;
+  std::uint8_t ClnLOd = 0, ClnLDo = 0;
+  std::vector<std::int64_t> partClones;
+  std::string PartCloneLines, ImplicitClone;
+  std::int32_t spotId = 0;
+  std::int32_t LinkLineIDX = 0;
+  std::uint8_t SigNotSign = 0;
+  std::int16_t USimul = 0;
+  std::string InterClock;
+};
+
+struct FileLine {
+  std::string Tip_od, Tip_do;
+  std::int32_t OLV_od = 0, OLV_do = 0, OLVpoz_od = 0, OLVpoz_do = 0;
+  std::int32_t signal = 0;
+  std::int32_t LabSigNameX = 0, LabSigNameY = 0;
+  std::uint8_t LabSigNameTip = 0;
+  std::string Putanja, LabSigNamePoz;
+  std::int16_t screen = 0;
+  std::int32_t ConnBUS = 0;
+};
+
+struct FileLineSS {
+  std::int32_t line = 0;
+  std::int16_t IDX_LabSigState = 0;
+  std::uint8_t LabSigTip = 0;
+  std::int32_t X = 0, Y = 0;
+  std::int16_t RbrLine = 0;
+};
+
+struct FileScrObj {
+  std::int16_t screen = 0;
+  std::int32_t object = 0;
+  std::int32_t Height = 0, Width = 0, Top = 0, Left = 0;
+  std::int16_t Ugao = 0, ImageIDX = 0;
+};
+
+struct FileObjSig {
+  std::int32_t object = 0;
+  std::int16_t connector = 0;
+  std::int32_t signal = 0;
+};
+
+struct FileMemory {
+  std::int16_t ADRlines = 0, DATAlines = 0;
+  std::vector<std::int64_t> objects;
+  std::int16_t SimulClockPropagation = 0;
+  std::vector<std::string> content;  // the 64 coded content lines
+};
+
+struct FileSpSM {
+  std::int32_t placement = 0;
+  std::int16_t BrInConn = 0, BrOutConn = 0;
+  std::uint8_t NazivTip = 0;
+  std::string PortNaziv;
+  std::vector<std::int64_t> portSignals;
+  std::string PortZauzet;
+};
+
+struct FileLabel {
+  std::int32_t screen = 0;
+  double LabFontSize = 0;
+  std::int16_t LabFontIUB = 0;
+  std::int32_t Left = 0, Top = 0;
+  std::int16_t IDXlblGP = 0;
+  std::string Caption;
+};
+
+struct ModuleFile {
+  std::vector<FileClock> clocks;
+  std::vector<FileModule> modules;
+  std::vector<FileScreen> screens;
+  std::vector<FileObject> objects;
+  std::vector<FileSignal> signals;
+  std::vector<FileLine> lines;
+  std::vector<FileLineSS> lineLabels;
+  std::vector<FileScrObj> placements;
+  std::vector<FileObjSig> links;
+  std::vector<FileMemory> memories;
+  std::vector<FileSpSM> ports;
+  std::vector<FileLabel> labels;
+  std::int32_t sysClocks = 0;
+  std::int32_t triggers = 0;
+  bool fullForm = false;
+};
+
+// The verdict of the control line, which has its own two warnings.
+struct ControlLineRefused {
+  std::string verdict;
+};
+
+// ---------------------------------------------------------------------------------------------
+// One record line split into fields, with checked conversions; every failure refuses the file at
+// this line.
+
+class Fields {
+ public:
+  Fields(ProjectFileInput& input, std::string section, std::size_t record, std::size_t count)
+      : section_(std::move(section)), record_(record) {
+    line_ = std::string(input.readLine());
+    lineNumber_ = input.lineNumber();
+    splitFields(line_, fields_);
+    if (fields_.size() < count) {
+      fail("the record has " + std::to_string(fields_.size()) + " fields instead of " +
+           std::to_string(count));
+    }
+  }
+
+  [[noreturn]] void fail(const std::string& what) const {
+    std::string where = section_;
+    if (record_ > 0) where += " record " + std::to_string(record_);
+    throw ProjectFileRefusal{lineNumber_, where + ": " + what};
+  }
+
+  std::int64_t integer(std::size_t field, std::int64_t low, std::int64_t high) const {
+    std::int64_t value = 0;
+    if (!fn_FieldInteger(fields_[field - 1], low, high, value)) {
+      fail("field " + std::to_string(field) + " is not a number between " + std::to_string(low) +
+           " and " + std::to_string(high));
+    }
+    return value;
+  }
+  std::int16_t i16(std::size_t field) const {
+    return static_cast<std::int16_t>(integer(field, INT16_MIN, INT16_MAX));
+  }
+  std::int32_t i32(std::size_t field) const {
+    return static_cast<std::int32_t>(integer(field, INT32_MIN, INT32_MAX));
+  }
+  std::uint8_t u8(std::size_t field) const {
+    return static_cast<std::uint8_t>(integer(field, 0, 255));
+  }
+  std::string text(std::size_t field) const { return std::string(fields_[field - 1]); }
+  std::int16_t truth(std::size_t field) const {
+    std::int16_t value = 0;
+    if (!fn_FieldTruth(fields_[field - 1], value)) {
+      fail("field " + std::to_string(field) + " is not True or False");
+    }
+    return value;
+  }
+  double real(std::size_t field) const {
+    double value = 0;
+    if (!fn_FieldDouble(fields_[field - 1], value)) {
+      fail("field " + std::to_string(field) + " is not a number");
+    }
+    return value;
+  }
+  // A reference to record 1..count of the file's section `what`.
+  std::int64_t ref(std::size_t field, std::int64_t count, const char* what) const {
+    std::int64_t value = 0;
+    if (!fn_FieldInteger(fields_[field - 1], INT32_MIN, INT32_MAX, value) || value < 1 ||
+        value > count) {
+      fail("field " + std::to_string(field) + " names " + what + " " +
+           std::string(fields_[field - 1]) + ", which the file does not hold");
+    }
+    return value;
+  }
+  // A reference that may also be `none` or lower (no record): checked only when above 0.
+  std::int64_t optionalRef(std::size_t field, std::int64_t count, std::int64_t lowest,
+                           const char* what) const {
+    const std::int64_t value = integer(field, lowest, INT32_MAX);
+    if (value > count) {
+      fail("field " + std::to_string(field) + " names " + what + " " + std::to_string(value) +
+           ", which the file does not hold");
+    }
+    return value;
+  }
+  // A comma list whose members name records 1..count (or 0 when zeroAllowed).
+  std::vector<std::int64_t> refList(std::size_t field, std::int64_t count, bool zeroAllowed,
+                                    const char* what) const {
+    std::vector<std::string_view> members;
+    splitCommaList(fields_[field - 1], members);
+    std::vector<std::int64_t> out;
+    for (std::string_view member : members) {
+      std::int64_t value = 0;
+      if (!fn_FieldInteger(member, zeroAllowed ? 0 : 1, count, value)) {
+        fail("field " + std::to_string(field) + " names " + what + " " + std::string(member) +
+             ", which the file does not hold");
+      }
+      out.push_back(value);
+    }
+    return out;
+  }
+  std::string_view raw(std::size_t field) const { return fields_[field - 1]; }
+  std::size_t size() const { return fields_.size(); }
+
+ private:
+  std::string section_;
+  std::size_t record_;
+  std::string line_;
+  std::int32_t lineNumber_ = 0;
+  std::vector<std::string_view> fields_;
+};
+
+// The file's parent chains must end at a record without parent (record 1) and never loop.
+void checkParentChain(const std::vector<std::int16_t>& parents, const char* section,
+                      std::int32_t firstLine, std::int32_t linesPerRecord) {
+  const auto count = static_cast<std::int32_t>(parents.size());
+  for (std::int32_t i = 2; i <= count; ++i) {
+    std::int32_t at = i;
+    for (std::int32_t steps = 0; at != 1; ++steps) {
+      if (steps > count) {
+        throw ProjectFileRefusal{
+            firstLine + (i - 1) * linesPerRecord,
+            std::string(section) + " record " + std::to_string(i) + ": its chain of parents loops"};
+      }
+      at = parents[static_cast<std::size_t>(at - 1)];
+    }
+  }
+}
+
+// Counters fields (0-based) that the import uses.
+enum CounterField {
+  kCntSysClock = 0,
+  kCntClock = 4,
+  kCntModule = 5,
+  kCntScreen = 7,
+  kCntObject = 9,
+  kCntSignal = 10,
+  kCntLine = 11,
+  kCntLineSS = 12,
+  kCntScrObj = 13,
+  kCntObjSig = 14,
+  kCntSpMemory = 15,
+  kCntSpSM = 16,
+  kCntLabelGP = 17,
+  kCntTrigg = 18,
+};
+
+// Reads and checks the whole file; throws ProjectFileRefusal or ControlLineRefused.
+class ModuleFileParser {
+ public:
+  ModuleFileParser(ProjectFileInput& input, std::int32_t currentLines)
+      : in_(input), currentLines_(currentLines) {}
+
+  ModuleFile parse() {
+    globImportSectionNo = 1;
+    ImEx_ImportProject_REM();
+    globImportSectionNo = 0;
+    if (globImportCheckResult != kCheckOK) throw ControlLineRefused{globImportCheckResult};
+    readCounters();
+    readSysClocks();
+    readClocks();
+    readModules();
+    readScreens();
+    readObjects();
+    readSignals();
+    readLines();
+    readLineLabels();
+    readPlacements();
+    readLinks();
+    readMemories();
+    readPorts();
+    readLabels();
+    if (file_.fullForm) skipTriggerSections();
+    return std::move(file_);
+  }
+
+ private:
+  void opening() {
+    ImEx_ImportProject_REM();
+    if (globImportCheckResult != kCheckOK) {
+      throw ProjectFileRefusal{in_.lineNumber(), "unexpected control line"};
+    }
+  }
+  std::int64_t count(int field) const { return counters_[static_cast<std::size_t>(field)]; }
+
+  void readCounters();
+  void readSysClocks();
+  void readClocks();
+  void readModules();
+  void readScreens();
+  void readObjects();
+  void readSignals();
+  void readLines();
+  void readLineLabels();
+  void readPlacements();
+  void readLinks();
+  void readMemories();
+  void readPorts();
+  void readLabels();
+  void skipTriggerSections();
+
+  ProjectFileInput& in_;
+  std::int32_t currentLines_;  // live lines of the current project
+  std::vector<std::int64_t> counters_;
+  ModuleFile file_;
+};
+
+void ModuleFileParser::readCounters() {
+  Fields r(in_, "Counters", 0, 0);
+  const std::size_t n = r.size();
+  if (n < static_cast<std::size_t>(kCountersFieldsOld) ||
+      (n > static_cast<std::size_t>(kCountersFieldsOld) &&
+       n < static_cast<std::size_t>(kCountersFieldsFull))) {
+    r.fail("the line has " + std::to_string(n) + " fields instead of 22 (or 18)");
+  }
+  file_.fullForm = n > static_cast<std::size_t>(kCountersFieldsOld);
+  const std::size_t taken = file_.fullForm ? kCountersFieldsFull : kCountersFieldsOld;
+  // The lowest and highest value of each counter (the capacity of the table it counts).
+  static constexpr std::int64_t kHigh[kCountersFieldsFull] = {
+      kMaxSysClocks, INT16_MAX, INT32_MAX, INT16_MAX, 32,    2048,  INT16_MAX, 2048,
+      INT16_MAX,     65536,     131072,    262144,    32767, 65536, 262144,    kMaxMemories,
+      32767,         32767,     16,        32,        24,    32};
+  static constexpr std::int64_t kLow[kCountersFieldsFull] = {
+      1, INT16_MIN, 0, INT16_MIN, 1, 1, INT16_MIN, 1, INT16_MIN, 0, 0,
+      0, 0,         0, 0,         0, 0, 0,         0, 0,         0, 0};
+  counters_.assign(kCountersFieldsFull, 0);
+  for (std::size_t i = 0; i < taken; ++i) counters_[i] = r.integer(i + 1, kLow[i], kHigh[i]);
+  file_.sysClocks = static_cast<std::int32_t>(count(kCntSysClock));
+  file_.triggers = static_cast<std::int32_t>(count(kCntTrigg));
+}
+
+// The system clocks belong to the project, not to a module: their lines are skipped.
+void ModuleFileParser::readSysClocks() {
+  opening();
+  for (std::int32_t i = 1; i <= file_.sysClocks; ++i) in_.readLine();
+}
+
+void ModuleFileParser::readClocks() {
+  opening();
+  for (std::int64_t i = 1; i <= count(kCntClock); ++i) {
+    Fields r(in_, "T_Clock", static_cast<std::size_t>(i), 3);
+    file_.clocks.push_back({r.i16(1), r.text(2), r.i16(3)});
+  }
+}
+
+void ModuleFileParser::readModules() {
+  opening();
+  const std::int64_t modules = count(kCntModule);
+  const std::int32_t firstLine = in_.lineNumber() + 1;
+  std::vector<std::int16_t> parents;
+  for (std::int64_t i = 1; i <= modules; ++i) {
+    Fields r(in_, "T_Module", static_cast<std::size_t>(i), 9);
+    FileModule m;
+    m.Naziv = r.text(1);
+    // The file's main module is its first record; every other one hangs below another record.
+    if (i == 1) {
+      if (r.i16(2) != 0) r.fail("field 2: the first module is not the file's main module");
+    } else {
+      m.parent = static_cast<std::int16_t>(r.ref(2, modules, "module"));
+      if (m.parent == i) r.fail("field 2: the module is its own parent");
+    }
+    m.clock = static_cast<std::int16_t>(r.ref(3, count(kCntClock), "clock"));
+    m.TreeHW = r.i16(4);
+    m.lblObjectInd = r.i16(5);
+    m.SymbolTitle = r.text(6);
+    m.OpenMode = r.i16(7);
+    m.ScaleWidth = r.i32(8);
+    std::vector<std::string_view> members;
+    splitCommaList(r.raw(9), members);
+    if (members.size() % 3 != 0) r.fail("field 9 is no list of triples");
+    // The main module's list is kept as it stands: its lines must exist once the file is in.
+    const std::int64_t lineLimit = i == 1 ? currentLines_ + count(kCntLine) : count(kCntLine);
+    for (std::size_t t = 0; t < members.size(); ++t) {
+      std::int64_t value = 0;
+      const bool isLine = t % 3 == 1;
+      if (!fn_FieldInteger(members[t], isLine ? 1 : INT32_MIN, isLine ? lineLimit : INT32_MAX,
+                           value)) {
+        r.fail("field 9 is no list of connections to existing lines");
+      }
+      m.nonPortConn.push_back(value);
+    }
+    m.locDesc = fn_LineToModuleText(in_.readLine());
+    m.locNote = fn_LineToModuleText(in_.readLine());
+    m.locMisc = fn_LineToModuleText(in_.readLine());
+    parents.push_back(m.parent);
+    file_.modules.push_back(std::move(m));
+  }
+  checkParentChain(parents, "T_Module", firstLine, 4);
+}
+
+void ModuleFileParser::readScreens() {
+  opening();
+  const std::int64_t screens = count(kCntScreen);
+  const std::int32_t firstLine = in_.lineNumber() + 1;
+  std::vector<std::int16_t> parents;
+  for (std::int64_t i = 1; i <= screens; ++i) {
+    Fields r(in_, "T_Screen", static_cast<std::size_t>(i), 6);
+    FileScreen s;
+    s.Naziv = r.text(1);
+    // The first screen goes below the shown screen, whatever its parent in the file.
+    if (i > 1) {
+      s.parent = static_cast<std::int16_t>(r.ref(2, screens, "screen"));
+      if (s.parent == i) r.fail("field 2: the screen is its own parent");
+    } else {
+      r.i16(2);
+    }
+    s.module = static_cast<std::int16_t>(r.ref(3, count(kCntModule), "module"));
+    s.Nivo = r.i16(4);
+    s.Object_broj = r.i16(5);
+    s.Line_broj = r.i16(6);
+    parents.push_back(s.parent);
+    file_.screens.push_back(std::move(s));
+  }
+  checkParentChain(parents, "T_Screen", firstLine, 1);
+}
+
+void ModuleFileParser::readObjects() {
+  opening();
+  for (std::int64_t i = 1; i <= count(kCntObject); ++i) {
+    Fields r(in_, "T_Object", static_cast<std::size_t>(i), 14);
+    FileObject o;
+    o.Naziv = r.text(1);
+    o.module = static_cast<std::int16_t>(r.ref(2, count(kCntModule), "module"));
+    o.type = r.i16(3);
+    if (!T_TypeObj.isLive(o.type)) r.fail("field 3 names no component type");
+    // Screen ports exist only while a module is edited; no saved project holds them.
+    if (o.type == kTypeScreenStartPort || o.type == kTypeScreenEndPort) {
+      r.fail("field 3 names a screen port object");
+    }
+    if (o.type == kTypeSubModule) {
+      // Grupa of a sub-module names its own module and the screen of the same number.
+      o.inputs = r.i32(4);
+      o.outputs = r.i32(5);
+      o.Grupa = static_cast<std::int16_t>(
+          r.ref(9, std::min(count(kCntModule), count(kCntScreen)), "sub-module"));
+    } else {
+      o.inputs = static_cast<std::int32_t>(r.optionalRef(4, count(kCntObjSig), 0, "link"));
+      o.outputs = static_cast<std::int32_t>(r.optionalRef(5, count(kCntObjSig), 0, "link"));
+      r.i16(9);
+    }
+    o.Stanje_In = r.text(6);
+    o.Stanje_Out = r.text(7);
+    o.Stanje_Out_ps = r.text(8);
+    o.Nivo = r.i16(10);
+    o.ExpandConn = r.i16(11);
+    o.Desc = r.text(12);
+    o.ObjNotSign = r.text(13);
+    o.USimul = r.truth(14);
+    file_.objects.push_back(std::move(o));
+  }
+}
+
+void ModuleFileParser::readSignals() {
+  opening();
+  const std::int64_t signals = count(kCntSignal);
+  std::int64_t spotIds = 0;
+  for (std::int64_t i = 1; i <= signals; ++i) {
+    Fields r(in_, "T_Signal", static_cast<std::size_t>(i), 21);
+    FileSignal s;
+    s.SNaziv = r.text(1);
+    s.Naziv = r.text(2);
+    s.OrigSNaziv = r.text(3);
+    s.Bitova = r.i16(4);
+    s.Stanje = r.text(5);
+    s.driver = static_cast<std::int32_t>(r.optionalRef(6, count(kCntObject), -1, "object"));
+    s.connector = r.i16(7);
+    s.Grupa = r.i16(8);
+    r.i16(9);
+    s.TipSignala = r.i32(10);
+    if (s.TipSignala > signals) r.fail("field 10 names a bus the file does not hold");
+    s.PortTip = r.u8(11);
+    s.PortNaziv = r.text(12);
+    std::int32_t master = 0;
+    if (!fn_CloneFieldIn(r.raw(13), master, s.ClnLOd, s.ClnLDo))
+      r.fail("field 13 is no clone field");
+    if (master < 0 || master > signals) r.fail("field 13 names a master the file does not hold");
+    s.master = master;
+    s.partClones = r.refList(14, signals, false, "signal");
+    s.PartCloneLines = r.text(15);
+    if (!s.partClones.empty()) {
+      std::vector<std::string_view> members;
+      splitCommaList(s.PartCloneLines, members);
+      if (members.size() < 2 * s.partClones.size()) r.fail("field 15 lacks the bit ranges");
+    }
+    s.ImplicitClone = r.text(16);
+    s.spotId = static_cast<std::int32_t>(r.integer(17, INT32_MIN, INT32_MAX));
+    if (s.spotId > 0) ++spotIds;
+    s.LinkLineIDX =
+        static_cast<std::int32_t>(r.optionalRef(18, count(kCntLine), INT32_MIN, "line"));
+    s.SigNotSign = r.u8(19);
+    s.USimul = r.truth(20);
+    s.InterClock = r.text(21);
+    file_.signals.push_back(std::move(s));
+  }
+  if (spotIds > kSpotIdCount) {
+    throw ProjectFileRefusal{in_.lineNumber(), "T_Signal: more connection spot IDs than exist"};
+  }
+}
+
+void ModuleFileParser::readLines() {
+  opening();
+  const std::int64_t objects = count(kCntObject);
+  const std::int64_t signals = count(kCntSignal);
+  for (std::int64_t i = 1; i <= count(kCntLine); ++i) {
+    Fields r(in_, "T_Line", static_cast<std::size_t>(i), 14);
+    FileLine l;
+    l.Tip_od = r.text(1);
+    l.Tip_do = r.text(2);
+    l.OLV_od = static_cast<std::int32_t>(r.optionalRef(3, objects, INT32_MIN, "object"));
+    l.OLV_do = static_cast<std::int32_t>(r.optionalRef(4, objects, INT32_MIN, "object"));
+    l.OLVpoz_od = r.i32(5);
+    l.OLVpoz_do = r.i32(6);
+    // At a sub-module the position names a port signal inside it.
+    for (int end = 0; end < 2; ++end) {
+      const bool atObject = (end == 0 ? l.Tip_od : l.Tip_do) == "O";
+      const std::int32_t object = end == 0 ? l.OLV_od : l.OLV_do;
+      const std::int32_t position = end == 0 ? l.OLVpoz_od : l.OLVpoz_do;
+      if (atObject && object > 0 &&
+          file_.objects[static_cast<std::size_t>(object - 1)].type == kTypeSubModule &&
+          position > signals) {
+        r.fail("an end names a port signal the file does not hold");
+      }
+    }
+    l.signal = static_cast<std::int32_t>(r.optionalRef(7, signals, -1, "signal"));
+    l.LabSigNameX = r.i32(8);
+    l.LabSigNameY = r.i32(9);
+    l.LabSigNameTip = r.u8(10);
+    l.Putanja = r.text(11);
+    l.LabSigNamePoz = r.text(12);
+    l.screen = static_cast<std::int16_t>(r.ref(13, count(kCntScreen), "screen"));
+    l.ConnBUS = static_cast<std::int32_t>(r.optionalRef(14, signals, INT32_MIN, "signal"));
+    file_.lines.push_back(std::move(l));
+  }
+}
+
+void ModuleFileParser::readLineLabels() {
+  opening();
+  for (std::int64_t i = 1; i <= count(kCntLineSS); ++i) {
+    Fields r(in_, "T_LineSS", static_cast<std::size_t>(i), 6);
+    file_.lineLabels.push_back({static_cast<std::int32_t>(r.ref(1, count(kCntLine), "line")),
+                                r.i16(2), r.u8(3), r.i32(4), r.i32(5), r.i16(6)});
+  }
+}
+
+void ModuleFileParser::readPlacements() {
+  opening();
+  for (std::int64_t i = 1; i <= count(kCntScrObj); ++i) {
+    Fields r(in_, "Ti_ScrObj", static_cast<std::size_t>(i), 8);
+    file_.placements.push_back({static_cast<std::int16_t>(r.ref(1, count(kCntScreen), "screen")),
+                                static_cast<std::int32_t>(r.ref(2, count(kCntObject), "object")),
+                                r.i32(3), r.i32(4), r.i32(5), r.i32(6), r.i16(7), r.i16(8)});
+  }
+}
+
+void ModuleFileParser::readLinks() {
+  opening();
+  for (std::int64_t i = 1; i <= count(kCntObjSig); ++i) {
+    Fields r(in_, "Ti_ObjSig", static_cast<std::size_t>(i), 3);
+    file_.links.push_back(
+        {static_cast<std::int32_t>(r.ref(1, count(kCntObject), "object")), r.i16(2),
+         static_cast<std::int32_t>(r.optionalRef(3, count(kCntSignal), 0, "signal"))});
+  }
+}
+
+void ModuleFileParser::readMemories() {
+  opening();
+  opening();
+  for (std::int64_t i = 1; i <= count(kCntSpMemory); ++i) {
+    Fields r(in_, "T_SpMemory", static_cast<std::size_t>(i), 4);
+    FileMemory m;
+    m.ADRlines = r.i16(1);
+    m.DATAlines = r.i16(2);
+    if (m.ADRlines < 1 || m.ADRlines > 16) r.fail("field 1 is no address width from 1 to 16");
+    if (m.DATAlines != 1 && m.DATAlines != 2 && m.DATAlines != 4 && m.DATAlines != 8 &&
+        m.DATAlines != 16) {
+      r.fail("field 2 is no data width of 1, 2, 4, 8 or 16");
+    }
+    m.objects = r.refList(3, count(kCntObject), true, "object");
+    m.SimulClockPropagation = r.i16(4);
+    for (int j = 1; j <= kMemoryContentLines; ++j) {
+      std::string coded(in_.readLine());
+      const std::string digits = ShowC_SaveMemUnZip(coded);
+      bool ok = digits.size() == static_cast<std::size_t>(kMemoryLineDigits);
+      for (std::size_t c = 0; ok && c < digits.size(); ++c)
+        ok = std::isxdigit(static_cast<unsigned char>(digits[c])) != 0;
+      if (!ok) {
+        throw ProjectFileRefusal{in_.lineNumber(), "T_SpMemory record " + std::to_string(i) +
+                                                       ": content line " + std::to_string(j) +
+                                                       " is not 8192 hexadecimal digits"};
+      }
+      m.content.push_back(std::move(coded));
+    }
+    file_.memories.push_back(std::move(m));
+  }
+}
+
+void ModuleFileParser::readPorts() {
+  opening();
+  for (std::int64_t i = 1; i <= count(kCntSpSM); ++i) {
+    Fields r(in_, "T_SpSM", static_cast<std::size_t>(i), 7);
+    FileSpSM p;
+    p.placement = static_cast<std::int32_t>(r.ref(1, count(kCntScrObj), "placement"));
+    p.BrInConn = r.i16(2);
+    p.BrOutConn = r.i16(3);
+    p.NazivTip = r.u8(4);
+    p.PortNaziv = r.text(5);
+    p.portSignals = r.refList(6, count(kCntSignal), false, "signal");
+    p.PortZauzet = r.text(7);
+    file_.ports.push_back(std::move(p));
+  }
+}
+
+void ModuleFileParser::readLabels() {
+  opening();
+  for (std::int64_t i = 1; i <= count(kCntLabelGP); ++i) {
+    Fields r(in_, "T_LabelGP", static_cast<std::size_t>(i), 7);
+    file_.labels.push_back({static_cast<std::int32_t>(r.ref(1, count(kCntScreen), "screen")),
+                            r.real(2), r.i16(3), r.i32(4), r.i32(5), r.i16(6), r.text(7)});
+  }
+}
+
+// Triggers and the signal-graph lists belong to the project: skipped.
+void ModuleFileParser::skipTriggerSections() {
+  opening();
+  for (std::int32_t i = 1; i <= file_.triggers; ++i) in_.readLine();
+  for (int list = 0; list < 3; ++list) {
+    opening();
+    in_.readLine();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Appending a checked file.
+
+// The counts of the tables before the import (after the initial compaction).
+struct Bases {
+  std::int32_t clock = 0, module = 0, screen = 0, object = 0, signal = 0, line = 0, lineSS = 0,
+               scrObj = 0, objSig = 0, memory = 0, spSM = 0, label = 0;
+};
+
+Bases takeBases() {
+  return {T_Clock_cur,  T_Module_cur,  T_Screen_cur,  T_Object_cur,   T_Signal_cur, T_Line_cur,
+          T_LineSS_cur, Ti_ScrObj_cur, Ti_ObjSig_cur, T_SpMemory_cur, T_SpSM_cur,   T_LabelGP_cur};
+}
+
+// Frees every record above `base` of a table that has only been appended to since its compaction.
+template <class Table>
+void truncateTo(Table& table, std::int32_t base) {
+  for (std::int32_t i = base + 1; i <= static_cast<std::int32_t>(table.cur); ++i)
+    table[i] = typename Table::Record{};
+  table.cur = static_cast<decltype(table.cur)>(base);
+  table.FreeCnt = 0;
+}
+
+void takeBack(const Bases& b) {
+  truncateTo(T_Clock, b.clock);
+  truncateTo(T_Module, b.module);
+  truncateTo(T_Screen, b.screen);
+  truncateTo(T_Object, b.object);
+  truncateTo(T_Signal, b.signal);
+  truncateTo(T_Line, b.line);
+  truncateTo(T_LineSS, b.lineSS);
+  truncateTo(Ti_ScrObj, b.scrObj);
+  truncateTo(Ti_ObjSig, b.objSig);
+  truncateTo(T_SpMemory, b.memory);
+  truncateTo(T_SpSM, b.spSM);
+  truncateTo(T_LabelGP, b.label);
+}
+
+// An insert refused a record of a checked file: thrown to take everything back.
+struct InsertRefused {
+  std::string table;
+  std::size_t record;
+};
+
+void require(bool inserted, const char* table, std::size_t record) {
+  if (!inserted) throw InsertRefused{table, record};
+}
+
+std::string joinNumbers(const std::vector<std::int64_t>& members, std::int64_t add, bool keepZero) {
+  std::string out;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (i > 0) out += ',';
+    const std::int64_t value = members[i];
+    out += std::to_string(keepZero && value == 0 ? 0 : value + add);
+  }
+  return out;
+}
+
+std::int32_t plusWhenPositive(std::int32_t value, std::int32_t base) {
+  return value > 0 ? value + base : value;
+}
+
+class ModuleAppender {
+ public:
+  ModuleAppender(const ModuleFile& file, const std::string& mode, const Bases& bases)
+      : f_(file), withPorts_(mode != kImportWithOutPorts), b_(bases) {}
+
+  // Appends the file; false when the room for its one clock was refused.
+  bool append(std::vector<std::int32_t>& freeSpotIds);
+
+ private:
+  bool appendModules();
+  void appendScreens();
+  void appendObjects();
+  void appendSignals(std::vector<std::int32_t>& freeSpotIds);
+  void appendLinesAndPlacements();
+  void appendMemories();
+  void appendPortsAndLabels();
+
+  const ModuleFile& f_;
+  bool withPorts_;
+  Bases b_;
+};
+
+bool ModuleAppender::appendModules() {
+  // The clocks of the file merge into one: the first live clock with the period of the main
+  // module's clock, or that clock inserted.
+  if (f_.clocks.size() > 1) {
+    GMsgBoxText(kMsg430English, kMsg430Serbian, kMsgWarning, "Edit", -1, kMsg430Code);
+  }
+  const FileClock& mainClock = f_.clocks[static_cast<std::size_t>(f_.modules[0].clock - 1)];
+  std::int16_t importClock = -1;
+  for (std::int32_t c = 1; c <= T_Clock_cur; ++c) {
+    if (T_Clock.isLive(c) && T_Clock[c].Clock == mainClock.Clock) {
+      importClock = static_cast<std::int16_t>(c);
+      break;
+    }
+  }
+  if (importClock == -1) {
+    if (!fn_T_DaLiImaProstoraZaDodavanjeNovihSlogova(0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)) {
+      return false;
+    }
+    require(T_Clock_Insert(mainClock.Clock, mainClock.Naziv, mainClock.sysClock), "T_Clock", 1);
+    importClock = T_Clock_LastIDX;
+  }
+
+  for (std::size_t i = 0; i < f_.modules.size(); ++i) {
+    const FileModule& m = f_.modules[i];
+    std::string nonPortConn;
+    if (i == 0) {
+      nonPortConn = joinNumbers(m.nonPortConn, 0, false);
+    } else {
+      for (std::size_t t = 0; t < m.nonPortConn.size(); ++t) {
+        if (t > 0) nonPortConn += ',';
+        nonPortConn += std::to_string(m.nonPortConn[t] + (t % 3 == 1 ? b_.line : 0));
+      }
+    }
+    // Parents may come later in the section: they are set once all modules are in.
+    require(T_Module_Insert(m.Naziv, 0, importClock, m.TreeHW, m.lblObjectInd, m.SymbolTitle,
+                            m.OpenMode, m.ScaleWidth, nonPortConn),
+            "T_Module", i + 1);
+    ModuleRecord& record = T_Module[T_Module_LastIDX];
+    record.locDesc = m.locDesc;
+    record.locNote = m.locNote;
+    record.locMisc = m.locMisc;
+    if (i == 0) {
+      globImportModuleTopModule = T_Module_LastIDX;
+      globImportModuleName = m.Naziv;
+      globImportModuleSymbolTitle = m.SymbolTitle;
+      globImportModuleOpenMode = m.OpenMode;
+    }
+  }
+  for (std::size_t i = 0; i < f_.modules.size(); ++i) {
+    const std::int32_t parent = i == 0 ? Module_ID_show : f_.modules[i].parent + b_.module;
+    T_Module[b_.module + static_cast<std::int32_t>(i) + 1].ID_T_Module =
+        static_cast<std::int16_t>(parent);
+  }
+  return true;
+}
+
+void ModuleAppender::appendScreens() {
+  globImportModuleTopScreen = -1;
+  for (std::size_t i = 0; i < f_.screens.size(); ++i) {
+    const FileScreen& s = f_.screens[i];
+    require(T_Screen_Insert(s.Naziv, 0, static_cast<std::int16_t>(s.module + b_.module), s.Nivo,
+                            s.Object_broj, s.Line_broj, 0, 0),
+            "T_Screen", i + 1);
+    if (i == 0) globImportModuleTopScreen = T_Screen_LastIDX;
+  }
+  for (std::size_t i = 0; i < f_.screens.size(); ++i) {
+    const std::int32_t parent = i == 0 ? Screen_ID_show : f_.screens[i].parent + b_.screen;
+    T_Screen[b_.screen + static_cast<std::int32_t>(i) + 1].ID_T_Scr =
+        static_cast<std::int16_t>(parent);
+  }
+}
+
+void ModuleAppender::appendObjects() {
+  for (std::size_t i = 0; i < f_.objects.size(); ++i) {
+    const FileObject& o = f_.objects[i];
+    const bool subModule = o.type == kTypeSubModule;
+    const std::int16_t grupa =
+        subModule ? static_cast<std::int16_t>(o.Grupa + b_.module) : globNivoUndefined;
+    const std::int32_t inputs = subModule ? o.inputs : plusWhenPositive(o.inputs, b_.objSig);
+    const std::int32_t outputs = subModule ? o.outputs : plusWhenPositive(o.outputs, b_.objSig);
+    require(T_Object_Insert(o.Naziv, static_cast<std::int16_t>(o.module + b_.module), o.type,
+                            inputs, outputs, o.Stanje_In, o.Stanje_Out, o.Stanje_Out_ps, grupa,
+                            o.Nivo, o.ExpandConn, o.Desc, o.ObjNotSign, o.USimul),
+            "T_Object", i + 1);
+  }
+}
+
+void ModuleAppender::appendSignals(std::vector<std::int32_t>& freeSpotIds) {
+  std::size_t cursor = 0;
+  for (std::size_t i = 0; i < f_.signals.size(); ++i) {
+    const FileSignal& s = f_.signals[i];
+    std::uint8_t portTip = s.PortTip;
+    std::string portNaziv = s.PortNaziv;
+    if (portTip == 1 || portTip == 2) {
+      if (withPorts_) {
+        portTip = portTip == 1 ? 6 : 7;
+      } else {
+        portTip = 0;
+        portNaziv.clear();
+      }
+    }
+    std::int32_t spotId = s.spotId;
+    if (spotId > 0) spotId = freeSpotIds[cursor++];
+    // The driver is set past the insert's tests, which apply only to a placed object.
+    require(T_Signal_Insert(s.SNaziv, s.Naziv, s.OrigSNaziv, s.Bitova, s.Stanje, -1, -1, s.Grupa,
+                            globNivoUndefined, plusWhenPositive(s.TipSignala, b_.signal), portTip,
+                            portNaziv, plusWhenPositive(s.master, b_.signal), s.ClnLOd, s.ClnLDo,
+                            joinNumbers(s.partClones, b_.signal, false), s.PartCloneLines,
+                            s.ImplicitClone, spotId, plusWhenPositive(s.LinkLineIDX, b_.line),
+                            s.SigNotSign, s.USimul, s.InterClock),
+            "T_Signal", i + 1);
+    SignalRecord& record = T_Signal[T_Signal_LastIDX];
+    record.ID_T_Obj_od = plusWhenPositive(s.driver, b_.object);
+    record.ID_T_Conn_od = s.connector;
+    record.OrigSpotID = s.spotId > 0 ? s.spotId : 0;
+  }
+}
+
+void ModuleAppender::appendLinesAndPlacements() {
+  for (std::size_t i = 0; i < f_.lines.size(); ++i) {
+    const FileLine& l = f_.lines[i];
+    auto position = [&](const std::string& tip, std::int32_t object, std::int32_t value) {
+      const bool atSubModule =
+          tip == "O" && object > 0 &&
+          f_.objects[static_cast<std::size_t>(object - 1)].type == kTypeSubModule;
+      return atSubModule ? plusWhenPositive(value, b_.signal) : value;
+    };
+    const std::int32_t signal = plusWhenPositive(l.signal, b_.signal);
+    require(T_Line_Insert(l.Tip_od, l.Tip_do, plusWhenPositive(l.OLV_od, b_.object),
+                          plusWhenPositive(l.OLV_do, b_.object),
+                          position(l.Tip_od, l.OLV_od, l.OLVpoz_od),
+                          position(l.Tip_do, l.OLV_do, l.OLVpoz_do), signal > 0 ? signal : -1,
+                          l.LabSigNameX, l.LabSigNameY, l.LabSigNameTip, l.Putanja, l.LabSigNamePoz,
+                          static_cast<std::int16_t>(l.screen + b_.screen),
+                          plusWhenPositive(l.ConnBUS, b_.signal)),
+            "T_Line", i + 1);
+    T_Line[T_Line_LastIDX].ID_T_Sig = signal;
+  }
+  for (std::size_t i = 0; i < f_.lineLabels.size(); ++i) {
+    const FileLineSS& s = f_.lineLabels[i];
+    require(T_LineSS_Insert(s.line + b_.line, s.IDX_LabSigState, s.LabSigTip, s.X, s.Y, s.RbrLine),
+            "T_LineSS", i + 1);
+  }
+  for (std::size_t i = 0; i < f_.placements.size(); ++i) {
+    const FileScrObj& p = f_.placements[i];
+    require(Ti_ScrObj_Insert(static_cast<std::int16_t>(p.screen + b_.screen), p.object + b_.object,
+                             p.Height, p.Width, p.Top, p.Left, p.Ugao, p.ImageIDX),
+            "Ti_ScrObj", i + 1);
+  }
+  for (std::size_t i = 0; i < f_.links.size(); ++i) {
+    const FileObjSig& l = f_.links[i];
+    require(Ti_ObjectSignal_Insert(l.object + b_.object, l.connector,
+                                   plusWhenPositive(l.signal, b_.signal)),
+            "Ti_ObjSig", i + 1);
+  }
+}
+
+void ModuleAppender::appendMemories() {
+  for (std::size_t i = 0; i < f_.memories.size(); ++i) {
+    const FileMemory& m = f_.memories[i];
+    require(T_SpMemory_Insert(m.ADRlines, m.DATAlines, joinNumbers(m.objects, b_.object, true),
+                              m.SimulClockPropagation, "", ""),
+            "T_SpMemory", i + 1);
+    const std::int32_t memory = T_SpMemory_LastIDX;
+    for (int j = 1; j <= kMemoryContentLines; ++j) {
+      require(fn_MemoryContentLineIn(memory, j, m.content[static_cast<std::size_t>(j - 1)]),
+              "T_SpMemory", i + 1);
+    }
+  }
+  Defragmentation_ClearSpMemory();
+}
+
+void ModuleAppender::appendPortsAndLabels() {
+  for (std::size_t i = 0; i < f_.ports.size(); ++i) {
+    const FileSpSM& p = f_.ports[i];
+    require(T_SpSM_Insert(p.placement + b_.scrObj, p.BrInConn, p.BrOutConn, p.NazivTip, p.PortNaziv,
+                          joinNumbers(p.portSignals, b_.signal, false), p.PortZauzet),
+            "T_SpSM", i + 1);
+  }
+  for (std::size_t i = 0; i < f_.labels.size(); ++i) {
+    const FileLabel& l = f_.labels[i];
+    require(T_LabelGP_Insert(l.screen + b_.screen, l.LabFontSize, l.LabFontIUB, l.Left, l.Top,
+                             l.IDXlblGP, l.Caption),
+            "T_LabelGP", i + 1);
+  }
+}
+
+bool ModuleAppender::append(std::vector<std::int32_t>& freeSpotIds) {
+  if (!appendModules()) return false;
+  appendScreens();
+  appendObjects();
+  appendSignals(freeSpotIds);
+  appendLinesAndPlacements();
+  appendMemories();
+  appendPortsAndLabels();
+  return true;
+}
+
+// The spot IDs 1..131072 that no live signal holds, in ascending order.
+std::vector<std::int32_t> freeSpotIdList() {
+  std::vector<char> used(static_cast<std::size_t>(kSpotIdCount) + 1, 0);
+  const auto& signals = std::as_const(T_Signal);
+  for (std::int32_t i = 1; i <= T_Signal_cur; ++i) {
+    const std::int32_t id = signals[i].NPMConnSpotID;
+    if (signals[i].VEntry != 0 && id > 0 && id <= kSpotIdCount)
+      used[static_cast<std::size_t>(id)] = 1;
+  }
+  std::vector<std::int32_t> free;
+  for (std::int32_t id = 1; id <= kSpotIdCount; ++id)
+    if (used[static_cast<std::size_t>(id)] == 0) free.push_back(id);
+  return free;
+}
+
+void refusalMessage(const std::string& name, const std::string& reason) {
+  GMsgBox("The module file '" + name + "' cannot be imported.\r\n" + reason +
+              ".\r\nNothing is imported; the project is unchanged.",
+          "Datoteka modula '" + name + "' ne moze da se uveze.\r\n" + reason +
+              ".\r\nNista nije uvezeno; projekat je nepromenjen.",
+          platform::kIconCritical | platform::kOkOnly, frmMDI_Caption());
+}
+
+// Reads the whole file; false with errno set when it cannot be read.
+bool loadFile(const std::string& path, std::string& data) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  if (!S_ISREG(info.st_mode)) {
+    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    return false;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  data.clear();
+  char buffer[1 << 16];
+  while (true) {
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+    data.append(buffer, got);
+    if (got < sizeof buffer) break;
+  }
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) errno = EIO;
+  return !failed;
+}
+
+// Reads and checks a whole file; false after the refusal message.
+bool readModuleFile(std::string text, const std::string& nameForMessages, ModuleFile& file) {
+  ProjectFileInput input(std::move(text));
+  try {
+    globProjectFileInput = &input;
+    ModuleFileParser parser(input, T_Line.live());
+    file = parser.parse();
+    globProjectFileInput = nullptr;
+    return true;
+  } catch (const ControlLineRefused& refused) {
+    globProjectFileInput = nullptr;
+    globImportSectionNo = 0;
+    if (refused.verdict == kCheckWrongTLNtype) {
+      ImEx_Msg_NewerVersion();
+    } else {
+      ImEx_Msg_ControlLine();
+    }
+  } catch (const ProjectFileRefusal& refusal) {
+    globProjectFileInput = nullptr;
+    globImportSectionNo = 0;
+    refusalMessage(nameForMessages, "Line " + std::to_string(refusal.line) + ": " + refusal.reason);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ImEx_ImportModule_Check(const std::string& path) {
+  std::string data;
+  if (!loadFile(path, data)) {
+    refusalMessage(path, std::string("It cannot be opened: ") + std::strerror(errno));
+    return false;
+  }
+  ModuleFile file;
+  return readModuleFile(std::move(data), path, file);
+}
+
+void ImEx_ImportModuleText(std::string text, const std::string& mode,
+                           const std::string& nameForMessages) {
+  globImportModuleOK = 0;
+  ModuleFile file;
+  // Read and check the whole file before anything changes.
+  if (!readModuleFile(std::move(text), nameForMessages, file)) return;
+
+  std::string step = "[1]";
+  try {
+    Defragmentation();
+    globImportModuleSignalBase = T_Signal_cur;
+    std::vector<std::int32_t> freeSpotIds = freeSpotIdList();
+
+    step = "Space Control(start)";
+    globImportModuleOK = -1;
+    const auto size = [](const auto& list) { return static_cast<std::int32_t>(list.size()); };
+    if (!fn_T_DaLiImaProstoraZaDodavanjeNovihSlogova(
+            file.sysClocks, 0, size(file.modules), size(file.screens), size(file.objects),
+            size(file.memories), size(file.ports), size(file.placements), size(file.signals),
+            size(file.links), size(file.lines), size(file.lineLabels), size(file.labels))) {
+      globImportModuleOK = 0;
+      return;
+    }
+    std::int32_t spotIdsWanted = 0;
+    for (const FileSignal& s : file.signals)
+      if (s.spotId > 0) ++spotIdsWanted;
+    if (spotIdsWanted > size(freeSpotIds)) {
+      globImportModuleOK = 0;
+      refusalMessage(nameForMessages, "There are not enough free connection spot IDs");
+      return;
+    }
+
+    step = "T_Module(start)";
+    const Bases bases = takeBases();
+    ModuleAppender appender(file, mode, bases);
+    try {
+      if (!appender.append(freeSpotIds)) {
+        takeBack(bases);
+        globImportModuleOK = 0;
+        return;
+      }
+    } catch (const InsertRefused& refused) {
+      takeBack(bases);
+      globImportModuleOK = 0;
+      refusalMessage(nameForMessages, refused.table + " record " + std::to_string(refused.record) +
+                                          " does not fit the records it names (code " +
+                                          std::to_string(globSQLxErrCode) + ")");
+      return;
+    }
+
+    step = "Defragmentation(start)";
+    Taster_OutBus2Bus_AllROOTs_Clean();
+    Defragmentation();
+    Defragmentation_T_LabelGP();
+    Defragmentation_Tp_LineScr();
+    Defragmentation_Tp_ONC();
+    Defragmentation_Tp_SpSMC();
+  } catch (...) {
+    globImportModuleOK = 0;
+    MsgCriticalCaught("ImEx_ImportModule", step, "END");
+  }
+}
+
+void ImEx_ImportModule(const std::string& path, const std::string& mode) {
+  globImportModuleOK = 0;
+  std::string data;
+  if (!loadFile(path, data)) {
+    refusalMessage(path, std::string("It cannot be opened: ") + std::strerror(errno));
+    return;
+  }
+  ImEx_ImportModuleText(std::move(data), mode, path);
+}
+
+const std::string& fn_ProjectFileFilter() { return globFileFilterProject; }
+
+void resetModuleImportValues() {
+  globImportModuleOK = 0;
+  globImportModuleSignalBase = 0;
+  globImportModuleTopModule = 0;
+  globImportModuleTopScreen = 0;
+  globImportModuleName.clear();
+  globImportModuleSymbolTitle.clear();
+  globImportModuleOpenMode = 0;
+}
+
+}  // namespace kel

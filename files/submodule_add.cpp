@@ -1,0 +1,464 @@
+// Add Module: the file dialog, the placeholder symbol, the module import, the names and settings
+// of the new sub-module, its connector rows and controls, and the symbol's size.
+#include "files/submodule_add.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/command_links.h"
+#include "core/defragmentation.h"
+#include "core/editor_window_values.h"
+#include "core/errors.h"
+#include "core/main_window_values.h"
+#include "core/messages.h"
+#include "core/rounding.h"
+#include "core/tables_design.h"
+#include "core/tables_signals.h"
+#include "core/tables_work.h"
+#include "core/textlines.h"
+#include "design/object_delete.h"
+#include "design/object_insert.h"
+#include "files/memory_commands.h"
+#include "files/module_import.h"
+#include "files/submodule_symbol.h"
+#include "platform/controls.h"
+#include "platform/services.h"
+#include "simulation/run_control.h"
+
+namespace kel {
+namespace {
+
+constexpr char kNoFileName[] = "-1";
+constexpr char kProjectEnding[] = "tln";
+constexpr int kProjectFilterIndex = 3;
+constexpr std::int32_t kCancelError = 32755;
+constexpr std::int16_t kTypeSubModule = 1;
+constexpr std::uint8_t kModuleInPort = 6;
+constexpr std::uint8_t kModuleOutPort = 7;
+constexpr std::uint8_t kSymbolInPort = 11;
+constexpr std::uint8_t kSymbolOutPort = 12;
+constexpr char kPortModuleMark[] = "1";
+
+// Dialog titles by kind (rows 0..2) and variant (with ports, without).
+constexpr const char* kDialogTitles[3][2] = {
+    {" Add Module/SubModule with Ports...", " Add Module/SubModule w/o Ports..."},
+    {" Replace Module/SubModule with Ports and with Connections...",
+     " Replace Module/SubModule w/o Ports and with Connections..."},
+    {" Replace Module/SubModule with Ports and w/o Connections...",
+     " Replace Module/SubModule w/o Ports and w/o Connections..."},
+};
+
+constexpr char kMsg650English[] =
+    "Module/SubModule inserted without loading Port information (On demand).";
+constexpr char kMsg650Serbian[] = "Modul/podmodul je umetnut bez podataka o portovima (na zahtev).";
+constexpr char kMsg650Code[] = "Message=650:0.1";
+constexpr char kMsgFailureEnglish[] =
+    "There are some problems with Add Module/SubModule. Operation is canceled.";
+constexpr char kMsgFailureSerbian[] =
+    "Postoje problemi pri dodavanju modula/podmodula. Operacija se obustavlja.";
+
+std::int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+void hourglass() {
+  if (globMemoryCommandHooks.hourglassPointer) globMemoryCommandHooks.hourglassPointer();
+}
+void normalPointer() {
+  if (globMemoryCommandHooks.normalPointer) globMemoryCommandHooks.normalPointer();
+}
+void selectFrame(const SymbolControl& picture) {
+  if (globAddModuleHooks.selectFrame)
+    globAddModuleHooks.selectFrame(picture.Left, picture.Top, picture.Width, picture.Height);
+}
+void selectionFramesToFront() {
+  if (globAddModuleHooks.selectionFramesToFront) globAddModuleHooks.selectionFramesToFront();
+}
+
+std::string proposedName(const std::string& fileName) {
+  if (fileName == kNoFileName) return std::string();
+  if (fn_String_ProveraFileEkstenzije(fileName, kProjectEnding) != -1) return std::string();
+  return fileName;
+}
+
+// The connector caption of a port signal: its port name after the first ".", else its name.
+std::string connectorCaption(const SignalRecord& signal) {
+  const std::size_t dot = signal.PortNaziv.find('.');
+  std::string name = dot == std::string::npos ? signal.PortNaziv : signal.PortNaziv.substr(dot + 1);
+  return name.empty() ? signal.SNaziv : name;
+}
+
+// Centres the title label vertically on the picture, with its text centred.
+void centreTitle(ObjectSymbolControls& symbol) {
+  symbol.lblObject.Top =
+      (symbol.imgObject.Height - symbol.lblObject.Height) / 2 + symbol.imgObject.Top;
+  symbol.titleCentred = true;
+}
+
+bool titleCentredKind(std::int16_t lblObjectInd) { return lblObjectInd == 0 || lblObjectInd == 2; }
+
+// Appends one connector row per live signal of port kind `kind`, in port order.
+void appendConnectorRows(std::uint8_t kind, std::int32_t placement, std::int32_t& counter) {
+  const SymbolGeometry geometry = symbolGeometry();
+  GlobT_Signal_Clear();
+  for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+    if (T_Signal.isLive(s) && T_Signal[s].PortTip == kind) {
+      ++GlobT_Signal_cur;
+      GlobT_Signal[GlobT_Signal_cur] = s;
+    }
+  }
+  Taster_mnuFile_Project_AddModule_Symbol_SortGlobT_Signal();
+  const double placementTop = Ti_ScrObj[placement].Top;
+  const bool in = kind == kModuleInPort;
+  for (std::int32_t entry = 1; entry <= GlobT_Signal_cur; ++entry) {
+    SignalRecord& signal = T_Signal[GlobT_Signal[entry]];
+    if (signal.PortTip != kind) continue;
+    if (Tp_SpSMC_cur >= Tp_SpSMC.capacity()) throw subscriptOutOfRange();
+    ++Tp_SpSMC_cur;
+    SpSMCRecord& row = Tp_SpSMC[Tp_SpSMC_cur];
+    row = SpSMCRecord{};
+    row.ScrObj = placement;
+    row.Sig = GlobT_Signal[entry];
+    row.Naziv = connectorCaption(signal);
+    ++counter;
+    row.Top = roundHalfEven(placementTop + geometry.firstPort + (counter - 1) * geometry.pitch);
+    row.Tip = in ? 0 : 1;
+    signal.PortTip = in ? kSymbolInPort : kSymbolOutPort;
+    signal.Stanje = "Z";
+    row.VEntry = -1;
+  }
+}
+
+// The connector control indices 1..16384 that no live connector row uses, ascending.
+std::vector<std::int32_t> freeConnectorIndices() {
+  std::vector<char> used(static_cast<std::size_t>(kMaxConnectorControls) + 1, 0);
+  for (std::int32_t r = 1; r <= Tp_SpSMC_cur; ++r) {
+    const SpSMCRecord& row = std::as_const(Tp_SpSMC)[r];
+    if (row.VEntry != 0 && row.IDXlblSpSMConn >= 1 && row.IDXlblSpSMConn <= kMaxConnectorControls)
+      used[static_cast<std::size_t>(row.IDXlblSpSMConn)] = 1;
+  }
+  std::vector<std::int32_t> free;
+  for (std::int32_t k = 1; k <= kMaxConnectorControls; ++k)
+    if (used[static_cast<std::size_t>(k)] == 0) free.push_back(k);
+  return free;
+}
+
+// Sizes the symbol to its connector rows before+1..Tp_SpSMC_cur and makes its port record.
+void buildPortSymbol(const std::string& variant, std::int32_t placement, std::int32_t picture,
+                     std::int32_t module, std::int32_t before, ObjectSymbolControls& symbol) {
+  const SymbolGeometry geometry = symbolGeometry();
+  ModuleRecord& m = T_Module[module];
+  std::vector<std::int32_t> free = freeConnectorIndices();
+  std::size_t nextFree = 0;
+  std::int32_t inCount = 0, outCount = 0, inWidth = 0, outWidth = 0;
+  for (std::int32_t r = before + 1; r <= Tp_SpSMC_cur; ++r) {
+    SpSMCRecord& row = Tp_SpSMC[r];
+    if (row.VEntry == 0) continue;
+    if (nextFree >= free.size()) throw subscriptOutOfRange();
+    const std::int32_t k = free[nextFree++];
+    loadConnectorControls(k);
+    row.IDXlblSpSMConn = static_cast<std::int16_t>(k);
+    globConnectorControls[k].caption = row.Naziv;
+    const std::int32_t w = roundHalfEven(connectorCaptionWidth(row.Naziv));
+    if (row.Tip == 0) {
+      ++inCount;
+      inWidth = std::max(inWidth, w);
+    } else {
+      ++outCount;
+      outWidth = std::max(outWidth, w);
+    }
+  }
+  const std::int32_t ports = std::max(inCount, outCount);
+  const double scale = m.ScaleWidth / 100.0;
+
+  std::int32_t titleCut = 0;
+  if (titleCentredKind(m.lblObjectInd)) {
+    titleCut = roundHalfEven(symbol.lblObject.Height + symbol.lblObject.Top - symbol.imgObject.Top);
+  }
+  symbol.imgObject.Height = geometry.pitch * ports + geometry.firstPort + geometry.inset;
+  if (titleCut > 0) {
+    symbol.imgObject.Height -= titleCut;
+    symbol.imgObject.Top += titleCut;
+    symbol.shpOpenMode.Top += titleCut;
+  }
+  const double portWidth = outWidth + inWidth + 4.0 * geometry.inset;
+  const double titleWidth = symbolTitleWidth(m.SymbolTitle);
+  double width = portWidth;
+  if (m.lblObjectInd == 1) width = std::max(width, titleWidth + 2.0 * geometry.titleOffsetX);
+  if (m.lblObjectInd == 2) width = std::max(width, titleWidth + portWidth);
+  width = std::max(width, geometry.leastPortWidth);
+  symbol.imgObject.Width = width * scale;
+
+  symbol.lblObject.Width = symbol.imgObject.Width - 2.0 * geometry.titleOffsetX;
+  symbol.titleAutoSize = false;
+  if (titleCentredKind(m.lblObjectInd)) centreTitle(symbol);
+  symbol.lblObject.Visible = m.lblObjectInd != 0;
+
+  symbol.shpObject.Height = symbol.imgObject.Height;
+  symbol.shpObject.Width = symbol.imgObject.Width;
+  ScrObjRecord& p = Ti_ScrObj[placement];
+  if (titleCut > 0) {
+    symbol.shpObject.Top = symbol.imgObject.Top;
+    p.Top = roundHalfEven(symbol.imgObject.Top);
+  }
+  selectFrame(symbol.imgObject);
+  p.Height = roundHalfEven(symbol.imgObject.Height);
+  p.Width = roundHalfEven(symbol.imgObject.Width);
+
+  const bool withPorts = variant != kImportWithOutPorts;
+  if (withPorts) {
+    Taster_mnuFile_Project_AddModule_Symbol_LabelShape_1(
+        placement, static_cast<std::int16_t>(before + 1), static_cast<std::int16_t>(Tp_SpSMC_cur),
+        0);
+  } else {
+    for (std::int32_t r = before + 1; r <= Tp_SpSMC_cur; ++r) {
+      unloadConnectorControls(Tp_SpSMC[r].IDXlblSpSMConn);
+      Tp_SpSMC[r].VEntry = 0;
+    }
+    Tp_SpSMC_cur = before;
+  }
+  selectionFramesToFront();
+
+  ObjectRecord& object = T_Object[Ti_ScrObj[placement].ID_T_Obj];
+  if (!withPorts) {
+    if (m.lblObjectInd == 0) {
+      m.lblObjectInd = 2;
+      symbol.lblObject.Visible = true;
+    }
+    object.Stanje_Out_ps.clear();
+    GMsgBoxText(kMsg650English, kMsg650Serbian, kMsgWarning, "Edit", -1, kMsg650Code);
+    return;
+  }
+  // One character per port in PortZauzet ("0000"): the port transfer reads it by position.
+  std::string names, signals, occupied;
+  for (std::int32_t r = before + 1; r <= Tp_SpSMC_cur; ++r) {
+    const SpSMCRecord& row = Tp_SpSMC[r];
+    if (r > before + 1) {
+      names += ',';
+      signals += ',';
+    }
+    names += row.Naziv;
+    signals += std::to_string(row.Sig);
+    occupied += '0';
+  }
+  T_SpSM_Insert(placement, static_cast<std::int16_t>(inCount), static_cast<std::int16_t>(outCount),
+                1, names, signals, occupied);
+  const std::string tag = std::to_string(picture);
+  for (std::int32_t r = before + 1; r <= Tp_SpSMC_cur; ++r) {
+    Tp_SpSMC[r].SpSM = static_cast<std::int16_t>(T_SpSM_LastIDX);
+    globConnectorControls[Tp_SpSMC[r].IDXlblSpSMConn].tag = tag;
+  }
+}
+
+// Scales a symbol without connectors and lays out its title.
+void buildPlainSymbol(std::int32_t placement, std::int32_t module, ObjectSymbolControls& symbol) {
+  const SymbolGeometry geometry = symbolGeometry();
+  const ModuleRecord& m = T_Module[module];
+  ScrObjRecord& p = Ti_ScrObj[placement];
+  const double scale = m.ScaleWidth / 100.0;
+  if (scale != 1) {
+    p.Height = roundHalfEven(p.Height * scale);
+    p.Width = roundHalfEven(p.Width * scale);
+    symbol.imgObject.Height = symbol.shpObject.Height = p.Height;
+    symbol.imgObject.Width = symbol.shpObject.Width = p.Width;
+    selectFrame(symbol.imgObject);
+  }
+  symbol.lblObject.Width = symbol.imgObject.Width - 2.0 * geometry.titleOffsetX;
+  symbol.titleAutoSize = false;
+  if (titleCentredKind(m.lblObjectInd)) centreTitle(symbol);
+  symbol.lblObject.Visible = m.lblObjectInd != 0;
+}
+
+// The replace kinds: the new symbol takes the replaced one's width (and, without connectors,
+// height) and scale.
+void takeReplacedSize(std::int32_t placement, std::int32_t module, ObjectSymbolControls& symbol,
+                      bool withConnectors) {
+  const SymbolGeometry geometry = symbolGeometry();
+  ScrObjRecord& p = Ti_ScrObj[placement];
+  ModuleRecord& m = T_Module[module];
+  const double shift = static_cast<double>(globReplacedWidth) - p.Width;
+  for (std::int32_t r = 1; r <= Tp_SpSMC_cur; ++r) {
+    SpSMCRecord& row = Tp_SpSMC[r];
+    if (row.VEntry == 0 || row.ScrObj != placement || row.Tip != 1) continue;
+    ConnectorControls& c = globConnectorControls[row.IDXlblSpSMConn];
+    c.label.Left += shift;
+    c.dot.Left += shift;
+    row.Left = roundHalfEven(c.label.Left);
+  }
+  if (!withConnectors) {
+    p.Height = globReplacedHeight;
+    symbol.imgObject.Height = symbol.shpObject.Height = p.Height;
+    if (titleCentredKind(m.lblObjectInd)) centreTitle(symbol);
+  }
+  p.Width = globReplacedWidth;
+  symbol.imgObject.Width = symbol.shpObject.Width = p.Width;
+  selectFrame(symbol.imgObject);
+  symbol.lblObject.Width = symbol.imgObject.Width - 2.0 * geometry.titleOffsetX;
+  m.ScaleWidth = globReplacedScaleWidth;
+}
+
+void hierarchyTree(std::int32_t module, std::int32_t liveModulesBefore) {
+  if (T_Module[module].OpenMode != 0 || globProgramMode != "Edit") return;
+  if (T_Module.live() == liveModulesBefore + 1) {
+    if (globAddModuleHooks.addHierarchyNode)
+      globAddModuleHooks.addHierarchyNode(module, Module_ID_show == 1 ? 0 : Module_ID_show);
+  } else if (globAddModuleHooks.rebuildHierarchyTree) {
+    globAddModuleHooks.rebuildHierarchyTree();
+  }
+}
+
+}  // namespace
+
+std::int32_t fn_Dialog_SymbolPreview_SymbolDraw(std::int32_t openMode) {
+  if (openMode == 1) return rgb(0, 0, 0);
+  if (openMode == 2) return rgb(255, 0, 0);
+  return rgb(0, 192, 0);
+}
+
+void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int16_t kind) {
+  const SymbolGeometry geometry = symbolGeometry();
+  platform::CommonDialog& dialog = memoryFileDialog();
+  std::string step = "1.1";
+  try {
+    dialog.cancelError = true;
+    const std::int32_t liveModulesBefore = T_Module.live();
+    dialog.filter = fn_ProjectFileFilter();
+    dialog.filterIndex = kProjectFilterIndex;
+    dialog.fileName = proposedName(dialog.fileName);
+    const int variantColumn =
+        variant == kImportWithPorts ? 0 : (variant == kImportWithOutPorts ? 1 : -1);
+    if (kind >= 0 && kind <= 2 && variantColumn >= 0)
+      dialog.dialogTitle = kDialogTitles[kind][variantColumn];
+    dialog.showOpen();
+    const std::string path = dialog.fileName;
+
+    // A file the import would refuse is refused before anything is placed or compacted.
+    step = "2.1";
+    if (!ImEx_ImportModule_Check(path)) {
+      globImportModuleOK = 0;
+      return;
+    }
+
+    step = "3.1";
+    hourglass();
+    Defragmentation();
+
+    step = "4.1";
+    BazaPodataka_Object_Insert(kTypeSubModule);
+    if (globObjectInsertOK == 0) {
+      normalPointer();
+      return;
+    }
+    globAddModuleObject = T_Object_LastIDX;
+    globAddModuleScrObj = Ti_ScrObj_LastIDX;
+    const std::int32_t object = globAddModuleObject;
+    const std::int32_t placement = globAddModuleScrObj;
+    Ti_ScrObj[placement].Width = roundHalfEven(geometry.defaultWidth);
+    Ti_ScrObj[placement].Height = roundHalfEven(geometry.defaultHeight);
+    const std::int32_t picture = Ti_ScrObj[placement].ImageIDX;
+    loadSubModuleSymbol(picture, placement, T_Object[object].Naziv);
+    selectFrame(globSymbolControls[picture].imgObject);
+
+    step = "5.1";
+    ImEx_ImportModule(path, variant);
+    // The import appends after the placeholder and frees nothing below it, so the placeholder
+    // keeps its indexes across the import's compactions; a change here is a fault.
+    if (!T_Object.isLive(object) || T_Object[object].ID_T_TObj != kTypeSubModule ||
+        Ti_ScrObj[placement].ID_T_Obj != object) {
+      throw Failure(kErrInvalidCall, kProgramName, kDescInvalidCall);
+    }
+    if (globImportModuleOK == 0) {
+      std::int16_t selection = -1;
+      BazaPodataka_Object_Delete(picture, 0, -1, selection);
+      unloadSubModuleSymbol(picture);
+      selectionFramesToFront();
+      normalPointer();
+      return;
+    }
+
+    step = "6.1";
+    globProjectChanged = -1;
+    const std::int32_t module = globImportModuleTopModule;
+    T_Object[object].Naziv = globImportModuleName;
+    T_Object[object].Grupa = static_cast<std::int16_t>(globImportModuleTopScreen);
+    ModuleRecord& m = T_Module[module];
+    m.Naziv = globImportModuleName;
+    if (kind == kAddModuleAdd) {
+      m.TreeHW = 1;
+      if (variant == kImportWithOutPorts) {
+        m.OpenMode = 0;
+        globImportModuleOpenMode = 0;
+      }
+    } else {
+      m.TreeHW = globReplacedTreeHW;
+      m.lblObjectInd = globReplacedLblObjectInd;
+      m.OpenMode = globReplacedOpenMode;
+      globImportModuleOpenMode = globReplacedOpenMode;
+    }
+    m.SymbolTitle = globImportModuleSymbolTitle;
+    ObjectSymbolControls& symbol = globSymbolControls[picture];
+    symbol.titleCaption = m.SymbolTitle;
+    symbol.openModeColour = fn_Dialog_SymbolPreview_SymbolDraw(globImportModuleOpenMode);
+
+    step = "8.1";
+    const std::int32_t before = Tp_SpSMC_cur;
+    std::int32_t inCounter = 0, outCounter = 0;
+    appendConnectorRows(kModuleInPort, placement, inCounter);
+    appendConnectorRows(kModuleOutPort, placement, outCounter);
+    const bool rowsAdded = Tp_SpSMC_cur > before;
+    T_Object[object].Stanje_Out_ps = rowsAdded ? kPortModuleMark : "";
+
+    step = "10.1";
+    if (rowsAdded) {
+      buildPortSymbol(variant, placement, picture, module, before, symbol);
+    } else {
+      buildPlainSymbol(placement, module, symbol);
+    }
+
+    step = "12.1";
+    if (globAddModuleHooks.refillProperties) globAddModuleHooks.refillProperties();
+    hierarchyTree(module, liveModulesBefore);
+    if (kind == kAddModuleReplaceWithConnections || kind == kAddModuleReplaceWithoutConnections) {
+      takeReplacedSize(placement, module, symbol,
+                       T_Object[object].Stanje_Out_ps == kPortModuleMark);
+    }
+
+    step = "15.1";
+    selectionFramesToFront();
+    if (globAddModuleHooks.redrawMiniMap) globAddModuleHooks.redrawMiniMap();
+    if (kind == kAddModuleAdd) Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+    normalPointer();
+  } catch (const platform::ProgramEnded&) {
+    throw;
+  } catch (const platform::ControlError& error) {
+    dialog.fileName = kNoFileName;
+    normalPointer();
+    if (error.number != kCancelError) {
+      GMsgBoxText(kMsgFailureEnglish, kMsgFailureSerbian, kMsgCritical, "Misc", -1,
+                  "Message=650:" + step);
+    }
+  } catch (...) {
+    dialog.fileName = kNoFileName;
+    normalPointer();
+    GMsgBoxText(kMsgFailureEnglish, kMsgFailureSerbian, kMsgCritical, "Misc", -1,
+                "Message=650:" + step);
+  }
+}
+
+void installAddModuleCommand() {
+  globCommandLinks.addModule = [](const std::string& variant, std::int16_t kind) {
+    Taster_mnuFile_Project_AddModule_Load(variant, kind);
+  };
+}
+
+void resetAddModuleValues() {
+  globAddModuleObject = 0;
+  globAddModuleScrObj = 0;
+  globReplacedTreeHW = 0;
+  globReplacedLblObjectInd = 0;
+  globReplacedOpenMode = 0;
+  globReplacedScaleWidth = 0;
+  globReplacedWidth = 0;
+  globReplacedHeight = 0;
+  globAddModuleHooks = AddModuleHooks{};
+}
+
+}  // namespace kel

@@ -1,0 +1,70 @@
+// Adding a module file as a sub-module (Project > Add Module/SubModule with Ports... and w/o
+// Ports...): places a sub-module symbol on the shown screen, imports the chosen project file as
+// its module tree (files/module_import.h), names the symbol after the imported main module and,
+// with ports, gives it one connector per IN and OUT port and sizes it to fit. The sub-module
+// replacement runs the same command in its two replace kinds. Installed as the main window's
+// Add Module command by installAddModuleCommand().
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kel {
+
+// ---------------------------------------------------------------------------------------------
+// Results for the replacement (valid until the next Add Module).
+
+// The new sub-module object (T_Object) and its placement (Ti_ScrObj).
+inline std::int32_t globAddModuleObject = 0;
+inline std::int32_t globAddModuleScrObj = 0;
+
+// Settings of the replaced sub-module, written by the replacement before it calls Add Module with
+// kind 1 or 2: its module's TreeHW, lblObjectInd, OpenMode and ScaleWidth, its placement's Width
+// and Height.
+inline std::int16_t globReplacedTreeHW = 0;
+inline std::int16_t globReplacedLblObjectInd = 0;
+inline std::int16_t globReplacedOpenMode = 0;
+inline std::int32_t globReplacedScaleWidth = 0;
+inline std::int32_t globReplacedWidth = 0;
+inline std::int32_t globReplacedHeight = 0;
+
+// Kinds of the command.
+inline constexpr std::int16_t kAddModuleAdd = 0;
+inline constexpr std::int16_t kAddModuleReplaceWithConnections = 1;
+inline constexpr std::int16_t kAddModuleReplaceWithoutConnections = 2;
+
+// What the command needs of the editor window; an unset hook does nothing.
+struct AddModuleHooks {
+  // Adds the hierarchy-tree node "r" + module under the node "r" + parent (parent 0: at the top
+  // level), expands the parent node and sorts the tree.
+  std::function<void(std::int32_t module, std::int32_t parent)> addHierarchyNode;
+  // Rebuilds the whole hierarchy tree (TreeView_HierarhyGraph).
+  std::function<void()> rebuildHierarchyTree;
+  // Removes the selection frames and draws one around the rectangle (Sub_shpEdgeObjSelect
+  // "DelAll" then "Sel"); brings the selection frames to the front ("Zorder").
+  std::function<void(double left, double top, double width, double height)> selectFrame;
+  std::function<void()> selectionFramesToFront;
+  // Shows "Objects, Signals,..." in the property panel's selector and refills the panel.
+  std::function<void()> refillProperties;
+  // Redraws the navigation mini-map of the shown screen (Restauracija_seme_Preview).
+  std::function<void()> redrawMiniMap;
+};
+inline AddModuleHooks globAddModuleHooks;
+
+// The fill colour of the open-mode mark for an OpenMode (fn_Dialog_SymbolPreview_SymbolDraw):
+// black for 1, red for 2, green (0, 192, 0) otherwise.
+std::int32_t fn_Dialog_SymbolPreview_SymbolDraw(std::int32_t openMode);
+
+// The body of Add Module: variant "WithPorts" or "WithOutPorts", kind 0 add, 1 and 2 replace (see
+// the constants above). Asks for the file in the editor's file dialog; a cancelled dialog changes
+// nothing. The replace kinds leave the refresh to the replacement.
+void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int16_t kind);
+
+// Sets the main window's Add Module command (globCommandLinks.addModule) to the command above.
+void installAddModuleCommand();
+
+// Start state of the values above (tests); the hooks are cleared too.
+void resetAddModuleValues();
+
+}  // namespace kel
