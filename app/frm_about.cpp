@@ -14,6 +14,7 @@
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "editor/frm_ge.h"
+#include "editor/frm_ge_pictures.h"
 #include "files/project_format.h"
 #include "platform/services.h"
 
@@ -42,7 +43,9 @@ FrmAbout::FrmAbout() : platform::Form("frmAbout") {
   setControlBox(false);
   setMinButton(false);
   setMaxButton(false);
+  registerWindowPictures();
   picIcon.move(240, 240, 540, 540);
+  picIcon.setPicture(kPicEmblem);
   lblTitle.move(1050, 240, 8400, 480);
   lblTitle.setFont(platform::Font{"Arial", 18, true, false, false});
   lblVersion[0].move(1050, 840, 8400, 300);

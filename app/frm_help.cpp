@@ -117,6 +117,8 @@ std::int16_t FrmHelp::ShowHelpFile(std::int16_t choice) {
     webbHelp.move(0, 0, width(), height());
     webbHelp.setVisible(true);
     webbHelp.navigate(path);
+    // The Close buttons stand on the page, where the user finds them.
+    for (int index : {0, 1}) cmdCloseButton[index].zOrder(0);
     show();
     if (globProgramMode == "Edit") ge.setEnabled(false);
     return -1;

@@ -210,7 +210,7 @@ void T_SigGraph_SignalShift(std::int16_t k) {
   if (from > 23) return;
   // Rows without storage hold empty columns, which a shift leaves empty.
   Ts_SigGraph.forEachAllocated([from](std::int32_t, SigGraphRow& row) {
-    for (std::int32_t j = from; j <= 23; ++j) row.SigStanje[j] = row.SigStanje[j + 1];
+    for (std::int32_t j = from; j <= 23; ++j) row.SigValue[j] = row.SigValue[j + 1];
   });
   for (std::int32_t j = from; j <= 23; ++j) T_SigGraph_SigIDX[j] = T_SigGraph_SigIDX[j + 1];
 }

@@ -125,8 +125,8 @@ inline std::int16_t T_SigGraph_Clock_cur = 0;
 // One row of the signal-graph ring: column k holds the value of the k-th graph signal.
 struct SigGraphRow {
   std::int32_t Tclk = 0;
-  CheckedArray<std::string, 25> SigStanje;  // columns 1..24
-  std::int16_t VEntry = 0;
+  CheckedArray<std::string, 25> SigValue;  // columns 1..24
+  std::int16_t Used = 0;                    // set whenever the row is written; read by nothing
 };
 // The ring of the last 8000 simulated clocks (rows 1..8000), written by the clock tick.
 inline LazyArray<SigGraphRow, 8001> Ts_SigGraph;

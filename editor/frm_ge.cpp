@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/rounding.h"
 #include "core/tables_work.h"
+#include "editor/frm_ge_pictures.h"
 #include "files/project_state.h"
 #include "platform/services.h"
 
@@ -34,16 +35,19 @@ constexpr int kKeyF1 = 112;
 struct ToolButtonDef {
   const char* key;
   const char* toolTip;
+  int picture;
 };
 constexpr ToolButtonDef kFileButtons[] = {
-    {"Exit", "Exit"},
-    {"NewProject", "New Project"},
-    {"OpenProject", "Open Project..."},
-    {"SaveProject", "Save Project"},
-    {"SaveProjectAs", "Save Project As..."},
-    {"AddModuleWithPorts", "Add Module/SubModule with Ports..."},
-    {"AddModuleWithoutPorts", "Add Module/SubModule w/o Ports..."}};
-// Buttons 1 to 15 of the simulation toolbar; an empty tool tip marks a separator.
+    {"Exit", "Exit", kPicExit},
+    {"NewProject", "New Project", kPicNewProject},
+    {"OpenProject", "Open Project...", kPicOpenProject},
+    {"SaveProject", "Save Project", kPicSaveProject},
+    {"SaveProjectAs", "Save Project As...", kPicSaveProjectAs},
+    {"AddModuleWithPorts", "Add Module/SubModule with Ports...", kPicAddModuleWithPorts},
+    {"AddModuleWithoutPorts", "Add Module/SubModule w/o Ports...", kPicAddModuleWithoutPorts}};
+// Buttons 1 to 15 of the simulation toolbar; an empty tool tip marks a position without a button:
+// 6 and 10 hold the room of the Next Clock and Run buttons laid over the toolbar, the others are
+// separators.
 constexpr const char* kSimulButtons[] = {"Reset Simulation",
                                          "",
                                          "Fast Backward Simulation, First Previous SnapShot",
@@ -59,6 +63,15 @@ constexpr const char* kSimulButtons[] = {"Reset Simulation",
                                          "",
                                          "",
                                          "Go To New 'T='"};
+constexpr int kNextClockRoom = 6;
+constexpr int kRunRoom = 10;
+// The pictures of the simulation toolbar's buttons, by button number (0: none).
+constexpr int kSimulPictures[] = {
+    0, kPicResetSimulation, 0, kPicFastBackward, kPicBackward,    0, 0, kPicFastForward,
+    0, kPicStopSimulation,  0, kPicTriggers,     kPicSignalGraph, 0, 0, kPicGoToTime};
+// The alert box's pictures, one per message kind in the order of imgMsgBox.
+constexpr int kAlertPictures[] = {kPicMsgCritical, kPicMsgQuestion, kPicMsgWarning,
+                                  kPicMsgInformation};
 
 // Tabs of strip element 1, in order: key, caption (the caption without the unread mark).
 struct TabDef {
@@ -94,13 +107,22 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   setMdiChild(true);
   setKeyPreview(true);
   frmToolbars[0].setBorderStyle(0);
+  registerWindowPictures();
+  toolFileMenu.setImageList(&imgToolbar[1]);
   for (const ToolButtonDef& def : kFileButtons) {
-    const int index = toolFileMenu.addButton(def.key);
+    const int image = imgToolbar[1].add(def.picture, def.key);
+    const int index = toolFileMenu.addButton(def.key, "", platform::kToolDefault, image);
     toolFileMenu.setButtonToolTip(index, def.toolTip);
   }
+  toolSimul.setImageList(&imgToolbar[2]);
   for (const char* tip : kSimulButtons) {
-    const int index =
-        toolSimul.addButton("", "", *tip ? platform::kToolDefault : platform::kToolSeparator);
+    const int position = toolSimul.buttonCount() + 1;
+    const int style = *tip ? platform::kToolDefault
+                      : position == kNextClockRoom || position == kRunRoom
+                          ? platform::kToolPlaceholder
+                          : platform::kToolSeparator;
+    const int image = kSimulPictures[position] ? imgToolbar[2].add(kSimulPictures[position]) : 0;
+    const int index = toolSimul.addButton("", "", style, image);
     toolSimul.setButtonToolTip(index, tip);
   }
   cmdSimul[0].setCaption("Next Clock");
@@ -132,6 +154,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   frmMsgBox.setVisible(false);
   lblMsgBox[0].setCaption("---");
   lblMsgBox[1].setVisible(false);
+  for (int kind = 0; kind <= 3; ++kind) imgMsgBox[kind].setPicture(kAlertPictures[kind]);
   TimerHold.setTimerEnabled(false);
 
   loadEvent.connect([this] { Form_Load(); });

@@ -43,6 +43,9 @@ class FrmGE : public platform::Form {
   platform::Frame& frmToolbars4_ = frmToolbars.design(4, frmToolbars[0]);
 
  public:
+  // The toolbars' pictures: 1 the file toolbar's, 2 the simulation toolbar's.
+  platform::ControlArray<platform::ImageList> imgToolbar{*this, "imgToolbar", {0, 1, 2}};
+
   // The file toolbar: buttons "Exit", "NewProject", "OpenProject", "SaveProject",
   // "SaveProjectAs", "AddModuleWithPorts", "AddModuleWithoutPorts" (run the main menu's items).
   platform::Toolbar toolFileMenu{frmToolbars1_, "toolFileMenu"};

@@ -19,9 +19,9 @@ void fillRow(SigGraphRow& row, std::int32_t time) {
   const std::int32_t count = T_SigGraph_Sig_cur;
   for (std::int32_t c = 1; c <= count; ++c) {
     // assign() keeps the row's storage, so recording allocates nothing once the ring is warm.
-    row.SigStanje[c].assign(std::as_const(T_Signal)[T_SigGraph_SigIDX[c]].Stanje);
+    row.SigValue[c].assign(std::as_const(T_Signal)[T_SigGraph_SigIDX[c]].Stanje);
   }
-  row.VEntry = -1;
+  row.Used = -1;
 }
 
 void call(const std::function<void()>& hook) {
@@ -121,9 +121,9 @@ void Taster_SignalGraph_ExitDialogWithNewSigIDX() {
     std::vector<std::string> copied(kSigGraphColumns + 1);
     for (std::int32_t r = 1; r <= kSigGraphRingRows; ++r) {
       SigGraphRow& row = Ts_SigGraph[r];
-      for (std::int32_t k = 1; k <= kSigGraphColumns; ++k) copied[k] = row.SigStanje[k];
+      for (std::int32_t k = 1; k <= kSigGraphColumns; ++k) copied[k] = row.SigValue[k];
       for (std::int32_t a = 1; a <= T_SigGraph_Sig_cur; ++a)
-        row.SigStanje[a] = source[a] > 0 ? copied[source[a]] : std::string(kSigGraphNoData);
+        row.SigValue[a] = source[a] > 0 ? copied[source[a]] : std::string(kSigGraphNoData);
     }
   } catch (...) {
     MsgCriticalCaught("Taster_SignalGraph_ExitDialogWithNewSigIDX", step, "END");

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -23,9 +24,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/rounding.h"
@@ -41,6 +45,19 @@ namespace kel::platform {
 namespace {
 
 QtBackend* gInstance = nullptr;
+
+// How long a window's refresh waits at most for the window system to put it on the screen.
+constexpr int kExposeWaitMs = 500;
+
+// The registry value that names the system-information tool, and the desktop tools that serve
+// as it here, in order of preference.
+constexpr char kSysInfoKey[] = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr const char* kSysInfoTools[] = {"hardinfo2",
+                                         "hardinfo",
+                                         "gnome-system-monitor",
+                                         "mate-system-monitor",
+                                         "plasma-systemmonitor",
+                                         "xfce4-taskmanager"};
 
 // Every control under a container, depth first.
 void forEachUnder(Container& c, const std::function<void(Control&)>& f) {
@@ -216,8 +233,10 @@ int QtBackend::messageBox(const std::string& text, int style, const std::string&
 }
 
 void QtBackend::endProgram(int exitCode) {
-  QApplication::closeAllWindows();
-  std::exit(exitCode);
+  // At once: no window is asked to close (its close and unload handlers would run again, the
+  // save question among them) and no window is torn down one control at a time.
+  std::fflush(nullptr);
+  std::_Exit(exitCode);
 }
 
 bool QtBackend::startProgram(const std::string& path, const std::vector<std::string>& args) {
@@ -289,6 +308,15 @@ void QtBackend::setScreenPointer(int pointer) {
 
 double QtBackend::secondsSinceMidnight() {
   return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+std::string QtBackend::registryValue(const std::string& key, const std::string& valueName) {
+  if (key != kSysInfoKey || valueName != "PATH") return "";
+  for (const char* tool : kSysInfoTools) {
+    const QString path = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+    if (!path.isEmpty()) return fromQt(path);
+  }
+  return "";
 }
 
 void QtBackend::beep() { QApplication::beep(); }
@@ -390,11 +418,23 @@ void QtBackend::syncWindow(Form& form, Prop what) {
       client->setMinimumSize(sizable ? QSize(0, 0) : size);
       client->setMaximumSize(sizable ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : size);
       client->resize(size);
+      client->updateGeometry();
       if (fw.sub) {
         fw.sub->resize(fw.sub->sizeHint());
         fw.sub->move(px(form.left()), px(form.top()));
+      } else if (form.windowState() == 2) {
+        // Maximised: the frame takes the screen's work area at once, also where no window
+        // manager maximises it (a virtual X server); the client area then tells the model.
+        if (QScreen* screen =
+                fw.main->screen() ? fw.main->screen() : QGuiApplication::primaryScreen())
+          fw.main->setGeometry(screen->availableGeometry());
       } else {
-        fw.main->resize(fw.main->sizeHint());
+        // The frame is the client area plus the menu bar; the layout's cached size hint may
+        // still hold an earlier size of the client, so it is not asked.
+        const int barHeight = fw.main->menuWidget() && !fw.main->menuWidget()->isHidden()
+                                  ? fw.main->menuWidget()->sizeHint().height()
+                                  : 0;
+        fw.main->resize(size.width(), size.height() + barHeight);
         fw.main->move(px(form.left()), px(form.top()));
       }
       if (frame->isVisible()) {
@@ -427,6 +467,22 @@ void QtBackend::syncWindow(Form& form, Prop what) {
       break;
   }
   --syncing_;
+}
+
+void QtBackend::paintWindowNow(Form& form) {
+  QWidget* frame = windowOf(form);
+  if (!frame || !frame->isVisible()) return;
+  QWidget* top = frame->window();
+  // A window shown a moment ago is on the screen only once the window system has exposed it:
+  // wait for that (a short while at most), letting no user input through, then paint it.
+  QElapsedTimer waited;
+  waited.start();
+  while (top->windowHandle() && !top->windowHandle()->isExposed() &&
+         waited.elapsed() < kExposeWaitMs) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  }
+  frame->repaint();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 void QtBackend::clientResized(CanvasWidget& client) {
@@ -524,6 +580,7 @@ void QtBackend::created(Control& c) {
 }
 
 void QtBackend::destroyed(Control* c) {
+  std::erase(toolbarFitsPending_, c);
   if (auto t = timers_.find(c); t != timers_.end()) {
     t->second->stop();
     t->second->deleteLater();
@@ -624,6 +681,10 @@ void QtBackend::cleared(PictureBox& box) {
 }
 
 void QtBackend::repaintRequested(Control& c) {
+  if (c.kind() == Kind::Form) {
+    paintWindowNow(static_cast<Form&>(c));
+    return;
+  }
   if (c.windowless()) {
     if (CanvasWidget* canvas = c.parent() ? canvasOf(*c.parent()) : nullptr) {
       canvas->itemChanged(c, false);

@@ -91,6 +91,9 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
   void doEvents() override;
   void setScreenPointer(int pointer) override;
   double secondsSinceMidnight() override;
+  // This platform has no registry. The one value the program reads that has a meaning here, the
+  // path of the system-information tool, is the first such tool found on the search path.
+  std::string registryValue(const std::string& key, const std::string& valueName) override;
   void beep() override;
 
   // --- TimerDriver ---
@@ -145,6 +148,10 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
   // After the keyboard moved a list's, combo's or tree's current item: the model follows.
   void followCurrentItem(Control& c, QWidget* w);
   void recreateIfNeeded(Control& c);
+  // A toolbar's placeholder positions are empty room as wide as the control laid over each
+  // (the simulation toolbar's Next Clock and Run buttons); fitted once the controls have moved.
+  void scheduleToolbarFit(Toolbar& bar);
+  void fitToolbarPlaceholders(Toolbar& bar);
 
   // Deletes a widget at the next turn of the event loop (or when the backend goes).
   void deleteSoon(QWidget* w);
@@ -161,6 +168,10 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
                 std::unordered_map<QAction*, MenuItem*>* chosen);
   void syncMenuItem(MenuItem& item);
   void scheduleMenuRebuild(Form& form);
+
+  // A form's Refresh: the window is painted at once, put on the screen first when it was only
+  // just shown (the splash screen stands complete before the long initialisation begins).
+  void paintWindowNow(Form& form);
 
   // A form's client area was resized (by the user: the model follows, Resize fires).
   void clientResized(CanvasWidget& client);
@@ -187,6 +198,7 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
   std::unordered_map<const Control*, QPointer<QAction>> actions_;  // by menu item
   std::vector<QPointer<QWidget>> doomed_;  // deleted later; deleted at once when the backend goes
   std::vector<const Control*> menuRebuildsPending_;
+  std::vector<const Toolbar*> toolbarFitsPending_;
   QPointer<DragOutline> dragOutline_;
   QPoint dragOffset_;
   QPointF lastPointer_;  // last pointer position in the form client's pixels

@@ -169,8 +169,17 @@ void CanvasWidget::resizeEvent(QResizeEvent* e) {
 }
 
 void CanvasWidget::detachModel() {
+  // The children outlive this widget only as model controls: none may still point here.
+  for (const auto& [c, it] : items_) {
+    auto owner = backend_.itemOwner_.find(c);
+    if (owner != backend_.itemOwner_.end() && owner->second == this) {
+      backend_.itemOwner_.erase(owner);
+    }
+  }
   model_ = nullptr;
   items_.clear();
+  order_.clear();
+  orderDirty_ = true;
 }
 
 CanvasWidget::Item& CanvasWidget::item(const Control& c) {

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -23,6 +24,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
+#include <QWidgetAction>
 
 #include "platform/control_array.h"
 #include "platform/input.h"
@@ -342,7 +344,71 @@ void QtBackend::syncWidget(Control& c, Prop what) {
   --syncing_;
 }
 
-void QtBackend::syncGeometry(Control& c, QWidget* w) { w->setGeometry(pixelRect(c)); }
+void QtBackend::syncGeometry(Control& c, QWidget* w) {
+  w->setGeometry(pixelRect(c));
+  // A toolbar's placeholders follow the controls laid over them.
+  if (Container* parent = c.parent()) {
+    for (Control* sibling : parent->windowedChildren()) {
+      if (sibling->kind() == Kind::Toolbar) scheduleToolbarFit(static_cast<Toolbar&>(*sibling));
+    }
+  }
+}
+
+void QtBackend::scheduleToolbarFit(Toolbar& bar) {
+  if (std::find(toolbarFitsPending_.begin(), toolbarFitsPending_.end(), &bar) !=
+      toolbarFitsPending_.end()) {
+    return;
+  }
+  toolbarFitsPending_.push_back(&bar);
+  // Once the window's controls have their places (a load moves many of them in a row).
+  QTimer::singleShot(0, router_.get(), [this, model = &bar] {
+    auto pending = std::find(toolbarFitsPending_.begin(), toolbarFitsPending_.end(), model);
+    if (pending == toolbarFitsPending_.end()) return;
+    toolbarFitsPending_.erase(pending);
+    fitToolbarPlaceholders(*model);
+  });
+}
+
+void QtBackend::fitToolbarPlaceholders(Toolbar& bar) {
+  auto* tb = qobject_cast<QToolBar*>(widgetOf(bar));
+  Container* parent = bar.parent();
+  if (!tb || !parent || !tb->parentWidget()) return;
+  const QRect barRect = pixelRect(bar);
+  std::vector<const Control*> used;
+  for (QAction* action : tb->actions()) {
+    if (!qobject_cast<QWidgetAction*>(action)) continue;
+    QWidget* room = tb->widgetForAction(action);
+    if (!room) continue;
+    room->setFixedWidth(0);
+    if (tb->layout()) tb->layout()->activate();
+    // The first control over the toolbar that starts at or after this position: the room is as
+    // wide as that control plus the same gap on both sides.
+    const int x = room->mapTo(tb->parentWidget(), QPoint(0, 0)).x();
+    const Control* over = nullptr;
+    QRect overRect;
+    for (const Control* sibling : parent->windowedChildren()) {
+      if (sibling == &bar || std::find(used.begin(), used.end(), sibling) != used.end()) continue;
+      const QRect r = pixelRect(*sibling);
+      if (r.left() < x - 2 || r.left() >= barRect.right() || r.bottom() < barRect.top() ||
+          r.top() > barRect.bottom()) {
+        continue;
+      }
+      if (!over || r.left() < overRect.left()) {
+        over = sibling;
+        overRect = r;
+      }
+    }
+    if (!over) continue;
+    used.push_back(over);
+    // Controls laid over one another (the Stop picture over Run) share the room.
+    for (const Control* sibling : parent->windowedChildren()) {
+      if (sibling != over && pixelRect(*sibling).left() == overRect.left()) used.push_back(sibling);
+    }
+    const int gap = std::max(0, overRect.left() - x);
+    room->setFixedWidth(overRect.width() + 2 * gap);
+  }
+  if (tb->layout()) tb->layout()->activate();
+}
 
 void QtBackend::syncCommon(Control& c, QWidget* w) {
   syncGeometry(c, w);
@@ -529,7 +595,9 @@ void QtBackend::syncKind(Control& c, QWidget* w) {
       QList<QAction*> actions = tb->actions();
       bool same = actions.size() == bar.buttonCount();
       for (int i = 1; same && i <= bar.buttonCount(); ++i) {
-        same = actions[i - 1]->isSeparator() == (bar.button(i).style == kToolSeparator);
+        same = actions[i - 1]->isSeparator() == (bar.button(i).style == kToolSeparator) &&
+               (qobject_cast<QWidgetAction*>(actions[i - 1]) != nullptr) ==
+                   (bar.button(i).style == kToolPlaceholder);
       }
       if (!same) {
         for (QAction* a : actions) {
@@ -540,6 +608,13 @@ void QtBackend::syncKind(Control& c, QWidget* w) {
         for (int i = 1; i <= bar.buttonCount(); ++i) {
           if (bar.button(i).style == kToolSeparator) {
             actions.push_back(tb->addSeparator());
+            continue;
+          }
+          if (bar.button(i).style == kToolPlaceholder) {
+            // Room for the control laid over this position (fitToolbarPlaceholders).
+            auto* room = new QWidget(tb);
+            room->setFixedWidth(0);
+            actions.push_back(tb->addWidget(room));
             continue;
           }
           auto* action = new QAction(tb);
@@ -560,8 +635,8 @@ void QtBackend::syncKind(Control& c, QWidget* w) {
       for (int i = 1; i <= bar.buttonCount(); ++i) {
         const Toolbar::Button& b = bar.button(i);
         QAction* action = actions[i - 1];
-        action->setVisible(b.visible && b.style != kToolPlaceholder);
-        if (b.style == kToolSeparator) continue;
+        action->setVisible(b.visible);
+        if (b.style == kToolSeparator || b.style == kToolPlaceholder) continue;
         action->setText(toQt(b.caption));
         action->setToolTip(toQt(b.toolTipText.empty() ? b.caption : b.toolTipText));
         int picture = 0;
@@ -577,6 +652,7 @@ void QtBackend::syncKind(Control& c, QWidget* w) {
         action->setChecked(b.value != 0);
         action->setEnabled(b.enabled);
       }
+      scheduleToolbarFit(bar);
       break;
     }
     case Kind::TreeView: {

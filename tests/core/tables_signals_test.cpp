@@ -28,7 +28,7 @@ class SignalTablesTest : public TablesTest {
     for (std::int32_t s : signals) T_SigGraph_SigIDX[++k] = s;
     T_SigGraph_Sig_cur = k;
     for (std::int32_t row : {1, 8000}) {
-      for (int c = 1; c <= 24; ++c) Ts_SigGraph[row].SigStanje[c] = "c" + std::to_string(c);
+      for (int c = 1; c <= 24; ++c) Ts_SigGraph[row].SigValue[c] = "c" + std::to_string(c);
     }
   }
 };
@@ -84,8 +84,8 @@ TEST_F(SignalTablesTest, SignalDeleteFreesItsTriggersAndGraphEntriesWithOneRedra
   EXPECT_EQ(T_SigGraph_Sig_cur, 1);
   EXPECT_EQ(T_SigGraph_SigIDX[1], keep);
   EXPECT_EQ(T_SigGraph_SigIDX[2], 0);
-  EXPECT_EQ(Ts_SigGraph[1].SigStanje[1], "c2");  // the kept signal's column moved to 1
-  EXPECT_EQ(Ts_SigGraph[8000].SigStanje[1], "c2");
+  EXPECT_EQ(Ts_SigGraph[1].SigValue[1], "c2");  // the kept signal's column moved to 1
+  EXPECT_EQ(Ts_SigGraph[8000].SigValue[1], "c2");
   EXPECT_EQ(gRestoreCalls, 1);
 }
 
@@ -113,10 +113,10 @@ TEST_F(SignalTablesTest, RemovingAPositionShiftsTheListAndItsRingColumns) {
   EXPECT_EQ(T_SigGraph_SigIDX[1], 7);
   EXPECT_EQ(T_SigGraph_SigIDX[2], 9);
   for (int j = 3; j <= 24; ++j) EXPECT_EQ(T_SigGraph_SigIDX[j], 0) << j;
-  EXPECT_EQ(Ts_SigGraph[1].SigStanje[2], "c2");
-  EXPECT_EQ(Ts_SigGraph[1].SigStanje[3], "c4");
-  EXPECT_EQ(Ts_SigGraph[1].SigStanje[23], "c24");
-  EXPECT_EQ(Ts_SigGraph[1].SigStanje[24], "c24");
+  EXPECT_EQ(Ts_SigGraph[1].SigValue[2], "c2");
+  EXPECT_EQ(Ts_SigGraph[1].SigValue[3], "c4");
+  EXPECT_EQ(Ts_SigGraph[1].SigValue[23], "c24");
+  EXPECT_EQ(Ts_SigGraph[1].SigValue[24], "c24");
   EXPECT_FALSE(Ts_SigGraph.allocated(4000));  // rows never written stay without storage
   EXPECT_EQ(gRestoreCalls, 1);
 }
@@ -127,7 +127,7 @@ TEST_F(SignalTablesTest, GapsAreClosedWithoutMovingColumnsOrRedrawing) {
   EXPECT_EQ(T_SigGraph_Sig_cur, 2);
   EXPECT_EQ(T_SigGraph_SigIDX[2], 8);
   EXPECT_EQ(T_SigGraph_SigIDX[3], 0);
-  EXPECT_EQ(Ts_SigGraph[1].SigStanje[2], "c2");
+  EXPECT_EQ(Ts_SigGraph[1].SigValue[2], "c2");
   EXPECT_EQ(gRestoreCalls, 0);
 
   T_SigGraph_Signal_SpecDelete("Clear", 0);

@@ -4,13 +4,16 @@
 #include "platform/qt/qt_backend.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,6 +37,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_widgets.h"
+#include "qt_test_app.h"
 #include "showcase_form.h"
 
 namespace kel::platform {
@@ -41,14 +45,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "test_qt";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication* instance = new QApplication(argc, argv);
-  return *instance;
-}
+QApplication& app() { return qtTestApp(); }
 
 void settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -548,6 +545,50 @@ TEST_F(QtBackendTest, ChildWindowsLiveInTheMainWindowAndModalWindowsWait) {
   dialog.unload();
   child.unload();
   main.unload();
+}
+
+// A window unloaded while the backend keeps painting its labels, released only after its
+// widgets were deleted: destroying its windowless controls must not reach the deleted widget.
+class LabelledForm : public Form {
+ public:
+  LabelledForm() : Form("frmLabelled") {
+    move(0, 0, 3000, 2000);
+    lblTitle.move(100, 100, 1500, 300);
+    lblTitle.setCaption("Title");
+  }
+  Label lblTitle{*this, "lblTitle"};
+};
+
+TEST_F(QtBackendTest, AWindowReleasedAfterItsWidgetsWentDestroysItsLabelsSafely) {
+  auto child = std::make_unique<LabelledForm>();
+  child->load();
+  child->show();
+  settle();
+  child->unload();
+  settle();  // the deferred deletion of the window's widgets runs here
+  child.reset();
+  SUCCEED();
+}
+
+// This platform has no registry: the system-information tool's path is the first such tool found
+// on the search path.
+TEST_F(QtBackendTest, SystemInformationToolIsFoundOnTheSearchPath) {
+  const std::string key = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+  const QByteArray savedPath = qgetenv("PATH");
+  const QString folder = QDir::tempPath() + QStringLiteral("/kel_sysinfo_%1").arg(getpid());
+  QDir().mkpath(folder);
+  qputenv("PATH", folder.toLocal8Bit());
+  EXPECT_EQ(backend_->registryValue(key, "PATH"), "");
+  QFile tool(folder + QStringLiteral("/hardinfo"));
+  ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+  tool.write("#!/bin/sh\n");
+  tool.close();
+  tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(backend_->registryValue(key, "PATH"), fromQt(folder) + "/hardinfo");
+  EXPECT_EQ(backend_->registryValue(key, "Other"), "");
+  EXPECT_EQ(backend_->registryValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Other", "PATH"), "");
+  qputenv("PATH", savedPath);
+  QDir(folder).removeRecursively();
 }
 
 TEST(QtConversions, TextsCrossAsLatin1) {

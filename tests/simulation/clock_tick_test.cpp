@@ -218,10 +218,10 @@ TEST_F(ClockTickTest, RingRecordsTimeZeroThenEveryClockAndWrapsAfter8000Rows) {
   runClocks(3);
   EXPECT_EQ(globSigGraphWriteRow, 4);
   EXPECT_EQ(Ts_SigGraph[1].Tclk, 0);
-  EXPECT_EQ(Ts_SigGraph[1].SigStanje[1], "X");  // recorded before the first propagation
+  EXPECT_EQ(Ts_SigGraph[1].SigValue[1], "X");  // recorded before the first propagation
   for (std::int32_t r = 2; r <= 4; ++r) {
     EXPECT_EQ(Ts_SigGraph[r].Tclk, r - 1);
-    EXPECT_EQ(Ts_SigGraph[r].SigStanje[1], (r % 2 == 0) == (q0 == "1") ? "0" : "1");
+    EXPECT_EQ(Ts_SigGraph[r].SigValue[1], (r % 2 == 0) == (q0 == "1") ? "0" : "1");
   }
   runClocks(7996);  // times 4..7999 fill rows 5..8000
   EXPECT_EQ(globSigGraphWriteRow, 8000);

@@ -107,9 +107,9 @@ TEST_F(HistoryRingTest, ReorderedSignalsKeepTheirHistoryAndNewOnesShowNoData) {
   T_SigGraph_SigIDX_Old[1] = 5;
   T_SigGraph_SigIDX_Old[2] = 7;
   for (std::int32_t r = 1; r <= kSigGraphRingRows; ++r) {
-    Ts_SigGraph[r].SigStanje[1] = "a" + std::to_string(r);
-    Ts_SigGraph[r].SigStanje[2] = "b" + std::to_string(r);
-    Ts_SigGraph[r].SigStanje[3] = "old";
+    Ts_SigGraph[r].SigValue[1] = "a" + std::to_string(r);
+    Ts_SigGraph[r].SigValue[2] = "b" + std::to_string(r);
+    Ts_SigGraph[r].SigValue[3] = "old";
   }
   T_SigGraph_SigIDX[1] = 7;
   T_SigGraph_SigIDX[2] = 9;
@@ -117,9 +117,9 @@ TEST_F(HistoryRingTest, ReorderedSignalsKeepTheirHistoryAndNewOnesShowNoData) {
   T_SigGraph_Sig_cur = 3;
   Taster_SignalGraph_ExitDialogWithNewSigIDX();
   for (std::int32_t r : {1, 4000, 8000}) {
-    EXPECT_EQ(Ts_SigGraph[r].SigStanje[1], "b" + std::to_string(r));
-    EXPECT_EQ(Ts_SigGraph[r].SigStanje[2], "N");
-    EXPECT_EQ(Ts_SigGraph[r].SigStanje[3], "a" + std::to_string(r));
+    EXPECT_EQ(Ts_SigGraph[r].SigValue[1], "b" + std::to_string(r));
+    EXPECT_EQ(Ts_SigGraph[r].SigValue[2], "N");
+    EXPECT_EQ(Ts_SigGraph[r].SigValue[3], "a" + std::to_string(r));
   }
 }
 
@@ -127,11 +127,11 @@ TEST_F(HistoryRingTest, UnchangedListLeavesTheRingAlone) {
   T_SigGraph_SigIDX_Old[1] = 5;
   T_SigGraph_SigIDX[1] = 5;
   T_SigGraph_Sig_cur = 1;
-  Ts_SigGraph[1].SigStanje[1] = "1";
-  Ts_SigGraph[1].SigStanje[2] = "keep";
+  Ts_SigGraph[1].SigValue[1] = "1";
+  Ts_SigGraph[1].SigValue[2] = "keep";
   Taster_SignalGraph_ExitDialogWithNewSigIDX();
-  EXPECT_EQ(Ts_SigGraph[1].SigStanje[1], "1");
-  EXPECT_EQ(Ts_SigGraph[1].SigStanje[2], "keep");
+  EXPECT_EQ(Ts_SigGraph[1].SigValue[1], "1");
+  EXPECT_EQ(Ts_SigGraph[1].SigValue[2], "keep");
 }
 
 TEST_F(HistoryRingTest, RangeOfTheRecordedTimes) {

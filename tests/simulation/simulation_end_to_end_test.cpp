@@ -100,7 +100,7 @@ class EndToEndTest : public TickTest {
       EXPECT_EQ(counterValue(), expectedAddress);
       EXPECT_EQ(valueOf(data), wordAt(addressBefore));
       EXPECT_EQ(Ts_SigGraph[globSigGraphWriteRow].Tclk, SysClock_NumOfClk);
-      EXPECT_EQ(Ts_SigGraph[globSigGraphWriteRow].SigStanje[2], valueOf(bus));
+      EXPECT_EQ(Ts_SigGraph[globSigGraphWriteRow].SigValue[2], valueOf(bus));
       seen.push_back(valueOf(q0) + valueOf(q1) + valueOf(q2) + valueOf(bus) + valueOf(data));
     }
     return seen;

@@ -1,0 +1,264 @@
+// The real program's windows on the Qt backend, offscreen: start-up shows the splash inside a
+// main window that fills the screen, then the editor window; the menu bar holds the seven menus;
+// Help > About and Help > Help show their windows where a user sees them. With KEL_SCREENSHOT_DIR
+// set (scripts/screenshot-app runs them under a virtual X server) the tests also save what the
+// screen shows at each step.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QWidgetAction>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/closing.h"
+#include "app/frm_about.h"
+#include "app/frm_help.h"
+#include "app/frm_mdi.h"
+#include "app/startup.h"
+#include "app/startup_values.h"
+#include "core/main_window_values.h"
+#include "editor/frm_ge.h"
+#include "platform/input.h"
+#include "platform/qt/qt_backend.h"
+#include "qt_test_app.h"
+
+namespace kel::platform {
+namespace {
+
+// The files shipped beside the program (the source tree's resources folder).
+std::filesystem::path resourcesFolder() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources";
+}
+
+// What the screen shows now, to <KEL_SCREENSHOT_DIR>/<name>.png when that folder is set.
+void saveScreen(const char* name) {
+  const QString folder = qEnvironmentVariable("KEL_SCREENSHOT_DIR");
+  if (folder.isEmpty()) return;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->grabWindow(0).save(folder + QLatin1Char('/') + name + ".png"));
+}
+
+// The window covers the screen's work area (but for the frame that the platform may add).
+void expectFillsTheScreen(const QWidget& window) {
+  const QRect screen = window.screen()->availableGeometry();
+  EXPECT_GE(window.width(), screen.width() - 8);
+  EXPECT_GE(window.height(), screen.height() - 8);
+  EXPECT_LE(std::abs(window.x() - screen.x()), 4);
+  EXPECT_LE(std::abs(window.y() - screen.y()), 4);
+}
+
+class AppWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qtTestApp();
+    resetProgramState();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("kelvatra_qt_app_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    // The program folder holds what is shipped beside the program.
+    const std::filesystem::path resources = resourcesFolder();
+    for (const char* file : {"Kelvatra.html", kStartUpProjectName}) {
+      std::error_code error;
+      std::filesystem::copy_file(resources / file, folder_ / file, error);
+    }
+    globProgramFolderOverride = folder_.string();
+    backend_ = std::make_unique<QtBackend>();
+    input().reset();
+  }
+  void TearDown() override {
+    resetProgramState();
+    runEventsUntil([] { return false; }, 20);
+    backend_.reset();
+    globProgramFolderOverride.clear();
+    std::filesystem::remove_all(folder_);
+  }
+
+  QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(backend_->windowOf(*frmMDI)); }
+  QMdiSubWindow* childWindow(const Form& form) {
+    return qobject_cast<QMdiSubWindow*>(backend_->windowOf(form));
+  }
+  // Starts the program and lets the first timer tick close the splash.
+  void startAndIdle() {
+    RunKelvatra({});
+    ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
+    runEventsUntil([] { return false; }, 50);
+  }
+  void chooseMenuItem(MenuItem& item) {
+    QAction* action = backend_->actionOf(item);
+    ASSERT_NE(action, nullptr) << item.name();
+    ASSERT_TRUE(action->isEnabled()) << item.name();
+    action->trigger();
+  }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<QtBackend> backend_;
+};
+
+TEST_F(AppWindowsTest, StartUpShowsTheSplashInAScreenWideMainWindowThenTheEditor) {
+  RunKelvatra({});
+  QMainWindow* main = mainWindow();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(main->windowTitle(), QStringLiteral(" Kelvatra  -  v1.0.0"));
+  // Maximised: the frame takes the screen's work area even where nothing maximises it for us.
+  expectFillsTheScreen(*main);
+
+  QStringList menus;
+  for (QAction* a : main->menuBar()->actions()) {
+    if (a->isVisible()) menus << a->text();
+  }
+  EXPECT_EQ(menus,
+            QStringList({"File", "Edit", "View", "Project", "Simulation", "Window", "Help"}));
+
+  // The splash stands painted inside the main window before the timer closes it.
+  QMdiSubWindow* splash = childWindow(*frmAbout);
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_EQ(splash->mdiArea(), main->findChild<QMdiArea*>());
+  EXPECT_EQ(backend_->widgetOf(*frmAbout)->size(), QSize(663, 293));
+  EXPECT_EQ(splash->pos(), QPoint(217, 133));
+  QMdiSubWindow* editor = childWindow(*frmGE);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_FALSE(backend_->widgetOf(frmAbout->cmdOK)->isVisible());
+  saveScreen("splash");
+
+  ASSERT_TRUE(runEventsUntil([] { return frmAbout.ifLoaded() == nullptr; }));
+  runEventsUntil([] { return false; }, 50);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->mdiArea()->activeSubWindow(), editor);
+  EXPECT_EQ(backend_->widgetOf(*frmGE)->size(),
+            QSize(backend_->px(frmGE->width()), backend_->px(frmGE->height())));
+  expectFillsTheScreen(*main);
+  saveScreen("main-window");
+}
+
+TEST_F(AppWindowsTest, NextClockAndRunStandInRoomLeftOnTheSimulationToolbar) {
+  startAndIdle();
+  auto* bar = qobject_cast<QToolBar*>(backend_->widgetOf(frmGE->toolSimul));
+  ASSERT_NE(bar, nullptr);
+  QWidget* strip = bar->parentWidget();
+  for (int index : {0, 1}) {
+    const QRect button = backend_->widgetOf(frmGE->cmdSimul[index])->geometry();
+    for (QAction* action : bar->actions()) {
+      QWidget* shown = bar->widgetForAction(action);
+      if (!action->isVisible() || !shown || qobject_cast<QWidgetAction*>(action)) continue;
+      const QRect place(shown->mapTo(strip, QPoint(0, 0)), shown->size());
+      EXPECT_FALSE(place.intersects(button)) << index << " " << action->toolTip().toStdString();
+    }
+  }
+}
+
+TEST_F(AppWindowsTest, MenusOpenWithTheirItems) {
+  startAndIdle();
+  QMainWindow* main = mainWindow();
+  ASSERT_NE(main, nullptr);
+  QMenu* file = nullptr;
+  for (QAction* a : main->menuBar()->actions()) {
+    if (a->text() == QStringLiteral("File")) file = a->menu();
+  }
+  ASSERT_NE(file, nullptr);
+  main->menuBar()->setActiveAction(file->menuAction());
+  ASSERT_TRUE(runEventsUntil([&] { return file->isVisible(); }));
+  QStringList items;
+  for (QAction* a : file->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(items, QStringList({"New Project", "-", "Open Project...", "-", "Save Project",
+                                "Save Project As...", "-", "Exit"}));
+  // Opening the menu re-decided Save Project: nothing to save after start-up.
+  EXPECT_FALSE(backend_->actionOf(frmMDI->mnu_File_SaveProject)->isEnabled());
+  runEventsUntil([] { return false; }, 100);
+  saveScreen("menu-file");
+  file->close();
+}
+
+TEST_F(AppWindowsTest, HelpAboutShowsTheAboutBoxWithItsButtonsAndEscapeClosesIt) {
+  startAndIdle();
+  chooseMenuItem(frmMDI->mnu_HelpAbout);
+  ASSERT_NE(frmAbout.ifLoaded(), nullptr);
+  QMdiSubWindow* about = childWindow(*frmAbout);
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_EQ(about->windowTitle(), QStringLiteral(" About  Kelvatra  -  v1.0.0"));
+  auto* ok = qobject_cast<QPushButton*>(backend_->widgetOf(frmAbout->cmdOK));
+  ASSERT_NE(ok, nullptr);
+  EXPECT_TRUE(ok->isVisible());
+  EXPECT_TRUE(ok->isEnabled());
+  EXPECT_TRUE(backend_->widgetOf(frmAbout->cmdSysInfo)->isVisible());
+  EXPECT_FALSE(backend_->windowOf(*frmGE)->isEnabled());
+  runEventsUntil([] { return false; }, 100);
+  saveScreen("about");
+
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(ok, &escape);
+  runEventsUntil([] { return false; }, 20);
+  EXPECT_EQ(frmAbout.ifLoaded(), nullptr);
+  EXPECT_TRUE(backend_->windowOf(*frmGE)->isEnabled());
+}
+
+TEST_F(AppWindowsTest, HelpShowsThePageOverTheCanvasAndF1ClosesIt) {
+  startAndIdle();
+  chooseMenuItem(frmMDI->mnu_HelpHelp);
+  ASSERT_NE(frmHelp.ifLoaded(), nullptr);
+  QMdiSubWindow* help = childWindow(*frmHelp);
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->windowTitle(), QStringLiteral(" Kelvatra  -  Help"));
+  auto* page = qobject_cast<QTextBrowser*>(backend_->widgetOf(frmHelp->webbHelp));
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->isVisible());
+  EXPECT_EQ(page->source(),
+            QUrl::fromLocalFile(QString::fromStdString((folder_ / "Kelvatra.html").string())));
+  EXPECT_FALSE(page->toPlainText().isEmpty());
+  // Over the canvas frame, in front of the editor window, with the menus disabled.
+  EXPECT_EQ(help->mdiArea()->activeSubWindow(), help);
+  EXPECT_FALSE(backend_->actionOf(frmMDI->mnu_File)->isEnabled());
+  // Both Close buttons stand on the page, not beneath it.
+  QWidget* client = backend_->widgetOf(*frmHelp);
+  for (int index : {0, 1}) {
+    QWidget* close = backend_->widgetOf(frmHelp->cmdCloseButton[index]);
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_EQ(client->childAt(close->geometry().center()), close) << index;
+  }
+  runEventsUntil([] { return false; }, 100);
+  saveScreen("help");
+
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(page, &f1);
+  runEventsUntil([] { return false; }, 20);
+  EXPECT_EQ(frmHelp.ifLoaded(), nullptr);
+  EXPECT_TRUE(backend_->actionOf(frmMDI->mnu_File)->isEnabled());
+}
+
+// The end of the program runs no further window handler: with unsaved changes, ending (as the
+// timer tick after the farewell screen or File > Exit does) asks nothing again.
+TEST_F(AppWindowsTest, EndingTheProgramAsksNothingMore) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        startAndIdle();
+        globProjectChanged = -1;
+        QTimer::singleShot(2000, [] { std::_Exit(3); });  // a question would still be open
+        Taster_EndProgram();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace kel::platform
