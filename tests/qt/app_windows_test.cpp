@@ -40,7 +40,7 @@ namespace {
 
 // The files shipped beside the program (the source tree's resources folder).
 std::filesystem::path resourcesFolder() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources";
+  return std::filesystem::path(KEL_SOURCE_DIR) / "resources";
 }
 
 // What the screen shows now, to <KEL_SCREENSHOT_DIR>/<name>.png when that folder is set.
