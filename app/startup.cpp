@@ -15,6 +15,7 @@
 #include "app/save_question.h"
 #include "app/startup_values.h"
 #include "app/ui_state.h"
+#include "commands/file_command_links.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -276,6 +277,7 @@ void Init_MDI_Load() {
     TpLSaIDX = 1;
     installDefragmentationCleanup();
     installProjectWindowHooks();
+    installFileCommands();
     step = "[9]";
     FrmGE& ge = frmGE.get();  // the editor window exists from here on, behind the splash
     const std::string startUpProject = fn_ProgramFolder() + "/" + kStartUpProjectName;

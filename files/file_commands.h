@@ -1,0 +1,53 @@
+// The project file commands behind File > Save Project, Save Project As... and Open Project...
+// (and the editor's file toolbar): the preparation of the shared project file dialog, the Save
+// and Save As command with its regional-settings question, and the Open command with its save
+// question. They hand the writing and reading to the project writer and reader and reach the
+// windows through FileCommandHooks, which the windows' side sets (commands/file_command_links.h
+// installs them and the command links of the main window's menus at start-up).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/controls.h"
+
+namespace kel {
+
+// What the commands need of the main and editor windows. An unset hook does nothing.
+struct FileCommandHooks {
+  // The editor window's common file dialog CDialog, shared by every file command (its file name
+  // stays from one use to the next). Unset or null: the commands use a dialog of their own.
+  std::function<platform::CommonDialog*()> fileDialog;
+  // The busy pointer on the editor window only, and on the whole program.
+  std::function<void()> editorHourglass;
+  std::function<void()> hourglass;
+  // The normal pointer of the whole program (Taster_MousePointer_Normal).
+  std::function<void()> normalPointer;
+  // After a project was written or read: the Window menu's file-name item shows the name and
+  // File > Save Project is enabled.
+  std::function<void(const std::string& fileName)> showProjectFileName;
+  // Redraws the navigation mini-map of the shown screen (Restauracija_seme_Preview).
+  std::function<void()> redrawPreview;
+};
+inline FileCommandHooks globFileCommandHooks;
+
+// The file dialog the commands use (see FileCommandHooks::fileDialog).
+platform::CommonDialog& projectFileDialog();
+
+// Prepares the project file dialog for "Open" or "SaveAs": cancel error on, the project filter
+// with its third entry preselected, the flags, a proposed name that is the last project file name
+// (never the marker "-1" or a name that does not end in "tln") and the title.
+void PrepareProjectFileDialog(platform::CommonDialog& dialog, const std::string& variant);
+
+// Save ("Save") and Save As ("SaveAs"): results in globSaveProjectOK and globSaveAsRequired
+// (app/command_links.h). The project takes a new file name only once it was written there.
+void FileCommand_SaveProject(const std::string& variant);
+
+// Open Project...: asks about unsaved changes, lets the user pick a file and reads it; the
+// result is globOpenProjectOK (-1 read, 0 not read or refused).
+void FileCommand_OpenProject();
+
+// Start state of the commands' own dialog (tests).
+void resetFileCommandState();
+
+}  // namespace kel
