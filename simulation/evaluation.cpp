@@ -14,13 +14,6 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-inline int hexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 }  // namespace
 
 void resetEvaluationState() {
@@ -34,24 +27,12 @@ void resetEvaluationState() {
 
 std::uint32_t hexToNumber(const std::string& value) {
   std::uint32_t number = 0;
-  for (char c : value) {
-    const int digit = hexDigitValue(c);
-    if (digit < 0) continue;
-    number = (number << 4) | static_cast<std::uint32_t>(digit);
+  for (const char c : value) {
+    const std::uint32_t digit = hexDigitOf(c);
+    if (digit > 0xF) continue;
+    number = (number << 4) | digit;
   }
   return number;
-}
-
-void numberToHex(std::uint32_t number, std::int32_t width, std::string& out) {
-  std::int32_t digits = hexDigitsOfWidth(width);
-  if (digits > 8) digits = 8;  // a value never holds more than 32 bits
-  if (digits < 0) digits = 0;
-  number &= widthMask(width);
-  out.resize(static_cast<std::size_t>(digits));
-  for (std::int32_t d = digits - 1; d >= 0; --d) {
-    out[static_cast<std::size_t>(d)] = kHexDigits[number & 0xFu];
-    number >>= 4;
-  }
 }
 
 std::string hexComplement(const std::string& value, std::int32_t width) {

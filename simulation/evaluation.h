@@ -61,6 +61,23 @@ inline std::int32_t hexDigitsOfWidth(std::int32_t width) { return (width + 3) / 
 inline std::uint32_t widthMask(std::int32_t width) {
   return width >= 32 ? 0xFFFFFFFFu : ((std::uint32_t{1} << (width < 0 ? 0 : width)) - 1u);
 }
+// The value of a hexadecimal digit of either case, or 0xFF for any other character.
+struct HexDigitTable {
+  std::uint8_t value[256];
+  constexpr HexDigitTable() : value() {
+    for (int c = 0; c < 256; ++c) value[c] = 0xFF;
+    for (int d = 0; d < 10; ++d) value['0' + d] = static_cast<std::uint8_t>(d);
+    for (int d = 0; d < 6; ++d) {
+      value['A' + d] = static_cast<std::uint8_t>(10 + d);
+      value['a' + d] = static_cast<std::uint8_t>(10 + d);
+    }
+  }
+};
+inline constexpr HexDigitTable kHexDigitValues{};
+inline std::uint32_t hexDigitOf(char c) {
+  return kHexDigitValues.value[static_cast<unsigned char>(c)];
+}
+
 // The number a value text stands for: four bits per hexadecimal digit (either case; any other
 // character is skipped, as Fn_Hex2Bin does), the rightmost 32 bits.
 std::uint32_t hexToNumber(const std::string& value);
@@ -70,7 +87,19 @@ inline std::uint32_t valueBits(const std::string& value, std::int32_t width) {
 }
 // Writes the low w bits of `number` as Int((w + 3) / 4) upper-case hexadecimal digits into
 // `out` (reusing its storage).
-void numberToHex(std::uint32_t number, std::int32_t width, std::string& out);
+inline void numberToHex(std::uint32_t number, std::int32_t width, std::string& out) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::int32_t digits = hexDigitsOfWidth(width);
+  if (digits > 8) digits = 8;  // a value never holds more than 32 bits
+  if (digits < 0) digits = 0;
+  number &= widthMask(width);
+  if (out.size() != static_cast<std::size_t>(digits)) out.resize(static_cast<std::size_t>(digits));
+  char* p = out.data();
+  for (std::int32_t d = digits - 1; d >= 0; --d) {
+    p[d] = kDigits[number & 0xFu];
+    number >>= 4;
+  }
+}
 // Complement of a w-bit hexadecimal value text, padded to the text's length (no "X"/"Z").
 std::string hexComplement(const std::string& value, std::int32_t width);
 

@@ -3,6 +3,7 @@
 // calls the evaluator families of simulation/evaluators_*.h and simulation/memory_eval.h.
 #include "simulation/evaluator_dispatch.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -39,13 +40,31 @@ bool equalsUpper(const std::string& text, const char* word) {
 }
 
 Op opOf(const std::string& text) {
-  if (equalsUpper(text, "NOT")) return Op::kNot;
-  if (equalsUpper(text, "AND")) return Op::kAnd;
-  if (equalsUpper(text, "OR")) return Op::kOr;
-  if (equalsUpper(text, "INC")) return Op::kInc;
-  if (equalsUpper(text, "DEC")) return Op::kDec;
-  if (equalsUpper(text, "END")) return Op::kEnd;
-  return Op::kOther;  // "EXPAND-" steps and anything else do nothing
+  // Quick rejection by length: every word is two or three letters.
+  if (text.size() != 2 && text.size() != 3) return Op::kOther;
+  // The first letter leaves one candidate word.
+  switch (text[0]) {
+    case 'N':
+    case 'n':
+      return equalsUpper(text, "NOT") ? Op::kNot : Op::kOther;
+    case 'A':
+    case 'a':
+      return equalsUpper(text, "AND") ? Op::kAnd : Op::kOther;
+    case 'O':
+    case 'o':
+      return equalsUpper(text, "OR") ? Op::kOr : Op::kOther;
+    case 'I':
+    case 'i':
+      return equalsUpper(text, "INC") ? Op::kInc : Op::kOther;
+    case 'D':
+    case 'd':
+      return equalsUpper(text, "DEC") ? Op::kDec : Op::kOther;
+    case 'E':
+    case 'e':
+      return equalsUpper(text, "END") ? Op::kEnd : Op::kOther;
+    default:
+      return Op::kOther;  // "EXPAND-" steps and anything else do nothing
+  }
 }
 
 // An operand as the steps read it: "Z" becomes all ones of its width.
@@ -293,6 +312,197 @@ void stepEnd(StepState& s, const FunDetailsRecord& detail, const char*& step) {
   }
 }
 
+// ---------------------------------------------------------------------------------------------
+// The numeric path of the steps. Within one evaluation each register row may carry its value as
+// a number beside its text, valid while the row's mark equals the evaluation's mark. A row counts
+// as a number only when its text is exactly the upper-case hexadecimal of that number in the
+// row's width (1 to 32 bits), so that every text the steps would build from it is known; a "Z"
+// reads as all ones, as the steps read it. Whatever else a row holds ("X" aside) leaves the step
+// to the text path above, which writes the same texts as before.
+
+enum class Kind : std::uint8_t { kNumber, kX, kOther };
+
+struct NumericRow {
+  std::uint32_t bits = 0;
+  std::uint32_t mark = 0;  // the evaluation the number belongs to
+  Kind kind = Kind::kOther;
+};
+
+CheckedArray<NumericRow, kConnValueRows + 1> gNumeric;
+std::uint32_t gMark = 0;
+
+// The number of a text of exactly the digits of `width`, or false.
+bool canonicalNumber(const std::string& text, std::int32_t width, std::uint32_t& bits) {
+  if (width < 1 || width > 32) return false;
+  if (text.size() != static_cast<std::size_t>(hexDigitsOfWidth(width))) return false;
+  std::uint32_t n = 0;
+  bool lowerCase = false;
+  for (const char c : text) {
+    const std::uint32_t d = hexDigitOf(c);
+    if (d > 0xF) return false;
+    lowerCase |= c >= 'a';
+    n = (n << 4) | d;
+  }
+  if (lowerCase) return false;  // the texts built from it would differ
+  if (n > widthMask(width)) return false;
+  bits = n;
+  return true;
+}
+
+// Row r as the steps read it.
+const NumericRow& operandOf(std::int32_t r) {
+  NumericRow& n = gNumeric[r];
+  if (n.mark == gMark) return n;
+  const ConnValue& row = std::as_const(globConnValues)[r];
+  n.mark = gMark;
+  if (isX(row.value)) {
+    n.kind = Kind::kX;
+  } else if (isZ(row.value)) {
+    const bool fits = row.width >= 1 && row.width <= 32;
+    n.kind = fits ? Kind::kNumber : Kind::kOther;
+    n.bits = widthMask(row.width);
+  } else {
+    n.kind = canonicalNumber(row.value, row.width, n.bits) ? Kind::kNumber : Kind::kOther;
+  }
+  return n;
+}
+
+// Stores `bits` in row r as hexadecimal of `width` and sets the row's width.
+void storeNumber(std::int32_t r, std::uint32_t bits, std::int32_t width) {
+  ConnValue& row = globConnValues[r];
+  row.width = static_cast<std::int16_t>(width);
+  numberToHex(bits, width, row.value);
+  NumericRow& n = gNumeric[r];
+  n.mark = gMark;
+  n.bits = bits & widthMask(width);
+  n.kind = (width >= 1 && width <= 32) ? Kind::kNumber : Kind::kOther;
+}
+void storeX(std::int32_t r, std::int32_t width) {
+  ConnValue& row = globConnValues[r];
+  row.width = static_cast<std::int16_t>(width);
+  row.value.assign(1, 'X');
+  NumericRow& n = gNumeric[r];
+  n.mark = gMark;
+  n.kind = Kind::kX;
+}
+inline bool isRow(std::int32_t r) { return r >= 0 && r <= kConnValueRows; }
+// Row r's text was written by the text path: read it again when needed.
+inline void forget(std::int32_t r) {
+  if (isRow(r)) gNumeric[r].mark = 0;
+}
+
+// Whether an operand's text is the one digit `digit` (0 or 1).
+inline bool isDigitText(const NumericRow& n, std::int32_t width, std::uint32_t digit) {
+  return n.kind == Kind::kNumber && n.bits == digit && width <= 4;
+}
+
+// One step on the numeric path; false when the step needs the text path.
+bool numericStep(Op op, const FunDetailsRecord& detail, bool multiBit) {
+  // A row outside the register fails on the text path, which names the step.
+  if (!isRow(detail.Operand1) || !isRow(detail.Operand2)) return false;
+  if ((op == Op::kAnd || op == Op::kOr) && !isRow(detail.Rezultat)) return false;
+  const NumericRow a = operandOf(detail.Operand1);
+  if (a.kind == Kind::kOther) return false;
+  const std::int32_t wA = std::as_const(globConnValues)[detail.Operand1].width;
+  switch (op) {
+    case Op::kNot: {
+      const std::int32_t target = detail.Operand2;
+      if (multiBit && wA != 1) {
+        if (a.kind == Kind::kX) {
+          storeX(target, wA);
+        } else {
+          storeNumber(target, ~a.bits & widthMask(wA), wA);
+        }
+        return true;
+      }
+      if (a.kind == Kind::kX) {
+        storeX(target, 1);
+        return true;
+      }
+      if (a.bits > 1) return false;  // a decimal text below zero
+      storeNumber(target, 1 - a.bits, 1);
+      return true;
+    }
+    case Op::kAnd:
+    case Op::kOr: {
+      const bool isAnd = op == Op::kAnd;
+      const NumericRow b = operandOf(detail.Operand2);
+      if (b.kind == Kind::kOther) return false;
+      std::int32_t wB = std::as_const(globConnValues)[detail.Operand2].width;
+      const std::int32_t target = detail.Rezultat;
+      const bool xA = a.kind == Kind::kX, xB = b.kind == Kind::kX;
+      if (multiBit) {
+        if (!xA && !xB) {
+          std::uint32_t nA = a.bits, nB = b.bits;
+          std::int32_t width = wA;
+          if (wA != wB) {
+            if (wA == 1) {
+              nA = nA != 0 ? widthMask(wB) : 0u;
+              width = wB;
+            } else if (wB == 1) {
+              nB = nB != 0 ? widthMask(wA) : 0u;
+            } else {
+              return false;  // the text path reports the widths
+            }
+          }
+          storeNumber(target, isAnd ? (nA & nB) : (nA | nB), width);
+          return true;
+        }
+        const std::uint32_t fill = isAnd ? 0u : 0xFFFFFFFFu;
+        // An "X" never equals a run of digits; a number equals the fill in its own width.
+        const auto isFill = [fill](const NumericRow& n, std::int32_t w) {
+          return n.kind == Kind::kNumber && n.bits == (fill & widthMask(w));
+        };
+        if (isFill(b, wB) || isFill(a, wA)) {
+          const std::int32_t m = wA > wB ? wA : wB;
+          storeNumber(target, fill, m);
+        } else {
+          storeX(target, 1);
+        }
+        return true;
+      }
+      if (!xA && !xB) {
+        const std::uint32_t number = isAnd ? (a.bits & b.bits) : (a.bits | b.bits);
+        if (number > 1) return false;  // a decimal text of more than one bit
+        storeNumber(target, number, 1);
+        return true;
+      }
+      const std::uint32_t dominant = isAnd ? 0u : 1u;
+      if (isDigitText(a, wA, dominant) || isDigitText(b, wB, dominant)) {
+        storeNumber(target, dominant, 1);
+      } else {
+        storeX(target, 1);
+      }
+      return true;
+    }
+    case Op::kEnd: {
+      const std::int32_t target = detail.Operand2;
+      ConnValue& row = globConnValues[target];
+      switch (detail.Rezultat) {
+        case 1:
+          if (a.kind == Kind::kX) {
+            row.value.assign(1, 'X');
+          } else {
+            numberToHex(a.bits, wA, row.value);
+          }
+          break;
+        case -1:
+          if (!(a.kind == Kind::kNumber && a.bits == 0)) row.value.assign(1, 'X');
+          break;
+        case -2:
+          if (isDigitText(a, wA, 1)) row.value.assign(1, 'Z');
+          break;
+        default:
+          break;
+      }
+      forget(target);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void Simulacija_Obrada_TipFun_DVA(std::int16_t typeCode, std::int16_t functionRow,
@@ -308,6 +518,10 @@ void Simulacija_Obrada_TipFun_DVA(std::int16_t typeCode, std::int16_t functionRo
     static StepState s;  // reused: the operand texts keep their storage
     s.typeCode = typeCode;
     s.multiBit = std::as_const(T_Object)[objectIdx].ExpandConn != 0;
+    if (++gMark == 0) {  // a new mark for this evaluation's numbers
+      for (std::int32_t r = 1; r <= kConnValueRows; ++r) gNumeric[r].mark = 0;
+      gMark = 1;
+    }
     const FunctionRecord& function = std::as_const(T_Function)[functionRow];
     if (function.ID_T_FunDetails_od > 0) {
       for (std::int32_t d = function.ID_T_FunDetails_od; d <= function.ID_T_FunDetails_do; ++d) {
@@ -316,6 +530,7 @@ void Simulacija_Obrada_TipFun_DVA(std::int16_t typeCode, std::int16_t functionRo
         const Op op = opOf(detail.Oper);
         if (op == Op::kOther) continue;
         step = "[5]";
+        if (numericStep(op, detail, s.multiBit)) continue;
         loadOperand(detail.Operand1, s.a, s.wA);
         if (op == Op::kAnd || op == Op::kOr || op == Op::kInc || op == Op::kDec) {
           step = "[6]";
@@ -347,6 +562,7 @@ void Simulacija_Obrada_TipFun_DVA(std::int16_t typeCode, std::int16_t functionRo
           case Op::kOther:
             break;
         }
+        forget(op == Op::kNot || op == Op::kEnd ? detail.Operand2 : detail.Rezultat);
       }
     }
     step = "[13]";

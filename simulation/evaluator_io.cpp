@@ -25,10 +25,11 @@ inline std::int16_t connectorWidth(const ConnexionRecord& connector, std::int16_
 }
 
 // The value a "Z" or open input reads as: w digits `digit` as hexadecimal (Fn_Bin2Hex of them).
-void zFill(const std::string& digit, std::int32_t width, std::string& out) {
-  if (digit == "1") {
+inline void zFill(const std::string& digit, std::int32_t width, std::string& out) {
+  const char d = digit.size() == 1 ? digit[0] : ' ';
+  if (d == '1') {
     numberToHex(0xFFFFFFFFu, width, out);
-  } else if (digit == "0") {
+  } else if (d == '0') {
     numberToHex(0u, width, out);
   } else {
     out.clear();  // no binary digit: no hexadecimal digit either

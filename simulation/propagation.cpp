@@ -36,16 +36,8 @@ struct HexNumber {
 HexNumber readHex(const std::string& value) {
   HexNumber n;
   for (const char c : value) {
-    std::uint32_t digit;
-    if (c >= '0' && c <= '9') {
-      digit = static_cast<std::uint32_t>(c - '0');
-    } else if (c >= 'A' && c <= 'F') {
-      digit = static_cast<std::uint32_t>(c - 'A' + 10);
-    } else if (c >= 'a' && c <= 'f') {
-      digit = static_cast<std::uint32_t>(c - 'a' + 10);
-    } else {
-      continue;
-    }
+    const std::uint32_t digit = hexDigitOf(c);
+    if (digit > 0xF) continue;
     n.bits = (n.bits << 4) | digit;
     ++n.digits;
   }
