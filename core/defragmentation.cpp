@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/comma_list.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -58,53 +59,10 @@ void forLive(Table& table, Fn&& fn) {
   }
 }
 
-std::vector<std::string> splitComma(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = text.find(',', start);
-    parts.push_back(text.substr(start, comma == std::string::npos ? comma : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return parts;
-}
-
-std::string joinComma(const std::vector<std::string>& parts) {
-  std::string text;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) text += ',';
-    text += parts[i];
-  }
-  return text;
-}
-
-// The whole number of a list member (blanks around it allowed); a member that is not a number
-// is a type mismatch.
-std::int64_t memberNumber(const std::string& member) {
-  std::size_t i = 0;
-  std::size_t end = member.size();
-  while (i < end && member[i] == ' ') ++i;
-  while (end > i && member[end - 1] == ' ') --end;
-  bool negative = false;
-  if (i < end && (member[i] == '-' || member[i] == '+')) {
-    negative = member[i] == '-';
-    ++i;
-  }
-  if (i == end || end - i > 12) throw Failure(kErrTypeMismatch, kProgramName, kDescTypeMismatch);
-  std::int64_t value = 0;
-  for (; i < end; ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(member[i])))
-      throw Failure(kErrTypeMismatch, kProgramName, kDescTypeMismatch);
-    value = value * 10 + (member[i] - '0');
-  }
-  return negative ? -value : value;
-}
-
 // A list member written as the new index of the record it names ("" when that record was
 // removed).
 std::string mappedMember(const IndexMap& map, const std::string& member) {
-  const std::int32_t now = map.at(memberNumber(member));
+  const std::int32_t now = map.at(fn_CommaMemberNumberStrict(member));
   return now > 0 ? std::to_string(now) : std::string();
 }
 
@@ -164,7 +122,8 @@ void Run::renumberTreeKeys() {
   const std::int32_t nodes = globHierarchyTreeKeys.count();
   for (std::int32_t n = 1; n <= nodes; ++n) {
     const std::string key = globHierarchyTreeKeys.key(n);
-    const std::int32_t now = module.at(memberNumber(key.empty() ? key : key.substr(1)));
+    const std::int32_t now =
+        module.at(fn_CommaMemberNumberStrict(key.empty() ? key : key.substr(1)));
     globHierarchyTreeKeys.setKey(n, "t" + std::to_string(now));
   }
   for (std::int32_t n = 1; n <= nodes; ++n) {
@@ -205,14 +164,14 @@ void Run::objectStage() {
   forLive(Tp_ONC, [&](OncRecord& r) { object.rewrite(r.Obj); });
   forLive(T_SpMemory, [&](SpMemoryRecord& r) {
     if (r.slogID_T_Obj.empty()) return;
-    std::vector<std::string> members = splitComma(r.slogID_T_Obj);
+    std::vector<std::string> members = fn_SplitCommaList(r.slogID_T_Obj);
     for (std::string& member : members) {
-      const std::int64_t value = memberNumber(member);
+      const std::int64_t value = fn_CommaMemberNumberStrict(member);
       // A lane whose object is gone becomes a free lane ("0"), so the list stays readable.
       const std::int32_t now = value == 0 ? 0 : object.at(value);
       member = std::to_string(now);
     }
-    r.slogID_T_Obj = joinComma(members);
+    r.slogID_T_Obj = fn_JoinCommaList(members);
   });
   forLive(T_Line, [&](LineRecord& r) {
     if (r.Tip_od == "O") object.rewrite(r.OLV_od);
@@ -271,17 +230,17 @@ void Run::signalCloneData(SignalRecord& r) {
   }
   step = "T_Signal(start.2)";
   if (r.PartCloneIDs_T_Sig.empty()) return;
-  const std::vector<std::string> sources = splitComma(r.PartCloneIDs_T_Sig);
+  const std::vector<std::string> sources = fn_SplitCommaList(r.PartCloneIDs_T_Sig);
   std::vector<std::string> keptSources;
   std::vector<std::size_t> keptPositions;
   for (std::size_t k = 0; k < sources.size(); ++k) {
-    const std::int32_t now = signal.at(memberNumber(sources[k]));
+    const std::int32_t now = signal.at(fn_CommaMemberNumberStrict(sources[k]));
     if (now == 0) continue;
     keptSources.push_back(std::to_string(now));
     keptPositions.push_back(k);
   }
   if (keptSources.size() == sources.size()) {
-    r.PartCloneIDs_T_Sig = joinComma(keptSources);
+    r.PartCloneIDs_T_Sig = fn_JoinCommaList(keptSources);
     return;
   }
   if (keptSources.empty()) {
@@ -292,15 +251,15 @@ void Run::signalCloneData(SignalRecord& r) {
     r.ID_T_Conn_od = -1;
     return;
   }
-  const std::vector<std::string> ranges = splitComma(r.PartCloneLines);
+  const std::vector<std::string> ranges = fn_SplitCommaList(r.PartCloneLines);
   std::vector<std::string> keptRanges;
   for (std::size_t k : keptPositions) {
     if (2 * k + 1 >= ranges.size()) throw subscriptOutOfRange();
     keptRanges.push_back(ranges[2 * k]);
     keptRanges.push_back(ranges[2 * k + 1]);
   }
-  r.PartCloneIDs_T_Sig = joinComma(keptSources);
-  r.PartCloneLines = joinComma(keptRanges);
+  r.PartCloneIDs_T_Sig = fn_JoinCommaList(keptSources);
+  r.PartCloneLines = fn_JoinCommaList(keptRanges);
 }
 
 void Run::signalStage() {
@@ -334,9 +293,9 @@ void Run::signalStage() {
   step = "T_Signal(start.6.1)";
   forLive(T_SpSM, [&](SpSMRecord& r) {
     if (r.PortSignal.empty()) return;
-    std::vector<std::string> members = splitComma(r.PortSignal);
+    std::vector<std::string> members = fn_SplitCommaList(r.PortSignal);
     for (std::string& member : members) member = mappedMember(signal, member);
-    r.PortSignal = joinComma(members);
+    r.PortSignal = fn_JoinCommaList(members);
   });
   step = "T_Signal(start.6.2)";
   forLive(Tp_SpSMC, [&](SpSMCRecord& r) { signal.rewrite(r.Sig); });
@@ -389,18 +348,18 @@ void Run::lineStage() {
   forLive(T_Signal, [&](SignalRecord& r) { line.rewrite(r.LinkLineIDX); });
   forLive(T_Module, [&](ModuleRecord& r) {
     if (r.NonPortConn.empty()) return;
-    const std::vector<std::string> members = splitComma(r.NonPortConn);
+    const std::vector<std::string> members = fn_SplitCommaList(r.NonPortConn);
     if (members.size() % 3 != 0) throw subscriptOutOfRange();
     std::vector<std::string> kept;
     for (std::size_t t = 0; t < members.size(); t += 3) {
-      const std::int32_t now = line.at(memberNumber(members[t + 1]));
+      const std::int32_t now = line.at(fn_CommaMemberNumberStrict(members[t + 1]));
       // A connection whose line is gone is dropped with its side and offset.
       if (now == 0) continue;
       kept.push_back(members[t]);
       kept.push_back(std::to_string(now));
       kept.push_back(members[t + 2]);
     }
-    r.NonPortConn = joinComma(kept);
+    r.NonPortConn = fn_JoinCommaList(kept);
   });
   end("T_Line");
 }

@@ -6,25 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/comma_list.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 
 namespace kel {
 
 namespace {
-
-// Splits a text at ",".
-std::vector<std::string> splitComma(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = text.find(',', start);
-    parts.push_back(text.substr(start, comma == std::string::npos ? comma : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return parts;
-}
 
 // The whole number an object-list entry holds (blanks around it allowed); false when it is not
 // a number.
@@ -184,7 +172,7 @@ bool T_SpMemory_Insert(std::int16_t ADRlines, std::int16_t DATAlines,
                        const std::string& currentRow, const std::string& initialRow) {
   static const std::string kName = "T_SpMemory_Insert";
   T_SpMemory.beginInsert();
-  const std::vector<std::string> objects = splitComma(slogID_T_Obj);
+  const std::vector<std::string> objects = fn_SplitCommaList(slogID_T_Obj);
   if (T_SpMemory.live() >= T_SpMemory.capacity()) return refuse(kSqlAllInUse);
   for (const std::string& entry : objects) {
     std::int64_t object = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/comma_list.h"
 #include "core/compaction.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
@@ -19,7 +20,6 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "design/canvas_hooks.h"
-#include "design/comma_list.h"
 #include "design/marks.h"
 #include "design/signal_delete.h"
 #include "design/submodule_delete.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/comma_list.h"
 #include "core/errors.h"
 #include "core/records.h"
 #include "core/rounding.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
-#include "design/comma_list.h"
 #include "design/marks.h"
 
 namespace kel {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/comma_list.h"
 #include "core/compaction.h"
 #include "core/defragmentation.h"
 #include "core/errors.h"
@@ -17,7 +18,6 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/textlines.h"
-#include "design/comma_list.h"
 #include "design/marks.h"
 #include "design/object_delete.h"
 #include "design/signal_delete.h"

@@ -24,6 +24,7 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
+#include "files/project_fields.h"
 #include "files/project_format.h"
 #include "files/project_reader.h"
 #include "files/project_state.h"
@@ -189,107 +190,7 @@ struct ControlLineRefused {
   std::string verdict;
 };
 
-// ---------------------------------------------------------------------------------------------
-// One record line split into fields, with checked conversions; every failure refuses the file at
-// this line.
-
-class Fields {
- public:
-  Fields(ProjectFileInput& input, std::string section, std::size_t record, std::size_t count)
-      : section_(std::move(section)), record_(record) {
-    line_ = std::string(input.readLine());
-    lineNumber_ = input.lineNumber();
-    splitFields(line_, fields_);
-    if (fields_.size() < count) {
-      fail("the record has " + std::to_string(fields_.size()) + " fields instead of " +
-           std::to_string(count));
-    }
-  }
-
-  [[noreturn]] void fail(const std::string& what) const {
-    std::string where = section_;
-    if (record_ > 0) where += " record " + std::to_string(record_);
-    throw ProjectFileRefusal{lineNumber_, where + ": " + what};
-  }
-
-  std::int64_t integer(std::size_t field, std::int64_t low, std::int64_t high) const {
-    std::int64_t value = 0;
-    if (!fn_FieldInteger(fields_[field - 1], low, high, value)) {
-      fail("field " + std::to_string(field) + " is not a number between " + std::to_string(low) +
-           " and " + std::to_string(high));
-    }
-    return value;
-  }
-  std::int16_t i16(std::size_t field) const {
-    return static_cast<std::int16_t>(integer(field, INT16_MIN, INT16_MAX));
-  }
-  std::int32_t i32(std::size_t field) const {
-    return static_cast<std::int32_t>(integer(field, INT32_MIN, INT32_MAX));
-  }
-  std::uint8_t u8(std::size_t field) const {
-    return static_cast<std::uint8_t>(integer(field, 0, 255));
-  }
-  std::string text(std::size_t field) const { return std::string(fields_[field - 1]); }
-  std::int16_t truth(std::size_t field) const {
-    std::int16_t value = 0;
-    if (!fn_FieldTruth(fields_[field - 1], value)) {
-      fail("field " + std::to_string(field) + " is not True or False");
-    }
-    return value;
-  }
-  double real(std::size_t field) const {
-    double value = 0;
-    if (!fn_FieldDouble(fields_[field - 1], value)) {
-      fail("field " + std::to_string(field) + " is not a number");
-    }
-    return value;
-  }
-  // A reference to record 1..count of the file's section `what`.
-  std::int64_t ref(std::size_t field, std::int64_t count, const char* what) const {
-    std::int64_t value = 0;
-    if (!fn_FieldInteger(fields_[field - 1], INT32_MIN, INT32_MAX, value) || value < 1 ||
-        value > count) {
-      fail("field " + std::to_string(field) + " names " + what + " " +
-           std::string(fields_[field - 1]) + ", which the file does not hold");
-    }
-    return value;
-  }
-  // A reference that may also be `none` or lower (no record): checked only when above 0.
-  std::int64_t optionalRef(std::size_t field, std::int64_t count, std::int64_t lowest,
-                           const char* what) const {
-    const std::int64_t value = integer(field, lowest, INT32_MAX);
-    if (value > count) {
-      fail("field " + std::to_string(field) + " names " + what + " " + std::to_string(value) +
-           ", which the file does not hold");
-    }
-    return value;
-  }
-  // A comma list whose members name records 1..count (or 0 when zeroAllowed).
-  std::vector<std::int64_t> refList(std::size_t field, std::int64_t count, bool zeroAllowed,
-                                    const char* what) const {
-    std::vector<std::string_view> members;
-    splitCommaList(fields_[field - 1], members);
-    std::vector<std::int64_t> out;
-    for (std::string_view member : members) {
-      std::int64_t value = 0;
-      if (!fn_FieldInteger(member, zeroAllowed ? 0 : 1, count, value)) {
-        fail("field " + std::to_string(field) + " names " + what + " " + std::string(member) +
-             ", which the file does not hold");
-      }
-      out.push_back(value);
-    }
-    return out;
-  }
-  std::string_view raw(std::size_t field) const { return fields_[field - 1]; }
-  std::size_t size() const { return fields_.size(); }
-
- private:
-  std::string section_;
-  std::size_t record_;
-  std::string line_;
-  std::int32_t lineNumber_ = 0;
-  std::vector<std::string_view> fields_;
-};
+using Fields = ProjectRecordFields;
 
 // The file's parent chains must end at a record without parent (record 1) and never loop.
 void checkParentChain(const std::vector<std::int16_t>& parents, const char* section,
@@ -307,24 +208,6 @@ void checkParentChain(const std::vector<std::int16_t>& parents, const char* sect
     }
   }
 }
-
-// Counters fields (0-based) that the import uses.
-enum CounterField {
-  kCntSysClock = 0,
-  kCntClock = 4,
-  kCntModule = 5,
-  kCntScreen = 7,
-  kCntObject = 9,
-  kCntSignal = 10,
-  kCntLine = 11,
-  kCntLineSS = 12,
-  kCntScrObj = 13,
-  kCntObjSig = 14,
-  kCntSpMemory = 15,
-  kCntSpSM = 16,
-  kCntLabelGP = 17,
-  kCntTrigg = 18,
-};
 
 // Reads and checks the whole file; throws ProjectFileRefusal or ControlLineRefused.
 class ModuleFileParser {
@@ -356,12 +239,7 @@ class ModuleFileParser {
   }
 
  private:
-  void opening() {
-    ImEx_ImportProject_REM();
-    if (globImportCheckResult != kCheckOK) {
-      throw ProjectFileRefusal{in_.lineNumber(), "unexpected control line"};
-    }
-  }
+  void opening() { openProjectSection(in_); }
   std::int64_t count(int field) const { return counters_[static_cast<std::size_t>(field)]; }
 
   void readCounters();
@@ -388,24 +266,7 @@ class ModuleFileParser {
 
 void ModuleFileParser::readCounters() {
   Fields r(in_, "Counters", 0, 0);
-  const std::size_t n = r.size();
-  if (n < static_cast<std::size_t>(kCountersFieldsOld) ||
-      (n > static_cast<std::size_t>(kCountersFieldsOld) &&
-       n < static_cast<std::size_t>(kCountersFieldsFull))) {
-    r.fail("the line has " + std::to_string(n) + " fields instead of 22 (or 18)");
-  }
-  file_.fullForm = n > static_cast<std::size_t>(kCountersFieldsOld);
-  const std::size_t taken = file_.fullForm ? kCountersFieldsFull : kCountersFieldsOld;
-  // The lowest and highest value of each counter (the capacity of the table it counts).
-  static constexpr std::int64_t kHigh[kCountersFieldsFull] = {
-      kMaxSysClocks, INT16_MAX, INT32_MAX, INT16_MAX, 32,    2048,  INT16_MAX, 2048,
-      INT16_MAX,     65536,     131072,    262144,    32767, 65536, 262144,    kMaxMemories,
-      32767,         32767,     16,        32,        24,    32};
-  static constexpr std::int64_t kLow[kCountersFieldsFull] = {
-      1, INT16_MIN, 0, INT16_MIN, 1, 1, INT16_MIN, 1, INT16_MIN, 0, 0,
-      0, 0,         0, 0,         0, 0, 0,         0, 0,         0, 0};
-  counters_.assign(kCountersFieldsFull, 0);
-  for (std::size_t i = 0; i < taken; ++i) counters_[i] = r.integer(i + 1, kLow[i], kHigh[i]);
+  file_.fullForm = readProjectCounters(r, counters_);
   file_.sysClocks = static_cast<std::int32_t>(count(kCntSysClock));
   file_.triggers = static_cast<std::int32_t>(count(kCntTrigg));
 }
@@ -447,7 +308,7 @@ void ModuleFileParser::readModules() {
     m.OpenMode = r.i16(7);
     m.ScaleWidth = r.i32(8);
     std::vector<std::string_view> members;
-    splitCommaList(r.raw(9), members);
+    splitCommaList(r.field(9), members);
     if (members.size() % 3 != 0) r.fail("field 9 is no list of triples");
     // The main module's list is kept as it stands: its lines must exist once the file is in.
     const std::int64_t lineLimit = i == 1 ? currentLines_ + count(kCntLine) : count(kCntLine);
@@ -552,7 +413,7 @@ void ModuleFileParser::readSignals() {
     s.PortTip = r.u8(11);
     s.PortNaziv = r.text(12);
     std::int32_t master = 0;
-    if (!fn_CloneFieldIn(r.raw(13), master, s.ClnLOd, s.ClnLDo))
+    if (!fn_CloneFieldIn(r.field(13), master, s.ClnLOd, s.ClnLDo))
       r.fail("field 13 is no clone field");
     if (master < 0 || master > signals) r.fail("field 13 names a master the file does not hold");
     s.master = master;

@@ -19,6 +19,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "files/new_project.h"
+#include "files/project_fields.h"
 #include "files/project_format.h"
 #include "files/project_state.h"
 #include "platform/services.h"
@@ -50,87 +51,7 @@ std::string_view ProjectFileInput::readLine() {
 
 namespace {
 
-// ---------------------------------------------------------------------------------------------
-// One record line split into fields, with checked conversions. Every failure is a refusal of the
-// file at this line.
-
-class Record {
- public:
-  Record(ProjectFileInput& input, std::string_view section, std::int32_t number,
-         std::size_t fieldCount)
-      : section_(section), number_(number) {
-    line_ = input.readLine();
-    lineNumber_ = input.lineNumber();
-    splitFields(line_, fields_);
-    if (fields_.size() < fieldCount) {
-      fail("the record has " + std::to_string(fields_.size()) + " fields instead of " +
-           std::to_string(fieldCount));
-    }
-  }
-
-  [[noreturn]] void fail(const std::string& what) const {
-    std::string where(section_);
-    if (number_ > 0) where += " record " + std::to_string(number_);
-    throw ProjectFileRefusal{lineNumber_, where + ": " + what};
-  }
-
-  std::int64_t integer(std::size_t field, std::int64_t low, std::int64_t high) const {
-    std::int64_t value = 0;
-    if (!fn_FieldInteger(fields_[field - 1], low, high, value)) {
-      fail("field " + std::to_string(field) + " is not a number between " + std::to_string(low) +
-           " and " + std::to_string(high));
-    }
-    return value;
-  }
-  std::int16_t i16(std::size_t field) const {
-    return static_cast<std::int16_t>(integer(field, INT16_MIN, INT16_MAX));
-  }
-  std::int32_t i32(std::size_t field) const {
-    return static_cast<std::int32_t>(integer(field, INT32_MIN, INT32_MAX));
-  }
-  std::uint8_t u8(std::size_t field) const {
-    return static_cast<std::uint8_t>(integer(field, 0, 255));
-  }
-  std::string text(std::size_t field) const { return std::string(fields_[field - 1]); }
-  std::int16_t truth(std::size_t field) const {
-    std::int16_t value = 0;
-    if (!fn_FieldTruth(fields_[field - 1], value)) {
-      fail("field " + std::to_string(field) + " is not True or False");
-    }
-    return value;
-  }
-  double real(std::size_t field) const {
-    double value = 0;
-    if (!fn_FieldDouble(fields_[field - 1], value)) {
-      fail("field " + std::to_string(field) + " is not a number");
-    }
-    return value;
-  }
-  // A reference that must name a record of `table` in use (1..its count).
-  template <class Table>
-  void requireLive(const Table& table, std::int64_t value, std::size_t field,
-                   const char* what) const {
-    if (!table.isLive(value) || value > static_cast<std::int64_t>(table.cur)) {
-      fail("field " + std::to_string(field) + " names " + what + " " + std::to_string(value) +
-           ", which does not exist");
-    }
-  }
-  // An insert that was refused.
-  void refused(const char* table) const {
-    fail(std::string(table) + " refused the record (code " + std::to_string(globSQLxErrCode) + ")");
-  }
-
-  std::size_t size() const { return fields_.size(); }
-  std::string_view field(std::size_t i) const { return fields_[i - 1]; }
-  std::int32_t lineNumber() const { return lineNumber_; }
-
- private:
-  std::string_view section_;
-  std::int32_t number_;
-  std::string_view line_;
-  std::int32_t lineNumber_ = 0;
-  std::vector<std::string_view> fields_;
-};
+using Record = ProjectRecordFields;
 
 // The checks of a whole record that come after its section: a reference to a record of a later
 // line (parents of modules and screens) or of a later section.
@@ -154,12 +75,7 @@ class ProjectReader {
   void readSections();
 
  private:
-  void opening() {
-    ImEx_ImportProject_REM();
-    if (globImportCheckResult != kCheckOK) {
-      throw ProjectFileRefusal{in_.lineNumber(), "unexpected control line"};
-    }
-  }
+  void opening() { openProjectSection(in_); }
   std::int64_t counter(int i) const { return counters_[static_cast<std::size_t>(i)]; }
 
   void readCounters();
@@ -193,51 +109,10 @@ class ProjectReader {
                firstPortLine_ = 0;
 };
 
-// Index of each table count in the Counters line (0-based).
-enum CounterField {
-  kCntSysClock = 0,
-  kCntSysClockIdx = 1,
-  kCntTime = 2,
-  kCntLatest = 3,
-  kCntClock = 4,
-  kCntModule = 5,
-  kCntScreen = 7,
-  kCntObject = 9,
-  kCntSignal = 10,
-  kCntLine = 11,
-  kCntLineSS = 12,
-  kCntScrObj = 13,
-  kCntObjSig = 14,
-  kCntSpMemory = 15,
-  kCntSpSM = 16,
-  kCntLabelGP = 17,
-  kCntTrigg = 18,
-  kCntTriggClk = 19,
-  kCntGraphSig = 20,
-  kCntGraphClock = 21,
-};
-
 // The Counters opening (and the control line) were read by the caller.
 void ProjectReader::readCounters() {
   Record r(in_, "Counters", 0, 0);
-  const std::size_t n = r.size();
-  if (n < static_cast<std::size_t>(kCountersFieldsOld) ||
-      (n > static_cast<std::size_t>(kCountersFieldsOld) &&
-       n < static_cast<std::size_t>(kCountersFieldsFull))) {
-    r.fail("the line has " + std::to_string(n) + " fields instead of 22 (or 18)");
-  }
-  fullForm_ = n >= static_cast<std::size_t>(kCountersFieldsFull);
-  const std::size_t taken = fullForm_ ? kCountersFieldsFull : kCountersFieldsOld;
-  // Widths of the 22 counters, then the capacity of the table each one counts.
-  static constexpr std::int64_t kHigh[kCountersFieldsFull] = {
-      kMaxSysClocks, INT16_MAX, INT32_MAX, INT16_MAX, 32,    2048,  INT16_MAX, 2048,
-      INT16_MAX,     65536,     131072,    262144,    32767, 65536, 262144,    kMaxMemories,
-      32767,         32767,     16,        32,        24,    32};
-  static constexpr std::int64_t kLow[kCountersFieldsFull] = {
-      1, INT16_MIN, 0, INT16_MIN, 1, 1, INT16_MIN, 1, INT16_MIN, 0, 0,
-      0, 0,         0, 0,         0, 0, 0,         0, 0,         0, 0};
-  counters_.assign(kCountersFieldsFull, 0);
-  for (std::size_t i = 0; i < taken; ++i) counters_[i] = r.integer(i + 1, kLow[i], kHigh[i]);
+  fullForm_ = readProjectCounters(r, counters_);
   if (counter(kCntSysClockIdx) < 1 || counter(kCntSysClockIdx) > counter(kCntSysClock)) {
     r.fail("field 2 names system clock " + std::to_string(counter(kCntSysClockIdx)) +
            ", which does not exist");

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/comma_list.h"
 #include "core/compaction.h"
 #include "core/defragmentation.h"
 #include "core/errors.h"
@@ -18,7 +19,6 @@
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
-#include "design/comma_list.h"
 #include "design/line_geometry.h"
 #include "design/marks.h"
 #include "design/object_delete.h"

@@ -443,49 +443,23 @@ void PictureBox::add(DrawOp op) {
   notifyObservers([this](Observer& o) { o.drawn(*this, drawing_.back()); });
 }
 
-void PictureBox::line(Twips x1, Twips y1, Twips x2, Twips y2, std::optional<Rgb> color) {
-  add({DrawOp::Op::Line,
-       x1,
-       y1,
-       x2,
-       y2,
-       color.value_or(foreColor()),
-       drawWidth_,
-       drawStyle_,
-       "",
-       {}});
+void PictureBox::stroke(DrawOp::Op op, Twips x1, Twips y1, Twips x2, Twips y2,
+                        std::optional<Rgb> color) {
+  add({op, x1, y1, x2, y2, color.value_or(foreColor()), drawWidth_, drawStyle_, "", {}});
   currentX = x2;
   currentY = y2;
+}
+
+void PictureBox::line(Twips x1, Twips y1, Twips x2, Twips y2, std::optional<Rgb> color) {
+  stroke(DrawOp::Op::Line, x1, y1, x2, y2, color);
 }
 
 void PictureBox::box(Twips x1, Twips y1, Twips x2, Twips y2, std::optional<Rgb> color) {
-  add({DrawOp::Op::Box,
-       x1,
-       y1,
-       x2,
-       y2,
-       color.value_or(foreColor()),
-       drawWidth_,
-       drawStyle_,
-       "",
-       {}});
-  currentX = x2;
-  currentY = y2;
+  stroke(DrawOp::Op::Box, x1, y1, x2, y2, color);
 }
 
 void PictureBox::filledBox(Twips x1, Twips y1, Twips x2, Twips y2, std::optional<Rgb> color) {
-  add({DrawOp::Op::FilledBox,
-       x1,
-       y1,
-       x2,
-       y2,
-       color.value_or(foreColor()),
-       drawWidth_,
-       drawStyle_,
-       "",
-       {}});
-  currentX = x2;
-  currentY = y2;
+  stroke(DrawOp::Op::FilledBox, x1, y1, x2, y2, color);
 }
 
 void PictureBox::pset(Twips x, Twips y, std::optional<Rgb> color) {

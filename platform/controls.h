@@ -306,6 +306,9 @@ class PictureBox : public Container {
 
  private:
   void add(DrawOp op);
+  // A line, box or filled box from (x1, y1) to (x2, y2) in the drawing pen; the pen ends at its
+  // end point.
+  void stroke(DrawOp::Op op, Twips x1, Twips y1, Twips x2, Twips y2, std::optional<Rgb> color);
   bool autoRedraw_ = false;
   int borderStyle_ = 1, appearance_ = 1, picture_ = 0, drawWidth_ = 1, drawStyle_ = 0;
   std::vector<DrawOp> drawing_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/bits.h"
+#include "core/comma_list.h"
 #include "core/defragmentation.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -31,40 +32,6 @@ constexpr std::int32_t kAddresses = 65536;
 
 bool isScreenPortType(std::int16_t type) {
   return type == kTypeScreenStartPort || type == kTypeScreenEndPort;
-}
-
-std::vector<std::string> splitComma(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = text.find(',', start);
-    parts.push_back(text.substr(start, comma == std::string::npos ? comma : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return parts;
-}
-
-// The number of an object-list member (blanks around it allowed); anything else is a type
-// mismatch.
-std::int64_t memberNumber(const std::string& member) {
-  std::size_t i = 0;
-  std::size_t end = member.size();
-  while (i < end && member[i] == ' ') ++i;
-  while (end > i && member[end - 1] == ' ') --end;
-  bool negative = false;
-  if (i < end && (member[i] == '-' || member[i] == '+')) {
-    negative = member[i] == '-';
-    ++i;
-  }
-  if (i == end || end - i > 12) throw Failure(kErrTypeMismatch, kProgramName, kDescTypeMismatch);
-  std::int64_t value = 0;
-  for (; i < end; ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(member[i])))
-      throw Failure(kErrTypeMismatch, kProgramName, kDescTypeMismatch);
-    value = value * 10 + (member[i] - '0');
-  }
-  return negative ? -value : value;
 }
 
 // Characters n..n+len-1 (from 1) of a text; a start below 1 is an invalid call.
@@ -143,7 +110,7 @@ std::string joinLanes(const std::vector<std::string>& members) {
   std::string text;
   for (std::size_t i = 0; i < members.size(); ++i) {
     if (i > 0) text += ',';
-    text += memberNumber(members[i]) == 0 ? std::string("0") : members[i];
+    text += fn_CommaMemberNumberStrict(members[i]) == 0 ? std::string("0") : members[i];
   }
   return text;
 }
@@ -217,10 +184,10 @@ void Defragmentation_ClearSpMemory() {
       bool hasObject = false;
       step = "[3]";
       if (!list.empty()) {
-        const std::vector<std::string> members = splitComma(list);
+        const std::vector<std::string> members = fn_SplitCommaList(list);
         for (std::size_t m = 0; m < members.size(); ++m) {
           step = "[3." + std::to_string(slot) + "." + std::to_string(m + 1) + "]";
-          if (memberNumber(members[m]) != 0) hasObject = true;
+          if (fn_CommaMemberNumberStrict(members[m]) != 0) hasObject = true;
         }
       }
       if (hasObject) continue;
@@ -246,10 +213,10 @@ void Defragmentation_SpMemoryForBits() {
         const SpMemoryRecord& record = std::as_const(T_SpMemory)[m];
         if (record.VEntry == 0 || record.DATAlines != width) continue;
         step = "[4." + std::to_string(m) + "]";
-        const std::vector<std::string> members = splitComma(record.slogID_T_Obj);
+        const std::vector<std::string> members = fn_SplitCommaList(record.slogID_T_Obj);
         std::int32_t freeLanes = 0;
         for (const std::string& member : members)
-          if (memberNumber(member) == 0) ++freeLanes;
+          if (fn_CommaMemberNumberStrict(member) == 0) ++freeLanes;
         if (freeLanes == 0) continue;
         step = "[5]";
         if (target == 0 || freeLanes < targetFree) {
@@ -271,13 +238,13 @@ void Defragmentation_SpMemoryForBits() {
       // The source's highest lane in use moves into the target's lowest free lane.
       std::int32_t movedLane = 0;
       for (std::size_t l = sourceList.size(); l >= 1; --l)
-        if (memberNumber(sourceList[l - 1]) > 0) {
+        if (fn_CommaMemberNumberStrict(sourceList[l - 1]) > 0) {
           movedLane = static_cast<std::int32_t>(l);
           break;
         }
       std::int32_t targetLane = 0;
       for (std::size_t l = 1; l <= targetList.size(); ++l)
-        if (memberNumber(targetList[l - 1]) == 0) {
+        if (fn_CommaMemberNumberStrict(targetList[l - 1]) == 0) {
           targetLane = static_cast<std::int32_t>(l);
           break;
         }

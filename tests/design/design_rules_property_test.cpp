@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "core/comma_list.h"
 #include "core/compaction.h"
 #include "core/defragmentation.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
-#include "design/comma_list.h"
 #include "design/design_rules_fixture.h"
 #include "design/line_delete.h"
 #include "design/object_delete.h"

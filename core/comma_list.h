@@ -1,6 +1,7 @@
 // Comma-separated lists of record indexes as the design records keep them (a memory record's
 // object list, a part clone's source list, a module's non-port connection triples): splitting,
-// joining and reading a member as a number. Used by the deletion rules of this folder.
+// joining and reading a member as a number. Used by the design deletion rules, the table inserts,
+// the defragmentation and its clean-up.
 #pragma once
 
 #include <cstdint>
@@ -16,5 +17,7 @@ std::string fn_JoinCommaList(const std::vector<std::string>& members);
 // A member read as a whole number: blanks around are ignored and an empty member reads as 0; any
 // other text that is not a whole number is a type-mismatch failure (error 13).
 std::int64_t fn_CommaMemberNumber(const std::string& member);
+// The same, but an empty member is a type-mismatch failure too.
+std::int64_t fn_CommaMemberNumberStrict(const std::string& member);
 
 }  // namespace kel

@@ -1,5 +1,5 @@
 // Comma-separated index lists of the design records: split, join and member value.
-#include "design/comma_list.h"
+#include "core/comma_list.h"
 
 #include <cctype>
 #include <cstdint>
@@ -33,15 +33,17 @@ std::string fn_JoinCommaList(const std::vector<std::string>& members) {
   return text;
 }
 
-std::int64_t fn_CommaMemberNumber(const std::string& member) {
+namespace {
+
+std::int64_t memberNumber(const std::string& member, bool emptyIsZero) {
   std::string::size_type first = 0;
   std::string::size_type last = member.size();
   while (first < last && member[first] == ' ') ++first;
   while (last > first && member[last - 1] == ' ') --last;
-  if (first == last) return 0;
+  if (first == last && emptyIsZero) return 0;
   std::string::size_type pos = first;
   bool negative = false;
-  if (member[pos] == '-' || member[pos] == '+') {
+  if (pos < last && (member[pos] == '-' || member[pos] == '+')) {
     negative = member[pos] == '-';
     ++pos;
   }
@@ -54,6 +56,14 @@ std::int64_t fn_CommaMemberNumber(const std::string& member) {
     value = value * 10 + (member[pos] - '0');
   }
   return negative ? -value : value;
+}
+
+}  // namespace
+
+std::int64_t fn_CommaMemberNumber(const std::string& member) { return memberNumber(member, true); }
+
+std::int64_t fn_CommaMemberNumberStrict(const std::string& member) {
+  return memberNumber(member, false);
 }
 
 }  // namespace kel

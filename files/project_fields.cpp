@@ -1,0 +1,126 @@
+// The checked fields of a project file record line (see project_fields.h).
+#include "files/project_fields.h"
+
+#include <utility>
+
+#include "core/records.h"
+#include "files/project_format.h"
+#include "files/project_state.h"
+
+namespace kel {
+
+ProjectRecordFields::ProjectRecordFields(ProjectFileInput& input, std::string section,
+                                         std::int64_t record, std::size_t count)
+    : section_(std::move(section)), record_(record) {
+  line_ = input.readLine();
+  lineNumber_ = input.lineNumber();
+  splitFields(line_, fields_);
+  if (fields_.size() < count) {
+    fail("the record has " + std::to_string(fields_.size()) + " fields instead of " +
+         std::to_string(count));
+  }
+}
+
+void ProjectRecordFields::fail(const std::string& what) const {
+  std::string where = section_;
+  if (record_ > 0) where += " record " + std::to_string(record_);
+  throw ProjectFileRefusal{lineNumber_, where + ": " + what};
+}
+
+std::int64_t ProjectRecordFields::integer(std::size_t field, std::int64_t low,
+                                          std::int64_t high) const {
+  std::int64_t value = 0;
+  if (!fn_FieldInteger(fields_[field - 1], low, high, value)) {
+    fail("field " + std::to_string(field) + " is not a number between " + std::to_string(low) +
+         " and " + std::to_string(high));
+  }
+  return value;
+}
+
+std::int16_t ProjectRecordFields::truth(std::size_t field) const {
+  std::int16_t value = 0;
+  if (!fn_FieldTruth(fields_[field - 1], value)) {
+    fail("field " + std::to_string(field) + " is not True or False");
+  }
+  return value;
+}
+
+double ProjectRecordFields::real(std::size_t field) const {
+  double value = 0;
+  if (!fn_FieldDouble(fields_[field - 1], value)) {
+    fail("field " + std::to_string(field) + " is not a number");
+  }
+  return value;
+}
+
+void ProjectRecordFields::refused(const char* table) const {
+  fail(std::string(table) + " refused the record (code " + std::to_string(globSQLxErrCode) + ")");
+}
+
+std::int64_t ProjectRecordFields::ref(std::size_t field, std::int64_t count,
+                                      const char* what) const {
+  std::int64_t value = 0;
+  if (!fn_FieldInteger(fields_[field - 1], INT32_MIN, INT32_MAX, value) || value < 1 ||
+      value > count) {
+    fail("field " + std::to_string(field) + " names " + what + " " +
+         std::string(fields_[field - 1]) + ", which the file does not hold");
+  }
+  return value;
+}
+
+std::int64_t ProjectRecordFields::optionalRef(std::size_t field, std::int64_t count,
+                                              std::int64_t lowest, const char* what) const {
+  const std::int64_t value = integer(field, lowest, INT32_MAX);
+  if (value > count) {
+    fail("field " + std::to_string(field) + " names " + what + " " + std::to_string(value) +
+         ", which the file does not hold");
+  }
+  return value;
+}
+
+std::vector<std::int64_t> ProjectRecordFields::refList(std::size_t field, std::int64_t count,
+                                                       bool zeroAllowed, const char* what) const {
+  std::vector<std::string_view> members;
+  splitCommaList(fields_[field - 1], members);
+  std::vector<std::int64_t> out;
+  for (std::string_view member : members) {
+    std::int64_t value = 0;
+    if (!fn_FieldInteger(member, zeroAllowed ? 0 : 1, count, value)) {
+      fail("field " + std::to_string(field) + " names " + what + " " + std::string(member) +
+           ", which the file does not hold");
+    }
+    out.push_back(value);
+  }
+  return out;
+}
+
+bool readProjectCounters(const ProjectRecordFields& r, std::vector<std::int64_t>& counters) {
+  const std::size_t n = r.size();
+  if (n < static_cast<std::size_t>(kCountersFieldsOld) ||
+      (n > static_cast<std::size_t>(kCountersFieldsOld) &&
+       n < static_cast<std::size_t>(kCountersFieldsFull))) {
+    r.fail("the line has " + std::to_string(n) + " fields instead of 22 (or 18)");
+  }
+  const bool fullForm = n >= static_cast<std::size_t>(kCountersFieldsFull);
+  const std::size_t taken = fullForm ? kCountersFieldsFull : kCountersFieldsOld;
+  // The lowest and highest value of each counter (the capacity of the table it counts).
+  static constexpr std::int64_t kHigh[kCountersFieldsFull] = {
+      kMaxSysClocks, INT16_MAX, INT32_MAX, INT16_MAX, 32,    2048,  INT16_MAX, 2048,
+      INT16_MAX,     65536,     131072,    262144,    32767, 65536, 262144,    kMaxMemories,
+      32767,         32767,     16,        32,        24,    32};
+  static constexpr std::int64_t kLow[kCountersFieldsFull] = {
+      1, INT16_MIN, 0, INT16_MIN, 1, 1, INT16_MIN, 1, INT16_MIN, 0, 0,
+      0, 0,         0, 0,         0, 0, 0,         0, 0,         0, 0};
+  counters.assign(kCountersFieldsFull, 0);
+  for (std::size_t i = 0; i < taken; ++i) counters[i] = r.integer(i + 1, kLow[i], kHigh[i]);
+  return fullForm;
+}
+
+void openProjectSection(const ProjectFileInput& input) {
+  ImEx_ImportProject_REM();
+  if (globImportCheckResult != kCheckOK) {
+    throw ProjectFileRefusal{input.lineNumber(), "unexpected control line"};
+  }
+}
+
+}  // namespace kel

@@ -1,0 +1,103 @@
+// One record line of a project file split into its fields, with checked conversions: the project
+// reader and the module import read every record through it. Every failure refuses the file at
+// this line (ProjectFileRefusal naming the section and record).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/project_reader.h"
+
+namespace kel {
+
+class ProjectRecordFields {
+ public:
+  // Reads the next line of `input` as record `record` (0: no record number in messages) of
+  // `section`; refuses it when it has fewer than `count` fields.
+  ProjectRecordFields(ProjectFileInput& input, std::string section, std::int64_t record,
+                      std::size_t count);
+
+  [[noreturn]] void fail(const std::string& what) const;
+
+  // Field numbers count from 1.
+  std::int64_t integer(std::size_t field, std::int64_t low, std::int64_t high) const;
+  std::int16_t i16(std::size_t field) const {
+    return static_cast<std::int16_t>(integer(field, INT16_MIN, INT16_MAX));
+  }
+  std::int32_t i32(std::size_t field) const {
+    return static_cast<std::int32_t>(integer(field, INT32_MIN, INT32_MAX));
+  }
+  std::uint8_t u8(std::size_t field) const {
+    return static_cast<std::uint8_t>(integer(field, 0, 255));
+  }
+  std::string text(std::size_t field) const { return std::string(fields_[field - 1]); }
+  std::int16_t truth(std::size_t field) const;
+  double real(std::size_t field) const;
+
+  // A reference that must name a record of `table` in use (1..its count).
+  template <class Table>
+  void requireLive(const Table& table, std::int64_t value, std::size_t field,
+                   const char* what) const {
+    if (!table.isLive(value) || value > static_cast<std::int64_t>(table.cur)) {
+      fail("field " + std::to_string(field) + " names " + what + " " + std::to_string(value) +
+           ", which does not exist");
+    }
+  }
+  // An insert into `table` that was refused.
+  [[noreturn]] void refused(const char* table) const;
+
+  // A reference to record 1..count of the file's section `what`.
+  std::int64_t ref(std::size_t field, std::int64_t count, const char* what) const;
+  // A reference that may also be `none` or lower (no record): checked only when above 0.
+  std::int64_t optionalRef(std::size_t field, std::int64_t count, std::int64_t lowest,
+                           const char* what) const;
+  // A comma list whose members name records 1..count (or 0 when zeroAllowed).
+  std::vector<std::int64_t> refList(std::size_t field, std::int64_t count, bool zeroAllowed,
+                                    const char* what) const;
+
+  std::size_t size() const { return fields_.size(); }
+  std::string_view field(std::size_t i) const { return fields_[i - 1]; }
+  std::int32_t lineNumber() const { return lineNumber_; }
+
+ private:
+  std::string section_;
+  std::int64_t record_;
+  std::string_view line_;  // held by the input
+  std::int32_t lineNumber_ = 0;
+  std::vector<std::string_view> fields_;
+};
+
+// Index of each table count in the Counters line (0-based).
+enum ProjectCounter {
+  kCntSysClock = 0,
+  kCntSysClockIdx = 1,
+  kCntTime = 2,
+  kCntLatest = 3,
+  kCntClock = 4,
+  kCntModule = 5,
+  kCntScreen = 7,
+  kCntObject = 9,
+  kCntSignal = 10,
+  kCntLine = 11,
+  kCntLineSS = 12,
+  kCntScrObj = 13,
+  kCntObjSig = 14,
+  kCntSpMemory = 15,
+  kCntSpSM = 16,
+  kCntLabelGP = 17,
+  kCntTrigg = 18,
+  kCntTriggClk = 19,
+  kCntGraphSig = 20,
+  kCntGraphClock = 21,
+};
+
+// Checks the Counters line `r` (the full form of 22 fields or the older one of 18) and puts its
+// values into `counters` (22 of them, those the older form lacks 0); true for the full form.
+bool readProjectCounters(const ProjectRecordFields& r, std::vector<std::int64_t>& counters);
+
+// Reads the opening lines of the next section; refuses a control line found there.
+void openProjectSection(const ProjectFileInput& input);
+
+}  // namespace kel
