@@ -27,6 +27,11 @@ namespace kel {
 
 namespace {
 
+// Whether objects of the type are evaluated only when their inputs change (EvalFlag "N").
+inline bool evaluatedOnChangeOnly(const TypeObjRecord& type) {
+  return type.EvalFlag.size() == 1 && type.EvalFlag[0] == 'N';
+}
+
 // Whether a clock period divides the time (a period below 1 divides nothing).
 bool divides(std::int32_t period, std::int32_t time) { return period > 0 && time % period == 0; }
 
@@ -127,7 +132,7 @@ bool equationsWouldChangeNothing(const ObjectRecord& object, std::int32_t object
                                  std::int16_t typeCode) {
   if (SysClock_NumOfClk == 0 || object.Stanje_Out_ps.empty()) return false;
   const TypeObjRecord& type = std::as_const(T_TypeObj)[typeCode];
-  const bool onChangeOnly = type.EvalFlag == "N";
+  const bool onChangeOnly = evaluatedOnChangeOnly(type);
   if (onChangeOnly && globSimPass <= 1) return false;
   if (!inputsAsLastSeen(object, type)) return false;
   if (onChangeOnly) return true;
@@ -139,7 +144,7 @@ bool equationsWouldChangeNothing(const ObjectRecord& object, std::int32_t object
 
 // Evaluates the object by its equations, remembering for a "D" object whether it held.
 void evaluateEquations(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx) {
-  if (std::as_const(T_TypeObj)[typeCode].EvalFlag == "N") {
+  if (evaluatedOnChangeOnly(std::as_const(T_TypeObj)[typeCode])) {
     Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
     return;
   }

@@ -63,7 +63,8 @@ std::string hexComplement(const std::string& value, std::int32_t width) {
 bool skipUnchangedObject(std::int32_t objectIdx) {
   const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
   const TypeObjRecord& type = std::as_const(T_TypeObj)[object.ID_T_TObj];
-  return type.EvalFlag == "N" && globInputState == object.Stanje_In && globSimPass > 1;
+  return globSimPass > 1 && type.EvalFlag.size() == 1 && type.EvalFlag[0] == 'N' &&
+         globInputState == object.Stanje_In;
 }
 
 void reportEvaluatorFailure(const std::string& evaluator, const std::string& step,

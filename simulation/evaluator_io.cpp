@@ -133,9 +133,12 @@ void SimulacijaFormiranjeIzlaza(std::int32_t objectIdx, std::int16_t negationMod
     const TypeObjRecord& type = std::as_const(T_TypeObj)[object.ID_T_TObj];
 
     step = "[2]";
-    static std::string out;  // reused between evaluations
+    // The outputs are joined straight into Stanje_Out (reusing its storage): the rows read
+    // nothing of the object, and nothing below can fail half-way.
+    std::string& out = object.Stanje_Out;
     out.clear();
-    for (std::int32_t r = type.nIn + 1; r <= type.nIn + type.nOut; ++r) {
+    const std::int32_t last = type.nIn + type.nOut;
+    for (std::int32_t r = type.nIn + 1; r <= last; ++r) {
       const ConnValue& row = globConnValues[r];
       if (r == negationMode || (negationMode == -1 && row.negated == 1)) {
         out += fn_SignalNot(row.value, row.width, kModeOutput);
@@ -146,7 +149,6 @@ void SimulacijaFormiranjeIzlaza(std::int32_t objectIdx, std::int16_t negationMod
 
     step = "[3]";
     object.Stanje_In = globInputState;
-    object.Stanje_Out = out;
     if (object.Stanje_Out_ps.empty() || SysClock_NumOfClk == 0) object.Stanje_Out_ps = out;
   } catch (...) {
     MsgCriticalCaught("SimulacijaFormiranjeIzlaza", step, "END");
