@@ -68,6 +68,17 @@ class LazyArray {
     if (!chunk) return blank();
     return chunk[static_cast<std::size_t>(i % kChunkLen)];
   }
+  // Elements i..i+count-1 as one plain run when they all lie in the bounds and in one chunk that
+  // has storage; nullptr otherwise (the caller then reads them one by one through operator[]).
+  // For hot loops that read several neighbouring elements.
+  const T* run(std::int64_t i, std::int64_t count) const {
+    if (i < 0 || count < 1 || i + count > N) return nullptr;
+    const std::int64_t c = i / kChunkLen;
+    if ((i + count - 1) / kChunkLen != c) return nullptr;
+    const auto& chunk = chunks_[static_cast<std::size_t>(c)];
+    if (!chunk) return nullptr;
+    return chunk.get() + (i % kChunkLen);
+  }
   // Whether element i has storage of its own (elements without it hold T{}).
   bool allocated(std::int64_t i) const {
     check(i);
@@ -149,6 +160,11 @@ class RecordTable {
   bool isLive(std::int64_t i) const { return inRange(i) && rows_[i].VEntry != 0; }
   // Whether record i has storage of its own.
   bool allocated(std::int64_t i) const { return rows_.allocated(i); }
+  // Records i..i+count-1 as one plain run when they lie in 1..Cap and share storage; nullptr
+  // otherwise (read them through operator[] then).
+  const Rec* run(std::int64_t i, std::int64_t count) const {
+    return i >= 1 ? rows_.run(i, count) : nullptr;
+  }
 
   // Back to the start state: empty, every record free with zero fields, no storage held.
   void reset() {

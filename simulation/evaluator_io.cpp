@@ -74,14 +74,25 @@ void SimulacijaPripremaVrednostiSignala(std::int16_t typeCode, std::int32_t obje
     }
 
     step = "[3]";
+    // The connector and link records of the object, taken as plain runs when they share storage
+    // (the usual case); otherwise each is read through the checked lookup.
+    const ConnexionRecord* connectors = T_Connexion.run(type.ID_T_Connexion_od, n);
+    const ObjSigRecord* links = Ti_ObjSig.run(object.ID_Ti_ObjSig_UL_od, nIn);
     globInputState.clear();
     for (std::int32_t k = 1; k <= nIn; ++k) {
       ConnValue& row = globConnValues[k];
-      const ConnexionRecord& connector = std::as_const(T_Connexion)[type.ID_T_Connexion_od + k - 1];
+      const ConnexionRecord& connector =
+          connectors != nullptr ? connectors[k - 1]
+                                : std::as_const(T_Connexion)[type.ID_T_Connexion_od + k - 1];
       row.width = connectorWidth(connector, object.ExpandConn);
-      const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
-      if (!Ti_ObjSig.inRange(linkRow) && linkRow != 0) throw subscriptOutOfRange();
-      const std::int32_t signalIdx = std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal;
+      std::int32_t signalIdx;
+      if (links != nullptr) {
+        signalIdx = links[k - 1].ID_T_Signal;
+      } else {
+        const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
+        if (!Ti_ObjSig.inRange(linkRow) && linkRow != 0) throw subscriptOutOfRange();
+        signalIdx = std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal;
+      }
       const std::string* value = signalIdx > 0 ? &signalValue(signalIdx) : nullptr;
       if (value == nullptr || isZ(*value)) {
         zFill(globZInputValue, row.width, row.value);
@@ -104,7 +115,8 @@ void SimulacijaPripremaVrednostiSignala(std::int16_t typeCode, std::int32_t obje
     for (std::int32_t k = 1; k <= type.nOut; ++k) {
       ConnValue& row = globConnValues[nIn + k];
       const ConnexionRecord& connector =
-          std::as_const(T_Connexion)[type.ID_T_Connexion_od + nIn + k - 1];
+          connectors != nullptr ? connectors[nIn + k - 1]
+                                : std::as_const(T_Connexion)[type.ID_T_Connexion_od + nIn + k - 1];
       row.width = connectorWidth(connector, object.ExpandConn);
       const std::size_t rest = pos < stored.size() ? stored.size() - pos : 0;
       std::size_t take = rest;
