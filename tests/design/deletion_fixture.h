@@ -26,17 +26,13 @@
 #include "design/signal_delete.h"
 #include "platform/headless.h"
 #include "simulation/bus_links.h"
+#include "tests/common/design_start.h"
 
 namespace kel::testing {
 
 class DeletionTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    Init_RegSett();
-    resetRecordTables();
-    Deklaracija_VelicineSlika();
-    Inicijalizacija_Biblioteke_Kola();
-  }
+  static void SetUpTestSuite() { kel::testing::buildLibraryForTests(); }
   static void TearDownTestSuite() { resetRecordTables(); }
 
   void SetUp() override {
@@ -48,12 +44,7 @@ class DeletionTest : public ::testing::Test {
     resetSignalDeleteValues();
     resetLineDeleteValues();
     resetBusLinkValues();
-    T_SysClock_cur = 1;
-    T_SysClock[1].SysClock = 1;
-    T_SysClock[1].VEntry = -1;
-    ASSERT_TRUE(T_Clock_Insert(1, "Main Clock", 1));
-    ASSERT_TRUE(T_Module_Insert("Main", 0, 1, 0, 0, "", 0, 100, ""));
-    ASSERT_TRUE(T_Screen_Insert("Main Form", 0, 1, 1, 0, 0, 0, 0));
+    ASSERT_TRUE(kel::testing::insertMainModule());
     globCanvasUnloadHook = [this](const std::string& array, std::int32_t index) {
       unloaded.emplace_back(array, index);
     };

@@ -17,6 +17,7 @@
 #include "core/tables_work.h"
 #include "design/library.h"
 #include "simulation/evaluation.h"
+#include "tests/common/design_start.h"
 
 namespace kel {
 namespace {
@@ -28,12 +29,7 @@ constexpr char kMsg305Text[] = "There is not enough room for new object.";
 // screen, the shown module and screen 1, the cascade at 0.
 class ObjectInsertTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    Init_RegSett();
-    resetRecordTables();
-    Deklaracija_VelicineSlika();
-    Inicijalizacija_Biblioteke_Kola();
-  }
+  static void SetUpTestSuite() { kel::testing::buildLibraryForTests(); }
   static void TearDownTestSuite() { resetRecordTables(); }
 
   void SetUp() override {
@@ -44,12 +40,7 @@ class ObjectInsertTest : public ::testing::Test {
     resetMessageService();
     resetMainWindowValues();
     resetObjectInsertValues();
-    T_SysClock_cur = 1;
-    T_SysClock[1].SysClock = 1;
-    T_SysClock[1].VEntry = -1;
-    ASSERT_TRUE(T_Clock_Insert(1, "Main Clock", 1));
-    ASSERT_TRUE(T_Module_Insert("Main", 0, 1, 0, 0, "", 0, 100, ""));
-    ASSERT_TRUE(T_Screen_Insert("Main Form", 0, 1, 1, 0, 0, 0, 0));
+    ASSERT_TRUE(kel::testing::insertMainModule());
   }
   void TearDown() override {
     resetDesignTables();

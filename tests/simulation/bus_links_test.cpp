@@ -16,6 +16,7 @@
 #include "core/tables_signals.h"
 #include "design/library.h"
 #include "platform/services.h"
+#include "tests/common/design_start.h"
 
 namespace kel {
 namespace {
@@ -24,12 +25,7 @@ namespace {
 // by the tests. BUS lines go on the screen of the module that holds the BUS.
 class BusLinksTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    Init_RegSett();
-    resetRecordTables();
-    Deklaracija_VelicineSlika();
-    Inicijalizacija_Biblioteke_Kola();
-  }
+  static void SetUpTestSuite() { kel::testing::buildLibraryForTests(); }
   static void TearDownTestSuite() { resetRecordTables(); }
 
   void SetUp() override {
@@ -37,12 +33,7 @@ class BusLinksTest : public ::testing::Test {
     resetSignalTables();
     resetMessageService();
     resetBusLinkValues();
-    T_SysClock_cur = 1;
-    T_SysClock[1].SysClock = 1;
-    T_SysClock[1].VEntry = -1;
-    ASSERT_TRUE(T_Clock_Insert(1, "Main Clock", 1));
-    ASSERT_TRUE(T_Module_Insert("Main", 0, 1, 0, 0, "", 0, 100, ""));
-    ASSERT_TRUE(T_Screen_Insert("Main Form", 0, 1, 1, 0, 0, 0, 0));
+    ASSERT_TRUE(kel::testing::insertMainModule());
     ASSERT_TRUE(T_Module_Insert("Sub", 1, 1, 0, 0, "", 0, 100, ""));
     ASSERT_TRUE(T_Screen_Insert("Sub Form", 1, 2, 2, 0, 0, 0, 0));
   }

@@ -28,6 +28,7 @@
 #include "simulation/snapshots.h"
 #include "simulation/state_transfer.h"
 #include "simulation/triggers.h"
+#include "tests/common/design_start.h"
 
 namespace kel::circuit {
 
@@ -39,12 +40,7 @@ inline std::int16_t typeNamed(const std::string& name) {
 }
 
 // Builds the component library (once per process is enough).
-inline void buildLibrary() {
-  Init_RegSett();
-  resetRecordTables();
-  Deklaracija_VelicineSlika();
-  Inicijalizacija_Biblioteke_Kola();
-}
+inline void buildLibrary() { kel::testing::buildLibraryForTests(); }
 
 // New Project's start: every design table empty, one system clock of step 1, "Main Clock" of
 // period 1, the main module and its screen shown, time 0, nothing prepared.
@@ -66,12 +62,7 @@ inline void startProject() {
   resetStateTransfer();
   globBrowsingSnapshots = 0;
   SysClock_NumOfClk = 0;
-  T_SysClock_cur = 1;
-  T_SysClock[1].SysClock = 1;
-  T_SysClock[1].VEntry = -1;
-  T_Clock_Insert(1, "Main Clock", 1);
-  T_Module_Insert("Main", 0, 1, 0, 0, "", 0, 100, "");
-  T_Screen_Insert("Main Form", 0, 1, 1, 0, 0, 0, 0);
+  kel::testing::insertMainModule();
   Module_ID_show = 1;
   Screen_ID_show = 1;
 }

@@ -23,6 +23,7 @@
 #include "design/library.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluator_dispatch.h"
+#include "tests/common/design_start.h"
 
 namespace kel::testing {
 
@@ -37,24 +38,14 @@ inline const std::nullopt_t kOpen = std::nullopt;
 
 class SimulationTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    Init_RegSett();
-    resetRecordTables();
-    Deklaracija_VelicineSlika();
-    Inicijalizacija_Biblioteke_Kola();
-  }
+  static void SetUpTestSuite() { kel::testing::buildLibraryForTests(); }
   static void TearDownTestSuite() { resetRecordTables(); }
 
   void SetUp() override {
     resetDesignTables();
     resetSignalTables();
     resetEvaluationState();
-    T_SysClock_cur = 1;
-    T_SysClock[1].SysClock = 1;
-    T_SysClock[1].VEntry = -1;
-    ASSERT_TRUE(T_Clock_Insert(1, "Main Clock", 1));
-    ASSERT_TRUE(T_Module_Insert("Main", 0, 1, 0, 0, "", 0, 100, ""));
-    ASSERT_TRUE(T_Screen_Insert("Main Form", 0, 1, 1, 0, 0, 0, 0));
+    ASSERT_TRUE(kel::testing::insertMainModule());
   }
   void TearDown() override {
     resetDesignTables();
