@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/command_links.h"
+#include "commands/command_links.h"
 #include "app/frm_mdi.h"
 #include "app/startup.h"
 #include "app/startup_values.h"

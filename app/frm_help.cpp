@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/command_links.h"
+#include "commands/command_links.h"
 #include "app/startup.h"
 #include "app/startup_values.h"
 #include "app/ui_state.h"

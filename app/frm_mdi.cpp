@@ -5,7 +5,7 @@
 #include "app/frm_mdi.h"
 
 #include "app/closing.h"
-#include "app/command_links.h"
+#include "commands/command_links.h"
 #include "app/frm_about.h"
 #include "app/frm_help.h"
 #include "app/option_toggles.h"
@@ -16,6 +16,7 @@
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
+#include "core/window_services.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "design/line_delete.h"
@@ -51,6 +52,14 @@ struct MarkBinding {
   platform::MenuItem* item;
 };
 
+// The menu item named `name` under `menu`, or nullptr.
+platform::MenuItem* findItem(platform::MenuItem& menu, const std::string& name) {
+  if (menu.name() == name) return &menu;
+  for (platform::MenuItem* item : menu.items())
+    if (platform::MenuItem* found = findItem(*item, name)) return found;
+  return nullptr;
+}
+
 }  // namespace
 
 FrmMDI::FrmMDI() : platform::Form("frmMDI") {
@@ -76,10 +85,7 @@ FrmMDI::FrmMDI() : platform::Form("frmMDI") {
   unloadEvent.connect([this](int& cancel) { MDIForm_Unload(cancel); });
 }
 
-FrmMDI::~FrmMDI() {
-  bindOptionMarks(false);
-  if (globMainWindow == this) globMainWindow = nullptr;
-}
+FrmMDI::~FrmMDI() { clearWindowServices(); }
 
 void FrmMDI::connectHandlers() {
   auto on = [](MenuItem& item, auto handler) { item.click.connect(handler); };
@@ -120,9 +126,8 @@ void FrmMDI::connectHandlers() {
   TimerMDI.timer.connect([this] { TimerMDI_Timer(); });
 }
 
-// The option marks of core/main_window_values.h read and set these items while the window
-// exists.
-void FrmMDI::bindOptionMarks(bool bind) {
+// Shows the option marks of core/main_window_values.h on their menu items.
+void FrmMDI::showOptionMarks() {
   const MarkBinding bindings[] = {
       {&kel::mnu_View_TrgAlert, &mnu_View_TrgAlert},
       {&kel::mnu_View_MsgAlert, &mnu_View_MsgAlert},
@@ -139,13 +144,64 @@ void FrmMDI::bindOptionMarks(bool bind) {
       {&kel::mnu_Simulation_SG[0], &mnu_Simulation_SG[0]},
       {&kel::mnu_Simulation_SG[1], &mnu_Simulation_SG[1]},
       {&kel::mnu_Simulation_ReConfigOnOff, &mnu_Simulation_ReConfigOnOff}};
-  for (const MarkBinding& binding : bindings) binding.mark->bind(bind ? binding.item : nullptr);
+  for (const MarkBinding& binding : bindings) binding.item->setChecked(binding.mark->checked());
+}
+
+// The main window's slices of the window services (core/window_services.h): its caption, its
+// option marks, the menu commands it owns, the mouse pointer and what New Project and the file
+// commands show in its menus.
+void FrmMDI::fillWindowServices() {
+  WindowServices& services = windowServices();
+  MainWindowSlice& main = services.mainWindow;
+  main.caption = [this] { return caption(); };
+  main.showOptions = [this] { showOptionMarks(); };
+  main.runCommand = [this](const std::string& id) {
+    for (MenuItem* menu : platform::menuBar(*this)) {
+      if (MenuItem* item = findItem(*menu, id)) {
+        item->raiseMenuClick();
+        return;
+      }
+    }
+  };
+  main.prepareEditorMenus = [this](std::int16_t style) {
+    for (MenuItem* popup : {&mnu_PM_Canvas, &mnu_PM_Object, &mnu_PM_Signal, &mnu_PM_Special}) {
+      popup->setVisible(false);
+      popup->setEnabled(false);
+    }
+    for (int item = 0; item <= 3; ++item) mnu_View_HierarchyType[item].setChecked(item == style);
+  };
+  main.showProjectFileName = [this](const std::string& fileName) {
+    mnu_Window_FileName.setCaption(fileName);
+    mnu_File_SaveProject.setEnabled(true);
+  };
+  main.newProject = [this] {
+    mnu_Window_FileName.setCaption("<New Project>");
+    mnu_File_SaveProject.setEnabled(false);
+  };
+  main.askSaveChanges = [](const std::string& title) {
+    if (!fn_SaveQuestionApplies()) return true;
+    const int answer = fn_AskSaveQuestion(title);
+    if (answer == platform::kAnsCancel) return false;
+    if (answer == platform::kAnsYes) return fn_SaveBeforeDiscard();
+    return true;
+  };
+  PointerSlice& pointer = services.pointer;
+  pointer.hourglass = Taster_MousePointer_Hourglass;
+  pointer.normal = Taster_MousePointer_Normal;
+  pointer.editorHourglass = [] {
+    if (FrmGE* editor = frmGE.ifLoaded()) editor->setMousePointer(platform::kPointerHourglass);
+  };
+  showOptionMarks();
+}
+
+void FrmMDI::clearWindowServices() {
+  windowServices().mainWindow = {};
+  windowServices().pointer = {};
 }
 
 void FrmMDI::MDIForm_Load() {
   guarded("MDIForm_Load[frmMDI]", [this] {
-    globMainWindow = this;
-    bindOptionMarks(true);
+    fillWindowServices();
     platform::Services& desk = platform::services();
     move(0, 0, desk.screenWidth(), desk.screenHeight());
     setWindowState(2);
@@ -154,10 +210,7 @@ void FrmMDI::MDIForm_Load() {
   });
 }
 
-void FrmMDI::MDIForm_Unload(int&) {
-  bindOptionMarks(false);
-  if (globMainWindow == this) globMainWindow = nullptr;
-}
+void FrmMDI::MDIForm_Unload(int&) { clearWindowServices(); }
 
 void FrmMDI::MDIForm_QueryUnload(int& cancel, int unloadMode) {
   try {
@@ -186,7 +239,7 @@ void FrmMDI::MDIForm_QueryUnload(int& cancel, int unloadMode) {
     globAppClosing = -1;
     if (globTimerMDIMode != 2) {
       frmHelp.unload();
-      if (globCommandLinks.unloadDialogWindow) globCommandLinks.unloadDialogWindow();
+      UnloadDialogWindow();
       frmGE.unload();
       frmAbout.get();  // the farewell screen: its load shows it and arms the timer
       globTimerMDIMode = 2;
@@ -312,7 +365,7 @@ void FrmMDI::mnu_Edit_Undo_Click() {
     globUndoKind = 0;
     const std::string caption = mnu_Edit_Undo.caption();
     const bool groupShown =
-        globCommandLinks.groupSelectionVisible && globCommandLinks.groupSelectionVisible();
+        GroupSelectionVisible();
     if (caption == "Undo Alignment") {
       Taster_mnu_PM_Special_Alignment("Undo");
     } else if (caption == "Undo Signal") {

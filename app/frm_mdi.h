@@ -170,7 +170,9 @@ class FrmMDI : public platform::Form {
 
  private:
   void connectHandlers();
-  void bindOptionMarks(bool bind);
+  void showOptionMarks();
+  void fillWindowServices();
+  void clearWindowServices();
   // The end of every file command but New Project and Exit: the hold timer enables the editor
   // window again after the file-operation interval.
   void armFileOpHoldTimer();

@@ -1,11 +1,11 @@
 // The option toggles and the defragmentation command of app/option_toggles.h.
 #include "app/option_toggles.h"
 
-#include "app/command_links.h"
+#include "commands/command_links.h"
 #include "app/startup_values.h"
 #include "app/ui_state.h"
 #include "core/compaction.h"
-#include "core/defragmentation.h"
+#include "design/defragment.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "simulation/run_control.h"
@@ -71,20 +71,15 @@ void Taster_mnu_Simulation_ReConfigOnOff() {
 
 void Taster_SwitchOnOff_Ruler() {
   // Without the canvas rulers the mark itself stands for them.
-  const bool shown =
-      globCommandLinks.rulerShown ? globCommandLinks.rulerShown() : mnu_View_Ruler.checked();
+  const bool shown = RulerShown();
   mnu_View_Ruler.setChecked(!shown);
   Taster_SwitchOnOff_Message(kCaptionRuler, shown ? 0 : -1);
-  if (globCommandLinks.flipRulers) globCommandLinks.flipRulers();
+  FlipRulers();
 }
 
 void Taster_mnu_Project_DataDefrag() {
   try {
-    Defragmentation();
-    Defragmentation_T_LabelGP();
-    Defragmentation_Tp_LineScr();
-    Defragmentation_Tp_ONC();
-    Defragmentation_Tp_SpSMC();
+    DefragmentAndCompact();
   } catch (...) {
     MsgCriticalCaught("Taster_mnu_Project_DataDefrag", "[1]", "END");
   }

@@ -1,7 +1,7 @@
 // The save question of app/save_question.h.
 #include "app/save_question.h"
 
-#include "app/command_links.h"
+#include "commands/command_links.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_design.h"

@@ -8,21 +8,21 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/command_links.h"
+#include "commands/command_links.h"
 #include "app/frm_about.h"
 #include "app/frm_help.h"
 #include "app/frm_mdi.h"
 #include "app/save_question.h"
 #include "app/startup_values.h"
 #include "app/ui_state.h"
-#include "commands/file_command_links.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
+#include "core/window_services.h"
 #include "core/numbers.h"
 #include "core/records.h"
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "core/tables_work.h"
 #include "design/library.h"
 #include "design/line_geometry.h"
@@ -30,6 +30,7 @@
 #include "files/project_format.h"
 #include "files/project_reader.h"
 #include "files/project_state.h"
+#include "files/submodule_symbol.h"
 #include "platform/form.h"
 #include "platform/process.h"
 #include "platform/services.h"
@@ -138,26 +139,6 @@ void setSignalGraph() {
   globSigGraphRefWidth = 11500;
   globSigGraphLabelWidth = 1250;
   Taster_SignalGraph_Clear("INIT_SG", "StartUp");
-}
-
-// The windows' part of the project file procedures: the save question of New Project and what a
-// New Project shows in the main window.
-void installProjectWindowHooks() {
-  globProjectWindowHooks.askSaveChanges = [](const std::string& title) {
-    if (!fn_SaveQuestionApplies()) return true;
-    const int answer = fn_AskSaveQuestion(title);
-    if (answer == platform::kAnsCancel) return false;
-    if (answer == platform::kAnsYes) return fn_SaveBeforeDiscard();
-    return true;
-  };
-  auto previous = globProjectWindowHooks.newProjectWindows;
-  globProjectWindowHooks.newProjectWindows = [previous] {
-    if (FrmMDI* mdi = frmMDI.ifLoaded()) {
-      mdi->mnu_Window_FileName.setCaption("<New Project>");
-      mdi->mnu_File_SaveProject.setEnabled(false);
-    }
-    if (previous) previous();
-  };
 }
 
 }  // namespace
@@ -275,9 +256,6 @@ void Init_MDI_Load() {
     step = "[8]";
     Inicijalizacija_Biblioteke_Kola();
     TpLSaIDX = 1;
-    installDefragmentationCleanup();
-    installProjectWindowHooks();
-    installFileCommands();
     step = "[9]";
     FrmGE& ge = frmGE.get();  // the editor window exists from here on, behind the splash
     const std::string startUpProject = fn_ProgramFolder() + "/" + kStartUpProjectName;
@@ -330,12 +308,10 @@ void resetProgramState() {
   resetNumberText();
   globProgramVersion.clear();
   globCommandLine.clear();
-  globSaveProjectOK = -1;
-  globSaveAsRequired = 0;
+  resetCommandLinkValues();
   globSaveQuestionENG.clear();
   globSaveQuestionSRP.clear();
-  globCommandLinks = {};
-  globProjectWindowHooks = {};
+  windowServices() = {};
 }
 
 }  // namespace kel

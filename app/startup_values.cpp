@@ -2,16 +2,17 @@
 // again in the same process.
 #include "app/startup_values.h"
 
+#include "files/submodule_symbol.h"
+
 namespace kel {
 
 void resetStartupValues() {
+  resetSubModuleSymbolLayout();
   globSplashDone = 0;
   globTimerMDIMode = 0;
   globAboutFromMenu = 0;
   globAppCaptionShort.clear();
   globAppTitle.clear();
-  globSwitch_nonXPtitle = 0;
-  globSwitch_ExtraDebug = 0;
   globSwitch_HlpFile = 0;
   globSwitch_Help = 0;
   globHlpFileName.clear();
@@ -37,13 +38,6 @@ void resetStartupValues() {
   globRouteBoxClearance = 0;
   globRouteStub = {};
   globRouteMargin = 0;
-  globSubModuleLabelOffsetX = 0;
-  globSubModuleLabelOffsetY = 0;
-  globSubModuleDefaultHeight = 0;
-  globSubModuleDefaultWidth = {};
-  globPortFirstOffset = 0;
-  globPortSpacing = 0;
-  globPortSymbolExtra = 0;
   globOpenModeMarkWidth = 0;
   globOpenModeMarkHeight = 0;
   globOpenModeMarkInsetX = 0;
@@ -53,13 +47,11 @@ void resetStartupValues() {
   globNewSignalFirstPoint = 0;
   globUP2011HiddenPos = 0;
   globDeclarationsBuiltIn = 0;
-  globHierarchyTreeStyle = 0;
   globFreeStyleSnapBase = 0;
   globConnSpotWidth = 0;
   globConnSpotHeight = 0;
   globConnSpotOffsetX = 0;
   globConnSpotOffsetY = 0;
-  globEditorMode.clear();
   globTriggEventID = 0;
   globExpandDialogOpening = 0;
   globReConfigOn = -1;
@@ -80,7 +72,6 @@ void resetStartupValues() {
   globStateHexPrefix.clear();
   globStateLabelsFollowColour = 0;
   globNewEndLineNameShown = 0;
-  globFileFilterProject.clear();
   globFileFilterMemory.clear();
 }
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/memory_commands.h"
+#include "commands/memory_commands.h"
 
 namespace kel {
 
@@ -32,8 +32,6 @@ inline constexpr char kProductWord[] = "Kelvatra";
 // ---------------------------------------------------------------------------------------------
 // Command-line switches.
 
-inline std::int16_t globSwitch_nonXPtitle = 0;  // the editor window keeps its full height
-inline std::int16_t globSwitch_ExtraDebug = 0;  // the editor window adds its "Simulation" tab
 inline std::int16_t globSwitch_HlpFile = 0;     // "-HlpFile" names the help page
 inline std::int16_t globSwitch_Help = 0;        // the switch list is written at start-up
 inline std::string globHlpFileName;             // the page after "-HlpFile", upper case
@@ -80,13 +78,6 @@ inline std::int16_t globScreenClearSuppressed = 0;
 inline std::int32_t globRouteBoxClearance = 0;
 inline std::array<std::int32_t, 2> globRouteStub{};
 inline std::int32_t globRouteMargin = 0;
-inline std::int16_t globSubModuleLabelOffsetX = 0;
-inline std::int16_t globSubModuleLabelOffsetY = 0;
-inline std::int16_t globSubModuleDefaultHeight = 0;
-inline std::array<std::int16_t, 2> globSubModuleDefaultWidth{};  // plain, with ports
-inline std::int32_t globPortFirstOffset = 0;
-inline std::int32_t globPortSpacing = 0;
-inline std::int32_t globPortSymbolExtra = 0;
 inline std::int32_t globOpenModeMarkWidth = 0;
 inline std::int32_t globOpenModeMarkHeight = 0;
 inline std::int32_t globOpenModeMarkInsetX = 0;
@@ -100,13 +91,11 @@ inline std::int32_t globUP2011HiddenPos = 0;  // Top and Left of hidden undefine
 // Library, trees, connection spots, editing state.
 
 inline std::int16_t globDeclarationsBuiltIn = 0;
-inline std::int16_t globHierarchyTreeStyle = 0;  // 0 title, 1 name, 2 title [name], 3 name [title]
 inline std::int16_t globFreeStyleSnapBase = 0;
 inline std::int16_t globConnSpotWidth = 0;
 inline std::int16_t globConnSpotHeight = 0;
 inline std::int16_t globConnSpotOffsetX = 0;
 inline std::int16_t globConnSpotOffsetY = 0;
-inline std::string globEditorMode;
 inline std::int16_t globTriggEventID = 0;
 inline std::int16_t globExpandDialogOpening = 0;
 inline std::int16_t globReConfigOn = -1;  // mirrors "ReConfiguration Always ON"
@@ -136,7 +125,6 @@ inline std::string globStateBinPrefix;
 inline std::string globStateHexPrefix;
 inline std::int16_t globStateLabelsFollowColour = 0;
 inline std::int16_t globNewEndLineNameShown = 0;
-inline std::string globFileFilterProject;
 // globFileFilterMemory lives with the memory-file commands (files/memory_commands.h).
 
 // Restores every value of this file to its state before start-up (tests).

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/command_links.h"
+#include "commands/command_links.h"
 #include "app/frm_mdi.h"
 #include "core/errors.h"
 #include "editor/frm_ge.h"

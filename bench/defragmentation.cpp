@@ -1,7 +1,7 @@
 // Cost of Defragmentation on a large design: 20 000 objects (with 60 000 connector links and
 // their placements), 40 000 signals and 60 000 lines across 50 modules, built through the table
 // primitives, with a third of the objects, placements, signals and lines freed before each run.
-#include "core/defragmentation.h"
+#include "design/defragment.h"
 
 #include <benchmark/benchmark.h>
 

@@ -43,7 +43,6 @@ void buildLargeProject() {
   kel::resetRecordTables();
   kel::Deklaracija_VelicineSlika();
   kel::Inicijalizacija_Biblioteke_Kola();
-  kel::installDefragmentationCleanup();
   kel::Taster_mnu_File_NewProject("StartUp", 0);
   for (std::int32_t i = 1; i <= kSignals / 2; ++i)
     kel::T_Signal_Insert("in" + std::to_string(i), "in" + std::to_string(i), "", 1, "0", -1, -1, 0,

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 

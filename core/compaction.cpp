@@ -23,7 +23,6 @@ void runCompaction(const char* procedure, const char* table, First&& first, Pack
     pack();
     step = std::string(table) + "(end)";
   } catch (...) {
-    if (globCloseProjectFile) globCloseProjectFile();
     MsgCriticalCaught(procedure, step, "END");
   }
 }
@@ -35,11 +34,11 @@ void Defragmentation_T_LabelGP() {
       "Defragmentation_T_LabelGP", "T_LabelGP", [] {}, [] { compactTable(T_LabelGP); });
 }
 
-void Defragmentation_Tp_LineScr() {
+void compactShownSegments(const std::function<void()>& writeBack) {
   runCompaction(
       "Defragmentation_Tp_LineScr", "Tp_LineScr",
-      [] {
-        if (globLineGeometryWriteBack) globLineGeometryWriteBack();
+      [&] {
+        if (writeBack) writeBack();
       },
       [] { compactTable(Tp_LineScr); });
 }

@@ -11,16 +11,6 @@
 
 namespace kel {
 
-// Writes the geometry of the shown screen's segments back into their line records
-// (BazaPodataka_Tp_LineScr_u_T_Line, design/line_geometry.h). Installed by
-// installLineGeometryWriteBack(); Defragmentation and Defragmentation_Tp_LineScr run it first and
-// skip it while it is unset.
-inline std::function<void()> globLineGeometryWriteBack;
-
-// Closes the file that the project reader and writer use when it is open. Set by them; the
-// failure handlers of the compactions and of Defragmentation call it before they report.
-inline std::function<void()> globCloseProjectFile;
-
 // Packs the live rows of `table` (VEntry not 0) into 1..k in their old order. Rows k+1 to the
 // old count become free (VEntry 0) and keep their other fields, so that a later insert reusing
 // them overwrites only what it writes; the count becomes k and the free stack is emptied; the
@@ -57,9 +47,10 @@ std::int32_t compactTable(Table& table, std::vector<std::int32_t>* oldToNew = nu
 
 // Packs the free labels of all screens (T_LabelGP); each row keeps its label control index.
 void Defragmentation_T_LabelGP();
-// Writes the shown screen's line geometry back into the line records, then packs the segment
-// rows of the current set (Tp_LineScr); each row keeps its control index.
-void Defragmentation_Tp_LineScr();
+// Runs `writeBack` (the shown screen's line geometry into the line records), then packs the
+// segment rows of the current set (Tp_LineScr); each row keeps its control index. The design
+// rules' Defragmentation_Tp_LineScr (design/defragment.h) passes the write-back.
+void compactShownSegments(const std::function<void()>& writeBack);
 // Packs the inversion circles of the shown screen (Tp_ONC).
 void Defragmentation_Tp_ONC();
 // Packs the port rows of the shown port sub-modules (Tp_SpSMC).

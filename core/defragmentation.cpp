@@ -10,6 +10,7 @@
 #include "core/comma_list.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
+#include "core/window_services.h"
 #include "core/main_window_values.h"
 #include "core/records.h"
 #include "core/tables_design.h"
@@ -118,17 +119,18 @@ void Run::clockStage() {
 // Keys "r" + module of the hierarchy tree, rewritten in two passes so that no two nodes ever
 // share a key: first "t" + new index, then "r" again.
 void Run::renumberTreeKeys() {
-  if (globProgramMode != "Edit" || !globHierarchyTreeKeys) return;
-  const std::int32_t nodes = globHierarchyTreeKeys.count();
+  const HierarchyTreeSlice& tree = windowServices().hierarchyTree;
+  if (globProgramMode != "Edit" || !tree.count) return;
+  const std::int32_t nodes = tree.count();
   for (std::int32_t n = 1; n <= nodes; ++n) {
-    const std::string key = globHierarchyTreeKeys.key(n);
+    const std::string key = tree.key(n);
     const std::int32_t now =
         module.at(fn_CommaMemberNumberStrict(key.empty() ? key : key.substr(1)));
-    globHierarchyTreeKeys.setKey(n, "t" + std::to_string(now));
+    tree.setKey(n, "t" + std::to_string(now));
   }
   for (std::int32_t n = 1; n <= nodes; ++n) {
-    const std::string key = globHierarchyTreeKeys.key(n);
-    globHierarchyTreeKeys.setKey(n, "r" + key.substr(1));
+    const std::string key = tree.key(n);
+    tree.setKey(n, "r" + key.substr(1));
   }
 }
 
@@ -392,11 +394,10 @@ void Run::finalSteps() {
 
 }  // namespace
 
-void Defragmentation() {
+void DefragmentationOfRecords(const std::function<void()>& before) {
   Run run;
   try {
-    if (globLineGeometryWriteBack) globLineGeometryWriteBack();
-    if (globDefragCleanupSteps) globDefragCleanupSteps();
+    if (before) before();
     run.simulationLists = mnu_Simulation_ReConfigOnOff.checked();
     run.sysClockStage();
     run.clockStage();
@@ -412,7 +413,6 @@ void Defragmentation() {
     run.remainingStages();
     run.finalSteps();
   } catch (...) {
-    if (globCloseProjectFile) globCloseProjectFile();
     MsgCriticalCaught("Defragmentation", run.step, "END");
   }
 }

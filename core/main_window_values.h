@@ -1,63 +1,45 @@
 // Values of the main window (frmMDI) that the procedure libraries read: its caption (the title of
 // the error reporter's box), the language of the bilingual messages, the decimal-separator mode
 // found at start-up and the option check marks. The main window owns them: its start-up sets
-// them and, once created, it binds its own form and menu items here. They are held beneath the
-// windows so that core code can read them; until the main window binds, each reads as its
-// start state.
+// them; its menu items show the option marks. They are held beneath the windows so that core code
+// can read them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "platform/form.h"
-#include "platform/menus.h"
+#include "core/window_services.h"
 
 namespace kel {
 
-// Caption of the main window before it exists.
+// Caption of the main window before it exists (also its caption service's fallback).
 inline constexpr char kMainWindowStartCaption[] = " Kelvatra";
 
-// The main window, bound by it when it is created (nullptr: not created yet).
-inline platform::Form* globMainWindow = nullptr;
 // Caption of the main window as it is now: the title of the error reporter's box.
-inline std::string frmMDI_Caption() {
-  return globMainWindow ? globMainWindow->caption() : std::string(kMainWindowStartCaption);
-}
+inline std::string frmMDI_Caption() { return windowServices().mainWindow.caption(); }
 
 // Language of the bilingual messages: "ENG" from start-up on; "SRP" selects the second texts.
 inline std::string globLanguage = "ENG";
 // The decimal-separator mode that Init_RegSett found at start-up ("TACKA" or "ZAREZ").
 inline std::string globRegSettStart;
 
-// One option check mark of the main window's menus. The main window binds its menu item; until
-// then the mark keeps its own state, which starts as the menu design has it.
+// One option check mark of the main window's menus. The mark holds the option; the main window
+// shows it on its menu item (through its showOptions service) whenever a mark changes.
 class OptionMark {
  public:
   explicit constexpr OptionMark(bool startChecked)
       : startChecked_(startChecked), checked_(startChecked) {}
-  bool checked() const { return item_ ? item_->checked() : checked_; }
+  bool checked() const { return checked_; }
   void setChecked(bool on) {
-    if (item_) {
-      item_->setChecked(on);
-    } else {
-      checked_ = on;
-    }
+    checked_ = on;
+    windowServices().mainWindow.showOptions();
   }
-  // The main window's own menu item (nullptr unbinds; the mark then keeps the item's state).
-  void bind(platform::MenuItem* item) {
-    if (item_ && !item) checked_ = item_->checked();
-    item_ = item;
-  }
-  void reset() {
-    item_ = nullptr;
-    checked_ = startChecked_;
-  }
+  void reset() { checked_ = startChecked_; }
 
  private:
   bool startChecked_;
   bool checked_;
-  platform::MenuItem* item_ = nullptr;
 };
 
 inline OptionMark mnu_View_MsgAlert{true};  // "Message Alert": GMsgBoxText may raise the alert box
@@ -98,7 +80,6 @@ inline std::int16_t Screen_ID_show = 1;
 
 // Restores these values to their start-up state (main window unbound).
 inline void resetMainWindowValues() {
-  globMainWindow = nullptr;
   globLanguage = "ENG";
   globRegSettStart.clear();
   mnu_View_MsgAlert.reset();

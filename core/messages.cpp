@@ -7,30 +7,33 @@
 
 #include "core/errors.h"
 #include "core/main_window_values.h"
+#include "core/window_services.h"
 #include "platform/services.h"
 
 namespace kel {
 namespace {
+
+// The editor window's message pane, when it is loaded.
+const MessagePaneSlice& pane() { return windowServices().messagePane; }
 
 constexpr char kCrLf[] = "\r\n";
 constexpr char kContinuationIndent[] = "      ";  // six blanks before every later line
 constexpr std::int16_t kHoldCodeMessageAlert = 6;
 constexpr int kMessageAlertMs = 500;
 
-MessagePaneControls gPane;
 
 // The log a log word selects, with its text box and tab.
 struct LogTarget {
   const char* word;
   std::string* log;
-  platform::TextBox* MessagePaneControls::*box;
+  platform::TextBox* MessagePaneSlice::*box;
   const char* tabKey;
   const char* unreadCaption;
 };
 const LogTarget kLogs[] = {
-    {"SIMUL", &globLogSimul, &MessagePaneControls::txtLogSimul, "SimulationLog", "Simulation Log*"},
-    {"EDIT", &globLogEdit, &MessagePaneControls::txtLogEdit, "EditorLog", "Editor Log*"},
-    {"MISC", &globLogMisc, &MessagePaneControls::txtLogMisc, "MiscLog", "Misc Log*"},
+    {"SIMUL", &globLogSimul, &MessagePaneSlice::txtLogSimul, "SimulationLog", "Simulation Log*"},
+    {"EDIT", &globLogEdit, &MessagePaneSlice::txtLogEdit, "EditorLog", "Editor Log*"},
+    {"MISC", &globLogMisc, &MessagePaneSlice::txtLogMisc, "MiscLog", "Misc Log*"},
 };
 
 std::string upper(std::string text) {
@@ -82,14 +85,14 @@ int kindPicture(std::int16_t kind) {
 }
 
 void markTab(const std::string& key, const std::string& caption) {
-  if (gPane.tabStrip == nullptr) return;
-  const int tab = gPane.tabStrip->tabIndex(key);
-  if (tab > 0) gPane.tabStrip->setTabCaption(tab, caption);
+  if (pane().tabStrip == nullptr) return;
+  const int tab = pane().tabStrip->tabIndex(key);
+  if (tab > 0) pane().tabStrip->setTabCaption(tab, caption);
 }
 
 // Newest lines on top: older rows move down by the number of new lines.
 void writePane(const std::vector<std::string>& lines, std::int16_t kind, int rows) {
-  auto& txtMessages = *gPane.txtMessages;
+  auto& txtMessages = *pane().txtMessages;
   struct Row {
     std::string text;
     platform::Rgb color;
@@ -112,35 +115,31 @@ void writePane(const std::vector<std::string>& lines, std::int16_t kind, int row
 }
 
 void showAlert(const std::string& entry, std::int16_t kind) {
-  (*gPane.lblMsgBox)[0].setCaption(entry);
-  gPane.frmMsgBox->setVisible(true);
-  gPane.frmMsgBox->zOrder(0);
-  for (int picture = 0; picture <= 3; ++picture) (*gPane.imgMsgBox)[picture].setVisible(false);
-  (*gPane.imgMsgBox)[kindPicture(kind)].setVisible(true);
-  *gPane.timerHoldCode = kHoldCodeMessageAlert;
-  gPane.TimerHold->setInterval(kMessageAlertMs);
-  gPane.TimerHold->setTimerEnabled(true);
+  (*pane().lblMsgBox)[0].setCaption(entry);
+  pane().frmMsgBox->setVisible(true);
+  pane().frmMsgBox->zOrder(0);
+  for (int picture = 0; picture <= 3; ++picture) (*pane().imgMsgBox)[picture].setVisible(false);
+  (*pane().imgMsgBox)[kindPicture(kind)].setVisible(true);
+  *pane().timerHoldCode = kHoldCodeMessageAlert;
+  pane().TimerHold->setInterval(kMessageAlertMs);
+  pane().TimerHold->setTimerEnabled(true);
 }
 
 }  // namespace
 
-void bindMessagePane(const MessagePaneControls& controls) { gPane = controls; }
-void unbindMessagePane() { gPane = MessagePaneControls{}; }
-const MessagePaneControls& boundMessagePane() { return gPane; }
 
 void resetMessageService() {
   globLogSimul.clear();
   globLogEdit.clear();
   globLogMisc.clear();
-  unbindMessagePane();
 }
 
 void GMsgBoxText(const std::string& english, const std::string& serbian, std::int16_t kind,
                  const std::string& logWord, std::int16_t alert, const std::string& code) {
   std::string step = "[1]";
   try {
-    const bool paneBound = gPane.txtMessages != nullptr && gPane.messagesLines != nullptr;
-    const int rows = paneBound ? *gPane.messagesLines : 0;
+    const bool paneBound = pane().txtMessages != nullptr && pane().messagesLines != nullptr;
+    const int rows = paneBound ? *pane().messagesLines : 0;
     step = "[2]";
     const std::string suffix = code.empty() ? "" : " (" + code + ")";
     const std::string text = (globLanguage == "SRP" ? serbian : english) + suffix;
@@ -160,14 +159,14 @@ void GMsgBoxText(const std::string& english, const std::string& serbian, std::in
       std::string& log = *target.log;
       log = entry + kCrLf + log;
       if (log.size() > kLogCapacity) log.resize(kLogCapacity);
-      if (platform::TextBox* box = gPane.*target.box) {
+      if (platform::TextBox* box = pane().*(target.box)) {
         box->setText(log);
         if (!box->visible()) markTab(target.tabKey, target.unreadCaption);
       }
     }
 
     step = "[6]";
-    if (alert == -1 && mnu_View_MsgAlert.checked() && gPane.frmMsgBox != nullptr) {
+    if (alert == -1 && mnu_View_MsgAlert.checked() && pane().frmMsgBox != nullptr) {
       showAlert(entry, kind);
     }
   } catch (...) {

@@ -26,27 +26,8 @@ inline std::string globLogSimul;
 inline std::string globLogEdit;
 inline std::string globLogMisc;
 
-// The controls of the editor window that GMsgBoxText writes. The editor window binds them when
-// it is created and unbinds them when it goes; while none are bound, messages reach the logs
-// only.
-struct MessagePaneControls {
-  platform::ControlArray<platform::TextBox>* txtMessages = nullptr;  // rows 1..*messagesLines
-  const std::int16_t* messagesLines = nullptr;                       // globMessagesLines
-  platform::TextBox* txtLogSimul = nullptr;
-  platform::TextBox* txtLogEdit = nullptr;
-  platform::TextBox* txtLogMisc = nullptr;
-  platform::TabStrip* tabStrip = nullptr;  // tabControl(1): "Messages", "SimulationLog", ...
-  platform::Frame* frmMsgBox = nullptr;    // the message alert box
-  platform::ControlArray<platform::Label>* lblMsgBox = nullptr;
-  platform::ControlArray<platform::Image>* imgMsgBox = nullptr;  // 0..3: kinds 16, 32, 48, 64
-  platform::Timer* TimerHold = nullptr;
-  std::int16_t* timerHoldCode = nullptr;  // globTimerHoldCode
-};
-void bindMessagePane(const MessagePaneControls& controls);
-void unbindMessagePane();
-const MessagePaneControls& boundMessagePane();
 
-// Restores the start state of the message service: empty logs, no window bound.
+// Restores the start state of the message service: empty logs.
 void resetMessageService();
 
 // Writes a message to the pane (newest on top), to the log named by logWord ("Simul", "Edit" or

@@ -6,6 +6,7 @@
 
 #include "core/tables_design.h"
 #include "core/tables_library.h"
+#include "core/window_services.h"
 
 namespace kel {
 
@@ -241,7 +242,7 @@ void T_SigGraph_Signal_SpecDelete(const std::string& mode, std::int32_t n) {
     }
   }
   for (std::int32_t j = T_SigGraph_Sig_cur + 1; j <= 24; ++j) T_SigGraph_SigIDX[j] = 0;
-  if (mode != "Clear" && removed && globSignalGraphRestore != nullptr) globSignalGraphRestore();
+  if (mode != "Clear" && removed) windowServices().signalGraph.restore();
 }
 
 void T_SigGraph_Clock_SpecDelete(const std::string& mode, std::int32_t n) {

@@ -133,9 +133,6 @@ inline LazyArray<SigGraphRow, 8001> Ts_SigGraph;
 inline std::int32_t Ts_SigGraph_Pos = 0;      // row last written; 0 when empty
 inline std::int16_t Ts_SigGraph_Wrapped = 0;  // -1 once the ring has wrapped around
 
-// Set by the simulation front end: brings the signal-graph view back to its top and redraws it
-// (its "RESTORE_SG" clearing). Called when a list operation removed a signal entry.
-inline void (*globSignalGraphRestore)() = nullptr;
 
 // Inserts.
 

@@ -7,7 +7,7 @@
 
 #include "core/errors.h"
 #include "core/numbers.h"
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "core/tables_library.h"
 #include "core/tables_work.h"
 #include "design/equation_compiler.h"

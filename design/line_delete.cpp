@@ -16,10 +16,11 @@
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
-#include "design/canvas_hooks.h"
+#include "core/window_services.h"
 #include "design/signal_delete.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
+#include "design/defragment.h"
 
 namespace kel {
 namespace {
@@ -57,8 +58,8 @@ class OwnerTable {
  public:
   OwnerTable() {
     std::int32_t highest = 0;
-    if (globCanvasLineConnMaxHook) {
-      highest = globCanvasLineConnMaxHook();
+    if (windowServices().canvas.lineConnMax) {
+      highest = windowServices().canvas.lineConnMax();
     } else {
       for (std::int32_t r = 1; r <= Tp_LineScr_cur[TpLSaIDX]; ++r)
         if (Tp_LineScr.isLive(r)) highest = std::max<std::int32_t>(highest, row(r).IdxLineConn);
@@ -106,7 +107,7 @@ void freeOrphanedJunctions(const OwnerTable& owners) {
       if (end.partner <= 0) continue;
       const std::int32_t owner = owners[end.partner];
       if (owner < 1 || Tp_LineScr.isLive(owner)) continue;
-      CanvasUnload("shpConn", end.dot);
+      windowServices().canvas.unloadControl("shpConn", end.dot);
       if (end.dot != 0) shpConn_FreePush(end.dot);
       end.dot = 0;
       end.partner = 0;

@@ -2,8 +2,9 @@
 #include "design/line_geometry.h"
 
 #include "core/compaction.h"
+#include "core/window_services.h"
 #include "core/errors.h"
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 
@@ -76,7 +77,7 @@ void BazaPodataka_Tp_LineScr_u_T_Line() {
       const std::string orientation =
           std::to_string(fn_OrjentacijaLinije(seg.X1, seg.X2, seg.Y1, seg.Y2));
       std::pair<double, double> size{0.0, 0.0};
-      if (globSigNameLabelSize) size = globSigNameLabelSize(seg.IdxLineConn);
+      size = windowServices().canvas.sigNameLabelSize(seg.IdxLineConn);
       const std::int32_t w = roundHalfEven(size.first);
       const std::int32_t h = roundHalfEven(size.second);
       std::int32_t x = fn_PozicijaLSN(orientation, "X", seg.X1, seg.Y1, w, h);
@@ -89,10 +90,6 @@ void BazaPodataka_Tp_LineScr_u_T_Line() {
   } catch (...) {
     MsgCriticalCaught("BazaPodataka_Tp_LineScr_u_T_Line", "[1]", "END");
   }
-}
-
-void installLineGeometryWriteBack() {
-  globLineGeometryWriteBack = BazaPodataka_Tp_LineScr_u_T_Line;
 }
 
 }  // namespace kel

@@ -21,10 +21,6 @@ inline std::int16_t globLabelSpacing = 10;           // spacing of labels from t
 inline constexpr std::int32_t kCanvasWidth = 31500;  // the canvas picHW
 inline constexpr std::int32_t kCanvasHeight = 22500;
 
-// Width and height in twips of the signal-name label control lblSigName(index) on the canvas.
-// Set by the editor window; unset, a label has no size (0, 0).
-inline std::function<std::pair<double, double>(std::int32_t index)> globSigNameLabelSize;
-
 // Orientation code of the segment (x1, y1)-(x2, y2): 1 right (also a single point), 2 down,
 // 3 left, 4 up, 0 slanted.
 std::int16_t fn_OrjentacijaLinije(std::int32_t x1, std::int32_t x2, std::int32_t y1,
@@ -40,9 +36,5 @@ std::int32_t fn_LSN_ZastitaMargina(const std::string& axis, std::int32_t value, 
 // Rewrites Putanja and LabSigNamePoz of every line that has a live segment row on the shown
 // screen from those rows (rows of one line stand in path order). Other lines keep their texts.
 void BazaPodataka_Tp_LineScr_u_T_Line();
-
-// Installs the write-back as the hook that defragmentation and the segment compaction run first
-// (globLineGeometryWriteBack, core/compaction.h). Called at start-up.
-void installLineGeometryWriteBack();
 
 }  // namespace kel

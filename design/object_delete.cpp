@@ -19,10 +19,11 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
-#include "design/canvas_hooks.h"
+#include "core/window_services.h"
 #include "design/marks.h"
 #include "design/signal_delete.h"
 #include "design/submodule_delete.h"
+#include "design/defragment.h"
 
 namespace kel {
 
@@ -87,7 +88,6 @@ std::string refusedSignalDetail(std::int32_t signal) {
 
 // Whether `signal` is driven by the hidden tri-state of an undefined IN port.
 bool drivenByUndefinedInPort(std::int32_t signal) {
-  if (globUndefPortDrivenHook) return globUndefPortDrivenHook(signal);
   for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
     const ObjectRecord& object = T_Object[o];
     if (object.VEntry == 0 || object.ID_T_TObj != kTypeUndefPortTriState) continue;
@@ -262,8 +262,8 @@ void deletePortRecordOf(std::int32_t placement) {
     for (std::int32_t row = 1; row <= Tp_SpSMC_cur; ++row) {
       SpSMCRecord& port = Tp_SpSMC[row];
       if (port.VEntry == 0 || port.SpSM != r) continue;
-      CanvasUnload("lblSpSMConn", port.IDXlblSpSMConn);
-      CanvasUnload("shpSpSMConn", port.IDXlblSpSMConn);
+      windowServices().canvas.unloadControl("lblSpSMConn", port.IDXlblSpSMConn);
+      windowServices().canvas.unloadControl("shpSpSMConn", port.IDXlblSpSMConn);
       port.VEntry = 0;
     }
     break;
@@ -326,11 +326,11 @@ void BazaPodataka_Object_Delete(std::int32_t pictureIdx, std::int16_t silent, st
       BazaPodataka_Object_Delete_DelSpSubMemory(object);
     }
 
-    CanvasUnload("imgObject", pictureIdx);
+    windowServices().canvas.unloadControl("imgObject", pictureIdx);
     if (subModule) {
-      CanvasUnload("shpObject", pictureIdx);
-      CanvasUnload("lblObject", pictureIdx);
-      CanvasUnload("shpOpenMode", pictureIdx);
+      windowServices().canvas.unloadControl("shpObject", pictureIdx);
+      windowServices().canvas.unloadControl("lblObject", pictureIdx);
+      windowServices().canvas.unloadControl("shpOpenMode", pictureIdx);
     }
 
     T_Screen[Screen_ID_show].Object_broj =
@@ -338,7 +338,7 @@ void BazaPodataka_Object_Delete(std::int32_t pictureIdx, std::int16_t silent, st
 
     for (std::int32_t row = 1; row <= Tp_ONC_cur; ++row) {
       if (Tp_ONC[row].VEntry == 0 || Tp_ONC[row].Obj != object) continue;
-      CanvasUnload("shpObjNotConn", Tp_ONC[row].ONCIDX);
+      windowServices().canvas.unloadControl("shpObjNotConn", Tp_ONC[row].ONCIDX);
       Tp_ONC_Delete(row);
     }
     Defragmentation_Tp_ONC();
@@ -365,7 +365,7 @@ void BazaPodataka_Object_Delete(std::int32_t pictureIdx, std::int16_t silent, st
       Ti_ObjectSignal_Delete(first, first + connectors - 1);
     }
 
-    if (globReselectObjectHook) globReselectObjectHook(0, selectionFlag);
+    windowServices().canvas.reselectObject(0, selectionFlag);
 
     Defragmentation_Tp_LineScr();
 
@@ -384,9 +384,8 @@ void BazaPodataka_Object_Delete(std::int32_t pictureIdx, std::int16_t silent, st
       }
     }
 
-    if (module > 0 && T_Module[module].OpenMode == 0 && globProgramMode == "Edit" &&
-        globHierarchyTreeRemoveHook)
-      globHierarchyTreeRemoveHook("r" + std::to_string(module));
+    if (module > 0 && T_Module[module].OpenMode == 0 && globProgramMode == "Edit")
+      windowServices().hierarchyTree.remove("r" + std::to_string(module));
   } catch (...) {
     MsgCriticalCaught("BazaPodataka_Object_Delete", "[1]", "END");
   }

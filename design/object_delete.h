@@ -16,21 +16,6 @@ namespace kel {
 // Result of the last checks: -1 the object may be deleted, 0 refused.
 inline std::int16_t globObjectDeleteAllowed = -1;
 
-// ---------------------------------------------------------------------------------------------
-// Services of the layers above, installed by their owners.
-
-// The module hierarchy's identification of an undefined IN port (UndefPort2011_Identification
-// with no input signal): true when `signal` is driven by the hidden tri-state of an undefined IN
-// port. Unset, a signal counts as such when it is linked to the output connector (2) of a live
-// hidden tri-state object (type 9).
-inline std::function<bool(std::int32_t signal)> globUndefPortDrivenHook;
-// The canvas reselection after a deletion (GraphEdit_Reselect_Object_MinimalTpImage): with
-// object 0 the previously selected object when it still exists, else the first sub-module, else
-// the first object that is not a screen port. The selection flag is handed along.
-inline std::function<void(std::int32_t object, std::int16_t& selectionFlag)> globReselectObjectHook;
-// Removes the node with `key` ("r" + module index) from the module hierarchy tree treeLHHier,
-// and the nodes below it; a key the tree does not hold is ignored.
-inline std::function<void(const std::string& key)> globHierarchyTreeRemoveHook;
 
 // ---------------------------------------------------------------------------------------------
 // Checks and deletion.
@@ -48,12 +33,7 @@ void BazaPodataka_Object_Delete_Provere(std::int32_t object, std::int16_t silent
 void BazaPodataka_Object_Delete(std::int32_t pictureIdx, std::int16_t silent, std::int16_t mode,
                                 std::int16_t& selectionFlag);
 
-// Start state of this group (tests): verdict -1, hooks unset.
-inline void resetObjectDeleteValues() {
-  globObjectDeleteAllowed = -1;
-  globUndefPortDrivenHook = nullptr;
-  globReselectObjectHook = nullptr;
-  globHierarchyTreeRemoveHook = nullptr;
-}
+// Start state of this group: verdict -1.
+inline void resetObjectDeleteValues() { globObjectDeleteAllowed = -1; }
 
 }  // namespace kel

@@ -12,7 +12,7 @@
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/records.h"
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_work.h"

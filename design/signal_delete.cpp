@@ -18,10 +18,11 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/textlines.h"
-#include "design/canvas_hooks.h"
+#include "core/window_services.h"
 #include "design/line_delete.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
+#include "design/defragment.h"
 
 namespace kel {
 namespace {
@@ -250,17 +251,13 @@ HiddenTriState hiddenTriStateOfInput(std::int32_t signal) {
 // Taster_TransferSigNotSign_ForSigUlazUndefPortTriState: the module hierarchy's procedure when it
 // is installed, else the same from the tables.
 void transferSigNotSign(std::int32_t signal, std::int16_t renew) {
-  if (globTransferSigNotSignHook) {
-    globTransferSigNotSignHook(signal, renew);
-    return;
-  }
   const HiddenTriState structure = hiddenTriStateOfInput(signal);
   if (structure.input >= 1 && signalInRange(structure.output) && structure.output >= 1)
     T_Signal[structure.output].SigNotSign = sig(structure.input).SigNotSign;
 }
 
 void undefPortOccupied(std::int32_t signal, std::int16_t occupied, std::int16_t census) {
-  if (globUndefPortOccupiedHook) globUndefPortOccupiedHook(signal, occupied, census);
+  UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(signal, occupied, census);
 }
 
 // Walks the live port rows of the shown sub-modules with their port numbers (the position within
@@ -346,8 +343,6 @@ void resetSignalDeleteValues() {
   globSigDelBlockIDX = -1;
   shpConn_FreeIDX.clear();
   shpConn_FreeCnt = 0;
-  globUndefPortOccupiedHook = nullptr;
-  globSignalEditClearHook = nullptr;
   gDeletionsRunning.clear();
 }
 
@@ -715,17 +710,17 @@ void BazaPodataka_Signal_Delete_DelTp_LineScr(std::int32_t line) {
     for (std::int32_t r = 1; r <= Tp_LineScr_cur[TpLSaIDX]; ++r) {
       if (!Tp_LineScr.isLive(r) || std::as_const(Tp_LineScr)[r].Line != line) continue;
       const LineScrRecord& segment = std::as_const(Tp_LineScr)[r];
-      CanvasUnload("LineConn", segment.IdxLineConn);
-      CanvasUnload("lblSigName", segment.IdxLineConn);
-      CanvasUnload("lineSigNameNot", segment.IdxLineConn);
+      windowServices().canvas.unloadControl("LineConn", segment.IdxLineConn);
+      windowServices().canvas.unloadControl("lblSigName", segment.IdxLineConn);
+      windowServices().canvas.unloadControl("lineSigNameNot", segment.IdxLineConn);
       for (std::int32_t s = 1; s <= T_LineSS_cur; ++s) {
         if (!T_LineSS.isLive(s) || std::as_const(T_LineSS)[s].ID_T_Line != line) continue;
-        CanvasUnload("lblSigState", std::as_const(T_LineSS)[s].IDX_LabSigState);
+        windowServices().canvas.unloadControl("lblSigState", std::as_const(T_LineSS)[s].IDX_LabSigState);
         T_LineSS_Delete(s);
       }
       for (std::int16_t dot : {segment.sc1, segment.sc2}) {
         if (dot == 0) continue;
-        CanvasUnload("shpConn", dot);
+        windowServices().canvas.unloadControl("shpConn", dot);
         shpConn_FreePush(dot);
       }
       Tp_LineScreen_Delete(r);
@@ -768,10 +763,12 @@ void Taster_mnu_PM_Signal_DeleteSignal(std::int32_t signal, std::int32_t line, s
       globProjectChanged = -1;
     }
     step = "[5]";
-    if (globSignalEditClearHook) globSignalEditClearHook();
+    windowServices().canvas.signalEditClear();
   } catch (...) {
     MsgCriticalCaught("Taster_mnu_PM_Signal_DeleteSignal", step, "END");
   }
 }
+
+void UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(std::int32_t, std::int16_t, std::int16_t) {}
 
 }  // namespace kel

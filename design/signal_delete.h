@@ -33,15 +33,11 @@ inline std::int32_t shpConn_FreeCnt = 0;
 void shpConn_FreePush(std::int16_t index);
 
 // ---------------------------------------------------------------------------------------------
-// Services of the layers above, installed by their owners; unset, each is skipped.
-
-// The module hierarchy's UndefPort2011_Taster_AddRemoveNotSign_PortZauzet (signal, occupied
-// 0/1, census -1 to take the structure from the census): brings the hidden tri-state structure
-// of an undefined IN port in line with the port state.
-inline std::function<void(std::int32_t signal, std::int16_t occupied, std::int16_t census)>
-    globUndefPortOccupiedHook;
-// The canvas clearing of the line-editing and selection state (Taster_mnu_PM_Signal_Ciscenje).
-inline std::function<void()> globSignalEditClearHook;
+// The hidden tri-state structure of an undefined IN port brought in line with the port state
+// (signal, occupied 0/1, census -1 to take the structure from the census). Those structures are
+// not built yet, so there is nothing to bring in line.
+void UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(std::int32_t signal, std::int16_t occupied,
+                                                      std::int16_t census);
 
 // ---------------------------------------------------------------------------------------------
 // Checks.

@@ -11,7 +11,7 @@
 #include "core/comma_list.h"
 #include "core/errors.h"
 #include "core/records.h"
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"

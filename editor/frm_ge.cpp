@@ -3,18 +3,23 @@
 // file-toolbar, tab, double-click and hold-timer handlers; the unload.
 #include "editor/frm_ge.h"
 
-#include "app/command_links.h"
-#include "app/frm_mdi.h"
-#include "app/startup_values.h"
+#include "commands/command_table.h"
+
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
+#include "core/window_services.h"
 #include "core/messages.h"
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "core/tables_work.h"
 #include "editor/frm_ge_pictures.h"
 #include "files/project_state.h"
 #include "platform/services.h"
+#include "simulation/clock_tick.h"
+#include "simulation/defrag_cleanup.h"
+#include "simulation/evaluation.h"
+#include "simulation/history_ring.h"
+#include "simulation/state_transfer.h"
 
 namespace kel {
 namespace {
@@ -29,22 +34,7 @@ constexpr platform::Twips kCanvasLeft = 3200;      // CL
 constexpr platform::Twips kCanvasTop = 650;        // CT
 constexpr platform::Twips kCanvasWidth = 31500;
 constexpr platform::Twips kCanvasHeight = 22500;
-constexpr int kKeyF1 = 112;
 
-// Buttons of the file toolbar, in order: key and tool tip; a click runs the main menu's item.
-struct ToolButtonDef {
-  const char* key;
-  const char* toolTip;
-  int picture;
-};
-constexpr ToolButtonDef kFileButtons[] = {
-    {"Exit", "Exit", kPicExit},
-    {"NewProject", "New Project", kPicNewProject},
-    {"OpenProject", "Open Project...", kPicOpenProject},
-    {"SaveProject", "Save Project", kPicSaveProject},
-    {"SaveProjectAs", "Save Project As...", kPicSaveProjectAs},
-    {"AddModuleWithPorts", "Add Module/SubModule with Ports...", kPicAddModuleWithPorts},
-    {"AddModuleWithoutPorts", "Add Module/SubModule w/o Ports...", kPicAddModuleWithoutPorts}};
 // Buttons 1 to 15 of the simulation toolbar; an empty tool tip marks a position without a button:
 // 6 and 10 hold the room of the Next Clock and Run buttons laid over the toolbar, the others are
 // separators.
@@ -100,6 +90,10 @@ void resetEditorWindowValues() {
   globMessagesLines = 0;
   globTimerHoldCode = 0;
   globStopSimulation = 0;
+  globSwitch_nonXPtitle = 0;
+  globSwitch_ExtraDebug = 0;
+  globHierarchyTreeStyle = 0;
+  globEditorMode.clear();
 }
 
 FrmGE::FrmGE() : platform::Form("frmGE") {
@@ -109,10 +103,12 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   frmToolbars[0].setBorderStyle(0);
   registerWindowPictures();
   toolFileMenu.setImageList(&imgToolbar[1]);
-  for (const ToolButtonDef& def : kFileButtons) {
-    const int image = imgToolbar[1].add(def.picture, def.key);
-    const int index = toolFileMenu.addButton(def.key, "", platform::kToolDefault, image);
-    toolFileMenu.setButtonToolTip(index, def.toolTip);
+  // The file toolbar: a button for every command row that has one, in the rows' order.
+  for (const CommandRow& row : commandTable()) {
+    if (!*row.toolKey) continue;
+    const int image = imgToolbar[1].add(row.picture, row.toolKey);
+    const int index = toolFileMenu.addButton(row.toolKey, "", platform::kToolDefault, image);
+    toolFileMenu.setButtonToolTip(index, row.toolTip);
   }
   toolSimul.setImageList(&imgToolbar[2]);
   for (const char* tip : kSimulButtons) {
@@ -167,7 +163,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
 }
 
 FrmGE::~FrmGE() {
-  if (boundMessagePane().txtMessages == &txtMessages) unbindMessagePane();
+  if (windowServices().messagePane.txtMessages == &txtMessages) clearWindowServices();
 }
 
 void FrmGE::Form_Load() {
@@ -178,7 +174,7 @@ void FrmGE::Form_Load() {
     placeToolbars();
     placeCanvasAndPanes();
     placeMessagePane();
-    bindToMessageService();
+    fillWindowServices();
     Tp_LineScr_Clear();
     Tp_SpSMC_Clear();
     globEditorMode = "ChangeScreen";
@@ -198,14 +194,7 @@ void FrmGE::placeWindow() {
 
 // The main window's pop-up menus are hidden and disabled; the hierarchy style is checked.
 void FrmGE::setMainWindowMenus() {
-  FrmMDI& mdi = frmMDI.get();
-  for (platform::MenuItem* menu :
-       {&mdi.mnu_PM_Canvas, &mdi.mnu_PM_Object, &mdi.mnu_PM_Signal, &mdi.mnu_PM_Special}) {
-    menu->setVisible(false);
-    menu->setEnabled(false);
-  }
-  for (int style = 0; style <= 3; ++style) mdi.mnu_View_HierarchyType[style].setChecked(false);
-  mdi.mnu_View_HierarchyType[globHierarchyTreeStyle].setChecked(true);
+  windowServices().mainWindow.prepareEditorMenus(globHierarchyTreeStyle);
 }
 
 // The toolbar strip and its four frames with their controls.
@@ -319,8 +308,11 @@ void FrmGE::placeMessagePane() {
   lblMsgBox[0].setVisible(true);
 }
 
-void FrmGE::bindToMessageService() {
-  MessagePaneControls pane;
+// The editor window's slices of the window services: its message pane, the simulation strip's
+// clock label and the signal graph's restore. Cleared again when the window goes.
+void FrmGE::fillWindowServices() {
+  WindowServices& services = windowServices();
+  MessagePaneSlice& pane = services.messagePane;
   pane.txtMessages = &txtMessages;
   pane.messagesLines = &globMessagesLines;
   pane.txtLogSimul = &txtLogSimul;
@@ -332,14 +324,30 @@ void FrmGE::bindToMessageService() {
   pane.imgMsgBox = &imgMsgBox;
   pane.TimerHold = &TimerHold;
   pane.timerHoldCode = &globTimerHoldCode;
-  bindMessagePane(pane);
+  // The simulation time on the clock-value label lblToolbar(1): the time, and "/" with the
+  // latest time while an earlier snapshot is shown.
+  services.canvas.showClockLabel = [this] {
+    std::string text = std::to_string(SysClock_NumOfClk);
+    if (globBrowsingSnapshots == -1) text += "/" + std::to_string(globTclkLatest);
+    lblToolbar[1].setCaption(text);
+  };
+  services.signalGraph.restore = [] { Taster_SignalGraph_Clear("RESTORE_SG", ""); };
+}
+
+void FrmGE::clearWindowServices() {
+  WindowServices& services = windowServices();
+  services.messagePane = {};
+  services.canvas = {};
+  services.hierarchyTree = {};
+  services.propertyPanel = {};
+  services.signalGraph = {};
 }
 
 void FrmGE::Form_Unload(int&) {
   try {
     globStopSimulation = -1;
-    if (globProjectWindowHooks.clearScreen) globProjectWindowHooks.clearScreen(Screen_ID_show);
-    if (boundMessagePane().txtMessages == &txtMessages) unbindMessagePane();
+    windowServices().canvas.clearScreen(Screen_ID_show);
+    clearWindowServices();
   } catch (...) {
     MsgCriticalCaught("Form_Unload[frmGE]", "[1]", "END");
   }
@@ -347,7 +355,7 @@ void FrmGE::Form_Unload(int&) {
 
 void FrmGE::Form_KeyDown(int& keyCode, int) {
   try {
-    if (keyCode == kKeyF1) frmMDI->mnu_HelpHelp_Click();
+    if (const CommandRow* command = commandByKeyCode(keyCode)) runCommand(command->id);
   } catch (...) {
     MsgCriticalCaught("Form_KeyDown[frmGE]", "[1]", "END");
   }
@@ -356,14 +364,7 @@ void FrmGE::Form_KeyDown(int& keyCode, int) {
 void FrmGE::toolFileMenu_ButtonClick(int buttonIndex) {
   try {
     const std::string key = toolFileMenu.button(buttonIndex).key;
-    FrmMDI& mdi = frmMDI.get();
-    if (key == "Exit") mdi.mnu_File_Exit_Click();
-    if (key == "NewProject") mdi.mnu_File_NewProject_Click();
-    if (key == "OpenProject") mdi.mnu_File_OpenProject_Click();
-    if (key == "SaveProject") mdi.mnu_File_SaveProject_Click();
-    if (key == "SaveProjectAs") mdi.mnu_File_SaveProjectAs_Click();
-    if (key == "AddModuleWithPorts") mdi.mnu_Project_AddModuleWPorts_Click();
-    if (key == "AddModuleWithoutPorts") mdi.mnu_Project_AddModuleWoPorts_Click();
+    if (const CommandRow* command = commandByToolKey(key)) runCommand(command->id);
   } catch (...) {
     MsgCriticalCaught("toolFileMenu_ButtonClick[frmGE]", "[1]", "END");
   }

@@ -24,6 +24,12 @@ inline std::int16_t globTimerHoldCode = 0;
 // The stop request of a running simulation loop: the Stop controls and the window's unload set it.
 inline std::int16_t globStopSimulation = 0;
 
+// Start-up switches and styles of the editor window, set by the start-up.
+inline std::int16_t globSwitch_nonXPtitle = 0;  // the editor window keeps its full height
+inline std::int16_t globSwitch_ExtraDebug = 0;  // the editor window adds its "Simulation" tab
+inline std::int16_t globHierarchyTreeStyle = 0;  // 0 title, 1 name, 2 title [name], 3 name [title]
+inline std::string globEditorMode;  // the editing mode word
+
 // Resets the editor window's globals (tests; the window itself is unloaded separately).
 void resetEditorWindowValues();
 
@@ -112,7 +118,8 @@ class FrmGE : public platform::Form {
   void placeCanvasAndPanes();
   void setMainWindowMenus();
   void placeMessagePane();
-  void bindToMessageService();
+  void fillWindowServices();
+  void clearWindowServices();
 };
 
 // The program's editor window, created and loaded on first use.

@@ -10,7 +10,7 @@
 
 #include "core/comma_list.h"
 #include "core/compaction.h"
-#include "core/defragmentation.h"
+#include "design/defragment.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
@@ -23,6 +23,7 @@
 #include "design/signal_delete.h"
 #include "files/module_import.h"
 #include "simulation/bus_links.h"
+#include "core/window_services.h"
 
 namespace kel {
 
@@ -126,7 +127,6 @@ SignalKind kindOf(const SignalRecord& s) {
 
 // Whether a signal belongs to the hidden structure of an undefined IN port (driven by it).
 bool undefinedPortSignal(std::int32_t signal) {
-  if (globUndefPortDrivenHook) return globUndefPortDrivenHook(signal);
   const std::int32_t driver = sig(signal).ID_T_Obj_od;
   return T_Object.isLive(driver) &&
          std::as_const(T_Object)[driver].ID_T_TObj == kTypeUndefPortTriState;
@@ -337,10 +337,6 @@ std::int32_t lineAtObject(std::int32_t signal, std::int32_t object, std::int32_t
 // Carries an input's inversion flag across a hidden undefined-IN-port structure
 // (Taster_TransferSigNotSign_ForSigUlazUndefPortTriState).
 void transferNotSign(std::int32_t signal) {
-  if (globTransferSigNotSignHook) {
-    globTransferSigNotSignHook(signal, -1);
-    return;
-  }
   for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
     if (!T_Object.isLive(o)) continue;
     const ObjectRecord& object = std::as_const(T_Object)[o];
@@ -361,11 +357,7 @@ void transferNotSign(std::int32_t signal) {
 
 void Taster_Tp_ConnSpotIDs(std::int32_t firstModule, std::int32_t secondModule) {
   try {
-    Defragmentation();
-    Defragmentation_T_LabelGP();
-    Defragmentation_Tp_LineScr();
-    Defragmentation_Tp_ONC();
-    Defragmentation_Tp_SpSMC();
+    DefragmentAndCompact();
 
     const int sides = secondModule > 0 ? 2 : 1;
     for (int c = 1; c <= 2; ++c) {
@@ -703,7 +695,7 @@ bool Taster_ReplaceMod_PortTransfer(std::int32_t oldObject, std::int32_t newObje
     if (newPosition < static_cast<std::int32_t>(record.PortZauzet.size()))
       record.PortZauzet =
           fn_ZameniDeoStringa(record.PortZauzet, "1", newPosition + 1, newPosition + 1);
-    if (globUndefPortOccupiedHook) globUndefPortOccupiedHook(n, 1, 0);
+    UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(n, 1, 0);
   };
   for (std::int32_t p = 0; p < inPairs; ++p) compare(p, p, "'IN'");
   for (std::int32_t p = 0; p < outPairs; ++p) compare(oldPorts.in + p, newPorts.in + p, "'OUT'");
@@ -755,7 +747,7 @@ bool Taster_ReplaceMod_PortTransfer(std::int32_t oldObject, std::int32_t newObje
       globSigNameChanged = -1;
       clone.SNaziv = sig(n).SNaziv;
       clone.Naziv = sig(n).Naziv;
-      if (globSignalNameLabelsHook) globSignalNameLabelsHook(j);
+      windowServices().canvas.refreshSignalNameLabels(j);
       const std::int32_t g = lineAtObject(j, oldObject, o, true);
       if (g > 0) {
         T_Line[g].OLV_od = newObject;

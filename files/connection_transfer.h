@@ -71,9 +71,6 @@ inline ReplaceModWork globReplaceModWork;
 // Empties the work of the previous replacement.
 void Taster_ReplaceMod_ClearWork();
 
-// The canvas's rewriting of a signal's name labels on the shown screen
-// (NewSignal_AzurNazivSignala); set by the signal-creation window code, skipped while unset.
-inline std::function<void(std::int32_t signal)> globSignalNameLabelsHook;
 
 // Mode 1 with an old NonPort Module, before the new module is added: clears every OrigSpotID and
 // records the spot IDs and link lines of the old module's signals (T_Signal Aux5 = 1).

@@ -14,9 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/startup_values.h"
 #include "core/compaction.h"
-#include "core/defragmentation.h"
+#include "design/defragment.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
@@ -988,11 +987,7 @@ void ImEx_ImportModuleText(std::string text, const std::string& mode,
 
     step = "Defragmentation(start)";
     Taster_OutBus2Bus_AllROOTs_Clean();
-    Defragmentation();
-    Defragmentation_T_LabelGP();
-    Defragmentation_Tp_LineScr();
-    Defragmentation_Tp_ONC();
-    Defragmentation_Tp_SpSMC();
+    DefragmentAndCompact();
   } catch (...) {
     globImportModuleOK = 0;
     MsgCriticalCaught("ImEx_ImportModule", step, "END");

@@ -19,6 +19,7 @@
 #include "simulation/evaluation.h"
 #include "simulation/history_ring.h"
 #include "simulation/state_transfer.h"
+#include "core/window_services.h"
 
 namespace kel {
 
@@ -55,18 +56,18 @@ void newProjectFailed(const std::string& step) {
 void Taster_mnu_File_NewProject(const std::string& mode, std::int16_t ask) {
   std::string step = "1.1";
   const bool startUp = mode == "StartUp";
-  const ProjectWindowHooks& hooks = globProjectWindowHooks;
+  const WindowServices& windows = windowServices();
   try {
     globNewProjectOK = -1;
-    if (ask == -1 && hooks.askSaveChanges && !hooks.askSaveChanges("New Project")) {
+    if (ask == -1 && !windows.mainWindow.askSaveChanges("New Project")) {
       globNewProjectOK = 0;
       return;
     }
 
     step = "1.2";
-    if (!startUp && hooks.clearScreen) hooks.clearScreen(Screen_ID_show);
+    if (!startUp) windows.canvas.clearScreen(Screen_ID_show);
     step = "1.3";
-    if (hooks.resetSimulationBoxes) hooks.resetSimulationBoxes();
+    windows.canvas.resetSimulationBoxes();
 
     freeAll(T_SysClock, T_Clock, T_Module, T_Screen, T_Object, T_Signal, T_Line, T_LineSS,
             Ti_ScrObj, Ti_ObjSig, T_SpMemory, T_SpSM, T_LabelGP, T_Trigg, T_TriggClk);
@@ -84,7 +85,7 @@ void Taster_mnu_File_NewProject(const std::string& mode, std::int16_t ask) {
     Tp_SpSMC_Clear();
     Tp_SelLineScr_cur = 0;
     Tp_B2B_cur = 0;
-    if (hooks.clearCanvasSelection) hooks.clearCanvasSelection();
+    windows.canvas.clearSelection();
 
     step = "1.5";
     T_SysClock_cur = 1;
@@ -94,7 +95,7 @@ void Taster_mnu_File_NewProject(const std::string& mode, std::int16_t ask) {
     SysClock_NumOfClk = 0;
     globTclkLatest = 0;
     globBrowsingSnapshots = 0;
-    if (!startUp && hooks.showClockLabel) hooks.showClockLabel();
+    if (!startUp) windows.canvas.showClockLabel();
     T_Clock_cur = 0;
     T_Clock_Insert(1, "Main Clock", 1);
 
@@ -109,7 +110,7 @@ void Taster_mnu_File_NewProject(const std::string& mode, std::int16_t ask) {
     T_Screen_Insert("Main Module Form", 0, 1, 1, 0, 0, 0, 0);
 
     step = "1.8";
-    if (hooks.rebuildHierarchyTree) hooks.rebuildHierarchyTree();
+    windows.hierarchyTree.rebuild();
 
     step = "1.9";
     if (!startUp) {
@@ -118,7 +119,8 @@ void Taster_mnu_File_NewProject(const std::string& mode, std::int16_t ask) {
                   "Misc", -1, "Message=630:0.1");
       globProjectFileName.clear();
       step = "2.2";
-      if (hooks.newProjectWindows) hooks.newProjectWindows();
+      windows.mainWindow.newProject();
+      windows.canvas.newProject();
     }
     globProjectChanged = 0;
     globSimulationRan = 0;

@@ -10,7 +10,7 @@
 namespace kel {
 
 // mode: "StartUp" (the windows are left alone) or any other word; ask: -1 asks to save changes
-// first (through globProjectWindowHooks.askSaveChanges), 0 never asks. The outcome is left in
+// first (through the main window's save question), 0 never asks. The outcome is left in
 // globNewProjectOK (files/project_state.h).
 void Taster_mnu_File_NewProject(const std::string& mode, std::int16_t ask);
 

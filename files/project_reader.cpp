@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/compaction.h"
-#include "core/defragmentation.h"
+#include "design/defragment.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
@@ -30,6 +30,7 @@
 #include "simulation/history_ring.h"
 #include "simulation/run_control.h"
 #include "simulation/state_transfer.h"
+#include "core/window_services.h"
 
 namespace kel {
 
@@ -121,7 +122,7 @@ void ProjectReader::readCounters() {
   SysClock_NumOfClk = static_cast<std::int32_t>(counter(kCntTime));
   globTclkLatest = static_cast<std::int32_t>(counter(kCntLatest));
   T_SysClock_cur = 0;
-  if (globProjectWindowHooks.showClockLabel) globProjectWindowHooks.showClockLabel();
+  windowServices().canvas.showClockLabel();
 }
 
 void ProjectReader::readSysClocks() {
@@ -729,23 +730,18 @@ void ImEx_ImportProjectText(std::string text, const std::string& mode,
     globProjectFileInput = nullptr;
 
     step = "Defragmentation(start)";
-    if (globSigGraphPanes.RefreshLabels) globSigGraphPanes.RefreshLabels();
+    windowServices().signalGraph.refreshLabels();
     Taster_OutBus2Bus_AllROOTs_Clean();
-    Defragmentation();
-    Defragmentation_T_LabelGP();
-    Defragmentation_Tp_LineScr();
-    Defragmentation_Tp_ONC();
-    Defragmentation_Tp_SpSMC();
+    DefragmentAndCompact();
 
     step = "TreeView_HierarhyGraph(start)";
-    if (globProjectWindowHooks.rebuildHierarchyTree) globProjectWindowHooks.rebuildHierarchyTree();
+    windowServices().hierarchyTree.rebuild();
     step = "Restauration(start)";
     if (mode != "StartUp") {
-      if (globProjectWindowHooks.restoreScreen)
-        globProjectWindowHooks.restoreScreen(Screen_ID_show);
-      if (globRecolourLinesHook) globRecolourLinesHook();
+      windowServices().canvas.restoreScreen(Screen_ID_show);
+      windowServices().canvas.recolourLines();
     }
-    if (globRepaintScreenHook) globRepaintScreenHook();
+    windowServices().canvas.repaint();
   } catch (const platform::ProgramEnded&) {
     globProjectFileInput = nullptr;
     throw;

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/defragmentation.h"
+#include "design/defragment.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
@@ -24,6 +24,7 @@
 #include "simulation/bus_links.h"
 #include "simulation/clock_tick.h"
 #include "simulation/evaluation.h"
+#include "core/window_services.h"
 
 namespace kel {
 
@@ -454,7 +455,7 @@ void ImEx_ExportProject(const std::string& path) {
     globExportProjectOK = -1;
     Taster_OutBus2Bus_AllROOTs_Clean();
     Defragmentation();
-    if (globProjectWindowHooks.treeExpandedToTreeHW) globProjectWindowHooks.treeExpandedToTreeHW();
+    windowServices().hierarchyTree.expansionToRecords();
     step = "[2]";
     const std::string text = ImEx_ProjectFileText();
     step = "[Open File]";

@@ -6,9 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "app/startup_values.h"
 #include "core/errors.h"
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
@@ -199,6 +198,16 @@ void resetSubModuleSymbolState() {
   globSymbolControls.clear();
   globConnectorControls.clear();
   globZOrderCounter = 0;
+}
+
+void resetSubModuleSymbolLayout() {
+  globSubModuleLabelOffsetX = 0;
+  globSubModuleLabelOffsetY = 0;
+  globSubModuleDefaultHeight = 0;
+  globSubModuleDefaultWidth = {};
+  globPortFirstOffset = 0;
+  globPortSpacing = 0;
+  globPortSymbolExtra = 0;
 }
 
 }  // namespace kel

@@ -6,6 +6,7 @@
 // the symbols from globSymbolControls and globConnectorControls.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -121,6 +122,18 @@ double symbolTitleWidth(const std::string& title);
 // argument is not used.
 void Taster_mnuFile_Project_AddModule_Symbol_LabelShape_1(std::int32_t scrObj, std::int16_t first,
                                                           std::int16_t last, std::int32_t unused);
+
+// The layout of sub-module symbols (twips), set by the start-up.
+inline std::int16_t globSubModuleLabelOffsetX = 0;
+inline std::int16_t globSubModuleLabelOffsetY = 0;
+inline std::int16_t globSubModuleDefaultHeight = 0;
+inline std::array<std::int16_t, 2> globSubModuleDefaultWidth{};  // plain, with ports
+inline std::int32_t globPortFirstOffset = 0;
+inline std::int32_t globPortSpacing = 0;
+inline std::int32_t globPortSymbolExtra = 0;
+
+// The layout values above before start-up sets them.
+void resetSubModuleSymbolLayout();
 
 // Start state (tests): empty list, no controls loaded.
 void resetSubModuleSymbolState();

@@ -21,7 +21,7 @@
 #include "simulation/memory_content.h"
 #include "simulation/memory_dump.h"
 #include "simulation/memory_eval.h"
-#include "simulation/memory_file.h"
+#include "files/memory_file.h"
 
 namespace {
 

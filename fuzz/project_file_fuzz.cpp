@@ -61,7 +61,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   kel::resetRecordTables();
   kel::Deklaracija_VelicineSlika();
   kel::Inicijalizacija_Biblioteke_Kola();
-  kel::installDefragmentationCleanup();
   kel::globProgramVersion = "1.0.0";
   gPath = "/tmp/kel-project-fuzz-" + std::to_string(::getpid()) + ".tln";
   return 0;

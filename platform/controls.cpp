@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "platform/backend.h"
 #include "platform/control_array.h"
 #include "platform/form.h"

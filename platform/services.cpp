@@ -5,7 +5,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "platform/headless.h"
 
 namespace kel::platform {

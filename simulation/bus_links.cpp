@@ -210,10 +210,6 @@ std::int32_t hiddenTriStateOutput(std::int32_t signal) {
 
 // Carries the inversion flag of `signal` across a hidden tri-state.
 void transferSigNotSign(std::int32_t signal) {
-  if (globTransferSigNotSignHook) {
-    globTransferSigNotSignHook(signal, -1);
-    return;
-  }
   const std::int32_t output = hiddenTriStateOutput(signal);
   if (signal >= 1 && output >= 1) T_Signal[output].SigNotSign = T_Signal[signal].SigNotSign;
 }
@@ -481,7 +477,6 @@ void resetBusLinkValues() {
   Tp_B2B_cur = 0;
   globSigNameChanged = 0;
   globBusConnectFailed = 0;
-  globTransferSigNotSignHook = nullptr;
 }
 
 }  // namespace kel

@@ -34,12 +34,6 @@ inline std::int16_t globSigNameChanged = 0;
 // -1 when the last Taster_OutBus2Bus_Connecting failed; read by its caller.
 inline std::int16_t globBusConnectFailed = 0;
 
-// Carries a signal's inversion flag across the hidden tri-state of an undefined IN port (the
-// module-hierarchy procedure Taster_TransferSigNotSign_ForSigUlazUndefPortTriState with the
-// signal and its renew flag). Unset, the default does it from the tables: when the signal is the
-// input (connector 1) of a type-9 object whose output (connector 2) has a signal, that signal
-// takes the input's SigNotSign.
-inline std::function<void(std::int32_t signal, std::int16_t renew)> globTransferSigNotSignHook;
 
 // Returns the ROOT of the tree of `bus` and restarts Tp_B2B with the ROOT as its only row.
 std::int32_t fn_Taster_OutBus2Bus_ROOT(std::int32_t bus);

@@ -84,7 +84,6 @@ void levelBus(std::int32_t bus, std::int32_t level) {
   Simulacija_Priprema_CloneSignali_PlusBus(bus, static_cast<std::int16_t>(level + 1), 1);
 }
 
-[[maybe_unused]] const bool gHooksInstalled = (installBusResolutionHooks(), true);
 
 }  // namespace
 
@@ -216,11 +215,6 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
   } catch (...) {
     MsgCriticalCaught("Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja", step, "END");
   }
-}
-
-void installBusResolutionHooks() {
-  globPrepBusStructureFill = Taster_OutBus4Bus_PunjenjeStrukture;
-  globPrepBusStructureMaxNivo = Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo;
 }
 
 void resetBusResolution() {

@@ -38,9 +38,6 @@ void Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo();
 // Resolves every tree for the current tick and gives every BUS of a tree its ROOT's value.
 void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja();
 
-// Sets the preparation's bus hooks to the fill and the levelling above. Runs by itself when the
-// program starts; callable again after something replaced the hooks.
-void installBusResolutionHooks();
 
 // Empties the bus table (tests and New Project).
 void resetBusResolution();

@@ -1,5 +1,5 @@
 // The clean-up before defragmentation: screen port objects, memory records without objects and
-// the lane packing of narrow memories; and the installation of the defragmentation pre-steps.
+// the lane packing of narrow memories; and the whole of these pre-steps of defragmentation.
 #include "simulation/defrag_cleanup.h"
 
 #include <array>
@@ -16,7 +16,6 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_work.h"
-#include "design/line_geometry.h"
 #include "simulation/bus_links.h"
 #include "simulation/memory_content.h"
 
@@ -267,16 +266,13 @@ void Defragmentation_SpMemoryForBits() {
   });
 }
 
-void installDefragmentationCleanup() {
-  installLineGeometryWriteBack();
-  globDefragCleanupSteps = [] {
-    Taster_mnu_PM_Signal_ImplClnSync_NameDesc(-1);
-    Defragmentation_ClearStartEndPortsObjects();
-    Defragmentation_ClearSpMemory();
-    Defragmentation_SpMemoryForBits();
-    Defragmentation_ClearSpMemory();
-    Taster_OutBus2Bus_AllROOTs_Clean();
-  };
+void Defragmentation_SimulationCleanup() {
+  Taster_mnu_PM_Signal_ImplClnSync_NameDesc(-1);
+  Defragmentation_ClearStartEndPortsObjects();
+  Defragmentation_ClearSpMemory();
+  Defragmentation_SpMemoryForBits();
+  Defragmentation_ClearSpMemory();
+  Taster_OutBus2Bus_AllROOTs_Clean();
 }
 
 std::string fn_HexWord_Unit(std::int16_t width, const std::string& word, std::int16_t lane) {

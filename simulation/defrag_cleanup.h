@@ -1,9 +1,8 @@
 // The clean-up that runs before the tables are compacted (and, for the screen ports, at the start
 // of every simulation preparation): removal of the screen start and end port objects, removal of
 // memory records that no object uses, and the packing of memory lanes of narrow memories so that
-// emptied records can go. Also installs the defragmentation pre-steps of the layers above the
-// record store (installDefragmentationCleanup). Callers: Defragmentation (core), the preparation,
-// the sub-module and memory deletion.
+// emptied records can go. Callers: Defragmentation (design/defragment.h), the preparation, the
+// sub-module and memory deletion.
 #pragma once
 
 #include <cstdint>
@@ -34,10 +33,9 @@ void Defragmentation_SpMemoryForBits();
 // digits, for a data width of 1, 2, 4 or 8 bits; any other width gives the word.
 std::string fn_HexWord_Unit(std::int16_t width, const std::string& word, std::int16_t lane);
 
-// Installs the defragmentation hooks of design and simulation (core/defragmentation.h,
-// core/compaction.h): the line geometry write-back, then the name sync of implicit clones and
-// linked buses (forced), the port and memory clean-up above and the removal of the implicit bus
-// clones. Called at start-up.
-void installDefragmentationCleanup();
+// The simulation's pre-steps of defragmentation (design/defragment.h runs them after the line
+// geometry write-back): the name sync of implicit clones and linked buses (forced), the port and
+// memory clean-up above and the removal of the implicit bus clones.
+void Defragmentation_SimulationCleanup();
 
 }  // namespace kel

@@ -10,7 +10,7 @@
 #include "core/bits.h"
 #include "core/errors.h"
 #include "core/numbers.h"
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "core/tables_design.h"
 #include "simulation/evaluation.h"
 

@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "core/tables_signals.h"
+#include "core/window_services.h"
 
 namespace kel {
 
@@ -24,17 +25,6 @@ void fillRow(SigGraphRow& row, std::int32_t time) {
   row.Used = -1;
 }
 
-void call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
-
-// Removing a signal from the graph's list (core/tables_signals.h) restores the graph view through
-// this file's "RESTORE_SG"; the link is made when the program starts.
-[[maybe_unused]] const bool kRestoreLinked = [] {
-  if (globSignalGraphRestore == nullptr)
-    globSignalGraphRestore = [] { Taster_SignalGraph_Clear("RESTORE_SG", ""); };
-  return true;
-}();
 
 }  // namespace
 
@@ -79,16 +69,16 @@ void Taster_SignalGraph_Clear(const std::string& mode, const std::string& second
       globSigGraphFirstRow = 1;
       if (second == "StartUp") return;
       if (second != "T=0") {
-        call(globSigGraphPanes.PanesToTop);
-        call(globSigGraphPanes.ClearCanvas);
+        windowServices().signalGraph.panesToTop();
+        windowServices().signalGraph.clearCanvas();
       }
-      call(globSigGraphPanes.RefreshLabels);
+      windowServices().signalGraph.refreshLabels();
     } else if (mode == "RESTORE_SG") {
       step = "4";
       globSigGraphFirstRow = 1;
-      call(globSigGraphPanes.PanesToTop);
-      call(globSigGraphPanes.RefreshLabels);
-      call(globSigGraphPanes.Redraw);
+      windowServices().signalGraph.panesToTop();
+      windowServices().signalGraph.refreshLabels();
+      windowServices().signalGraph.redraw();
     } else if (mode == "ClearPointers_SG") {
       globSigGraphViewFrom = -1;
       globSigGraphLastCommand = -1;

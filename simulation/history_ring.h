@@ -39,17 +39,6 @@ inline std::int32_t globSigGraphRangeTo = -1;      // last recorded time; -1 not
 // First signal row shown in the graph (a layout value of the graph).
 inline std::int32_t globSigGraphFirstRow = 1;
 
-// The parts of the graph panes the clearing touches, set by the editor window; unset ones do
-// nothing. PanesToTop: picGraphSig(0) and picGraphSig(1) to Top 0 and scrGraphSigV to 0.
-// ClearCanvas: Taster_SignalGraph_Refresh_ClearCanvas with an empty mode. RefreshLabels:
-// Taster_SignalGraph_Refresh_LabelSigClk with -1. Redraw: Taster_SignalGraph_Refresh with 0.
-struct SigGraphPaneHooks {
-  std::function<void()> PanesToTop;
-  std::function<void()> ClearCanvas;
-  std::function<void()> RefreshLabels;
-  std::function<void()> Redraw;
-};
-inline SigGraphPaneHooks globSigGraphPanes;
 
 // Recording, called by the clock tick. The initial row: row 1 with time 0 and the current values,
 // ring restarted. A clock row: when the time is a multiple of 5 or the ring is not empty, the next

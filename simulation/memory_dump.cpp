@@ -9,6 +9,7 @@
 #include "core/tables_design.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/memory_content.h"
+#include "core/window_services.h"
 
 namespace kel {
 namespace {
@@ -189,7 +190,7 @@ std::string buildDump(std::int16_t memoryIdx, const std::string& state) {
   }
   toUpperInPlace(listing);
   globSpMemoryDumpNext = -1;
-  if (globMemDumpContinueFieldVisible && globMemDumpContinueFieldVisible()) return framed(listing);
+  if (windowServices().dialog.memoryDumpContinueVisible()) return framed(listing);
   return listing;
 }
 

@@ -26,9 +26,6 @@ inline std::string globUnosHEX4_BIN;
 inline std::string globUnosHEX4_DEC;
 inline std::string globUnosHEX4_HEX;
 
-// Whether the dialog's continue-address field (txtMemDumpCont) is visible; the dialog sets it
-// while it exists. Unset reads as hidden.
-inline std::function<bool()> globMemDumpContinueFieldVisible;
 
 // The notices that frame a page which is not the end of the listing.
 inline constexpr char kMemDumpHeadNotice[] =

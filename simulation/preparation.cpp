@@ -3,12 +3,15 @@
 // part-clones and buses, the signal list and the "X" marking of what stays unlevelled.
 #include "simulation/preparation.h"
 
+#include "simulation/bus_resolution.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/errors.h"
+#include "core/window_services.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
@@ -92,7 +95,7 @@ std::pair<std::int16_t, std::int16_t> clockOf(std::int32_t objectIdx) {
 }
 
 void recomputeBusLevels() {
-  if (globPrepBusStructureMaxNivo) globPrepBusStructureMaxNivo();
+  Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo();
 }
 
 // Signals whose clone master chain runs in a circle: they are left out of the clone list, so
@@ -396,7 +399,7 @@ void GraphEdit_Poruka(const std::string& text) {
   if (globTextMsgSimul.size() > kMsgSimulLimit) globTextMsgSimul.clear();
   globTextMsgSimul += text;
   globTextMsgSimul += "\r\n";
-  if (globTextMsgSimulChanged) globTextMsgSimulChanged();
+  windowServices().canvas.simulationTextChanged();
 }
 
 void Simulacija_Priprema() {
@@ -444,7 +447,7 @@ void Simulacija_Priprema() {
     for (std::int32_t s = 1; s <= signals; ++s)
       if (T_Signal.isLive(s) && sig(s).TipSignala == -1 && sig(s).LinkLineIDX == 0)
         Ts_ROOT[++Ts_ROOT_cur] = s;
-    if (globPrepBusStructureFill) globPrepBusStructureFill();
+    Taster_OutBus4Bus_PunjenjeStrukture();
 
     step = "1.3";
     globSimulPrepFailed = 0;

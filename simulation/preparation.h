@@ -37,7 +37,6 @@ inline auto& Ts_ROOTs_cur = Ts_ROOT_cur;
 // change through the hook.
 
 inline std::string globTextMsgSimul;
-inline void (*globTextMsgSimulChanged)() = nullptr;
 // Appends `text` and a line break (CR LF) to the box; a box holding more than 14000 characters is
 // emptied first.
 void GraphEdit_Poruka(const std::string& text);
@@ -46,11 +45,6 @@ void GraphEdit_Poruka(const std::string& text);
 // The bus resolution table's steps, reached through hooks that their owner sets. Unset hooks do
 // nothing (buses then keep no level of their own).
 
-// Building the bus resolution rows from the live signals and Ts_ROOT.
-inline std::function<void()> globPrepBusStructureFill;
-// Giving every bus tree its level (the bus level computation; it spreads the levels it gives
-// through Simulacija_Priprema_CloneSignali_PlusBus).
-inline std::function<void()> globPrepBusStructureMaxNivo;
 
 // ---------------------------------------------------------------------------------------------
 // Procedures.

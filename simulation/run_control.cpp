@@ -14,6 +14,7 @@
 #include "simulation/clock_tick.h"
 #include "simulation/preparation.h"
 #include "simulation/triggers.h"
+#include "core/window_services.h"
 
 namespace kel {
 
@@ -41,10 +42,6 @@ constexpr RefreshSteps kRefreshCodes[] = {
     {"Boje", false, true, false, false, false},
 };
 
-void call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
-
 }  // namespace
 
 void Simulacija_Refresh(const std::string& code) {
@@ -60,15 +57,15 @@ void Simulacija_Refresh(const std::string& code) {
       Simulacija_Priprema();
       globSimulPrepared = -1;
     }
-    if (steps->recolour) call(globRecolourLinesHook);
+    if (steps->recolour) windowServices().canvas.recolourLines();
     if (steps->evaluateOnce) {
       Simulacija_Running("CombinationalOnly", 1, -1);
-      call(globFillPropertiesHook);
+      windowServices().propertyPanel.refill("");
     }
-    if (steps->repaint) call(globRepaintScreenHook);
+    if (steps->repaint) windowServices().canvas.repaint();
     if (steps->fullTick) {
       Simulacija_Running("FullSimulation", 1, -1);
-      call(globFillPropertiesHook);
+      windowServices().propertyPanel.refill("");
     }
   } catch (...) {
     MsgCriticalCaught("Simulacija_Refresh", "[1]", "END");
@@ -116,7 +113,7 @@ void Simulacija_Running(const std::string& mode, std::int32_t count, std::int16_
     }
     globRunMode.clear();
     Set_TriggersPrevState();
-    if (refresh == -1) call(globRecolourLinesHook);
+    if (refresh == -1) windowServices().canvas.recolourLines();
   } catch (...) {
     MsgCriticalCaught("Simulacija_Running", "[1]", "END");
   }

@@ -28,13 +28,6 @@ inline std::int16_t globTriggerStopped = 0;
 // evaluators then skip unchanged objects). The evaluators know it as globSimPass.
 inline auto& globEvalPass = globSimPass;
 
-// Drawing steps of the windows: recolouring the lines and connector dots of the shown screen by
-// signal state (Farbanje_linija), refilling the property panel for the current selection
-// (Properties_SelectDataAndFillForm with an empty argument), repainting the shown screen without
-// rebuilding it (Restauracija_seme_WithoutLoad).
-inline std::function<void()> globRecolourLinesHook;
-inline std::function<void()> globFillPropertiesHook;
-inline std::function<void()> globRepaintScreenHook;
 
 // Runs the steps of a refresh code, in this order: prepare, recolour, evaluate once, repaint, full
 // tick. Codes: "Prep", "Prep-Simul-Boje", "Prep-Simul-Boje-RestWithoutLoad", "Simul-Boje",

@@ -32,7 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "platform/control_array.h"
 #include "platform/input.h"
 #include "platform/process.h"

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "platform/form.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_convert.h"

@@ -3,7 +3,7 @@
 
 #include <QRegularExpression>
 
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "platform/services.h"
 
 namespace kel::platform {

@@ -2,7 +2,7 @@
 // and the end at the next timer tick; File > Exit with the same question and an immediate end.
 #include <gtest/gtest.h>
 
-#include "app/command_links.h"
+#include "commands/command_links.h"
 #include "app/frm_about.h"
 #include "app/save_question.h"
 #include "app/startup_values.h"
@@ -24,16 +24,16 @@ class Closing : public KelvatraTest {
     KelvatraTest::SetUp();
     startAndIdle();
     backend->clearBoxes();
-    globCommandLinks.saveProject = [this](const std::string& word) {
-      saves.push_back(word);
-      globSaveProjectOK = saveSucceeds ? -1 : 0;
-    };
   }
   // The user's close command (close box, Alt+F4): false while the window stays.
   bool closeBox() { return frmMDI->unload(platform::kUnloadFormControlMenu); }
 
-  std::vector<std::string> saves;
-  bool saveSucceeds = true;
+  // The titles of the file dialogs shown so far.
+  std::vector<std::string> dialogTitles() {
+    std::vector<std::string> titles;
+    for (const auto& dialog : backend->fileDialogs()) titles.push_back(dialog.title);
+    return titles;
+  }
 };
 
 TEST_F(Closing, UnchangedProjectShowsTheFarewellAndEndsAtTheNextTick) {
@@ -69,15 +69,11 @@ TEST_F(Closing, ChangedProjectAsksAndCancelKeepsEverything) {
 
 TEST_F(Closing, YesSavesAsTheSaveItemAndStaysWhenTheSaveFails) {
   globProjectChanged = -1;
-  saveSucceeds = false;
-  globCommandLinks.saveProject = [this](const std::string& word) {
-    saves.push_back(word);
-    if (word == "Save") globSaveAsRequired = -1;  // no file name yet
-    globSaveProjectOK = word == "Save" || saveSucceeds ? -1 : 0;
-  };
   backend->answerNextBox(platform::kAnsYes);
+  backend->cancelNextFileDialog();  // no file name yet: Save goes on as Save As, cancelled
   EXPECT_FALSE(closeBox());
-  EXPECT_EQ(saves, (std::vector<std::string>{"Save", "SaveAs"}));
+  EXPECT_EQ(dialogTitles(), (std::vector<std::string>{" Save Project As..."}));
+  EXPECT_EQ(globSaveProjectOK, 0);
   EXPECT_EQ(globAppClosing, 0);
   EXPECT_TRUE(frmGE.isLoaded());
   backend->advance(250);  // the hold timer gives the editor window back
@@ -88,7 +84,7 @@ TEST_F(Closing, NoEndsWithoutSavingThroughTheFarewell) {
   globProjectChanged = -1;
   backend->answerNextBox(platform::kAnsNo);
   EXPECT_FALSE(closeBox());
-  EXPECT_TRUE(saves.empty());
+  EXPECT_TRUE(backend->fileDialogs().empty());
   EXPECT_TRUE(frmAbout.isLoaded());
   EXPECT_THROW(backend->advance(50), platform::ProgramEnded);
 }
@@ -146,15 +142,17 @@ TEST_F(Closing, ExitAsksAndCancelReturns) {
 
 TEST_F(Closing, ExitYesSavesByFileNameAndEndsOnlyAfterASuccessfulSave) {
   globProjectChanged = -1;
-  saveSucceeds = false;
   backend->answerNextBox(platform::kAnsYes);
-  frmMDI->mnu_File_Exit.raiseMenuClick();  // no file name: Save As, which fails
-  EXPECT_EQ(saves, (std::vector<std::string>{"SaveAs"}));
-  saveSucceeds = true;
-  globProjectFileName = "/tmp/b.tln";
+  backend->cancelNextFileDialog();
+  frmMDI->mnu_File_Exit.raiseMenuClick();  // no file name: Save As, which is cancelled
+  EXPECT_EQ(dialogTitles(), (std::vector<std::string>{" Save Project As..."}));
+  EXPECT_TRUE(frmGE.isLoaded());
+  const std::string file = (folder / "b.tln").string();
+  globProjectFileName = file;
   backend->answerNextBox(platform::kAnsYes);
   EXPECT_THROW(frmMDI->mnu_File_Exit.raiseMenuClick(), platform::ProgramEnded);
-  EXPECT_EQ(saves, (std::vector<std::string>{"SaveAs", "Save"}));
+  EXPECT_EQ(backend->fileDialogs().size(), 1u);  // saved under its name, no dialog
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 // opening, log clearing and the defragmentation command.
 #include <gtest/gtest.h>
 
-#include "app/command_links.h"
+#include "commands/command_links.h"
 #include "app/frm_help.h"
 #include "app/startup_values.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
+#include "core/window_services.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "files/project_state.h"
@@ -153,20 +154,19 @@ TEST_F(MainMenu, ReConfigurationOffHidesTheSimulationControlsAndShowsTheNotice) 
   EXPECT_EQ(ge.mousePointer(), 0);
 }
 
-TEST_F(MainMenu, RulerTakesItsStateFromTheRulers) {
-  bool rulersShown = false;  // hidden although the mark says checked
-  globCommandLinks.rulerShown = [&] { return rulersShown; };
-  globCommandLinks.flipRulers = [&] { rulersShown = !rulersShown; };
+TEST_F(MainMenu, RulerSwitchesItsMarkAndSaysSo) {
   globLogMisc.clear();
   mdi->mnu_View_Ruler.raiseMenuClick();
+  EXPECT_FALSE(mdi->mnu_View_Ruler.checked());
+  EXPECT_FALSE(mnu_View_Ruler.checked());
+  mdi->mnu_View_Ruler.raiseMenuClick();
   EXPECT_TRUE(mdi->mnu_View_Ruler.checked());
-  EXPECT_TRUE(rulersShown);
-  EXPECT_EQ(miscLines(), (Items{"'Ruler' has Switched On."}));
+  EXPECT_EQ(miscLines(), (Items{"'Ruler' has Switched On.", "'Ruler' has Switched Off."}));
 }
 
 TEST_F(MainMenu, HierarchyStyleChecksOneItem) {
   int rebuilt = 0;
-  globProjectWindowHooks.rebuildHierarchyTree = [&] { ++rebuilt; };
+  windowServices().hierarchyTree.rebuild = [&] { ++rebuilt; };
   mdi->mnu_View_HierarchyType[2].raiseMenuClick();
   EXPECT_EQ(globHierarchyTreeStyle, 2);
   EXPECT_EQ(items(mdi->mnu_View_Hierarchy),
@@ -191,13 +191,10 @@ TEST_F(MainMenu, SaveProjectIsOfferedOnlyWhenThereIsSomethingToSave) {
 }
 
 TEST_F(MainMenu, SaveWithoutFileNameRunsSaveAsAndTheHoldTimerEnablesTheEditor) {
-  std::vector<std::string> words;
-  globCommandLinks.saveProject = [&](const std::string& word) {
-    words.push_back(word);
-    if (word == "Save") globSaveAsRequired = -1;
-  };
+  backend->cancelNextFileDialog();
   mdi->mnu_File_SaveProject.raiseMenuClick();
-  EXPECT_EQ(words, (Items{"Save", "SaveAs"}));
+  ASSERT_EQ(backend->fileDialogs().size(), 1u);
+  EXPECT_EQ(backend->fileDialogs()[0].title, " Save Project As...");
   EXPECT_FALSE(frmGE->enabled());
   EXPECT_EQ(globTimerHoldCode, 7);
   backend->advance(250);
@@ -226,14 +223,11 @@ TEST_F(MainMenu, UndoCaptionFollowsTheUndoRecord) {
   EXPECT_EQ(undoShows(), "Undo (off)");
 }
 
-TEST_F(MainMenu, UndoAlignmentRunsOnceAndEmptiesTheRecord) {
-  std::vector<std::string> words;
-  globCommandLinks.alignment = [&](const std::string& word) { words.push_back(word); };
+TEST_F(MainMenu, UndoAlignmentEmptiesTheRecord) {
   globUndoKind = 1;
   globAlignUndoWord = "Top";
   mdi->mnu_Edit.raiseMenuClick();
   mdi->mnu_Edit_Undo.raiseMenuClick();
-  EXPECT_EQ(words, (Items{"Undo"}));
   EXPECT_EQ(globUndoKind, 0);
   EXPECT_EQ(globUndoSignalIDX, -1);
 }
@@ -263,11 +257,11 @@ TEST_F(MainMenu, DefragmentationOfAnEmptyProjectReportsCompletion) {
 }
 
 TEST_F(MainMenu, FileToolbarAndF1RunTheMenuItems) {
-  std::vector<std::string> words;
-  globCommandLinks.saveProject = [&](const std::string& word) { words.push_back(word); };
+  backend->cancelNextFileDialog();
   FrmGE& ge = frmGE.get();
   ge.toolFileMenu.raiseButtonClick(ge.toolFileMenu.buttonIndex("SaveProjectAs"));
-  EXPECT_EQ(words, (Items{"SaveAs"}));
+  ASSERT_EQ(backend->fileDialogs().size(), 1u);
+  EXPECT_EQ(backend->fileDialogs()[0].title, " Save Project As...");
   writeFile("Kelvatra.html", "<html><body>help</body></html>");
   int f1 = 112;
   ge.raiseKeyDown(f1, 0);

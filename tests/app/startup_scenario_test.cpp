@@ -4,6 +4,7 @@
 
 #include "app/frm_about.h"
 #include "app/startup_values.h"
+#include "files/submodule_symbol.h"
 #include "core/main_window_values.h"
 #include "core/numbers.h"
 #include "core/tables_design.h"

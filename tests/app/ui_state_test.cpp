@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_links.h"
+#include "commands/command_links.h"
 #include "kelvatra_fixture.h"
 
 namespace kel::testing {
@@ -66,14 +66,11 @@ TEST_F(UiState, DialogWordsSwitchTheSevenMenus) {
   for (platform::MenuItem* menu : frmMDI->topMenus()) EXPECT_TRUE(menu->enabled());
 }
 
-TEST_F(UiState, UnknownPopUpShowsNothingButCancelsAndResetsThePointer) {
-  int cancels = 0;
-  globCommandLinks.cancelNewSignal = [&](std::int16_t) { ++cancels; };
+TEST_F(UiState, UnknownPopUpShowsNothingAndResetsThePointer) {
   Taster_MousePointer_Hourglass();
   EXPECT_EQ(ge->picHW.mousePointer(), 11);
   EXPECT_EQ(frmMDI->mousePointer(), 11);
   Taster_ShowPopupMenu("frmMDI.mnu_Nothing", -1);
-  EXPECT_EQ(cancels, 1);
   EXPECT_EQ(globPopupMenuOpen, -1);
   EXPECT_EQ(ge->mousePointer(), 0);
   EXPECT_TRUE(backend->popups().empty());

@@ -16,14 +16,8 @@ namespace {
 
 class CompactionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetRecordTables();
-    globLineGeometryWriteBack = nullptr;
-  }
-  void TearDown() override {
-    resetRecordTables();
-    globLineGeometryWriteBack = nullptr;
-  }
+  void SetUp() override { resetRecordTables(); }
+  void TearDown() override { resetRecordTables(); }
 
   // Five free labels on screen 1 with control indexes 11..15.
   static void addFiveLabels() {
@@ -89,8 +83,7 @@ TEST_F(CompactionTest, SegmentCompactionWritesGeometryBackFirst) {
   ASSERT_TRUE(Tp_LineScreen_Delete(2));
   // The write-back must still see the rows in their old places.
   std::int32_t countSeen = -1;
-  globLineGeometryWriteBack = [&] { countSeen = Tp_LineScr_cur[TpLSaIDX]; };
-  Defragmentation_Tp_LineScr();
+  compactShownSegments([&] { countSeen = Tp_LineScr_cur[TpLSaIDX]; });
 
   EXPECT_EQ(countSeen, 3);
   EXPECT_EQ(Tp_LineScr_cur[TpLSaIDX], 2);
@@ -114,15 +107,11 @@ TEST_F(CompactionTest, PortRowsWithoutFreeStackCloseUp) {
 
 TEST_F(CompactionTest, FailureEndsTheProgramUnderTheProcedureName) {
   testing::RecordingServices services;
-  bool closed = false;
-  globCloseProjectFile = [&] { closed = true; };
-  globLineGeometryWriteBack = [] { throw Failure(5, "Kelvatra", "boom"); };
-  EXPECT_THROW(Defragmentation_Tp_LineScr(), platform::ProgramEnded);
-  globCloseProjectFile = nullptr;
+  EXPECT_THROW(compactShownSegments([] { throw Failure(5, "Kelvatra", "boom"); }),
+               platform::ProgramEnded);
   ASSERT_EQ(services.boxes.size(), 1u);
   EXPECT_NE(services.boxes[0].text.find("'Defragmentation_Tp_LineScr'"), std::string::npos);
   EXPECT_NE(services.boxes[0].text.find("boom - [1]"), std::string::npos);
-  EXPECT_TRUE(closed);
 }
 
 }  // namespace

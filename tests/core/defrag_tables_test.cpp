@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/defragmentation.h"
+#include "core/window_services.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/records.h"
@@ -35,10 +36,7 @@ class DefragTest : public ::testing::Test {
     resetRecordTables();
     resetMainWindowValues();
     resetShownScreenValues();
-    globLineGeometryWriteBack = nullptr;
-    globDefragCleanupSteps = nullptr;
-    globHierarchyTreeKeys = {};
-    globCloseProjectFile = nullptr;
+    windowServices() = {};
   }
 
   // Types 1 sub-module, 2 and 3 screen ports, 4 a gate; system clock 1 and clock 1.
@@ -147,7 +145,7 @@ TEST_F(DefragTest, WithoutFreedRecordsEveryIndexStays) {
   Module_ID_show = main;
   Screen_ID_show = main;
   const std::string before = dump();
-  Defragmentation();
+  DefragmentationOfRecords();
   EXPECT_EQ(dump(), before);
 }
 
@@ -165,7 +163,7 @@ TEST_F(DefragTest, SignalsCloseUpAndLinesTriggersAndGraphFollow) {
   T_SigGraph_SigIDX[2] = s3;
   T_Signal.release(s2);  // freed without the delete's list clean-up
 
-  Defragmentation();
+  DefragmentationOfRecords();
 
   EXPECT_EQ(T_Signal_cur, 2);
   EXPECT_EQ(T_Signal_FreeCnt, 0);
@@ -210,7 +208,7 @@ TEST_F(DefragTest, ClocksModulesScreensAndObjectsRenumberTheirReferences) {
   ASSERT_TRUE(T_Object_Delete(dead));
   Ti_ObjectSignal_Delete(deadLinks, deadLinks + 2);
 
-  Defragmentation();
+  DefragmentationOfRecords();
 
   EXPECT_EQ(T_Clock_cur, 2);
   EXPECT_EQ(T_TriggClk[1].ID_T_Clock, 0);
@@ -250,7 +248,7 @@ TEST_F(DefragTest, MemoryObjectListAndNonPortConnectionsFollowTheirRecords) {
   for (std::int32_t o : {1, 4}) ASSERT_TRUE(T_Object_Delete(o));
   for (std::int32_t l = 1; l <= 5; ++l) ASSERT_TRUE(T_Line_Delete(l));
 
-  Defragmentation();
+  DefragmentationOfRecords();
 
   EXPECT_EQ(T_SpMemory[1].slogID_T_Obj, "2,0,5");
   EXPECT_EQ(T_Module[main].NonPortConn, "2,12,300,4,15,150");
@@ -280,7 +278,7 @@ TEST_P(DefragPartCloneTest, KeepsTheSourcesThatStayWithTheirBitRanges) {
   T_Signal[part].PartCloneLines = c.ranges;
   for (int f : c.freed) ASSERT_TRUE(T_Signal_Delete(f));
 
-  Defragmentation();
+  DefragmentationOfRecords();
 
   const SignalRecord& r = T_Signal[T_Signal_cur];
   ASSERT_EQ(r.SNaziv, "Part");
@@ -317,7 +315,7 @@ TEST_F(DefragTest, CloneOfARemovedMasterBecomesAnUndrivenOneBitSignal) {
   T_Signal[clone2].locCloneSig = keptMaster;
   ASSERT_TRUE(T_Signal_Delete(master));
 
-  Defragmentation();
+  DefragmentationOfRecords();
 
   const SignalRecord& lost = T_Signal[2];
   ASSERT_EQ(lost.SNaziv, "Clone");
@@ -350,7 +348,7 @@ TEST_F(DefragTest, UndoRecordAndShownScreen) {
   globUndoLineIDX = l2;
   ASSERT_TRUE(T_Signal_Delete(s1));
   ASSERT_TRUE(T_Line_Delete(l1));
-  Defragmentation();
+  DefragmentationOfRecords();
   EXPECT_EQ(globUndoSignalIDX, 1);
   EXPECT_EQ(globUndoLineIDX, 1);
   EXPECT_EQ(Module_ID_show, 2);
@@ -361,7 +359,7 @@ TEST_F(DefragTest, UndoRecordAndShownScreen) {
   ASSERT_TRUE(T_Line_Delete(1));
   ASSERT_TRUE(T_Module_Delete(2));
   ASSERT_TRUE(T_Screen_Delete(2));
-  Defragmentation();
+  DefragmentationOfRecords();
   EXPECT_EQ(globUndoSignalIDX, -1);
   EXPECT_EQ(globUndoLineIDX, -1);
   EXPECT_EQ(Module_ID_show, 0);
@@ -373,7 +371,7 @@ TEST_F(DefragTest, FreedTailRowKeepsItsFieldsAndIsReusedByTheNextInsert) {
   const std::int16_t main = addModule("Main");
   for (int i = 1; i <= 5; ++i) addObject("O" + std::to_string(i), main, kSubModule);
   ASSERT_TRUE(T_Object_Delete(3));
-  Defragmentation();
+  DefragmentationOfRecords();
   EXPECT_EQ(T_Object_cur, 4);
   EXPECT_EQ(T_Object[4].Naziv, "O5");
   EXPECT_EQ(T_Object[5].VEntry, 0);
@@ -405,7 +403,7 @@ TEST_P(DefragReconfigTest, SimulationListsFollowOnlyWhileReconfigurationIsOn) {
   ASSERT_TRUE(T_Object_Delete(1));
   ASSERT_TRUE(T_Signal_Delete(1));
 
-  Defragmentation();
+  DefragmentationOfRecords();
 
   const std::int32_t newObj = on ? 1 : obj;
   const std::int32_t newSig = on ? 1 : sig;
@@ -424,9 +422,10 @@ INSTANTIATE_TEST_SUITE_P(Option, DefragReconfigTest, ::testing::Bool());
 struct FakeTree {
   std::vector<std::string> keys;
   void install() {
-    globHierarchyTreeKeys.count = [this] { return static_cast<std::int32_t>(keys.size()); };
-    globHierarchyTreeKeys.key = [this](std::int32_t n) { return keys.at(n - 1); };
-    globHierarchyTreeKeys.setKey = [this](std::int32_t n, const std::string& key) {
+    HierarchyTreeSlice& tree = windowServices().hierarchyTree;
+    tree.count = [this] { return static_cast<std::int32_t>(keys.size()); };
+    tree.key = [this](std::int32_t n) { return keys.at(n - 1); };
+    tree.setKey = [this](std::int32_t n, const std::string& key) {
       for (std::size_t i = 0; i < keys.size(); ++i)
         if (keys[i] == key && static_cast<std::int32_t>(i) != n - 1)
           throw Failure(35602, "Kelvatra", "Key is not unique in collection");
@@ -446,7 +445,7 @@ TEST_F(DefragTest, TreeKeysFollowTheirModulesOnlyInEditMode) {
   ASSERT_TRUE(T_Module_Delete(a));
   ASSERT_TRUE(T_Screen_Delete(a));
 
-  Defragmentation();  // program mode not yet "Edit"
+  DefragmentationOfRecords();  // program mode not yet "Edit"
   EXPECT_EQ(tree.keys, (std::vector<std::string>{"r1", "r3", "r4"}));
 
   // Module 3 moved to 2 and 4 to 3; a one-pass rewrite would collide on "r3".
@@ -460,7 +459,7 @@ TEST_F(DefragTest, TreeKeysFollowTheirModulesOnlyInEditMode) {
   ASSERT_TRUE(T_Module_Delete(a));
   ASSERT_TRUE(T_Screen_Delete(a));
   globProgramMode = "Edit";
-  Defragmentation();
+  DefragmentationOfRecords();
   EXPECT_EQ(tree.keys, (std::vector<std::string>{"r1", "r2", "r3"}));
   (void)b;
   (void)c;
@@ -473,27 +472,22 @@ TEST_F(DefragTest, BrokenReferenceEndsTheProgramWithTheStageMarker) {
   const std::int32_t s = addSignal("S");
   const std::int32_t line = addLine(s, main);
   T_Line[line].ConnBUS = 99;  // beyond the signal table's count
-  bool closed = false;
-  globCloseProjectFile = [&] { closed = true; };
 
-  EXPECT_THROW(Defragmentation(), platform::ProgramEnded);
+  EXPECT_THROW(DefragmentationOfRecords(), platform::ProgramEnded);
   ASSERT_EQ(services.boxes.size(), 1u);
   EXPECT_NE(services.boxes[0].text.find("'Defragmentation'"), std::string::npos);
   EXPECT_NE(services.boxes[0].text.find("T_Signal(start.5.2.4)"), std::string::npos);
-  EXPECT_TRUE(closed);
 }
 
-TEST_F(DefragTest, HooksRunBeforeTheStages) {
+TEST_F(DefragTest, UpperLayersStepsRunBeforeTheStages) {
   buildLibrary();
   addModule("Main");
   std::vector<std::string> order;
-  globLineGeometryWriteBack = [&] { order.push_back("geometry"); };
-  globDefragCleanupSteps = [&] {
+  DefragmentationOfRecords([&] {
     order.push_back("cleanup");
     T_Signal_Delete(addSignal("Temp"));  // what the clean-up frees is compacted away
-  };
-  Defragmentation();
-  EXPECT_EQ(order, (std::vector<std::string>{"geometry", "cleanup"}));
+  });
+  EXPECT_EQ(order, (std::vector<std::string>{"cleanup"}));
   EXPECT_EQ(T_Signal_cur, 0);
 }
 
@@ -635,7 +629,7 @@ TEST_F(DefragTest, RandomDesignsKeepEveryReferenceOnItsRecord) {
     for (int i = 0; i < 10; ++i) Ti_ScrObj_Delete(pick(Ti_ScrObj_cur));
 
     const auto before = referenceCensus();
-    Defragmentation();
+    DefragmentationOfRecords();
     const auto after = referenceCensus();
 
     ASSERT_EQ(before.size(), after.size());
@@ -657,7 +651,7 @@ TEST_F(DefragTest, RandomDesignsKeepEveryReferenceOnItsRecord) {
     expectPacked(std::as_const(Ti_ObjSig), "Ti_ObjSig");
 
     const std::string packed = dump();
-    Defragmentation();
+    DefragmentationOfRecords();
     EXPECT_EQ(dump(), packed);
   }
 }

@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "platform/types.h"
 #include "recording_services.h"
+#include "core/window_services.h"
 
 namespace kel {
 namespace {
@@ -17,9 +18,12 @@ class ErrorReporter : public ::testing::Test {
  protected:
   void SetUp() override {
     mainWindow.setCaption(" Kelvatra  -  v1.0.0");
-    globMainWindow = &mainWindow;
+    windowServices().mainWindow.caption = [this] { return mainWindow.caption(); };
   }
-  void TearDown() override { resetMainWindowValues(); }
+  void TearDown() override {
+    resetMainWindowValues();
+    windowServices() = {};
+  }
   testing::RecordingServices services;
   platform::Form mainWindow{"frmMDI"};
 };

@@ -1,4 +1,4 @@
-#include "core/rounding.h"
+#include "platform/rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tables_test_fixture.h"
+#include "core/window_services.h"
 
 namespace kel::testing {
 namespace {
@@ -16,10 +17,10 @@ class SignalTablesTest : public TablesTest {
   void SetUp() override {
     TablesTest::SetUp();
     gRestoreCalls = 0;
-    globSignalGraphRestore = &countRestore;
+    windowServices().signalGraph.restore = countRestore;
   }
   void TearDown() override {
-    globSignalGraphRestore = nullptr;
+    windowServices() = {};
     TablesTest::TearDown();
   }
   // Lists the graph signals and fills ring rows 1 and 8000 with "c<k>" in column k.

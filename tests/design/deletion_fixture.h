@@ -20,7 +20,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
-#include "design/canvas_hooks.h"
+#include "core/window_services.h"
 #include "design/library.h"
 #include "design/line_delete.h"
 #include "design/signal_delete.h"
@@ -45,13 +45,12 @@ class DeletionTest : public ::testing::Test {
     resetLineDeleteValues();
     resetBusLinkValues();
     ASSERT_TRUE(kel::testing::insertMainModule());
-    globCanvasUnloadHook = [this](const std::string& array, std::int32_t index) {
+    windowServices().canvas.unloadControl = [this](const std::string& array, std::int32_t index) {
       unloaded.emplace_back(array, index);
     };
   }
   void TearDown() override {
-    globCanvasUnloadHook = nullptr;
-    globCanvasLineConnMaxHook = nullptr;
+    windowServices() = {};
     resetSignalDeleteValues();
     resetDesignTables();
     resetSignalTables();

@@ -22,7 +22,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
-#include "design/canvas_hooks.h"
+#include "core/window_services.h"
 #include "design/library.h"
 #include "design/line_delete.h"
 #include "design/object_delete.h"
@@ -41,10 +41,10 @@ class DesignRulesTest : public ::testing::Test {
   void SetUp() override {
     resetAll();
     ASSERT_TRUE(kel::testing::insertMainModule());
-    globCanvasUnloadHook = [this](const std::string& array, std::int32_t index) {
+    windowServices().canvas.unloadControl = [this](const std::string& array, std::int32_t index) {
       unloaded.emplace_back(array, index);
     };
-    globCanvasLineConnMaxHook = [] { return static_cast<std::int32_t>(Tp_LineScr.cur); };
+    windowServices().canvas.lineConnMax = [] { return static_cast<std::int32_t>(Tp_LineScr.cur); };
   }
   void TearDown() override { resetAll(); }
 
@@ -60,8 +60,7 @@ class DesignRulesTest : public ::testing::Test {
     resetObjectDeleteValues();
     resetSignalDeleteValues();
     resetLineDeleteValues();
-    globCanvasUnloadHook = nullptr;
-    globCanvasLineConnMaxHook = nullptr;
+    windowServices() = {};
   }
 
   // A placed object: its record, placement and picture slot.

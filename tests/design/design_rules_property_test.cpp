@@ -24,6 +24,7 @@
 #include "design/object_delete.h"
 #include "design/signal_delete.h"
 #include "simulation/defrag_cleanup.h"
+#include "design/defragment.h"
 
 namespace kel {
 namespace {
@@ -40,12 +41,9 @@ class DesignRulesPropertyTest : public testing::DesignRulesTest,
  protected:
   void SetUp() override {
     DesignRulesTest::SetUp();
-    installDefragmentationCleanup();
     rng.seed(GetParam());
   }
   void TearDown() override {
-    globDefragCleanupSteps = nullptr;
-    globLineGeometryWriteBack = nullptr;
     DesignRulesTest::TearDown();
   }
 

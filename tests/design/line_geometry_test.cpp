@@ -8,6 +8,8 @@
 #include "core/records.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "core/window_services.h"
+#include "design/defragment.h"
 
 namespace kel {
 namespace {
@@ -17,8 +19,7 @@ class LineGeometryTest : public ::testing::Test {
   void SetUp() override { resetRecordTables(); }
   void TearDown() override {
     resetRecordTables();
-    globSigNameLabelSize = nullptr;
-    globLineGeometryWriteBack = nullptr;
+    windowServices() = {};
   }
 
   static std::int32_t addLine(const std::string& path = "", const std::string& labels = "") {
@@ -55,7 +56,7 @@ TEST_F(LineGeometryTest, LabelOffsetsAreMeasuredFromTheClampedDefaultPosition) {
   // Left-running, with a label 300.4 x 200 twips: default (5000 - 300 - 100, 3000 + 10).
   const std::int32_t left = addLine();
   addSegment(left, 5000, 3000, 2000, 3000, 4600, 3000, 2);
-  globSigNameLabelSize = [](std::int32_t) { return std::pair<double, double>{300.4, 200}; };
+  windowServices().canvas.sigNameLabelSize = [](std::int32_t) { return std::pair<double, double>{300.4, 200}; };
   BazaPodataka_Tp_LineScr_u_T_Line();
   EXPECT_EQ(T_Line[down].LabSigNamePoz, "50,,0,");
   EXPECT_EQ(T_Line[left].LabSigNamePoz, ",-10,2,");
@@ -84,8 +85,7 @@ TEST_F(LineGeometryTest, LinesWithoutLiveSegmentsKeepTheirTexts) {
   EXPECT_EQ(row, 1);
 }
 
-TEST_F(LineGeometryTest, InstalledWriteBackRunsBeforeSegmentCompaction) {
-  installLineGeometryWriteBack();
+TEST_F(LineGeometryTest, WriteBackRunsBeforeSegmentCompaction) {
   const std::int32_t line = addLine();
   addSegment(line, 0, 1000, 0, 2000);
   addSegment(line, 0, 2000, 800, 2000);

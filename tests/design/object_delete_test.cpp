@@ -15,6 +15,7 @@
 #include "design/design_rules_fixture.h"
 #include "design/submodule_delete.h"
 #include "platform/services.h"
+#include "core/window_services.h"
 
 namespace kel {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(ObjectDeleteTest, ObjectWithoutOutputsGoesAndItsInputLinesGetFreeEnds) {
   const std::int32_t links = Ti_ObjSig_cur;
 
   std::vector<std::int32_t> reselected;
-  globReselectObjectHook = [&reselected](std::int32_t object, std::int16_t& selectionFlag) {
+  windowServices().canvas.reselectObject = [&reselected](std::int32_t object, std::int16_t& selectionFlag) {
     reselected.push_back(object);
     selectionFlag = -1;
   };
@@ -206,7 +207,7 @@ TEST_F(ObjectDeleteTest, ObjectDrivingABusDeletesTheWholeBus) {
 TEST_F(ObjectDeleteTest, NestedSubModulesLeaveNothingLiveBelowThem) {
   globProgramMode = "Edit";
   std::vector<std::string> removedNodes;
-  globHierarchyTreeRemoveHook = [&removedNodes](const std::string& key) {
+  windowServices().hierarchyTree.remove = [&removedNodes](const std::string& key) {
     removedNodes.push_back(key);
   };
   const Placed outside = place("K-NOT");
@@ -269,7 +270,7 @@ TEST_F(ObjectDeleteTest, NestedSubModulesLeaveNothingLiveBelowThem) {
 
 TEST_F(ObjectDeleteTest, TreeNodeStaysOutsideEditMode) {
   std::vector<std::string> removedNodes;
-  globHierarchyTreeRemoveHook = [&removedNodes](const std::string& key) {
+  windowServices().hierarchyTree.remove = [&removedNodes](const std::string& key) {
     removedNodes.push_back(key);
   };
   const Placed sub = placeSubModule(false);

@@ -302,17 +302,10 @@ TEST_F(SignalDeleteTest, PortOfAPortModuleIsFreed) {
     Tp_SpSMC[r].PZauzet = 1;
     Tp_SpSMC[r].VEntry = -1;
   }
-  std::vector<std::int32_t> freedPorts;
-  globUndefPortOccupiedHook = [&](std::int32_t s, std::int16_t occupied, std::int16_t census) {
-    EXPECT_EQ(occupied, 0);
-    EXPECT_EQ(census, 0);
-    freedPorts.push_back(s);
-  };
   BazaPodataka_Signal_Delete(outer, line);
   EXPECT_EQ(T_SpSM[record].PortZauzet, "110");
   EXPECT_EQ(Tp_SpSMC[3].PZauzet, 0);
   EXPECT_EQ(Tp_SpSMC[1].PZauzet, 1);
-  EXPECT_EQ(freedPorts, (std::vector<std::int32_t>{p3}));
   EXPECT_TRUE(signalLive(p3));
 }
 

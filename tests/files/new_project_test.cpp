@@ -1,6 +1,7 @@
 // New Project: the smallest valid project, the flags it clears and the save question hook.
 #include "files/project_fixture.h"
 #include "simulation/clock_tick.h"
+#include "core/window_services.h"
 
 namespace kel::testing {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(NewProjectTest, StartUpModeLeavesFileNameAndMessagesAlone) {
 TEST_F(NewProjectTest, SaveQuestionCanStopIt) {
   buildFullDesign();
   std::vector<std::string> asked;
-  globProjectWindowHooks.askSaveChanges = [&](const std::string& title) {
+  windowServices().mainWindow.askSaveChanges = [&](const std::string& title) {
     asked.push_back(title);
     return false;
   };
@@ -71,7 +72,7 @@ TEST_F(NewProjectTest, SaveQuestionCanStopIt) {
   EXPECT_EQ(globNewProjectOK, 0);
   EXPECT_EQ(T_Object_cur, 4);                   // nothing reset
   Taster_mnu_File_NewProject("NonStartUp", 0);  // never asks
-  globProjectWindowHooks.askSaveChanges = nullptr;
+  windowServices() = {};
   EXPECT_EQ(asked, std::vector<std::string>{"New Project"});
   EXPECT_EQ(globNewProjectOK, -1);
   EXPECT_EQ(T_Object_cur, 0);

@@ -52,7 +52,6 @@ class ProjectFileTest : public ::testing::Test {
     resetRecordTables();
     Deklaracija_VelicineSlika();
     Inicijalizacija_Biblioteke_Kola();
-    installDefragmentationCleanup();
   }
 
   void SetUp() override {

@@ -303,15 +303,6 @@ TEST_F(BusLinksTest, InversionFlagIsCarriedAcrossAHiddenTriState) {
   EXPECT_EQ(T_Signal[inner].SigNotSign, 1);
   EXPECT_EQ(T_Signal[hiddenOut].SigNotSign, 1);
 
-  // The module hierarchy can take the transfer over.
-  std::vector<std::int32_t> asked;
-  globTransferSigNotSignHook = [&asked](std::int32_t signal, std::int16_t renew) {
-    EXPECT_EQ(renew, -1);
-    asked.push_back(signal);
-  };
-  Taster_OutBus2Bus_DisConnecting(outer, inner);
-  EXPECT_EQ(asked, (std::vector<std::int32_t>{inner}));
-  EXPECT_EQ(T_Signal[hiddenOut].SigNotSign, 1);
 }
 
 TEST_F(BusLinksTest, FailedLinkingShowsItsMessageAndGoesOn) {

@@ -57,7 +57,6 @@ inline void startProject() {
   resetEvaluationOrder();
   resetSnapshots();
   resetBusResolution();
-  installBusResolutionHooks();
   resetMemoryContentState();
   resetStateTransfer();
   globBrowsingSnapshots = 0;

@@ -26,8 +26,6 @@ class DefragCleanupTest : public testing::SimulationTest {
     globBrowsingSnapshots = 0;
   }
   void TearDown() override {
-    globLineGeometryWriteBack = nullptr;
-    globDefragCleanupSteps = nullptr;
     globBrowsingSnapshots = 0;
     resetWorkTables();
     SimulationTest::TearDown();
@@ -226,7 +224,6 @@ TEST_F(DefragCleanupTest, HexWordUnitTakesTheLaneFromTheMostSignificantEnd) {
 }
 
 TEST_F(DefragCleanupTest, DefragmentationRunsTheCleanUpThenPacks) {
-  installDefragmentationCleanup();
   Screen_ID_show = 1;
   const std::int32_t port = placeObject(kScreenEndPort, {testing::kOpen});
   placeOn(port, 1);
@@ -236,7 +233,7 @@ TEST_F(DefragCleanupTest, DefragmentationRunsTheCleanUpThenPacks) {
   ASSERT_TRUE(T_SpMemory_Insert(16, 8, "3,0", 0, "", ""));
   ASSERT_TRUE(T_SpMemory_Insert(16, 8, "4,0", 0, "", ""));
 
-  Defragmentation();
+  DefragmentationOfRecords(Defragmentation_SimulationCleanup);
 
   EXPECT_EQ(T_Object_cur, 3);
   EXPECT_EQ(T_Object[1].ID_T_TObj, gateType());

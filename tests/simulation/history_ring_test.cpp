@@ -11,6 +11,7 @@
 #include "core/recording_services.h"
 #include "core/records.h"
 #include "core/tables_signals.h"
+#include "core/window_services.h"
 
 namespace kel::testing {
 namespace {
@@ -20,13 +21,13 @@ class HistoryRingTest : public ::testing::Test {
   void SetUp() override {
     resetSignalTables();
     resetHistoryRing();
-    globSigGraphPanes.PanesToTop = [this] { calls.push_back("top"); };
-    globSigGraphPanes.ClearCanvas = [this] { calls.push_back("clear"); };
-    globSigGraphPanes.RefreshLabels = [this] { calls.push_back("labels"); };
-    globSigGraphPanes.Redraw = [this] { calls.push_back("redraw"); };
+    windowServices().signalGraph.panesToTop = [this] { calls.push_back("top"); };
+    windowServices().signalGraph.clearCanvas = [this] { calls.push_back("clear"); };
+    windowServices().signalGraph.refreshLabels = [this] { calls.push_back("labels"); };
+    windowServices().signalGraph.redraw = [this] { calls.push_back("redraw"); };
   }
   void TearDown() override {
-    globSigGraphPanes = {};
+    windowServices() = {};
     resetSignalTables();
     resetHistoryRing();
   }

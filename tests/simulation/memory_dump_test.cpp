@@ -13,6 +13,7 @@
 #include "core/tables_design.h"
 #include "platform/services.h"
 #include "simulation/memory_content.h"
+#include "core/window_services.h"
 
 namespace kel {
 namespace {
@@ -27,13 +28,13 @@ class MemoryDump : public ::testing::Test {
     resetRecordTables();
     resetMemoryContentState();
     resetMemoryDumpState();
-    globMemDumpContinueFieldVisible = nullptr;
+    windowServices() = {};
   }
   void TearDown() override {
     resetRecordTables();
     resetMemoryContentState();
     resetMemoryDumpState();
-    globMemDumpContinueFieldVisible = nullptr;
+    windowServices() = {};
   }
   // A memory record of `width`, current with `lane`.
   static std::int16_t addCurrentMemory(std::int16_t width, std::int16_t lane = 1) {
@@ -138,7 +139,7 @@ TEST_F(MemoryDump, LastPageReachedByContinueKeepsTheNotices) {
   const std::int16_t record = addCurrentMemory(16);
   globSpMemoryDumpStartRow = 2040;
   EXPECT_EQ(lines(SpMemoryDump(record, "TS")).size(), 3u);
-  globMemDumpContinueFieldVisible = [] { return true; };
+  windowServices().dialog.memoryDumpContinueVisible = [] { return true; };
   globSpMemoryDumpStartRow = 2040;
   const std::vector<std::string> got = lines(SpMemoryDump(record, "TS"));
   ASSERT_EQ(got.size(), 6u);

@@ -207,8 +207,6 @@ TEST_F(PreparationTest, ClonesFollowTheirMasterWithGrowingDepth) {
 }
 
 TEST_F(PreparationTest, LastBusMemberSpreadsTheBus) {
-  std::int32_t busLevelCalls = 0;
-  globPrepBusStructureMaxNivo = [&] { ++busLevelCalls; };
   const std::int32_t bus = signal();
   T_Signal[bus].TipSignala = -1;
   const std::int32_t busClone = signal();
@@ -219,18 +217,16 @@ TEST_F(PreparationTest, LastBusMemberSpreadsTheBus) {
   T_Signal[out(n2)].TipSignala = bus;
 
   Simulacija_Priprema();
-  globPrepBusStructureMaxNivo = nullptr;
 
   // The bus counters: highest member level, no inter-clock member, every member counted.
   EXPECT_EQ(T_Signal[bus].Aux1, 2);
   EXPECT_EQ(T_Signal[bus].Aux2, 0);
   EXPECT_EQ(T_Signal[bus].Aux3, 0);
   EXPECT_EQ(T_Signal[bus].InterClock, "0");
-  // The bus's own level is left to the bus level computation; its clone takes last level + 1.
-  EXPECT_EQ(T_Signal[bus].Nivo, 32767);
-  EXPECT_EQ(T_Signal[busClone].Nivo, 3);
+  // The bus level computation puts the bus one above its highest member; its clone one above.
+  EXPECT_EQ(T_Signal[bus].Nivo, 3);
+  EXPECT_EQ(T_Signal[busClone].Nivo, 4);
   EXPECT_EQ(Ts_NivoSignal[signalRowOf(busClone)].CloneDepth, 1);
-  EXPECT_GE(busLevelCalls, 3);  // per levelled output, per completed bus, and at the end
   EXPECT_EQ(Ts_BUS_cur, 1);
   EXPECT_EQ(Ts_ROOT_cur, 1);
   EXPECT_EQ(Ts_ROOT[1], bus);

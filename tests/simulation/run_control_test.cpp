@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/simulation/tick_fixture.h"
+#include "core/window_services.h"
 
 namespace kel::testing {
 namespace {
@@ -21,9 +22,11 @@ class RunControlTest : public TickTest {
  protected:
   void SetUp() override {
     TickTest::SetUp();
-    globRecolourLinesHook = [this] { steps.push_back("recolour"); };
-    globFillPropertiesHook = [this] { steps.push_back("properties"); };
-    globRepaintScreenHook = [this] { steps.push_back("repaint"); };
+    windowServices().canvas.recolourLines = [this] { steps.push_back("recolour"); };
+    windowServices().propertyPanel.refill = [this](const std::string&) {
+      steps.push_back("properties");
+    };
+    windowServices().canvas.repaint = [this] { steps.push_back("repaint"); };
     flipFlop = place("TFF");
     q = drive(flipFlop, 2);
   }

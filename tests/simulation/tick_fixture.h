@@ -13,6 +13,7 @@
 #include "core/messages.h"
 #include "core/recording_services.h"
 #include "tests/simulation/circuit_builder.h"
+#include "core/window_services.h"
 
 namespace kel::testing {
 
@@ -28,10 +29,7 @@ class TickTest : public ::testing::Test {
   }
   void TearDown() override {
     circuit::startProject();
-    globRecolourLinesHook = nullptr;
-    globFillPropertiesHook = nullptr;
-    globRepaintScreenHook = nullptr;
-    globSigGraphPanes = {};
+    windowServices() = {};
   }
 
   // Output connector k (counted among all connectors) of object o: the signal's value.

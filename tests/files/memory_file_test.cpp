@@ -2,7 +2,7 @@
 // (padding and cutting, ClearLoad and Update, duplicated [MEM] lines, clauses after [CONTENT],
 // the unchanged template refused at its line 16), the import's failures, and the selection of the
 // memory across the import's defragmentation.
-#include "simulation/memory_file.h"
+#include "files/memory_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -22,7 +22,7 @@
 #include "simulation/evaluation.h"
 #include "simulation/memory_content.h"
 #include "simulation/memory_eval.h"
-#include "simulation_fixture.h"
+#include "simulation/simulation_fixture.h"
 
 namespace kel {
 namespace {
@@ -295,8 +295,12 @@ TEST_F(MemoryFile, NarrowWidthsTakeTheirPartOfTheData) {
     Taster_SET_globSpMemoryIDX(object);
     import({"[MEM]=UpdateMem", "0042 " + c.data});
     EXPECT_EQ(globImportMemoryOK, -1);
+    // Defragmentation packs memories of one width into shared records: compare this memory's
+    // own lane.
     Taster_SET_globSpMemoryIDX(object);
-    EXPECT_EQ(word("0042"), c.word) << c.width << "/" << c.lane << " " << c.data;
+    EXPECT_EQ(fn_HexWord_Unit(c.width, word("0042"), globSpMemoryLane),
+              fn_HexWord_Unit(c.width, c.word, c.lane))
+        << c.width << "/" << c.lane << " " << c.data;
   }
 }
 
@@ -382,7 +386,6 @@ TEST_F(MemoryFile, AllowedLinesInTheirOrder) {
 }
 
 TEST_F(MemoryFile, ImportFollowsTheMemoryAcrossDefragmentation) {
-  installDefragmentationCleanup();
   // Two 8-bit memories in records of their own, with a freed object before them: the
   // defragmentation renumbers the objects and packs both lanes into one record.
   const std::int32_t gone = placeObject(kMemoryTypeCode, {}, 8);
@@ -395,8 +398,6 @@ TEST_F(MemoryFile, ImportFollowsTheMemoryAcrossDefragmentation) {
   SpMemoryWrite("0010", "77", kStateCurrent);
 
   import({"[MEM]=UpdateMem", "0011 AB"});
-  globDefragCleanupSteps = nullptr;
-  globLineGeometryWriteBack = nullptr;
 
   EXPECT_EQ(globImportMemoryOK, -1);
   const std::int32_t secondNow = second - 1;

@@ -19,31 +19,12 @@ inline std::int32_t globPMObjectScrObjIDX = 0;
 inline constexpr std::int16_t kReplaceWithConnections = 1;
 inline constexpr std::int16_t kReplaceWithoutConnections = 2;
 
-// What the command needs of the windows; an unset hook does nothing.
-struct ReplaceModHooks {
-  // Enables or disables the editor window (frmGE).
-  std::function<void(bool enabled)> enableEditor;
-  // The busy pointer on the canvas, the editor window and the main window; the normal pointer
-  // (Taster_MousePointer_Normal).
-  std::function<void()> busyPointer;
-  std::function<void()> normalPointer;
-  // Starts the editor's hold timer with code 7 (enables the editor window once, 250 ms later).
-  std::function<void()> armHoldTimer;
-  // Selects the object shown in picture slot `picture` and draws its selection frame
-  // (globSelObjImageIDX, GraphEdit_Reselect_Object_shpSelectObject).
-  std::function<void(std::int32_t picture)> selectObject;
-  // Redraws the navigation mini-map of the shown screen (Restauracija_seme_Preview).
-  std::function<void()> redrawMiniMap;
-  // Redraws the shown screen after an object was deleted.
-  std::function<void()> redrawScreen;
-};
-inline ReplaceModHooks globReplaceModHooks;
 
 // The command (mode 1 or 2) on the sub-module of globPMObjectScrObjIDX. The menu handler sets the
 // busy pointer before and redraws the shown screen and sets the normal pointer after it.
 void Taster_mnu_PM_Object_SubModule_ReplaceMod(std::int16_t mode);
 
-// Start state (tests): no placement, hooks cleared.
+// Start state: no placement.
 void resetSubModuleReplaceValues();
 
 }  // namespace kel

@@ -1,6 +1,6 @@
 // The memory-content file commands: template, export and import through the file dialog, with
 // the regional-settings question of the two writers and the backup and restore of the import.
-#include "files/memory_commands.h"
+#include "commands/memory_commands.h"
 
 #include <memory>
 #include <utility>
@@ -15,8 +15,10 @@
 #include "platform/form.h"
 #include "platform/services.h"
 #include "simulation/memory_content.h"
-#include "simulation/memory_file.h"
+#include "files/memory_file.h"
 #include "simulation/run_control.h"
+#include "core/window_services.h"
+#include "editor/frm_ge.h"
 
 namespace kel {
 namespace {
@@ -108,10 +110,10 @@ OwnDialog& ownDialog() {
 }
 
 void hourglass() {
-  if (globMemoryCommandHooks.hourglassPointer) globMemoryCommandHooks.hourglassPointer();
+  windowServices().pointer.hourglass();
 }
 void normalPointer() {
-  if (globMemoryCommandHooks.normalPointer) globMemoryCommandHooks.normalPointer();
+  windowServices().pointer.normal();
 }
 
 void info(const Message& message, const std::string& code) {
@@ -177,7 +179,7 @@ void runSaveCommand(const SaveCommand& command) {
     step = done ? "3.8" : "3.6";
     step = done ? "3.9" : "3.7";
     normalPointer();
-    if (globRepaintScreenHook) globRepaintScreenHook();
+    windowServices().canvas.repaint();
     if (done) {
       info(command.completed, std::string(command.code) + "1.2");
     } else {
@@ -210,9 +212,7 @@ void runSaveCommand(const SaveCommand& command) {
 }  // namespace
 
 platform::CommonDialog& memoryFileDialog() {
-  if (globMemoryCommandHooks.fileDialog) {
-    if (platform::CommonDialog* dialog = globMemoryCommandHooks.fileDialog()) return *dialog;
-  }
+  if (FrmGE* editor = frmGE.ifLoaded()) return editor->CDialog;
   return ownDialog().CDialog;
 }
 

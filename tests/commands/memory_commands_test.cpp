@@ -1,7 +1,9 @@
 // The memory-content file commands as the user drives them: the file dialog's settings and the
 // names it proposes, Cancel, the regional-settings question, the outcome messages and boxes, the
 // import's backup and restore with the project's changed flag, and the pointer around each.
-#include "files/memory_commands.h"
+#include "commands/memory_commands.h"
+#include "core/window_services.h"
+#include "editor/frm_ge.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,7 @@
 #include "platform/headless.h"
 #include "simulation/memory_content.h"
 #include "simulation/memory_eval.h"
-#include "simulation/memory_file.h"
+#include "files/memory_file.h"
 #include "simulation/simulation_fixture.h"
 
 namespace kel {
@@ -44,15 +46,15 @@ class MemoryCommands : public testing::SimulationTest {
     resetShownScreenValues();
     globProjectChanged = 0;
     globRegSettStart = globRegSett;
-    globMemoryCommandHooks.hourglassPointer = [this] { pointers += "H"; };
-    globMemoryCommandHooks.normalPointer = [this] { pointers += "N"; };
+    windowServices().pointer.hourglass = [this] { pointers += "H"; };
+    windowServices().pointer.normal = [this] { pointers += "N"; };
     std::string pattern = ::testing::TempDir() + "memcmdXXXXXX";
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern + "/";
   }
   void TearDown() override {
     std::system(("rm -rf '" + dir_ + "'").c_str());
-    globMemoryCommandHooks = MemoryCommandHooks{};
+    windowServices() = {};
     forceSystemDecimalSeparator('\0');
     Init_RegSett();
     resetMemoryContentState();
@@ -257,15 +259,15 @@ TEST_F(MemoryCommands, ObjectWithoutMemoryNeverEndsTheProgram) {
   EXPECT_EQ(pointers.back(), 'N');
 }
 
-TEST_F(MemoryCommands, EditorDialogIsUsedWhenTheEditorGivesIt) {
-  platform::Form form("frmGE");
-  platform::CommonDialog editorDialog(form, "CDialog");
-  globMemoryCommandHooks.fileDialog = [&editorDialog] { return &editorDialog; };
+TEST_F(MemoryCommands, TheEditorWindowsDialogIsUsedWhileItIsLoaded) {
+  platform::CommonDialog& editorDialog = frmGE.get().CDialog;
   backend->answerNextFileDialog(path("t.mem"));
   Taster_mnuFile_Project_MEMTemplate();
   EXPECT_EQ(editorDialog.fileName, path("t.mem"));
   EXPECT_EQ(editorDialog.flags, platform::kOfnOverwritePrompt);
-  globMemoryCommandHooks.fileDialog = nullptr;
+  EXPECT_EQ(&memoryFileDialog(), &editorDialog);
+  frmGE.unload();
+  EXPECT_NE(&memoryFileDialog(), &editorDialog);
 }
 
 }  // namespace

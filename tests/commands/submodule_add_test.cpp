@@ -1,7 +1,7 @@
 // Add Module and the sub-module symbol: port order, the symbol's size and connector rows for a
 // module file with and without ports, the scale, the replace kinds, and the refusals that must
 // leave the design untouched (cancelled dialog, damaged file).
-#include "files/submodule_add.h"
+#include "commands/submodule_add.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "design/object_insert.h"
-#include "files/memory_commands.h"
+#include "commands/memory_commands.h"
 #include "files/module_import.h"
 #include "files/submodule_symbol.h"
-#include "project_fixture.h"
+#include "files/project_fixture.h"
 
 namespace kel::testing {
 namespace {

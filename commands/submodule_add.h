@@ -3,7 +3,7 @@
 // its module tree (files/module_import.h), names the symbol after the imported main module and,
 // with ports, gives it one connector per IN and OUT port and sizes it to fit. The sub-module
 // replacement runs the same command in its two replace kinds. Installed as the main window's
-// Add Module command by installAddModuleCommand().
+// Add Module command.
 #pragma once
 
 #include <cstdint>
@@ -34,23 +34,6 @@ inline constexpr std::int16_t kAddModuleAdd = 0;
 inline constexpr std::int16_t kAddModuleReplaceWithConnections = 1;
 inline constexpr std::int16_t kAddModuleReplaceWithoutConnections = 2;
 
-// What the command needs of the editor window; an unset hook does nothing.
-struct AddModuleHooks {
-  // Adds the hierarchy-tree node "r" + module under the node "r" + parent (parent 0: at the top
-  // level), expands the parent node and sorts the tree.
-  std::function<void(std::int32_t module, std::int32_t parent)> addHierarchyNode;
-  // Rebuilds the whole hierarchy tree (TreeView_HierarhyGraph).
-  std::function<void()> rebuildHierarchyTree;
-  // Removes the selection frames and draws one around the rectangle (Sub_shpEdgeObjSelect
-  // "DelAll" then "Sel"); brings the selection frames to the front ("Zorder").
-  std::function<void(double left, double top, double width, double height)> selectFrame;
-  std::function<void()> selectionFramesToFront;
-  // Shows "Objects, Signals,..." in the property panel's selector and refills the panel.
-  std::function<void()> refillProperties;
-  // Redraws the navigation mini-map of the shown screen (Restauracija_seme_Preview).
-  std::function<void()> redrawMiniMap;
-};
-inline AddModuleHooks globAddModuleHooks;
 
 // The fill colour of the open-mode mark for an OpenMode (fn_Dialog_SymbolPreview_SymbolDraw):
 // black for 1, red for 2, green (0, 192, 0) otherwise.
@@ -61,10 +44,8 @@ std::int32_t fn_Dialog_SymbolPreview_SymbolDraw(std::int32_t openMode);
 // nothing. The replace kinds leave the refresh to the replacement.
 void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int16_t kind);
 
-// Sets the main window's Add Module command (globCommandLinks.addModule) to the command above.
-void installAddModuleCommand();
 
-// Start state of the values above (tests); the hooks are cleared too.
+// Start state of the values above.
 void resetAddModuleValues();
 
 }  // namespace kel

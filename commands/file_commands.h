@@ -13,25 +13,9 @@
 
 namespace kel {
 
-// What the commands need of the main and editor windows. An unset hook does nothing.
-struct FileCommandHooks {
-  // The editor window's common file dialog CDialog, shared by every file command (its file name
-  // stays from one use to the next). Unset or null: the commands use a dialog of their own.
-  std::function<platform::CommonDialog*()> fileDialog;
-  // The busy pointer on the editor window only, and on the whole program.
-  std::function<void()> editorHourglass;
-  std::function<void()> hourglass;
-  // The normal pointer of the whole program (Taster_MousePointer_Normal).
-  std::function<void()> normalPointer;
-  // After a project was written or read: the Window menu's file-name item shows the name and
-  // File > Save Project is enabled.
-  std::function<void(const std::string& fileName)> showProjectFileName;
-  // Redraws the navigation mini-map of the shown screen (Restauracija_seme_Preview).
-  std::function<void()> redrawPreview;
-};
-inline FileCommandHooks globFileCommandHooks;
 
-// The file dialog the commands use (see FileCommandHooks::fileDialog).
+// The file dialog the commands use: the editor window's CDialog (its file name stays from one
+// use to the next), or a dialog of the commands' own while the editor window is not loaded.
 platform::CommonDialog& projectFileDialog();
 
 // Prepares the project file dialog for "Open" or "SaveAs": cancel error on, the project filter
@@ -40,7 +24,7 @@ platform::CommonDialog& projectFileDialog();
 void PrepareProjectFileDialog(platform::CommonDialog& dialog, const std::string& variant);
 
 // Save ("Save") and Save As ("SaveAs"): results in globSaveProjectOK and globSaveAsRequired
-// (app/command_links.h). The project takes a new file name only once it was written there.
+// (below). The project takes a new file name only once it was written there.
 void FileCommand_SaveProject(const std::string& variant);
 
 // Open Project...: asks about unsaved changes, lets the user pick a file and reads it; the

@@ -3,12 +3,12 @@
 // The outcome flags globSaveProjectOK and globSaveAsRequired and the project filter
 // globFileFilterProject are still held by the main window's headers (app/command_links.h,
 // app/startup_values.h); this file only reads and sets those values and calls nothing there.
-#include "files/file_commands.h"
+#include "commands/file_commands.h"
+
+#include "commands/command_links.h"
 
 #include <utility>
 
-#include "app/command_links.h"
-#include "app/startup_values.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -20,6 +20,8 @@
 #include "simulation/clock_tick.h"
 #include "simulation/evaluation.h"
 #include "simulation/run_control.h"
+#include "core/window_services.h"
+#include "editor/frm_ge.h"
 
 namespace kel {
 namespace {
@@ -83,10 +85,6 @@ OwnDialog& ownDialog() {
   return *dialog;
 }
 
-template <class Hook, class... Args>
-void call(const Hook& hook, Args&&... args) {
-  if (hook) hook(std::forward<Args>(args)...);
-}
 
 void info(const Message& message, const std::string& code) {
   GMsgBoxText(message.english, message.serbian, kMsgInformation, "Misc", -1, code);
@@ -136,9 +134,7 @@ bool writeProject(const std::string& path) {
 }  // namespace
 
 platform::CommonDialog& projectFileDialog() {
-  if (globFileCommandHooks.fileDialog) {
-    if (platform::CommonDialog* dialog = globFileCommandHooks.fileDialog()) return *dialog;
-  }
+  if (FrmGE* editor = frmGE.ifLoaded()) return editor->CDialog;
   return ownDialog().CDialog;
 }
 
@@ -156,17 +152,17 @@ void PrepareProjectFileDialog(platform::CommonDialog& dialog, const std::string&
 }
 
 void FileCommand_SaveProject(const std::string& variant) {
-  const FileCommandHooks& hooks = globFileCommandHooks;
+  const PointerSlice& pointer = windowServices().pointer;
   const bool saveAs = variant == "SaveAs";
   const std::string op = saveAs ? "'Save As'" : "'Save'";
   std::string step = "1.1";
   platform::CommonDialog& dialog = projectFileDialog();
   try {
-    call(hooks.editorHourglass);
+    pointer.editorHourglass();
     globSaveProjectOK = -1;
     if (!regionalSettingsAccepted(saveAs, op)) {
       globSaveProjectOK = 0;
-      call(hooks.normalPointer);
+      pointer.normal();
       return;
     }
 
@@ -177,7 +173,7 @@ void FileCommand_SaveProject(const std::string& variant) {
         globSaveAsRequired = -1;  // neither success nor failure: Save As follows
       } else if (projectNeedsWriting()) {
         step = "2.1";
-        call(hooks.hourglass);
+        pointer.hourglass();
         step = "2.2";
         meantToWrite = true;
         step = "2.3";
@@ -190,7 +186,7 @@ void FileCommand_SaveProject(const std::string& variant) {
           step = "2.4";
           step = "2.5";
         }
-        call(hooks.normalPointer);
+        pointer.normal();
       }
     } else {
       step = "3.1";
@@ -199,7 +195,7 @@ void FileCommand_SaveProject(const std::string& variant) {
       step = "3.3";
       dialog.showSave();
       step = "3.4";
-      call(hooks.hourglass);
+      pointer.hourglass();
       step = "3.5";
       meantToWrite = true;
       const std::string chosen = dialog.fileName;
@@ -214,43 +210,42 @@ void FileCommand_SaveProject(const std::string& variant) {
         step = "3.6";
         step = "3.7";
       }
-      call(hooks.normalPointer);
+      pointer.normal();
     }
 
-    if (globRepaintScreenHook) globRepaintScreenHook();
+    windowServices().canvas.repaint();
     if (written) {
       operationInfo(kMsgOfProjectCompleted, op, std::string(kSaveCode) + (saveAs ? "1.2" : "1.1"));
-      call(hooks.showProjectFileName, globProjectFileName);
+      windowServices().mainWindow.showProjectFileName(globProjectFileName);
     } else if (meantToWrite) {
       globSaveProjectOK = 0;
       platform::services().messageBox(GPoruka(kMsgSaveFailedBox.english, kMsgSaveFailedBox.serbian),
                                       platform::kOkOnly + platform::kIconCritical,
                                       kTitleSaveFailedBox);
     }
-    call(hooks.normalPointer);
+    pointer.normal();
   } catch (const platform::ProgramEnded&) {
     throw;
   } catch (const platform::ControlError& error) {
     if (!isCancel(error)) critical(kMsgSaveFailure, kSaveCode + step);
     dialog.fileName = kNoFileName;
-    call(hooks.normalPointer);
+    pointer.normal();
     globSaveProjectOK = 0;
   } catch (...) {
     critical(kMsgSaveFailure, kSaveCode + step);
     dialog.fileName = kNoFileName;
-    call(hooks.normalPointer);
+    pointer.normal();
     globSaveProjectOK = 0;
   }
 }
 
 void FileCommand_OpenProject() {
-  const FileCommandHooks& hooks = globFileCommandHooks;
+  const PointerSlice& pointer = windowServices().pointer;
   std::string step = "1.1";
   platform::CommonDialog& dialog = projectFileDialog();
   try {
     globOpenProjectOK = -1;
-    if (globProjectWindowHooks.askSaveChanges &&
-        !globProjectWindowHooks.askSaveChanges(kTitleOpenQuestion)) {
+    if (!windowServices().mainWindow.askSaveChanges(kTitleOpenQuestion)) {
       globOpenProjectOK = 0;
       return;
     }
@@ -258,7 +253,7 @@ void FileCommand_OpenProject() {
     PrepareProjectFileDialog(dialog, "Open");
     dialog.showOpen();
     step = "1.3";
-    call(hooks.hourglass);
+    pointer.hourglass();
     const std::string chosen = dialog.fileName;
     step = "1.4";
     ImEx_ImportProject(chosen, "NonStartUp");
@@ -266,28 +261,28 @@ void FileCommand_OpenProject() {
       globProjectFileName = chosen;
       step = "1.5";
       info(kMsgOpenCompleted, std::string(kOpenCode) + "0.1");
-      call(hooks.showProjectFileName, globProjectFileName);
+      windowServices().mainWindow.showProjectFileName(globProjectFileName);
       step = "1.6";
-      call(hooks.redrawPreview);
+      windowServices().canvas.redrawMiniMap();
       Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
       markProjectSaved();
     } else {
       // Whatever the reader refused or could not read, Open did not read a project.
       globOpenProjectOK = 0;
     }
-    call(hooks.normalPointer);
+    pointer.normal();
   } catch (const platform::ProgramEnded&) {
     throw;
   } catch (const platform::ControlError& error) {
     if (!isCancel(error)) critical(kMsgOpenFailure, kOpenCode + step);
     globOpenProjectOK = 0;
     dialog.fileName = kNoFileName;
-    call(hooks.normalPointer);
+    pointer.normal();
   } catch (...) {
     critical(kMsgOpenFailure, kOpenCode + step);
     globOpenProjectOK = 0;
     dialog.fileName = kNoFileName;
-    call(hooks.normalPointer);
+    pointer.normal();
   }
 }
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/command_links.h"
+#include "commands/command_links.h"
 #include "app/kelvatra_fixture.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"

@@ -2,7 +2,7 @@
 // project as sub-modules, connected to outside signals, and replaced with and without their
 // connections; the tests check the records, the line ends and the messages. Unit cases cover the
 // spot-ID table's ordering and the spot-ID translation.
-#include "files/submodule_replace.h"
+#include "commands/submodule_replace.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include "files/connection_transfer.h"
 #include "files/module_import.h"
 #include "files/project_fixture.h"
-#include "files/submodule_add.h"
+#include "commands/submodule_add.h"
 #include "files/submodule_symbol.h"
 #include "platform/headless.h"
 

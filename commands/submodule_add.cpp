@@ -1,29 +1,29 @@
 // Add Module: the file dialog, the placeholder symbol, the module import, the names and settings
 // of the new sub-module, its connector rows and controls, and the symbol's size.
-#include "files/submodule_add.h"
+#include "commands/submodule_add.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "app/command_links.h"
-#include "core/defragmentation.h"
+#include "design/defragment.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/textlines.h"
 #include "design/object_delete.h"
 #include "design/object_insert.h"
-#include "files/memory_commands.h"
+#include "commands/memory_commands.h"
 #include "files/module_import.h"
 #include "files/submodule_symbol.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "simulation/run_control.h"
+#include "core/window_services.h"
 
 namespace kel {
 namespace {
@@ -60,17 +60,16 @@ constexpr char kMsgFailureSerbian[] =
 std::int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 void hourglass() {
-  if (globMemoryCommandHooks.hourglassPointer) globMemoryCommandHooks.hourglassPointer();
+  windowServices().pointer.hourglass();
 }
 void normalPointer() {
-  if (globMemoryCommandHooks.normalPointer) globMemoryCommandHooks.normalPointer();
+  windowServices().pointer.normal();
 }
 void selectFrame(const SymbolControl& picture) {
-  if (globAddModuleHooks.selectFrame)
-    globAddModuleHooks.selectFrame(picture.Left, picture.Top, picture.Width, picture.Height);
+  windowServices().canvas.selectFrame(picture.Left, picture.Top, picture.Width, picture.Height);
 }
 void selectionFramesToFront() {
-  if (globAddModuleHooks.selectionFramesToFront) globAddModuleHooks.selectionFramesToFront();
+  windowServices().canvas.selectionFramesToFront();
 }
 
 std::string proposedName(const std::string& fileName) {
@@ -298,10 +297,9 @@ void takeReplacedSize(std::int32_t placement, std::int32_t module, ObjectSymbolC
 void hierarchyTree(std::int32_t module, std::int32_t liveModulesBefore) {
   if (T_Module[module].OpenMode != 0 || globProgramMode != "Edit") return;
   if (T_Module.live() == liveModulesBefore + 1) {
-    if (globAddModuleHooks.addHierarchyNode)
-      globAddModuleHooks.addHierarchyNode(module, Module_ID_show == 1 ? 0 : Module_ID_show);
-  } else if (globAddModuleHooks.rebuildHierarchyTree) {
-    globAddModuleHooks.rebuildHierarchyTree();
+    windowServices().hierarchyTree.addNode(module, Module_ID_show == 1 ? 0 : Module_ID_show);
+  } else {
+    windowServices().hierarchyTree.rebuild();
   }
 }
 
@@ -414,7 +412,7 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
     }
 
     step = "12.1";
-    if (globAddModuleHooks.refillProperties) globAddModuleHooks.refillProperties();
+    windowServices().propertyPanel.refill("Objects, Signals,...");
     hierarchyTree(module, liveModulesBefore);
     if (kind == kAddModuleReplaceWithConnections || kind == kAddModuleReplaceWithoutConnections) {
       takeReplacedSize(placement, module, symbol,
@@ -423,7 +421,7 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
 
     step = "15.1";
     selectionFramesToFront();
-    if (globAddModuleHooks.redrawMiniMap) globAddModuleHooks.redrawMiniMap();
+    windowServices().canvas.redrawMiniMap();
     if (kind == kAddModuleAdd) Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
     normalPointer();
   } catch (const platform::ProgramEnded&) {
@@ -443,12 +441,6 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
   }
 }
 
-void installAddModuleCommand() {
-  globCommandLinks.addModule = [](const std::string& variant, std::int16_t kind) {
-    Taster_mnuFile_Project_AddModule_Load(variant, kind);
-  };
-}
-
 void resetAddModuleValues() {
   globAddModuleObject = 0;
   globAddModuleScrObj = 0;
@@ -458,7 +450,6 @@ void resetAddModuleValues() {
   globReplacedScaleWidth = 0;
   globReplacedWidth = 0;
   globReplacedHeight = 0;
-  globAddModuleHooks = AddModuleHooks{};
 }
 
 }  // namespace kel

@@ -2,7 +2,7 @@
 // their records (T_Object Aux1) rather than by index, so that every compaction the command and the
 // commands it calls run leaves them found; their placements and modules are looked up again from
 // the objects after each such step.
-#include "files/submodule_replace.h"
+#include "commands/submodule_replace.h"
 
 #include <cstdint>
 #include <string>
@@ -11,11 +11,11 @@
 
 #include "core/comma_list.h"
 #include "core/compaction.h"
-#include "core/defragmentation.h"
+#include "design/defragment.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
-#include "core/rounding.h"
+#include "platform/rounding.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
@@ -25,10 +25,11 @@
 #include "design/object_insert.h"
 #include "files/connection_transfer.h"
 #include "files/module_import.h"
-#include "files/submodule_add.h"
+#include "commands/submodule_add.h"
 #include "files/submodule_symbol.h"
 #include "simulation/bus_links.h"
 #include "simulation/run_control.h"
+#include "core/window_services.h"
 
 namespace kel {
 
@@ -52,10 +53,6 @@ constexpr char kDoneWithSerbian[] = "Zamena modula sa SVIM vezama je zavrsena.";
 constexpr char kDoneWithoutEnglish[] = "Module replacing without ANY connection is done.";
 constexpr char kDoneWithoutSerbian[] = "Zamena modula bez IJEDNE veze je zavrsena.";
 
-template <class F>
-void hook(const F& f) {
-  if (f) f();
-}
 
 // The sub-module object that carries a mark (the first live one), 0 when none does.
 std::int32_t markedObject(std::int32_t mark) {
@@ -196,13 +193,9 @@ bool deleteObjectCommand(std::int32_t picture, std::int16_t withSignals) {
   const bool deleted = globObjectDeleteAllowed != 0;
   if (deleted) unloadSubModuleSymbol(picture);
   globProjectChanged = -1;
-  hook(globReplaceModHooks.redrawMiniMap);
-  hook(globReplaceModHooks.redrawScreen);
-  Defragmentation();
-  Defragmentation_T_LabelGP();
-  Defragmentation_Tp_LineScr();
-  Defragmentation_Tp_ONC();
-  Defragmentation_Tp_SpSMC();
+  windowServices().canvas.redrawMiniMap();
+  windowServices().canvas.repaint();
+  DefragmentAndCompact();
   return deleted;
 }
 
@@ -262,7 +255,6 @@ std::pair<std::int32_t, std::int32_t> placementOffset(const ScrObjRecord& oldPla
 
 void resetSubModuleReplaceValues() {
   globPMObjectScrObjIDX = 0;
-  globReplaceModHooks = ReplaceModHooks{};
   Taster_ReplaceMod_ClearWork();
 }
 
@@ -272,8 +264,8 @@ void Taster_mnu_PM_Object_SubModule_ReplaceMod(std::int16_t mode) {
   ObjectMark newMark(kNewObjectMark);
   bool editorDisabled = false;
   auto finish = [&editorDisabled](bool normalPointer) {
-    if (normalPointer) hook(globReplaceModHooks.normalPointer);
-    if (editorDisabled && globReplaceModHooks.enableEditor) globReplaceModHooks.enableEditor(true);
+    if (normalPointer) windowServices().pointer.normal();
+    if (editorDisabled) windowServices().canvas.enable(true);
   };
   try {
     Taster_ReplaceMod_ClearWork();
@@ -286,7 +278,7 @@ void Taster_mnu_PM_Object_SubModule_ReplaceMod(std::int16_t mode) {
       return;
     oldMark.set(chosen);
     Defragmentation();
-    if (globReplaceModHooks.enableEditor) globReplaceModHooks.enableEditor(false);
+    windowServices().canvas.enable(false);
     editorDisabled = true;
 
     // [2] [3] The old sub-module and the settings the new one takes over.
@@ -336,8 +328,8 @@ void Taster_mnu_PM_Object_SubModule_ReplaceMod(std::int16_t mode) {
     }
 
     // [9] Busy pointer; the hold timer enables the editor once more.
-    hook(globReplaceModHooks.busyPointer);
-    hook(globReplaceModHooks.armHoldTimer);
+    windowServices().pointer.hourglass();
+    windowServices().canvas.armHoldTimer(7);
 
     // [10] Dialog cancelled or file refused.
     step = "[10]";
@@ -390,8 +382,7 @@ void Taster_mnu_PM_Object_SubModule_ReplaceMod(std::int16_t mode) {
     const auto [dx, dy] = placementOffset(std::as_const(Ti_ScrObj)[oldPlacement],
                                           std::as_const(Ti_ScrObj)[newPlacement], mode);
     moveNewSymbol(newObject, newPlacement, dx, dy);
-    if (globReplaceModHooks.selectObject)
-      globReplaceModHooks.selectObject(std::as_const(Ti_ScrObj)[newPlacement].ImageIDX);
+    windowServices().canvas.selectPicture(std::as_const(Ti_ScrObj)[newPlacement].ImageIDX);
 
     // [16] The old sub-module goes (mode 1 without its output signals, mode 2 with them).
     step = "[16]";
@@ -404,7 +395,7 @@ void Taster_mnu_PM_Object_SubModule_ReplaceMod(std::int16_t mode) {
     step = "[17]";
     Taster_ReplaceMod_SpotIDTranslation();
     Taster_OutBus2Bus_AllROOTs_ReCreate();
-    hook(globReplaceModHooks.redrawMiniMap);
+    windowServices().canvas.redrawMiniMap();
     Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
     if (!oldDeleted) {
       refuseDeletion();

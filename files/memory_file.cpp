@@ -1,7 +1,7 @@
 // The memory-content file: the template writer, the export and the import of one memory's lane,
 // the list of allowed lines, and the small file helpers they share (a writer that puts the new
 // file in place only once it is complete, a reader of CR LF, LF or CR lines).
-#include "simulation/memory_file.h"
+#include "files/memory_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/bits.h"
-#include "core/defragmentation.h"
+#include "design/defragment.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/messages.h"

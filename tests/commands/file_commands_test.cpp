@@ -1,14 +1,15 @@
 // The Save, Save As and Open Project commands: what they write and read, the flags and names they
 // leave, their messages and boxes, the shared file dialog, and the failures that must leave the
 // project and its file name as they were.
-#include "files/file_commands.h"
+#include "commands/file_commands.h"
+#include "core/window_services.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/command_links.h"
+#include "commands/command_links.h"
 #include "app/startup_values.h"
 #include "files/project_fixture.h"
 #include "platform/services.h"
@@ -31,17 +32,16 @@ class FileCommands : public ProjectFileTest {
     globSaveAsRequired = 0;
     globProjectChanged = 0;
     globSimulationRan = 0;
-    globFileCommandHooks.editorHourglass = [this] { pointers += "E"; };
-    globFileCommandHooks.hourglass = [this] { pointers += "H"; };
-    globFileCommandHooks.normalPointer = [this] { pointers += "N"; };
-    globFileCommandHooks.showProjectFileName = [this](const std::string& name) {
+    windowServices().pointer.editorHourglass = [this] { pointers += "E"; };
+    windowServices().pointer.hourglass = [this] { pointers += "H"; };
+    windowServices().pointer.normal = [this] { pointers += "N"; };
+    windowServices().mainWindow.showProjectFileName = [this](const std::string& name) {
       shownNames.push_back(name);
     };
     resetMessageService();
   }
   void TearDown() override {
-    globFileCommandHooks = FileCommandHooks{};
-    globProjectWindowHooks.askSaveChanges = nullptr;
+    windowServices() = {};
     globFileFilterProject.clear();
     globRegSettStart.clear();
     resetFileCommandState();
@@ -314,7 +314,7 @@ TEST_F(FileCommands, OpenThatEndsBeforeReadingKeepsTheProjectAndItsChanges) {
 
   // The save question stops Open (Cancel, or a save that did not succeed).
   int asked = 0;
-  globProjectWindowHooks.askSaveChanges = [&](const std::string& title) {
+  windowServices().mainWindow.askSaveChanges = [&](const std::string& title) {
     EXPECT_EQ(title, "Open Project");
     ++asked;
     return false;
@@ -325,7 +325,7 @@ TEST_F(FileCommands, OpenThatEndsBeforeReadingKeepsTheProjectAndItsChanges) {
   EXPECT_TRUE(backend->fileDialogs().empty());
 
   // The dialog is cancelled: no message, the dialog's name becomes the marker.
-  globProjectWindowHooks.askSaveChanges = [](const std::string&) { return true; };
+  windowServices().mainWindow.askSaveChanges = [](const std::string&) { return true; };
   backend->cancelNextFileDialog();
   FileCommand_OpenProject();
   EXPECT_EQ(globOpenProjectOK, 0);

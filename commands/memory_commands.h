@@ -20,19 +20,9 @@ inline std::string globFileFilterMemory =
 // The file name the template command proposes.
 inline constexpr char kMemoryTemplateFileName[] = "Kelvatra_MemoryContentFileTemplate.mem";
 
-// What the commands need of the windows; the windows set these while they exist.
-struct MemoryCommandHooks {
-  // The editor window's common file dialog CDialog (it keeps FileName and Flags between
-  // commands). Unset or null: the commands use a dialog of their own with the same behaviour.
-  std::function<platform::CommonDialog*()> fileDialog;
-  // The busy and normal mouse pointer of the whole program (Taster_MousePointer_Hourglass,
-  // Taster_MousePointer_Normal).
-  std::function<void()> hourglassPointer;
-  std::function<void()> normalPointer;
-};
-inline MemoryCommandHooks globMemoryCommandHooks;
 
-// The file dialog the commands use (see MemoryCommandHooks::fileDialog).
+// The file dialog the commands use: the editor window's CDialog, shared with the project file
+// commands, or a dialog of the commands' own while the editor window is not loaded.
 platform::CommonDialog& memoryFileDialog();
 
 // Saves the template file under a name the user picks ("Kelvatra_MemoryContentFileTemplate.mem"

@@ -1,0 +1,52 @@
+// The menu commands of commands/command_links.h.
+#include "commands/command_links.h"
+
+#include "commands/file_commands.h"
+#include "commands/submodule_add.h"
+#include "core/main_window_values.h"
+#include "core/window_services.h"
+
+namespace kel {
+
+void Taster_mnu_File_SaveProject(const std::string& word) { FileCommand_SaveProject(word); }
+
+void Taster_mnu_File_OpenProject() { FileCommand_OpenProject(); }
+
+void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t replace) {
+  Taster_mnuFile_Project_AddModule_Load(word, replace);
+}
+
+void NewSignal_Main_CancelNewSignal(std::int16_t) {}
+
+void Taster_mnu_View_Refresh_HWScreen() {
+  const CanvasSlice& canvas = windowServices().canvas;
+  canvas.clearScreen(Screen_ID_show);
+  canvas.restoreScreen(Screen_ID_show);
+  canvas.recolourLines();
+  canvas.repaint();
+}
+
+void Taster_mnu_PM_Special_Alignment(const std::string&) {}
+
+bool GroupSelectionVisible() { return false; }
+
+bool RulerShown() { return mnu_View_Ruler.checked(); }
+
+void FlipRulers() {}
+
+void UnloadDialogWindow() {}
+
+void Restauracija_seme_WithoutLoad() { windowServices().canvas.repaint(); }
+
+void Properties_SelectDataAndFillForm(const std::string& kind) {
+  windowServices().propertyPanel.refill(kind);
+}
+
+void TreeView_HierarhyGraph() { windowServices().hierarchyTree.rebuild(); }
+
+void resetCommandLinkValues() {
+  globSaveProjectOK = -1;
+  globSaveAsRequired = 0;
+}
+
+}  // namespace kel

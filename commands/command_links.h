@@ -1,0 +1,49 @@
+// The menu commands of the editor's subsystems under the names the main window's menus, start-up
+// and closing call. Some run their whole command here; the ones whose subsystem is still to be
+// built (signal drawing, alignment, rulers, the dialog window) do nothing yet and say so. Called
+// by app/frm_mdi.cpp, app/startup.cpp, app/closing.cpp and the command table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kel {
+
+// Outcome of the Save command: -1 saved (or nothing to save), 0 cancelled or failed; the close
+// command also sets 0 when the user answers Cancel.
+inline std::int16_t globSaveProjectOK = -1;
+// Set -1 by the Save command when the project has no file name and Save As must follow.
+inline std::int16_t globSaveAsRequired = 0;
+
+// Save and Save As ("Save" or "SaveAs"); leaves globSaveProjectOK and globSaveAsRequired.
+void Taster_mnu_File_SaveProject(const std::string& word);
+// Open Project...; leaves globOpenProjectOK.
+void Taster_mnu_File_OpenProject();
+// Add Module/SubModule ("WithPorts" or "WithOutPorts"; 0 adds, 1 and 2 replace).
+void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t replace);
+// Abandons a signal being drawn; -1 also removes the selection frames. No signal can be drawn
+// yet, so there is nothing to abandon.
+void NewSignal_Main_CancelNewSignal(std::int16_t flag);
+// Clears the shown screen, builds it again from the records, recolours and repaints it.
+void Taster_mnu_View_Refresh_HWScreen();
+// The object alignment commands ("Undo", "Cancel", "Left", ...); not built yet.
+void Taster_mnu_PM_Special_Alignment(const std::string& word);
+// True while the editor's group-selection frame is visible (never yet).
+bool GroupSelectionVisible();
+// The canvas rulers: whether they are shown, and flipping them. Until the rulers are drawn the
+// "Ruler" mark stands for them.
+bool RulerShown();
+void FlipRulers();
+// Unloads the dialog window when it is loaded (it is not built yet).
+void UnloadDialogWindow();
+// Repaints the shown screen without rebuilding it.
+void Restauracija_seme_WithoutLoad();
+// Refills the property panel for the kind it shows.
+void Properties_SelectDataAndFillForm(const std::string& kind);
+// Rebuilds the module hierarchy tree.
+void TreeView_HierarhyGraph();
+
+// Start state of the outcome flags.
+void resetCommandLinkValues();
+
+}  // namespace kel
