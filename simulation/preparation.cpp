@@ -98,6 +98,9 @@ void recomputeBusLevels() {
   Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo();
 }
 
+// Per signal of the last clone list: 3 when its clone master chain runs in a circle.
+std::vector<char> gCloneCircle;
+
 // Signals whose clone master chain runs in a circle: they are left out of the clone list, so
 // that the level spreading never follows the circle.
 std::vector<char> cyclicClones() {
@@ -129,12 +132,12 @@ void fillCloneLists() {
   Ts_CloneSignal_Clear();
   Ts_PartCloneSignal_Clear();
   Ts_PartCloneSigID_Clear();
-  const std::vector<char> circle = cyclicClones();
+  gCloneCircle = cyclicClones();
   const std::int32_t count = T_Signal_cur;
   for (std::int32_t s = 1; s <= count; ++s) {
     if (!T_Signal.isLive(s)) continue;
     const std::int32_t master = sig(s).locCloneSig;
-    if (master < 1 || circle[static_cast<std::size_t>(s)] == 3) continue;
+    if (master < 1 || gCloneCircle[static_cast<std::size_t>(s)] == 3) continue;
     if (Ts_CloneSignal_cur >= Ts_CloneSignal.kSize - 1) break;
     ++Ts_CloneSignal_cur;
     Ts_CloneSignal[Ts_CloneSignal_cur] = CloneSignalRow{s, master, -1};
@@ -169,7 +172,29 @@ void fillCloneLists() {
   Simulacija_priprema_Sort_Ts_PartCloneSignal_poPartCloneSigID_plus_Pointers();
 }
 
-// Step [2.2b]: start values and levels of buses, input ports and undriven signals.
+// Whether the tick finds a value for the signal where it looks for one: the master of a clone,
+// the sources of a part-clone, else an output of the driving object. Needs the clone lists.
+// Without one the signal is undriven: an OUT port not yet connected inside, a signal that nothing
+// drives, or what only a damaged file holds (a freed master or source, a clone chain running in a
+// circle, a driver that is freed or whose connector is no output of it).
+bool hasSource(std::int32_t s) {
+  const SignalRecord& signal = sig(s);
+  if (signal.locCloneSig >= 1)
+    return T_Signal.isLive(signal.locCloneSig) && gCloneCircle[static_cast<std::size_t>(s)] != 3;
+  if (!signal.PartCloneIDs_T_Sig.empty()) {
+    const PartClonePtrEntry& own = std::as_const(Ts_PartCloneSignalPtr)[s];
+    if (own.Od < 1) return false;
+    for (std::int32_t row = own.Od; row <= own.Do; ++row)
+      if (!T_Signal.isLive(std::as_const(Ts_PartCloneSignal)[row].SourceSigID)) return false;
+    return true;
+  }
+  if (!T_Object.isLive(signal.ID_T_Obj_od)) return false;
+  const TypeInfo& type = typeOf(std::as_const(T_Object)[signal.ID_T_Obj_od]);
+  return signal.ID_T_Conn_od > type.nIn && signal.ID_T_Conn_od <= type.nIn + type.nOut;
+}
+
+// Step [2.2b]: start values and levels of buses, input ports and undriven signals. A member of a
+// bus keeps its bus (its readers read the bus); an undriven one is left out of the signal list.
 void startSignals() {
   const bool mode1 = globUndrivenSignalMode == 1;
   const std::int32_t count = T_Signal_cur;
@@ -182,14 +207,13 @@ void startSignals() {
     } else if (signal.PortTip == 1 || signal.PortTip == 6 || signal.PortTip == 11) {
       if (notClone) signal.Nivo = mode1 ? 0 : globNivoUndefined;
       if (signal.Stanje == "Z" || signal.Stanje == "X") signal.Stanje = mode1 ? "Z" : "X";
-      signal.TipSignala = -3;
+      if (signal.TipSignala < 1) signal.TipSignala = -3;
       Simulacija_Priprema_CloneSignali_PlusBus(s, signal.Nivo, 1);
-    } else if (signal.PortTip == 0 && signal.ID_T_Obj_od == -1 && signal.ID_T_Conn_od == -1 &&
-               notClone) {
+    } else if (!hasSource(s)) {
       signal.Nivo = mode1 ? 0 : globNivoUndefined;
       if (signal.TipSignala != -5) {
         signal.Stanje = mode1 ? "Z" : "X";
-        signal.TipSignala = -3;
+        if (signal.TipSignala < 1) signal.TipSignala = -3;
       }
       Simulacija_Priprema_CloneSignali_PlusBus(s, signal.Nivo, 1);
     }
@@ -355,6 +379,7 @@ void fillSignalList() {
     if (!T_Signal.isLive(s)) continue;
     const SignalRecord& signal = sig(s);
     if (signal.USimul != -1) continue;
+    if (signal.TipSignala >= 1 && !hasSource(s)) continue;  // nothing to propagate
     std::int32_t depth = 0;
     if (signal.locCloneSig > 0) {
       const std::int32_t row = cloneRow[static_cast<std::size_t>(s)];

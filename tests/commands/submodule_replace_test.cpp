@@ -23,6 +23,8 @@
 #include "commands/submodule_add.h"
 #include "files/submodule_symbol.h"
 #include "platform/headless.h"
+#include "simulation/run_control.h"
+#include "tests/common/simulation_checks.h"
 
 namespace kel::testing {
 namespace {
@@ -36,6 +38,7 @@ struct ModuleFile {
   std::int16_t inBits = 1;
   std::int16_t outBits = 1;
   bool ports = false;
+  bool outDriven = true;  // false: the output signal is drawn but nothing drives it yet
 };
 
 class SubModuleReplace : public ProjectFileTest {
@@ -88,10 +91,16 @@ class SubModuleReplace : public ProjectFileTest {
                                      spec.ports ? "1." + spec.in : "", spec.inSpot);
     Ti_ObjSig[first].ID_T_Signal = a;
     newLine(a, "V", 0, 0, "O", gate, 1);
-    const std::int32_t b = newSignal(spec.out, spec.outBits, gate, outConn, spec.ports ? 2 : 0,
-                                     spec.ports ? "1." + spec.out : "", spec.outSpot);
-    Ti_ObjSig[first + outConn - 1].ID_T_Signal = b;
-    newLine(b, "O", gate, outConn, "V", 0, 1);
+    const std::int32_t driver = spec.outDriven ? gate : -1;
+    const std::int32_t b =
+        newSignal(spec.out, spec.outBits, driver, spec.outDriven ? outConn : std::int16_t{-1},
+                  spec.ports ? 2 : 0, spec.ports ? "1." + spec.out : "", spec.outSpot);
+    if (spec.outDriven) {
+      Ti_ObjSig[first + outConn - 1].ID_T_Signal = b;
+      newLine(b, "O", gate, outConn, "V", 0, 1);
+    } else {
+      newLine(b, "V", 0, 0, "V", 0, 1);
+    }
     saveAs(name);
     Taster_mnu_File_NewProject("StartUp", 0);
     resetWorkTables();
@@ -411,6 +420,30 @@ TEST_F(SubModuleReplace, PortModuleWithConnectionsMovesConnectionsByPortOrder) {
     EXPECT_EQ(T_SpSM[r].PortZauzet, "11");
   }
   EXPECT_TRUE(found);
+}
+
+// A user replaces a sub-module with the next version of a module still being drawn: its OUT
+// port is not driven yet. The replacement's refresh prepares the design and the clocks run.
+TEST_F(SubModuleReplace, PortModuleWhoseOutPortIsNotDrivenYetIsSimulated) {
+  ModuleFile halfBuilt{"c", "d", 0, 0, 1, 1, true};
+  halfBuilt.outDriven = false;
+  saveModule("next.tln", halfBuilt);
+  const Design design = buildDesign(ModuleFile{"a", "b", 0, 0, 1, 1, true});
+
+  ASSERT_NO_THROW(replace(design, "next.tln", kReplaceWithConnections));
+  EXPECT_TRUE(logged("Module replacing with ALL connections is done.")) << globLogEdit;
+  std::int32_t y = 0;
+  for (std::int32_t s = 1; s <= T_Signal_cur; ++s)
+    if (T_Signal[s].VEntry != 0 && T_Signal[s].SNaziv == "d" && T_Signal[s].PortTip == 0) y = s;
+  ASSERT_GT(y, 0);
+  const std::int32_t d = T_Signal[y].locCloneSig;
+  ASSERT_EQ(T_Signal[d].PortTip, 12);
+  EXPECT_EQ(T_Signal[d].ID_T_Obj_od, -1);
+
+  ASSERT_NO_THROW(Simulacija_Running("FullSimulation", 10, 0));
+  EXPECT_EQ(SysClock_NumOfClk, 10);
+  EXPECT_EQ(T_Signal[d].Stanje, "Z");
+  EXPECT_EQ(signalsWithoutAValue(), "");
 }
 
 TEST_F(SubModuleReplace, PortOfAnotherWidthRefusesWithBothPortNames) {

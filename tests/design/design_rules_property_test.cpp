@@ -3,7 +3,9 @@
 // clones and BUS connections, then deleting objects, signals and lines), with a defragmentation
 // now and then. After every run the tables must hold no reference to a free record or to a
 // record of the wrong kind, and after the final defragmentation every table must be packed and a
-// second defragmentation must change nothing.
+// second defragmentation must change nothing. A second property draws half-built designs (signals
+// that nothing drives, Port Modules with OUT ports not yet driven inside) and prepares and runs
+// them after every few edits: the program goes on and every signal shows a value of its width.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,6 +27,9 @@
 #include "design/signal_delete.h"
 #include "simulation/defrag_cleanup.h"
 #include "design/defragment.h"
+#include "simulation/preparation.h"
+#include "simulation/run_control.h"
+#include "tests/common/simulation_checks.h"
 
 namespace kel {
 namespace {
@@ -43,9 +48,7 @@ class DesignRulesPropertyTest : public testing::DesignRulesTest,
     DesignRulesTest::SetUp();
     rng.seed(GetParam());
   }
-  void TearDown() override {
-    DesignRulesTest::TearDown();
-  }
+  void TearDown() override { DesignRulesTest::TearDown(); }
 
   // --- Random choices. ---
 
@@ -582,6 +585,243 @@ TEST_P(DesignRulesPropertyTest, RandomEditsKeepEveryReferenceLive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DesignRulesPropertyTest, ::testing::Range(1u, 25u));
+
+// --- Half-built designs are simulated. ---
+
+// Random designs as a user draws them step by step: signals of their connectors' widths, Port
+// Modules whose OUT ports are not yet (or no longer) driven inside, signals drawn from a free
+// start, BUS members that nothing drives, clones and part-clones, objects deleted with or without
+// their output signals. After every few edits the design is prepared and run for a few clocks.
+class HalfBuiltDesignTest : public DesignRulesPropertyTest {
+ protected:
+  void SetUp() override {
+    DesignRulesPropertyTest::SetUp();
+    testing::resetSimulationState();
+  }
+  void TearDown() override {
+    testing::resetSimulationState();
+    DesignRulesPropertyTest::TearDown();
+  }
+
+  static std::int16_t widthOf(const Connector& c) {
+    const ObjectRecord& object = T_Object[c.object];
+    const TypeObjRecord& type = T_TypeObj[object.ID_T_TObj];
+    const ConnexionRecord& conn = T_Connexion[type.ID_T_Connexion_od + c.conn - 1];
+    return (conn.Tip == 1 && object.ExpandConn > 0) ? object.ExpandConn : conn.SirSig;
+  }
+  // An open input of the shown module of the given width, or none (chance permitting).
+  const Connector* openInput(std::int16_t width, std::vector<Connector>& store) {
+    store.clear();
+    for (const Connector& c : openConnectors(Module_ID_show, false))
+      if (widthOf(c) == width) store.push_back(c);
+    return chance(75) ? pickFrom(store) : nullptr;
+  }
+  std::int32_t signalOfWidth(const std::string& name, std::int16_t width, std::int32_t driver = -1,
+                             std::int16_t conn = -1, std::int32_t kind = 0,
+                             std::int32_t portTip = 0) {
+    const std::int32_t s =
+        newSignal(name + std::to_string(T_Signal_cur + 1), driver, conn, kind, portTip);
+    T_Signal[s].Bitova = width;
+    return s;
+  }
+  // Ends a new signal's line at `to` (linking it) or at a free end.
+  static void endAt(std::int32_t signal, const std::string& fromKind, std::int32_t fromObject,
+                    std::int32_t fromConn, const Connector* to, std::int32_t connBus = 0) {
+    if (to != nullptr) link(to->object, to->conn).ID_T_Signal = signal;
+    newLine(connBus > 0 ? connBus : signal, fromKind, fromObject, fromConn, to ? "O" : "V",
+            to ? to->object : 0, to ? to->conn : 1, 0, connBus > 0 ? signal : 0);
+  }
+
+  // A signal from an open output, of that output's width; the output of a bus object is a BUS.
+  void drawDriven() {
+    const auto outputs = openConnectors(Module_ID_show, true);
+    const Connector* from = pickFrom(outputs);
+    if (from == nullptr) return;
+    const bool bus = T_Object[from->object].ID_T_TObj == kTypeBus;
+    const std::int16_t width = widthOf(*from);
+    const std::int32_t s = signalOfWidth("S", width, from->object,
+                                         static_cast<std::int16_t>(from->conn), bus ? -1 : 0);
+    link(from->object, from->conn).ID_T_Signal = s;
+    std::vector<Connector> store;
+    endAt(s, "O", from->object, from->conn, bus ? nullptr : openInput(width, store));
+  }
+
+  // A signal that nothing drives, from a free start to an open input; now and then connected
+  // into a BUS of its width instead.
+  void drawUndriven() {
+    const std::int16_t width = chance(70) ? 1 : static_cast<std::int16_t>(1 + pick(16));
+    std::vector<Connector> store;
+    const Connector* to = openInput(width, store);
+    std::int32_t bus = 0;
+    if (chance(40)) {
+      std::vector<std::int32_t> buses;
+      for (std::int32_t s = 1; s <= T_Signal_cur; ++s)
+        if (T_Signal.isLive(s) && T_Signal[s].TipSignala == -1 && T_Signal[s].Bitova == width &&
+            T_Object[T_Signal[s].ID_T_Obj_od].ID_T_Module == Module_ID_show)
+          buses.push_back(s);
+      if (const std::int32_t* chosen = pickFrom(buses)) bus = *chosen;
+    }
+    const std::int32_t s = signalOfWidth("U", width, -1, -1, bus);
+    endAt(s, "V", 0, 1, to, bus);
+  }
+
+  // Connects a driven plain signal of the shown screen into a BUS of its width.
+  void attachDrivenToBus() {
+    std::vector<std::int32_t> members;
+    for (const std::int32_t s : plainShownSignals())
+      if (T_Signal[s].ID_T_Obj_od > 0 && T_Signal[s].locCloneSig == 0 &&
+          T_Signal[s].PartCloneIDs_T_Sig.empty())
+        members.push_back(s);
+    const std::int32_t* member = pickFrom(members);
+    if (member == nullptr) return;
+    std::vector<std::int32_t> buses;
+    for (const std::int32_t l : liveShownLines()) {
+      const std::int32_t s = T_Line[l].ID_T_Sig;
+      if (T_Line[l].ConnBUS == 0 && T_Signal.isLive(s) && T_Signal[s].TipSignala == -1 &&
+          T_Signal[s].Bitova == T_Signal[*member].Bitova)
+        buses.push_back(s);
+    }
+    const std::int32_t* bus = pickFrom(buses);
+    if (bus == nullptr) return;
+    for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+      const SignalRecord& other = T_Signal[s];
+      if (other.VEntry == 0) continue;
+      if (other.locCloneSig == *member) return;
+      if (!other.PartCloneIDs_T_Sig.empty())
+        for (const std::string& m : fn_SplitCommaList(other.PartCloneIDs_T_Sig))
+          if (fn_CommaMemberNumber(m) == *member) return;
+    }
+    T_Signal[*member].TipSignala = *bus;
+    for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
+      if (T_Line[l].VEntry == 0 || T_Line[l].ID_T_Sig != *member) continue;
+      T_Line[l].ID_T_Sig = *bus;
+      T_Line[l].ConnBUS = *member;
+    }
+    newLine(*bus, "L", 0, 0, "L", 0, 0, 0, *member);
+  }
+
+  // A clone of all lines of a shown signal, or a part-clone of two, read by an open input.
+  void drawClone() {
+    const auto signals = plainShownSignals();
+    const std::int32_t* master = pickFrom(signals);
+    const std::int32_t* second = pickFrom(signals);
+    if (master == nullptr) return;
+    const std::int16_t w1 = T_Signal[*master].Bitova;
+    const std::int16_t w2 = T_Signal[*second].Bitova;
+    std::int32_t clone = 0;
+    if (chance(50) || w1 + w2 > 32) {
+      clone = signalOfWidth("C", w1);
+      T_Signal[clone].locCloneSig = *master;
+      T_Signal[clone].ClnLOd = static_cast<std::uint8_t>(w1);
+      T_Signal[clone].ClnLDo = 1;
+    } else {
+      clone = signalOfWidth("P", static_cast<std::int16_t>(w1 + w2));
+      T_Signal[clone].PartCloneIDs_T_Sig = std::to_string(*master) + "," + std::to_string(*second);
+      T_Signal[clone].PartCloneLines = std::to_string(w1) + ",1," + std::to_string(w2) + ",1";
+    }
+    std::vector<Connector> store;
+    endAt(clone, "V", 0, 1, openInput(T_Signal[clone].Bitova, store));
+  }
+
+  // A Port Module: inside a gate or two, an IN port fed from outside and an OUT port driven
+  // inside or, on purpose, not yet; outside, a clone of the OUT port to an open input.
+  void portModule() {
+    if (T_Module.live() > 12) return;
+    const Placed sub = placeSubModule(true);
+    std::int32_t inPort = 0;
+    std::int32_t outPort = 0;
+    const std::uint8_t outKind = chance(50) ? 12 : 7;
+    inside(sub, [&] {
+      const std::int32_t objects = 1 + pick(2);
+      for (std::int32_t i = 0; i < objects; ++i) placeRandom();
+      for (std::int32_t i = 0; i < objects; ++i) drawDriven();
+      std::vector<Connector> store;
+      inPort = signalOfWidth("IN", 1, -1, -1, 0, 11);
+      endAt(inPort, "V", 0, 1, openInput(1, store));
+      const auto outputs = openConnectors(Module_ID_show, true);
+      const Connector* from = chance(50) ? nullptr : pickFrom(outputs);
+      if (from != nullptr && widthOf(*from) == 1 && T_Object[from->object].ID_T_TObj != kTypeBus) {
+        outPort = signalOfWidth("OUT", 1, from->object, static_cast<std::int16_t>(from->conn), 0,
+                                outKind);
+        link(from->object, from->conn).ID_T_Signal = outPort;
+        endAt(outPort, "O", from->object, from->conn, nullptr);
+      } else {
+        outPort = signalOfWidth("OUT", 1, -1, -1, 0, outKind);
+        endAt(outPort, "V", 0, 1, nullptr);
+      }
+    });
+    std::vector<Connector> store;
+    if (chance(70)) {
+      const std::int32_t master = signalOfWidth("x", 1);
+      T_Signal[inPort].locCloneSig = master;
+      T_Signal[inPort].ClnLOd = 1;
+      T_Signal[inPort].ClnLDo = 1;
+      newLine(master, "V", 0, 1, "O", sub.object, inPort);
+    }
+    const std::int32_t y = signalOfWidth("y", 1);
+    T_Signal[y].locCloneSig = outPort;
+    T_Signal[y].ClnLOd = 1;
+    T_Signal[y].ClnLDo = 1;
+    endAt(y, "O", sub.object, outPort, openInput(1, store));
+  }
+
+  // A second line of a shown signal to an open input of its width, or free.
+  void drawBranch() {
+    const auto signals = plainShownSignals();
+    const std::int32_t* signal = pickFrom(signals);
+    if (signal == nullptr) return;
+    std::vector<Connector> store;
+    endAt(*signal, "L", 0, 0, openInput(T_Signal[*signal].Bitova, store));
+  }
+
+  void editRandom() {
+    const std::int32_t roll = pick(100);
+    if (roll < 14) {
+      placeRandom();
+    } else if (roll < 30) {
+      drawDriven();
+    } else if (roll < 40) {
+      drawUndriven();
+    } else if (roll < 46) {
+      drawClone();
+    } else if (roll < 50) {
+      attachDrivenToBus();
+    } else if (roll < 56) {
+      portModule();
+    } else if (roll < 68) {
+      deleteObjectRandom();
+    } else if (roll < 78) {
+      deleteSignalRandom();
+    } else if (roll < 88) {
+      deleteLineRandom();
+    } else if (roll < 91) {
+      Defragmentation();
+    } else {
+      drawBranch();
+    }
+  }
+};
+
+TEST_P(HalfBuiltDesignTest, EveryEditedDesignPreparesAndRuns) {
+  constexpr int kSteps = 200;
+  globUndrivenSignalMode = static_cast<std::int16_t>(chance(80) ? 1 : 0);
+  for (int step = 1; step <= kSteps; ++step) {
+    editRandom();
+    ASSERT_EQ(services.endCount, 0) << "the program ended at edit " << step;
+    if (step % 5 != 0) continue;
+    ASSERT_NO_THROW({
+      Simulacija_Refresh("Prep-Simul-Boje");
+      Simulacija_Running("FullSimulation", 1 + pick(4), 0);
+    }) << "the program ended after edit "
+       << step;
+    ASSERT_EQ(testing::signalsWithoutAValue(), "") << "after edit " << step;
+    ReferenceCheck check;
+    check.run();
+    ASSERT_TRUE(check.faults.empty()) << "after edit " << step << ":\n" << joined(check.faults);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HalfBuiltDesignTest, ::testing::Range(1u, 25u));
 
 }  // namespace
 }  // namespace kel

@@ -162,6 +162,9 @@ TEST_F(PreparationTest, StartSignalsTakeTheirValues) {
       {"input port with a number", 1, 1, 0, "1", "1", 0, -3},
       {"input port X", 1, 6, 0, "X", "Z", 0, -3},
       {"input port Z, other mode", 0, 11, 0, "Z", "X", 32767, -3},
+      {"main-module out port", 1, 2, 0, "1", "Z", 0, -3},
+      {"module out port", 1, 7, 0, "0", "Z", 0, -3},
+      {"sub-module out port, other mode", 0, 12, 0, "1", "X", 32767, -3},
       {"was -3 before", 1, 0, -3, "0", "Z", 0, -3},
   };
   for (const Case& c : cases) {
