@@ -283,14 +283,28 @@ TEST_F(AppWindowsTest, HelpAboutShowsTheAboutBoxWithItsButtonsAndEscapeClosesIt)
   EXPECT_TRUE(ok->isEnabled());
   EXPECT_TRUE(backend_->widgetOf(frmAbout->cmdSysInfo)->isVisible());
   EXPECT_FALSE(backend_->windowOf(*frmGE)->isEnabled());
+  // Nothing of the disabled editor window looks usable, Next Clock and Run included.
+  for (int index : {0, 1}) EXPECT_FALSE(backend_->widgetOf(frmGE->cmdSimul[index])->isEnabled());
+  // The box has the keyboard: Escape and Enter work at once.
+  ASSERT_TRUE(runEventsUntil([&] { return QApplication::focusWidget() == ok; }, 500))
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                      : "no focus");
   runEventsUntil([] { return false; }, 100);
   saveScreen("about");
 
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(ok, &escape);
+  QApplication::sendEvent(QApplication::focusWidget(), &escape);
   runEventsUntil([] { return false; }, 20);
   EXPECT_EQ(frmAbout.ifLoaded(), nullptr);
   EXPECT_TRUE(backend_->windowOf(*frmGE)->isEnabled());
+  for (int index : {0, 1}) EXPECT_TRUE(backend_->widgetOf(frmGE->cmdSimul[index])->isEnabled());
+
+  chooseMenuItem(frmMDI->mnu_HelpAbout);
+  ASSERT_TRUE(runEventsUntil([] { return QApplication::focusWidget() != nullptr; }, 500));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(QApplication::focusWidget(), &enter);
+  runEventsUntil([] { return false; }, 20);
+  EXPECT_EQ(frmAbout.ifLoaded(), nullptr);
 }
 
 TEST_F(AppWindowsTest, HelpShowsThePageOverTheCanvasAndF1ClosesIt) {
@@ -310,13 +324,15 @@ TEST_F(AppWindowsTest, HelpShowsThePageOverTheCanvasAndF1ClosesIt) {
   // Over the canvas frame, in front of the editor window, with the menus disabled.
   EXPECT_EQ(help->mdiArea()->activeSubWindow(), help);
   EXPECT_FALSE(backend_->actionOf(frmMDI->mnu_File)->isEnabled());
-  // Both Close buttons stand on the page, not beneath it.
+  // Both Close buttons can be seen and clicked, above and below the page, not over its text.
   QWidget* client = backend_->widgetOf(*frmHelp);
   for (int index : {0, 1}) {
     QWidget* close = backend_->widgetOf(frmHelp->cmdCloseButton[index]);
     ASSERT_NE(close, nullptr);
     EXPECT_TRUE(close->isVisible());
     EXPECT_EQ(client->childAt(close->geometry().center()), close) << index;
+    EXPECT_FALSE(close->geometry().intersects(page->geometry())) << index;
+    EXPECT_TRUE(client->rect().contains(close->geometry())) << index;
   }
   runEventsUntil([] { return false; }, 100);
   saveScreen("help");
