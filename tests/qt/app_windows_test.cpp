@@ -40,6 +40,7 @@
 #include "platform/input.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_icon.h"
 #include "qt_test_app.h"
 
 namespace kel::platform {
@@ -241,10 +242,28 @@ TEST_F(AppWindowsTest, EveryCaptionOfTheMainAndEditorWindowsFitsItsControl) {
   // The notice shown while the simulation is not kept up to date.
   frmMDI->mnu_Simulation_ReConfigOnOff.raiseMenuClick();
   collectCutCaptions(*backend_, frmGE->lblToolbar[3], cut);
+  runEventsUntil([] { return false; }, 100);
+  saveScreen("reconfiguration-notice");
   frmMDI->mnu_Simulation_ReConfigOnOff.raiseMenuClick();
   EXPECT_TRUE(cut.empty())
       << QFontInfo(toQFont(Font{}, backend_->twipsPerPixel())).family().toStdString() << ":\n"
       << ::testing::PrintToString(cut);
+}
+
+TEST_F(AppWindowsTest, EveryWindowShowsTheProgramsOwnIcon) {
+  const QImage ours = applicationIcon().pixmap(32).toImage();
+  ASSERT_FALSE(ours.isNull());
+  EXPECT_EQ(ours.pixelColor(16, 4), QColor(0x1F, 0x4E, 0x8C));  // the tile
+  EXPECT_EQ(ours.pixelColor(10, 9), QColor(Qt::white));         // the gate
+  startAndIdle();
+  chooseMenuItem(frmMDI->mnu_HelpAbout);
+  QMainWindow* main = mainWindow();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->windowIcon().pixmap(32).toImage(), ours);
+  const QList<QMdiSubWindow*> children = main->findChild<QMdiArea*>()->subWindowList();
+  EXPECT_GE(children.size(), 2);  // the editor window and About
+  for (QMdiSubWindow* child : children)
+    EXPECT_EQ(child->windowIcon().pixmap(32).toImage(), ours) << child->windowTitle().toStdString();
 }
 
 TEST_F(AppWindowsTest, MenusOpenWithTheirItems) {
