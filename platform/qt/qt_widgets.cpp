@@ -37,6 +37,13 @@ namespace kel::platform {
 
 namespace {
 
+// A control's text colour, for the enabled states only: a disabled control keeps the style's
+// grey text and so looks disabled (Next Clock and Run while About is open).
+void setForeground(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+  palette.setColor(QPalette::Active, role, color);
+  palette.setColor(QPalette::Inactive, role, color);
+}
+
 // A caption wider than the room its button, check box or option button gives it is narrowed until
 // it fits, rather than cut at both ends ("ext Cloc"); one that fits keeps the window's font.
 void fitCaption(const Control& c, QWidget* w, double twipsPerPixel) {
@@ -449,19 +456,19 @@ void QtBackend::syncCommon(Control& c, QWidget* w) {
     case Kind::ListBox:
     case Kind::ComboBox:
     case Kind::TreeView:
-      pal.setColor(QPalette::Text, fore);
+      setForeground(pal, QPalette::Text, fore);
       pal.setColor(QPalette::Base, back);
       w->setPalette(pal);
       break;
     case Kind::CheckBox:
     case Kind::OptionButton:
-      pal.setColor(QPalette::WindowText, fore);
+      setForeground(pal, QPalette::WindowText, fore);
       pal.setColor(QPalette::Window, back);
       w->setPalette(pal);
       w->setAutoFillBackground(true);
       break;
     case Kind::CommandButton:
-      pal.setColor(QPalette::ButtonText, fore);
+      setForeground(pal, QPalette::ButtonText, fore);
       w->setPalette(pal);
       break;
     default:

@@ -303,7 +303,13 @@ TEST_F(AppWindowsTest, HelpAboutShowsTheAboutBoxWithItsButtonsAndEscapeClosesIt)
   EXPECT_TRUE(backend_->widgetOf(frmAbout->cmdSysInfo)->isVisible());
   EXPECT_FALSE(backend_->windowOf(*frmGE)->isEnabled());
   // Nothing of the disabled editor window looks usable, Next Clock and Run included.
-  for (int index : {0, 1}) EXPECT_FALSE(backend_->widgetOf(frmGE->cmdSimul[index])->isEnabled());
+  for (int index : {0, 1}) {
+    const QWidget* button = backend_->widgetOf(frmGE->cmdSimul[index]);
+    EXPECT_FALSE(button->isEnabled());
+    const QPalette& colours = button->palette();
+    EXPECT_NE(colours.color(QPalette::Disabled, QPalette::ButtonText),
+              colours.color(QPalette::Active, QPalette::ButtonText));
+  }
   // The box has the keyboard: Escape and Enter work at once.
   ASSERT_TRUE(runEventsUntil([&] { return QApplication::focusWidget() == ok; }, 500))
       << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
