@@ -49,6 +49,17 @@ bool canOpenForReading(const std::string& path) {
   return file.good();
 }
 
+// The page stands between the two Close buttons, in grey strips above and below it, so that
+// neither button covers its text.
+constexpr platform::Twips kPageGap = 30;
+platform::Twips pageTop(FrmHelp& help) {
+  const platform::CommandButton& upper = help.cmdCloseButton[0];
+  return upper.top() + upper.height() + kPageGap;
+}
+platform::Twips pageHeight(FrmHelp& help) {
+  return std::max<platform::Twips>(0, help.cmdCloseButton[1].top() - kPageGap - pageTop(help));
+}
+
 // True while Taster_CloseHelp runs: the unload it causes raises the closing events again.
 bool closingHelp = false;
 
@@ -114,10 +125,9 @@ std::int16_t FrmHelp::ShowHelpFile(std::int16_t choice) {
       button.move(buttonLeft, index == 0 ? 15 : height() - button.height() - 400);
     }
     setCaption(globAppCaptionShort + "  -  Help");
-    webbHelp.move(0, 0, width(), height());
+    webbHelp.move(0, pageTop(*this), width(), pageHeight(*this));
     webbHelp.setVisible(true);
     webbHelp.navigate(path);
-    // The Close buttons stand on the page, where the user finds them.
     for (int index : {0, 1}) cmdCloseButton[index].zOrder(0);
     show();
     if (globProgramMode == "Edit") ge.setEnabled(false);
@@ -129,7 +139,7 @@ std::int16_t FrmHelp::ShowHelpFile(std::int16_t choice) {
 
 void FrmHelp::Form_Resize() {
   try {
-    if (height() > kSmallest) webbHelp.setHeight(height() - 400);
+    if (height() > kSmallest) webbHelp.setHeight(pageHeight(*this));
     if (width() > kSmallest) webbHelp.setWidth(width() - 120);
   } catch (...) {
     Taster_CloseHelp();

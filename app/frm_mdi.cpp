@@ -590,6 +590,8 @@ void FrmMDI::mnu_HelpAbout_Click() {
       button->setEnabled(true);
     }
     about.show();
+    // The box has the keyboard at once: Enter and Escape both reach OK.
+    about.cmdOK.setFocus();
     NewSignal_Main_CancelNewSignal(-1);
     Restauracija_seme_WithoutLoad();
     frmGE->setEnabled(false);

@@ -1,8 +1,8 @@
 // The save question that New Project, Open Project, the main window's close box and File > Exit
 // ask before they throw the current project away: the test whether only the simulation time has
 // moved, the text of the question, and asking it in a Yes/No/Cancel box. The main window's
-// closing (app/closing.cpp) uses it; start-up hands it to New Project through the project
-// window hooks.
+// closing (app/closing.cpp) uses it; the main window offers it to New Project and Open as its
+// askSaveChanges service.
 #pragma once
 
 #include <cstdint>

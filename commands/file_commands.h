@@ -1,9 +1,9 @@
 // The project file commands behind File > Save Project, Save Project As... and Open Project...
 // (and the editor's file toolbar): the preparation of the shared project file dialog, the Save
 // and Save As command with its regional-settings question, and the Open command with its save
-// question. They hand the writing and reading to the project writer and reader and reach the
-// windows through FileCommandHooks, which the windows' side sets (commands/file_command_links.h
-// installs them and the command links of the main window's menus at start-up).
+// question. They hand the writing and reading to the project writer and reader, use the editor
+// window's file dialog, and reach the main window through its window services (pointer, file-name
+// item, save question).
 #pragma once
 
 #include <functional>

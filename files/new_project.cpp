@@ -53,7 +53,7 @@ void newProjectFailed(const std::string& step) {
 
 }  // namespace
 
-void Taster_mnu_File_NewProject(const std::string& mode, std::int16_t ask) {
+void Taster_mnu_File_NewProject(const std::string& mode, std::int16_t ask, bool announce) {
   std::string step = "1.1";
   const bool startUp = mode == "StartUp";
   const WindowServices& windows = windowServices();
@@ -83,6 +83,12 @@ void Taster_mnu_File_NewProject(const std::string& mode, std::int16_t ask) {
     Ts_CloneSignal_Clear();
     Tp_LineScr_Clear();
     Tp_SpSMC_Clear();
+    // The shown screen's picture slots, circles, selection and knees name records that are gone
+    // now; left behind, the next defragmentation would follow them to freed records.
+    Tp_Image.reset();
+    Tp_ONC.reset();
+    Tp_SelObj_Clear();
+    Tp_SSPoint.reset();
     Tp_SelLineScr_cur = 0;
     Tp_B2B_cur = 0;
     windows.canvas.clearSelection();
@@ -115,8 +121,9 @@ void Taster_mnu_File_NewProject(const std::string& mode, std::int16_t ask) {
     step = "1.9";
     if (!startUp) {
       step = "2.1";
-      GMsgBoxText("New Project Initialization.", "Inicijalizacija novog projekta.", kMsgInformation,
-                  "Misc", -1, "Message=630:0.1");
+      if (announce)
+        GMsgBoxText("New Project Initialization.", "Inicijalizacija novog projekta.",
+                    kMsgInformation, "Misc", -1, "Message=630:0.1");
       globProjectFileName.clear();
       step = "2.2";
       windows.mainWindow.newProject();

@@ -11,7 +11,8 @@ namespace kel {
 
 // mode: "StartUp" (the windows are left alone) or any other word; ask: -1 asks to save changes
 // first (through the main window's save question), 0 never asks. The outcome is left in
-// globNewProjectOK (files/project_state.h).
-void Taster_mnu_File_NewProject(const std::string& mode, std::int16_t ask);
+// globNewProjectOK (files/project_state.h). announce false leaves out the "New Project
+// Initialization." message (the reset after a refused file, which the read already announced).
+void Taster_mnu_File_NewProject(const std::string& mode, std::int16_t ask, bool announce = true);
 
 }  // namespace kel

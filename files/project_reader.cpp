@@ -640,10 +640,17 @@ bool loadFile(const std::string& path, std::string& data) {
   return !failed;
 }
 
-// Leaves the empty new project after a refusal.
+// A file that cannot be read: the box, and the same text once in the Misc log, where it stays
+// after the box is gone.
+void fileProblem(const std::string& english, const std::string& serbian) {
+  GMsgBox(english, serbian, platform::kIconCritical | platform::kOkOnly, frmMDI_Caption());
+  GMsgBoxText(english, serbian, kMsgCritical, "Misc", 0, "");
+}
+
+// Leaves the empty new project after a refusal (the read already announced the new project).
 void refuseFile(const std::string& mode) {
   globProjectFileInput = nullptr;
-  Taster_mnu_File_NewProject(mode, 0);
+  Taster_mnu_File_NewProject(mode, 0, false);
   globImportProjectOK = 0;
   globOpenProjectOK = 0;
 }
@@ -690,11 +697,10 @@ void ImEx_Msg_ControlLine() {
 
 void ImEx_Msg_FileRefused(const std::string& path, const ProjectFileRefusal& refusal) {
   const std::string line = std::to_string(refusal.line);
-  GMsgBox("The TLN file '" + path + "' cannot be read.\r\nLine " + line + ": " + refusal.reason +
-              ".\r\nThe file is not opened; the project is a new empty one.",
-          "TLN datoteka '" + path + "' ne moze da se procita.\r\nLinija " + line + ": " +
-              refusal.reason + ".\r\nDatoteka nije otvorena; projekat je nov i prazan.",
-          platform::kIconCritical | platform::kOkOnly, frmMDI_Caption());
+  fileProblem("The TLN file '" + path + "' cannot be read.\r\nLine " + line + ": " +
+                  refusal.reason + ".\r\nThe file is not opened; the project is a new empty one.",
+              "TLN datoteka '" + path + "' ne moze da se procita.\r\nLinija " + line + ": " +
+                  refusal.reason + ".\r\nDatoteka nije otvorena; projekat je nov i prazan.");
 }
 
 void ImEx_ImportProjectText(std::string text, const std::string& mode,
@@ -774,18 +780,16 @@ void ImEx_ImportProject(const std::string& path, const std::string& mode) {
     }
     if (error == ENOENT || error == ENOTDIR) {
       if (mode == "StartUp") return;
-      GMsgBox("Import Project File was not Found while executing 'ImEx_ImportProject' procedure.",
-              "Datoteka projekta nije pronadjena tokom izvrsavanja procedure "
-              "'ImEx_ImportProject'.",
-              platform::kIconCritical | platform::kOkOnly, frmMDI_Caption());
+      fileProblem(
+          "Import Project File was not Found while executing 'ImEx_ImportProject' procedure.",
+          "Datoteka projekta nije pronadjena tokom izvrsavanja procedure 'ImEx_ImportProject'.");
       return;
     }
     // Any other reason: the message; outside the start-up the current project is left as it is.
-    GMsgBox("The TLN file '" + path + "' cannot be opened: " + std::strerror(error) +
-                ".\r\nThe operation is canceled.",
-            "TLN datoteka '" + path + "' ne moze da se otvori: " + std::strerror(error) +
-                ".\r\nOperacija je otkazana.",
-            platform::kIconCritical | platform::kOkOnly, frmMDI_Caption());
+    fileProblem("The TLN file '" + path + "' cannot be opened: " + std::strerror(error) +
+                    ".\r\nThe operation is canceled.",
+                "TLN datoteka '" + path + "' ne moze da se otvori: " + std::strerror(error) +
+                    ".\r\nOperacija je otkazana.");
     return;
   }
   ImEx_ImportProjectText(std::move(data), mode, path);

@@ -38,6 +38,7 @@
 #include "platform/process.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_icon.h"
 #include "platform/qt/qt_widgets.h"
 
 namespace kel::platform {
@@ -119,6 +120,9 @@ int widgetToModelPos(const std::string& text, int pos) {
 
 QtBackend::QtBackend() {
   installFontSubstitutes();
+  // Every window (the main window, its child windows, boxes and dialogs) shows the program's icon.
+  QApplication::setWindowIcon(applicationIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("kelvatra"));
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const double dpi = screen->logicalDotsPerInchX();
     if (dpi > 20 && std::abs(dpi - 96.0) > 0.5) tpp_ = 1440.0 / dpi;

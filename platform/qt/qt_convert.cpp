@@ -1,7 +1,12 @@
 // Conversions between the control model's values and Qt's (see qt_convert.h).
 #include "platform/qt/qt_convert.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/rounding.h"
 #include "platform/services.h"
@@ -29,18 +34,65 @@ QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 namespace {
 
 // Families the program names, with installed look-alikes of similar metrics in order of
-// preference. Qt falls back to the system's sans-serif when none is installed.
+// preference (scripts/setup installs the first). Qt falls back to the system's sans-serif when
+// none is installed.
 struct FontSubstitute {
   const char* family;
   const char* lookAlikes;  // comma-separated
+  bool fitWidth;           // narrowed to the first look-alike's widths when another face stands in
 };
 constexpr FontSubstitute kFontSubstitutes[] = {
-    {"MS Sans Serif", "Liberation Sans,Nimbus Sans,Arimo,DejaVu Sans"},
-    {"Arial", "Liberation Sans,Nimbus Sans,Arimo,DejaVu Sans"},
-    {"Tahoma", "DejaVu Sans,Liberation Sans,Nimbus Sans"},
-    {"Courier New", "Liberation Mono,Nimbus Mono PS,DejaVu Sans Mono"},
-    {"Times New Roman", "Liberation Serif,Nimbus Roman,DejaVu Serif"},
+    {"MS Sans Serif", "Liberation Sans,Arimo,Nimbus Sans,DejaVu Sans", true},
+    {"Arial", "Liberation Sans,Arimo,Nimbus Sans,DejaVu Sans", true},
+    {"Tahoma", "DejaVu Sans,Liberation Sans,Nimbus Sans", false},
+    {"Courier New", "Liberation Mono,Nimbus Mono PS,DejaVu Sans Mono", false},
+    {"Times New Roman", "Liberation Serif,Nimbus Roman,DejaVu Serif", false},
 };
+
+// The windows are laid out for the widths of the sans-serif look-alikes (metric-compatible with
+// each other): the advance of kWidthSample at a pixel size of 1000 in their regular and bold faces.
+constexpr const char* kLayoutFaces[] = {"Liberation Sans", "Arimo", "Nimbus Sans"};
+const char kWidthSample[] =
+    "The quick brown fox jumps over the lazy dog. THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG "
+    "0123456789";
+constexpr double kSampleAdvance = 52408;
+constexpr double kSampleAdvanceBold = 54324;
+
+bool fitsWidth(const std::string& family) {
+  for (const FontSubstitute& s : kFontSubstitutes)
+    if (s.fitWidth && QString::fromLatin1(s.family).compare(toQt(family), Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
+}
+
+// The stretch, in percent, that brings the face standing in for `font` to the widths the windows
+// are laid out for at its pixel size: 100 for a look-alike (or a face no wider), less for a wider
+// one such as the system's default sans serif.
+int fittingStretch(const QFont& font) {
+  static QHash<QString, int> known;  // by the face found, pixel size, bold and italic
+  QFont probe(font);
+  probe.setUnderline(false);
+  probe.setStretch(QFont::Unstretched);
+  const QString face = QFontInfo(probe).family();
+  const QString key = face + QLatin1Char('/') + QString::number(probe.pixelSize()) +
+                      QLatin1Char(font.bold() ? 'b' : 'r') + QLatin1Char(font.italic() ? 'i' : 'u');
+  const auto found = known.constFind(key);
+  if (found != known.constEnd()) return found.value();
+  int stretch = 100;
+  const bool layoutFace = std::any_of(std::begin(kLayoutFaces), std::end(kLayoutFaces),
+                                      [&](const char* f) { return face == QLatin1String(f); });
+  if (!layoutFace) {
+    const QString sample = QString::fromLatin1(kWidthSample);
+    const double wanted =
+        (font.bold() ? kSampleAdvanceBold : kSampleAdvance) * probe.pixelSize() / 1000.0 * 1.01;
+    while (stretch > kNarrowest && QFontMetricsF(probe).horizontalAdvance(sample) > wanted) {
+      stretch -= 2;
+      probe.setStretch(stretch);
+    }
+  }
+  known.insert(key, stretch);
+  return stretch;
+}
 
 }  // namespace
 
@@ -59,7 +111,22 @@ QFont toQFont(const Font& font, double twipsPerPixel) {
   f.setBold(font.bold);
   f.setItalic(font.italic);
   f.setUnderline(font.underline);
+  // Without the look-alike a wider face would cut captions off ("ext Clock"): narrow it.
+  if (fitsWidth(font.name)) {
+    const int stretch = fittingStretch(f);
+    if (stretch != 100) f.setStretch(stretch);
+  }
   return f;
+}
+
+QString withoutMnemonic(const QString& caption) {
+  QString shown;
+  shown.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    shown.append(caption[i]);
+  }
+  return shown;
 }
 
 Qt::CursorShape cursorShape(int pointer) {

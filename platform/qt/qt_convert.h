@@ -26,8 +26,14 @@ char latin1Char(QChar c);
 QColor toQColor(Rgb c);
 
 // A model font as a Qt font at the pixel size that matches `twipsPerPixel` (8.25 points at 15
-// twips a pixel is 11 pixels). Windows font names map to installed look-alikes.
+// twips a pixel is 11 pixels). Windows font names map to installed look-alikes; where none is
+// installed, the sans-serif face standing in is narrowed to the look-alikes' widths so that the
+// windows' texts still fit.
 QFont toQFont(const Font& font, double twipsPerPixel);
+// The narrowest stretch, in percent, a face is given to fit.
+inline constexpr int kNarrowest = 60;
+// A caption as a button shows it: "&" marks the mnemonic, "&&" is one "&".
+QString withoutMnemonic(const QString& caption);
 // Registers the look-alike families once (called by the backend's constructor).
 void installFontSubstitutes();
 

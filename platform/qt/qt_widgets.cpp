@@ -17,6 +17,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTextBrowser>
 #include <QTimer>
@@ -35,6 +36,36 @@
 namespace kel::platform {
 
 namespace {
+
+// A control's text colour, for the enabled states only: a disabled control keeps the style's
+// grey text and so looks disabled (Next Clock and Run while About is open).
+void setForeground(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+  palette.setColor(QPalette::Active, role, color);
+  palette.setColor(QPalette::Inactive, role, color);
+}
+
+// A caption wider than the room its button, check box or option button gives it is narrowed until
+// it fits, rather than cut at both ends ("ext Cloc"); one that fits keeps the window's font.
+void fitCaption(const Control& c, QWidget* w, double twipsPerPixel) {
+  auto* button = qobject_cast<QAbstractButton*>(w);
+  if (button == nullptr || button->text().isEmpty() || !button->icon().isNull()) return;
+  const QStyle::SubElement contents = qobject_cast<QPushButton*>(w) ? QStyle::SE_PushButtonContents
+                                      : qobject_cast<QCheckBox*>(w)
+                                          ? QStyle::SE_CheckBoxContents
+                                          : QStyle::SE_RadioButtonContents;
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const int room = button->style()->subElementRect(contents, &option, button).width();
+  const QString shown = withoutMnemonic(button->text());
+  QFont font = toQFont(c.font(), twipsPerPixel);
+  int stretch = font.stretch() > 0 ? font.stretch() : 100;
+  while (stretch > kNarrowest && QFontMetrics(font).horizontalAdvance(shown) > room) {
+    stretch -= 2;
+    font.setStretch(stretch);
+  }
+  if (button->font() != font) button->setFont(font);
+}
 
 // A multi-line editor holds "\n" where the model holds "\r\n".
 QString editorText(const std::string& text) {
@@ -112,6 +143,7 @@ void QtBackend::buildTree(Control& c) {
   ++syncing_;
   syncCommon(c, w);
   syncKind(c, w);
+  fitCaption(c, w, tpp_);
   --syncing_;
   if (c.kind() == Kind::PictureBox || c.kind() == Kind::Frame) {
     auto& container = static_cast<Container&>(c);
@@ -341,6 +373,7 @@ void QtBackend::syncWidget(Control& c, Prop what) {
       if (auto* canvas = dynamic_cast<CanvasWidget*>(w)) canvas->update();
       break;
   }
+  fitCaption(c, w, tpp_);
   --syncing_;
 }
 
@@ -423,19 +456,19 @@ void QtBackend::syncCommon(Control& c, QWidget* w) {
     case Kind::ListBox:
     case Kind::ComboBox:
     case Kind::TreeView:
-      pal.setColor(QPalette::Text, fore);
+      setForeground(pal, QPalette::Text, fore);
       pal.setColor(QPalette::Base, back);
       w->setPalette(pal);
       break;
     case Kind::CheckBox:
     case Kind::OptionButton:
-      pal.setColor(QPalette::WindowText, fore);
+      setForeground(pal, QPalette::WindowText, fore);
       pal.setColor(QPalette::Window, back);
       w->setPalette(pal);
       w->setAutoFillBackground(true);
       break;
     case Kind::CommandButton:
-      pal.setColor(QPalette::ButtonText, fore);
+      setForeground(pal, QPalette::ButtonText, fore);
       w->setPalette(pal);
       break;
     default:

@@ -93,6 +93,11 @@ TEST_F(HelpWindow, ShowsTheDefaultPageOverTheCanvasAndClosesOnF1) {
   EXPECT_EQ(help.left(), canvas.left() + 40);
   EXPECT_EQ(help.top(), canvas.top() + 320);
   EXPECT_EQ(help.width(), canvas.width());
+  // The page stands between the two Close buttons: neither covers its first or last lines.
+  const platform::CommandButton& upper = help.cmdCloseButton[0];
+  EXPECT_GE(help.webbHelp.top(), upper.top() + upper.height());
+  EXPECT_LE(help.webbHelp.top() + help.webbHelp.height(), help.cmdCloseButton[1].top());
+  EXPECT_GT(help.webbHelp.height(), help.height() / 2);
   menusEnabled(false);
   EXPECT_FALSE(frmGE->enabled());
   int f1 = 112;

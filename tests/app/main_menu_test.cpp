@@ -15,6 +15,7 @@
 #include "kelvatra_fixture.h"
 #include "simulation/clock_tick.h"
 #include "simulation/evaluation.h"
+#include "tests/common/param_names.h"
 
 namespace kel::testing {
 namespace {
@@ -121,7 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"mnu_Simulation_Refresh", 1, "Refresh Clock Value Label", true},
         OptionCase{"mnu_Simulation_SG", 0, "Signal Graph On Demand", false},
         OptionCase{"mnu_Simulation_SG", 1, "Signal Graph On Clock", true},
-        OptionCase{"mnu_Simulation_ReConfigOnOff", -1, "ReConfiguration Always ON", true}));
+        OptionCase{"mnu_Simulation_ReConfigOnOff", -1, "ReConfiguration Always ON", true}),
+    [](const ::testing::TestParamInfo<OptionCase>& info) {
+      return info.param.index < 0 ? std::string(info.param.control)
+                                  : caseName(info.index, info.param.control, info.param.index);
+    });
 
 TEST_F(MainMenu, OptionMarksOfTheLibrariesFollowTheMenuItems) {
   mdi->mnu_View_MsgAlert.raiseMenuClick();

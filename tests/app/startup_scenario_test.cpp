@@ -15,6 +15,7 @@
 #include "files/project_writer.h"
 #include "kelvatra_fixture.h"
 #include "simulation/triggers.h"
+#include "tests/common/param_names.h"
 
 namespace kel::testing {
 namespace {
@@ -158,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"-HlpFile MyHelp.htm", 0, 0, -1, -1, "MYHELP.HTM"},
                       SwitchCase{"-EXTRADEBUG", 0, -1, 0, 0, ""},
                       SwitchCase{"-extradebug -nonxptitle", -1, -1, 0, 0, ""},
-                      SwitchCase{"xx-Helpless", 0, 0, 0, -1, ""}));
+                      SwitchCase{"xx-Helpless", 0, 0, 0, -1, ""}),
+    [](const ::testing::TestParamInfo<SwitchCase>& info) {
+      return caseName(info.index, info.param.commandLine);
+    });
 
 TEST_F(Startup, ExtraDebugAddsTheSimulationTabAndNonXPtitleKeepsTheHeight) {
   startAndIdle();

@@ -342,7 +342,10 @@ TEST_F(FileCommands, OpenThatEndsBeforeReadingKeepsTheProjectAndItsChanges) {
   EXPECT_EQ(savedRecords(), before);
   EXPECT_EQ(globProjectFileName, path("old.tln"));
   EXPECT_EQ(globProjectChanged, -1);
-  EXPECT_EQ(globLogMisc, "");
+  // Only the box's text, kept in the log; no new project, no completed Open.
+  EXPECT_EQ(
+      globLogMisc,
+      "Import Project File was not Found while executing 'ImEx_ImportProject' procedure.\r\n");
   EXPECT_TRUE(shownNames.empty());
 }
 

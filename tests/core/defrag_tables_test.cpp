@@ -416,7 +416,11 @@ TEST_P(DefragReconfigTest, SimulationListsFollowOnlyWhileReconfigurationIsOn) {
   EXPECT_EQ(Ts_PartCloneSigID[1].PartCloneSigID, newSig);
 }
 
-INSTANTIATE_TEST_SUITE_P(Option, DefragReconfigTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Option, DefragReconfigTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "ReConfigurationOn"
+                                                         : "ReConfigurationOff");
+                         });
 
 // A tree of keyed nodes that refuses a duplicate key, as the editor's tree does.
 struct FakeTree {

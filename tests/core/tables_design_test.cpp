@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tables_test_fixture.h"
+#include "tests/common/param_names.h"
 
 namespace kel::testing {
 namespace {
@@ -138,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(Lists, MemoryObjectListTest,
                          ::testing::Values(MemoryListCase{"0", 0}, MemoryListCase{"0,12", 0},
                                            MemoryListCase{"12,13", kSqlRef1Free},
                                            MemoryListCase{"13,0", kSqlRef1Free},
-                                           MemoryListCase{"", 0}));
+                                           MemoryListCase{"", 0}),
+                         [](const ::testing::TestParamInfo<MemoryListCase>& info) {
+                           return caseName(info.index, info.param.list);
+                         });
 
 TEST_F(DesignTablesTest, ReusedMemoryTakesItsContentFromTheInsertNotTheFormerOccupant) {
   buildMinimalDesign();

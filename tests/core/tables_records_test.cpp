@@ -5,6 +5,7 @@
 
 #include "core/messages.h"
 #include "tables_test_fixture.h"
+#include "tests/common/param_names.h"
 
 namespace kel::testing {
 namespace {
@@ -165,7 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
         DesignRoomCase{"T_SpSM", 31129, 0, false}, DesignRoomCase{"T_Signal", 0, 124518, true},
         DesignRoomCase{"T_Signal", 0, 124519, false}, DesignRoomCase{"Ti_ObjSig", 249036, 0, true},
         DesignRoomCase{"T_Line", 249037, 0, false}, DesignRoomCase{"T_LineSS", 31128, 0, true},
-        DesignRoomCase{"T_LabelGP", 31129, 0, false}));
+        DesignRoomCase{"T_LabelGP", 31129, 0, false}),
+    [](const ::testing::TestParamInfo<DesignRoomCase>& info) {
+      const DesignRoomCase& c = info.param;
+      return caseName(info.index, c.table, c.live, "plus", c.newCount);
+    });
 
 TEST_F(TablesTest, DesignRoomCheckCountsOnlyLiveRecordsAndFollowsTheReserve) {
   T_Module_cur = 2000;

@@ -584,7 +584,10 @@ TEST_P(DesignRulesPropertyTest, RandomEditsKeepEveryReferenceLive) {
   EXPECT_EQ(referenceDigest(), once);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DesignRulesPropertyTest, ::testing::Range(1u, 25u));
+INSTANTIATE_TEST_SUITE_P(Seeds, DesignRulesPropertyTest, ::testing::Range(1u, 25u),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                           return "seed" + std::to_string(info.param);
+                         });
 
 // --- Half-built designs are simulated. ---
 

@@ -6,8 +6,12 @@
 
 #include <string>
 
+#include "tests/common/param_names.h"
+
 namespace kel {
 namespace {
+
+using testing::caseName;
 
 struct ControlLineCase {
   const char* line;
@@ -36,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         ControlLineCase{"! Control Line A: Kelvatra File Type Indicator 003",
                         kCheckWrongControlLine},
         ControlLineCase{"! Control Line A: =03", kCheckWrongControlLine},
-        ControlLineCase{"[---------------", kCheckNoControlLine}));
+        ControlLineCase{"[---------------", kCheckNoControlLine}),
+    [](const ::testing::TestParamInfo<ControlLineCase>& info) {
+      return caseName(info.index, info.param.verdict);
+    });
 
 TEST(CloneField, PacksThreeCasesAndReadsThemBack) {
   EXPECT_EQ(fn_CloneFieldOut(0, 0, 0), "");

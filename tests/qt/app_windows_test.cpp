@@ -7,13 +7,19 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
@@ -33,6 +39,8 @@
 #include "editor/frm_ge.h"
 #include "platform/input.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_icon.h"
 #include "qt_test_app.h"
 
 namespace kel::platform {
@@ -59,6 +67,65 @@ void expectFillsTheScreen(const QWidget& window) {
   EXPECT_GE(window.height(), screen.height() - 8);
   EXPECT_LE(std::abs(window.x() - screen.x()), 4);
   EXPECT_LE(std::abs(window.y() - screen.y()), 4);
+}
+
+// A caption as drawn: the mnemonic marks gone, line breaks kept.
+QString shownCaption(const std::string& caption) {
+  QString text = toQt(caption);
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  text.remove(QLatin1Char('&'));
+  text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  text.remove(QLatin1Char('\r'));
+  return text;
+}
+
+// The captions of a window's controls (and of the controls within them) that do not fit: a
+// label's text, wrapped at its width, must fit its rectangle; a button's caption must fit between
+// its frame, a check or option box's beside its mark, a frame's title above its border.
+void collectCutCaptions(const QtBackend& backend, const Control& control,
+                        std::vector<std::string>& cut) {
+  const auto report = [&](const std::string& caption, int need, int room) {
+    cut.push_back(control.name() + "(" + std::to_string(control.index()) + ") \"" + caption +
+                  "\": needs " + std::to_string(need) + " px, has " + std::to_string(room));
+  };
+  if (const auto* label = dynamic_cast<const Label*>(&control);
+      label != nullptr && !label->caption().empty()) {
+    const QFontMetrics metrics(toQFont(label->font(), backend.twipsPerPixel()));
+    const QRect room(0, 0, backend.px(label->width()), backend.px(label->height()));
+    const QRect need = metrics.boundingRect(room.adjusted(0, 0, 0, 1000), Qt::TextWordWrap,
+                                            shownCaption(label->caption()));
+    if (need.width() > room.width()) report(label->caption(), need.width(), room.width());
+    if (need.height() > room.height()) report(label->caption(), need.height(), room.height());
+  }
+  QWidget* widget = backend.widgetOf(control);
+  if (auto* button = qobject_cast<QPushButton*>(widget); button && !button->text().isEmpty()) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int need = button->fontMetrics().horizontalAdvance(shownCaption(fromQt(option.text)));
+    if (need > room.width()) report(fromQt(button->text()), need, room.width());
+  }
+  const auto checkMark = [&](QAbstractButton* box, QStyle::SubElement contents) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect room = box->style()->subElementRect(contents, &option, box);
+    const int need = box->fontMetrics().horizontalAdvance(shownCaption(fromQt(option.text)));
+    if (need > room.width()) report(fromQt(box->text()), need, room.width());
+  };
+  if (auto* box = qobject_cast<QCheckBox*>(widget); box && !box->text().isEmpty())
+    checkMark(box, QStyle::SE_CheckBoxContents);
+  if (auto* box = qobject_cast<QRadioButton*>(widget); box && !box->text().isEmpty())
+    checkMark(box, QStyle::SE_RadioButtonContents);
+  if (auto* frame = qobject_cast<QGroupBox*>(widget); frame && !frame->title().isEmpty()) {
+    const int need = frame->fontMetrics().horizontalAdvance(frame->title()) + 16;
+    if (need > frame->width()) report(fromQt(frame->title()), need, frame->width());
+  }
+  if (const auto* container = dynamic_cast<const Container*>(&control)) {
+    for (const Control* child : container->children()) collectCutCaptions(backend, *child, cut);
+  }
 }
 
 class AppWindowsTest : public ::testing::Test {
@@ -165,6 +232,40 @@ TEST_F(AppWindowsTest, NextClockAndRunStandInRoomLeftOnTheSimulationToolbar) {
   }
 }
 
+// ctest runs this also with a font set-up that lacks the look-alike fonts
+// (tests/qt/data/fonts-without-lookalikes.conf): the captions must fit either way.
+TEST_F(AppWindowsTest, EveryCaptionOfTheMainAndEditorWindowsFitsItsControl) {
+  startAndIdle();
+  std::vector<std::string> cut;
+  collectCutCaptions(*backend_, *frmMDI, cut);
+  collectCutCaptions(*backend_, *frmGE, cut);
+  // The notice shown while the simulation is not kept up to date.
+  frmMDI->mnu_Simulation_ReConfigOnOff.raiseMenuClick();
+  collectCutCaptions(*backend_, frmGE->lblToolbar[3], cut);
+  runEventsUntil([] { return false; }, 100);
+  saveScreen("reconfiguration-notice");
+  frmMDI->mnu_Simulation_ReConfigOnOff.raiseMenuClick();
+  EXPECT_TRUE(cut.empty())
+      << QFontInfo(toQFont(Font{}, backend_->twipsPerPixel())).family().toStdString() << ":\n"
+      << ::testing::PrintToString(cut);
+}
+
+TEST_F(AppWindowsTest, EveryWindowShowsTheProgramsOwnIcon) {
+  const QImage ours = applicationIcon().pixmap(32).toImage();
+  ASSERT_FALSE(ours.isNull());
+  EXPECT_EQ(ours.pixelColor(16, 4), QColor(0x1F, 0x4E, 0x8C));  // the tile
+  EXPECT_EQ(ours.pixelColor(10, 9), QColor(Qt::white));         // the gate
+  startAndIdle();
+  chooseMenuItem(frmMDI->mnu_HelpAbout);
+  QMainWindow* main = mainWindow();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->windowIcon().pixmap(32).toImage(), ours);
+  const QList<QMdiSubWindow*> children = main->findChild<QMdiArea*>()->subWindowList();
+  EXPECT_GE(children.size(), 2);  // the editor window and About
+  for (QMdiSubWindow* child : children)
+    EXPECT_EQ(child->windowIcon().pixmap(32).toImage(), ours) << child->windowTitle().toStdString();
+}
+
 TEST_F(AppWindowsTest, MenusOpenWithTheirItems) {
   startAndIdle();
   QMainWindow* main = mainWindow();
@@ -201,14 +302,34 @@ TEST_F(AppWindowsTest, HelpAboutShowsTheAboutBoxWithItsButtonsAndEscapeClosesIt)
   EXPECT_TRUE(ok->isEnabled());
   EXPECT_TRUE(backend_->widgetOf(frmAbout->cmdSysInfo)->isVisible());
   EXPECT_FALSE(backend_->windowOf(*frmGE)->isEnabled());
+  // Nothing of the disabled editor window looks usable, Next Clock and Run included.
+  for (int index : {0, 1}) {
+    const QWidget* button = backend_->widgetOf(frmGE->cmdSimul[index]);
+    EXPECT_FALSE(button->isEnabled());
+    const QPalette& colours = button->palette();
+    EXPECT_NE(colours.color(QPalette::Disabled, QPalette::ButtonText),
+              colours.color(QPalette::Active, QPalette::ButtonText));
+  }
+  // The box has the keyboard: Escape and Enter work at once.
+  ASSERT_TRUE(runEventsUntil([&] { return QApplication::focusWidget() == ok; }, 500))
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                      : "no focus");
   runEventsUntil([] { return false; }, 100);
   saveScreen("about");
 
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(ok, &escape);
+  QApplication::sendEvent(QApplication::focusWidget(), &escape);
   runEventsUntil([] { return false; }, 20);
   EXPECT_EQ(frmAbout.ifLoaded(), nullptr);
   EXPECT_TRUE(backend_->windowOf(*frmGE)->isEnabled());
+  for (int index : {0, 1}) EXPECT_TRUE(backend_->widgetOf(frmGE->cmdSimul[index])->isEnabled());
+
+  chooseMenuItem(frmMDI->mnu_HelpAbout);
+  ASSERT_TRUE(runEventsUntil([] { return QApplication::focusWidget() != nullptr; }, 500));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(QApplication::focusWidget(), &enter);
+  runEventsUntil([] { return false; }, 20);
+  EXPECT_EQ(frmAbout.ifLoaded(), nullptr);
 }
 
 TEST_F(AppWindowsTest, HelpShowsThePageOverTheCanvasAndF1ClosesIt) {
@@ -228,13 +349,15 @@ TEST_F(AppWindowsTest, HelpShowsThePageOverTheCanvasAndF1ClosesIt) {
   // Over the canvas frame, in front of the editor window, with the menus disabled.
   EXPECT_EQ(help->mdiArea()->activeSubWindow(), help);
   EXPECT_FALSE(backend_->actionOf(frmMDI->mnu_File)->isEnabled());
-  // Both Close buttons stand on the page, not beneath it.
+  // Both Close buttons can be seen and clicked, above and below the page, not over its text.
   QWidget* client = backend_->widgetOf(*frmHelp);
   for (int index : {0, 1}) {
     QWidget* close = backend_->widgetOf(frmHelp->cmdCloseButton[index]);
     ASSERT_NE(close, nullptr);
     EXPECT_TRUE(close->isVisible());
     EXPECT_EQ(client->childAt(close->geometry().center()), close) << index;
+    EXPECT_FALSE(close->geometry().intersects(page->geometry())) << index;
+    EXPECT_TRUE(client->rect().contains(close->geometry())) << index;
   }
   runEventsUntil([] { return false; }, 100);
   saveScreen("help");

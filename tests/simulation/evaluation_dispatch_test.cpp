@@ -6,6 +6,7 @@
 #include "simulation/evaluation.h"
 #include "simulation/evaluator_dispatch.h"
 #include "simulation_fixture.h"
+#include "tests/common/param_names.h"
 
 namespace kel::testing {
 namespace {
@@ -34,6 +35,15 @@ struct GateCase {
 
 class GateOutputs : public SimulationTest, public ::testing::WithParamInterface<GateCase> {};
 
+std::string inputWord(const InputValue& input) { return input.value ? *input.value : "open"; }
+
+std::string gateCaseName(const ::testing::TestParamInfo<GateCase>& info) {
+  const GateCase& c = info.param;
+  std::string inputs;
+  for (const InputValue& input : c.inputs) inputs += (inputs.empty() ? "" : "_") + inputWord(input);
+  return caseName(info.index, c.type, inputs, c.notSign, c.expandConn);
+}
+
 TEST_P(GateOutputs, FollowTheThreeValuedRules) {
   const GateCase& c = GetParam();
   const std::int32_t o = placeObject(c.type, c.inputs, c.expandConn, c.notSign);
@@ -54,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{kAnd2, {kOpen, "1"}, "1", 0, "0"}, GateCase{kAnd2, {"Z", "1"}, "1", 0, "0"},
         GateCase{kAnd2, {"X", "1"}, "1", 0, "X"},
         // An inverted output.
-        GateCase{kAnd2, {"1", "1"}, "001", 0, "0"}));
+        GateCase{kAnd2, {"1", "1"}, "001", 0, "0"}),
+    gateCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     MultiBit, GateOutputs,
@@ -66,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{kNot, {"5A"}, "", 8, "A5"}, GateCase{kNot, {"00000000"}, "", 32, "FFFFFFFF"},
         GateCase{kAnd2, {"FFFF0000", "12345678"}, "", 32, "12340000"},
         GateCase{kOr2, {"80000000", "00000001"}, "", 32, "80000001"},
-        GateCase{kNot, {"1F"}, "", 5, "00"}, GateCase{kNot, {"X"}, "", 8, "X"}));
+        GateCase{kNot, {"1F"}, "", 5, "00"}, GateCase{kNot, {"X"}, "", 8, "X"}),
+    gateCaseName);
 
 TEST_F(EquationTypes, TriStateBufferPassesItsInputOrFloats) {
   const std::int32_t o = placeObject(kTriState, {"1", "0"});
@@ -206,7 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
                       IncDecCase{"INC", "1", "X", "X"}, IncDecCase{"DEC", "1", "X", "X"},
                       IncDecCase{"INC", "0", "X", "00"},
                       // "Z" reads as all ones.
-                      IncDecCase{"INC", "1", "Z", "00"}, IncDecCase{"INC", "Z", "03", "04"}));
+                      IncDecCase{"INC", "1", "Z", "00"}, IncDecCase{"INC", "Z", "03", "04"}),
+    [](const ::testing::TestParamInfo<IncDecCase>& info) {
+      const IncDecCase& c = info.param;
+      return caseName(info.index, c.op, inputWord(c.enable), inputWord(c.value));
+    });
 
 TEST_F(CompiledSteps, IncOfAFourBitValueWrapsToZero) {
   // Input b is expandable: at 4 bits, F + 1 gives 0.

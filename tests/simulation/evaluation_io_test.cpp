@@ -6,6 +6,7 @@
 #include "simulation/evaluation.h"
 #include "simulation/evaluator_io.h"
 #include "simulation_fixture.h"
+#include "tests/common/param_names.h"
 
 namespace kel::testing {
 namespace {
@@ -35,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Values, SignalNotTest,
                                            NotCase{"0ABC", 12, "", "0543"},
                                            NotCase{"X", 8, "", "X"}, NotCase{"X", 8, "IZLAZ", "X"},
                                            NotCase{"Z", 8, "IZLAZ", "Z"}, NotCase{"Z", 8, "", "00"},
-                                           NotCase{"Z", 1, "", "0"}));
+                                           NotCase{"Z", 1, "", "0"}),
+                         [](const ::testing::TestParamInfo<NotCase>& info) {
+                           const NotCase& c = info.param;
+                           return caseName(info.index, c.value, c.width, c.mode);
+                         });
 
 // A test type with inputs of 1, 4 and 8 (expandable) bits and outputs of 1, 1 and 8 bits.
 class EvaluatorIoTest : public SimulationTest {
@@ -152,7 +157,10 @@ INSTANTIATE_TEST_SUITE_P(Stored, OutputSplit,
                                            SplitCase{"10C3", {"1", "0", "C3"}},
                                            SplitCase{"ZXZ", {"Z", "X", "Z"}},
                                            SplitCase{"0XX", {"0", "X", "X"}},
-                                           SplitCase{"1", {"1", "", ""}}));
+                                           SplitCase{"1", {"1", "", ""}}),
+                         [](const ::testing::TestParamInfo<SplitCase>& info) {
+                           return caseName(info.index, info.param.stored);
+                         });
 
 TEST_F(EvaluatorIoTest, NegatedOutputsLoadThroughTheirCirclesOnlyInModeMinusOne) {
   prepare({}, "000011", "10C3");

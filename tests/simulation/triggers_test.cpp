@@ -10,6 +10,7 @@
 #include "core/recording_services.h"
 #include "core/records.h"
 #include "core/tables_signals.h"
+#include "tests/common/param_names.h"
 
 namespace kel::testing {
 namespace {
@@ -54,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         TriggerCase{81, 8, "10", "10", "10", false}, TriggerCase{82, 8, "10", "11", "10", true},
         TriggerCase{82, 8, "0F", "11", "10", false},
         // Unchanged values and unknown codes never fire.
-        TriggerCase{99, 1, "1", "1", "", false}, TriggerCase{50, 1, "0", "1", "", false}));
+        TriggerCase{99, 1, "1", "1", "", false}, TriggerCase{50, 1, "0", "1", "", false}),
+    [](const ::testing::TestParamInfo<TriggerCase>& info) {
+      const TriggerCase& c = info.param;
+      return caseName(info.index, "code", c.code, c.prev, "to", c.cur);
+    });
 
 class TriggerCheckTest : public ::testing::Test {
  protected:

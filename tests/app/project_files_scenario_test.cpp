@@ -1,0 +1,93 @@
+// The File menu's project commands after objects were placed on the shown screen: New Project and
+// Open must leave no picture slot or other screen row naming a record of the old project, or the
+// defragmentation before the next save ends the program.
+#include <gtest/gtest.h>
+
+#include "app/startup_values.h"
+#include "core/tables_design.h"
+#include "core/tables_work.h"
+#include "design/object_insert.h"
+#include "files/project_state.h"
+#include "kelvatra_fixture.h"
+#include "platform/services.h"
+
+namespace kel::testing {
+namespace {
+
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class ProjectFilesScenario : public KelvatraTest {
+ protected:
+  void SetUp() override {
+    KelvatraTest::SetUp();
+    startAndIdle();
+    backend->clearBoxes();
+  }
+
+  // Places a gate, a flip-flop and an inverter on the shown screen.
+  static void placeObjects() {
+    const std::int32_t before = Tp_Image.live();
+    for (const char* name : {"K-AND2", "S-DFF", "K-NOT"}) {
+      BazaPodataka_Object_Insert(fn_BazaPodataka_Object_Insert_TipObjekta(name));
+      ASSERT_EQ(globObjectInsertOK, -1) << name;
+    }
+    ASSERT_EQ(Tp_Image.live(), before + 3);
+  }
+
+  static void expectNoScreenRows() {
+    EXPECT_EQ(Tp_Image.live(), 0);
+    EXPECT_EQ(Tp_ONC.live(), 0);
+    EXPECT_EQ(Tp_SelObj.live(), 0);
+    EXPECT_EQ(Tp_LineScr.live(), 0);
+  }
+
+  void saveAs(const std::string& name) {
+    backend->answerNextFileDialog((folder / name).string());
+    frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+    EXPECT_EQ(globExportProjectOK, -1) << name;
+  }
+
+  void open(const std::string& name) {
+    globProjectChanged = 0;  // no save question
+    backend->answerNextFileDialog((folder / name).string());
+    frmMDI->mnu_File_OpenProject.raiseMenuClick();
+    ASSERT_EQ(globOpenProjectOK, -1) << name;
+  }
+
+  void expectNoFailureBox() {
+    for (const auto& box : backend->boxes())
+      EXPECT_NE(box.style & platform::kIconCritical, platform::kIconCritical) << box.text;
+    EXPECT_EQ(backend->endedWith(), -1);
+  }
+};
+
+TEST_F(ProjectFilesScenario, NewProjectThenOpenAfterPlacingObjectsSaveSoundFiles) {
+  placeObjects();
+  backend->answerNextBox(platform::kAnsNo);  // the save question of the changed project
+  frmMDI->mnu_File_NewProject.raiseMenuClick();
+  ASSERT_EQ(globNewProjectOK, -1);
+  expectNoScreenRows();
+  saveAs("new.tln");
+  EXPECT_EQ(fileBytes(folder / "new.tln"), fileBytes(KEL_TEST_DATA_DIR "/new_project.tln"));
+
+  // Objects placed into the saved project, saved, then the file opened over newer placements.
+  placeObjects();
+  saveAs("three.tln");
+  placeObjects();
+  open("three.tln");
+  EXPECT_EQ(T_Object_cur, 3);
+  expectNoScreenRows();
+  saveAs("again.tln");
+  // What Open and Save As wrote reads back and saves to the same bytes.
+  open("again.tln");
+  EXPECT_EQ(T_Object_cur, 3);
+  saveAs("again2.tln");
+  EXPECT_EQ(fileBytes(folder / "again2.tln"), fileBytes(folder / "again.tln"));
+  expectNoFailureBox();
+}
+
+}  // namespace
+}  // namespace kel::testing
