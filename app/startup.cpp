@@ -9,6 +9,7 @@
 #include <cctype>
 
 #include "commands/command_links.h"
+#include "commands/state_reset.h"
 #include "app/frm_about.h"
 #include "app/frm_help.h"
 #include "app/frm_mdi.h"
@@ -22,6 +23,7 @@
 #include "core/window_services.h"
 #include "core/numbers.h"
 #include "core/records.h"
+#include "core/tables_library.h"
 #include "platform/rounding.h"
 #include "core/tables_work.h"
 #include "design/library.h"
@@ -286,32 +288,31 @@ void Taster_SplashDone() {
   globSavedSimulTime = SysClock_NumOfClk;
 }
 
+namespace {
+
+void resetStartupState() {
+  globProgramVersion.clear();
+  globCommandLine.clear();
+  globSaveQuestionENG.clear();
+  globSaveQuestionSRP.clear();
+}
+
+// The main window's table of resets, run after the layers below (core/state_reset.h).
+constexpr void (*kAppResets[])() = {resetStartupValues, resetUiStateValues, resetStartupState};
+
+}  // namespace
+
 void resetProgramState() {
   frmHelp.unload();
   frmAbout.unload();
   frmGE.unload();
   frmMDI.unload();
   platform::releaseUnloadedForms();
-  resetEditorWindowValues();
-  resetMessageService();
-  resetRecordTables();
-  resetStartupValues();
-  resetMainWindowValues();
-  resetShownScreenValues();
-  resetUiStateValues();
-  resetProjectFileState();
-  resetRunControl();
-  resetHistoryRing();
-  resetClockTick();
-  resetEvaluationState();
-  resetTriggerValues();
+  resetFrontEndState();
+  // Built and read anew by every start-up.
+  resetLibraryTables();
   resetNumberText();
-  globProgramVersion.clear();
-  globCommandLine.clear();
-  resetCommandLinkValues();
-  globSaveQuestionENG.clear();
-  globSaveQuestionSRP.clear();
-  windowServices() = {};
+  for (auto reset : kAppResets) reset();
 }
 
 }  // namespace kel

@@ -17,13 +17,14 @@
 #include "core/messages.h"
 #include "editor/frm_ge.h"
 #include "platform/headless.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel::testing {
 
-class KelvatraTest : public ::testing::Test {
+class KelvatraTest : public FreshState {
  protected:
   void SetUp() override {
-    resetProgramState();
+    FreshState::SetUp();
     folder = std::filesystem::temp_directory_path() /
              ("kelvatra_app_" + std::to_string(::getpid()) + "_" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -32,7 +33,7 @@ class KelvatraTest : public ::testing::Test {
     globProgramFolderOverride = folder.string();
   }
   void TearDown() override {
-    resetProgramState();
+    FreshState::TearDown();
     globProgramFolderOverride.clear();
     std::filesystem::remove_all(folder);
   }

@@ -20,6 +20,7 @@
 #include "core/tables_work.h"
 #include "platform/types.h"
 #include "recording_services.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel {
 namespace {
@@ -33,10 +34,8 @@ class DefragTest : public ::testing::Test {
   void TearDown() override { resetAll(); }
 
   static void resetAll() {
-    resetRecordTables();
-    resetMainWindowValues();
-    resetShownScreenValues();
-    windowServices() = {};
+    testing::resetLayerState();
+    resetLibraryTables();
   }
 
   // Types 1 sub-module, 2 and 3 screen ports, 4 a gate; system clock 1 and clock 1.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/fresh_state.h"
+
 #include "core/records.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
@@ -13,10 +15,17 @@
 
 namespace kel::testing {
 
-class TablesTest : public ::testing::Test {
+class TablesTest : public FreshState {
  protected:
-  void SetUp() override { resetRecordTables(); }
-  void TearDown() override { resetRecordTables(); }
+  // These tests build library rows of their own.
+  void SetUp() override {
+    FreshState::SetUp();
+    resetLibraryTables();
+  }
+  void TearDown() override {
+    FreshState::TearDown();
+    resetLibraryTables();
+  }
 
   // Type 1 with connectors 1..3 (records 1..3), clock 1, module 1 and screen 1.
   static void buildMinimalDesign() {

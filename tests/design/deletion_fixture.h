@@ -27,36 +27,21 @@
 #include "platform/headless.h"
 #include "simulation/bus_links.h"
 #include "tests/common/design_start.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel::testing {
 
-class DeletionTest : public ::testing::Test {
+class DeletionTest : public FreshState {
  protected:
   static void SetUpTestSuite() { kel::testing::buildLibraryForTests(); }
   static void TearDownTestSuite() { resetRecordTables(); }
 
   void SetUp() override {
-    resetDesignTables();
-    resetSignalTables();
-    resetWorkTables();
-    resetMessageService();
-    resetMainWindowValues();
-    resetSignalDeleteValues();
-    resetLineDeleteValues();
-    resetBusLinkValues();
+    FreshState::SetUp();
     ASSERT_TRUE(kel::testing::insertMainModule());
     windowServices().canvas.unloadControl = [this](const std::string& array, std::int32_t index) {
       unloaded.emplace_back(array, index);
     };
-  }
-  void TearDown() override {
-    windowServices() = {};
-    resetSignalDeleteValues();
-    resetDesignTables();
-    resetSignalTables();
-    resetWorkTables();
-    resetMessageService();
-    resetMainWindowValues();
   }
 
   // A signal; tip: 0 plain, -1 BUS, b > 0 a member of BUS b.

@@ -30,37 +30,22 @@
 #include "design/signal_delete.h"
 #include "simulation/evaluation.h"
 #include "tests/common/design_start.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel::testing {
 
-class DesignRulesTest : public ::testing::Test {
+class DesignRulesTest : public FreshState {
  protected:
   static void SetUpTestSuite() { kel::testing::buildLibraryForTests(); }
   static void TearDownTestSuite() { resetRecordTables(); }
 
   void SetUp() override {
-    resetAll();
+    FreshState::SetUp();
     ASSERT_TRUE(kel::testing::insertMainModule());
     windowServices().canvas.unloadControl = [this](const std::string& array, std::int32_t index) {
       unloaded.emplace_back(array, index);
     };
     windowServices().canvas.lineConnMax = [] { return static_cast<std::int32_t>(Tp_LineScr.cur); };
-  }
-  void TearDown() override { resetAll(); }
-
-  static void resetAll() {
-    resetDesignTables();
-    resetSignalTables();
-    resetWorkTables();
-    resetEvaluationState();
-    resetMessageService();
-    resetMainWindowValues();
-    resetShownScreenValues();
-    resetObjectInsertValues();
-    resetObjectDeleteValues();
-    resetSignalDeleteValues();
-    resetLineDeleteValues();
-    windowServices() = {};
   }
 
   // A placed object: its record, placement and picture slot.

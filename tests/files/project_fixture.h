@@ -32,6 +32,7 @@
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
 #include "simulation/memory_content.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel::testing {
 
@@ -45,7 +46,7 @@ inline void writeFileBytes(const std::filesystem::path& path, const std::string&
   out << bytes;
 }
 
-class ProjectFileTest : public ::testing::Test {
+class ProjectFileTest : public FreshState {
  protected:
   static void SetUpTestSuite() {
     Init_RegSett();
@@ -55,11 +56,7 @@ class ProjectFileTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    resetDesignTables();
-    resetSignalTables();
-    resetEvaluationState();
-    resetProjectFileState();
-    resetMessageService();
+    FreshState::SetUp();
     Taster_mnu_File_NewProject("StartUp", 0);
     dir_ = std::filesystem::temp_directory_path() /
            ("kel-files-" + std::to_string(::getpid()) + "-" +
@@ -70,6 +67,7 @@ class ProjectFileTest : public ::testing::Test {
   void TearDown() override {
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
     std::filesystem::remove_all(dir_);
+    FreshState::TearDown();
   }
 
   std::string path(const std::string& name) const { return (dir_ / name).string(); }

@@ -29,6 +29,7 @@
 #include "simulation/state_transfer.h"
 #include "simulation/triggers.h"
 #include "tests/common/design_start.h"
+#include "design/state_reset.h"
 
 namespace kel::circuit {
 
@@ -45,22 +46,7 @@ inline void buildLibrary() { kel::testing::buildLibraryForTests(); }
 // New Project's start: every design table empty, one system clock of step 1, "Main Clock" of
 // period 1, the main module and its screen shown, time 0, nothing prepared.
 inline void startProject() {
-  resetDesignTables();
-  resetSignalTables();
-  resetEvaluationState();
-  resetClockTick();
-  resetRunControl();
-  resetTriggerValues();
-  resetHistoryRing();
-  resetObjectInsertValues();
-  resetPreparation();
-  resetEvaluationOrder();
-  resetSnapshots();
-  resetBusResolution();
-  resetMemoryContentState();
-  resetStateTransfer();
-  globBrowsingSnapshots = 0;
-  SysClock_NumOfClk = 0;
+  resetDesignState();
   kel::testing::insertMainModule();
   Module_ID_show = 1;
   Screen_ID_show = 1;

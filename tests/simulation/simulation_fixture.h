@@ -24,6 +24,7 @@
 #include "simulation/evaluation.h"
 #include "simulation/evaluator_dispatch.h"
 #include "tests/common/design_start.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel::testing {
 
@@ -36,21 +37,14 @@ struct InputValue {
 };
 inline const std::nullopt_t kOpen = std::nullopt;
 
-class SimulationTest : public ::testing::Test {
+class SimulationTest : public FreshState {
  protected:
   static void SetUpTestSuite() { kel::testing::buildLibraryForTests(); }
   static void TearDownTestSuite() { resetRecordTables(); }
 
   void SetUp() override {
-    resetDesignTables();
-    resetSignalTables();
-    resetEvaluationState();
+    FreshState::SetUp();
     ASSERT_TRUE(kel::testing::insertMainModule());
-  }
-  void TearDown() override {
-    resetDesignTables();
-    resetSignalTables();
-    resetEvaluationState();
   }
 
   // Width of connector k of a type for an object with `expandConn`.

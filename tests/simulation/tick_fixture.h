@@ -14,23 +14,16 @@
 #include "core/recording_services.h"
 #include "tests/simulation/circuit_builder.h"
 #include "core/window_services.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel::testing {
 
-class TickTest : public ::testing::Test {
+class TickTest : public FreshState {
  protected:
   static void SetUpTestSuite() { circuit::buildLibrary(); }
   static void TearDownTestSuite() { resetRecordTables(); }
 
-  void SetUp() override {
-    circuit::startProject();
-    resetMainWindowValues();
-    resetMessageService();
-  }
-  void TearDown() override {
-    circuit::startProject();
-    windowServices() = {};
-  }
+  void SetUp() override { circuit::startProject(); }
 
   // Output connector k (counted among all connectors) of object o: the signal's value.
   static std::string valueOf(std::int32_t signal) { return T_Signal[signal].Stanje; }

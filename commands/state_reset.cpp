@@ -1,0 +1,27 @@
+// The front end's table of resets (commands/state_reset.h).
+#include "commands/state_reset.h"
+
+#include "commands/command_links.h"
+#include "commands/file_commands.h"
+#include "commands/memory_commands.h"
+#include "commands/submodule_add.h"
+#include "commands/submodule_replace.h"
+#include "editor/frm_ge.h"
+#include "files/state_reset.h"
+
+namespace kel {
+namespace {
+
+constexpr void (*kFrontEndResets[])() = {
+    resetEditorWindowValues, resetFileCommandState,       resetMemoryCommandState,
+    resetAddModuleValues,    resetSubModuleReplaceValues, resetCommandLinkValues,
+};
+
+}  // namespace
+
+void resetFrontEndState() {
+  resetFilesState();
+  for (auto reset : kFrontEndResets) reset();
+}
+
+}  // namespace kel

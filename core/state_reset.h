@@ -1,0 +1,18 @@
+// One reset of the program's state. Every owner of globals lists its reset once, in the table of
+// its layer: core here, then simulation/, design/, files/, the front end (commands/state_reset.h)
+// and the main window (app/startup.h's resetProgramState). Each layer's reset runs the one below
+// it first, so resetting a layer leaves every layer up to it as the program has it before its
+// start-up. The component library is built once at start-up and never changes afterwards: no
+// reset empties it. Start-up runs resetProgramState; every test fixture runs the reset of the
+// layer it tests (tests/common/fresh_state.h).
+//
+// An owner of new globals joins by adding its reset to its layer's table.
+#pragma once
+
+namespace kel {
+
+// The record tables (the component library excepted), the messages and logs, the main and
+// editor windows' values, and the window services.
+void resetCoreState();
+
+}  // namespace kel
