@@ -4,6 +4,8 @@
 // still to come).
 #include "app/frm_mdi.h"
 
+#include "commands/command_table.h"
+
 #include "app/closing.h"
 #include "commands/command_links.h"
 #include "app/frm_about.h"
@@ -32,8 +34,6 @@
 namespace kel {
 namespace {
 
-constexpr const char* kHierarchyCaptions[] = {
-    "Symbol Title", "Module Name", "Symbol Title [Module Name]", "Module Name [Symbol Title]"};
 constexpr int kPointerHourglass = 11;
 constexpr std::int16_t kHoldCodeFileOp = 7;
 
@@ -47,37 +47,51 @@ void guarded(const char* procedure, F&& body) {
   }
 }
 
-struct MarkBinding {
-  OptionMark* mark;
-  platform::MenuItem* item;
-};
-
-// The menu item named `name` under `menu`, or nullptr.
-platform::MenuItem* findItem(platform::MenuItem& menu, const std::string& name) {
-  if (menu.name() == name) return &menu;
-  for (platform::MenuItem* item : menu.items())
-    if (platform::MenuItem* found = findItem(*item, name)) return found;
-  return nullptr;
-}
 
 }  // namespace
+
+FrmMDI::MenuBar::MenuBar(platform::Form& form) {
+  for (const CommandRow& row : commandTable()) {
+    if (row.index >= 0) {
+      MenuArray* array = arrays_.count(row.id) ? arrays_[row.id] : nullptr;
+      if (array == nullptr) {
+        // The array is made at its first element, with every index the table gives it.
+        std::vector<int> indexes;
+        for (const CommandRow& other : commandTable())
+          if (std::string(other.id) == row.id) indexes.push_back(other.index);
+        MenuItem& parent = item(row.parent);
+        auto made = std::make_shared<MenuArray>(parent, row.id, std::initializer_list<int>{});
+        for (int index : indexes) made->design(index, parent);
+        array = made.get();
+        owned_.push_back(made);
+        arrays_[row.id] = array;
+      }
+      (*array)[row.index].setCaption(row.caption);
+      if (row.mark) (*array)[row.index].setChecked(row.mark->checked());
+      continue;
+    }
+    std::shared_ptr<MenuItem> made =
+        *row.parent ? std::make_shared<MenuItem>(item(row.parent), row.id, row.caption)
+                    : std::make_shared<MenuItem>(form, row.id, row.caption);
+    if (row.mark) made->setChecked(row.mark->checked());
+    made->setEnabled(row.enabled);
+    made->setVisible(row.visible);
+    items_[row.id] = made.get();
+    owned_.push_back(made);
+  }
+}
+
+FrmMDI::MenuBar::~MenuBar() {
+  while (!owned_.empty()) owned_.pop_back();
+}
+
+FrmMDI::MenuItem& FrmMDI::MenuBar::item(const std::string& id) { return *items_.at(id); }
+
+FrmMDI::MenuArray& FrmMDI::MenuBar::array(const std::string& id) { return *arrays_.at(id); }
 
 FrmMDI::FrmMDI() : platform::Form("frmMDI") {
   setMdiMain(true);
   setCaption(kMainWindowStartCaption);
-  for (int style = 0; style <= 3; ++style)
-    mnu_View_HierarchyType[style].setCaption(kHierarchyCaptions[style]);
-  for (int item = 0; item <= 1; ++item) {
-    mnu_Simulation_Refresh[item].setCaption(kCaptionSimulationRefresh[item]);
-    mnu_Simulation_SG[item].setCaption(kCaptionSimulationSG[item]);
-  }
-  // The check marks of the window design.
-  for (MenuItem* checked :
-       {&mnu_View_TrgAlert, &mnu_View_MsgAlert, &mnu_View_Ruler, &mnu_Project_DelObjConfirm,
-        &mnu_Project_DelSigConfirm, &mnu_Project_LSSwithNbits, &mnu_Simulation_ReConfigOnOff})
-    checked->setChecked(true);
-  mnu_Simulation_Refresh[1].setChecked(true);
-  mnu_Simulation_SG[1].setChecked(true);
   TimerMDI.setTimerEnabled(false);
   connectHandlers();
   loadEvent.connect([this] { MDIForm_Load(); });
@@ -87,64 +101,85 @@ FrmMDI::FrmMDI() : platform::Form("frmMDI") {
 
 FrmMDI::~FrmMDI() { clearWindowServices(); }
 
+// Every item of the bar runs its command (commands/command_table.h); the timer closes the splash.
 void FrmMDI::connectHandlers() {
-  auto on = [](MenuItem& item, auto handler) { item.click.connect(handler); };
-  on(mnu_File, [this] { mnu_File_Click(); });
-  on(mnu_File_NewProject, [this] { mnu_File_NewProject_Click(); });
-  on(mnu_File_OpenProject, [this] { mnu_File_OpenProject_Click(); });
-  on(mnu_File_SaveProject, [this] { mnu_File_SaveProject_Click(); });
-  on(mnu_File_SaveProjectAs, [this] { mnu_File_SaveProjectAs_Click(); });
-  on(mnu_File_Exit, [this] { mnu_File_Exit_Click(); });
-  on(mnu_Edit, [this] { mnu_Edit_Click(); });
-  on(mnu_Edit_Undo, [this] { mnu_Edit_Undo_Click(); });
-  on(mnu_Edit_MsgLogs_ClrMsg, [this] { mnu_Edit_MsgLogs_ClrMsg_Click(); });
-  on(mnu_Edit_MsgLogs_ClrSimLog, [this] { mnu_Edit_MsgLogs_ClrSimLog_Click(); });
-  on(mnu_Edit_MsgLogs_ClrEditLog, [this] { mnu_Edit_MsgLogs_ClrEditLog_Click(); });
-  on(mnu_Edit_MsgLogs_ClrMiscLog, [this] { mnu_Edit_MsgLogs_ClrMiscLog_Click(); });
-  on(mnu_Edit_MsgLogs_ClrMsgLogs, [this] { mnu_Edit_MsgLogs_ClrMsgLogs_Click(); });
-  on(mnu_Edit_CancelNewSignalOper, [this] { mnu_Edit_CancelNewSignalOper_Click(); });
-  on(mnu_View_TrgAlert, [this] { mnu_View_TrgAlert_Click(); });
-  on(mnu_View_MsgAlert, [this] { mnu_View_MsgAlert_Click(); });
-  on(mnu_View_Ruler, [this] { mnu_View_Ruler_Click(); });
-  mnu_View_HierarchyType.click.connect([this](int index) { mnu_View_HierarchyType_Click(index); });
-  on(mnu_View_Refresh, [this] { mnu_View_Refresh_Click(); });
-  on(mnu_Project_AddModuleWPorts, [this] { mnu_Project_AddModuleWPorts_Click(); });
-  on(mnu_Project_AddModuleWoPorts, [this] { mnu_Project_AddModuleWoPorts_Click(); });
-  on(mnu_Project_DelObjConfirm, [this] { mnu_Project_DelObjConfirm_Click(); });
-  on(mnu_Project_DelSigConfirm, [this] { mnu_Project_DelSigConfirm_Click(); });
-  on(mnu_Project_LSN_Create, [this] { mnu_Project_LSN_Create_Click(); });
-  on(mnu_Project_LSScreate, [this] { mnu_Project_LSScreate_Click(); });
-  on(mnu_Project_LSN_WithOdjName, [this] { mnu_Project_LSN_WithOdjName_Click(); });
-  on(mnu_Project_LSSwithNbits, [this] { mnu_Project_LSSwithNbits_Click(); });
-  on(mnu_Project_AutoConnWidowSig, [this] { mnu_Project_AutoConnWidowSig_Click(); });
-  on(mnu_Project_DataDefrag, [this] { mnu_Project_DataDefrag_Click(); });
-  mnu_Simulation_Refresh.click.connect([this](int index) { mnu_Simulation_Refresh_Click(index); });
-  mnu_Simulation_SG.click.connect([this](int index) { mnu_Simulation_SG_Click(index); });
-  on(mnu_Simulation_ReConfigOnOff, [this] { mnu_Simulation_ReConfigOnOff_Click(); });
-  on(mnu_HelpHelp, [this] { mnu_HelpHelp_Click(); });
-  on(mnu_HelpAbout, [this] { mnu_HelpAbout_Click(); });
+  std::map<std::string, bool> arraysConnected;
+  for (const CommandRow& row : commandTable()) {
+    const std::string id = row.id;
+    if (row.index >= 0) {
+      if (arraysConnected[id]) continue;
+      arraysConnected[id] = true;
+      menuBar_.array(id).click.connect(
+          [id](int index) { runCommand(id, static_cast<std::int16_t>(index)); });
+    } else if (std::string(row.caption) != "-") {
+      menuBar_.item(id).click.connect([id] { runCommand(id); });
+    }
+  }
   TimerMDI.timer.connect([this] { TimerMDI_Timer(); });
+}
+
+namespace {
+
+// The commands the main window carries out, by menu item name.
+struct OwnCommand {
+  const char* id;
+  void (FrmMDI::*run)();
+  void (FrmMDI::*runElement)(int index);
+};
+const OwnCommand kOwnCommands[] = {
+    {"mnu_File", &FrmMDI::mnu_File_Click, nullptr},
+    {"mnu_File_NewProject", &FrmMDI::mnu_File_NewProject_Click, nullptr},
+    {"mnu_File_OpenProject", &FrmMDI::mnu_File_OpenProject_Click, nullptr},
+    {"mnu_File_SaveProject", &FrmMDI::mnu_File_SaveProject_Click, nullptr},
+    {"mnu_File_SaveProjectAs", &FrmMDI::mnu_File_SaveProjectAs_Click, nullptr},
+    {"mnu_File_Exit", &FrmMDI::mnu_File_Exit_Click, nullptr},
+    {"mnu_Edit", &FrmMDI::mnu_Edit_Click, nullptr},
+    {"mnu_Edit_Undo", &FrmMDI::mnu_Edit_Undo_Click, nullptr},
+    {"mnu_View_TrgAlert", &FrmMDI::mnu_View_TrgAlert_Click, nullptr},
+    {"mnu_View_MsgAlert", &FrmMDI::mnu_View_MsgAlert_Click, nullptr},
+    {"mnu_View_Ruler", &FrmMDI::mnu_View_Ruler_Click, nullptr},
+    {"mnu_View_HierarchyType", nullptr, &FrmMDI::mnu_View_HierarchyType_Click},
+    {"mnu_Project_AddModuleWPorts", &FrmMDI::mnu_Project_AddModuleWPorts_Click, nullptr},
+    {"mnu_Project_AddModuleWoPorts", &FrmMDI::mnu_Project_AddModuleWoPorts_Click, nullptr},
+    {"mnu_Project_DelObjConfirm", &FrmMDI::mnu_Project_DelObjConfirm_Click, nullptr},
+    {"mnu_Project_DelSigConfirm", &FrmMDI::mnu_Project_DelSigConfirm_Click, nullptr},
+    {"mnu_Project_LSN_Create", &FrmMDI::mnu_Project_LSN_Create_Click, nullptr},
+    {"mnu_Project_LSScreate", &FrmMDI::mnu_Project_LSScreate_Click, nullptr},
+    {"mnu_Project_LSN_WithOdjName", &FrmMDI::mnu_Project_LSN_WithOdjName_Click, nullptr},
+    {"mnu_Project_LSSwithNbits", &FrmMDI::mnu_Project_LSSwithNbits_Click, nullptr},
+    {"mnu_Project_AutoConnWidowSig", &FrmMDI::mnu_Project_AutoConnWidowSig_Click, nullptr},
+    {"mnu_Project_DataDefrag", &FrmMDI::mnu_Project_DataDefrag_Click, nullptr},
+    {"mnu_Simulation_Refresh", nullptr, &FrmMDI::mnu_Simulation_Refresh_Click},
+    {"mnu_Simulation_SG", nullptr, &FrmMDI::mnu_Simulation_SG_Click},
+    {"mnu_Simulation_ReConfigOnOff", &FrmMDI::mnu_Simulation_ReConfigOnOff_Click, nullptr},
+    {"mnu_HelpHelp", &FrmMDI::mnu_HelpHelp_Click, nullptr},
+    {"mnu_HelpAbout", &FrmMDI::mnu_HelpAbout_Click, nullptr},
+};
+
+}  // namespace
+
+bool FrmMDI::ownsCommand(const std::string& id) {
+  for (const OwnCommand& command : kOwnCommands)
+    if (id == command.id) return true;
+  return false;
+}
+
+void FrmMDI::runOwnCommand(const std::string& id, int index) {
+  for (const OwnCommand& command : kOwnCommands) {
+    if (id != command.id) continue;
+    if (command.run) (this->*command.run)();
+    if (command.runElement) (this->*command.runElement)(index);
+    return;
+  }
 }
 
 // Shows the option marks of core/main_window_values.h on their menu items.
 void FrmMDI::showOptionMarks() {
-  const MarkBinding bindings[] = {
-      {&kel::mnu_View_TrgAlert, &mnu_View_TrgAlert},
-      {&kel::mnu_View_MsgAlert, &mnu_View_MsgAlert},
-      {&kel::mnu_View_Ruler, &mnu_View_Ruler},
-      {&kel::mnu_Project_DelObjConfirm, &mnu_Project_DelObjConfirm},
-      {&kel::mnu_Project_DelSigConfirm, &mnu_Project_DelSigConfirm},
-      {&kel::mnu_Project_LSN_Create, &mnu_Project_LSN_Create},
-      {&kel::mnu_Project_LSScreate, &mnu_Project_LSScreate},
-      {&kel::mnu_Project_LSN_WithOdjName, &mnu_Project_LSN_WithOdjName},
-      {&kel::mnu_Project_LSSwithNbits, &mnu_Project_LSSwithNbits},
-      {&kel::mnu_Project_AutoConnWidowSig, &mnu_Project_AutoConnWidowSig},
-      {&kel::mnu_Simulation_Refresh[0], &mnu_Simulation_Refresh[0]},
-      {&kel::mnu_Simulation_Refresh[1], &mnu_Simulation_Refresh[1]},
-      {&kel::mnu_Simulation_SG[0], &mnu_Simulation_SG[0]},
-      {&kel::mnu_Simulation_SG[1], &mnu_Simulation_SG[1]},
-      {&kel::mnu_Simulation_ReConfigOnOff, &mnu_Simulation_ReConfigOnOff}};
-  for (const MarkBinding& binding : bindings) binding.item->setChecked(binding.mark->checked());
+  for (const CommandRow& row : commandTable()) {
+    if (row.mark == nullptr) continue;
+    MenuItem& item = row.index >= 0 ? menuBar_.array(row.id)[row.index] : menuBar_.item(row.id);
+    item.setChecked(row.mark->checked());
+  }
 }
 
 // The main window's slices of the window services (core/window_services.h): its caption, its
@@ -155,13 +190,8 @@ void FrmMDI::fillWindowServices() {
   MainWindowSlice& main = services.mainWindow;
   main.caption = [this] { return caption(); };
   main.showOptions = [this] { showOptionMarks(); };
-  main.runCommand = [this](const std::string& id) {
-    for (MenuItem* menu : platform::menuBar(*this)) {
-      if (MenuItem* item = findItem(*menu, id)) {
-        item->raiseMenuClick();
-        return;
-      }
-    }
+  main.runCommand = [this](const std::string& id, std::int16_t index) {
+    runOwnCommand(id, index);
   };
   main.prepareEditorMenus = [this](std::int16_t style) {
     for (MenuItem* popup : {&mnu_PM_Canvas, &mnu_PM_Object, &mnu_PM_Signal, &mnu_PM_Special}) {
@@ -389,65 +419,6 @@ void FrmMDI::mnu_Edit_Undo_Click() {
   });
 }
 
-namespace {
-
-// The message pane's tab strip and its tab of that key get their plain caption back.
-void restoreTabCaption(FrmGE& ge, const char* key, const char* caption) {
-  platform::TabStrip& strip = ge.tabControl[1];
-  const int tab = strip.tabIndex(key);
-  if (tab > 0) strip.setTabCaption(tab, caption);
-}
-
-}  // namespace
-
-void FrmMDI::mnu_Edit_MsgLogs_ClrMsg_Click() {
-  guarded("mnu_Edit_MsgLogs_ClrMsg_Click[frmMDI]", [] {
-    FrmGE& ge = frmGE.get();
-    for (int row = 0; row <= globMessagesLines; ++row) {
-      if (ge.txtMessages.loaded(row)) ge.txtMessages[row].setText("");
-    }
-    restoreTabCaption(ge, "Messages", "Messages");
-  });
-}
-
-void FrmMDI::mnu_Edit_MsgLogs_ClrSimLog_Click() {
-  guarded("mnu_Edit_MsgLogs_ClrSimLog_Click[frmMDI]", [] {
-    FrmGE& ge = frmGE.get();
-    globLogSimul.clear();
-    ge.txtLogSimul.setText("");
-    restoreTabCaption(ge, "SimulationLog", "Simulation Log");
-  });
-}
-
-void FrmMDI::mnu_Edit_MsgLogs_ClrEditLog_Click() {
-  guarded("mnu_Edit_MsgLogs_ClrEditLog_Click[frmMDI]", [] {
-    FrmGE& ge = frmGE.get();
-    globLogEdit.clear();
-    ge.txtLogEdit.setText("");
-    restoreTabCaption(ge, "EditorLog", "Editor Log");
-  });
-}
-
-void FrmMDI::mnu_Edit_MsgLogs_ClrMiscLog_Click() {
-  guarded("mnu_Edit_MsgLogs_ClrMiscLog_Click[frmMDI]", [] {
-    FrmGE& ge = frmGE.get();
-    globLogMisc.clear();
-    ge.txtLogMisc.setText("");
-    restoreTabCaption(ge, "MiscLog", "Misc Log");
-  });
-}
-
-void FrmMDI::mnu_Edit_MsgLogs_ClrMsgLogs_Click() {
-  mnu_Edit_MsgLogs_ClrMsg_Click();
-  mnu_Edit_MsgLogs_ClrSimLog_Click();
-  mnu_Edit_MsgLogs_ClrEditLog_Click();
-  mnu_Edit_MsgLogs_ClrMiscLog_Click();
-}
-
-void FrmMDI::mnu_Edit_CancelNewSignalOper_Click() {
-  guarded("mnu_Edit_CancelNewSignalOper_Click[frmMDI]", [] { NewSignal_Main_CancelNewSignal(-1); });
-}
-
 // ---------------------------------------------------------------------------------------------
 // View
 
@@ -470,10 +441,6 @@ void FrmMDI::mnu_View_HierarchyType_Click(int index) {
     mnu_View_HierarchyType[index].setChecked(true);
     TreeView_HierarhyGraph();
   });
-}
-
-void FrmMDI::mnu_View_Refresh_Click() {
-  guarded("mnu_View_Refresh_Click[frmMDI]", [] { Taster_mnu_View_Refresh_HWScreen(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -510,22 +477,22 @@ void FrmMDI::mnu_Project_DelSigConfirm_Click() {
 
 void FrmMDI::mnu_Project_LSN_Create_Click() {
   guarded("mnu_Project_LSN_Create_Click[frmMDI]",
-          [] { Taster_OptionToggle(kel::mnu_Project_LSN_Create, kCaptionLSN_Create); });
+          [] { Taster_OptionToggle(kel::mnu_Project_LSN_Create, commandCaption("mnu_Project_LSN_Create")); });
 }
 
 void FrmMDI::mnu_Project_LSScreate_Click() {
   guarded("mnu_Project_LSScreate_Click[frmMDI]",
-          [] { Taster_OptionToggle(kel::mnu_Project_LSScreate, kCaptionLSScreate); });
+          [] { Taster_OptionToggle(kel::mnu_Project_LSScreate, commandCaption("mnu_Project_LSScreate")); });
 }
 
 void FrmMDI::mnu_Project_LSN_WithOdjName_Click() {
   guarded("mnu_Project_LSN_WithOdjName_Click[frmMDI]",
-          [] { Taster_OptionToggle(kel::mnu_Project_LSN_WithOdjName, kCaptionLSN_WithOdjName); });
+          [] { Taster_OptionToggle(kel::mnu_Project_LSN_WithOdjName, commandCaption("mnu_Project_LSN_WithOdjName")); });
 }
 
 void FrmMDI::mnu_Project_LSSwithNbits_Click() {
   guarded("mnu_Project_LSSwithNbits_Click[frmMDI]", [] {
-    Taster_OptionToggle(kel::mnu_Project_LSSwithNbits, kCaptionLSSwithNbits);
+    Taster_OptionToggle(kel::mnu_Project_LSSwithNbits, commandCaption("mnu_Project_LSSwithNbits"));
     Taster_mnu_View_Refresh_HWScreen();
   });
 }

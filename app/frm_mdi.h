@@ -6,6 +6,9 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <memory>
+#include <vector>
 #include <cstdint>
 #include <string>
 
@@ -22,101 +25,94 @@ class FrmMDI : public platform::Form {
   ~FrmMDI() override;
 
   using MenuItem = platform::MenuItem;
+  using MenuArray = platform::ControlArray<MenuItem>;
 
-  // File
-  MenuItem mnu_File{*this, "mnu_File", "File"};
-  MenuItem mnu_File_NewProject{mnu_File, "mnu_File_NewProject", "New Project"};
-  MenuItem mnu_File_Sep1{mnu_File, "mnu_File_Sep1", "-"};
-  MenuItem mnu_File_OpenProject{mnu_File, "mnu_File_OpenProject", "Open Project..."};
-  MenuItem mnu_File_Sep2{mnu_File, "mnu_File_Sep2", "-"};
-  MenuItem mnu_File_SaveProject{mnu_File, "mnu_File_SaveProject", "Save Project"};
-  MenuItem mnu_File_SaveProjectAs{mnu_File, "mnu_File_SaveProjectAs", "Save Project As..."};
-  MenuItem mnu_File_Sep3{mnu_File, "mnu_File_Sep3", "-"};
-  MenuItem mnu_File_Exit{mnu_File, "mnu_File_Exit", "Exit"};
+  // The menu bar, built from the command table (commands/command_table.h) in its order; the
+  // named items below refer into it.
+  class MenuBar {
+   public:
+    explicit MenuBar(platform::Form& form);
+    ~MenuBar();
+    MenuItem& item(const std::string& id);
+    MenuArray& array(const std::string& id);
 
-  // Edit
-  MenuItem mnu_Edit{*this, "mnu_Edit", "Edit"};
-  MenuItem mnu_Edit_Undo{mnu_Edit, "mnu_Edit_Undo", "Undo"};
-  MenuItem mnu_Edit_Sep1{mnu_Edit, "mnu_Edit_Sep1", "-"};
-  MenuItem mnu_Edit_MsgLogs{mnu_Edit, "mnu_Edit_MsgLogs", "Messages and Logs"};
-  MenuItem mnu_Edit_MsgLogs_ClrMsg{mnu_Edit_MsgLogs, "mnu_Edit_MsgLogs_ClrMsg", "Clear Messages"};
-  MenuItem mnu_Edit_MsgLogs_ClrSimLog{mnu_Edit_MsgLogs, "mnu_Edit_MsgLogs_ClrSimLog",
-                                      "Clear Simulation Log"};
-  MenuItem mnu_Edit_MsgLogs_ClrEditLog{mnu_Edit_MsgLogs, "mnu_Edit_MsgLogs_ClrEditLog",
-                                       "Clear Editor Log"};
-  MenuItem mnu_Edit_MsgLogs_ClrMiscLog{mnu_Edit_MsgLogs, "mnu_Edit_MsgLogs_ClrMiscLog",
-                                       "Clear Misc Log"};
-  MenuItem mnu_Edit_MsgLogs_Sep1{mnu_Edit_MsgLogs, "mnu_Edit_MsgLogs_Sep1", "-"};
-  MenuItem mnu_Edit_MsgLogs_ClrMsgLogs{mnu_Edit_MsgLogs, "mnu_Edit_MsgLogs_ClrMsgLogs",
-                                       "Clear All Messages and Logs"};
-  MenuItem mnu_Edit_Sep2{mnu_Edit, "mnu_Edit_Sep2", "-"};
-  MenuItem mnu_Edit_CancelNewSignalOper{mnu_Edit, "mnu_Edit_CancelNewSignalOper",
-                                        "Cancel New Signal Operation"};
+   private:
+    std::vector<std::shared_ptr<void>> owned_;  // in creation order; freed in reverse
+    std::map<std::string, MenuItem*> items_;
+    std::map<std::string, MenuArray*> arrays_;
+  };
 
-  // View
-  MenuItem mnu_View{*this, "mnu_View", "View"};
-  MenuItem mnu_View_TrgAlert{mnu_View, "mnu_View_TrgAlert", "Trigger Alert"};
-  MenuItem mnu_View_MsgAlert{mnu_View, "mnu_View_MsgAlert", "Message Alert"};
-  MenuItem mnu_View_Ruler{mnu_View, "mnu_View_Ruler", "Ruler"};
-  MenuItem mnu_View_Sep1{mnu_View, "mnu_View_Sep1", "-"};
-  MenuItem mnu_View_Hierarchy{mnu_View, "mnu_View_Hierarchy", "Hierarchy Tree"};
-  platform::ControlArray<MenuItem> mnu_View_HierarchyType{
-      mnu_View_Hierarchy, "mnu_View_HierarchyType", {0, 1, 2, 3}};
-  MenuItem mnu_View_Sep2{mnu_View, "mnu_View_Sep2", "-"};
-  MenuItem mnu_View_Refresh{mnu_View, "mnu_View_Refresh", "Refresh"};
+ private:
+  MenuBar menuBar_{*this};
 
-  // Project
-  MenuItem mnu_Project{*this, "mnu_Project", "Project"};
-  MenuItem mnu_Project_AddModuleWPorts{mnu_Project, "mnu_Project_AddModuleWPorts",
-                                       "Add Module/SubModule with Ports..."};
-  MenuItem mnu_Project_Sep1{mnu_Project, "mnu_Project_Sep1", "-"};
-  MenuItem mnu_Project_AddModuleWoPorts{mnu_Project, "mnu_Project_AddModuleWoPorts",
-                                        "Add Module/SubModule w/o Ports..."};
-  MenuItem mnu_Project_Sep2{mnu_Project, "mnu_Project_Sep2", "-"};
-  MenuItem mnu_Project_DelObjConfirm{mnu_Project, "mnu_Project_DelObjConfirm",
-                                     "Delete Object Confirmation"};
-  MenuItem mnu_Project_DelSigConfirm{mnu_Project, "mnu_Project_DelSigConfirm",
-                                     "Delete Signal Confirmation"};
-  MenuItem mnu_Project_Sep3{mnu_Project, "mnu_Project_Sep3", "-"};
-  MenuItem mnu_Project_LSN_Create{mnu_Project, "mnu_Project_LSN_Create", "Create Signal Name"};
-  MenuItem mnu_Project_LSScreate{mnu_Project, "mnu_Project_LSScreate", "Create Signal State"};
-  MenuItem mnu_Project_LSN_WithOdjName{mnu_Project, "mnu_Project_LSN_WithOdjName",
-                                       "Signal Name WITH Object Name"};
-  MenuItem mnu_Project_LSSwithNbits{mnu_Project, "mnu_Project_LSSwithNbits",
-                                    "Signal State WITH Number of Bits"};
-  MenuItem mnu_Project_Sep4{mnu_Project, "mnu_Project_Sep4", "-"};
-  MenuItem mnu_Project_AutoConnWidowSig{mnu_Project, "mnu_Project_AutoConnWidowSig",
-                                        "Auto-Connect Widow Signal"};
-  MenuItem mnu_Project_Sep5{mnu_Project, "mnu_Project_Sep5", "-"};
-  MenuItem mnu_Project_DataDefrag{mnu_Project, "mnu_Project_DataDefrag",
-                                  "Data Structure Defragmentation"};
+ public:
+  MenuItem& mnu_File = menuBar_.item("mnu_File");
+  MenuItem& mnu_File_NewProject = menuBar_.item("mnu_File_NewProject");
+  MenuItem& mnu_File_Sep1 = menuBar_.item("mnu_File_Sep1");
+  MenuItem& mnu_File_OpenProject = menuBar_.item("mnu_File_OpenProject");
+  MenuItem& mnu_File_Sep2 = menuBar_.item("mnu_File_Sep2");
+  MenuItem& mnu_File_SaveProject = menuBar_.item("mnu_File_SaveProject");
+  MenuItem& mnu_File_SaveProjectAs = menuBar_.item("mnu_File_SaveProjectAs");
+  MenuItem& mnu_File_Sep3 = menuBar_.item("mnu_File_Sep3");
+  MenuItem& mnu_File_Exit = menuBar_.item("mnu_File_Exit");
+  MenuItem& mnu_Edit = menuBar_.item("mnu_Edit");
+  MenuItem& mnu_Edit_Undo = menuBar_.item("mnu_Edit_Undo");
+  MenuItem& mnu_Edit_Sep1 = menuBar_.item("mnu_Edit_Sep1");
+  MenuItem& mnu_Edit_MsgLogs = menuBar_.item("mnu_Edit_MsgLogs");
+  MenuItem& mnu_Edit_MsgLogs_ClrMsg = menuBar_.item("mnu_Edit_MsgLogs_ClrMsg");
+  MenuItem& mnu_Edit_MsgLogs_ClrSimLog = menuBar_.item("mnu_Edit_MsgLogs_ClrSimLog");
+  MenuItem& mnu_Edit_MsgLogs_ClrEditLog = menuBar_.item("mnu_Edit_MsgLogs_ClrEditLog");
+  MenuItem& mnu_Edit_MsgLogs_ClrMiscLog = menuBar_.item("mnu_Edit_MsgLogs_ClrMiscLog");
+  MenuItem& mnu_Edit_MsgLogs_Sep1 = menuBar_.item("mnu_Edit_MsgLogs_Sep1");
+  MenuItem& mnu_Edit_MsgLogs_ClrMsgLogs = menuBar_.item("mnu_Edit_MsgLogs_ClrMsgLogs");
+  MenuItem& mnu_Edit_Sep2 = menuBar_.item("mnu_Edit_Sep2");
+  MenuItem& mnu_Edit_CancelNewSignalOper = menuBar_.item("mnu_Edit_CancelNewSignalOper");
+  MenuItem& mnu_View = menuBar_.item("mnu_View");
+  MenuItem& mnu_View_TrgAlert = menuBar_.item("mnu_View_TrgAlert");
+  MenuItem& mnu_View_MsgAlert = menuBar_.item("mnu_View_MsgAlert");
+  MenuItem& mnu_View_Ruler = menuBar_.item("mnu_View_Ruler");
+  MenuItem& mnu_View_Sep1 = menuBar_.item("mnu_View_Sep1");
+  MenuItem& mnu_View_Hierarchy = menuBar_.item("mnu_View_Hierarchy");
+  MenuArray& mnu_View_HierarchyType = menuBar_.array("mnu_View_HierarchyType");
+  MenuItem& mnu_View_Sep2 = menuBar_.item("mnu_View_Sep2");
+  MenuItem& mnu_View_Refresh = menuBar_.item("mnu_View_Refresh");
+  MenuItem& mnu_Project = menuBar_.item("mnu_Project");
+  MenuItem& mnu_Project_AddModuleWPorts = menuBar_.item("mnu_Project_AddModuleWPorts");
+  MenuItem& mnu_Project_Sep1 = menuBar_.item("mnu_Project_Sep1");
+  MenuItem& mnu_Project_AddModuleWoPorts = menuBar_.item("mnu_Project_AddModuleWoPorts");
+  MenuItem& mnu_Project_Sep2 = menuBar_.item("mnu_Project_Sep2");
+  MenuItem& mnu_Project_DelObjConfirm = menuBar_.item("mnu_Project_DelObjConfirm");
+  MenuItem& mnu_Project_DelSigConfirm = menuBar_.item("mnu_Project_DelSigConfirm");
+  MenuItem& mnu_Project_Sep3 = menuBar_.item("mnu_Project_Sep3");
+  MenuItem& mnu_Project_LSN_Create = menuBar_.item("mnu_Project_LSN_Create");
+  MenuItem& mnu_Project_LSScreate = menuBar_.item("mnu_Project_LSScreate");
+  MenuItem& mnu_Project_LSN_WithOdjName = menuBar_.item("mnu_Project_LSN_WithOdjName");
+  MenuItem& mnu_Project_LSSwithNbits = menuBar_.item("mnu_Project_LSSwithNbits");
+  MenuItem& mnu_Project_Sep4 = menuBar_.item("mnu_Project_Sep4");
+  MenuItem& mnu_Project_AutoConnWidowSig = menuBar_.item("mnu_Project_AutoConnWidowSig");
+  MenuItem& mnu_Project_Sep5 = menuBar_.item("mnu_Project_Sep5");
+  MenuItem& mnu_Project_DataDefrag = menuBar_.item("mnu_Project_DataDefrag");
+  MenuItem& mnu_Simulation = menuBar_.item("mnu_Simulation");
+  MenuArray& mnu_Simulation_Refresh = menuBar_.array("mnu_Simulation_Refresh");
+  MenuItem& mnu_Simulation_Sep1 = menuBar_.item("mnu_Simulation_Sep1");
+  MenuArray& mnu_Simulation_SG = menuBar_.array("mnu_Simulation_SG");
+  MenuItem& mnu_Simulation_Sep2 = menuBar_.item("mnu_Simulation_Sep2");
+  MenuItem& mnu_Simulation_ReConfigOnOff = menuBar_.item("mnu_Simulation_ReConfigOnOff");
+  MenuItem& mnu_Window = menuBar_.item("mnu_Window");
+  MenuItem& mnu_Window_FileName = menuBar_.item("mnu_Window_FileName");
+  MenuItem& mnu_Help = menuBar_.item("mnu_Help");
+  MenuItem& mnu_HelpHelp = menuBar_.item("mnu_HelpHelp");
+  MenuItem& mnu_Help_Sep1 = menuBar_.item("mnu_Help_Sep1");
+  MenuItem& mnu_HelpAbout = menuBar_.item("mnu_HelpAbout");
+  MenuItem& mnu_PM_Canvas = menuBar_.item("mnu_PM_Canvas");
+  MenuItem& mnu_PM_Object = menuBar_.item("mnu_PM_Object");
+  MenuItem& mnu_PM_Signal = menuBar_.item("mnu_PM_Signal");
+  MenuItem& mnu_PM_Special = menuBar_.item("mnu_PM_Special");
 
-  // Simulation
-  MenuItem mnu_Simulation{*this, "mnu_Simulation", "Simulation"};
-  platform::ControlArray<MenuItem> mnu_Simulation_Refresh{
-      mnu_Simulation, "mnu_Simulation_Refresh", {0, 1}};
-  MenuItem mnu_Simulation_Sep1{mnu_Simulation, "mnu_Simulation_Sep1", "-"};
-  platform::ControlArray<MenuItem> mnu_Simulation_SG{mnu_Simulation, "mnu_Simulation_SG", {0, 1}};
-  MenuItem mnu_Simulation_Sep2{mnu_Simulation, "mnu_Simulation_Sep2", "-"};
-  MenuItem mnu_Simulation_ReConfigOnOff{mnu_Simulation, "mnu_Simulation_ReConfigOnOff",
-                                        "ReConfiguration Always ON"};
-
-  // Window
-  MenuItem mnu_Window{*this, "mnu_Window", "Window"};
-  MenuItem mnu_Window_FileName{mnu_Window, "mnu_Window_FileName", "<New Project>"};
-
-  // Help
-  MenuItem mnu_Help{*this, "mnu_Help", "Help"};
-  MenuItem mnu_HelpHelp{mnu_Help, "mnu_HelpHelp", "Help"};
-  MenuItem mnu_Help_Sep1{mnu_Help, "mnu_Help_Sep1", "-"};
-  MenuItem mnu_HelpAbout{mnu_Help, "mnu_HelpAbout", "About"};
-
-  // The pop-up menus of the editor canvas, hidden in the bar (their items join with the canvas
-  // commands).
-  MenuItem mnu_PM_Canvas{*this, "mnu_PM_Canvas", "mnu_PM_Canvas"};
-  MenuItem mnu_PM_Object{*this, "mnu_PM_Object", "mnu_PM_Object"};
-  MenuItem mnu_PM_Signal{*this, "mnu_PM_Signal", "mnu_PM_Signal"};
-  MenuItem mnu_PM_Special{*this, "mnu_PM_Special", "mnu_PM_Special"};
+  // The menu bar as built from the command table.
+  MenuBar& menuBar() { return menuBar_; }
+  // Whether `id` is a command the main window carries out itself.
+  static bool ownsCommand(const std::string& id);
 
   // The main window's timer: closes the splash, ends the program after the farewell screen.
   platform::Timer TimerMDI{*this, "TimerMDI"};
@@ -132,7 +128,7 @@ class FrmMDI : public platform::Form {
   void MDIForm_Unload(int& cancel);
   void TimerMDI_Timer();
 
-  // Menu handlers (public: the editor window's file toolbar and F1 run them too).
+  // The handlers of the commands the main window carries out (runCommand reaches them).
   void mnu_File_Click();
   void mnu_File_NewProject_Click();
   void mnu_File_OpenProject_Click();
@@ -141,17 +137,10 @@ class FrmMDI : public platform::Form {
   void mnu_File_Exit_Click();
   void mnu_Edit_Click();
   void mnu_Edit_Undo_Click();
-  void mnu_Edit_MsgLogs_ClrMsg_Click();
-  void mnu_Edit_MsgLogs_ClrSimLog_Click();
-  void mnu_Edit_MsgLogs_ClrEditLog_Click();
-  void mnu_Edit_MsgLogs_ClrMiscLog_Click();
-  void mnu_Edit_MsgLogs_ClrMsgLogs_Click();
-  void mnu_Edit_CancelNewSignalOper_Click();
   void mnu_View_TrgAlert_Click();
   void mnu_View_MsgAlert_Click();
   void mnu_View_Ruler_Click();
   void mnu_View_HierarchyType_Click(int index);
-  void mnu_View_Refresh_Click();
   void mnu_Project_AddModuleWPorts_Click();
   void mnu_Project_AddModuleWoPorts_Click();
   void mnu_Project_DelObjConfirm_Click();
@@ -170,6 +159,8 @@ class FrmMDI : public platform::Form {
 
  private:
   void connectHandlers();
+  // Runs the main window's own command `id` (element `index` of an array).
+  void runOwnCommand(const std::string& id, int index);
   void showOptionMarks();
   void fillWindowServices();
   void clearWindowServices();

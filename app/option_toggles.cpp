@@ -1,6 +1,8 @@
 // The option toggles and the defragmentation command of app/option_toggles.h.
 #include "app/option_toggles.h"
 
+#include "commands/command_table.h"
+
 #include "commands/command_links.h"
 #include "app/startup_values.h"
 #include "app/ui_state.h"
@@ -28,33 +30,33 @@ void Taster_OptionToggle(OptionMark& mark, const std::string& caption) {
 }
 
 void Taster_mnu_View_TrgAlert_SwitchOnOff() {
-  Taster_OptionToggle(mnu_View_TrgAlert, kCaptionTrgAlert);
+  Taster_OptionToggle(mnu_View_TrgAlert, commandCaption("mnu_View_TrgAlert"));
 }
 void Taster_mnu_View_MsgAlert_SwitchOnOff() {
-  Taster_OptionToggle(mnu_View_MsgAlert, kCaptionMsgAlert);
+  Taster_OptionToggle(mnu_View_MsgAlert, commandCaption("mnu_View_MsgAlert"));
 }
 void Taster_mnu_Project_DelObjConfirm_SwitchOnOff() {
-  Taster_OptionToggle(mnu_Project_DelObjConfirm, kCaptionDelObjConfirm);
+  Taster_OptionToggle(mnu_Project_DelObjConfirm, commandCaption("mnu_Project_DelObjConfirm"));
 }
 void Taster_mnu_Project_DelSigConfirm_SwitchOnOff() {
-  Taster_OptionToggle(mnu_Project_DelSigConfirm, kCaptionDelSigConfirm);
+  Taster_OptionToggle(mnu_Project_DelSigConfirm, commandCaption("mnu_Project_DelSigConfirm"));
 }
 void Taster_mnu_Project_AutoConnWidowSig_SwitchOnOff() {
-  Taster_OptionToggle(mnu_Project_AutoConnWidowSig, kCaptionAutoConnWidowSig);
+  Taster_OptionToggle(mnu_Project_AutoConnWidowSig, commandCaption("mnu_Project_AutoConnWidowSig"));
 }
 void Taster_mnu_Simulation_Refresh_SwitchOnOff(int item) {
   if (item < 0 || item > 1) return;
-  Taster_OptionToggle(mnu_Simulation_Refresh[item], kCaptionSimulationRefresh[item]);
+  Taster_OptionToggle(mnu_Simulation_Refresh[item], commandCaption("mnu_Simulation_Refresh", static_cast<std::int16_t>(item)));
 }
 void Taster_mnu_Simulation_SG_SwitchOnOff(int item) {
   if (item < 0 || item > 1) return;
-  Taster_OptionToggle(mnu_Simulation_SG[item], kCaptionSimulationSG[item]);
+  Taster_OptionToggle(mnu_Simulation_SG[item], commandCaption("mnu_Simulation_SG", static_cast<std::int16_t>(item)));
 }
 
 void Taster_mnu_Simulation_ReConfigOnOff() {
   std::string step = "[1]";
   try {
-    Taster_OptionToggle(mnu_Simulation_ReConfigOnOff, kCaptionReConfig);
+    Taster_OptionToggle(mnu_Simulation_ReConfigOnOff, commandCaption("mnu_Simulation_ReConfigOnOff"));
     step = "[2]";
     if (mnu_Simulation_ReConfigOnOff.checked()) {
       Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
@@ -73,7 +75,7 @@ void Taster_SwitchOnOff_Ruler() {
   // Without the canvas rulers the mark itself stands for them.
   const bool shown = RulerShown();
   mnu_View_Ruler.setChecked(!shown);
-  Taster_SwitchOnOff_Message(kCaptionRuler, shown ? 0 : -1);
+  Taster_SwitchOnOff_Message(commandCaption("mnu_View_Ruler"), shown ? 0 : -1);
   FlipRulers();
 }
 

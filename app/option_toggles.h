@@ -35,22 +35,5 @@ void Taster_SwitchOnOff_Ruler();
 // Compacts every table: Defragmentation and the work-table compactions after it.
 void Taster_mnu_Project_DataDefrag();
 
-// The captions of the option items, as the menu shows them.
-inline constexpr char kCaptionTrgAlert[] = "Trigger Alert";
-inline constexpr char kCaptionMsgAlert[] = "Message Alert";
-inline constexpr char kCaptionRuler[] = "Ruler";
-inline constexpr char kCaptionDelObjConfirm[] = "Delete Object Confirmation";
-inline constexpr char kCaptionDelSigConfirm[] = "Delete Signal Confirmation";
-inline constexpr char kCaptionLSN_Create[] = "Create Signal Name";
-inline constexpr char kCaptionLSScreate[] = "Create Signal State";
-inline constexpr char kCaptionLSN_WithOdjName[] = "Signal Name WITH Object Name";
-inline constexpr char kCaptionLSSwithNbits[] = "Signal State WITH Number of Bits";
-inline constexpr char kCaptionAutoConnWidowSig[] = "Auto-Connect Widow Signal";
-inline constexpr const char* kCaptionSimulationRefresh[] = {"Refresh Signal Line Color",
-                                                            "Refresh Clock Value Label"};
-inline constexpr const char* kCaptionSimulationSG[] = {"Signal Graph On Demand",
-                                                       "Signal Graph On Clock"};
-inline constexpr char kCaptionReConfig[] = "ReConfiguration Always ON";
-inline constexpr char kCaptionDataDefrag[] = "Data Structure Defragmentation";
 
 }  // namespace kel

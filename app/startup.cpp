@@ -151,7 +151,7 @@ std::string fn_ProgramFolder() {
 }
 
 int RunKelvatra(const std::vector<std::string>& args) {
-  globCommandLine.clear();
+  resetProgramState();
   for (const std::string& arg : args) {
     if (!globCommandLine.empty()) globCommandLine += ' ';
     globCommandLine += arg;

@@ -1,41 +1,230 @@
-// The command rows of commands/command_table.h.
+// The command rows of commands/command_table.h and the commands the front end carries out itself.
 #include "commands/command_table.h"
 
+#include <algorithm>
+
+#include "commands/command_links.h"
+#include "core/errors.h"
+#include "core/messages.h"
 #include "core/window_services.h"
+#include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
 #include "platform/types.h"
 
 namespace kel {
 namespace {
 
-constexpr CommandRow kCommands[] = {
-    {"mnu_File_Exit", "Exit", "Exit", "Exit", kPicExit, 0},
-    {"mnu_File_NewProject", "New Project", "NewProject", "New Project", kPicNewProject, 0},
-    {"mnu_File_OpenProject", "Open Project...", "OpenProject", "Open Project...", kPicOpenProject,
-     0},
-    {"mnu_File_SaveProject", "Save Project", "SaveProject", "Save Project", kPicSaveProject, 0},
-    {"mnu_File_SaveProjectAs", "Save Project As...", "SaveProjectAs", "Save Project As...",
-     kPicSaveProjectAs, 0},
-    {"mnu_Project_AddModuleWPorts", "Add Module/SubModule with Ports...", "AddModuleWithPorts",
-     "Add Module/SubModule with Ports...", kPicAddModuleWithPorts, 0},
-    {"mnu_Project_AddModuleWoPorts", "Add Module/SubModule w/o Ports...", "AddModuleWithoutPorts",
-     "Add Module/SubModule w/o Ports...", kPicAddModuleWithoutPorts, 0},
-    {"mnu_HelpHelp", "Help", "", "", 0, platform::kKeyF1},
-};
+// The message pane's tab `key` takes its plain caption back.
+void restoreTabCaption(FrmGE& ge, const char* key, const char* caption) {
+  platform::TabStrip& strip = ge.tabControl[1];
+  const int tab = strip.tabIndex(key);
+  if (tab > 0) strip.setTabCaption(tab, caption);
+}
+
+void clearMessages(int) {
+  FrmGE& ge = frmGE.get();
+  for (int row = 0; row <= globMessagesLines; ++row)
+    if (ge.txtMessages.loaded(row)) ge.txtMessages[row].setText("");
+  restoreTabCaption(ge, "Messages", "Messages");
+}
+
+void clearSimulationLog(int) {
+  FrmGE& ge = frmGE.get();
+  globLogSimul.clear();
+  ge.txtLogSimul.setText("");
+  restoreTabCaption(ge, "SimulationLog", "Simulation Log");
+}
+
+void clearEditorLog(int) {
+  FrmGE& ge = frmGE.get();
+  globLogEdit.clear();
+  ge.txtLogEdit.setText("");
+  restoreTabCaption(ge, "EditorLog", "Editor Log");
+}
+
+void clearMiscLog(int) {
+  FrmGE& ge = frmGE.get();
+  globLogMisc.clear();
+  ge.txtLogMisc.setText("");
+  restoreTabCaption(ge, "MiscLog", "Misc Log");
+}
+
+void clearAllMessagesAndLogs(int) {
+  clearMessages(-1);
+  clearSimulationLog(-1);
+  clearEditorLog(-1);
+  clearMiscLog(-1);
+}
+
+void cancelNewSignal(int) { NewSignal_Main_CancelNewSignal(-1); }
+
+void refreshShownScreen(int) { Taster_mnu_View_Refresh_HWScreen(); }
+
+// Shorthands for the table.
+CommandRow menu(const char* id, const char* parent, const char* caption) {
+  return CommandRow{id, parent, caption};
+}
+CommandRow separator(const char* id, const char* parent) { return CommandRow{id, parent, "-"}; }
+CommandRow option(const char* id, const char* parent, const char* caption, OptionMark& mark,
+                  std::int16_t index = -1) {
+  CommandRow row{id, parent, caption};
+  row.index = index;
+  row.mark = &mark;
+  return row;
+}
+CommandRow element(const char* id, const char* parent, const char* caption, std::int16_t index) {
+  CommandRow row{id, parent, caption};
+  row.index = index;
+  return row;
+}
+CommandRow button(const char* id, const char* parent, const char* caption, const char* toolKey,
+                  int picture, int position) {
+  CommandRow row{id, parent, caption};
+  row.toolKey = toolKey;
+  row.toolPosition = position;
+  row.toolTip = caption;
+  row.picture = picture;
+  return row;
+}
+CommandRow handled(const char* id, const char* parent, const char* caption, void (*run)(int)) {
+  CommandRow row{id, parent, caption};
+  row.run = run;
+  return row;
+}
+
+const std::vector<CommandRow>& rows() {
+  static const std::vector<CommandRow> table = [] {
+    std::vector<CommandRow> t = {
+        // File
+        menu("mnu_File", "", "File"),
+        button("mnu_File_NewProject", "mnu_File", "New Project", "NewProject", kPicNewProject, 2),
+        separator("mnu_File_Sep1", "mnu_File"),
+        button("mnu_File_OpenProject", "mnu_File", "Open Project...", "OpenProject",
+               kPicOpenProject, 3),
+        separator("mnu_File_Sep2", "mnu_File"),
+        button("mnu_File_SaveProject", "mnu_File", "Save Project", "SaveProject",
+               kPicSaveProject, 4),
+        button("mnu_File_SaveProjectAs", "mnu_File", "Save Project As...", "SaveProjectAs",
+               kPicSaveProjectAs, 5),
+        separator("mnu_File_Sep3", "mnu_File"),
+        button("mnu_File_Exit", "mnu_File", "Exit", "Exit", kPicExit, 1),
+        // Edit
+        menu("mnu_Edit", "", "Edit"),
+        menu("mnu_Edit_Undo", "mnu_Edit", "Undo"),
+        separator("mnu_Edit_Sep1", "mnu_Edit"),
+        menu("mnu_Edit_MsgLogs", "mnu_Edit", "Messages and Logs"),
+        handled("mnu_Edit_MsgLogs_ClrMsg", "mnu_Edit_MsgLogs", "Clear Messages", clearMessages),
+        handled("mnu_Edit_MsgLogs_ClrSimLog", "mnu_Edit_MsgLogs", "Clear Simulation Log",
+                clearSimulationLog),
+        handled("mnu_Edit_MsgLogs_ClrEditLog", "mnu_Edit_MsgLogs", "Clear Editor Log",
+                clearEditorLog),
+        handled("mnu_Edit_MsgLogs_ClrMiscLog", "mnu_Edit_MsgLogs", "Clear Misc Log",
+                clearMiscLog),
+        separator("mnu_Edit_MsgLogs_Sep1", "mnu_Edit_MsgLogs"),
+        handled("mnu_Edit_MsgLogs_ClrMsgLogs", "mnu_Edit_MsgLogs", "Clear All Messages and Logs",
+                clearAllMessagesAndLogs),
+        separator("mnu_Edit_Sep2", "mnu_Edit"),
+        handled("mnu_Edit_CancelNewSignalOper", "mnu_Edit", "Cancel New Signal Operation",
+                cancelNewSignal),
+        // View
+        menu("mnu_View", "", "View"),
+        option("mnu_View_TrgAlert", "mnu_View", "Trigger Alert", kel::mnu_View_TrgAlert),
+        option("mnu_View_MsgAlert", "mnu_View", "Message Alert", kel::mnu_View_MsgAlert),
+        option("mnu_View_Ruler", "mnu_View", "Ruler", kel::mnu_View_Ruler),
+        separator("mnu_View_Sep1", "mnu_View"),
+        menu("mnu_View_Hierarchy", "mnu_View", "Hierarchy Tree"),
+        element("mnu_View_HierarchyType", "mnu_View_Hierarchy", "Symbol Title", 0),
+        element("mnu_View_HierarchyType", "mnu_View_Hierarchy", "Module Name", 1),
+        element("mnu_View_HierarchyType", "mnu_View_Hierarchy", "Symbol Title [Module Name]", 2),
+        element("mnu_View_HierarchyType", "mnu_View_Hierarchy", "Module Name [Symbol Title]", 3),
+        separator("mnu_View_Sep2", "mnu_View"),
+        handled("mnu_View_Refresh", "mnu_View", "Refresh", refreshShownScreen),
+        // Project
+        menu("mnu_Project", "", "Project"),
+        button("mnu_Project_AddModuleWPorts", "mnu_Project", "Add Module/SubModule with Ports...",
+               "AddModuleWithPorts", kPicAddModuleWithPorts, 6),
+        separator("mnu_Project_Sep1", "mnu_Project"),
+        button("mnu_Project_AddModuleWoPorts", "mnu_Project", "Add Module/SubModule w/o Ports...",
+               "AddModuleWithoutPorts", kPicAddModuleWithoutPorts, 7),
+        separator("mnu_Project_Sep2", "mnu_Project"),
+        option("mnu_Project_DelObjConfirm", "mnu_Project", "Delete Object Confirmation",
+               kel::mnu_Project_DelObjConfirm),
+        option("mnu_Project_DelSigConfirm", "mnu_Project", "Delete Signal Confirmation",
+               kel::mnu_Project_DelSigConfirm),
+        separator("mnu_Project_Sep3", "mnu_Project"),
+        option("mnu_Project_LSN_Create", "mnu_Project", "Create Signal Name",
+               kel::mnu_Project_LSN_Create),
+        option("mnu_Project_LSScreate", "mnu_Project", "Create Signal State",
+               kel::mnu_Project_LSScreate),
+        option("mnu_Project_LSN_WithOdjName", "mnu_Project", "Signal Name WITH Object Name",
+               kel::mnu_Project_LSN_WithOdjName),
+        option("mnu_Project_LSSwithNbits", "mnu_Project", "Signal State WITH Number of Bits",
+               kel::mnu_Project_LSSwithNbits),
+        separator("mnu_Project_Sep4", "mnu_Project"),
+        option("mnu_Project_AutoConnWidowSig", "mnu_Project", "Auto-Connect Widow Signal",
+               kel::mnu_Project_AutoConnWidowSig),
+        separator("mnu_Project_Sep5", "mnu_Project"),
+        menu("mnu_Project_DataDefrag", "mnu_Project", "Data Structure Defragmentation"),
+        // Simulation
+        menu("mnu_Simulation", "", "Simulation"),
+        option("mnu_Simulation_Refresh", "mnu_Simulation", "Refresh Signal Line Color",
+               kel::mnu_Simulation_Refresh[0], 0),
+        option("mnu_Simulation_Refresh", "mnu_Simulation", "Refresh Clock Value Label",
+               kel::mnu_Simulation_Refresh[1], 1),
+        separator("mnu_Simulation_Sep1", "mnu_Simulation"),
+        option("mnu_Simulation_SG", "mnu_Simulation", "Signal Graph On Demand",
+               kel::mnu_Simulation_SG[0], 0),
+        option("mnu_Simulation_SG", "mnu_Simulation", "Signal Graph On Clock",
+               kel::mnu_Simulation_SG[1], 1),
+        separator("mnu_Simulation_Sep2", "mnu_Simulation"),
+        option("mnu_Simulation_ReConfigOnOff", "mnu_Simulation", "ReConfiguration Always ON",
+               kel::mnu_Simulation_ReConfigOnOff),
+        // Window
+        menu("mnu_Window", "", "Window"),
+        menu("mnu_Window_FileName", "mnu_Window", "<New Project>"),
+        // Help
+        menu("mnu_Help", "", "Help"),
+        menu("mnu_HelpHelp", "mnu_Help", "Help"),
+        separator("mnu_Help_Sep1", "mnu_Help"),
+        menu("mnu_HelpAbout", "mnu_Help", "About"),
+        // The editor canvas's pop-up menus, hidden in the bar.
+        menu("mnu_PM_Canvas", "", "mnu_PM_Canvas"),
+        menu("mnu_PM_Object", "", "mnu_PM_Object"),
+        menu("mnu_PM_Signal", "", "mnu_PM_Signal"),
+        menu("mnu_PM_Special", "", "mnu_PM_Special"),
+    };
+    for (CommandRow& row : t)
+      if (std::string(row.id) == "mnu_HelpHelp") row.keyCode = platform::kKeyF1;
+    return t;
+  }();
+  return table;
+}
 
 template <class Match>
 const CommandRow* find(Match&& match) {
-  for (const CommandRow& row : kCommands)
+  for (const CommandRow& row : rows())
     if (match(row)) return &row;
   return nullptr;
 }
 
 }  // namespace
 
-std::span<const CommandRow> commandTable() { return kCommands; }
+std::span<const CommandRow> commandTable() { return rows(); }
 
-const CommandRow* commandById(const std::string& id) {
-  return find([&](const CommandRow& row) { return id == row.id; });
+std::vector<const CommandRow*> toolbarCommands() {
+  std::vector<const CommandRow*> buttons;
+  for (const CommandRow& row : rows())
+    if (row.toolPosition > 0) buttons.push_back(&row);
+  std::sort(buttons.begin(), buttons.end(), [](const CommandRow* a, const CommandRow* b) {
+    return a->toolPosition < b->toolPosition;
+  });
+  return buttons;
+}
+
+const CommandRow* commandById(const std::string& id, std::int16_t index) {
+  return find([&](const CommandRow& row) {
+    return id == row.id && (row.index == index || (index == -1 && row.index == 0));
+  });
 }
 
 const CommandRow* commandByToolKey(const std::string& key) {
@@ -46,6 +235,23 @@ const CommandRow* commandByKeyCode(int keyCode) {
   return find([&](const CommandRow& row) { return row.keyCode != 0 && row.keyCode == keyCode; });
 }
 
-void runCommand(const std::string& id) { windowServices().mainWindow.runCommand(id); }
+std::string commandCaption(const std::string& id, std::int16_t index) {
+  const CommandRow* row = commandById(id, index);
+  return row ? row->caption : std::string();
+}
+
+void runCommand(const std::string& id, std::int16_t index) {
+  const CommandRow* row = commandById(id, index);
+  if (row == nullptr) return;
+  if (row->run == nullptr) {
+    windowServices().mainWindow.runCommand(id, index);
+    return;
+  }
+  try {
+    row->run(index);
+  } catch (...) {
+    MsgCriticalCaught(id + "_Click[frmMDI]", "[1]", "END");
+  }
+}
 
 }  // namespace kel

@@ -1,34 +1,54 @@
-// The user commands: one row per command a user reaches through the main window's menus, the
-// editor's toolbars or its keys. The editor builds its file toolbar and key handling from these
-// rows, and runs a row through runCommand; the main window (app/) fills its runCommand service with
-// the menu handlers that carry out the commands it owns.
+// The user commands: one row per item of the main window's menu bar (its seven menus and the
+// hidden pop-up menus of the editor canvas), in menu order. The main window builds its whole menu
+// bar from these rows (captions, order, check marks, start enabling and visibility); the editor
+// window builds its file toolbar from the rows that have a button and takes its keys from the
+// rows that have one. A click, a button or a key runs the row through runCommand: a row with a
+// handler of its own runs it; any other row is a command the main window carries out (app/), and
+// runCommand asks the main window for it through its window services.
 //
-// A new command joins with a row here (id = the name of its menu item, its caption, and its
-// toolbar key, tool tip, picture and key code when it has them) and its handler in the window
-// that owns it.
+// A new command joins with a row here: its menu item's name and place, its caption, and its
+// button, picture and key when it has them; its handler goes in `run` when the front end carries
+// it out, else in the main window's handler table (app/frm_mdi.cpp).
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "core/main_window_values.h"
 
 namespace kel {
 
 struct CommandRow {
-  const char* id;       // the menu item's name ("mnu_File_NewProject")
-  const char* caption;  // the menu item's caption
-  const char* toolKey;  // key of its button on the editor's file toolbar; "" none
-  const char* toolTip;  // tool tip of that button
-  int picture;          // picture of that button (editor/frm_ge_pictures.h); 0 none
-  int keyCode;          // the editor window's key that runs it; 0 none
+  const char* id;      // the menu item's name ("mnu_File_NewProject"); an array's name
+  const char* parent;  // the id of its menu; "" for a menu of the bar or a hidden pop-up bar
+  const char* caption;  // the caption; "-" for a separator
+  std::int16_t index = -1;      // element of the control array `id`; -1 for a plain item
+  OptionMark* mark = nullptr;   // the option it shows as a check mark
+  bool enabled = true;          // enabled when the window is created
+  bool visible = true;          // visible when the window is created
+  const char* toolKey = "";     // key of its button on the editor's file toolbar; "" none
+  int toolPosition = 0;         // that button's place on the toolbar, from 1
+  const char* toolTip = "";     // tool tip of that button
+  int picture = 0;              // picture of that button (editor/frm_ge_pictures.h)
+  int keyCode = 0;              // the editor window's key that runs it; 0 none
+  void (*run)(int index) = nullptr;  // the front end's handler; nullptr: the main window's
 };
 
-// Every row, in toolbar order for the rows with a button.
+// Every row, in menu order.
 std::span<const CommandRow> commandTable();
-// The row of a command id, a toolbar key or a key code; nullptr when none has it.
-const CommandRow* commandById(const std::string& id);
+// The rows that have a button on the editor's file toolbar, in toolbar order.
+std::vector<const CommandRow*> toolbarCommands();
+// The row of a command (for an array: of its element `index`), a toolbar key or a key code;
+// nullptr when none has it.
+const CommandRow* commandById(const std::string& id, std::int16_t index = -1);
 const CommandRow* commandByToolKey(const std::string& key);
 const CommandRow* commandByKeyCode(int keyCode);
-// Runs the command of `id` through the window that owns it.
-void runCommand(const std::string& id);
+// The caption of a command, as its menu item shows it at start.
+std::string commandCaption(const std::string& id, std::int16_t index = -1);
+// Runs a command: its own handler, else the main window's. An unexpected failure ends the
+// program under the item's click handler's name.
+void runCommand(const std::string& id, std::int16_t index = -1);
 
 }  // namespace kel

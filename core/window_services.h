@@ -174,7 +174,7 @@ struct MainWindowSlice {
   // What New Project shows: the Window menu's file-name item "<New Project>", Save disabled.
   Slot<void()> newProject;
   // Runs the command of a command-table row that the main window owns (commands/command_table.h).
-  Slot<void(const std::string& id)> runCommand;
+  Slot<void(const std::string& id, std::int16_t index)> runCommand;
   // The editor window's part of the main menus: its pop-up menus hidden and disabled, hierarchy
   // style `style` checked.
   Slot<void(std::int16_t style)> prepareEditorMenus;

@@ -103,12 +103,11 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   frmToolbars[0].setBorderStyle(0);
   registerWindowPictures();
   toolFileMenu.setImageList(&imgToolbar[1]);
-  // The file toolbar: a button for every command row that has one, in the rows' order.
-  for (const CommandRow& row : commandTable()) {
-    if (!*row.toolKey) continue;
-    const int image = imgToolbar[1].add(row.picture, row.toolKey);
-    const int index = toolFileMenu.addButton(row.toolKey, "", platform::kToolDefault, image);
-    toolFileMenu.setButtonToolTip(index, row.toolTip);
+  // The file toolbar: a button for every command row that has one.
+  for (const CommandRow* row : toolbarCommands()) {
+    const int image = imgToolbar[1].add(row->picture, row->toolKey);
+    const int index = toolFileMenu.addButton(row->toolKey, "", platform::kToolDefault, image);
+    toolFileMenu.setButtonToolTip(index, row->toolTip);
   }
   toolSimul.setImageList(&imgToolbar[2]);
   for (const char* tip : kSimulButtons) {
