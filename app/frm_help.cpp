@@ -14,6 +14,7 @@
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/messages.h"
+#include "core/textlines.h"
 #include "editor/frm_ge.h"
 
 namespace kel {
@@ -23,11 +24,6 @@ constexpr char kDefaultPage[] = "Kelvatra.html";
 constexpr int kKeyF1 = 112;
 constexpr platform::Twips kSmallest = 1000;  // below this the browser keeps its size
 
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 // The file of that name in the folder, its letter case not counted; the name as given when no
 // file matches.

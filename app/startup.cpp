@@ -26,6 +26,7 @@
 #include "core/tables_library.h"
 #include "platform/rounding.h"
 #include "core/tables_work.h"
+#include "core/textlines.h"
 #include "design/library.h"
 #include "design/line_geometry.h"
 #include "editor/frm_ge.h"
@@ -61,11 +62,6 @@ constexpr std::int32_t kClocksPerPageFallback = 2000;
 // The simulation toolbar's buttons that no state of the program enables.
 constexpr int kNeverEnabledSimulButtons[] = {3, 4, 7, 15};
 
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 std::string trimBlanks(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');

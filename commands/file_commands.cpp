@@ -27,10 +27,6 @@ namespace kel {
 namespace {
 
 // An English text with its Serbian twin.
-struct Message {
-  const char* english;
-  const char* serbian;
-};
 
 constexpr char kCrLf[] = "\r\n";
 constexpr char kNoFileName[] = "-1";  // the dialog's marker after a cancelled or failed command
@@ -46,7 +42,7 @@ constexpr char kTitleSaveAsQuestion[] = "Save Project As";
 constexpr char kTitleOpenQuestion[] = "Open Project";
 constexpr char kTitleSaveFailedBox[] = "Kelvatra Save/SaveAS";
 
-constexpr Message kMsgRegionalChanged = {
+constexpr BilingualText kMsgRegionalChanged = {
     "There are some changing in Regional Settings - Number interpretation part.",
     "Postoje promene u regionalnim podesavanjima - deo za tumacenje brojeva."};
 // The regional-settings question is always asked in English; op goes between the two parts.
@@ -56,21 +52,21 @@ constexpr char kRegionalQuestionHead[] =
     "Are you sure you want to continue ";
 constexpr char kRegionalQuestionTail[] = " operation?";
 // "Operation " op " of Project is canceled." / "... is completed."
-constexpr Message kMsgOperation = {"Operation ", "Operacija "};
-constexpr Message kMsgOfProjectCanceled = {" of Project is canceled.",
+constexpr BilingualText kMsgOperation = {"Operation ", "Operacija "};
+constexpr BilingualText kMsgOfProjectCanceled = {" of Project is canceled.",
                                            " nad projektom je otkazana."};
-constexpr Message kMsgOfProjectCompleted = {" of Project is completed.",
+constexpr BilingualText kMsgOfProjectCompleted = {" of Project is completed.",
                                             " nad projektom je zavrsena."};
-constexpr Message kMsgSaveFailedBox = {
+constexpr BilingualText kMsgSaveFailedBox = {
     "There are some problems with Save/SaveAs function.\r\n"
     "Do review Messages or Misc Log box for details.",
     "Postoje problemi sa funkcijom Save/SaveAs.\r\nPogledajte poruke ili Misc log za detalje."};
-constexpr Message kMsgSaveFailure = {
+constexpr BilingualText kMsgSaveFailure = {
     "There are some problems with Saving Project. Operation is canceled.",
     "Postoje problemi sa snimanjem projekta. Operacija je otkazana."};
-constexpr Message kMsgOpenCompleted = {"Operation 'Open' of Project is completed.",
+constexpr BilingualText kMsgOpenCompleted = {"Operation 'Open' of Project is completed.",
                                        "Operacija 'Open' nad projektom je zavrsena."};
-constexpr Message kMsgOpenFailure = {
+constexpr BilingualText kMsgOpenFailure = {
     "There are some problems with Opening Project. Current Project is CORRUPTED.",
     "Postoje problemi sa otvaranjem projekta. Tekuci projekat je OSTECEN."};
 
@@ -86,13 +82,13 @@ OwnDialog& ownDialog() {
 }
 
 
-void info(const Message& message, const std::string& code) {
+void info(const BilingualText& message, const std::string& code) {
   GMsgBoxText(message.english, message.serbian, kMsgInformation, "Misc", -1, code);
 }
-void critical(const Message& message, const std::string& code) {
+void critical(const BilingualText& message, const std::string& code) {
   GMsgBoxText(message.english, message.serbian, kMsgCritical, "Misc", -1, code);
 }
-void operationInfo(const Message& tail, const std::string& op, const std::string& code) {
+void operationInfo(const BilingualText& tail, const std::string& op, const std::string& code) {
   GMsgBoxText(kMsgOperation.english + op + tail.english, kMsgOperation.serbian + op + tail.serbian,
               kMsgInformation, "Misc", -1, code);
 }

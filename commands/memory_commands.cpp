@@ -23,27 +23,23 @@
 namespace kel {
 namespace {
 
-struct Message {
-  const char* english;
-  const char* serbian;
-};
 
 constexpr char kCrLf[] = "\r\n";
 constexpr int kMemoryFilterIndex = 3;
 constexpr char kNoFileName[] = "-1";
 constexpr char kMemEnding[] = "mem";
 
-constexpr Message kMsgRegionalChanged = {
+constexpr BilingualText kMsgRegionalChanged = {
     "There are some changing in Regional Settings - Number interpretation part.",
     "Postoje promene u regionalnim podesavanjima - deo za tumacenje brojeva."};
-constexpr Message kMsgRegionalQuestion = {
+constexpr BilingualText kMsgRegionalQuestion = {
     "There are some changing in Regional Settings - Number interpretation part.\r\n"
     "It is posible that output file would not be correct.\r\n\r\n"
     "Are you sure you want to continue Save operation?",
     "Postoje promene u regionalnim podesavanjima - deo za tumacenje brojeva.\r\n"
     "Moguce je da izlazna datoteka ne bude ispravna.\r\n\r\n"
     "Da li ste sigurni da zelite da nastavite snimanje?"};
-constexpr Message kMsgReviewLog = {"Do review Messages or Misc Log box for details.",
+constexpr BilingualText kMsgReviewLog = {"Do review Messages or Misc Log box for details.",
                                    "Pogledajte poruke ili Misc log za detalje."};
 constexpr char kFailureBoxTitle[] = "Kelvatra Export Memory Content";
 
@@ -52,10 +48,10 @@ struct SaveCommand {
   const char* procedure;
   const char* code;           // message code prefix
   const char* questionTitle;  // title of the regional-settings question
-  Message canceled;           // the No answer
-  Message completed;
-  Message problemBox;  // first line of the critical box after a failed write
-  Message failure;     // an unexpected failure of the command
+  BilingualText canceled;           // the No answer
+  BilingualText completed;
+  BilingualText problemBox;  // first line of the critical box after a failed write
+  BilingualText failure;     // an unexpected failure of the command
   const char* dialogTitle;
   bool proposeTemplateName;  // else the dialog's own name, when it is a memory file
   void (*writer)(const std::string& path);
@@ -116,7 +112,7 @@ void normalPointer() {
   windowServices().pointer.normal();
 }
 
-void info(const Message& message, const std::string& code) {
+void info(const BilingualText& message, const std::string& code) {
   GMsgBoxText(message.english, message.serbian, kMsgInformation, "Misc", -1, code);
 }
 

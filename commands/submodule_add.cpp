@@ -24,6 +24,7 @@
 #include "platform/services.h"
 #include "simulation/run_control.h"
 #include "core/window_services.h"
+#include "core/type_codes.h"
 
 namespace kel {
 namespace {
@@ -32,7 +33,6 @@ constexpr char kNoFileName[] = "-1";
 constexpr char kProjectEnding[] = "tln";
 constexpr int kProjectFilterIndex = 3;
 constexpr std::int32_t kCancelError = 32755;
-constexpr std::int16_t kTypeSubModule = 1;
 constexpr std::uint8_t kModuleInPort = 6;
 constexpr std::uint8_t kModuleOutPort = 7;
 constexpr std::uint8_t kSymbolInPort = 11;

@@ -30,6 +30,7 @@
 #include "simulation/bus_links.h"
 #include "simulation/run_control.h"
 #include "core/window_services.h"
+#include "core/type_codes.h"
 
 namespace kel {
 
@@ -37,7 +38,6 @@ namespace {
 
 constexpr char kProcedure[] = "Taster_mnu_PM_Object_SubModule_ReplaceMod";
 constexpr char kReplaceCode[] = "Message=635:";
-constexpr std::int16_t kTypeSubModule = 1;
 constexpr char kPortModuleMark[] = "1";
 // Offset of the new symbol from the old one in mode 2, twips.
 constexpr std::int32_t kBesideOffset = 100;

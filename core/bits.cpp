@@ -10,6 +10,7 @@
 #include "platform/rounding.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
+#include "core/textlines.h"
 
 namespace kel {
 namespace {
@@ -59,12 +60,6 @@ int hexDigitValue(char c) {
   return -1;
 }
 
-std::string upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/window_services.h"
+#include "core/textlines.h"
 #include "platform/services.h"
 
 namespace kel {
@@ -36,12 +37,6 @@ const LogTarget kLogs[] = {
     {"MISC", &globLogMisc, &MessagePaneSlice::txtLogMisc, "MiscLog", "Misc Log*"},
 };
 
-std::string upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
 
 // The lines of the text split at CR LF, later lines indented; at most maxLines (0: no limit).
 std::vector<std::string> messageLines(const std::string& text, std::size_t maxLines) {

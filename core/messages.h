@@ -11,6 +11,12 @@
 
 namespace kel {
 
+// A text of the program in both its languages, as the bilingual procedures below take it.
+struct BilingualText {
+  const char* english;
+  const char* serbian;
+};
+
 // Message kinds.
 inline constexpr std::int16_t kMsgCritical = 16;
 inline constexpr std::int16_t kMsgQuestion = 32;

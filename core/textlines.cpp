@@ -63,4 +63,10 @@ std::string fn_ZameniDeoStringa(const std::string& text, const std::string& repl
          text.substr(static_cast<std::size_t>(to));
 }
 
+std::string upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
 }  // namespace kel

@@ -24,4 +24,7 @@ std::string fn_String_IzdvajanjeReci(const std::string& line, std::int16_t wordN
 std::string fn_ZameniDeoStringa(const std::string& text, const std::string& replacement,
                                 std::int16_t from, std::int16_t to);
 
+// The text with a-z made A-Z; every other character as it is.
+std::string upper(std::string text);
+
 }  // namespace kel

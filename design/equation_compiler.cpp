@@ -7,6 +7,7 @@
 
 #include "core/errors.h"
 #include "core/tables_library.h"
+#include "core/textlines.h"
 
 namespace kel {
 
@@ -74,10 +75,6 @@ void replaceAll(std::string& text, const std::string& piece, const std::string& 
   }
 }
 
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 

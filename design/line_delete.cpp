@@ -21,6 +21,7 @@
 #include "platform/services.h"
 #include "simulation/bus_links.h"
 #include "design/defragment.h"
+#include "core/type_codes.h"
 
 namespace kel {
 namespace {
@@ -224,7 +225,7 @@ void BazaPodataka_SignalLine_Delete(std::int32_t line, const std::string& mode) 
       const std::int32_t position = deleted.OLVpoz_do;
       if (userRequest && object > 0 && position > 0 && decltype(T_Object)::inRange(object)) {
         const ObjectRecord& target = std::as_const(T_Object)[object];
-        if (target.ID_T_TObj == 1) {
+        if (target.ID_T_TObj == kTypeSubModule) {
           if (target.Stanje_Out_ps.empty()) {
             BazaPodataka_Signal_Delete_OslobadjanjePorta(s, line, 1);
           } else if (target.Stanje_Out_ps == "1") {

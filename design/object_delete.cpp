@@ -20,6 +20,7 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/window_services.h"
+#include "core/type_codes.h"
 #include "design/marks.h"
 #include "design/signal_delete.h"
 #include "design/submodule_delete.h"
@@ -29,11 +30,6 @@ namespace kel {
 
 namespace {
 
-constexpr std::int16_t kTypeSubModule = 1;
-constexpr std::int16_t kTypeScreenStartPort = 2;
-constexpr std::int16_t kTypeScreenEndPort = 3;
-constexpr std::int16_t kTypeMemory = 7;
-constexpr std::int16_t kTypeUndefPortTriState = 9;
 constexpr std::int16_t kUndefPortOutputConnector = 2;
 
 // Stanje_Out_ps of a sub-module object that stands for a Port Module.

@@ -16,6 +16,8 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_work.h"
+#include "core/type_codes.h"
+#include "core/textlines.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluator_dispatch.h"
 
@@ -24,11 +26,6 @@ namespace kel {
 namespace {
 
 // Type codes of the special objects that the insertion treats apart.
-constexpr std::int16_t kTypeSubModule = 1;
-constexpr std::int16_t kTypeScreenStartPort = 2;
-constexpr std::int16_t kTypeBus = 4;
-constexpr std::int16_t kTypeGenerator = 6;
-constexpr std::int16_t kTypeMemory = 7;
 
 // Function kind of the equation evaluator.
 constexpr std::int16_t kFunctionKindLogExp = 2;
@@ -96,11 +93,6 @@ constexpr PaletteName kPaletteNames[] = {
     {"S-COUNTER", 2116},
 };
 
-std::string upperCase(const std::string& text) {
-  std::string out = text;
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 // The first outputs of a new object: one "X" (class "K") or "0" (class "S") per hexadecimal
 // digit of the type's output connectors as declared; empty for the other classes.
@@ -133,9 +125,9 @@ bool roomForObject(std::int16_t typeCode) {
 
 std::int16_t fn_BazaPodataka_Object_Insert_TipObjekta(const std::string& name) {
   try {
-    const std::string wanted = upperCase(name);
+    const std::string wanted = upper(name);
     for (const PaletteName& entry : kPaletteNames)
-      if (upperCase(entry.name) == wanted) return entry.code;
+      if (upper(entry.name) == wanted) return entry.code;
     return 0;
   } catch (...) {
     MsgCriticalCaught("fn_BazaPodataka_Object_Insert_TipObjekta", "[1]", "END");

@@ -23,6 +23,7 @@
 #include "platform/services.h"
 #include "simulation/bus_links.h"
 #include "design/defragment.h"
+#include "core/type_codes.h"
 
 namespace kel {
 namespace {
@@ -32,10 +33,6 @@ constexpr char kCrLf[] = "\r\n";
 // ---------------------------------------------------------------------------------------------
 // Texts of the checks and the command (English, Serbian).
 
-struct Text {
-  const char* english;
-  const char* serbian;
-};
 
 constexpr char kCheckCode[] = "Message=340:";
 constexpr char kCheckTitle[] = "Conditions Checking for Deleting Signal";
@@ -44,7 +41,7 @@ constexpr char kDeleteSignalTitle[] = "Delete Signal";
 // Refusals of a port, by PortTip (1, 2, 11 or 6, 12 or 7, any other), with their steps.
 struct PortRefusal {
   const char* step;
-  Text text;
+  BilingualText text;
 };
 constexpr PortRefusal kPortMainIn = {
     "1.1",
@@ -72,49 +69,49 @@ constexpr PortRefusal kPortOther = {
     "1.9",
     {"The selected signal is a 'Port'. It is NOT allowed to delete the signal.",
      "Izabrani signal je 'Port'. NIJE dozvoljeno brisanje signala."}};
-constexpr Text kCanceled = {"Operation is canceled.", "Operacija se obustavlja."};
-constexpr Text kClosing = {"It is NOT allowed to delete the signal. Operation is canceled.",
+constexpr BilingualText kCanceled = {"Operation is canceled.", "Operacija se obustavlja."};
+constexpr BilingualText kClosing = {"It is NOT allowed to delete the signal. Operation is canceled.",
                            "NIJE dozvoljeno brisanje signala. Operacija se obustavlja."};
 
-constexpr Text kImplicitClone = {
+constexpr BilingualText kImplicitClone = {
     "The selected signal is a 'Implicit Clone'. If you want to delete the signal, disconnect the "
     "signal from 'Master' signal.",
     "Izabrani signal je 'Implicit Clone'. Ako zelite da obrisete signal, odvojite signal od "
     "'Master' signala."};
-constexpr Text kMasterPrefix = {"The selected signal is a 'Master' signal for at least ONE '",
+constexpr BilingualText kMasterPrefix = {"The selected signal is a 'Master' signal for at least ONE '",
                                 "Izabrani signal je 'Master' signal za bar JEDAN '"};
-constexpr Text kExplicit = {"Explicit", "Explicit"};
-constexpr Text kCloneSuffix = {" Clone' signal.", " Clone' signal."};
-constexpr Text kMasterOfPartClone = {
+constexpr BilingualText kExplicit = {"Explicit", "Explicit"};
+constexpr BilingualText kCloneSuffix = {" Clone' signal.", " Clone' signal."};
+constexpr BilingualText kMasterOfPartClone = {
     "The selected signal is a 'Master' signal for at least ONE 'Explicit PartClone' signal.",
     "Izabrani signal je 'Master' signal za bar JEDAN 'Explicit PartClone' signal."};
-constexpr Text kExternalBus = {"The selected BUS signal has connected External BUS signal.",
+constexpr BilingualText kExternalBus = {"The selected BUS signal has connected External BUS signal.",
                                "Izabrani BUS signal ima povezan External BUS signal."};
-constexpr Text kConnectedQuestion = {
+constexpr BilingualText kConnectedQuestion = {
     "The selected signal is a BUS signal with at least ONE connected signal.",
     "Izabrani signal je BUS signal sa bar JEDNIM povezanim signalom."};
-constexpr Text kConnectedConfirm = {
+constexpr BilingualText kConnectedConfirm = {
     "Are you sure you want to delete BUS signal and ALL connected signals?",
     "Da li ste sigurni da zelite da obrisete BUS signal i SVE povezane signale?"};
-constexpr Text kConnectedDeclined = {
+constexpr BilingualText kConnectedDeclined = {
     "The selected signal is a BUS signal with at least ONE connected signal. Operation is "
     "canceled.",
     "Izabrani signal je BUS signal sa bar JEDNIM povezanim signalom. Operacija se obustavlja."};
-constexpr Text kMasterOfConnected = {
+constexpr BilingualText kMasterOfConnected = {
     "The selected signal is a 'Master' signal for at least ONE 'Explicit Clone/PartClone' signal.",
     "Izabrani signal je 'Master' signal za bar JEDAN 'Explicit Clone/PartClone' signal."};
-constexpr Text kInternalQuestion = {
+constexpr BilingualText kInternalQuestion = {
     "The selected signal is a BUS signal with at least ONE connected 'Internal BUS' signal.",
     "Izabrani signal je BUS signal sa bar JEDNIM povezanim 'Internal BUS' signalom."};
-constexpr Text kInternalConfirm = {
+constexpr BilingualText kInternalConfirm = {
     "Are you sure you want to disconnect 'Internal BUS' signal(s) and delete BUS signal?",
     "Da li ste sigurni da zelite da odvojite 'Internal BUS' signal(e) i obrisete BUS signal?"};
-constexpr Text kInternalDeclined = {
+constexpr BilingualText kInternalDeclined = {
     "The selected signal is a BUS signal with at least ONE connected 'Internal BUS' signal. "
     "Operation is canceled.",
     "Izabrani signal je BUS signal sa bar JEDNIM povezanim 'Internal BUS' signalom. Operacija se "
     "obustavlja."};
-constexpr Text kDeleteQuestion = {"Are you sure you want to delete ",
+constexpr BilingualText kDeleteQuestion = {"Are you sure you want to delete ",
                                   "Da li ste sigurni da zelite da obrisete "};
 
 // ---------------------------------------------------------------------------------------------
@@ -237,7 +234,7 @@ HiddenTriState hiddenTriStateOfInput(std::int32_t signal) {
     if (link.ID_T_Conn != 1 || link.ID_T_Signal != signal) continue;
     if (!T_Object.isLive(link.ID_T_Obj)) continue;
     const ObjectRecord& object = std::as_const(T_Object)[link.ID_T_Obj];
-    if (object.ID_T_TObj != 9) continue;
+    if (object.ID_T_TObj != kTypeUndefPortTriState) continue;
     found.input = signal;
     found.output = 0;
     const std::int32_t outputRow = object.ID_Ti_ObjSig_UL_od + 1;
@@ -248,9 +245,9 @@ HiddenTriState hiddenTriStateOfInput(std::int32_t signal) {
   return found;
 }
 
-// Taster_TransferSigNotSign_ForSigUlazUndefPortTriState: the module hierarchy's procedure when it
-// is installed, else the same from the tables.
-void transferSigNotSign(std::int32_t signal, std::int16_t renew) {
+// Taster_TransferSigNotSign_ForSigUlazUndefPortTriState from the tables: the input's inversion
+// flag carried across its hidden tri-state (the renew flag changes nothing here).
+void transferSigNotSign(std::int32_t signal, std::int16_t /*renew*/) {
   const HiddenTriState structure = hiddenTriStateOfInput(signal);
   if (structure.input >= 1 && signalInRange(structure.output) && structure.output >= 1)
     T_Signal[structure.output].SigNotSign = sig(structure.input).SigNotSign;

@@ -87,7 +87,7 @@ bool fn_SignalDeletionRunning(std::int32_t signal);
 void Taster_mnu_PM_Signal_DeleteSignal(std::int32_t signal, std::int32_t line, std::int16_t ask,
                                        std::int16_t check);
 
-// Start state of this group (tests): verdict -1/-1, empty dot stack, hooks unset.
+// Start state of this group (tests): verdict -1/-1, empty dot stack.
 void resetSignalDeleteValues();
 
 }  // namespace kel

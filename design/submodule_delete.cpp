@@ -15,14 +15,13 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
+#include "core/type_codes.h"
 #include "design/marks.h"
 
 namespace kel {
 
 namespace {
 
-constexpr std::int16_t kTypeSubModule = 1;
-constexpr std::int16_t kTypeMemory = 7;
 constexpr std::int32_t kBusKind = -1;        // TipSignala of a bus
 constexpr std::int32_t kUnboundClone = -1;   // LinkLineIDX of an implicit clone without a line
 constexpr std::int16_t kFullWordWidth = 16;  // a memory of this width holds one object

@@ -24,6 +24,7 @@
 #include "files/module_import.h"
 #include "simulation/bus_links.h"
 #include "core/window_services.h"
+#include "core/type_codes.h"
 
 namespace kel {
 
@@ -31,52 +32,47 @@ namespace {
 
 constexpr char kCrLf[] = "\r\n";
 constexpr char kReplaceCode[] = "Message=635:";
-constexpr std::int16_t kTypeUndefPortTriState = 9;
 
 // The message texts of the checks and of the spot-ID translation, in both languages.
-struct Text {
-  const char* english;
-  const char* serbian;
-};
-constexpr Text kCanceled = {"Operation is canceled.", "Operacija se obustavlja."};
-constexpr Text kSpotZero = {
+constexpr BilingualText kCanceled = {"Operation is canceled.", "Operacija se obustavlja."};
+constexpr BilingualText kSpotZero = {
     "The Module has at least ONE signal with SpotID=0, and with connection to signal outside the "
     "module.\r\nPlease, set the SpotID>0, and try again.",
     "Modul ima bar JEDAN signal sa SpotID=0, i sa vezom ka signalu van modula.\r\n"
     "Molim, postavite SpotID>0, i pokusajte ponovo."};
-constexpr Text kNoSpotInNew = {"There is not signal with SpotID in new module.",
+constexpr BilingualText kNoSpotInNew = {"There is not signal with SpotID in new module.",
                                "U novom modulu ne postoji signal sa SpotID."};
-constexpr Text kSpotTypes = {
+constexpr BilingualText kSpotTypes = {
     "The Signals with equal SpotIDs have to have equal type (Input or Output).",
     "Signali sa jednakim SpotID moraju biti istog tipa (Ulaz ili Izlaz)."};
-constexpr Text kSpotBits = {"The Signals with equal SpotIDs have different number of bits.",
+constexpr BilingualText kSpotBits = {"The Signals with equal SpotIDs have different number of bits.",
                             "Signali sa jednakim SpotID imaju razlicit broj bitova."};
-constexpr Text kTwoClaims = {"There are at least TWO signals, from original system and new module,",
+constexpr BilingualText kTwoClaims = {"There are at least TWO signals, from original system and new module,",
                              "Postoje bar DVA signala, iz originalnog sistema i novog modula,"};
-constexpr Text kSameSpot = {"with the same original SpotIDs", "sa istim originalnim SpotID"};
-constexpr Text kParticipate = {
+constexpr BilingualText kSameSpot = {"with the same original SpotIDs", "sa istim originalnim SpotID"};
+constexpr BilingualText kParticipate = {
     "The signal(s) from new module PARTICIPATE in reconnecting signals.\r\n"
     "Operation is completed without ANY translating new module signal(s) SpotID(s) to original "
     "values.\r\nPlease, check values for SpotIDs.",
     "Signal(i) iz novog modula UCESTVUJU u prevezivanju signala.\r\n"
     "Operacija je zavrsena BEZ prevodjenja SpotID signala novog modula u originalne vrednosti.\r\n"
     "Molim, proverite vrednosti SpotID."};
-constexpr Text kNotParticipate = {
+constexpr BilingualText kNotParticipate = {
     "The signal(s) from new module DID NOT participate in reconnecting signals.\r\n"
     "Operation is completed without translating SOME new module signal(s) SpotID(s) to original "
     "values.\r\nPlease, check values for SpotIDs.",
     "Signal(i) iz novog modula NISU ucestvovali u prevezivanju signala.\r\n"
     "Operacija je zavrsena bez prevodjenja NEKIH SpotID signala novog modula u originalne "
     "vrednosti.\r\nMolim, proverite vrednosti SpotID."};
-constexpr Text kFewPortsHead = {"Module/SubModule for replacing have not enough ",
+constexpr BilingualText kFewPortsHead = {"Module/SubModule for replacing have not enough ",
                                 "Modul/SubModul za zamenu nema dovoljno "};
-constexpr Text kFewPortsTail = {" ports. Operation is canceled.",
+constexpr BilingualText kFewPortsTail = {" ports. Operation is canceled.",
                                 " portova. Operacija se obustavlja."};
-constexpr Text kPortBitsHead = {"At least ONE ", "Bar JEDAN "};
-constexpr Text kPortBitsTail = {" port of new Module/SubModule has wrong number of bits.",
+constexpr BilingualText kPortBitsHead = {"At least ONE ", "Bar JEDAN "};
+constexpr BilingualText kPortBitsTail = {" port of new Module/SubModule has wrong number of bits.",
                                 " port novog Modula/SubModula ima pogresan broj bitova."};
 
-void refuse(const Text& head, const std::string& detail, std::int16_t kind,
+void refuse(const BilingualText& head, const std::string& detail, std::int16_t kind,
             const std::string& step) {
   GMsgBoxText(head.english + detail, head.serbian + detail, kind, "Edit", -1,
               std::string(kReplaceCode) + step);
@@ -627,8 +623,8 @@ void Taster_ReplaceMod_SpotIDTranslation() {
     if (other == 0) other = v;
   }
 
-  auto head = [](const Text& text, std::int32_t v, bool english) {
-    const Text& same = kSameSpot;
+  auto head = [](const BilingualText& text, std::int32_t v, bool english) {
+    const BilingualText& same = kSameSpot;
     return std::string(english ? text.english : text.serbian) + kCrLf + std::string(35, ' ') +
            (english ? same.english : same.serbian) + " (SpotID=" + std::to_string(v) + ")." + kCrLf;
   };

@@ -76,39 +76,35 @@ namespace {
 constexpr char kCrLf[] = "\r\n";
 
 // A message in both languages.
-struct Message {
-  const char* english;
-  const char* serbian;
-};
 
 constexpr char kCodeTemplate[] = "Message=408:";
 constexpr char kCodeExport[] = "Message=410:";
 constexpr char kCodeImport[] = "Message=420:";
 
-constexpr Message kMsgAccess = {
+constexpr BilingualText kMsgAccess = {
     "There is a problem with accessing the selected Path/File.\r\n"
     "Path/File is in use or folder is protected.",
     "Postoji problem sa pristupom izabranoj putanji/datoteci.\r\n"
     "Datoteka je u upotrebi ili je folder zasticen."};
-constexpr Message kMsgAfterContent = {"Bad file line after [CONTENT]: '",
+constexpr BilingualText kMsgAfterContent = {"Bad file line after [CONTENT]: '",
                                       "Neispravan red datoteke posle [CONTENT]: '"};
-constexpr Message kMsgBadLine = {"Bad file line: '", "Neispravan red datoteke: '"};
-constexpr Message kMsgCanceledTail = {"'. The operation is canceled.",
+constexpr BilingualText kMsgBadLine = {"Bad file line: '", "Neispravan red datoteke: '"};
+constexpr BilingualText kMsgCanceledTail = {"'. The operation is canceled.",
                                       "'. Operacija se obustavlja."};
-constexpr Message kMsgDuplicated = {"Duplicated line: '", "Ponovljen red: '"};
-constexpr Message kMsgNotCanceledTail = {"'. The operation is NOT canceled.",
+constexpr BilingualText kMsgDuplicated = {"Duplicated line: '", "Ponovljen red: '"};
+constexpr BilingualText kMsgNotCanceledTail = {"'. The operation is NOT canceled.",
                                          "'. Operacija se NE obustavlja."};
-constexpr Message kMsgBadAddress = {"Bad HEX address value: '", "Neispravna HEX adresa: '"};
-constexpr Message kMsgBadData = {"Bad HEX data value: '", "Neispravan HEX podatak: '"};
-constexpr Message kMsgBadWidth = {
+constexpr BilingualText kMsgBadAddress = {"Bad HEX address value: '", "Neispravna HEX adresa: '"};
+constexpr BilingualText kMsgBadData = {"Bad HEX data value: '", "Neispravan HEX podatak: '"};
+constexpr BilingualText kMsgBadWidth = {
     "Bad system data for memory module (globSpMemoryDATAlines). The operation is canceled.",
     "Neispravni sistemski podaci memorijskog modula (globSpMemoryDATAlines). Operacija se "
     "obustavlja."};
-constexpr Message kMsgImportDone = {"Memory module data import is done.",
+constexpr BilingualText kMsgImportDone = {"Memory module data import is done.",
                                     "Unos podataka memorijskog modula je zavrsen."};
-constexpr Message kMsgImportCanceled = {"Memory module data import is canceled.",
+constexpr BilingualText kMsgImportCanceled = {"Memory module data import is canceled.",
                                         "Unos podataka memorijskog modula je obustavljen."};
-constexpr Message kMsgImportFailure = {
+constexpr BilingualText kMsgImportFailure = {
     "There are some problems with Memory Content file. Check the file format and content. The "
     "operation is canceled.",
     "Postoje problemi sa datotekom sadrzaja memorije. Proverite format i sadrzaj datoteke. "
@@ -144,19 +140,13 @@ constexpr std::int32_t kTrackMark = 0x4B4D454D;
 // The three content states.
 constexpr const char* kAllStates[] = {kStateInitial, kStateCurrent, kStateTcurr};
 
-std::string upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
 
-void report(const Message& head, const std::string& quoted, const Message& tail, std::int16_t kind,
+void report(const BilingualText& head, const std::string& quoted, const BilingualText& tail, std::int16_t kind,
             const std::string& code) {
   GMsgBoxText(head.english + quoted + tail.english, head.serbian + quoted + tail.serbian, kind,
               "Misc", -1, code);
 }
-void report(const Message& message, std::int16_t kind, const std::string& code) {
+void report(const BilingualText& message, std::int16_t kind, const std::string& code) {
   GMsgBoxText(message.english, message.serbian, kind, "Misc", -1, code);
 }
 
@@ -461,7 +451,7 @@ void ImEx_MemoryImport(const std::string& path) {
     if (!reader->isOpen()) throw Failure(53, kProgramName, "File not found");
 
     const std::string code = kCodeImport;
-    const auto stop = [&](const Message& head, const std::string& quoted, const char* lineStep) {
+    const auto stop = [&](const BilingualText& head, const std::string& quoted, const char* lineStep) {
       ImEx_MemoryAllowedLines("SVE");
       report(head, quoted, kMsgCanceledTail, kMsgCritical, code + lineStep);
       globImportMemoryOK = 0;

@@ -23,6 +23,7 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
+#include "core/type_codes.h"
 #include "files/project_fields.h"
 #include "files/project_format.h"
 #include "files/project_reader.h"
@@ -36,9 +37,6 @@ namespace kel {
 namespace {
 
 constexpr std::int32_t kSpotIdCount = 131072;
-constexpr std::int16_t kTypeSubModule = 1;
-constexpr std::int16_t kTypeScreenStartPort = 2;
-constexpr std::int16_t kTypeScreenEndPort = 3;
 
 constexpr char kMsg430English[] =
     "There are more than ONE clock in Imported Module/SubModule.\r\n"

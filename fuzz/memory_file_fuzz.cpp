@@ -22,6 +22,7 @@
 #include "simulation/memory_dump.h"
 #include "simulation/memory_eval.h"
 #include "files/memory_file.h"
+#include "core/type_codes.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void placeMemories() {
   for (std::int16_t width : {1, 2, 4, 8, 16}) {
     std::string lanes;
     for (int k = 1; k <= 16 / width; ++k) {
-      if (!T_Object_Insert("Sp-Memory", 1, kMemoryTypeCode, 0, 0, "", "0000", "", 0, 32767,
+      if (!T_Object_Insert("Sp-Memory", 1, kTypeMemory, 0, 0, "", "0000", "", 0, 32767,
                            width == 16 ? -1 : width, "", "", -1)) {
         __builtin_trap();
       }

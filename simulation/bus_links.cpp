@@ -15,6 +15,7 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
+#include "core/type_codes.h"
 #include "platform/services.h"
 
 namespace kel {
@@ -22,7 +23,6 @@ namespace kel {
 namespace {
 
 // Type code of the hidden tri-state of an undefined IN port.
-constexpr std::int16_t kTypeHiddenTriState = 9;
 // Connector numbers of its input and output.
 constexpr std::int16_t kHiddenTriStateIn = 1;
 constexpr std::int16_t kHiddenTriStateOut = 2;

@@ -62,7 +62,7 @@ void Taster_OutBus2Bus_DisConnecting(std::int32_t outerBus, std::int32_t innerBu
 // -1 or globSigNameChanged is -1.
 void Taster_mnu_PM_Signal_ImplClnSync_NameDesc(std::int16_t force);
 
-// Start state of this group (tests): empty tree table, flags 0, default hook.
+// Start state of this group (tests): empty tree table, flags 0.
 void resetBusLinkValues();
 
 }  // namespace kel

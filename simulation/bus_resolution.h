@@ -2,8 +2,8 @@
 // the ROOT of its bus tree (a tree is a BUS with the BUSes of sub-modules linked to it,
 // simulation/bus_links.h); the level of every tree; and the value of every tree in each tick:
 // "Z" when nothing drives it, the driven value when every driver that is not "Z" agrees, "X"
-// otherwise. The preparation (simulation/preparation.h) fills and levels the table through its
-// bus hooks, which this file installs; the clock tick resolves the buses after every level.
+// otherwise. The preparation (simulation/preparation.h) fills and levels the table; the clock tick
+// resolves the buses after every level.
 #pragma once
 
 #include <cstdint>

@@ -16,6 +16,7 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_work.h"
+#include "core/type_codes.h"
 #include "simulation/bus_links.h"
 #include "simulation/memory_content.h"
 
@@ -23,8 +24,6 @@ namespace kel {
 
 namespace {
 
-constexpr std::int16_t kTypeScreenStartPort = 2;
-constexpr std::int16_t kTypeScreenEndPort = 3;
 constexpr std::int32_t kMemorySlots = 65;
 constexpr std::int32_t kWordsPerRow = 32;
 constexpr std::int32_t kAddresses = 65536;

@@ -58,7 +58,7 @@ void Taster_SignalGraph_ExitDialogWithNewSigIDX();
 // oldest time of a wrapped ring rounded up to a multiple of 5); -1 and -1 when nothing is recorded.
 void Taster_SignalGraph_RangeClocks();
 
-// Start state of the bookkeeping and view values (tests); the hooks stay.
+// Start state of the bookkeeping and view values (tests).
 void resetHistoryRing();
 
 }  // namespace kel

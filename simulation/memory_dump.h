@@ -46,7 +46,7 @@ std::string SpMemoryDump(std::int16_t memoryIdx, const std::string& state);
 // globUnosHEX4_BIN, _DEC and _HEX; a character that is no hexadecimal digit gives address 0.
 void globUnos_HEX4();
 
-// The start state of the globals above (tests and New Project); the field hook stays.
+// The start state of the globals above (tests and New Project).
 void resetMemoryDumpState();
 
 }  // namespace kel

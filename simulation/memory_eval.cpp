@@ -11,6 +11,7 @@
 #include "core/tables_design.h"
 #include "simulation/evaluation.h"
 #include "simulation/memory_content.h"
+#include "core/type_codes.h"
 
 namespace kel {
 namespace {
@@ -82,7 +83,7 @@ void Simulacija_Obrada_TipFun_Memorija(std::int32_t objectIdx) {
     step = "[2]";
     const std::int16_t expandConn = std::as_const(T_Object)[objectIdx].ExpandConn;
     step = "[3]";
-    SimulacijaPripremaVrednostiSignala(kMemoryTypeCode, objectIdx, -1);
+    SimulacijaPripremaVrednostiSignala(kTypeMemory, objectIdx, -1);
     step = "[4.1]";
     const std::string& cs = reg(kRowCs).value;
     step = "[4.2]";

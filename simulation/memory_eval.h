@@ -1,3 +1,4 @@
+#include "core/type_codes.h"
 // The memory module's evaluator: at each evaluation of a memory object (type 7) it reads the
 // addressed word of its memory's current content onto DATAout and, when asked, writes DATAin
 // into its lane of that word. The evaluator dispatch calls it during the clock tick and once
@@ -9,7 +10,6 @@
 namespace kel {
 
 // Connectors of the memory module: cs, oe, rd (active 0), wr (active 0), ADR, DATAin, DATAout.
-inline constexpr std::int16_t kMemoryTypeCode = 7;
 
 // Evaluates memory object `objectIdx`: selects its memory as the current memory (which stays
 // selected afterwards), sets DATAout (zero when not enabled, "X" when cs, oe, rd or ADR is

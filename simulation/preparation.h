@@ -34,16 +34,12 @@ inline auto& Ts_ROOTs_cur = Ts_ROOT_cur;
 // ---------------------------------------------------------------------------------------------
 // The simulation message box (TextMsgSimul of the editor window). Its text is held here so that
 // the engine can write it before the window exists; the window shows it and is told of every
-// change through the hook.
+// change through its window services (core/window_services.h).
 
 inline std::string globTextMsgSimul;
 // Appends `text` and a line break (CR LF) to the box; a box holding more than 14000 characters is
 // emptied first.
 void GraphEdit_Poruka(const std::string& text);
-
-// ---------------------------------------------------------------------------------------------
-// The bus resolution table's steps, reached through hooks that their owner sets. Unset hooks do
-// nothing (buses then keep no level of their own).
 
 
 // ---------------------------------------------------------------------------------------------
@@ -57,7 +53,7 @@ void Simulacija_Priprema_CloneSignali_PlusBus(std::int32_t signal, std::int16_t 
                                               std::int16_t depth);
 
 // Restores the globals of this file and of the evaluation order to the start state (tests and
-// New Project). The hooks stay.
+// New Project).
 void resetPreparation();
 
 }  // namespace kel

@@ -3,8 +3,8 @@
 // Simulacija_Running runs a number of clock ticks and stops early when a trigger fires. The
 // editing commands, the project commands, the start-up and the simulation toolbar call them.
 // The drawing steps (recolouring lines, refilling the property panel, repainting the shown
-// screen) belong to the windows and are reached through hooks that they set; unset hooks do
-// nothing.
+// screen) belong to the editor window and are reached through its window services
+// (core/window_services.h).
 #pragma once
 
 #include <cstdint>
@@ -45,7 +45,7 @@ void Simulacija_Running(const std::string& mode, std::int32_t count, std::int16_
 // The English text of message 920 for the trigger that fired (event code, signal, current time).
 std::string fn_TriggerStopMessage(std::int16_t eventCode, std::int32_t signal);
 
-// Start state of this group (tests and program start); the hooks stay.
+// Start state of this group (tests and program start).
 void resetRunControl();
 
 }  // namespace kel

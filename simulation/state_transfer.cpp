@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "core/tables_design.h"
+#include "core/type_codes.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
 #include "simulation/snapshots.h"
@@ -17,7 +18,6 @@ namespace kel {
 
 namespace {
 
-constexpr std::int16_t kTypeGenerator = 6;
 constexpr std::int32_t kMemoryRows = 2048;
 
 // The slot groups: slots 1..8, 9..10 and 11..12.

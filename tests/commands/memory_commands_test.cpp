@@ -22,6 +22,7 @@
 #include "simulation/memory_eval.h"
 #include "files/memory_file.h"
 #include "simulation/simulation_fixture.h"
+#include "core/type_codes.h"
 
 namespace kel {
 namespace {
@@ -69,7 +70,7 @@ class MemoryCommands : public testing::SimulationTest {
 
   // A 16-bit memory object with its record, selected on the canvas and current.
   std::int32_t selectNewMemory() {
-    const std::int32_t object = placeObject(kMemoryTypeCode, {}, -1);
+    const std::int32_t object = placeObject(kTypeMemory, {}, -1);
     EXPECT_TRUE(T_SpMemory_Insert(16, 16, std::to_string(object), 0, "", ""));
     globSelObjectIDX = object;
     Taster_SET_globSpMemoryIDX(object);
@@ -239,7 +240,7 @@ TEST_F(MemoryCommands, ImportMarksTheProjectChangedOnlyWhenItGoesThrough) {
 }
 
 TEST_F(MemoryCommands, ObjectWithoutMemoryNeverEndsTheProgram) {
-  globSelObjectIDX = placeObject(kMemoryTypeCode, {}, -1);  // no memory record lists it
+  globSelObjectIDX = placeObject(kTypeMemory, {}, -1);  // no memory record lists it
   backend->answerNextFileDialog(path("e.mem"));
   Taster_mnuFile_Project_MEMExport();
   EXPECT_EQ(globExportMemoryOK, 0);

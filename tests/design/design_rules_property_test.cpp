@@ -21,6 +21,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "core/type_codes.h"
 #include "design/design_rules_fixture.h"
 #include "design/line_delete.h"
 #include "design/object_delete.h"
@@ -34,9 +35,6 @@
 namespace kel {
 namespace {
 
-constexpr std::int16_t kTypeSubModule = 1;
-constexpr std::int16_t kTypeBus = 4;
-constexpr std::int16_t kTypeMemory = 7;
 
 const char* const kPaletteChoices[] = {"K-NOT", "K-AND2", "K-OR3",     "S-DFF",
                                        "K-ADD", "Sp-BUS", "Sp-Memory", "Sp-TriState"};

@@ -23,6 +23,7 @@
 #include "simulation/memory_content.h"
 #include "simulation/memory_eval.h"
 #include "simulation/simulation_fixture.h"
+#include "core/type_codes.h"
 
 namespace kel {
 namespace {
@@ -56,7 +57,7 @@ class MemoryFile : public testing::SimulationTest {
 
   // Places a memory object of `width` with its own record and makes it current.
   std::int32_t placeCurrentMemory(std::int16_t width) {
-    const std::int32_t object = placeObject(kMemoryTypeCode, {}, width == 16 ? -1 : width);
+    const std::int32_t object = placeObject(kTypeMemory, {}, width == 16 ? -1 : width);
     EXPECT_TRUE(T_SpMemory_Insert(16, width, std::to_string(object), 0, "", ""));
     Taster_SET_globSpMemoryIDX(object);
     return object;
@@ -147,8 +148,8 @@ TEST_F(MemoryFile, ExportOfAnAllZeroMemoryIsTheHeaderOnly) {
 
 TEST_F(MemoryFile, ExportWritesTheLaneAndReadsBackExactly) {
   // Two 8-bit objects share one record; the export of lane 2 skips words whose lane is 0.
-  const std::int32_t left = placeObject(kMemoryTypeCode, {}, 8);
-  const std::int32_t right = placeObject(kMemoryTypeCode, {}, 8);
+  const std::int32_t left = placeObject(kTypeMemory, {}, 8);
+  const std::int32_t right = placeObject(kTypeMemory, {}, 8);
   ASSERT_TRUE(
       T_SpMemory_Insert(16, 8, std::to_string(left) + "," + std::to_string(right), 0, "", ""));
   const std::int16_t record = T_SpMemory_LastIDX;
@@ -287,7 +288,7 @@ TEST_F(MemoryFile, NarrowWidthsTakeTheirPartOfTheData) {
       {2, 8, "000B", "0003"}, {8, 2, "1234", "0034"}, {8, 1, "12", "1200"},
   };
   for (const Case& c : cases) {
-    const std::int32_t object = placeObject(kMemoryTypeCode, {}, c.width);
+    const std::int32_t object = placeObject(kTypeMemory, {}, c.width);
     std::string lanes;
     for (int k = 1; k <= 16 / c.width; ++k)
       lanes += (k > 1 ? "," : "") + (k == c.lane ? std::to_string(object) : std::string("0"));
@@ -305,8 +306,8 @@ TEST_F(MemoryFile, NarrowWidthsTakeTheirPartOfTheData) {
 }
 
 TEST_F(MemoryFile, NarrowClearLeavesOtherLanes) {
-  const std::int32_t first = placeObject(kMemoryTypeCode, {}, 4);
-  const std::int32_t second = placeObject(kMemoryTypeCode, {}, 4);
+  const std::int32_t first = placeObject(kTypeMemory, {}, 4);
+  const std::int32_t second = placeObject(kTypeMemory, {}, 4);
   ASSERT_TRUE(T_SpMemory_Insert(
       16, 4, std::to_string(first) + "," + std::to_string(second) + ",0,0", 0, "", ""));
   const std::int16_t record = T_SpMemory_LastIDX;
@@ -388,9 +389,9 @@ TEST_F(MemoryFile, AllowedLinesInTheirOrder) {
 TEST_F(MemoryFile, ImportFollowsTheMemoryAcrossDefragmentation) {
   // Two 8-bit memories in records of their own, with a freed object before them: the
   // defragmentation renumbers the objects and packs both lanes into one record.
-  const std::int32_t gone = placeObject(kMemoryTypeCode, {}, 8);
-  const std::int32_t first = placeObject(kMemoryTypeCode, {}, 8);
-  const std::int32_t second = placeObject(kMemoryTypeCode, {}, 8);
+  const std::int32_t gone = placeObject(kTypeMemory, {}, 8);
+  const std::int32_t first = placeObject(kTypeMemory, {}, 8);
+  const std::int32_t second = placeObject(kTypeMemory, {}, 8);
   ASSERT_TRUE(T_SpMemory_Insert(16, 8, std::to_string(first) + ",0", 0, "", ""));
   ASSERT_TRUE(T_SpMemory_Insert(16, 8, std::to_string(second) + ",0", 0, "", ""));
   ASSERT_TRUE(T_Object_Delete(gone));

@@ -9,6 +9,7 @@
 
 #include "simulation/memory_content.h"
 #include "simulation_fixture.h"
+#include "core/type_codes.h"
 
 namespace kel {
 namespace {
@@ -27,7 +28,7 @@ class MemoryEval : public testing::SimulationTest {
   // A memory object (inputs cs, oe, rd, wr, ADR, DATAin) of data width `width`.
   static std::int32_t placeMemory(const std::vector<testing::InputValue>& inputs,
                                   std::int16_t width = 16, const std::string& objNotSign = "") {
-    return placeObject(kMemoryTypeCode, inputs, width == 16 ? -1 : width, objNotSign);
+    return placeObject(kTypeMemory, inputs, width == 16 ? -1 : width, objNotSign);
   }
   // A memory record of `width` listing `objects`; returns its index.
   static std::int16_t addRecord(std::int16_t width, const std::string& objects) {
