@@ -25,27 +25,14 @@ class FileCommands : public ProjectFileTest {
  protected:
   void SetUp() override {
     ProjectFileTest::SetUp();
-    resetFileCommandState();
     globFileFilterProject = kProjectFilter;
     globRegSettStart = globRegSett;
-    globSaveProjectOK = -1;
-    globSaveAsRequired = 0;
-    globProjectChanged = 0;
-    globSimulationRan = 0;
     windowServices().pointer.editorHourglass = [this] { pointers += "E"; };
     windowServices().pointer.hourglass = [this] { pointers += "H"; };
     windowServices().pointer.normal = [this] { pointers += "N"; };
     windowServices().mainWindow.showProjectFileName = [this](const std::string& name) {
       shownNames.push_back(name);
     };
-    resetMessageService();
-  }
-  void TearDown() override {
-    windowServices() = {};
-    globFileFilterProject.clear();
-    globRegSettStart.clear();
-    resetFileCommandState();
-    ProjectFileTest::TearDown();
   }
 
   static std::string otherSeparatorMode() { return globRegSett == "ZAREZ" ? "TACKA" : "ZAREZ"; }

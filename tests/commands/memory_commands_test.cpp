@@ -40,12 +40,6 @@ class MemoryCommands : public testing::SimulationTest {
  protected:
   void SetUp() override {
     SimulationTest::SetUp();
-    resetMemoryContentState();
-    resetMemoryFileState();
-    resetMessageService();
-    resetMemoryCommandState();
-    resetShownScreenValues();
-    globProjectChanged = 0;
     globRegSettStart = globRegSett;
     windowServices().pointer.hourglass = [this] { pointers += "H"; };
     windowServices().pointer.normal = [this] { pointers += "N"; };
@@ -55,16 +49,9 @@ class MemoryCommands : public testing::SimulationTest {
   }
   void TearDown() override {
     std::system(("rm -rf '" + dir_ + "'").c_str());
-    windowServices() = {};
+    // The number-text settings are the process's own, outside the program's reset.
     forceSystemDecimalSeparator('\0');
     Init_RegSett();
-    resetMemoryContentState();
-    resetMemoryFileState();
-    resetMessageService();
-    resetMemoryCommandState();
-    resetShownScreenValues();
-    globProjectChanged = 0;
-    globRegSettStart.clear();
     SimulationTest::TearDown();
   }
 

@@ -27,12 +27,6 @@ class SubModuleAddTest : public ProjectFileTest {
  protected:
   void SetUp() override {
     ProjectFileTest::SetUp();
-    resetModuleImportValues();
-    resetAddModuleValues();
-    resetSubModuleSymbolState();
-    resetMemoryCommandState();
-    resetWorkTables();
-    resetObjectInsertValues();
     globPortFirstOffset = 345;
     globPortSpacing = 200;
     globPortSymbolExtra = 80;

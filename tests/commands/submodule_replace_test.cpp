@@ -43,27 +43,6 @@ struct ModuleFile {
 
 class SubModuleReplace : public ProjectFileTest {
  protected:
-  void SetUp() override {
-    ProjectFileTest::SetUp();
-    resetState();
-  }
-  void TearDown() override {
-    resetState();
-    ProjectFileTest::TearDown();
-  }
-  static void resetState() {
-    resetWorkTables();
-    resetModuleImportValues();
-    resetAddModuleValues();
-    resetSubModuleSymbolState();
-    resetSubModuleReplaceValues();
-    resetObjectDeleteValues();
-    resetObjectInsertValues();
-    resetMessageService();
-    Module_ID_show = 1;
-    Screen_ID_show = 1;
-  }
-
   static std::int32_t newSignal(const std::string& name, std::int16_t bits, std::int32_t driver,
                                 std::int16_t conn, std::int32_t portTip,
                                 const std::string& portName, std::int32_t spot) {

@@ -1,44 +1,14 @@
-// What the tests that prepare and run whole designs share: the simulation's start state (time 0,
-// nothing prepared, the bus resolution hooked in) and the check that a signal shows "X", "Z" or a
-// number of its width written as upper-case hexadecimal with as many digits as the width needs.
+// What the tests that prepare and run whole designs share: the check that a signal shows "X", "Z"
+// or a number of its width written as upper-case hexadecimal with as many digits as the width
+// needs.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "core/main_window_values.h"
-#include "core/records.h"
 #include "core/tables_signals.h"
-#include "simulation/bus_resolution.h"
-#include "simulation/clock_tick.h"
-#include "simulation/defrag_cleanup.h"
-#include "simulation/evaluation_order.h"
-#include "simulation/history_ring.h"
-#include "simulation/memory_content.h"
-#include "simulation/preparation.h"
-#include "simulation/run_control.h"
-#include "simulation/snapshots.h"
-#include "simulation/state_transfer.h"
-#include "simulation/triggers.h"
 
 namespace kel::testing {
-
-// The simulation state of a new project; the design tables are left alone.
-inline void resetSimulationState() {
-  resetClockTick();
-  resetRunControl();
-  resetTriggerValues();
-  resetHistoryRing();
-  resetPreparation();
-  resetEvaluationOrder();
-  resetSnapshots();
-  resetBusResolution();
-  resetMemoryContentState();
-  resetStateTransfer();
-  globBrowsingSnapshots = 0;
-  SysClock_NumOfClk = 0;
-  globUndrivenSignalMode = 1;
-}
 
 inline bool isValueOfWidth(const std::string& value, std::int32_t width) {
   if (value == "X" || value == "Z") return true;

@@ -10,15 +10,13 @@
 #include "core/tables_work.h"
 #include "platform/types.h"
 #include "recording_services.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel {
 namespace {
 
-class CompactionTest : public ::testing::Test {
+class CompactionTest : public testing::FreshState {
  protected:
-  void SetUp() override { resetRecordTables(); }
-  void TearDown() override { resetRecordTables(); }
-
   // Five free labels on screen 1 with control indexes 11..15.
   static void addFiveLabels() {
     T_Screen.cur = 1;

@@ -33,6 +33,7 @@ class DefragTest : public ::testing::Test {
   void SetUp() override { resetAll(); }
   void TearDown() override { resetAll(); }
 
+  // The tests build their own small library, which the program's reset leaves alone.
   static void resetAll() {
     testing::resetLayerState();
     resetLibraryTables();

@@ -6,23 +6,21 @@
 #include <functional>
 
 #include "core/main_window_values.h"
+#include "core/window_services.h"
 #include "platform/form.h"
 #include "platform/types.h"
 #include "recording_services.h"
-#include "core/window_services.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel {
 namespace {
 
-class ErrorReporter : public ::testing::Test {
+class ErrorReporter : public testing::FreshState {
  protected:
   void SetUp() override {
+    FreshState::SetUp();
     mainWindow.setCaption(" Kelvatra  -  v1.0.0");
     windowServices().mainWindow.caption = [this] { return mainWindow.caption(); };
-  }
-  void TearDown() override {
-    resetMainWindowValues();
-    windowServices() = {};
   }
   testing::RecordingServices services;
   platform::Form mainWindow{"frmMDI"};

@@ -5,16 +5,13 @@
 
 #include "core/main_window_values.h"
 #include "recording_services.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel {
 namespace {
 
-class Messages : public ::testing::Test {
+class Messages : public testing::FreshState {
  protected:
-  void TearDown() override {
-    resetMessageService();
-    resetMainWindowValues();
-  }
   testing::RecordingServices services;
 };
 

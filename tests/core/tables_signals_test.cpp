@@ -19,10 +19,6 @@ class SignalTablesTest : public TablesTest {
     gRestoreCalls = 0;
     windowServices().signalGraph.restore = countRestore;
   }
-  void TearDown() override {
-    windowServices() = {};
-    TablesTest::TearDown();
-  }
   // Lists the graph signals and fills ring rows 1 and 8000 with "c<k>" in column k.
   static void setGraphSignals(std::initializer_list<std::int32_t> signals) {
     std::int16_t k = 0;

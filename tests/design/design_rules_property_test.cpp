@@ -46,7 +46,6 @@ class DesignRulesPropertyTest : public testing::DesignRulesTest,
     DesignRulesTest::SetUp();
     rng.seed(GetParam());
   }
-  void TearDown() override { DesignRulesTest::TearDown(); }
 
   // --- Random choices. ---
 
@@ -595,15 +594,6 @@ INSTANTIATE_TEST_SUITE_P(Seeds, DesignRulesPropertyTest, ::testing::Range(1u, 25
 // their output signals. After every few edits the design is prepared and run for a few clocks.
 class HalfBuiltDesignTest : public DesignRulesPropertyTest {
  protected:
-  void SetUp() override {
-    DesignRulesPropertyTest::SetUp();
-    testing::resetSimulationState();
-  }
-  void TearDown() override {
-    testing::resetSimulationState();
-    DesignRulesPropertyTest::TearDown();
-  }
-
   static std::int16_t widthOf(const Connector& c) {
     const ObjectRecord& object = T_Object[c.object];
     const TypeObjRecord& type = T_TypeObj[object.ID_T_TObj];

@@ -9,6 +9,7 @@
 
 #include "core/tables_library.h"
 #include "platform/services.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel {
 namespace {
@@ -24,15 +25,20 @@ std::ostream& operator<<(std::ostream& os, const Step& s) {
 }
 
 // A library with one type and one empty function row (row 1) to compile into.
-class EquationCompiler : public ::testing::Test {
+class EquationCompiler : public testing::FreshState {
  protected:
+  // The tests build library rows of their own, which the program's reset leaves alone.
   void SetUp() override {
+    FreshState::SetUp();
     resetLibraryTables();
     T_TypeFun_Insert("LogExp", "");
     T_TypeObj_Insert("K", 0, 0, "T", "T", 1, 0, "N", "", "");
     T_Function_Insert(1, 1, 0, 0);
   }
-  void TearDown() override { resetLibraryTables(); }
+  void TearDown() override {
+    FreshState::TearDown();
+    resetLibraryTables();
+  }
 
   std::vector<Step> compile(const std::vector<std::string>& equations, std::int16_t n) {
     for (const std::string& eq : equations) Parsing_Main(eq, 1, n);

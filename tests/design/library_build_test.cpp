@@ -10,23 +10,15 @@
 #include "core/tables_work.h"
 #include "design/library.h"
 #include "design/library_declarations.h"
+#include "tests/common/design_start.h"
 
 namespace kel {
 namespace {
 
 class LibraryBuild : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    Init_RegSett();  // the declarations' number texts are read under the regional settings
-    resetLibraryTables();
-    resetWorkTables();
-    Deklaracija_VelicineSlika();
-    Inicijalizacija_Biblioteke_Kola();
-  }
-  static void TearDownTestSuite() {
-    resetLibraryTables();
-    resetWorkTables();
-  }
+  static void SetUpTestSuite() { testing::buildLibraryForTests(); }
+  static void TearDownTestSuite() { resetRecordTables(); }
 };
 
 TEST_F(LibraryBuild, TableCounts) {

@@ -10,18 +10,13 @@
 #include "core/tables_work.h"
 #include "core/window_services.h"
 #include "design/defragment.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel {
 namespace {
 
-class LineGeometryTest : public ::testing::Test {
+class LineGeometryTest : public testing::FreshState {
  protected:
-  void SetUp() override { resetRecordTables(); }
-  void TearDown() override {
-    resetRecordTables();
-    windowServices() = {};
-  }
-
   static std::int32_t addLine(const std::string& path = "", const std::string& labels = "") {
     EXPECT_TRUE(T_Line_Insert("V", "V", 0, 0, 1, 1, -1, 0, 0, 0, path, labels, 1, 0));
     return T_Line_LastIDX;

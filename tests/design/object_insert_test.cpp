@@ -18,6 +18,7 @@
 #include "design/library.h"
 #include "simulation/evaluation.h"
 #include "tests/common/design_start.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel {
 namespace {
@@ -27,27 +28,14 @@ constexpr char kMsg305Text[] = "There is not enough room for new object.";
 
 // A new project: the library built once, then per test empty tables, the main clock, module and
 // screen, the shown module and screen 1, the cascade at 0.
-class ObjectInsertTest : public ::testing::Test {
+class ObjectInsertTest : public kel::testing::FreshState {
  protected:
   static void SetUpTestSuite() { kel::testing::buildLibraryForTests(); }
   static void TearDownTestSuite() { resetRecordTables(); }
 
   void SetUp() override {
-    resetDesignTables();
-    resetSignalTables();
-    resetWorkTables();
-    resetEvaluationState();
-    resetMessageService();
-    resetMainWindowValues();
-    resetObjectInsertValues();
+    FreshState::SetUp();
     ASSERT_TRUE(kel::testing::insertMainModule());
-  }
-  void TearDown() override {
-    resetDesignTables();
-    resetSignalTables();
-    resetWorkTables();
-    resetEvaluationState();
-    resetMessageService();
   }
 
   // Inserts an object of a palette name and returns its index (0 when refused).

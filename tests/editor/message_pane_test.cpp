@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "editor/frm_ge.h"
 #include "platform/headless.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel {
 namespace {
@@ -13,13 +14,11 @@ namespace {
 const platform::Rgb kRed = platform::rgb(255, 0, 0);
 const platform::Rgb kBlue = platform::rgb(0, 0, 255);
 
-class MessagePane : public ::testing::Test {
+class MessagePane : public testing::FreshState {
  protected:
-  void SetUp() override { window = &frmGE.get(); }
-  void TearDown() override {
-    resetEditorWindowValues();
-    resetMessageService();
-    resetMainWindowValues();
+  void SetUp() override {
+    FreshState::SetUp();
+    window = &frmGE.get();
   }
   const std::string& row(int i) { return window->txtMessages[i].text(); }
   platform::Rgb color(int i) { return window->txtMessages[i].foreColor(); }

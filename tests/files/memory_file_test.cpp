@@ -39,19 +39,12 @@ class MemoryFile : public testing::SimulationTest {
  protected:
   void SetUp() override {
     SimulationTest::SetUp();
-    resetMemoryContentState();
-    resetMemoryFileState();
-    resetMessageService();
     std::string pattern = ::testing::TempDir() + "memfileXXXXXX";
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern + "/";
   }
   void TearDown() override {
     std::system(("chmod -R u+w '" + dir_ + "' && rm -rf '" + dir_ + "'").c_str());
-    resetMemoryContentState();
-    resetMemoryFileState();
-    resetMessageService();
-    SysClock_NumOfClk = 0;
     SimulationTest::TearDown();
   }
 

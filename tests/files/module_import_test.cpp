@@ -19,11 +19,6 @@ namespace {
 
 class ModuleImportTest : public ProjectFileTest {
  protected:
-  void SetUp() override {
-    ProjectFileTest::SetUp();
-    resetModuleImportValues();
-  }
-
   // The module file: the main module runs on a clock of period 10 and holds an IN port "a"
   // (spot 7), a plain signal (no spot), an OUT port "y" (spot 3) driven by a gate, a clone and a
   // part clone, and a nested sub-module "Inner" with its own screen, port record and free label;

@@ -17,31 +17,23 @@
 #include "design/library.h"
 #include "platform/services.h"
 #include "tests/common/design_start.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel {
 namespace {
 
 // A main module 1 with screen 1 and a sub-module 2 with screen 2; signals and lines are added
 // by the tests. BUS lines go on the screen of the module that holds the BUS.
-class BusLinksTest : public ::testing::Test {
+class BusLinksTest : public kel::testing::FreshState {
  protected:
   static void SetUpTestSuite() { kel::testing::buildLibraryForTests(); }
   static void TearDownTestSuite() { resetRecordTables(); }
 
   void SetUp() override {
-    resetDesignTables();
-    resetSignalTables();
-    resetMessageService();
-    resetBusLinkValues();
+    FreshState::SetUp();
     ASSERT_TRUE(kel::testing::insertMainModule());
     ASSERT_TRUE(T_Module_Insert("Sub", 1, 1, 0, 0, "", 0, 100, ""));
     ASSERT_TRUE(T_Screen_Insert("Sub Form", 1, 2, 2, 0, 0, 0, 0));
-  }
-  void TearDown() override {
-    resetDesignTables();
-    resetSignalTables();
-    resetMessageService();
-    resetBusLinkValues();
   }
 
   static std::int32_t addSignal(const std::string& name, std::int32_t tip, std::int32_t link = 0,

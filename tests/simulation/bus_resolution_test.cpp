@@ -23,20 +23,6 @@ namespace {
 
 class BusResolutionTest : public SimulationTest {
  protected:
-  void SetUp() override {
-    SimulationTest::SetUp();
-    resetWorkTables();
-    resetPreparation();
-    resetBusResolution();
-    resetBusLinkValues();
-  }
-  void TearDown() override {
-    resetWorkTables();
-    resetPreparation();
-    resetBusResolution();
-    SimulationTest::TearDown();
-  }
-
   static std::int32_t addBus() {
     const std::int32_t s = addSignal("Z");
     T_Signal[s].TipSignala = -1;

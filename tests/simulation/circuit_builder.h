@@ -48,8 +48,6 @@ inline void buildLibrary() { kel::testing::buildLibraryForTests(); }
 inline void startProject() {
   resetDesignState();
   kel::testing::insertMainModule();
-  Module_ID_show = 1;
-  Screen_ID_show = 1;
 }
 
 // Places an object of the named type; `expandConn` above 0 widens its expandable connectors (and

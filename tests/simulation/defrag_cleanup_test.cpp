@@ -18,19 +18,6 @@ constexpr std::int16_t kScreenEndPort = 3;
 
 class DefragCleanupTest : public testing::SimulationTest {
  protected:
-  void SetUp() override {
-    SimulationTest::SetUp();
-    resetMainWindowValues();
-    resetShownScreenValues();
-    resetMemoryContentState();
-    globBrowsingSnapshots = 0;
-  }
-  void TearDown() override {
-    globBrowsingSnapshots = 0;
-    resetWorkTables();
-    SimulationTest::TearDown();
-  }
-
   // The first combinational type with two inputs and one output.
   static std::int16_t gateType() {
     for (std::int16_t t = 1; t <= T_TypeObj_cur; ++t) {

@@ -18,6 +18,8 @@
 #include "simulation/evaluators_compare.h"
 #include "simulation/evaluators_decoders.h"
 #include "simulation/evaluators_generator.h"
+#include "tests/common/design_start.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel {
 namespace {
@@ -26,26 +28,12 @@ constexpr char kOpen[] = "";  // an input without a signal
 constexpr char kNewObjectState[] = "!#%&(";
 
 // The library is built once; every test places object 1 on fresh design and signal tables.
-class LogicEvaluators : public ::testing::Test {
+class LogicEvaluators : public testing::FreshState {
  protected:
-  static void SetUpTestSuite() {
-    Init_RegSett();
-    resetLibraryTables();
-    resetWorkTables();
-    Deklaracija_VelicineSlika();
-    Inicijalizacija_Biblioteke_Kola();
-  }
-  static void TearDownTestSuite() {
-    resetLibraryTables();
-    resetWorkTables();
-    resetDesignTables();
-    resetSignalTables();
-    resetEvaluationState();
-  }
+  static void SetUpTestSuite() { testing::buildLibraryForTests(); }
+  static void TearDownTestSuite() { resetRecordTables(); }
   void SetUp() override {
-    resetDesignTables();
-    resetSignalTables();
-    resetEvaluationState();
+    FreshState::SetUp();
     globSimPass = 1;
   }
 

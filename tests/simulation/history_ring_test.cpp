@@ -12,24 +12,19 @@
 #include "core/records.h"
 #include "core/tables_signals.h"
 #include "core/window_services.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel::testing {
 namespace {
 
-class HistoryRingTest : public ::testing::Test {
+class HistoryRingTest : public FreshState {
  protected:
   void SetUp() override {
-    resetSignalTables();
-    resetHistoryRing();
+    FreshState::SetUp();
     windowServices().signalGraph.panesToTop = [this] { calls.push_back("top"); };
     windowServices().signalGraph.clearCanvas = [this] { calls.push_back("clear"); };
     windowServices().signalGraph.refreshLabels = [this] { calls.push_back("labels"); };
     windowServices().signalGraph.redraw = [this] { calls.push_back("redraw"); };
-  }
-  void TearDown() override {
-    windowServices() = {};
-    resetSignalTables();
-    resetHistoryRing();
   }
   // A graph of two listed signals and one listed clock, with three recorded rows.
   void recordSomething() {

@@ -11,21 +11,13 @@
 #include "core/records.h"
 #include "core/tables_design.h"
 #include "platform/services.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel {
 namespace {
 
-class MemoryContent : public ::testing::Test {
+class MemoryContent : public testing::FreshState {
  protected:
-  void SetUp() override {
-    resetRecordTables();
-    resetMemoryContentState();
-  }
-  void TearDown() override {
-    resetRecordTables();
-    resetMemoryContentState();
-  }
-
   // A live memory record of width `width` listing `objects`; returns its index. The object list
   // is written after the insert, so the listed objects need not exist.
   static std::int16_t addMemory(std::int16_t width, const std::string& objects) {

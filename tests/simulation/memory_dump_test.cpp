@@ -11,9 +11,10 @@
 #include "core/recording_services.h"
 #include "core/records.h"
 #include "core/tables_design.h"
+#include "core/window_services.h"
 #include "platform/services.h"
 #include "simulation/memory_content.h"
-#include "core/window_services.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel {
 namespace {
@@ -22,20 +23,8 @@ const std::string kDash16 = std::string(12, ' ') + " - - - - - - - - - - - - - -
                             " - - - - - - - - - - - - - - - - - - - -";
 const std::string kZeroBody16 = "    0000    0000    0000    0000    0000    0000    0000    0000";
 
-class MemoryDump : public ::testing::Test {
+class MemoryDump : public testing::FreshState {
  protected:
-  void SetUp() override {
-    resetRecordTables();
-    resetMemoryContentState();
-    resetMemoryDumpState();
-    windowServices() = {};
-  }
-  void TearDown() override {
-    resetRecordTables();
-    resetMemoryContentState();
-    resetMemoryDumpState();
-    windowServices() = {};
-  }
   // A memory record of `width`, current with `lane`.
   static std::int16_t addCurrentMemory(std::int16_t width, std::int16_t lane = 1) {
     EXPECT_TRUE(T_SpMemory_Insert(16, width, "0", 0, "", ""));
@@ -168,7 +157,9 @@ TEST_F(MemoryDump, RecordOutsideTheTableEndsTheProgram) {
   EXPECT_NE(services.boxes[0].text.find("'SpMemoryDump'"), std::string::npos);
 }
 
-TEST(MemoryDumpContinueAddress, Conversion) {
+using MemoryDumpContinueAddress = testing::FreshState;
+
+TEST_F(MemoryDumpContinueAddress, Conversion) {
   struct Case {
     std::string typed, padded, bin, dec, hex;
   };
@@ -188,7 +179,6 @@ TEST(MemoryDumpContinueAddress, Conversion) {
     EXPECT_EQ(globUnosHEX4_DEC, c.dec) << c.typed;
     EXPECT_EQ(globUnosHEX4_HEX, c.hex) << c.typed;
   }
-  resetMemoryDumpState();
 }
 
 }  // namespace

@@ -16,15 +16,6 @@ namespace {
 
 class MemoryEval : public testing::SimulationTest {
  protected:
-  void SetUp() override {
-    SimulationTest::SetUp();
-    resetMemoryContentState();
-  }
-  void TearDown() override {
-    resetMemoryContentState();
-    SimulationTest::TearDown();
-  }
-
   // A memory object (inputs cs, oe, rd, wr, ADR, DATAin) of data width `width`.
   static std::int32_t placeMemory(const std::vector<testing::InputValue>& inputs,
                                   std::int16_t width = 16, const std::string& objNotSign = "") {

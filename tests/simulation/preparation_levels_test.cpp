@@ -20,22 +20,12 @@ class PreparationTest : public SimulationTest {
  protected:
   void SetUp() override {
     SimulationTest::SetUp();
-    resetPreparation();
-    resetMessageService();
-    globUndrivenSignalMode = 1;
-    Ts_ModuleObject_Clear();
-    Ts_NivoSignal_Clear();
     andType = typeNamed("AND2/1");
     notType = typeNamed("NOT");
     dffType = typeNamed("DFF");
     ASSERT_GT(andType, 0);
     ASSERT_GT(notType, 0);
     ASSERT_GT(dffType, 0);
-  }
-  void TearDown() override {
-    resetPreparation();
-    globUndrivenSignalMode = 1;
-    SimulationTest::TearDown();
   }
 
   // An undriven signal taking part in the simulation.

@@ -19,18 +19,7 @@ class EvaluationOrderTest : public SimulationTest {
  protected:
   void SetUp() override {
     SimulationTest::SetUp();
-    resetPreparation();
-    resetMessageService();
-    Ts_ModuleObject_Clear();
-    Ts_NivoSignal_Clear();
-    Ts_CloneSignal_Clear();
-    Ts_PartCloneSignal_Clear();
-    Ts_PartCloneSigID_Clear();
     ASSERT_TRUE(T_Clock_Insert(4, "Slow", 1));
-  }
-  void TearDown() override {
-    resetPreparation();
-    SimulationTest::TearDown();
   }
 
   // A row of the object list for a fresh object.

@@ -22,14 +22,7 @@ class PropagationTest : public SimulationTest {
  protected:
   void SetUp() override {
     SimulationTest::SetUp();
-    resetWorkTables();
-    resetPreparation();
     Ts_NTV_FirstNivo0 = 1;
-  }
-  void TearDown() override {
-    resetWorkTables();
-    resetPreparation();
-    SimulationTest::TearDown();
   }
 
   // A signal of `width` bits holding `value`.

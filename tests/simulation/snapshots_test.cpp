@@ -17,13 +17,8 @@ class SnapshotTest : public SimulationTest {
  protected:
   void SetUp() override {
     SimulationTest::SetUp();
-    resetSnapshots();
     object = placeObject(typeNamed("AND2/1"), {"0", "1"});
     Simulacija_ObjectValueSnapshot_OVS("Start", 0);
-  }
-  void TearDown() override {
-    resetSnapshots();
-    SimulationTest::TearDown();
   }
 
   // A tick's snapshot at `time`, with the spacing the clock tick computes.

@@ -21,9 +21,6 @@ class StateTransferTest : public SimulationTest {
  protected:
   void SetUp() override {
     SimulationTest::SetUp();
-    resetSnapshots();
-    resetStateTransfer();
-    globBrowsingSnapshots = 0;
     const std::int16_t and2 = typeNamed("AND2/1");
     gate = placeObject(and2, {}, 0, "", std::string("1"));
     T_Object[gate].Stanje_Out_ps = "0";
@@ -34,12 +31,6 @@ class StateTransferTest : public SimulationTest {
     ASSERT_TRUE(T_SpMemory_Insert(16, 16, "1", 0, "CUR", "START"));
     memory = T_SpMemory_LastIDX;
     SysClock_NumOfClk = 340;
-  }
-  void TearDown() override {
-    resetSnapshots();
-    resetStateTransfer();
-    globBrowsingSnapshots = 0;
-    SimulationTest::TearDown();
   }
 
   // Fills snapshot slot `slot` taken at `time` with the given output states of the gate and the

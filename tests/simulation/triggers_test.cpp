@@ -10,6 +10,7 @@
 #include "core/recording_services.h"
 #include "core/records.h"
 #include "core/tables_signals.h"
+#include "tests/common/fresh_state.h"
 #include "tests/common/param_names.h"
 
 namespace kel::testing {
@@ -61,16 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
       return caseName(info.index, "code", c.code, c.prev, "to", c.cur);
     });
 
-class TriggerCheckTest : public ::testing::Test {
+class TriggerCheckTest : public testing::FreshState {
  protected:
-  void SetUp() override {
-    resetSignalTables();
-    resetTriggerValues();
-  }
-  void TearDown() override {
-    resetSignalTables();
-    resetTriggerValues();
-  }
   static std::int32_t addSignal(const std::string& value, std::int16_t width = 1) {
     EXPECT_TRUE(T_Signal_Insert("Sig", "Sig", "", width, value, -1, -1, 0, 0, 0, 0, "", 0, 0, 0, "",
                                 "", "", 0, 0, 0, -1, ""));

@@ -29,15 +29,6 @@ struct Built {
 
 class UndrivenSignalsTest : public DesignRulesTest {
  protected:
-  void SetUp() override {
-    DesignRulesTest::SetUp();
-    resetSimulationState();
-  }
-  void TearDown() override {
-    resetSimulationState();
-    DesignRulesTest::TearDown();
-  }
-
   // A NOT gate on the shown screen with its output on a new signal, placed before the case is
   // built (so that no freed record of the case is taken again for it); `read` then links its
   // input to a signal.
