@@ -1,6 +1,8 @@
 // Inserts of the component library tables; called by the library build at start.
 #include "core/tables_library.h"
 
+#include "core/tables_work.h"
+
 namespace kel {
 
 bool T_TypeObj_Insert(const std::string& Klasa, std::int16_t nIn, std::int16_t nOut,
@@ -99,6 +101,10 @@ void resetLibraryTables() {
   T_Function.reset();
   T_FunDetails.reset();
   T_Connexion.reset();
+  // The palette grid and the picture sizes are built with the library.
+  Tp_GOM.clear();
+  Tp_GOM_cur = 0;
+  VelicineSlika.clear();
 }
 
 }  // namespace kel

@@ -102,7 +102,8 @@ bool T_FunDetails_Insert(const std::string& Oper, std::int16_t ID_T_Function, st
 bool T_Connexion_Insert(std::int16_t TObj, std::int16_t Rbr, std::int16_t SirSig, std::int16_t X,
                         std::int16_t Y, std::int16_t Tip, const std::string& Naziv);
 
-// Empties the five library tables (start state).
+// Empties the five library tables and what is built with them: the palette grid (Tp_GOM) and
+// the picture sizes (VelicineSlika).
 void resetLibraryTables();
 
 }  // namespace kel

@@ -187,9 +187,6 @@ void resetWorkTables() {
   Tp_SpSMC.reset();
   Tp_SSPoint.reset();
   Tp_SelObj.reset();
-  Tp_GOM.clear();
-  Tp_GOM_cur = 0;
-  VelicineSlika.clear();
   Ts_ModuleObject.reset();
   Ts_NivoSignal.reset();
   Ts_CloneSignal.clear();

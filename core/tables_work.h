@@ -253,7 +253,8 @@ void Ts_PartCloneSignal_Clear();
 void Ts_PartCloneSigID_Clear();
 void Ts_CloneSignal_Clear();
 
-// Restores every work table to the start state (tests).
+// Restores every work table to the start state; the palette grid and picture sizes go with the
+// library (resetLibraryTables).
 void resetWorkTables();
 
 }  // namespace kel
