@@ -246,7 +246,7 @@ void Init_MDI_Load() {
     globFileFilterMemory =
         "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Kelvatra Memory Files (*.mem)|*.mem|";
     globNivoUndefined = 32767;
-    globEditorCaption = "Graphical Scheme Editor";
+    globEditorCaption = kEditorCaption;
     globUndoKind = 0;
     globRoomReservePercent = 5;
     globLastPrepStamp = -999;

@@ -9,6 +9,12 @@
 
 namespace kel {
 
+// The editor canvas picHW, in twips: the drawing area of every screen.
+inline constexpr std::int32_t kCanvasWidth = 31500;
+inline constexpr std::int32_t kCanvasHeight = 22500;
+// The editor window's caption without its leading blank (the window shows " " + this).
+inline constexpr char kEditorCaption[] = "Graphical Scheme Editor";
+
 // The program mode: empty until the editor window has loaded, then "Edit".
 inline std::string globProgramMode;
 

@@ -7,9 +7,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
+
+#include "core/editor_window_values.h"
 
 namespace kel {
 
@@ -18,8 +19,6 @@ inline std::int16_t globCanvasMargin = 250;          // kept free by moves, labe
 inline std::int16_t globCanvasMarginRight = 80;      // right margin
 inline std::int16_t globLineMarginExtra = 30;        // extra margin of lines at the bottom
 inline std::int16_t globLabelSpacing = 10;           // spacing of labels from their segment
-inline constexpr std::int32_t kCanvasWidth = 31500;  // the canvas picHW
-inline constexpr std::int32_t kCanvasHeight = 22500;
 
 // Orientation code of the segment (x1, y1)-(x2, y2): 1 right (also a single point), 2 down,
 // 3 left, 4 up, 0 slanted.

@@ -24,7 +24,6 @@
 namespace kel {
 namespace {
 
-constexpr char kCaption[] = " Graphical Scheme Editor";
 constexpr char kMsgBoxCaption[] = " Message Alert ";
 constexpr char kReConfigNotice[] = "ReConfiguration is Stopped. Some values likely are incorrect.";
 constexpr platform::Twips kStripHeight = 2450;  // every bottom tab strip
@@ -32,8 +31,6 @@ constexpr platform::Twips kMessageLineHeight = 195;
 constexpr platform::Twips kTitleAllowance = -240;  // the title bar, unless -nonXPtitle
 constexpr platform::Twips kCanvasLeft = 3200;      // CL
 constexpr platform::Twips kCanvasTop = 650;        // CT
-constexpr platform::Twips kCanvasWidth = 31500;
-constexpr platform::Twips kCanvasHeight = 22500;
 
 // Buttons 1 to 15 of the simulation toolbar; an empty tool tip marks a position without a button:
 // 6 and 10 hold the room of the Next Clock and Run buttons laid over the toolbar, the others are
@@ -97,7 +94,7 @@ void resetEditorWindowValues() {
 }
 
 FrmGE::FrmGE() : platform::Form("frmGE") {
-  setCaption(kCaption);
+  setCaption(std::string(" ") + kEditorCaption);
   setMdiChild(true);
   setKeyPreview(true);
   frmToolbars[0].setBorderStyle(0);
