@@ -25,6 +25,7 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
+#include "files/project_checks.h"
 #include "files/project_fields.h"
 #include "files/project_format.h"
 #include "files/project_reader.h"
@@ -76,6 +77,8 @@ struct ModuleFile {
   std::int32_t sysClocks = 0;
   std::int32_t triggers = 0;
   bool fullForm = false;
+  // The lines of the first object, signal and link record (for the checks after appending).
+  std::int32_t firstObjectLine = 0, firstSignalLine = 0, firstLinkLine = 0;
 };
 
 // The verdict of the control line, which has its own two warnings.
@@ -142,6 +145,7 @@ class ModuleFileParser {
     readPorts();
     readLabels();
     if (file_.fullForm) skipTriggerSections();
+    refuseDataAfterLastSection(in_);
     return std::move(file_);
   }
 
@@ -253,6 +257,7 @@ void ModuleFileParser::readScreens() {
 
 void ModuleFileParser::readObjects() {
   opening();
+  file_.firstObjectLine = in_.lineNumber() + 1;
   for (std::int64_t i = 1; i <= count(kCntObject); ++i) {
     const Fields r = next(kObjectLayout, i, file_.objects);
     const ObjectRecord& o = file_.objects.back();
@@ -274,6 +279,7 @@ void ModuleFileParser::readObjects() {
 
 void ModuleFileParser::readSignals() {
   opening();
+  file_.firstSignalLine = in_.lineNumber() + 1;
   const std::int64_t signals = count(kCntSignal);
   std::int64_t spotIds = 0;
   for (std::int64_t i = 1; i <= signals; ++i) {
@@ -344,6 +350,7 @@ void ModuleFileParser::readPlacements() {
 
 void ModuleFileParser::readLinks() {
   opening();
+  file_.firstLinkLine = in_.lineNumber() + 1;
   for (std::int64_t i = 1; i <= count(kCntObjSig); ++i) {
     const Fields r = next(kObjSigLayout, i, file_.links);
     const ObjSigRecord& l = file_.links.back();
@@ -723,29 +730,6 @@ void refusalMessage(const std::string& name, const std::string& reason) {
           platform::kIconCritical | platform::kOkOnly, frmMDI_Caption());
 }
 
-// Reads the whole file; false with errno set when it cannot be read.
-bool loadFile(const std::string& path, std::string& data) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return false;
-  if (!S_ISREG(info.st_mode)) {
-    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    return false;
-  }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  data.clear();
-  char buffer[1 << 16];
-  while (true) {
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-    data.append(buffer, got);
-    if (got < sizeof buffer) break;
-  }
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) errno = EIO;
-  return !failed;
-}
-
 // Reads and checks a whole file; false after the refusal message.
 bool readModuleFile(std::string text, const std::string& nameForMessages, ModuleFile& file) {
   ProjectFileInput input(std::move(text));
@@ -775,8 +759,8 @@ bool readModuleFile(std::string text, const std::string& nameForMessages, Module
 
 bool ImEx_ImportModule_Check(const std::string& path) {
   std::string data;
-  if (!loadFile(path, data)) {
-    refusalMessage(path, std::string("It cannot be opened: ") + std::strerror(errno));
+  if (const int error = readRegularFile(path, data); error != 0) {
+    refusalMessage(path, "It cannot be opened: " + describeFileError(error));
     return false;
   }
   ModuleFile file;
@@ -832,6 +816,27 @@ void ImEx_ImportModuleText(std::string text, const std::string& mode,
                                           std::to_string(globSQLxErrCode) + ")");
       return;
     }
+    // The appended records must agree with each other as a read project does.
+    const CheckedRange appended{bases.object + 1, bases.signal + 1, bases.objSig + 1};
+    if (const auto problem = checkReadDesign(appended)) {
+      takeBack(bases);
+      globImportModuleOK = 0;
+      std::int32_t record = problem->record;
+      std::int32_t firstLine = file.firstLinkLine;
+      if (problem->section == kSecObject) {
+        record -= bases.object;
+        firstLine = file.firstObjectLine;
+      } else if (problem->section == kSecSignal) {
+        record -= bases.signal;
+        firstLine = file.firstSignalLine;
+      } else {
+        record -= bases.objSig;
+      }
+      refusalMessage(nameForMessages, "Line " + std::to_string(firstLine + record - 1) + ": " +
+                                          kProjectSections[problem->section].name + " record " +
+                                          std::to_string(record) + ": " + problem->reason);
+      return;
+    }
 
     step = "Defragmentation(start)";
     Taster_OutBus2Bus_AllROOTs_Clean();
@@ -849,8 +854,8 @@ void ImEx_ImportModuleText(std::string text, const std::string& mode,
 void ImEx_ImportModule(const std::string& path, const std::string& mode) {
   globImportModuleOK = 0;
   std::string data;
-  if (!loadFile(path, data)) {
-    refusalMessage(path, std::string("It cannot be opened: ") + std::strerror(errno));
+  if (const int error = readRegularFile(path, data); error != 0) {
+    refusalMessage(path, "It cannot be opened: " + describeFileError(error));
     return;
   }
   ImEx_ImportModuleText(std::move(data), mode, path);

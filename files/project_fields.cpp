@@ -100,4 +100,13 @@ void openProjectSection(const ProjectFileInput& input) {
   }
 }
 
+void refuseDataAfterLastSection(ProjectFileInput& input) {
+  while (!input.atEnd()) {
+    const std::string_view line = input.readLine();
+    if (line.find_first_not_of(" \t") != std::string_view::npos) {
+      throw ProjectFileRefusal{input.lineNumber(), "data after the last section"};
+    }
+  }
+}
+
 }  // namespace kel

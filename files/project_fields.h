@@ -74,4 +74,8 @@ class ProjectRecordFields {
 // Reads the opening lines of the next section; refuses a control line found there.
 void openProjectSection(const ProjectFileInput& input);
 
+// Refuses the first line after the last section that is not empty (blanks only count as empty):
+// nothing follows the last section of a file.
+void refuseDataAfterLastSection(ProjectFileInput& input);
+
 }  // namespace kel

@@ -2,7 +2,9 @@
 // checks every field and reference on the way and refuses a damaged file at its line.
 #include "files/project_reader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "files/new_project.h"
+#include "files/project_checks.h"
 #include "files/project_fields.h"
 #include "files/project_format.h"
 #include "files/project_records.h"
@@ -34,6 +37,40 @@
 #include "simulation/state_transfer.h"
 
 namespace kel {
+
+int readRegularFile(const std::string& path, std::string& data) {
+  // Opened without blocking, so that a FIFO without writer cannot hold the program; anything but
+  // a regular file is refused before a byte is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int error = S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFile;
+    ::close(fd);
+    return error;
+  }
+  data.clear();
+  if (info.st_size > 0) data.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[1 << 16];
+  while (true) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      return error;
+    }
+    if (got == 0) break;
+    data.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return 0;
+}
+
+std::string describeFileError(int error) {
+  if (error == kNotRegularFile) return "it is not a regular file";
+  return std::strerror(error);
+}
 
 std::string_view ProjectFileInput::readLine() {
   if (pos_ >= data_.size()) {
@@ -108,7 +145,7 @@ class ProjectReader {
   std::vector<std::int32_t> moduleLines_, screenLines_;
   // Lines of the first record of each section.
   std::int32_t firstObjectLine_ = 0, firstSignalLine_ = 0, firstLineLine_ = 0, firstMemoryLine_ = 0,
-               firstPortLine_ = 0;
+               firstPortLine_ = 0, firstLinkLine_ = 0;
 };
 
 // The Counters opening (and the control line) were read by the caller.
@@ -151,7 +188,7 @@ void ProjectReader::readClocks() {
     if (!T_Clock_Insert(c.Clock, c.Naziv, c.ID_T_SysClock)) r.refused("T_Clock");
     // The insert takes the clock's system clock from T_SysClock record 1: it must exist.
     const std::int16_t sysClock = std::as_const(T_Clock)[T_Clock_LastIDX].ID_T_SysClock;
-    if (sysClock > T_SysClock_cur) {
+    if (sysClock < 1 || sysClock > T_SysClock_cur || T_SysClock[sysClock].VEntry != -1) {
       r.fail("its system clock " + std::to_string(sysClock) +
              " (the value of T_SysClock record 1) does not exist");
     }
@@ -304,6 +341,7 @@ void ProjectReader::readPlacements() {
 void ProjectReader::readLinks() {
   Ti_ObjSig_cur = 0;
   opening();
+  firstLinkLine_ = in_.lineNumber() + 1;
   const auto count = static_cast<std::int32_t>(counter(kCntObjSig));
   for (std::int32_t i = 1; i <= count; ++i) {
     ObjSigRecord l;
@@ -599,6 +637,15 @@ void ProjectReader::checkReferences() {
                                                            ": field 6 names a missing signal"};
     }
   }
+
+  if (const auto problem = checkReadDesign(CheckedRange{})) {
+    const std::int32_t first = problem->section == kSecObject   ? firstObjectLine_
+                               : problem->section == kSecSignal ? firstSignalLine_
+                                                                : firstLinkLine_;
+    throw ProjectFileRefusal{first + problem->record - 1,
+                             std::string(kProjectSections[problem->section].name) + " record " +
+                                 std::to_string(problem->record) + ": " + problem->reason};
+  }
 }
 
 void ProjectReader::readSections() {
@@ -617,31 +664,9 @@ void ProjectReader::readSections() {
   readPorts();
   readLabels();
   if (fullForm_) readTriggers();
+  refuseDataAfterLastSection(in_);
   checkParents();
   checkReferences();
-}
-
-// Reads the whole file; false with errno set when it cannot be read.
-bool loadFile(const std::string& path, std::string& data) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return false;
-  if (S_ISDIR(info.st_mode)) {
-    errno = EISDIR;
-    return false;
-  }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  data.clear();
-  char buffer[1 << 16];
-  while (true) {
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-    data.append(buffer, got);
-    if (got < sizeof buffer) break;
-  }
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) errno = EIO;
-  return !failed;
 }
 
 // Leaves the empty new project after a refusal.
@@ -772,8 +797,7 @@ void ImEx_ImportProjectText(std::string text, const std::string& mode,
 void ImEx_ImportProject(const std::string& path, const std::string& mode) {
   globImportProjectOK = -1;
   std::string data;
-  if (!loadFile(path, data)) {
-    const int error = errno;
+  if (const int error = readRegularFile(path, data); error != 0) {
     globImportProjectOK = 0;
     globOpenProjectOK = 0;
     // At start-up there is no project yet: the program starts with an empty new one.
@@ -790,9 +814,9 @@ void ImEx_ImportProject(const std::string& path, const std::string& mode) {
       return;
     }
     // Any other reason: the message; outside the start-up the current project is left as it is.
-    GMsgBox("The TLN file '" + path + "' cannot be opened: " + std::strerror(error) +
+    GMsgBox("The TLN file '" + path + "' cannot be opened: " + describeFileError(error) +
                 ".\r\nThe operation is canceled.",
-            "TLN datoteka '" + path + "' ne moze da se otvori: " + std::strerror(error) +
+            "TLN datoteka '" + path + "' ne moze da se otvori: " + describeFileError(error) +
                 ".\r\nOperacija je otkazana.",
             platform::kIconCritical | platform::kOkOnly, frmMDI_Caption());
     return;

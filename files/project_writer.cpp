@@ -2,12 +2,17 @@
 // with it in one rename.
 #include "files/project_writer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -104,6 +109,47 @@ void splitPath(const std::string& path, std::string& folder, std::string& name) 
   }
 }
 
+// True when `entry` is the name of a temporary file this writer makes for the target `name`:
+// "." + name + "." + six letters or digits.
+bool isTemporaryName(const std::string& entry, const std::string& name) {
+  const std::string prefix = "." + name + ".";
+  if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  for (std::size_t i = prefix.size(); i < entry.size(); ++i)
+    if (std::isalnum(static_cast<unsigned char>(entry[i])) == 0) return false;
+  return true;
+}
+
+// Removes the temporaries that interrupted saves of the target left beside it: files of this
+// user with the writer's temporary name, holding nothing or the start of a project file, that
+// no running save holds locked (a save keeps its temporary locked while it writes).
+void removeStaleTemporaries(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const std::string& head = globControlLineHead;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string entryName = entry->d_name;
+    if (!isTemporaryName(entryName, name)) continue;
+    const int fd =
+        ::openat(::dirfd(dir), entryName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info {};
+    bool stale = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+                 ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (stale && info.st_size > 0) {
+      char start[64] = {};
+      const std::size_t want = std::min<std::size_t>(head.size(), sizeof start);
+      const ssize_t got = ::pread(fd, start, want, 0);
+      stale = got > 0 && head.compare(0, static_cast<std::size_t>(got), start,
+                                      static_cast<std::size_t>(got)) == 0;
+    }
+    if (stale) ::unlinkat(::dirfd(dir), entryName.c_str(), 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
 bool writeAll(int fd, const std::string& text) {
   const char* p = text.data();
   std::size_t left = text.size();
@@ -183,9 +229,15 @@ bool writeFileReplacing(const std::string& path, const std::string& text, std::s
   std::string name;
   splitPath(target, folder, name);
   if (name.empty()) return false;
+  // A file-size limit makes the write fail (EFBIG) instead of ending the program.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
+  removeStaleTemporaries(folder, name);
   std::string temporary = folder + "/." + name + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
+  ::flock(fd, LOCK_EX | LOCK_NB);
   mode_t mode = 0;
   if (exists) {
     mode = info.st_mode & 07777;
