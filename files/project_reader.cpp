@@ -360,7 +360,8 @@ void ProjectReader::readMemories() {
   const auto count = static_cast<std::int32_t>(counter(kCntSpMemory));
   std::vector<std::string_view> members;
   // The record's content arrays are large: one record read at a time, kept off the stack.
-  auto m = std::make_unique<SpMemoryRecord>();
+  std::unique_ptr<SpMemoryRecord> m;
+  if (count > 0) m = std::make_unique<SpMemoryRecord>();
   for (std::int32_t i = 1; i <= count; ++i) {
     const Record r = readProjectRecord(in_, kSpMemoryLayout, i, *m);
     if (m->ADRlines < 1 || m->ADRlines > 16) r.fail("field 1 is no address width from 1 to 16");
