@@ -33,10 +33,12 @@ const RegressionCase kCases[] = {
     {"data_after_last_section", Use::kOpen, 80, "data after the last section"},
     {"trailing_empty_lines_accepted", Use::kOpen, 0, ""},
     {"small_design", Use::kOpen, 0, ""},
+    {"every_component_type", Use::kOpen, 0, ""},
     {"module_signal_driver_connector_out_of_range", Use::kAddModule, 34, "no output connector"},
     {"module_submodule_links_beyond_tables", Use::kAddModule, 35, "sub-module"},
     {"data_after_last_section", Use::kAddModule, 80, "data after the last section"},
     {"small_design", Use::kAddModule, 0, ""},
+    {"every_component_type", Use::kAddModule, 0, ""},
 };
 
 std::string dataFile(const char* name) {
