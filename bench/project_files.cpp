@@ -67,8 +67,13 @@ void buildLargeProject() {
         "0,0,0,0,0,0", 1, 0);
     if (l % 100 == 0) kel::T_LineSS_Insert(l, 0, 0, 50, 60, 1);
   }
-  kel::T_Object_Insert("MEM", 1, 7, 0, 0, "", "0000", "", 0, 0, 16, "", "", -1);
-  kel::T_SpMemory_Insert(16, 16, std::to_string(kel::T_Object_LastIDX), 0, "", "");
+  // A memory with its six inputs and its output open.
+  const std::int32_t memoryLinks = kel::Ti_ObjSig_cur + 1;
+  kel::T_Object_Insert("MEM", 1, 7, memoryLinks, memoryLinks + 6, "", "0000", "", 0, 0, 16, "", "",
+                       -1);
+  const std::int32_t memory = kel::T_Object_LastIDX;
+  for (std::int16_t k = 1; k <= 7; ++k) kel::Ti_ObjectSignal_Insert(memory, k, 0);
+  kel::T_SpMemory_Insert(16, 16, std::to_string(memory), 0, "", "");
   kel::T_SpMemory[1].SpMemoryConteiner.TekuceStanje[7] = std::string(128, 'A');
 }
 

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -163,6 +165,10 @@ WriteResult writeFileReplacing(const std::string& path, const std::string& text)
       return WriteResult::kOpenFailed;
     }
   }
+  // A file-size limit makes the write fail (EFBIG) instead of ending the program.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return WriteResult::kOpenFailed;
@@ -487,15 +493,18 @@ void ImEx_MemoryImport(const std::string& path) {
         }
         continue;
       }
-      const std::string body = fn_String_UkidanjeKomentaraUReduKojiNijeSamoKomentar(line);
+      // A tab between the words of a line separates them as a blank does.
+      std::string spaced = line;
+      std::replace(spaced.begin(), spaced.end(), '\t', ' ');
+      const std::string body = fn_String_UkidanjeKomentaraUReduKojiNijeSamoKomentar(spaced);
       const std::string address = fourCharacters(fn_String_IzdvajanjeReci(body, 1));
       if (fn_Math_LogKontrolaHex(address) != -1) {
-        stop(kMsgBadAddress, fn_String_IzdvajanjeReci(line, 1), "1.1");
+        stop(kMsgBadAddress, fn_String_IzdvajanjeReci(spaced, 1), "1.1");
         continue;
       }
       const std::string data = fourCharacters(fn_String_IzdvajanjeReci(body, 2));
       if (fn_Math_LogKontrolaHex(data) != -1) {
-        stop(kMsgBadData, fn_String_IzdvajanjeReci(line, 2), "1.2");
+        stop(kMsgBadData, fn_String_IzdvajanjeReci(spaced, 2), "1.2");
         continue;
       }
       const std::string part = dataForWidth(data, globSpMemoryDATAlines);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,9 +25,11 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
+#include "files/project_checks.h"
 #include "files/project_fields.h"
 #include "files/project_format.h"
 #include "files/project_reader.h"
+#include "files/project_records.h"
 #include "files/project_state.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
@@ -47,139 +50,32 @@ constexpr char kMsg430Serbian[] =
 constexpr char kMsg430Code[] = "Message=430:0.1";
 
 // ---------------------------------------------------------------------------------------------
-// The file as read, with the values of the file (before displacement).
+// The file as read: its records with the values of the file (before displacement).
 
-struct FileModule {
-  std::string Naziv;
-  std::int16_t parent = 0;
-  std::int16_t clock = 0;
-  std::int16_t TreeHW = 0;
-  std::int16_t lblObjectInd = 0;
-  std::string SymbolTitle;
-  std::int16_t OpenMode = 0;
-  std::int32_t ScaleWidth = 0;
-  std::vector<std::int64_t> nonPortConn;  // the triples' members
-  std::string locDesc, locNote, locMisc;
-};
-
-struct FileClock {
-  std::int16_t Clock = 0;
-  std::string Naziv;
-  std::int16_t sysClock = 0;
-};
-
-struct FileScreen {
-  std::string Naziv;
-  std::int16_t parent = 0;
-  std::int16_t module = 0;
-  std::int16_t Nivo = 0, Object_broj = 0, Line_broj = 0;
-};
-
-struct FileObject {
-  std::string Naziv;
-  std::int16_t module = 0;
-  std::int16_t type = 0;
-  std::int32_t inputs = 0, outputs = 0;
-  std::string Stanje_In, Stanje_Out, Stanje_Out_ps;
-  std::int16_t Grupa = 0, Nivo = 0, ExpandConn = 0;
-  std::string Desc, ObjNotSign;
-  std::int16_t USimul = 0;
-};
-
-struct FileSignal {
-  std::string SNaziv, Naziv, OrigSNaziv;
-  std::int16_t Bitova = 0;
-  std::string Stanje;
-  std::int32_t driver = 0;
-  std::int16_t connector = 0;
-  std::int16_t Grupa = 0;
-  std::int32_t TipSignala = 0;
-  std::uint8_t PortTip = 0;
-  std::string PortNaziv;
-  std::int32_t master = 0;
-  std::uint8_t ClnLOd = 0, ClnLDo = 0;
-  std::vector<std::int64_t> partClones;
-  std::string PartCloneLines, ImplicitClone;
-  std::int32_t spotId = 0;
-  std::int32_t LinkLineIDX = 0;
-  std::uint8_t SigNotSign = 0;
-  std::int16_t USimul = 0;
-  std::string InterClock;
-};
-
-struct FileLine {
-  std::string Tip_od, Tip_do;
-  std::int32_t OLV_od = 0, OLV_do = 0, OLVpoz_od = 0, OLVpoz_do = 0;
-  std::int32_t signal = 0;
-  std::int32_t LabSigNameX = 0, LabSigNameY = 0;
-  std::uint8_t LabSigNameTip = 0;
-  std::string Putanja, LabSigNamePoz;
-  std::int16_t screen = 0;
-  std::int32_t ConnBUS = 0;
-};
-
-struct FileLineSS {
-  std::int32_t line = 0;
-  std::int16_t IDX_LabSigState = 0;
-  std::uint8_t LabSigTip = 0;
-  std::int32_t X = 0, Y = 0;
-  std::int16_t RbrLine = 0;
-};
-
-struct FileScrObj {
-  std::int16_t screen = 0;
-  std::int32_t object = 0;
-  std::int32_t Height = 0, Width = 0, Top = 0, Left = 0;
-  std::int16_t Ugao = 0, ImageIDX = 0;
-};
-
-struct FileObjSig {
-  std::int32_t object = 0;
-  std::int16_t connector = 0;
-  std::int32_t signal = 0;
-};
-
+// A memory record as read, with its 64 coded content lines.
 struct FileMemory {
-  std::int16_t ADRlines = 0, DATAlines = 0;
-  std::vector<std::int64_t> objects;
-  std::int16_t SimulClockPropagation = 0;
-  std::vector<std::string> content;  // the 64 coded content lines
-};
-
-struct FileSpSM {
-  std::int32_t placement = 0;
-  std::int16_t BrInConn = 0, BrOutConn = 0;
-  std::uint8_t NazivTip = 0;
-  std::string PortNaziv;
-  std::vector<std::int64_t> portSignals;
-  std::string PortZauzet;
-};
-
-struct FileLabel {
-  std::int32_t screen = 0;
-  double LabFontSize = 0;
-  std::int16_t LabFontIUB = 0;
-  std::int32_t Left = 0, Top = 0;
-  std::int16_t IDXlblGP = 0;
-  std::string Caption;
+  std::unique_ptr<SpMemoryRecord> record;
+  std::vector<std::string> content;
 };
 
 struct ModuleFile {
-  std::vector<FileClock> clocks;
-  std::vector<FileModule> modules;
-  std::vector<FileScreen> screens;
-  std::vector<FileObject> objects;
-  std::vector<FileSignal> signals;
-  std::vector<FileLine> lines;
-  std::vector<FileLineSS> lineLabels;
-  std::vector<FileScrObj> placements;
-  std::vector<FileObjSig> links;
+  std::vector<ClockRecord> clocks;
+  std::vector<ModuleRecord> modules;  // ID_T_Module: the parent in the file, 0 for the first
+  std::vector<ScreenRecord> screens;
+  std::vector<ObjectRecord> objects;
+  std::vector<SignalRecord> signals;
+  std::vector<LineRecord> lines;
+  std::vector<LineSSRecord> lineLabels;
+  std::vector<ScrObjRecord> placements;
+  std::vector<ObjSigRecord> links;
   std::vector<FileMemory> memories;
-  std::vector<FileSpSM> ports;
-  std::vector<FileLabel> labels;
+  std::vector<SpSMRecord> ports;
+  std::vector<LabelGPRecord> labels;
   std::int32_t sysClocks = 0;
   std::int32_t triggers = 0;
   bool fullForm = false;
+  // The lines of the first object, signal and link record (for the checks after appending).
+  std::int32_t firstObjectLine = 0, firstSignalLine = 0, firstLinkLine = 0;
 };
 
 // The verdict of the control line, which has its own two warnings.
@@ -188,6 +84,20 @@ struct ControlLineRefused {
 };
 
 using Fields = ProjectRecordFields;
+
+// The members of a comma list of numbers that the parser has checked.
+std::vector<std::int64_t> numbersOf(std::string_view list) {
+  std::vector<std::string_view> members;
+  splitCommaList(list, members);
+  std::vector<std::int64_t> out;
+  out.reserve(members.size());
+  for (std::string_view member : members) {
+    std::int64_t value = 0;
+    fn_FieldInteger(member, INT64_MIN / 2, INT64_MAX / 2, value);
+    out.push_back(value);
+  }
+  return out;
+}
 
 // The file's parent chains must end at a record without parent (record 1) and never loop.
 void checkParentChain(const std::vector<std::int16_t>& parents, const char* section,
@@ -232,12 +142,20 @@ class ModuleFileParser {
     readPorts();
     readLabels();
     if (file_.fullForm) skipTriggerSections();
+    refuseDataAfterLastSection(in_);
     return std::move(file_);
   }
 
  private:
   void opening() { openProjectSection(in_); }
   std::int64_t count(int field) const { return counters_[static_cast<std::size_t>(field)]; }
+
+  // Reads the next record of `layout` (record i of its section) into a new element of `out`.
+  template <class R>
+  Fields next(const RecordLayout<R>& layout, std::int64_t i, std::vector<R>& out) {
+    out.emplace_back();
+    return readProjectRecord(in_, layout, i, out.back());
+  }
 
   void readCounters();
   void readSysClocks();
@@ -276,10 +194,7 @@ void ModuleFileParser::readSysClocks() {
 
 void ModuleFileParser::readClocks() {
   opening();
-  for (std::int64_t i = 1; i <= count(kCntClock); ++i) {
-    Fields r(in_, "T_Clock", static_cast<std::size_t>(i), 3);
-    file_.clocks.push_back({r.i16(1), r.text(2), r.i16(3)});
-  }
+  for (std::int64_t i = 1; i <= count(kCntClock); ++i) next(kClockLayout, i, file_.clocks);
 }
 
 void ModuleFileParser::readModules() {
@@ -288,24 +203,18 @@ void ModuleFileParser::readModules() {
   const std::int32_t firstLine = in_.lineNumber() + 1;
   std::vector<std::int16_t> parents;
   for (std::int64_t i = 1; i <= modules; ++i) {
-    Fields r(in_, "T_Module", static_cast<std::size_t>(i), 9);
-    FileModule m;
-    m.Naziv = r.text(1);
+    const Fields r = next(kModuleLayout, i, file_.modules);
+    ModuleRecord& m = file_.modules.back();
     // The file's main module is its first record; every other one hangs below another record.
     if (i == 1) {
-      if (r.i16(2) != 0) r.fail("field 2: the first module is not the file's main module");
+      if (m.ID_T_Module != 0) r.fail("field 2: the first module is not the file's main module");
     } else {
-      m.parent = static_cast<std::int16_t>(r.ref(2, modules, "module"));
-      if (m.parent == i) r.fail("field 2: the module is its own parent");
+      r.requireInFile(2, m.ID_T_Module, modules, "module");
+      if (m.ID_T_Module == i) r.fail("field 2: the module is its own parent");
     }
-    m.clock = static_cast<std::int16_t>(r.ref(3, count(kCntClock), "clock"));
-    m.TreeHW = r.i16(4);
-    m.lblObjectInd = r.i16(5);
-    m.SymbolTitle = r.text(6);
-    m.OpenMode = r.i16(7);
-    m.ScaleWidth = r.i32(8);
+    r.requireInFile(3, m.ID_T_Clock, count(kCntClock), "clock");
     std::vector<std::string_view> members;
-    splitCommaList(r.field(9), members);
+    splitCommaList(m.NonPortConn, members);
     if (members.size() % 3 != 0) r.fail("field 9 is no list of triples");
     // The main module's list is kept as it stands: its lines must exist once the file is in.
     const std::int64_t lineLimit = i == 1 ? currentLines_ + count(kCntLine) : count(kCntLine);
@@ -316,13 +225,8 @@ void ModuleFileParser::readModules() {
                            value)) {
         r.fail("field 9 is no list of connections to existing lines");
       }
-      m.nonPortConn.push_back(value);
     }
-    m.locDesc = fn_LineToModuleText(in_.readLine());
-    m.locNote = fn_LineToModuleText(in_.readLine());
-    m.locMisc = fn_LineToModuleText(in_.readLine());
-    parents.push_back(m.parent);
-    file_.modules.push_back(std::move(m));
+    parents.push_back(i == 1 ? std::int16_t{0} : m.ID_T_Module);
   }
   checkParentChain(parents, "T_Module", firstLine, 4);
 }
@@ -333,103 +237,64 @@ void ModuleFileParser::readScreens() {
   const std::int32_t firstLine = in_.lineNumber() + 1;
   std::vector<std::int16_t> parents;
   for (std::int64_t i = 1; i <= screens; ++i) {
-    Fields r(in_, "T_Screen", static_cast<std::size_t>(i), 6);
-    FileScreen s;
-    s.Naziv = r.text(1);
+    const Fields r = next(kScreenLayout, i, file_.screens);
+    ScreenRecord& s = file_.screens.back();
     // The first screen goes below the shown screen, whatever its parent in the file.
     if (i > 1) {
-      s.parent = static_cast<std::int16_t>(r.ref(2, screens, "screen"));
-      if (s.parent == i) r.fail("field 2: the screen is its own parent");
+      r.requireInFile(2, s.ID_T_Scr, screens, "screen");
+      if (s.ID_T_Scr == i) r.fail("field 2: the screen is its own parent");
     } else {
-      r.i16(2);
+      s.ID_T_Scr = 0;
     }
-    s.module = static_cast<std::int16_t>(r.ref(3, count(kCntModule), "module"));
-    s.Nivo = r.i16(4);
-    s.Object_broj = r.i16(5);
-    s.Line_broj = r.i16(6);
-    parents.push_back(s.parent);
-    file_.screens.push_back(std::move(s));
+    r.requireInFile(3, s.ID_T_Module, count(kCntModule), "module");
+    parents.push_back(s.ID_T_Scr);
   }
   checkParentChain(parents, "T_Screen", firstLine, 1);
 }
 
 void ModuleFileParser::readObjects() {
   opening();
+  file_.firstObjectLine = in_.lineNumber() + 1;
   for (std::int64_t i = 1; i <= count(kCntObject); ++i) {
-    Fields r(in_, "T_Object", static_cast<std::size_t>(i), 14);
-    FileObject o;
-    o.Naziv = r.text(1);
-    o.module = static_cast<std::int16_t>(r.ref(2, count(kCntModule), "module"));
-    o.type = r.i16(3);
-    if (!T_TypeObj.isLive(o.type)) r.fail("field 3 names no component type");
+    const Fields r = next(kObjectLayout, i, file_.objects);
+    const ObjectRecord& o = file_.objects.back();
+    r.requireInFile(2, o.ID_T_Module, count(kCntModule), "module");
+    if (!T_TypeObj.isLive(o.ID_T_TObj)) r.fail("field 3 names no component type");
     // Screen ports exist only while a module is edited; no saved project holds them.
-    if (o.type == kTypeScreenStartPort || o.type == kTypeScreenEndPort) {
+    if (o.ID_T_TObj == kTypeScreenStartPort || o.ID_T_TObj == kTypeScreenEndPort) {
       r.fail("field 3 names a screen port object");
     }
-    if (o.type == kTypeSubModule) {
+    if (o.ID_T_TObj == kTypeSubModule) {
       // Grupa of a sub-module names its own module and the screen of the same number.
-      o.inputs = r.i32(4);
-      o.outputs = r.i32(5);
-      o.Grupa = static_cast<std::int16_t>(
-          r.ref(9, std::min(count(kCntModule), count(kCntScreen)), "sub-module"));
+      r.requireInFile(9, o.Grupa, std::min(count(kCntModule), count(kCntScreen)), "sub-module");
     } else {
-      o.inputs = static_cast<std::int32_t>(r.optionalRef(4, count(kCntObjSig), 0, "link"));
-      o.outputs = static_cast<std::int32_t>(r.optionalRef(5, count(kCntObjSig), 0, "link"));
-      r.i16(9);
+      r.optionalInFile(4, o.ID_Ti_ObjSig_UL_od, count(kCntObjSig), 0, "link");
+      r.optionalInFile(5, o.ID_Ti_ObjSig_IZL_od, count(kCntObjSig), 0, "link");
     }
-    o.Stanje_In = r.text(6);
-    o.Stanje_Out = r.text(7);
-    o.Stanje_Out_ps = r.text(8);
-    o.Nivo = r.i16(10);
-    o.ExpandConn = r.i16(11);
-    o.Desc = r.text(12);
-    o.ObjNotSign = r.text(13);
-    o.USimul = r.truth(14);
-    file_.objects.push_back(std::move(o));
   }
 }
 
 void ModuleFileParser::readSignals() {
   opening();
+  file_.firstSignalLine = in_.lineNumber() + 1;
   const std::int64_t signals = count(kCntSignal);
   std::int64_t spotIds = 0;
   for (std::int64_t i = 1; i <= signals; ++i) {
-    Fields r(in_, "T_Signal", static_cast<std::size_t>(i), 21);
-    FileSignal s;
-    s.SNaziv = r.text(1);
-    s.Naziv = r.text(2);
-    s.OrigSNaziv = r.text(3);
-    s.Bitova = r.i16(4);
-    s.Stanje = r.text(5);
-    s.driver = static_cast<std::int32_t>(r.optionalRef(6, count(kCntObject), -1, "object"));
-    s.connector = r.i16(7);
-    s.Grupa = r.i16(8);
-    r.i16(9);
-    s.TipSignala = r.i32(10);
+    const Fields r = next(kSignalLayout, i, file_.signals);
+    const SignalRecord& s = file_.signals.back();
+    r.optionalInFile(6, s.ID_T_Obj_od, count(kCntObject), -1, "object");
     if (s.TipSignala > signals) r.fail("field 10 names a bus the file does not hold");
-    s.PortTip = r.u8(11);
-    s.PortNaziv = r.text(12);
-    std::int32_t master = 0;
-    if (!fn_CloneFieldIn(r.field(13), master, s.ClnLOd, s.ClnLDo))
-      r.fail("field 13 is no clone field");
-    if (master < 0 || master > signals) r.fail("field 13 names a master the file does not hold");
-    s.master = master;
-    s.partClones = r.refList(14, signals, false, "signal");
-    s.PartCloneLines = r.text(15);
-    if (!s.partClones.empty()) {
+    if (s.locCloneSig < 0 || s.locCloneSig > signals) {
+      r.fail("field 13 names a master the file does not hold");
+    }
+    const std::size_t sources = r.refList(14, signals, false, "signal").size();
+    if (sources > 0) {
       std::vector<std::string_view> members;
       splitCommaList(s.PartCloneLines, members);
-      if (members.size() < 2 * s.partClones.size()) r.fail("field 15 lacks the bit ranges");
+      if (members.size() < 2 * sources) r.fail("field 15 lacks the bit ranges");
     }
-    s.ImplicitClone = r.text(16);
-    s.spotId = static_cast<std::int32_t>(r.integer(17, INT32_MIN, INT32_MAX));
-    if (s.spotId > 0) ++spotIds;
-    s.LinkLineIDX =
-        static_cast<std::int32_t>(r.optionalRef(18, count(kCntLine), INT32_MIN, "line"));
-    s.SigNotSign = r.u8(19);
-    s.USimul = r.truth(20);
-    s.InterClock = r.text(21);
-    file_.signals.push_back(std::move(s));
+    if (s.NPMConnSpotID > 0) ++spotIds;
+    r.optionalInFile(18, s.LinkLineIDX, count(kCntLine), INT32_MIN, "line");
   }
   if (spotIds > kSpotIdCount) {
     throw ProjectFileRefusal{in_.lineNumber(), "T_Signal: more connection spot IDs than exist"};
@@ -441,63 +306,53 @@ void ModuleFileParser::readLines() {
   const std::int64_t objects = count(kCntObject);
   const std::int64_t signals = count(kCntSignal);
   for (std::int64_t i = 1; i <= count(kCntLine); ++i) {
-    Fields r(in_, "T_Line", static_cast<std::size_t>(i), 14);
-    FileLine l;
-    l.Tip_od = r.text(1);
-    l.Tip_do = r.text(2);
-    l.OLV_od = static_cast<std::int32_t>(r.optionalRef(3, objects, INT32_MIN, "object"));
-    l.OLV_do = static_cast<std::int32_t>(r.optionalRef(4, objects, INT32_MIN, "object"));
-    l.OLVpoz_od = r.i32(5);
-    l.OLVpoz_do = r.i32(6);
+    const Fields r = next(kLineLayout, i, file_.lines);
+    const LineRecord& l = file_.lines.back();
+    r.optionalInFile(3, l.OLV_od, objects, INT32_MIN, "object");
+    r.optionalInFile(4, l.OLV_do, objects, INT32_MIN, "object");
     // At a sub-module the position names a port signal inside it.
     for (int end = 0; end < 2; ++end) {
       const bool atObject = (end == 0 ? l.Tip_od : l.Tip_do) == "O";
       const std::int32_t object = end == 0 ? l.OLV_od : l.OLV_do;
       const std::int32_t position = end == 0 ? l.OLVpoz_od : l.OLVpoz_do;
       if (atObject && object > 0 &&
-          file_.objects[static_cast<std::size_t>(object - 1)].type == kTypeSubModule &&
+          file_.objects[static_cast<std::size_t>(object - 1)].ID_T_TObj == kTypeSubModule &&
           position > signals) {
         r.fail("an end names a port signal the file does not hold");
       }
     }
-    l.signal = static_cast<std::int32_t>(r.optionalRef(7, signals, -1, "signal"));
-    l.LabSigNameX = r.i32(8);
-    l.LabSigNameY = r.i32(9);
-    l.LabSigNameTip = r.u8(10);
-    l.Putanja = r.text(11);
-    l.LabSigNamePoz = r.text(12);
-    l.screen = static_cast<std::int16_t>(r.ref(13, count(kCntScreen), "screen"));
-    l.ConnBUS = static_cast<std::int32_t>(r.optionalRef(14, signals, INT32_MIN, "signal"));
-    file_.lines.push_back(std::move(l));
+    r.optionalInFile(7, l.ID_T_Sig, signals, -1, "signal");
+    r.requireInFile(13, l.ID_T_Scr, count(kCntScreen), "screen");
+    r.optionalInFile(14, l.ConnBUS, signals, INT32_MIN, "signal");
   }
 }
 
 void ModuleFileParser::readLineLabels() {
   opening();
   for (std::int64_t i = 1; i <= count(kCntLineSS); ++i) {
-    Fields r(in_, "T_LineSS", static_cast<std::size_t>(i), 6);
-    file_.lineLabels.push_back({static_cast<std::int32_t>(r.ref(1, count(kCntLine), "line")),
-                                r.i16(2), r.u8(3), r.i32(4), r.i32(5), r.i16(6)});
+    const Fields r = next(kLineSSLayout, i, file_.lineLabels);
+    r.requireInFile(1, file_.lineLabels.back().ID_T_Line, count(kCntLine), "line");
   }
 }
 
 void ModuleFileParser::readPlacements() {
   opening();
   for (std::int64_t i = 1; i <= count(kCntScrObj); ++i) {
-    Fields r(in_, "Ti_ScrObj", static_cast<std::size_t>(i), 8);
-    file_.placements.push_back({static_cast<std::int16_t>(r.ref(1, count(kCntScreen), "screen")),
-                                static_cast<std::int32_t>(r.ref(2, count(kCntObject), "object")),
-                                r.i32(3), r.i32(4), r.i32(5), r.i32(6), r.i16(7), r.i16(8)});
+    const Fields r = next(kScrObjLayout, i, file_.placements);
+    const ScrObjRecord& p = file_.placements.back();
+    r.requireInFile(1, p.ID_T_Scr, count(kCntScreen), "screen");
+    r.requireInFile(2, p.ID_T_Obj, count(kCntObject), "object");
   }
 }
 
 void ModuleFileParser::readLinks() {
   opening();
+  file_.firstLinkLine = in_.lineNumber() + 1;
   for (std::int64_t i = 1; i <= count(kCntObjSig); ++i) {
-    Fields r(in_, "Ti_ObjSig", static_cast<std::size_t>(i), 3);
-    file_.links.push_back(
-        {static_cast<std::int32_t>(r.ref(1, count(kCntObject), "object")), r.i16(2),
-         static_cast<std::int32_t>(r.optionalRef(3, count(kCntSignal), 0, "signal"))});
+    const Fields r = next(kObjSigLayout, i, file_.links);
+    const ObjSigRecord& l = file_.links.back();
+    r.requireInFile(1, l.ID_T_Obj, count(kCntObject), "object");
+    r.optionalInFile(3, l.ID_T_Signal, count(kCntSignal), 0, "signal");
   }
 }
 
@@ -505,17 +360,17 @@ void ModuleFileParser::readMemories() {
   opening();
   opening();
   for (std::int64_t i = 1; i <= count(kCntSpMemory); ++i) {
-    Fields r(in_, "T_SpMemory", static_cast<std::size_t>(i), 4);
-    FileMemory m;
-    m.ADRlines = r.i16(1);
-    m.DATAlines = r.i16(2);
-    if (m.ADRlines < 1 || m.ADRlines > 16) r.fail("field 1 is no address width from 1 to 16");
-    if (m.DATAlines != 1 && m.DATAlines != 2 && m.DATAlines != 4 && m.DATAlines != 8 &&
-        m.DATAlines != 16) {
+    FileMemory m{std::make_unique<SpMemoryRecord>(), {}};
+    const Fields r = readProjectRecord(in_, kSpMemoryLayout, i, *m.record);
+    const SpMemoryRecord& record = *m.record;
+    if (record.ADRlines < 1 || record.ADRlines > 16) {
+      r.fail("field 1 is no address width from 1 to 16");
+    }
+    if (record.DATAlines != 1 && record.DATAlines != 2 && record.DATAlines != 4 &&
+        record.DATAlines != 8 && record.DATAlines != 16) {
       r.fail("field 2 is no data width of 1, 2, 4, 8 or 16");
     }
-    m.objects = r.refList(3, count(kCntObject), true, "object");
-    m.SimulClockPropagation = r.i16(4);
+    r.refList(3, count(kCntObject), true, "object");
     for (int j = 1; j <= kMemoryContentLines; ++j) {
       std::string coded(in_.readLine());
       const std::string digits = ShowC_SaveMemUnZip(coded);
@@ -536,25 +391,17 @@ void ModuleFileParser::readMemories() {
 void ModuleFileParser::readPorts() {
   opening();
   for (std::int64_t i = 1; i <= count(kCntSpSM); ++i) {
-    Fields r(in_, "T_SpSM", static_cast<std::size_t>(i), 7);
-    FileSpSM p;
-    p.placement = static_cast<std::int32_t>(r.ref(1, count(kCntScrObj), "placement"));
-    p.BrInConn = r.i16(2);
-    p.BrOutConn = r.i16(3);
-    p.NazivTip = r.u8(4);
-    p.PortNaziv = r.text(5);
-    p.portSignals = r.refList(6, count(kCntSignal), false, "signal");
-    p.PortZauzet = r.text(7);
-    file_.ports.push_back(std::move(p));
+    const Fields r = next(kSpSMLayout, i, file_.ports);
+    r.requireInFile(1, file_.ports.back().ID_Ti_ScrObj, count(kCntScrObj), "placement");
+    r.refList(6, count(kCntSignal), false, "signal");
   }
 }
 
 void ModuleFileParser::readLabels() {
   opening();
   for (std::int64_t i = 1; i <= count(kCntLabelGP); ++i) {
-    Fields r(in_, "T_LabelGP", static_cast<std::size_t>(i), 7);
-    file_.labels.push_back({static_cast<std::int32_t>(r.ref(1, count(kCntScreen), "screen")),
-                            r.real(2), r.i16(3), r.i32(4), r.i32(5), r.i16(6), r.text(7)});
+    const Fields r = next(kLabelGPLayout, i, file_.labels);
+    r.requireInFile(1, file_.labels.back().ID_T_Scr, count(kCntScreen), "screen");
   }
 }
 
@@ -658,7 +505,7 @@ bool ModuleAppender::appendModules() {
   if (f_.clocks.size() > 1) {
     GMsgBoxText(kMsg430English, kMsg430Serbian, kMsgWarning, "Edit", -1, kMsg430Code);
   }
-  const FileClock& mainClock = f_.clocks[static_cast<std::size_t>(f_.modules[0].clock - 1)];
+  const ClockRecord& mainClock = f_.clocks[static_cast<std::size_t>(f_.modules[0].ID_T_Clock - 1)];
   std::int16_t importClock = -1;
   for (std::int32_t c = 1; c <= T_Clock_cur; ++c) {
     if (T_Clock.isLive(c) && T_Clock[c].Clock == mainClock.Clock) {
@@ -670,20 +517,18 @@ bool ModuleAppender::appendModules() {
     if (!fn_T_DaLiImaProstoraZaDodavanjeNovihSlogova(0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)) {
       return false;
     }
-    require(T_Clock_Insert(mainClock.Clock, mainClock.Naziv, mainClock.sysClock), "T_Clock", 1);
+    require(T_Clock_Insert(mainClock.Clock, mainClock.Naziv, mainClock.ID_T_SysClock), "T_Clock",
+            1);
     importClock = T_Clock_LastIDX;
   }
 
   for (std::size_t i = 0; i < f_.modules.size(); ++i) {
-    const FileModule& m = f_.modules[i];
+    const ModuleRecord& m = f_.modules[i];
+    const std::vector<std::int64_t> triples = numbersOf(m.NonPortConn);
     std::string nonPortConn;
-    if (i == 0) {
-      nonPortConn = joinNumbers(m.nonPortConn, 0, false);
-    } else {
-      for (std::size_t t = 0; t < m.nonPortConn.size(); ++t) {
-        if (t > 0) nonPortConn += ',';
-        nonPortConn += std::to_string(m.nonPortConn[t] + (t % 3 == 1 ? b_.line : 0));
-      }
+    for (std::size_t t = 0; t < triples.size(); ++t) {
+      if (t > 0) nonPortConn += ',';
+      nonPortConn += std::to_string(triples[t] + (i > 0 && t % 3 == 1 ? b_.line : 0));
     }
     // Parents may come later in the section: they are set once all modules are in.
     require(T_Module_Insert(m.Naziv, 0, importClock, m.TreeHW, m.lblObjectInd, m.SymbolTitle,
@@ -701,7 +546,7 @@ bool ModuleAppender::appendModules() {
     }
   }
   for (std::size_t i = 0; i < f_.modules.size(); ++i) {
-    const std::int32_t parent = i == 0 ? Module_ID_show : f_.modules[i].parent + b_.module;
+    const std::int32_t parent = i == 0 ? Module_ID_show : f_.modules[i].ID_T_Module + b_.module;
     T_Module[b_.module + static_cast<std::int32_t>(i) + 1].ID_T_Module =
         static_cast<std::int16_t>(parent);
   }
@@ -711,14 +556,14 @@ bool ModuleAppender::appendModules() {
 void ModuleAppender::appendScreens() {
   globImportModuleTopScreen = -1;
   for (std::size_t i = 0; i < f_.screens.size(); ++i) {
-    const FileScreen& s = f_.screens[i];
-    require(T_Screen_Insert(s.Naziv, 0, static_cast<std::int16_t>(s.module + b_.module), s.Nivo,
-                            s.Object_broj, s.Line_broj, 0, 0),
+    const ScreenRecord& s = f_.screens[i];
+    require(T_Screen_Insert(s.Naziv, 0, static_cast<std::int16_t>(s.ID_T_Module + b_.module),
+                            s.Nivo, s.Object_broj, s.Line_broj, 0, 0),
             "T_Screen", i + 1);
     if (i == 0) globImportModuleTopScreen = T_Screen_LastIDX;
   }
   for (std::size_t i = 0; i < f_.screens.size(); ++i) {
-    const std::int32_t parent = i == 0 ? Screen_ID_show : f_.screens[i].parent + b_.screen;
+    const std::int32_t parent = i == 0 ? Screen_ID_show : f_.screens[i].ID_T_Scr + b_.screen;
     T_Screen[b_.screen + static_cast<std::int32_t>(i) + 1].ID_T_Scr =
         static_cast<std::int16_t>(parent);
   }
@@ -726,23 +571,26 @@ void ModuleAppender::appendScreens() {
 
 void ModuleAppender::appendObjects() {
   for (std::size_t i = 0; i < f_.objects.size(); ++i) {
-    const FileObject& o = f_.objects[i];
-    const bool subModule = o.type == kTypeSubModule;
+    const ObjectRecord& o = f_.objects[i];
+    const bool subModule = o.ID_T_TObj == kTypeSubModule;
     const std::int16_t grupa =
         subModule ? static_cast<std::int16_t>(o.Grupa + b_.module) : globNivoUndefined;
-    const std::int32_t inputs = subModule ? o.inputs : plusWhenPositive(o.inputs, b_.objSig);
-    const std::int32_t outputs = subModule ? o.outputs : plusWhenPositive(o.outputs, b_.objSig);
-    require(T_Object_Insert(o.Naziv, static_cast<std::int16_t>(o.module + b_.module), o.type,
-                            inputs, outputs, o.Stanje_In, o.Stanje_Out, o.Stanje_Out_ps, grupa,
-                            o.Nivo, o.ExpandConn, o.Desc, o.ObjNotSign, o.USimul),
-            "T_Object", i + 1);
+    const std::int32_t inputs =
+        subModule ? o.ID_Ti_ObjSig_UL_od : plusWhenPositive(o.ID_Ti_ObjSig_UL_od, b_.objSig);
+    const std::int32_t outputs =
+        subModule ? o.ID_Ti_ObjSig_IZL_od : plusWhenPositive(o.ID_Ti_ObjSig_IZL_od, b_.objSig);
+    require(
+        T_Object_Insert(o.Naziv, static_cast<std::int16_t>(o.ID_T_Module + b_.module), o.ID_T_TObj,
+                        inputs, outputs, o.Stanje_In, o.Stanje_Out, o.Stanje_Out_ps, grupa, o.Nivo,
+                        o.ExpandConn, o.Desc, o.ObjNotSign, o.USimul),
+        "T_Object", i + 1);
   }
 }
 
 void ModuleAppender::appendSignals(std::vector<std::int32_t>& freeSpotIds) {
   std::size_t cursor = 0;
   for (std::size_t i = 0; i < f_.signals.size(); ++i) {
-    const FileSignal& s = f_.signals[i];
+    const SignalRecord& s = f_.signals[i];
     std::uint8_t portTip = s.PortTip;
     std::string portNaziv = s.PortNaziv;
     if (portTip == 1 || portTip == 2) {
@@ -753,71 +601,76 @@ void ModuleAppender::appendSignals(std::vector<std::int32_t>& freeSpotIds) {
         portNaziv.clear();
       }
     }
-    std::int32_t spotId = s.spotId;
+    std::int32_t spotId = s.NPMConnSpotID;
     if (spotId > 0) spotId = freeSpotIds[cursor++];
     // The driver is set past the insert's tests, which apply only to a placed object.
-    require(T_Signal_Insert(s.SNaziv, s.Naziv, s.OrigSNaziv, s.Bitova, s.Stanje, -1, -1, s.Grupa,
-                            globNivoUndefined, plusWhenPositive(s.TipSignala, b_.signal), portTip,
-                            portNaziv, plusWhenPositive(s.master, b_.signal), s.ClnLOd, s.ClnLDo,
-                            joinNumbers(s.partClones, b_.signal, false), s.PartCloneLines,
-                            s.ImplicitClone, spotId, plusWhenPositive(s.LinkLineIDX, b_.line),
-                            s.SigNotSign, s.USimul, s.InterClock),
+    require(T_Signal_Insert(
+                s.SNaziv, s.Naziv, s.OrigSNaziv, s.Bitova, s.Stanje, -1, -1, s.Grupa,
+                globNivoUndefined, plusWhenPositive(s.TipSignala, b_.signal), portTip, portNaziv,
+                plusWhenPositive(s.locCloneSig, b_.signal), s.ClnLOd, s.ClnLDo,
+                joinNumbers(numbersOf(s.PartCloneIDs_T_Sig), b_.signal, false), s.PartCloneLines,
+                s.ImplicitClone, spotId, plusWhenPositive(s.LinkLineIDX, b_.line), s.SigNotSign,
+                s.USimul, s.InterClock),
             "T_Signal", i + 1);
     SignalRecord& record = T_Signal[T_Signal_LastIDX];
-    record.ID_T_Obj_od = plusWhenPositive(s.driver, b_.object);
-    record.ID_T_Conn_od = s.connector;
-    record.OrigSpotID = s.spotId > 0 ? s.spotId : 0;
+    record.ID_T_Obj_od = plusWhenPositive(s.ID_T_Obj_od, b_.object);
+    record.ID_T_Conn_od = s.ID_T_Conn_od;
+    record.OrigSpotID = s.NPMConnSpotID > 0 ? s.NPMConnSpotID : 0;
   }
 }
 
 void ModuleAppender::appendLinesAndPlacements() {
   for (std::size_t i = 0; i < f_.lines.size(); ++i) {
-    const FileLine& l = f_.lines[i];
+    const LineRecord& l = f_.lines[i];
     auto position = [&](const std::string& tip, std::int32_t object, std::int32_t value) {
       const bool atSubModule =
           tip == "O" && object > 0 &&
-          f_.objects[static_cast<std::size_t>(object - 1)].type == kTypeSubModule;
+          f_.objects[static_cast<std::size_t>(object - 1)].ID_T_TObj == kTypeSubModule;
       return atSubModule ? plusWhenPositive(value, b_.signal) : value;
     };
-    const std::int32_t signal = plusWhenPositive(l.signal, b_.signal);
+    const std::int32_t signal = plusWhenPositive(l.ID_T_Sig, b_.signal);
     require(T_Line_Insert(l.Tip_od, l.Tip_do, plusWhenPositive(l.OLV_od, b_.object),
                           plusWhenPositive(l.OLV_do, b_.object),
                           position(l.Tip_od, l.OLV_od, l.OLVpoz_od),
                           position(l.Tip_do, l.OLV_do, l.OLVpoz_do), signal > 0 ? signal : -1,
                           l.LabSigNameX, l.LabSigNameY, l.LabSigNameTip, l.Putanja, l.LabSigNamePoz,
-                          static_cast<std::int16_t>(l.screen + b_.screen),
+                          static_cast<std::int16_t>(l.ID_T_Scr + b_.screen),
                           plusWhenPositive(l.ConnBUS, b_.signal)),
             "T_Line", i + 1);
     T_Line[T_Line_LastIDX].ID_T_Sig = signal;
   }
   for (std::size_t i = 0; i < f_.lineLabels.size(); ++i) {
-    const FileLineSS& s = f_.lineLabels[i];
-    require(T_LineSS_Insert(s.line + b_.line, s.IDX_LabSigState, s.LabSigTip, s.X, s.Y, s.RbrLine),
+    const LineSSRecord& s = f_.lineLabels[i];
+    require(T_LineSS_Insert(s.ID_T_Line + b_.line, s.IDX_LabSigState, s.LabSigTip, s.LabSigStateX,
+                            s.LabSigStateY, s.RbrLine),
             "T_LineSS", i + 1);
   }
   for (std::size_t i = 0; i < f_.placements.size(); ++i) {
-    const FileScrObj& p = f_.placements[i];
-    require(Ti_ScrObj_Insert(static_cast<std::int16_t>(p.screen + b_.screen), p.object + b_.object,
-                             p.Height, p.Width, p.Top, p.Left, p.Ugao, p.ImageIDX),
-            "Ti_ScrObj", i + 1);
+    const ScrObjRecord& p = f_.placements[i];
+    require(
+        Ti_ScrObj_Insert(static_cast<std::int16_t>(p.ID_T_Scr + b_.screen), p.ID_T_Obj + b_.object,
+                         p.Height, p.Width, p.Top, p.Left, p.Ugao, p.ImageIDX),
+        "Ti_ScrObj", i + 1);
   }
   for (std::size_t i = 0; i < f_.links.size(); ++i) {
-    const FileObjSig& l = f_.links[i];
-    require(Ti_ObjectSignal_Insert(l.object + b_.object, l.connector,
-                                   plusWhenPositive(l.signal, b_.signal)),
+    const ObjSigRecord& l = f_.links[i];
+    require(Ti_ObjectSignal_Insert(l.ID_T_Obj + b_.object, l.ID_T_Conn,
+                                   plusWhenPositive(l.ID_T_Signal, b_.signal)),
             "Ti_ObjSig", i + 1);
   }
 }
 
 void ModuleAppender::appendMemories() {
   for (std::size_t i = 0; i < f_.memories.size(); ++i) {
-    const FileMemory& m = f_.memories[i];
-    require(T_SpMemory_Insert(m.ADRlines, m.DATAlines, joinNumbers(m.objects, b_.object, true),
+    const FileMemory& file = f_.memories[i];
+    const SpMemoryRecord& m = *file.record;
+    require(T_SpMemory_Insert(m.ADRlines, m.DATAlines,
+                              joinNumbers(numbersOf(m.slogID_T_Obj), b_.object, true),
                               m.SimulClockPropagation, "", ""),
             "T_SpMemory", i + 1);
     const std::int32_t memory = T_SpMemory_LastIDX;
     for (int j = 1; j <= kMemoryContentLines; ++j) {
-      require(fn_MemoryContentLineIn(memory, j, m.content[static_cast<std::size_t>(j - 1)]),
+      require(fn_MemoryContentLineIn(memory, j, file.content[static_cast<std::size_t>(j - 1)]),
               "T_SpMemory", i + 1);
     }
   }
@@ -826,15 +679,16 @@ void ModuleAppender::appendMemories() {
 
 void ModuleAppender::appendPortsAndLabels() {
   for (std::size_t i = 0; i < f_.ports.size(); ++i) {
-    const FileSpSM& p = f_.ports[i];
-    require(T_SpSM_Insert(p.placement + b_.scrObj, p.BrInConn, p.BrOutConn, p.NazivTip, p.PortNaziv,
-                          joinNumbers(p.portSignals, b_.signal, false), p.PortZauzet),
-            "T_SpSM", i + 1);
+    const SpSMRecord& p = f_.ports[i];
+    require(
+        T_SpSM_Insert(p.ID_Ti_ScrObj + b_.scrObj, p.BrInConn, p.BrOutConn, p.NazivTip, p.PortNaziv,
+                      joinNumbers(numbersOf(p.PortSignal), b_.signal, false), p.PortZauzet),
+        "T_SpSM", i + 1);
   }
   for (std::size_t i = 0; i < f_.labels.size(); ++i) {
-    const FileLabel& l = f_.labels[i];
-    require(T_LabelGP_Insert(l.screen + b_.screen, l.LabFontSize, l.LabFontIUB, l.Left, l.Top,
-                             l.IDXlblGP, l.Caption),
+    const LabelGPRecord& l = f_.labels[i];
+    require(T_LabelGP_Insert(l.ID_T_Scr + b_.screen, l.LabFontSize, l.LabFontIUB, l.LabGPLeft,
+                             l.LabGPTop, l.IDXlblGP, l.Caption),
             "T_LabelGP", i + 1);
   }
 }
@@ -873,29 +727,6 @@ void refusalMessage(const std::string& name, const std::string& reason) {
           platform::kIconCritical | platform::kOkOnly, frmMDI_Caption());
 }
 
-// Reads the whole file; false with errno set when it cannot be read.
-bool loadFile(const std::string& path, std::string& data) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return false;
-  if (!S_ISREG(info.st_mode)) {
-    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    return false;
-  }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  data.clear();
-  char buffer[1 << 16];
-  while (true) {
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-    data.append(buffer, got);
-    if (got < sizeof buffer) break;
-  }
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) errno = EIO;
-  return !failed;
-}
-
 // Reads and checks a whole file; false after the refusal message.
 bool readModuleFile(std::string text, const std::string& nameForMessages, ModuleFile& file) {
   ProjectFileInput input(std::move(text));
@@ -925,8 +756,8 @@ bool readModuleFile(std::string text, const std::string& nameForMessages, Module
 
 bool ImEx_ImportModule_Check(const std::string& path) {
   std::string data;
-  if (!loadFile(path, data)) {
-    refusalMessage(path, std::string("It cannot be opened: ") + std::strerror(errno));
+  if (const int error = readRegularFile(path, data); error != 0) {
+    refusalMessage(path, "It cannot be opened: " + describeFileError(error));
     return false;
   }
   ModuleFile file;
@@ -957,8 +788,8 @@ void ImEx_ImportModuleText(std::string text, const std::string& mode,
       return;
     }
     std::int32_t spotIdsWanted = 0;
-    for (const FileSignal& s : file.signals)
-      if (s.spotId > 0) ++spotIdsWanted;
+    for (const SignalRecord& s : file.signals)
+      if (s.NPMConnSpotID > 0) ++spotIdsWanted;
     if (spotIdsWanted > size(freeSpotIds)) {
       globImportModuleOK = 0;
       refusalMessage(nameForMessages, "There are not enough free connection spot IDs");
@@ -982,6 +813,27 @@ void ImEx_ImportModuleText(std::string text, const std::string& mode,
                                           std::to_string(globSQLxErrCode) + ")");
       return;
     }
+    // The appended records must agree with each other as a read project does.
+    const CheckedRange appended{bases.object + 1, bases.signal + 1, bases.objSig + 1};
+    if (const auto problem = checkReadDesign(appended)) {
+      takeBack(bases);
+      globImportModuleOK = 0;
+      std::int32_t record = problem->record;
+      std::int32_t firstLine = file.firstLinkLine;
+      if (problem->section == kSecObject) {
+        record -= bases.object;
+        firstLine = file.firstObjectLine;
+      } else if (problem->section == kSecSignal) {
+        record -= bases.signal;
+        firstLine = file.firstSignalLine;
+      } else {
+        record -= bases.objSig;
+      }
+      refusalMessage(nameForMessages, "Line " + std::to_string(firstLine + record - 1) + ": " +
+                                          kProjectSections[problem->section].name + " record " +
+                                          std::to_string(record) + ": " + problem->reason);
+      return;
+    }
 
     step = "Defragmentation(start)";
     Taster_OutBus2Bus_AllROOTs_Clean();
@@ -995,8 +847,8 @@ void ImEx_ImportModuleText(std::string text, const std::string& mode,
 void ImEx_ImportModule(const std::string& path, const std::string& mode) {
   globImportModuleOK = 0;
   std::string data;
-  if (!loadFile(path, data)) {
-    refusalMessage(path, std::string("It cannot be opened: ") + std::strerror(errno));
+  if (const int error = readRegularFile(path, data); error != 0) {
+    refusalMessage(path, "It cannot be opened: " + describeFileError(error));
     return;
   }
   ImEx_ImportModuleText(std::move(data), mode, path);

@@ -57,25 +57,24 @@ void ProjectRecordFields::refused(const char* table) const {
   fail(std::string(table) + " refused the record (code " + std::to_string(globSQLxErrCode) + ")");
 }
 
-std::int64_t ProjectRecordFields::ref(std::size_t field, std::int64_t count,
-                                      const char* what) const {
-  std::int64_t value = 0;
-  if (!fn_FieldInteger(fields_[field - 1], INT32_MIN, INT32_MAX, value) || value < 1 ||
-      value > count) {
-    fail("field " + std::to_string(field) + " names " + what + " " +
-         std::string(fields_[field - 1]) + ", which the file does not hold");
+void ProjectRecordFields::requireInFile(std::size_t field, std::int64_t value, std::int64_t count,
+                                        const char* what) const {
+  if (value < 1 || value > count) {
+    fail("field " + std::to_string(field) + " names " + what + " " + std::to_string(value) +
+         ", which the file does not hold");
   }
-  return value;
 }
 
-std::int64_t ProjectRecordFields::optionalRef(std::size_t field, std::int64_t count,
-                                              std::int64_t lowest, const char* what) const {
-  const std::int64_t value = integer(field, lowest, INT32_MAX);
+void ProjectRecordFields::optionalInFile(std::size_t field, std::int64_t value, std::int64_t count,
+                                         std::int64_t lowest, const char* what) const {
+  if (value < lowest) {
+    fail("field " + std::to_string(field) + " is not a number between " + std::to_string(lowest) +
+         " and " + std::to_string(INT32_MAX));
+  }
   if (value > count) {
     fail("field " + std::to_string(field) + " names " + what + " " + std::to_string(value) +
          ", which the file does not hold");
   }
-  return value;
 }
 
 std::vector<std::int64_t> ProjectRecordFields::refList(std::size_t field, std::int64_t count,
@@ -94,32 +93,19 @@ std::vector<std::int64_t> ProjectRecordFields::refList(std::size_t field, std::i
   return out;
 }
 
-bool readProjectCounters(const ProjectRecordFields& r, std::vector<std::int64_t>& counters) {
-  const std::size_t n = r.size();
-  if (n < static_cast<std::size_t>(kCountersFieldsOld) ||
-      (n > static_cast<std::size_t>(kCountersFieldsOld) &&
-       n < static_cast<std::size_t>(kCountersFieldsFull))) {
-    r.fail("the line has " + std::to_string(n) + " fields instead of 22 (or 18)");
-  }
-  const bool fullForm = n >= static_cast<std::size_t>(kCountersFieldsFull);
-  const std::size_t taken = fullForm ? kCountersFieldsFull : kCountersFieldsOld;
-  // The lowest and highest value of each counter (the capacity of the table it counts).
-  static constexpr std::int64_t kHigh[kCountersFieldsFull] = {
-      kMaxSysClocks, INT16_MAX, INT32_MAX, INT16_MAX, 32,    2048,  INT16_MAX, 2048,
-      INT16_MAX,     65536,     131072,    262144,    32767, 65536, 262144,    kMaxMemories,
-      32767,         32767,     16,        32,        24,    32};
-  static constexpr std::int64_t kLow[kCountersFieldsFull] = {
-      1, INT16_MIN, 0, INT16_MIN, 1, 1, INT16_MIN, 1, INT16_MIN, 0, 0,
-      0, 0,         0, 0,         0, 0, 0,         0, 0,         0, 0};
-  counters.assign(kCountersFieldsFull, 0);
-  for (std::size_t i = 0; i < taken; ++i) counters[i] = r.integer(i + 1, kLow[i], kHigh[i]);
-  return fullForm;
-}
-
 void openProjectSection(const ProjectFileInput& input) {
   ImEx_ImportProject_REM();
   if (globImportCheckResult != kCheckOK) {
     throw ProjectFileRefusal{input.lineNumber(), "unexpected control line"};
+  }
+}
+
+void refuseDataAfterLastSection(ProjectFileInput& input) {
+  while (!input.atEnd()) {
+    const std::string_view line = input.readLine();
+    if (line.find_first_not_of(" \t") != std::string_view::npos) {
+      throw ProjectFileRefusal{input.lineNumber(), "data after the last section"};
+    }
   }
 }
 

@@ -48,11 +48,13 @@ class ProjectRecordFields {
   // An insert into `table` that was refused.
   [[noreturn]] void refused(const char* table) const;
 
-  // A reference to record 1..count of the file's section `what`.
-  std::int64_t ref(std::size_t field, std::int64_t count, const char* what) const;
-  // A reference that may also be `none` or lower (no record): checked only when above 0.
-  std::int64_t optionalRef(std::size_t field, std::int64_t count, std::int64_t lowest,
-                           const char* what) const;
+  // A reference read as `value` from field `field` that must name record 1..count of the file's
+  // section `what`.
+  void requireInFile(std::size_t field, std::int64_t value, std::int64_t count,
+                     const char* what) const;
+  // A reference that may also be `lowest`..0 (no record): checked only when above 0.
+  void optionalInFile(std::size_t field, std::int64_t value, std::int64_t count,
+                      std::int64_t lowest, const char* what) const;
   // A comma list whose members name records 1..count (or 0 when zeroAllowed).
   std::vector<std::int64_t> refList(std::size_t field, std::int64_t count, bool zeroAllowed,
                                     const char* what) const;
@@ -69,35 +71,11 @@ class ProjectRecordFields {
   std::vector<std::string_view> fields_;
 };
 
-// Index of each table count in the Counters line (0-based).
-enum ProjectCounter {
-  kCntSysClock = 0,
-  kCntSysClockIdx = 1,
-  kCntTime = 2,
-  kCntLatest = 3,
-  kCntClock = 4,
-  kCntModule = 5,
-  kCntScreen = 7,
-  kCntObject = 9,
-  kCntSignal = 10,
-  kCntLine = 11,
-  kCntLineSS = 12,
-  kCntScrObj = 13,
-  kCntObjSig = 14,
-  kCntSpMemory = 15,
-  kCntSpSM = 16,
-  kCntLabelGP = 17,
-  kCntTrigg = 18,
-  kCntTriggClk = 19,
-  kCntGraphSig = 20,
-  kCntGraphClock = 21,
-};
-
-// Checks the Counters line `r` (the full form of 22 fields or the older one of 18) and puts its
-// values into `counters` (22 of them, those the older form lacks 0); true for the full form.
-bool readProjectCounters(const ProjectRecordFields& r, std::vector<std::int64_t>& counters);
-
 // Reads the opening lines of the next section; refuses a control line found there.
 void openProjectSection(const ProjectFileInput& input);
+
+// Refuses the first line after the last section that is not empty (blanks only count as empty):
+// nothing follows the last section of a file.
+void refuseDataAfterLastSection(ProjectFileInput& input);
 
 }  // namespace kel

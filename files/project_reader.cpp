@@ -2,11 +2,14 @@
 // checks every field and reference on the way and refuses a damaged file at its line.
 #include "files/project_reader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,8 +22,10 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "files/new_project.h"
+#include "files/project_checks.h"
 #include "files/project_fields.h"
 #include "files/project_format.h"
+#include "files/project_records.h"
 #include "files/project_state.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
@@ -33,6 +38,40 @@
 #include "core/window_services.h"
 
 namespace kel {
+
+int readRegularFile(const std::string& path, std::string& data) {
+  // Opened without blocking, so that a FIFO without writer cannot hold the program; anything but
+  // a regular file is refused before a byte is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int error = S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFile;
+    ::close(fd);
+    return error;
+  }
+  data.clear();
+  if (info.st_size > 0) data.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[1 << 16];
+  while (true) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      return error;
+    }
+    if (got == 0) break;
+    data.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return 0;
+}
+
+std::string describeFileError(int error) {
+  if (error == kNotRegularFile) return "it is not a regular file";
+  return std::strerror(error);
+}
 
 std::string_view ProjectFileInput::readLine() {
   if (pos_ >= data_.size()) {
@@ -107,7 +146,7 @@ class ProjectReader {
   std::vector<std::int32_t> moduleLines_, screenLines_;
   // Lines of the first record of each section.
   std::int32_t firstObjectLine_ = 0, firstSignalLine_ = 0, firstLineLine_ = 0, firstMemoryLine_ = 0,
-               firstPortLine_ = 0;
+               firstPortLine_ = 0, firstLinkLine_ = 0;
 };
 
 // The Counters opening (and the control line) were read by the caller.
@@ -129,9 +168,10 @@ void ProjectReader::readSysClocks() {
   opening();
   const auto count = static_cast<std::int32_t>(counter(kCntSysClock));
   for (std::int32_t i = 1; i <= count; ++i) {
-    Record r(in_, "T_SysClock", i, 2);
-    T_SysClock[i].SysClock = r.i16(1);
-    T_SysClock[i].VEntry = r.i32(2) == -1 ? -1 : 0;
+    SysClockRecord r;
+    readProjectRecord(in_, kSysClockLayout, i, r);
+    T_SysClock[i].SysClock = r.SysClock;
+    T_SysClock[i].VEntry = r.VEntry;
   }
   T_SysClock_cur = static_cast<std::int16_t>(count);
   if (T_SysClock[SysClockIDX].VEntry == 0) {
@@ -144,11 +184,12 @@ void ProjectReader::readClocks() {
   opening();
   const auto count = static_cast<std::int32_t>(counter(kCntClock));
   for (std::int32_t i = 1; i <= count; ++i) {
-    Record r(in_, "T_Clock", i, 3);
-    if (!T_Clock_Insert(r.i16(1), r.text(2), r.i16(3))) r.refused("T_Clock");
+    ClockRecord c;
+    const Record r = readProjectRecord(in_, kClockLayout, i, c);
+    if (!T_Clock_Insert(c.Clock, c.Naziv, c.ID_T_SysClock)) r.refused("T_Clock");
     // The insert takes the clock's system clock from T_SysClock record 1: it must exist.
     const std::int16_t sysClock = std::as_const(T_Clock)[T_Clock_LastIDX].ID_T_SysClock;
-    if (sysClock > T_SysClock_cur) {
+    if (sysClock < 1 || sysClock > T_SysClock_cur || T_SysClock[sysClock].VEntry != -1) {
       r.fail("its system clock " + std::to_string(sysClock) +
              " (the value of T_SysClock record 1) does not exist");
     }
@@ -162,22 +203,21 @@ void ProjectReader::readModules() {
   moduleParents_.assign(static_cast<std::size_t>(count) + 1, 0);
   moduleLines_.assign(static_cast<std::size_t>(count) + 1, 0);
   for (std::int32_t i = 1; i <= count; ++i) {
-    Record r(in_, "T_Module", i, 9);
-    const std::int16_t parent = r.i16(2);
-    const std::int16_t clock = r.i16(3);
-    r.requireLive(T_Clock, clock, 3, "clock");
+    ModuleRecord m;
+    const Record r = readProjectRecord(in_, kModuleLayout, i, m);
+    r.requireLive(T_Clock, m.ID_T_Clock, 3, "clock");
     // The parent may come later in the section (freed indexes are reused): it is set and checked
     // once the whole section is read.
-    if (!T_Module_Insert(r.text(1), 0, clock, r.i16(4), r.i16(5), r.text(6), r.i16(7), r.i32(8),
-                         r.text(9))) {
+    if (!T_Module_Insert(m.Naziv, 0, m.ID_T_Clock, m.TreeHW, m.lblObjectInd, m.SymbolTitle,
+                         m.OpenMode, m.ScaleWidth, m.NonPortConn)) {
       r.refused("T_Module");
     }
-    moduleParents_[static_cast<std::size_t>(i)] = parent;
+    moduleParents_[static_cast<std::size_t>(i)] = m.ID_T_Module;
     moduleLines_[static_cast<std::size_t>(i)] = r.lineNumber();
     ModuleRecord& module = T_Module[i];
-    module.locDesc = fn_LineToModuleText(in_.readLine());
-    module.locNote = fn_LineToModuleText(in_.readLine());
-    module.locMisc = fn_LineToModuleText(in_.readLine());
+    module.locDesc = std::move(m.locDesc);
+    module.locNote = std::move(m.locNote);
+    module.locMisc = std::move(m.locMisc);
   }
   Module_ID_show = 1;
 }
@@ -189,13 +229,13 @@ void ProjectReader::readScreens() {
   screenParents_.assign(static_cast<std::size_t>(count) + 1, 0);
   screenLines_.assign(static_cast<std::size_t>(count) + 1, 0);
   for (std::int32_t i = 1; i <= count; ++i) {
-    Record r(in_, "T_Screen", i, 6);
-    const std::int16_t module = r.i16(3);
-    r.requireLive(T_Module, module, 3, "module");
-    if (!T_Screen_Insert(r.text(1), 0, module, r.i16(4), r.i16(5), r.i16(6), 0, 0)) {
+    ScreenRecord s;
+    const Record r = readProjectRecord(in_, kScreenLayout, i, s);
+    r.requireLive(T_Module, s.ID_T_Module, 3, "module");
+    if (!T_Screen_Insert(s.Naziv, 0, s.ID_T_Module, s.Nivo, s.Object_broj, s.Line_broj, 0, 0)) {
       r.refused("T_Screen");
     }
-    screenParents_[static_cast<std::size_t>(i)] = r.i16(2);
+    screenParents_[static_cast<std::size_t>(i)] = s.ID_T_Scr;
     screenLines_[static_cast<std::size_t>(i)] = r.lineNumber();
   }
   Screen_ID_show = 1;
@@ -207,14 +247,13 @@ void ProjectReader::readObjects() {
   firstObjectLine_ = in_.lineNumber() + 1;
   const auto count = static_cast<std::int32_t>(counter(kCntObject));
   for (std::int32_t i = 1; i <= count; ++i) {
-    Record r(in_, "T_Object", i, 14);
-    const std::int16_t module = r.i16(2);
-    const std::int16_t type = r.i16(3);
-    r.requireLive(T_Module, module, 2, "module");
-    r.requireLive(T_TypeObj, type, 3, "component type");
-    if (!T_Object_Insert(r.text(1), module, type, r.i32(4), r.i32(5), r.text(6), r.text(7),
-                         r.text(8), r.i16(9), r.i16(10), r.i16(11), r.text(12), r.text(13),
-                         r.truth(14))) {
+    ObjectRecord o;
+    const Record r = readProjectRecord(in_, kObjectLayout, i, o);
+    r.requireLive(T_Module, o.ID_T_Module, 2, "module");
+    r.requireLive(T_TypeObj, o.ID_T_TObj, 3, "component type");
+    if (!T_Object_Insert(o.Naziv, o.ID_T_Module, o.ID_T_TObj, o.ID_Ti_ObjSig_UL_od,
+                         o.ID_Ti_ObjSig_IZL_od, o.Stanje_In, o.Stanje_Out, o.Stanje_Out_ps, o.Grupa,
+                         o.Nivo, o.ExpandConn, o.Desc, o.ObjNotSign, o.USimul)) {
       r.refused("T_Object");
     }
   }
@@ -226,23 +265,21 @@ void ProjectReader::readSignals() {
   firstSignalLine_ = in_.lineNumber() + 1;
   const auto count = static_cast<std::int32_t>(counter(kCntSignal));
   for (std::int32_t i = 1; i <= count; ++i) {
-    Record r(in_, "T_Signal", i, 21);
-    const std::int32_t driver = r.i32(6);
-    const std::int16_t connector = r.i16(7);
+    SignalRecord s;
+    const Record r = readProjectRecord(in_, kSignalLayout, i, s);
+    const std::int32_t driver = s.ID_T_Obj_od;
+    const std::int16_t connector = s.ID_T_Conn_od;
     if (driver > 0) r.requireLive(T_Object, driver, 6, "object");
     if (driver < -1) r.fail("field 6 names object " + std::to_string(driver));
-    std::int32_t master = 0;
-    std::uint8_t from = 0;
-    std::uint8_t to = 0;
-    if (!fn_CloneFieldIn(r.field(13), master, from, to)) r.fail("field 13 is no clone field");
     // Without a driving object the connector and a driver of 0 are stored as read, past the
     // insert's tests, which only apply to a real driver.
     const bool realDriver = driver > 0;
-    if (!T_Signal_Insert(r.text(1), r.text(2), r.text(3), r.i16(4), r.text(5),
+    if (!T_Signal_Insert(s.SNaziv, s.Naziv, s.OrigSNaziv, s.Bitova, s.Stanje,
                          realDriver ? driver : -1, realDriver ? connector : std::int16_t{-1},
-                         r.i16(8), r.i16(9), r.i32(10), r.u8(11), r.text(12), master, from, to,
-                         r.text(14), r.text(15), r.text(16), r.i32(17), r.i32(18), r.u8(19),
-                         r.truth(20), r.text(21))) {
+                         s.Grupa, s.Nivo, s.TipSignala, s.PortTip, s.PortNaziv, s.locCloneSig,
+                         s.ClnLOd, s.ClnLDo, s.PartCloneIDs_T_Sig, s.PartCloneLines,
+                         s.ImplicitClone, s.NPMConnSpotID, s.LinkLineIDX, s.SigNotSign, s.USimul,
+                         s.InterClock)) {
       r.refused("T_Signal");
     }
     SignalRecord& signal = T_Signal[i];
@@ -257,13 +294,14 @@ void ProjectReader::readLines() {
   firstLineLine_ = in_.lineNumber() + 1;
   const auto count = static_cast<std::int32_t>(counter(kCntLine));
   for (std::int32_t i = 1; i <= count; ++i) {
-    Record r(in_, "T_Line", i, 14);
-    const std::int32_t signal = r.i32(7);
+    LineRecord l;
+    const Record r = readProjectRecord(in_, kLineLayout, i, l);
+    const std::int32_t signal = l.ID_T_Sig;
     if (signal > 0) r.requireLive(T_Signal, signal, 7, "signal");
     if (signal < -1) r.fail("field 7 names signal " + std::to_string(signal));
-    if (!T_Line_Insert(r.text(1), r.text(2), r.i32(3), r.i32(4), r.i32(5), r.i32(6),
-                       signal > 0 ? signal : -1, r.i32(8), r.i32(9), r.u8(10), r.text(11),
-                       r.text(12), r.i16(13), r.i32(14))) {
+    if (!T_Line_Insert(l.Tip_od, l.Tip_do, l.OLV_od, l.OLV_do, l.OLVpoz_od, l.OLVpoz_do,
+                       signal > 0 ? signal : -1, l.LabSigNameX, l.LabSigNameY, l.LabSigNameTip,
+                       l.Putanja, l.LabSigNamePoz, l.ID_T_Scr, l.ConnBUS)) {
       r.refused("T_Line");
     }
     T_Line[i].ID_T_Sig = signal;
@@ -275,10 +313,11 @@ void ProjectReader::readLineLabels() {
   opening();
   const auto count = static_cast<std::int32_t>(counter(kCntLineSS));
   for (std::int32_t i = 1; i <= count; ++i) {
-    Record r(in_, "T_LineSS", i, 6);
-    const std::int32_t line = r.i32(1);
-    r.requireLive(T_Line, line, 1, "line");
-    if (!T_LineSS_Insert(line, r.i16(2), r.u8(3), r.i32(4), r.i32(5), r.i16(6))) {
+    LineSSRecord l;
+    const Record r = readProjectRecord(in_, kLineSSLayout, i, l);
+    r.requireLive(T_Line, l.ID_T_Line, 1, "line");
+    if (!T_LineSS_Insert(l.ID_T_Line, l.IDX_LabSigState, l.LabSigTip, l.LabSigStateX,
+                         l.LabSigStateY, l.RbrLine)) {
       r.refused("T_LineSS");
     }
   }
@@ -289,13 +328,12 @@ void ProjectReader::readPlacements() {
   opening();
   const auto count = static_cast<std::int32_t>(counter(kCntScrObj));
   for (std::int32_t i = 1; i <= count; ++i) {
-    Record r(in_, "Ti_ScrObj", i, 8);
-    const std::int16_t screen = r.i16(1);
-    const std::int32_t object = r.i32(2);
-    r.requireLive(T_Screen, screen, 1, "screen");
-    r.requireLive(T_Object, object, 2, "object");
-    if (!Ti_ScrObj_Insert(screen, object, r.i32(3), r.i32(4), r.i32(5), r.i32(6), r.i16(7),
-                          r.i16(8))) {
+    ScrObjRecord p;
+    const Record r = readProjectRecord(in_, kScrObjLayout, i, p);
+    r.requireLive(T_Screen, p.ID_T_Scr, 1, "screen");
+    r.requireLive(T_Object, p.ID_T_Obj, 2, "object");
+    if (!Ti_ScrObj_Insert(p.ID_T_Scr, p.ID_T_Obj, p.Height, p.Width, p.Top, p.Left, p.Ugao,
+                          p.ImageIDX)) {
       r.refused("Ti_ScrObj");
     }
   }
@@ -304,14 +342,14 @@ void ProjectReader::readPlacements() {
 void ProjectReader::readLinks() {
   Ti_ObjSig_cur = 0;
   opening();
+  firstLinkLine_ = in_.lineNumber() + 1;
   const auto count = static_cast<std::int32_t>(counter(kCntObjSig));
   for (std::int32_t i = 1; i <= count; ++i) {
-    Record r(in_, "Ti_ObjSig", i, 3);
-    const std::int32_t object = r.i32(1);
-    const std::int32_t signal = r.i32(3);
-    r.requireLive(T_Object, object, 1, "object");
-    if (signal != 0) r.requireLive(T_Signal, signal, 3, "signal");
-    if (!Ti_ObjectSignal_Insert(object, r.i16(2), signal)) r.refused("Ti_ObjSig");
+    ObjSigRecord l;
+    const Record r = readProjectRecord(in_, kObjSigLayout, i, l);
+    r.requireLive(T_Object, l.ID_T_Obj, 1, "object");
+    if (l.ID_T_Signal != 0) r.requireLive(T_Signal, l.ID_T_Signal, 3, "signal");
+    if (!Ti_ObjectSignal_Insert(l.ID_T_Obj, l.ID_T_Conn, l.ID_T_Signal)) r.refused("Ti_ObjSig");
   }
 }
 
@@ -322,16 +360,17 @@ void ProjectReader::readMemories() {
   firstMemoryLine_ = in_.lineNumber() + 1;
   const auto count = static_cast<std::int32_t>(counter(kCntSpMemory));
   std::vector<std::string_view> members;
+  // The record's content arrays are large: one record read at a time, kept off the stack.
+  std::unique_ptr<SpMemoryRecord> m;
+  if (count > 0) m = std::make_unique<SpMemoryRecord>();
   for (std::int32_t i = 1; i <= count; ++i) {
-    Record r(in_, "T_SpMemory", i, 4);
-    const std::int16_t address = r.i16(1);
-    const std::int16_t data = r.i16(2);
-    if (address < 1 || address > 16) r.fail("field 1 is no address width from 1 to 16");
-    if (data != 1 && data != 2 && data != 4 && data != 8 && data != 16) {
+    const Record r = readProjectRecord(in_, kSpMemoryLayout, i, *m);
+    if (m->ADRlines < 1 || m->ADRlines > 16) r.fail("field 1 is no address width from 1 to 16");
+    if (m->DATAlines != 1 && m->DATAlines != 2 && m->DATAlines != 4 && m->DATAlines != 8 &&
+        m->DATAlines != 16) {
       r.fail("field 2 is no data width of 1, 2, 4, 8 or 16");
     }
-    const std::string objects = r.text(3);
-    splitCommaList(objects, members);
+    splitCommaList(m->slogID_T_Obj, members);
     for (std::string_view member : members) {
       std::int64_t object = 0;
       if (!fn_FieldInteger(member, 0, T_Object_cur, object) ||
@@ -339,7 +378,10 @@ void ProjectReader::readMemories() {
         r.fail("field 3 names object " + std::string(member) + ", which does not exist");
       }
     }
-    if (!T_SpMemory_Insert(address, data, objects, r.i16(4), "", "")) r.refused("T_SpMemory");
+    if (!T_SpMemory_Insert(m->ADRlines, m->DATAlines, m->slogID_T_Obj, m->SimulClockPropagation, "",
+                           "")) {
+      r.refused("T_SpMemory");
+    }
     for (int j = 1; j <= kMemoryContentLines; ++j) {
       const std::string_view coded = in_.readLine();
       if (!fn_MemoryContentLineIn(i, j, coded)) {
@@ -358,10 +400,11 @@ void ProjectReader::readPorts() {
   firstPortLine_ = in_.lineNumber() + 1;
   const auto count = static_cast<std::int32_t>(counter(kCntSpSM));
   for (std::int32_t i = 1; i <= count; ++i) {
-    Record r(in_, "T_SpSM", i, 7);
-    const std::int32_t placement = r.i32(1);
-    r.requireLive(Ti_ScrObj, placement, 1, "placement");
-    if (!T_SpSM_Insert(placement, r.i16(2), r.i16(3), r.u8(4), r.text(5), r.text(6), r.text(7))) {
+    SpSMRecord p;
+    const Record r = readProjectRecord(in_, kSpSMLayout, i, p);
+    r.requireLive(Ti_ScrObj, p.ID_Ti_ScrObj, 1, "placement");
+    if (!T_SpSM_Insert(p.ID_Ti_ScrObj, p.BrInConn, p.BrOutConn, p.NazivTip, p.PortNaziv,
+                       p.PortSignal, p.PortZauzet)) {
       r.refused("T_SpSM");
     }
   }
@@ -372,10 +415,11 @@ void ProjectReader::readLabels() {
   opening();
   const auto count = static_cast<std::int32_t>(counter(kCntLabelGP));
   for (std::int32_t i = 1; i <= count; ++i) {
-    Record r(in_, "T_LabelGP", i, 7);
-    const std::int32_t screen = r.i32(1);
-    r.requireLive(T_Screen, screen, 1, "screen");
-    if (!T_LabelGP_Insert(screen, r.real(2), r.i16(3), r.i32(4), r.i32(5), r.i16(6), r.text(7))) {
+    LabelGPRecord l;
+    const Record r = readProjectRecord(in_, kLabelGPLayout, i, l);
+    r.requireLive(T_Screen, l.ID_T_Scr, 1, "screen");
+    if (!T_LabelGP_Insert(l.ID_T_Scr, l.LabFontSize, l.LabFontIUB, l.LabGPLeft, l.LabGPTop,
+                          l.IDXlblGP, l.Caption)) {
       r.refused("T_LabelGP");
     }
   }
@@ -410,10 +454,10 @@ void ProjectReader::readTriggers() {
   opening();
   const auto count = static_cast<std::int32_t>(counter(kCntTrigg));
   for (std::int32_t i = 1; i <= count; ++i) {
-    Record r(in_, "T_Trigg", i, 4);
-    const std::int32_t signal = r.i32(1);
-    r.requireLive(T_Signal, signal, 1, "signal");
-    if (!T_Trigg_Insert(signal, r.i16(2), r.text(3), r.text(4))) r.refused("T_Trigg");
+    TriggRecord t;
+    const Record r = readProjectRecord(in_, kTriggLayout, i, t);
+    r.requireLive(T_Signal, t.ID_T_Sig, 1, "signal");
+    if (!T_Trigg_Insert(t.ID_T_Sig, t.EventID, t.PrevState, t.EventValue)) r.refused("T_Trigg");
   }
 
   T_TriggClk_cur = 0;
@@ -595,6 +639,15 @@ void ProjectReader::checkReferences() {
                                                            ": field 6 names a missing signal"};
     }
   }
+
+  if (const auto problem = checkReadDesign(CheckedRange{})) {
+    const std::int32_t first = problem->section == kSecObject   ? firstObjectLine_
+                               : problem->section == kSecSignal ? firstSignalLine_
+                                                                : firstLinkLine_;
+    throw ProjectFileRefusal{first + problem->record - 1,
+                             std::string(kProjectSections[problem->section].name) + " record " +
+                                 std::to_string(problem->record) + ": " + problem->reason};
+  }
 }
 
 void ProjectReader::readSections() {
@@ -613,31 +666,9 @@ void ProjectReader::readSections() {
   readPorts();
   readLabels();
   if (fullForm_) readTriggers();
+  refuseDataAfterLastSection(in_);
   checkParents();
   checkReferences();
-}
-
-// Reads the whole file; false with errno set when it cannot be read.
-bool loadFile(const std::string& path, std::string& data) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return false;
-  if (S_ISDIR(info.st_mode)) {
-    errno = EISDIR;
-    return false;
-  }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  data.clear();
-  char buffer[1 << 16];
-  while (true) {
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-    data.append(buffer, got);
-    if (got < sizeof buffer) break;
-  }
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) errno = EIO;
-  return !failed;
 }
 
 // A file that cannot be read: the box, and the same text once in the Misc log, where it stays
@@ -769,8 +800,7 @@ void ImEx_ImportProjectText(std::string text, const std::string& mode,
 void ImEx_ImportProject(const std::string& path, const std::string& mode) {
   globImportProjectOK = -1;
   std::string data;
-  if (!loadFile(path, data)) {
-    const int error = errno;
+  if (const int error = readRegularFile(path, data); error != 0) {
     globImportProjectOK = 0;
     globOpenProjectOK = 0;
     // At start-up there is no project yet: the program starts with an empty new one.
@@ -786,9 +816,9 @@ void ImEx_ImportProject(const std::string& path, const std::string& mode) {
       return;
     }
     // Any other reason: the message; outside the start-up the current project is left as it is.
-    fileProblem("The TLN file '" + path + "' cannot be opened: " + std::strerror(error) +
+    fileProblem("The TLN file '" + path + "' cannot be opened: " + describeFileError(error) +
                     ".\r\nThe operation is canceled.",
-                "TLN datoteka '" + path + "' ne moze da se otvori: " + std::strerror(error) +
+                "TLN datoteka '" + path + "' ne moze da se otvori: " + describeFileError(error) +
                     ".\r\nOperacija je otkazana.");
     return;
   }

@@ -40,6 +40,13 @@ class ProjectFileInput {
   std::int32_t line_ = 0;
 };
 
+// Reads the whole regular file at `path` into `data`: 0, or the errno of the failure (EISDIR for
+// a folder, kNotRegularFile for a device, FIFO or socket, which are never read).
+inline constexpr int kNotRegularFile = -1;
+int readRegularFile(const std::string& path, std::string& data);
+// The reason of a readRegularFile failure, for messages.
+std::string describeFileError(int error);
+
 // The file being read by the reader or the module import (nullptr while none is).
 inline ProjectFileInput* globProjectFileInput = nullptr;
 

@@ -2,12 +2,17 @@
 // with it in one rename.
 #include "files/project_writer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -19,6 +24,7 @@
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "files/project_format.h"
+#include "files/project_records.h"
 #include "files/project_state.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
@@ -32,302 +38,64 @@ namespace {
 
 constexpr char kCrLf[] = "\r\n";
 
-// Appends the fields of one record line, "|" between them.
-class LineBuilder {
- public:
-  explicit LineBuilder(std::string& out) : out_(out) {}
-  ~LineBuilder() { out_ += kCrLf; }
-  LineBuilder& num(std::int64_t value) {
-    sep();
-    char buffer[24];
-    char* end = buffer + sizeof buffer;
-    char* p = end;
-    const bool negative = value < 0;
-    std::uint64_t magnitude =
-        negative ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
-    do {
-      *--p = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
-    if (negative) *--p = '-';
-    out_.append(p, end);
-    return *this;
-  }
-  // A single-line text field, freed of "|" and line breaks.
-  LineBuilder& text(const std::string& value) {
-    sep();
-    if (value.find_first_of("|\r\n") == std::string::npos) {
-      out_ += value;
-    } else {
-      out_ += fn_SingleLineField(value);
-    }
-    return *this;
-  }
-  // A field written as it is (already free of separators).
-  LineBuilder& raw(const std::string& value) {
-    sep();
-    out_ += value;
-    return *this;
-  }
-  LineBuilder& truthWord(std::int16_t value) { return raw(value != 0 ? "True" : "False"); }
-
- private:
-  void sep() {
-    if (started_) out_ += '|';
-    started_ = true;
-  }
-  std::string& out_;
-  bool started_ = false;
-};
-
-void writeCounters(std::string& out) {
-  LineBuilder line(out);
-  line.num(T_SysClock_cur)
-      .num(SysClockIDX)
-      .num(SysClock_NumOfClk)
-      .num(0)
-      .num(T_Clock_cur)
-      .num(T_Module_cur)
-      .num(Module_ID_show)
-      .num(T_Screen_cur)
-      .num(Screen_ID_show)
-      .num(T_Object_cur)
-      .num(T_Signal_cur)
-      .num(T_Line_cur)
-      .num(T_LineSS_cur)
-      .num(Ti_ScrObj_cur)
-      .num(Ti_ObjSig_cur)
-      .num(T_SpMemory_cur)
-      .num(T_SpSM_cur)
-      .num(T_LabelGP_cur)
-      .num(T_Trigg_cur)
-      .num(T_TriggClk_cur)
-      .num(T_SigGraph_Sig_cur)
-      .num(T_SigGraph_Clock_cur);
-}
-
 void header(std::string& out, ProjectSection section) {
   ImEx_ExportProject_SectionHeader(out, kProjectSections[section].header);
 }
 
-void writeDesignTables(std::string& out) {
-  const auto& sysClocks = std::as_const(T_SysClock);
-  header(out, kSecSysClock);
-  for (std::int32_t i = 1; i <= T_SysClock_cur; ++i)
-    LineBuilder(out).num(sysClocks[i].SysClock).num(sysClocks[i].VEntry == -1 ? -1 : 0);
-
-  const auto& clocks = std::as_const(T_Clock);
-  header(out, kSecClock);
-  for (std::int32_t i = 1; i <= T_Clock_cur; ++i)
-    LineBuilder(out).num(clocks[i].Clock).text(clocks[i].Naziv).num(clocks[i].ID_T_SysClock);
-
-  const auto& modules = std::as_const(T_Module);
-  header(out, kSecModule);
-  for (std::int32_t i = 1; i <= T_Module_cur; ++i) {
-    const ModuleRecord& r = modules[i];
-    LineBuilder(out)
-        .text(r.Naziv)
-        .num(r.ID_T_Module)
-        .num(r.ID_T_Clock)
-        .num(r.TreeHW)
-        .num(r.lblObjectInd)
-        .text(r.SymbolTitle)
-        .num(r.OpenMode)
-        .num(r.ScaleWidth)
-        .text(r.NonPortConn);
-    for (const std::string* moduleText : {&r.locDesc, &r.locNote, &r.locMisc}) {
-      out += fn_ModuleTextToLine(*moduleText);
-      out += kCrLf;
-    }
-  }
-
-  const auto& screens = std::as_const(T_Screen);
-  header(out, kSecScreen);
-  for (std::int32_t i = 1; i <= T_Screen_cur; ++i) {
-    const ScreenRecord& r = screens[i];
-    LineBuilder(out)
-        .text(r.Naziv)
-        .num(r.ID_T_Scr)
-        .num(r.ID_T_Module)
-        .num(r.Nivo)
-        .num(r.Object_broj)
-        .num(r.Line_broj);
-  }
-
-  const auto& objects = std::as_const(T_Object);
-  header(out, kSecObject);
-  for (std::int32_t i = 1; i <= T_Object_cur; ++i) {
-    const ObjectRecord& r = objects[i];
-    LineBuilder(out)
-        .text(r.Naziv)
-        .num(r.ID_T_Module)
-        .num(r.ID_T_TObj)
-        .num(r.ID_Ti_ObjSig_UL_od)
-        .num(r.ID_Ti_ObjSig_IZL_od)
-        .text(r.Stanje_In)
-        .text(r.Stanje_Out)
-        .text(r.Stanje_Out_ps)
-        .num(r.Grupa)
-        .num(r.Nivo)
-        .num(r.ExpandConn)
-        .text(r.Desc)
-        .text(r.ObjNotSign)
-        .truthWord(r.USimul);
-  }
+// Writes records 1 to `count` of `table` as its section (header included).
+template <class Table, class R>
+void writeSection(std::string& out, const Table& table, std::int32_t count,
+                  const RecordLayout<R>& layout) {
+  header(out, layout.section);
+  for (std::int32_t i = 1; i <= count; ++i) writeProjectRecord(out, layout, table[i]);
 }
 
-void writeSignalTables(std::string& out) {
-  const auto& signals = std::as_const(T_Signal);
-  header(out, kSecSignal);
-  for (std::int32_t i = 1; i <= T_Signal_cur; ++i) {
-    const SignalRecord& r = signals[i];
-    LineBuilder(out)
-        .text(r.SNaziv)
-        .text(r.Naziv)
-        .text(r.OrigSNaziv)
-        .num(r.Bitova)
-        .text(r.Stanje)
-        .num(r.ID_T_Obj_od)
-        .num(r.ID_T_Conn_od)
-        .num(r.Grupa)
-        .num(r.Nivo)
-        .num(r.TipSignala)
-        .num(r.PortTip)
-        .text(r.PortNaziv)
-        .raw(fn_CloneFieldOut(r.locCloneSig, r.ClnLOd, r.ClnLDo))
-        .text(r.PartCloneIDs_T_Sig)
-        .text(r.PartCloneLines)
-        .text(r.ImplicitClone)
-        .num(r.NPMConnSpotID)
-        .num(r.LinkLineIDX)
-        .num(r.SigNotSign)
-        .truthWord(r.USimul)
-        .text(r.InterClock);
+// A list line: the entries joined by "|".
+template <class Value>
+void writeList(std::string& out, ProjectSection section, std::int32_t count, Value value) {
+  header(out, section);
+  for (std::int32_t i = 1; i <= count; ++i) {
+    if (i > 1) out += '|';
+    appendInteger(out, value(i));
   }
-
-  const auto& lines = std::as_const(T_Line);
-  header(out, kSecLine);
-  for (std::int32_t i = 1; i <= T_Line_cur; ++i) {
-    const LineRecord& r = lines[i];
-    LineBuilder(out)
-        .text(r.Tip_od)
-        .text(r.Tip_do)
-        .num(r.OLV_od)
-        .num(r.OLV_do)
-        .num(r.OLVpoz_od)
-        .num(r.OLVpoz_do)
-        .num(r.ID_T_Sig)
-        .num(r.LabSigNameX)
-        .num(r.LabSigNameY)
-        .num(r.LabSigNameTip)
-        .text(r.Putanja)
-        .text(r.LabSigNamePoz)
-        .num(r.ID_T_Scr)
-        .num(r.ConnBUS);
-  }
-
-  const auto& stateLabels = std::as_const(T_LineSS);
-  header(out, kSecLineSS);
-  for (std::int32_t i = 1; i <= T_LineSS_cur; ++i) {
-    const LineSSRecord& r = stateLabels[i];
-    LineBuilder(out)
-        .num(r.ID_T_Line)
-        .num(r.IDX_LabSigState)
-        .num(r.LabSigTip)
-        .num(r.LabSigStateX)
-        .num(r.LabSigStateY)
-        .num(r.RbrLine);
-  }
-
-  const auto& placements = std::as_const(Ti_ScrObj);
-  header(out, kSecScrObj);
-  for (std::int32_t i = 1; i <= Ti_ScrObj_cur; ++i) {
-    const ScrObjRecord& r = placements[i];
-    LineBuilder(out)
-        .num(r.ID_T_Scr)
-        .num(r.ID_T_Obj)
-        .num(r.Height)
-        .num(r.Width)
-        .num(r.Top)
-        .num(r.Left)
-        .num(r.Ugao)
-        .num(r.ImageIDX);
-  }
-
-  const auto& links = std::as_const(Ti_ObjSig);
-  header(out, kSecObjSig);
-  for (std::int32_t i = 1; i <= Ti_ObjSig_cur; ++i)
-    LineBuilder(out).num(links[i].ID_T_Obj).num(links[i].ID_T_Conn).num(links[i].ID_T_Signal);
+  out += kCrLf;
 }
 
-void writeRemainingTables(std::string& out) {
+void writeSections(std::string& out) {
+  header(out, kSecCounters);
+  writeProjectCounters(out);
+  writeSection(out, std::as_const(T_SysClock), T_SysClock_cur, kSysClockLayout);
+  writeSection(out, std::as_const(T_Clock), T_Clock_cur, kClockLayout);
+  writeSection(out, std::as_const(T_Module), T_Module_cur, kModuleLayout);
+  writeSection(out, std::as_const(T_Screen), T_Screen_cur, kScreenLayout);
+  writeSection(out, std::as_const(T_Object), T_Object_cur, kObjectLayout);
+  writeSection(out, std::as_const(T_Signal), T_Signal_cur, kSignalLayout);
+  writeSection(out, std::as_const(T_Line), T_Line_cur, kLineLayout);
+  writeSection(out, std::as_const(T_LineSS), T_LineSS_cur, kLineSSLayout);
+  writeSection(out, std::as_const(Ti_ScrObj), Ti_ScrObj_cur, kScrObjLayout);
+  writeSection(out, std::as_const(Ti_ObjSig), Ti_ObjSig_cur, kObjSigLayout);
+
   const auto& memories = std::as_const(T_SpMemory);
   header(out, kSecSpMemory);
   ImEx_ExportProject_SectionHeader(out, kSpMemorySecondHeader);
   for (std::int32_t i = 1; i <= T_SpMemory_cur; ++i) {
-    const SpMemoryRecord& r = memories[i];
-    LineBuilder(out)
-        .num(r.ADRlines)
-        .num(r.DATAlines)
-        .text(r.slogID_T_Obj)
-        .num(r.SimulClockPropagation);
+    writeProjectRecord(out, kSpMemoryLayout, memories[i]);
     for (int j = 1; j <= kMemoryContentLines; ++j) {
       out += fn_MemoryContentLineOut(i, j);
       out += kCrLf;
     }
   }
 
-  const auto& ports = std::as_const(T_SpSM);
-  header(out, kSecSpSM);
-  for (std::int32_t i = 1; i <= T_SpSM_cur; ++i) {
-    const SpSMRecord& r = ports[i];
-    LineBuilder(out)
-        .num(r.ID_Ti_ScrObj)
-        .num(r.BrInConn)
-        .num(r.BrOutConn)
-        .num(r.NazivTip)
-        .text(r.PortNaziv)
-        .text(r.PortSignal)
-        .text(r.PortZauzet);
-  }
-
-  const auto& labels = std::as_const(T_LabelGP);
-  header(out, kSecLabelGP);
-  for (std::int32_t i = 1; i <= T_LabelGP_cur; ++i) {
-    const LabelGPRecord& r = labels[i];
-    LineBuilder(out)
-        .num(r.ID_T_Scr)
-        .raw(fn_DoubleFieldOut(r.LabFontSize))
-        .num(r.LabFontIUB)
-        .num(r.LabGPLeft)
-        .num(r.LabGPTop)
-        .num(r.IDXlblGP)
-        .text(r.Caption);
-  }
-
-  const auto& triggers = std::as_const(T_Trigg);
-  header(out, kSecTrigg);
-  for (std::int32_t i = 1; i <= T_Trigg_cur; ++i) {
-    const TriggRecord& r = triggers[i];
-    LineBuilder(out).num(r.ID_T_Sig).num(r.EventID).text(r.PrevState).text(r.EventValue);
-  }
-
-  header(out, kSecTriggClk);
-  {
-    LineBuilder line(out);
-    const auto& triggerClocks = std::as_const(T_TriggClk);
-    for (std::int32_t i = 1; i <= T_TriggClk_cur; ++i) line.num(triggerClocks[i].ID_T_Clock);
-  }
-  header(out, kSecSigGraphSig);
-  {
-    LineBuilder line(out);
-    for (std::int32_t i = 1; i <= T_SigGraph_Sig_cur; ++i) line.num(T_SigGraph_SigIDX[i]);
-  }
-  header(out, kSecSigGraphClock);
-  {
-    LineBuilder line(out);
-    for (std::int32_t i = 1; i <= T_SigGraph_Clock_cur; ++i) line.num(T_SigGraph_ClockIDX[i]);
-  }
+  writeSection(out, std::as_const(T_SpSM), T_SpSM_cur, kSpSMLayout);
+  writeSection(out, std::as_const(T_LabelGP), T_LabelGP_cur, kLabelGPLayout);
+  writeSection(out, std::as_const(T_Trigg), T_Trigg_cur, kTriggLayout);
+  const auto& triggerClocks = std::as_const(T_TriggClk);
+  writeList(out, kSecTriggClk, T_TriggClk_cur,
+            [&](std::int32_t i) { return std::int64_t{triggerClocks[i].ID_T_Clock}; });
+  writeList(out, kSecSigGraphSig, T_SigGraph_Sig_cur,
+            [](std::int32_t i) { return std::int64_t{T_SigGraph_SigIDX[i]}; });
+  writeList(out, kSecSigGraphClock, T_SigGraph_Clock_cur,
+            [](std::int32_t i) { return std::int64_t{T_SigGraph_ClockIDX[i]}; });
 }
 
 // The folder part of a path ("." when it names none) and its last part.
@@ -340,6 +108,47 @@ void splitPath(const std::string& path, std::string& folder, std::string& name) 
     folder = slash == 0 ? "/" : path.substr(0, slash);
     name = path.substr(slash + 1);
   }
+}
+
+// True when `entry` is the name of a temporary file this writer makes for the target `name`:
+// "." + name + "." + six letters or digits.
+bool isTemporaryName(const std::string& entry, const std::string& name) {
+  const std::string prefix = "." + name + ".";
+  if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  for (std::size_t i = prefix.size(); i < entry.size(); ++i)
+    if (std::isalnum(static_cast<unsigned char>(entry[i])) == 0) return false;
+  return true;
+}
+
+// Removes the temporaries that interrupted saves of the target left beside it: files of this
+// user with the writer's temporary name, holding nothing or the start of a project file, that
+// no running save holds locked (a save keeps its temporary locked while it writes).
+void removeStaleTemporaries(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const std::string& head = globControlLineHead;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string entryName = entry->d_name;
+    if (!isTemporaryName(entryName, name)) continue;
+    const int fd =
+        ::openat(::dirfd(dir), entryName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info {};
+    bool stale = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+                 ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (stale && info.st_size > 0) {
+      char start[64] = {};
+      const std::size_t want = std::min<std::size_t>(head.size(), sizeof start);
+      const ssize_t got = ::pread(fd, start, want, 0);
+      stale = got > 0 && head.compare(0, static_cast<std::size_t>(got), start,
+                                      static_cast<std::size_t>(got)) == 0;
+    }
+    if (stale) ::unlinkat(::dirfd(dir), entryName.c_str(), 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -399,11 +208,7 @@ std::string ImEx_ProjectFileText() {
   out += globFileTypeVersion;
   out += globControlLineTail;
   out += kCrLf;
-  header(out, kSecCounters);
-  writeCounters(out);
-  writeDesignTables(out);
-  writeSignalTables(out);
-  writeRemainingTables(out);
+  writeSections(out);
   return out;
 }
 
@@ -425,9 +230,15 @@ bool writeFileReplacing(const std::string& path, const std::string& text, std::s
   std::string name;
   splitPath(target, folder, name);
   if (name.empty()) return false;
+  // A file-size limit makes the write fail (EFBIG) instead of ending the program.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
+  removeStaleTemporaries(folder, name);
   std::string temporary = folder + "/." + name + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
+  ::flock(fd, LOCK_EX | LOCK_NB);
   mode_t mode = 0;
   if (exists) {
     mode = info.st_mode & 07777;

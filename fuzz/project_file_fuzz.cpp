@@ -1,8 +1,10 @@
-// Fuzz target of the project-file reader (ImEx_ImportProjectText): every input is the text of a
-// project file. Besides the sanitizers' findings it traps when the program would end, when a
-// refused file leaves anything but the smallest new project, and when a file that was read does
-// not come back from the writer: it is saved, the saved file must read back, and saving again
-// must give the same bytes. Built and run by scripts/fuzz.
+// Fuzz target of Open: every input is the text of a project file. It is read as Open reads it
+// (ImEx_ImportProjectText), and a file that was read is then used as Open and the user would use
+// it: the refresh that Open runs after the reader and three clock ticks, then Save As and Open of
+// the saved file, whose next save must give the same bytes. Besides the sanitizers' findings it
+// traps when the program would end, when a refused file leaves anything but the smallest new
+// project, and when a saved file does not read back to the same bytes. Built and run by
+// scripts/fuzz.
 #include <unistd.h>
 
 #include <cstddef>
@@ -25,6 +27,7 @@
 #include "files/project_writer.h"
 #include "platform/headless.h"
 #include "simulation/defrag_cleanup.h"
+#include "simulation/run_control.h"
 
 namespace {
 
@@ -62,7 +65,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   kel::Deklaracija_VelicineSlika();
   kel::Inicijalizacija_Biblioteke_Kola();
   kel::globProgramVersion = "1.0.0";
-  gPath = "/tmp/kel-project-fuzz-" + std::to_string(::getpid()) + ".tln";
+  // Saves go to memory when it can: every save is synced.
+  const std::string folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/";
+  gPath = folder + "kel-project-fuzz-" + std::to_string(::getpid()) + ".tln";
   return 0;
 }
 
@@ -79,7 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (globImportProjectOK != -1) __builtin_trap();
 
-  // What was read must be saved, read back and saved again to the same bytes.
+  // What Open runs after the reader, then three clock ticks.
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  Simulacija_Running("FullSimulation", 3, -1);
+
+  // Save As, Open of the saved file, and a second save to the same bytes.
   const std::string first = save();
   ImEx_ImportProject(gPath, "NonStartUp");
   if (globImportProjectOK != -1) __builtin_trap();

@@ -63,6 +63,20 @@ std::int32_t forcedOutput(const std::string& text) {
 
 }  // namespace
 
+bool fn_GeneratorStateIsSound(const std::string& state) {
+  const GeneratorState fields = splitState(state);
+  if (fields.count < 3) return false;
+  double number = 0;
+  if (!systemTextToNumber(fn_RegSettIn(fields.field[2]), number)) return false;
+  // The forced-output code is rounded to a 32-bit number.
+  if (!(number > -2147483648.5 && number < 2147483647.5)) return false;
+  const std::string& mode = fields.field[0];
+  if (mode == "Osc" || mode == "Inc" || mode == "Dec") {
+    return fields.count >= kStateFields && fields.field[3].size() <= kMaxValueDigits;
+  }
+  return true;
+}
+
 void Simulacija_Obrada_TipFun_Generator(std::int32_t objectIdx) {
   try {
     ObjectRecord& object = T_Object[objectIdx];

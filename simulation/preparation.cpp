@@ -529,49 +529,104 @@ void Simulacija_Priprema() {
 
 void Simulacija_Priprema_CloneSignali_PlusBus(std::int32_t signal, std::int16_t level,
                                               std::int16_t depth) {
+  // The spreading goes from a signal to its clones, then to the part-clones it completes, then to
+  // its bus; each of those is spread the same way before the next one. The walk keeps its own
+  // stack of visits, so that a long chain of clones cannot exhaust the program's stack.
+  struct Visit {
+    std::int32_t signal;
+    std::int16_t level;
+    std::int16_t depth;
+    int stage = 0;  // 0 start, 1 clones, 2 part-clones, 3 bus, 4 after the bus's own spreading
+    std::int32_t row = 0;
+    ClonePtrEntry rows{};
+  };
   std::string step = "1";
   try {
-    if (!T_Signal.inRange(signal)) return;
-    const ClonePtrEntry clones = std::as_const(Ts_CloneSignalPtr)[signal];
-    for (std::int32_t row = clones.Od; row >= 1 && row <= clones.Do; ++row) {
-      Ts_CloneSignal[row].CloneDepth = depth;
-      const std::int32_t clone = std::as_const(Ts_CloneSignal)[row].ID_T_Sig;
-      T_Signal[clone].Nivo = level;
-      Simulacija_Priprema_CloneSignali_PlusBus(clone, level, static_cast<std::int16_t>(depth + 1));
-    }
-
-    step = "2";
-    const ClonePtrEntry sourceRows = std::as_const(Ts_PartCloneSigIDPtr)[signal];
-    for (std::int32_t row = sourceRows.Od; row >= 1 && row <= sourceRows.Do; ++row) {
-      const std::int32_t partClone = std::as_const(Ts_PartCloneSigID)[row].PartCloneSigID;
-      if (std::as_const(Ts_PartCloneSignalPtr)[partClone].Done != 0) continue;
-      const PartClonePtrEntry own = std::as_const(Ts_PartCloneSignalPtr)[partClone];
-      bool allLevelled = true;
-      for (std::int32_t r = own.Od; r >= 1 && r <= own.Do && allLevelled; ++r)
-        allLevelled =
-            sig(std::as_const(Ts_PartCloneSignal)[r].SourceSigID).Nivo != globNivoUndefined;
-      if (!allLevelled) continue;
-      Ts_PartCloneSignal[own.Od].CloneDepth = depth;
-      T_Signal[partClone].Nivo = level;
-      Ts_PartCloneSignalPtr[partClone].Done = 1;
-      Simulacija_Priprema_CloneSignali_PlusBus(partClone, level,
-                                               static_cast<std::int16_t>(depth + 1));
-    }
-
-    step = "3";
-    const std::int32_t bus = sig(signal).TipSignala;
-    if (bus > 0) {
-      SignalRecord& b = T_Signal[bus];
-      if (b.Aux1 == -1 || b.Aux1 < level) b.Aux1 = level;
-      if (b.Aux2 == 0 && numericValue(sig(signal).InterClock) == 1) b.Aux2 = 1;
-      b.Aux3 -= 1;
-      if (b.Aux3 == 0) {
-        b.InterClock = std::to_string(b.Aux2);
-        // A level taken from an unlevelled member stays unlevelled.
-        const std::int16_t busLevel =
-            level >= globNivoUndefined ? globNivoUndefined : static_cast<std::int16_t>(level + 1);
-        Simulacija_Priprema_CloneSignali_PlusBus(bus, busLevel, 1);
-        recomputeBusLevels();
+    std::vector<Visit> stack;
+    stack.push_back(Visit{signal, level, depth});
+    while (!stack.empty()) {
+      Visit& visit = stack.back();
+      const std::int32_t s = visit.signal;
+      const std::int16_t L = visit.level;
+      const std::int16_t d = visit.depth;
+      switch (visit.stage) {
+        case 0:
+          if (!T_Signal.inRange(s)) {
+            stack.pop_back();
+            break;
+          }
+          step = "1";
+          visit.rows = std::as_const(Ts_CloneSignalPtr)[s];
+          visit.row = visit.rows.Od;
+          visit.stage = 1;
+          break;
+        case 1: {
+          step = "1";
+          const std::int32_t row = visit.row;
+          if (row < 1 || row > visit.rows.Do) {
+            step = "2";
+            visit.rows = std::as_const(Ts_PartCloneSigIDPtr)[s];
+            visit.row = visit.rows.Od;
+            visit.stage = 2;
+            break;
+          }
+          ++visit.row;
+          Ts_CloneSignal[row].CloneDepth = d;
+          const std::int32_t clone = std::as_const(Ts_CloneSignal)[row].ID_T_Sig;
+          T_Signal[clone].Nivo = L;
+          stack.push_back(Visit{clone, L, static_cast<std::int16_t>(d + 1)});
+          break;
+        }
+        case 2: {
+          step = "2";
+          const std::int32_t row = visit.row;
+          if (row < 1 || row > visit.rows.Do) {
+            visit.stage = 3;
+            break;
+          }
+          ++visit.row;
+          const std::int32_t partClone = std::as_const(Ts_PartCloneSigID)[row].PartCloneSigID;
+          if (std::as_const(Ts_PartCloneSignalPtr)[partClone].Done != 0) break;
+          const PartClonePtrEntry own = std::as_const(Ts_PartCloneSignalPtr)[partClone];
+          bool allLevelled = true;
+          for (std::int32_t r = own.Od; r >= 1 && r <= own.Do && allLevelled; ++r)
+            allLevelled =
+                sig(std::as_const(Ts_PartCloneSignal)[r].SourceSigID).Nivo != globNivoUndefined;
+          if (!allLevelled) break;
+          Ts_PartCloneSignal[own.Od].CloneDepth = d;
+          T_Signal[partClone].Nivo = L;
+          Ts_PartCloneSignalPtr[partClone].Done = 1;
+          stack.push_back(Visit{partClone, L, static_cast<std::int16_t>(d + 1)});
+          break;
+        }
+        case 3: {
+          step = "3";
+          const std::int32_t bus = sig(s).TipSignala;
+          visit.stage = 4;
+          if (bus <= 0) {
+            stack.pop_back();
+            break;
+          }
+          SignalRecord& b = T_Signal[bus];
+          if (b.Aux1 == -1 || b.Aux1 < L) b.Aux1 = L;
+          if (b.Aux2 == 0 && numericValue(sig(s).InterClock) == 1) b.Aux2 = 1;
+          b.Aux3 -= 1;
+          if (b.Aux3 != 0) {
+            stack.pop_back();
+            break;
+          }
+          b.InterClock = std::to_string(b.Aux2);
+          // A level taken from an unlevelled member stays unlevelled.
+          const std::int16_t busLevel =
+              L >= globNivoUndefined ? globNivoUndefined : static_cast<std::int16_t>(L + 1);
+          stack.push_back(Visit{bus, busLevel, 1});
+          break;
+        }
+        default:
+          step = "3";
+          recomputeBusLevels();
+          stack.pop_back();
+          break;
       }
     }
   } catch (...) {

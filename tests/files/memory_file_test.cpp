@@ -184,6 +184,17 @@ TEST_F(MemoryFile, DataLineStoresInCurrentAndAtTimeZeroInStartingState) {
   EXPECT_EQ(word("0100", kStateInitial), "0000");  // cleared, not reloaded after time 0
 }
 
+// A tab between the words separates them as a blank does (it was read as part of one word).
+TEST_F(MemoryFile, TabSeparatesTheWordsOfALine) {
+  placeCurrentMemory(16);
+  import({"0100\t3122", "0200 \t 0042\t! note", "12345\t6"});
+  EXPECT_EQ(globImportMemoryOK, -1);
+  EXPECT_EQ(word("0100"), "3122");
+  EXPECT_EQ(word("3122"), "0000");
+  EXPECT_EQ(word("0200"), "0042");
+  EXPECT_EQ(word("2345"), "0006");
+}
+
 TEST_F(MemoryFile, LoadModes) {
   struct Case {
     std::vector<std::string> lines;

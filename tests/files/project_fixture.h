@@ -103,7 +103,7 @@ class ProjectFileTest : public FreshState {
     ASSERT_TRUE(T_Object_Insert("G1", 1, 106, 1, 3, "01", "1", "X", 0, 1, 0, "gate", "000", -1));
     ASSERT_TRUE(T_Object_Insert("Gone", 1, 106, 0, 0, "", "", "", 0, 0, 0, "", "", 0));
     ASSERT_TRUE(T_Object_Insert("Sub", 1, 1, 0, 0, "", "", "1", 3, 0, 0, "", "", -1));
-    ASSERT_TRUE(T_Object_Insert("M1", 1, 7, 4, 4, "", "0000", "", 0, 0, 16, "", "", -1));
+    ASSERT_TRUE(T_Object_Insert("M1", 1, 7, 4, 10, "", "0000", "", 0, 0, 16, "", "", -1));
     ASSERT_TRUE(T_Object_Delete(2));
 
     ASSERT_TRUE(T_Signal_Insert("a", "a", "", 1, "1", -1, -1, 0, 0, 0, 1, "INa", 0, 0, 0, "", "",
@@ -121,7 +121,8 @@ class ProjectFileTest : public FreshState {
     ASSERT_TRUE(Ti_ObjectSignal_Insert(1, 1, 1));
     ASSERT_TRUE(Ti_ObjectSignal_Insert(1, 2, 0));
     ASSERT_TRUE(Ti_ObjectSignal_Insert(1, 3, 3));
-    ASSERT_TRUE(Ti_ObjectSignal_Insert(4, 1, 0));
+    // The memory's six inputs and its output, all open.
+    for (std::int16_t k = 1; k <= 7; ++k) ASSERT_TRUE(Ti_ObjectSignal_Insert(4, k, 0));
 
     ASSERT_TRUE(
         T_Line_Insert("O", "V", 1, 0, 3, 0, 3, 10, 20, 1, "1000,2000,300,,", "0,0,0", 1, 0));

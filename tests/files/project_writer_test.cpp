@@ -1,10 +1,13 @@
 // The project file writer: the exact text of a new project, section layout, the single-line
 // guarantee and the safe replacement of the target file when a save fails.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "files/project_fixture.h"
@@ -118,6 +121,53 @@ TEST_F(ProjectWriterTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   // The program goes on: the next save succeeds.
   const std::string text = saveAs("big.tln");
   EXPECT_EQ(text.rfind("! Control Line A:", 0), 0u);
+}
+
+// Without a handler of its own the file-size signal would end the program part way through the
+// write; the save must fail with the failed-save message instead.
+TEST_F(ProjectWriterTest, FileSizeLimitIsAFailedSaveNotAnEnd) {
+  buildFullDesign();
+  const std::string target = path("limited.tln");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit small {};
+        ::getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 1000;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        ImEx_ExportProject(target);
+        const bool reported = globExportProjectOK == 0 && globExportProjectError == "Write File";
+        std::_Exit(reported ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// Temporaries left by interrupted saves of the target go at its next save; other files that
+// look alike stay: another target's, one that holds something else, one a running save holds.
+TEST_F(ProjectWriterTest, NextSaveRemovesStaleTemporariesOfItsTarget) {
+  const std::string stale1 = path(".p.tln.a1B2c3");
+  const std::string stale2 = path(".p.tln.ZZZZZZ");
+  const std::string otherTarget = path(".q.tln.a1B2c3");
+  const std::string foreign = path(".p.tln.x1y2z3");
+  const std::string busy = path(".p.tln.busy01");
+  writeFileBytes(stale1, globControlLineHead + globFileTypeVersion + "\r\n[------");
+  writeFileBytes(stale2, "");
+  writeFileBytes(otherTarget, globControlLineHead);
+  writeFileBytes(foreign, "my own notes");
+  writeFileBytes(busy, globControlLineHead);
+  const int held = ::open(busy.c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  saveAs("p.tln");
+
+  ::close(held);
+  EXPECT_FALSE(std::filesystem::exists(stale1));
+  EXPECT_FALSE(std::filesystem::exists(stale2));
+  EXPECT_TRUE(std::filesystem::exists(otherTarget));
+  EXPECT_TRUE(std::filesystem::exists(foreign));
+  EXPECT_TRUE(std::filesystem::exists(busy));
+  EXPECT_TRUE(std::filesystem::exists(path("p.tln")));
 }
 
 TEST_F(ProjectWriterTest, LongerOldFileIsReplacedWhole) {

@@ -199,6 +199,24 @@ TEST_F(PreparationTest, ClonesFollowTheirMasterWithGrowingDepth) {
   EXPECT_LT(signalRowOf(clone), signalRowOf(cloneOfClone));
 }
 
+// The spreading walks its own stack: a chain of thirty thousand clones (far more than the
+// program's stack held when each generation was a nested call) gets its level and depths.
+TEST_F(PreparationTest, LongCloneChainIsSpreadToItsEnd) {
+  const std::int32_t n1 = object(notType, {});
+  std::int32_t last = out(n1);
+  constexpr std::int32_t kChain = 30000;
+  for (std::int32_t k = 1; k <= kChain; ++k) {
+    const std::int32_t clone = signal();
+    T_Signal[clone].locCloneSig = last;
+    last = clone;
+  }
+
+  Simulacija_Priprema();
+
+  EXPECT_EQ(T_Signal[last].Nivo, 1);
+  EXPECT_EQ(Ts_NivoSignal[signalRowOf(last)].CloneDepth, kChain);
+}
+
 TEST_F(PreparationTest, LastBusMemberSpreadsTheBus) {
   const std::int32_t bus = signal();
   T_Signal[bus].TipSignala = -1;

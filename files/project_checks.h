@@ -1,0 +1,39 @@
+// The checks of a design read from a project file that no single record can make: that objects,
+// their connector links and the signals they drive agree with each other, that generator states
+// can be stepped and that clone chains stay within a bounded depth. Preparation, the clock tick,
+// the evaluators, defragmentation and the writer rely on these; the project reader runs them over
+// the whole design it read, the module import over the records it appended.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "files/project_format.h"
+
+namespace kel {
+
+// The deepest chain of clones and part-clones a file may hold (generations from a signal that is
+// no clone to the last clone built on it).
+inline constexpr std::int32_t kMaxCloneGenerations = 1000;
+
+// The first record of each table that the checks look at (the records before it are known to be
+// sound): 1 for a whole design.
+struct CheckedRange {
+  std::int32_t firstObject = 1;
+  std::int32_t firstSignal = 1;
+  std::int32_t firstLink = 1;
+};
+
+// What is wrong, and with which record (its index in its table).
+struct DesignProblem {
+  ProjectSection section;
+  std::int32_t record;
+  std::string reason;
+};
+
+// Checks the objects, connector links and signals from `range` on; the first problem found, or
+// nothing.
+std::optional<DesignProblem> checkReadDesign(const CheckedRange& range);
+
+}  // namespace kel

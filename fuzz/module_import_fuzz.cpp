@@ -1,0 +1,92 @@
+// Fuzz target of Add Module's import (ImEx_ImportModuleText): every input is the text of a module
+// file, added into a small design (tests/data/small_design.tln, opened afresh for each input).
+// Besides the sanitizers' findings it traps when the program would end, when a refused file
+// leaves the design saving to other bytes than before the attempt, and when an accepted one,
+// after the refresh and three clock ticks, does not save, open again and save to the same bytes.
+// Built and run by scripts/fuzz.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "core/records.h"
+#include "design/library.h"
+#include "files/module_import.h"
+#include "files/project_format.h"
+#include "files/project_reader.h"
+#include "files/project_state.h"
+#include "files/project_writer.h"
+#include "platform/headless.h"
+#include "simulation/defrag_cleanup.h"
+#include "simulation/run_control.h"
+
+namespace {
+
+std::string gPath;
+std::string gDesign;  // the text of the small design
+
+std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Saves the project and returns the file's bytes; traps when the writer fails.
+std::string save() {
+  using namespace kel;
+  ImEx_ExportProject(gPath);
+  if (globExportProjectOK != -1) __builtin_trap();
+  return readBytes(gPath);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  kel::Init_RegSett();
+  kel::resetRecordTables();
+  kel::Deklaracija_VelicineSlika();
+  kel::Inicijalizacija_Biblioteke_Kola();
+  kel::globProgramVersion = "1.0.0";
+  // Saves go to memory when it can: every save is synced.
+  const std::string folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/";
+  gPath = folder + "kel-module-fuzz-" + std::to_string(::getpid()) + ".tln";
+  std::string source = __FILE__;
+  source.erase(source.rfind('/') + 1);
+  gDesign = readBytes(source + "../tests/data/small_design.tln");
+  if (gDesign.empty()) __builtin_trap();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace kel;
+  resetMessageService();
+  kel::platform::defaultHeadless().clearBoxes();
+  ImEx_ImportProjectText(gDesign, "NonStartUp", "small_design.tln");
+  if (globImportProjectOK != -1) __builtin_trap();
+  const std::string before = save();
+
+  // The program must never end here (a ProgramEnded escapes and aborts the run).
+  const char* mode = size % 2 == 0 ? kImportWithPorts : kImportWithOutPorts;
+  ImEx_ImportModuleText(std::string(reinterpret_cast<const char*>(data), size), mode, "fuzz.tln");
+  if (globImportModuleOK == 0) {
+    if (save() != before) __builtin_trap();
+    std::remove(gPath.c_str());
+    return 0;
+  }
+  if (globImportModuleOK != -1) __builtin_trap();
+
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  Simulacija_Running("FullSimulation", 3, -1);
+  const std::string first = save();
+  ImEx_ImportProject(gPath, "NonStartUp");
+  if (globImportProjectOK != -1) __builtin_trap();
+  const std::string second = save();
+  if (first != second) __builtin_trap();
+  std::remove(gPath.c_str());
+  return 0;
+}
