@@ -21,18 +21,18 @@
 namespace kel {
 
 struct CommandRow {
-  const char* id;      // the menu item's name ("mnu_File_NewProject"); an array's name
-  const char* parent;  // the id of its menu; "" for a menu of the bar or a hidden pop-up bar
-  const char* caption;  // the caption; "-" for a separator
-  std::int16_t index = -1;      // element of the control array `id`; -1 for a plain item
-  OptionMark* mark = nullptr;   // the option it shows as a check mark
-  bool enabled = true;          // enabled when the window is created
-  bool visible = true;          // visible when the window is created
-  const char* toolKey = "";     // key of its button on the editor's file toolbar; "" none
-  int toolPosition = 0;         // that button's place on the toolbar, from 1
-  const char* toolTip = "";     // tool tip of that button
-  int picture = 0;              // picture of that button (editor/frm_ge_pictures.h)
-  int keyCode = 0;              // the editor window's key that runs it; 0 none
+  const char* id;           // the menu item's name ("mnu_File_NewProject"); an array's name
+  const char* parent;       // the id of its menu; "" for a menu of the bar or a hidden pop-up bar
+  const char* caption;      // the caption; "-" for a separator
+  std::int16_t index = -1;  // element of the control array `id`; -1 for a plain item
+  OptionMark* mark = nullptr;        // the option it shows as a check mark
+  bool enabled = true;               // enabled when the window is created
+  bool visible = true;               // visible when the window is created
+  const char* toolKey = "";          // key of its button on the editor's file toolbar; "" none
+  int toolPosition = 0;              // that button's place on the toolbar, from 1
+  const char* toolTip = "";          // tool tip of that button
+  int picture = 0;                   // picture of that button (editor/frm_ge_pictures.h)
+  int keyCode = 0;                   // the editor window's key that runs it; 0 none
   void (*run)(int index) = nullptr;  // the front end's handler; nullptr: the main window's
 };
 

@@ -5,6 +5,7 @@
 #include "commands/submodule_replace.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "simulation/run_control.h"
 #include "core/window_services.h"
 #include "core/type_codes.h"
+#include "core/scratch_fields.h"
 
 namespace kel {
 
@@ -71,6 +73,8 @@ class ObjectMark {
 
   void set(std::int32_t object) {
     release();
+    claim_.emplace("the sub-module replacement", AuxTable::Object, std::initializer_list<int>{1},
+                   AuxUse::Borrow);
     saved_ = T_Object[object].Aux1;
     T_Object[object].Aux1 = mark_;
     active_ = true;
@@ -86,12 +90,14 @@ class ObjectMark {
     T_Object.forEachAllocated([saved, mark](std::int32_t, ObjectRecord& record) {
       if (record.Aux1 == mark) record.Aux1 = record.VEntry != 0 ? saved : 0;
     });
+    claim_.reset();
   }
 
  private:
   std::int32_t mark_;
   std::int32_t saved_ = 0;
   bool active_ = false;
+  std::optional<ScratchClaim> claim_;  // the borrowed group-selection mark
 };
 
 // The placement of an object (its first live one), 0 when none.
@@ -137,6 +143,7 @@ bool deletionAllowed(std::int32_t object, std::int32_t module, std::int16_t mode
         if (atEnd) T_Line[l].OLV_do = 0;
       }
     } else {
+      const ScratchClaim auxMarks("the sub-module replacement", AuxTable::Signal, {5});
       BazaPodataka_T_Signal_AuxLong_PripadnostSignala(module);
       auto inner = [](std::int64_t s) {
         return s >= 1 && s <= T_Signal_cur && std::as_const(T_Signal)[s].Aux5 == 1;

@@ -22,6 +22,7 @@
 #include "simulation/bus_links.h"
 #include "design/defragment.h"
 #include "core/type_codes.h"
+#include "core/scratch_fields.h"
 
 namespace kel {
 namespace {
@@ -141,6 +142,8 @@ void BazaPodataka_SignalLine_Delete_Provere(std::int32_t line, std::int16_t sile
 
 void BazaPodataka_SignalLine_Delete(std::int32_t line, const std::string& mode) {
   try {
+    // Aux6: the signals whose junction dots the deletion looks at again.
+    const ScratchClaim auxMarks("the signal line deletion", AuxTable::Signal, {6});
     // A line that is not in use has nothing left to delete.
     if (line < 1 || !T_Line.isLive(line)) return;
     const bool userRequest = mode == kModeDeleteSignalLine;

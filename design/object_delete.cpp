@@ -21,6 +21,7 @@
 #include "core/tables_work.h"
 #include "core/window_services.h"
 #include "core/type_codes.h"
+#include "core/scratch_fields.h"
 #include "design/marks.h"
 #include "design/signal_delete.h"
 #include "design/submodule_delete.h"
@@ -41,6 +42,9 @@ constexpr char kCanceledSerbian[] = "Operacija se obustavlja.";
 
 // The refusals of the checks: message 310 with its step, the first line (the detail text of the
 // refused signal follows it directly) in both languages.
+// The owner of the deletion's scratch marks.
+constexpr char kObjectDeletion[] = "the object deletion";
+
 struct Refusal {
   const char* step;
   const char* english;
@@ -272,6 +276,8 @@ void deletePortRecordOf(std::int32_t placement) {
 void BazaPodataka_Object_Delete_Provere(std::int32_t object, std::int16_t silent) {
   std::string step = "[1]";
   try {
+    // Aux4: the output signals that go with the object; Aux5: the signals of its module.
+    const ScratchClaim auxMarks(kObjectDeletion, AuxTable::Signal, {4, 5});
     globObjectDeleteAllowed = -1;
     for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
       T_Signal[s].Aux4 = 0;
@@ -305,6 +311,7 @@ void BazaPodataka_Object_Delete_Provere(std::int32_t object, std::int16_t silent
 void BazaPodataka_Object_Delete(std::int32_t pictureIdx, std::int16_t silent, std::int16_t mode,
                                 std::int16_t& selectionFlag) {
   try {
+    const ScratchClaim auxMarks(kObjectDeletion, AuxTable::Signal, {4, 5});
     const std::int32_t placement = Tp_Image[pictureIdx].ScrObj;
     const std::int32_t object = Ti_ScrObj[placement].ID_T_Obj;
 

@@ -24,6 +24,7 @@
 #include "simulation/bus_links.h"
 #include "design/defragment.h"
 #include "core/type_codes.h"
+#include "core/scratch_fields.h"
 
 namespace kel {
 namespace {
@@ -35,6 +36,8 @@ constexpr char kCrLf[] = "\r\n";
 
 
 constexpr char kCheckCode[] = "Message=340:";
+// The owner of the deletion's scratch marks.
+constexpr char kSignalDeletion[] = "the signal deletion";
 constexpr char kCheckTitle[] = "Conditions Checking for Deleting Signal";
 constexpr char kDeleteSignalTitle[] = "Delete Signal";
 
@@ -348,6 +351,7 @@ void resetSignalDeleteValues() {
 
 void BazaPodataka_Signal_Delete_Provere_MasterClnPCln_in_T_Sig_AuxLong2_3() {
   try {
+    const ScratchClaim auxMarks(kSignalDeletion, AuxTable::Signal, {2, 3});
     const std::int32_t count = T_Signal_cur;
     for (std::int32_t s = 1; s <= count; ++s) {
       if (!signalLive(s)) continue;
@@ -378,6 +382,7 @@ void BazaPodataka_Signal_Delete_Provere_MasterClnPCln_in_T_Sig_AuxLong2_3() {
 void BazaPodataka_Signal_Delete_Provere(std::int32_t signal, std::int16_t silent, std::int32_t line,
                                         std::int16_t interactive) {
   try {
+    const ScratchClaim auxMarks(kSignalDeletion, AuxTable::Signal, {1, 2, 3});
     globSigDelOK = -1;
     globSigDelBlockIDX = -1;
     BazaPodataka_Signal_Delete_Provere_MasterClnPCln_in_T_Sig_AuxLong2_3();
@@ -505,6 +510,8 @@ void BazaPodataka_Signal_Delete_Provere(std::int32_t signal, std::int16_t silent
 
 void BazaPodataka_Signal_Delete(std::int32_t signal, std::int32_t line) {
   try {
+    // Aux1: the signals that go; Aux2, Aux3: clone and part-clone counts of the checks.
+    const ScratchClaim auxMarks(kSignalDeletion, AuxTable::Signal, {1, 2, 3});
     if (signal < 1 || !signalLive(signal)) return;
     const DeletionRunning running(signal);
 

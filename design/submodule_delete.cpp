@@ -16,6 +16,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
+#include "core/scratch_fields.h"
 #include "design/marks.h"
 
 namespace kel {
@@ -36,6 +37,8 @@ std::int32_t moduleOfScreen(std::int32_t screen) { return T_Screen[screen].ID_T_
 
 void Taster_Delete_Sp_SubModule(std::int32_t module) {
   try {
+    // Aux5, Aux6: parents and levels of the modules; Aux9: the modules below this one.
+    const ScratchClaim auxMarks("the sub-module deletion", AuxTable::Module, {5, 6, 9});
     BazaPodataka_T_Module_AuxLong_ParentModuleAndLevel(module);
 
     const std::int32_t objectCount = T_Object_cur;

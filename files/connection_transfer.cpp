@@ -25,6 +25,7 @@
 #include "simulation/bus_links.h"
 #include "core/window_services.h"
 #include "core/type_codes.h"
+#include "core/scratch_fields.h"
 
 namespace kel {
 
@@ -34,6 +35,9 @@ constexpr char kCrLf[] = "\r\n";
 constexpr char kReplaceCode[] = "Message=635:";
 
 // The message texts of the checks and of the spot-ID translation, in both languages.
+// The owner of the scratch marks of the connection spot table and its transfer.
+constexpr char kSpotTable[] = "the connection spot table";
+
 constexpr BilingualText kCanceled = {"Operation is canceled.", "Operacija se obustavlja."};
 constexpr BilingualText kSpotZero = {
     "The Module has at least ONE signal with SpotID=0, and with connection to signal outside the "
@@ -162,6 +166,8 @@ void nonPortCensus(std::int32_t j, F&& mark) {
 }
 
 void buildSide(int side, std::int32_t m) {
+  const ScratchClaim signalMarks(kSpotTable, AuxTable::Signal, {5});
+  const ScratchClaim moduleMarks(kSpotTable, AuxTable::Module, {1, 2, 5, 6, 7, 9});
   auto entry = [side](std::int64_t signal) -> ConnSpotEntry& {
     return Tp_ConnSpotIDs[signal].side[side];
   };
@@ -490,6 +496,7 @@ bool Taster_ReplaceMod_NonPortTransfer(std::int32_t oldModule, std::int32_t newM
   }
 
   // Transfer. The table build left the marks of the new module.
+  const ScratchClaim auxMarks(kSpotTable, AuxTable::Signal, {5});
   BazaPodataka_T_Signal_AuxLong_PripadnostSignala(oldModule);
   auto newOf = [](std::int32_t spot) { return std::as_const(Tp_ConnSpotIDs)[spot].side[2].SigIDX; };
   for (std::int32_t j = 1; j <= T_Signal_cur; ++j) {

@@ -23,6 +23,7 @@
 #include "core/records.h"
 #include "core/tables_design.h"
 #include "core/textlines.h"
+#include "core/scratch_fields.h"
 #include "platform/services.h"
 #include "simulation/evaluation.h"
 #include "simulation/memory_content.h"
@@ -358,6 +359,7 @@ bool defragmentKeepingCurrentMemory() {
   const std::int32_t object = currentMemoryObject();
   const bool tracked = object >= 1 && object <= T_Object_cur && T_Object.isLive(object);
   std::int32_t savedMark = 0;
+  const ScratchClaim claim("the memory import", AuxTable::Object, {1}, AuxUse::Borrow);
   if (tracked) {
     savedMark = T_Object[object].Aux1;
     T_Object[object].Aux1 = kTrackMark;

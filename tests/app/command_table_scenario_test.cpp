@@ -48,14 +48,16 @@ TEST_F(CommandTable, TheMenuBarIsTheTableItemForItem) {
   };
   for (const platform::MenuItem* menu : platform::menuBar(mdi)) walk(*menu);
   std::vector<std::string> table;
-  for (const CommandRow& row : commandTable()) table.push_back(std::string(row.id) + "=" + row.caption);
+  for (const CommandRow& row : commandTable())
+    table.push_back(std::string(row.id) + "=" + row.caption);
   EXPECT_EQ(shown, table);
 }
 
 TEST_F(CommandTable, TheFileToolbarHasTheTablesButtonsInOrder) {
   FrmGE& ge = frmGE.get();
   std::vector<std::string> keys;
-  for (int b = 1; b <= ge.toolFileMenu.buttonCount(); ++b) keys.push_back(ge.toolFileMenu.button(b).key);
+  for (int b = 1; b <= ge.toolFileMenu.buttonCount(); ++b)
+    keys.push_back(ge.toolFileMenu.button(b).key);
   EXPECT_EQ(keys, (std::vector<std::string>{"Exit", "NewProject", "OpenProject", "SaveProject",
                                             "SaveProjectAs", "AddModuleWithPorts",
                                             "AddModuleWithoutPorts"}));
@@ -98,7 +100,9 @@ std::function<void(CommandTable&)> dialogTitled(std::string title) {
   return [title](CommandTable& t) { EXPECT_EQ(t.lastDialogTitle(), title); };
 }
 std::function<void(CommandTable&)> logSays(std::string line) {
-  return [line](CommandTable&) { EXPECT_NE(globLogMisc.find(line), std::string::npos) << globLogMisc; };
+  return [line](CommandTable&) {
+    EXPECT_NE(globLogMisc.find(line), std::string::npos) << globLogMisc;
+  };
 }
 // A module file to add: the start-up project saved under a name of its own.
 void offerModuleFile(CommandTable& t) {
@@ -122,7 +126,8 @@ const CommandCase kCases[] = {
     {"NewProjectMenu", "mnu_File_NewProject", -1, false, placeObject, noObjects},
     {"NewProjectButton", "mnu_File_NewProject", -1, true, placeObject, noObjects},
     {"OpenMenu", "mnu_File_OpenProject", -1, false, cancelDialog, dialogTitled(" Open Project...")},
-    {"OpenButton", "mnu_File_OpenProject", -1, true, cancelDialog, dialogTitled(" Open Project...")},
+    {"OpenButton", "mnu_File_OpenProject", -1, true, cancelDialog,
+     dialogTitled(" Open Project...")},
     {"SaveMenu", "mnu_File_SaveProject", -1, false, cancelDialog,
      dialogTitled(" Save Project As...")},
     {"SaveButton", "mnu_File_SaveProject", -1, true, cancelDialog,
@@ -154,10 +159,8 @@ const CommandCase kCases[] = {
      [](CommandTable& t) { EXPECT_TRUE(t.backend->boxes().empty()); }},
     {"EditMenuOffersNoUndo", "mnu_Edit", -1, false, nothing,
      [](CommandTable&) { EXPECT_FALSE(frmMDI->mnu_Edit_Undo.enabled()); }},
-    {"TriggerAlert", "mnu_View_TrgAlert", -1, false, nothing,
-     markIs(mnu_View_TrgAlert, false)},
-    {"MessageAlert", "mnu_View_MsgAlert", -1, false, nothing,
-     markIs(mnu_View_MsgAlert, false)},
+    {"TriggerAlert", "mnu_View_TrgAlert", -1, false, nothing, markIs(mnu_View_TrgAlert, false)},
+    {"MessageAlert", "mnu_View_MsgAlert", -1, false, nothing, markIs(mnu_View_MsgAlert, false)},
     {"Ruler", "mnu_View_Ruler", -1, false, nothing, markIs(mnu_View_Ruler, false)},
     {"HierarchyStyle", "mnu_View_HierarchyType", 3, false, nothing,
      [](CommandTable&) { EXPECT_TRUE(frmMDI->mnu_View_HierarchyType[3].checked()); }},
@@ -228,11 +231,11 @@ TEST_F(CommandTable, F1OpensTheHelp) {
 
 // Every row with a handler of neither kind would do nothing when clicked.
 TEST_F(CommandTable, EveryCommandRowHasAHandler) {
-  const std::vector<std::string> captionsOnly = {"mnu_File",      "mnu_Edit_MsgLogs", "mnu_View",
-                                                 "mnu_View_Hierarchy", "mnu_Project",
-                                                 "mnu_Simulation", "mnu_Window",
-                                                 "mnu_Window_FileName", "mnu_Help", "mnu_PM_Canvas",
-                                                 "mnu_PM_Object", "mnu_PM_Signal", "mnu_PM_Special"};
+  const std::vector<std::string> captionsOnly = {
+      "mnu_File",      "mnu_Edit_MsgLogs", "mnu_View",      "mnu_View_Hierarchy",
+      "mnu_Project",   "mnu_Simulation",   "mnu_Window",    "mnu_Window_FileName",
+      "mnu_Help",      "mnu_PM_Canvas",    "mnu_PM_Object", "mnu_PM_Signal",
+      "mnu_PM_Special"};
   for (const CommandRow& row : commandTable()) {
     if (std::string(row.caption) == "-") continue;
     if (std::find(captionsOnly.begin(), captionsOnly.end(), row.id) != captionsOnly.end()) continue;
