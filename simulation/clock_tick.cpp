@@ -21,6 +21,7 @@
 #include "simulation/propagation.h"
 #include "simulation/run_control.h"
 #include "simulation/snapshots.h"
+#include "simulation/tick_schedule.h"
 #include "simulation/triggers.h"
 
 namespace kel {
@@ -159,6 +160,27 @@ void evaluateEquations(std::int16_t typeCode, std::int16_t functionRow, std::int
   memo.expandConn = object.ExpandConn;
 }
 
+// Whether the typed evaluator of the type returns at once for inputs equal to the object's
+// Stanje_In (an "N" type that is not a generator, memory or hidden tri-state).
+bool typedSkipsUnchanged(const TypeObjRecord& type, std::int16_t typeCode) {
+  return evaluatedOnChangeOnly(type) && typeCode != 6 && typeCode != 7 && typeCode != 9;
+}
+
+// Whether the object, whose inputs have not changed since it was last evaluated (it is not dirty),
+// would be left as it is by its evaluation now: the tick's or the evaluator's own skip of an
+// unchanged "N" object, or a "D" object whose last evaluation held its outputs.
+bool cleanObjectWouldChangeNothing(const ObjectRecord& object, std::int32_t objectIdx,
+                                   std::int16_t typeCode, bool equations) {
+  if (globSimPass <= 1 || SysClock_NumOfClk == 0 || object.Stanje_Out_ps.empty()) return false;
+  const TypeObjRecord& type = std::as_const(T_TypeObj)[typeCode];
+  if (!equations) return typedSkipsUnchanged(type, typeCode);
+  if (evaluatedOnChangeOnly(type)) return true;
+  const EquationMemo& memo = std::as_const(equationMemo)[objectIdx];
+  return memo.heldOutputs && memo.typeCode == typeCode && memo.expandConn == object.ExpandConn &&
+         memo.in == object.Stanje_In && memo.out == object.Stanje_Out &&
+         memo.notSign == object.ObjNotSign;
+}
+
 }  // namespace
 
 void Simulacija_Main_EvaluateRow(std::int32_t row) {
@@ -166,12 +188,24 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
   const std::int32_t objectIdx = entry.ID_T_Obj;
   const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
   const std::int16_t typeCode = object.ID_T_TObj;
-  if (std::as_const(T_Function)[entry.ID_T_Function].ID_T_TypeFun == 2) {
-    if (equationsWouldChangeNothing(object, objectIdx, typeCode)) return;
-    evaluateEquations(typeCode, entry.ID_T_Function, objectIdx);
+  const bool equations = std::as_const(T_Function)[entry.ID_T_Function].ID_T_TypeFun == 2;
+  TickSchedule& schedule = globTickSchedule;
+  const bool scheduled = schedule.inRun && objectIdx >= 1 && objectIdx <= schedule.objectCount;
+  const auto slot = static_cast<std::size_t>(objectIdx);
+  if (scheduled && !schedule.fresh && schedule.dirty[slot] == 0 &&
+      cleanObjectWouldChangeNothing(object, objectIdx, typeCode, equations))
+    return;
+  if (equations) {
+    if (!equationsWouldChangeNothing(object, objectIdx, typeCode))
+      evaluateEquations(typeCode, entry.ID_T_Function, objectIdx);
   } else {
     Simulacija_Obrada_TipFun_IdxFunVeciOd2(typeCode, entry.ID_T_Function, objectIdx);
   }
+  if (!scheduled) return;
+  ++schedule.evaluations[slot];
+  // Clean only when the inputs are those the object now holds as seen.
+  const ObjectRecord& after = std::as_const(T_Object)[objectIdx];
+  schedule.dirty[slot] = inputsAsLastSeen(after, std::as_const(T_TypeObj)[typeCode]) ? 0 : 1;
 }
 
 void Simulacija_Main(const std::string& mode) {
@@ -185,7 +219,10 @@ void Simulacija_Main(const std::string& mode) {
     if (SysClock_NumOfClk == 0) {
       SigGraph_RecordInitialRow();
       if (globBrowsingSnapshots != -1) {
-        if (globSimulPrepared == 0) Simulacija_Priprema();
+        if (globSimulPrepared == 0) {
+          Simulacija_Priprema();
+          if (globTickSchedule.inRun) TickSchedule_Build();
+        }
         if (globSimulPrepFailed == -1) return;
         Simulacija_ObjectValueSnapshot_OVS("Start", 0);
       }
@@ -246,16 +283,27 @@ void Simulacija_Main(const std::string& mode) {
     }
 
     step = "8";
-    for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
-      const SignalRecord& signal = std::as_const(T_Signal)[s];
-      if (signal.Grupa > 0 && signal.USimul == -1 && signal.VEntry == -1 && !isX(signal.Stanje))
+    if (globTickSchedule.inRun) {
+      for (const std::int32_t s : globTickSchedule.groupSignals) {
+        if (isX(std::as_const(T_Signal)[s].Stanje)) continue;
         T_Signal[s].Stanje.assign(1, 'X');
+        TickSchedule_SignalChanged(s);
+      }
+    } else {
+      for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+        const SignalRecord& signal = std::as_const(T_Signal)[s];
+        if (signal.Grupa > 0 && signal.USimul == -1 && signal.VEntry == -1 && !isX(signal.Stanje))
+          T_Signal[s].Stanje.assign(1, 'X');
+      }
     }
 
     step = "9";
     for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) {
       const std::int32_t bus = Ts_BUS[b];
-      if (std::as_const(T_Signal)[bus].Aux6 == 0) T_Signal[bus].Stanje.assign(1, 'Z');
+      const SignalRecord& signal = std::as_const(T_Signal)[bus];
+      if (signal.Aux6 != 0 || isZ(signal.Stanje)) continue;
+      T_Signal[bus].Stanje.assign(1, 'Z');
+      TickSchedule_SignalChanged(bus);
     }
 
     step = "10";
@@ -281,6 +329,7 @@ void Simulacija_Main(const std::string& mode) {
     }
 
     step = "14";
+    globTickSchedule.fresh = false;
     if (globBrowsingSnapshots == -1) return;
     const std::int32_t spacing = snapshotSpacing();
     if (SysClock_NumOfClk % 400 == 0 || SysClock_NumOfClk % spacing == 0)
@@ -292,6 +341,7 @@ void Simulacija_Main(const std::string& mode) {
 
 void resetClockTick() {
   equationMemo.clear();
+  resetTickSchedule();
   globSimulationRan = 0;
   SysClockIDX = 1;
 }

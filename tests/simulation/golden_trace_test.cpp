@@ -265,6 +265,8 @@ struct Design {
   std::int32_t clocks;
 };
 
+void PrintTo(const Design& design, std::ostream* os) { *os << design.name; }
+
 // The state texts of every signal and object, one line each.
 std::vector<std::string> stateLines() {
   std::vector<std::string> lines;

@@ -1,0 +1,117 @@
+// Change-driven scheduling of the clock tick (see tick_schedule.h): built from the preparation's
+// tables at the start of every run, so that no edit between runs can leave it stale.
+#include "simulation/tick_schedule.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "core/tables_signals.h"
+#include "core/tables_work.h"
+#include "simulation/bus_resolution.h"
+#include "simulation/evaluation_order.h"
+
+namespace kel {
+
+namespace {
+
+// Whether propagating the signal only copies its driving object's output (or does nothing).
+bool plainSignal(const SignalRecord& signal) {
+  if (signal.VEntry != -1) return true;
+  if (signal.TipSignala == -1 || signal.TipSignala == -3 || signal.TipSignala == -5) return true;
+  return signal.TipSignala == 0 && signal.locCloneSig < 1 && signal.PartCloneIDs_T_Sig.empty() &&
+         signal.Grupa <= 0;
+}
+
+void buildReaders(TickSchedule& t) {
+  const std::int32_t objects = t.objectCount;
+  const std::int32_t signals = t.signalCount;
+  std::vector<std::pair<std::int32_t, std::int32_t>> links;  // (signal read, object)
+  for (std::int32_t o = 1; o <= objects; ++o) {
+    if (!T_Object.isLive(o)) continue;
+    const ObjectRecord& object = std::as_const(T_Object)[o];
+    if (!T_TypeObj.inRange(object.ID_T_TObj)) continue;
+    const std::int32_t inputs = std::as_const(T_TypeObj)[object.ID_T_TObj].nIn;
+    for (std::int32_t k = 1; k <= inputs; ++k) {
+      const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
+      if (!Ti_ObjSig.inRange(linkRow)) continue;
+      const std::int32_t s = std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal;
+      if (s <= 0 || s > signals) continue;
+      links.emplace_back(s, o);
+      const std::int32_t bus = std::as_const(T_Signal)[s].TipSignala;
+      if (bus >= 1 && bus <= signals) links.emplace_back(bus, o);
+    }
+  }
+  std::sort(links.begin(), links.end());
+  links.erase(std::unique(links.begin(), links.end()), links.end());
+  t.readerFrom.assign(static_cast<std::size_t>(signals) + 2, 0);
+  for (const auto& [s, o] : links) ++t.readerFrom[static_cast<std::size_t>(s) + 1];
+  for (std::size_t s = 1; s < t.readerFrom.size(); ++s) t.readerFrom[s] += t.readerFrom[s - 1];
+  t.readers.resize(links.size());
+  for (std::size_t i = 0; i < links.size(); ++i) t.readers[i] = links[i].second;
+}
+
+void buildLevels(TickSchedule& t) {
+  std::int32_t highest = 0;
+  for (std::int32_t r = 1; r <= Ts_NSP_cur; ++r)
+    highest = std::max<std::int32_t>(highest, std::as_const(Ts_NSP)[r].Nivo);
+  t.plainLevel.assign(static_cast<std::size_t>(highest) + 2, 1);
+  for (std::int32_t r = 1; r <= Ts_NSP_cur; ++r) {
+    const NspEntry& entry = std::as_const(Ts_NSP)[r];
+    if (entry.Nivo < 0) continue;
+    const auto level = static_cast<std::size_t>(entry.Nivo);
+    if (entry.BUSClonePClone == -1) {
+      // Passed again for its neighbours: neither it nor they are plain.
+      for (std::size_t l = level == 0 ? 0 : level - 1; l <= level + 1; ++l) t.plainLevel[l] = 0;
+    }
+    for (std::int32_t row = entry.Pod; row <= entry.Pdo; ++row) {
+      const std::int32_t s = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
+      if (!T_Signal.inRange(s) || !plainSignal(std::as_const(T_Signal)[s])) t.plainLevel[level] = 0;
+    }
+  }
+}
+
+}  // namespace
+
+void TickSchedule_Build() {
+  TickSchedule& t = globTickSchedule;
+  t.objectCount = T_Object_cur;
+  t.signalCount = T_Signal_cur;
+  t.dirty.assign(static_cast<std::size_t>(t.objectCount) + 1, 1);
+  t.evaluations.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
+  t.propagatedAt.assign(static_cast<std::size_t>(t.signalCount) + 1, ~0u);
+  buildReaders(t);
+  t.groupSignals.clear();
+  for (std::int32_t s = 1; s <= t.signalCount; ++s) {
+    const SignalRecord& signal = std::as_const(T_Signal)[s];
+    if (signal.Grupa > 0 && signal.USimul == -1 && signal.VEntry == -1) t.groupSignals.push_back(s);
+  }
+  buildLevels(t);
+  t.resolvedBuses.clear();
+  for (std::int32_t r = 1; r <= Tp_OutBus4Bus_cur; ++r) {
+    const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
+    for (const std::int32_t bus : {row.MatBUS, row.MastBUS})
+      if (bus >= 1 && bus <= t.signalCount) t.resolvedBuses.push_back(bus);
+  }
+  std::sort(t.resolvedBuses.begin(), t.resolvedBuses.end());
+  t.resolvedBuses.erase(std::unique(t.resolvedBuses.begin(), t.resolvedBuses.end()),
+                        t.resolvedBuses.end());
+  t.busValuesBefore.resize(t.resolvedBuses.size());
+  t.fresh = true;
+}
+
+void TickSchedule_BeginRun() {
+  TickSchedule_Build();
+  globTickSchedule.inRun = true;
+}
+
+void TickSchedule_EndRun() {
+  globTickSchedule.inRun = false;
+  globTickSchedule.fresh = true;
+}
+
+void resetTickSchedule() { globTickSchedule = TickSchedule{}; }
+
+}  // namespace kel
