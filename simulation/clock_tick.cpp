@@ -160,52 +160,41 @@ void evaluateEquations(std::int16_t typeCode, std::int16_t functionRow, std::int
   memo.expandConn = object.ExpandConn;
 }
 
-// Whether the typed evaluator of the type returns at once for inputs equal to the object's
-// Stanje_In (an "N" type that is not a generator, memory or hidden tri-state).
-bool typedSkipsUnchanged(const TypeObjRecord& type, std::int16_t typeCode) {
-  return evaluatedOnChangeOnly(type) && typeCode != 6 && typeCode != 7 && typeCode != 9;
-}
-
-// Whether the object, whose inputs have not changed since it was last evaluated (it is not dirty),
-// would be left as it is by its evaluation now: the tick's or the evaluator's own skip of an
-// unchanged "N" object, or a "D" object whose last evaluation held its outputs.
-bool cleanObjectWouldChangeNothing(const ObjectRecord& object, std::int32_t objectIdx,
-                                   std::int16_t typeCode, bool equations) {
-  if (globSimPass <= 1 || SysClock_NumOfClk == 0 || object.Stanje_Out_ps.empty()) return false;
-  const TypeObjRecord& type = std::as_const(T_TypeObj)[typeCode];
-  if (!equations) return typedSkipsUnchanged(type, typeCode);
-  if (evaluatedOnChangeOnly(type)) return true;
-  const EquationMemo& memo = std::as_const(equationMemo)[objectIdx];
-  return memo.heldOutputs && memo.typeCode == typeCode && memo.expandConn == object.ExpandConn &&
-         memo.in == object.Stanje_In && memo.out == object.Stanje_Out &&
-         memo.notSign == object.ObjNotSign;
-}
-
 }  // namespace
 
 void Simulacija_Main_EvaluateRow(std::int32_t row) {
+  TickSchedule& schedule = globTickSchedule;
+  const bool scheduled =
+      schedule.inRun && row >= 1 && row < static_cast<std::int32_t>(schedule.rows.size());
+  if (scheduled && !schedule.fresh && globSimPass > 1 && SysClock_NumOfClk != 0) {
+    // A clean object of class 1, or of class 2 whose last evaluation held, would be left as it is.
+    const TickRowPlan& plan = schedule.rows[static_cast<std::size_t>(row)];
+    const auto slot = static_cast<std::size_t>(plan.object);
+    if (plan.skipClass != 0 && schedule.dirty[slot] == 0 &&
+        (plan.skipClass == 1 || schedule.held[slot] != 0))
+      return;
+  }
   const ModuleObjectRecord& entry = std::as_const(Ts_ModuleObject)[row];
   const std::int32_t objectIdx = entry.ID_T_Obj;
   const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
   const std::int16_t typeCode = object.ID_T_TObj;
   const bool equations = std::as_const(T_Function)[entry.ID_T_Function].ID_T_TypeFun == 2;
-  TickSchedule& schedule = globTickSchedule;
-  const bool scheduled = schedule.inRun && objectIdx >= 1 && objectIdx <= schedule.objectCount;
-  const auto slot = static_cast<std::size_t>(objectIdx);
-  if (scheduled && !schedule.fresh && schedule.dirty[slot] == 0 &&
-      cleanObjectWouldChangeNothing(object, objectIdx, typeCode, equations))
-    return;
   if (equations) {
     if (!equationsWouldChangeNothing(object, objectIdx, typeCode))
       evaluateEquations(typeCode, entry.ID_T_Function, objectIdx);
   } else {
     Simulacija_Obrada_TipFun_IdxFunVeciOd2(typeCode, entry.ID_T_Function, objectIdx);
   }
-  if (!scheduled) return;
+  if (!scheduled || objectIdx < 1 || objectIdx > schedule.objectCount) return;
+  const auto slot = static_cast<std::size_t>(objectIdx);
   ++schedule.evaluations[slot];
-  // Clean only when the inputs are those the object now holds as seen.
+  // Clean only when the object holds its present inputs as seen and has its first outputs.
   const ObjectRecord& after = std::as_const(T_Object)[objectIdx];
-  schedule.dirty[slot] = inputsAsLastSeen(after, std::as_const(T_TypeObj)[typeCode]) ? 0 : 1;
+  const bool clean =
+      !after.Stanje_Out_ps.empty() && inputsAsLastSeen(after, std::as_const(T_TypeObj)[typeCode]);
+  schedule.dirty[slot] = clean ? 0 : 1;
+  if (schedule.rows[static_cast<std::size_t>(row)].skipClass == 2)
+    schedule.held[slot] = std::as_const(equationMemo)[objectIdx].heldOutputs ? 1 : 0;
 }
 
 void Simulacija_Main(const std::string& mode) {
@@ -271,7 +260,14 @@ void Simulacija_Main(const std::string& mode) {
         }
         const std::int32_t last = entry.Active != 0 ? entry.Do : entry.DoIC;
         const bool any = last != 0 && entry.Od <= last;
+        if (any && lastPropagated + 1 >= entry.Nivo && TickSchedule_EntryUnchanged(e)) {
+          // Nothing of this entry would change: its evaluation, its level's propagation and the
+          // bus resolution after it are left out.
+          lastPropagated = entry.Nivo;
+          continue;
+        }
         for (std::int32_t r = entry.Od; any && r <= last; ++r) Simulacija_Main_EvaluateRow(r);
+        if (any) TickSchedule_EntryRun(e);
         if (any) {
           for (std::int32_t level = lastPropagated + 1; level <= entry.Nivo - 1; ++level)
             propagate(level, -1);

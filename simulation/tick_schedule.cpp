@@ -11,6 +11,7 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "simulation/bus_resolution.h"
+#include "simulation/evaluation.h"
 #include "simulation/evaluation_order.h"
 
 namespace kel {
@@ -53,6 +54,59 @@ void buildReaders(TickSchedule& t) {
   for (std::size_t i = 0; i < links.size(); ++i) t.readers[i] = links[i].second;
 }
 
+// The row plans and the entry of every object.
+void buildRows(TickSchedule& t) {
+  t.rows.assign(static_cast<std::size_t>(Ts_ModuleObject_cur) + 1, TickRowPlan{});
+  for (std::int32_t r = 1; r <= Ts_ModuleObject_cur; ++r) {
+    const ModuleObjectRecord& entry = std::as_const(Ts_ModuleObject)[r];
+    TickRowPlan& plan = t.rows[static_cast<std::size_t>(r)];
+    if (entry.ID_T_Obj < 1 || entry.ID_T_Obj > t.objectCount) continue;
+    plan.object = entry.ID_T_Obj;
+    const std::int16_t typeCode = std::as_const(T_Object)[entry.ID_T_Obj].ID_T_TObj;
+    if (!T_TypeObj.inRange(typeCode) || !T_Function.inRange(entry.ID_T_Function)) continue;
+    const std::string& flag = std::as_const(T_TypeObj)[typeCode].EvalFlag;
+    const bool equations = std::as_const(T_Function)[entry.ID_T_Function].ID_T_TypeFun == 2;
+    if (flag == "N") {
+      // The typed evaluators of generators, memories and hidden tri-states skip nothing.
+      plan.skipClass = equations || (typeCode != 6 && typeCode != 7 && typeCode != 9) ? 1 : 0;
+    } else if (flag == "D" && equations) {
+      plan.skipClass = 2;
+    }
+  }
+  t.objectEntry.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
+    const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+    for (std::int32_t r = std::max(entry.Od, 1); r <= entry.Do && r <= Ts_ModuleObject_cur; ++r)
+      t.objectEntry[static_cast<std::size_t>(t.rows[static_cast<std::size_t>(r)].object)] = e;
+  }
+  t.objectEntry[0] = 0;
+}
+
+// Marks the entries that may be left out whole.
+void buildEntries(TickSchedule& t) {
+  t.entryDirty.assign(static_cast<std::size_t>(Ts_NTV_cur) + 1, 1);
+  t.entryShortcut.assign(static_cast<std::size_t>(Ts_NTV_cur) + 1, 0);
+  std::vector<std::int32_t> entriesAtLevel(t.plainLevel.size(), 0);
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
+    const std::int32_t level = std::as_const(Ts_NTV)[e].Nivo;
+    if (level >= 0 && level < static_cast<std::int32_t>(entriesAtLevel.size()))
+      ++entriesAtLevel[static_cast<std::size_t>(level)];
+  }
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
+    const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+    const std::int32_t level = entry.Nivo;
+    if (level <= 0 || level >= static_cast<std::int32_t>(t.plainLevel.size())) continue;
+    const auto l = static_cast<std::size_t>(level);
+    if (t.plainLevel[l] == 0 || entriesAtLevel[l] != 1 || entry.Od < 1 || entry.Od > entry.Do ||
+        entry.Do > Ts_ModuleObject_cur)
+      continue;
+    bool allClean = true;
+    for (std::int32_t r = entry.Od; r <= entry.Do; ++r)
+      allClean = allClean && t.rows[static_cast<std::size_t>(r)].skipClass == 1;
+    t.entryShortcut[static_cast<std::size_t>(e)] = allClean ? 1 : 0;
+  }
+}
+
 void buildLevels(TickSchedule& t) {
   std::int32_t highest = 0;
   for (std::int32_t r = 1; r <= Ts_NSP_cur; ++r)
@@ -68,7 +122,18 @@ void buildLevels(TickSchedule& t) {
     }
     for (std::int32_t row = entry.Pod; row <= entry.Pdo; ++row) {
       const std::int32_t s = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
-      if (!T_Signal.inRange(s) || !plainSignal(std::as_const(T_Signal)[s])) t.plainLevel[level] = 0;
+      if (!T_Signal.inRange(s) || !plainSignal(std::as_const(T_Signal)[s])) {
+        t.plainLevel[level] = 0;
+        continue;
+      }
+      // An output signal of the level must come from an object of the same level.
+      const SignalRecord& signal = std::as_const(T_Signal)[s];
+      if (signal.VEntry != -1 || signal.TipSignala != 0) continue;
+      const std::int32_t driver = signal.ID_T_Obj_od;
+      const std::int32_t e = driver >= 1 && driver <= t.objectCount
+                                 ? t.objectEntry[static_cast<std::size_t>(driver)]
+                                 : 0;
+      if (e == 0 || std::as_const(Ts_NTV)[e].Nivo != entry.Nivo) t.plainLevel[level] = 0;
     }
   }
 }
@@ -81,6 +146,7 @@ void TickSchedule_Build() {
   t.signalCount = T_Signal_cur;
   t.dirty.assign(static_cast<std::size_t>(t.objectCount) + 1, 1);
   t.evaluations.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
+  t.held.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
   t.propagatedAt.assign(static_cast<std::size_t>(t.signalCount) + 1, ~0u);
   buildReaders(t);
   t.groupSignals.clear();
@@ -88,7 +154,9 @@ void TickSchedule_Build() {
     const SignalRecord& signal = std::as_const(T_Signal)[s];
     if (signal.Grupa > 0 && signal.USimul == -1 && signal.VEntry == -1) t.groupSignals.push_back(s);
   }
+  buildRows(t);
   buildLevels(t);
+  buildEntries(t);
   t.resolvedBuses.clear();
   for (std::int32_t r = 1; r <= Tp_OutBus4Bus_cur; ++r) {
     const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
@@ -100,6 +168,24 @@ void TickSchedule_Build() {
                         t.resolvedBuses.end());
   t.busValuesBefore.resize(t.resolvedBuses.size());
   t.fresh = true;
+}
+
+bool TickSchedule_EntryUnchanged(std::int32_t e) {
+  const TickSchedule& t = globTickSchedule;
+  return TickSchedule_Skipping() && globSimPass > 1 && SysClock_NumOfClk != 0 && e >= 1 &&
+         e < static_cast<std::int32_t>(t.entryShortcut.size()) &&
+         t.entryShortcut[static_cast<std::size_t>(e)] != 0 &&
+         t.entryDirty[static_cast<std::size_t>(e)] == 0;
+}
+
+void TickSchedule_EntryRun(std::int32_t e) {
+  TickSchedule& t = globTickSchedule;
+  if (!t.inRun || e < 1 || e >= static_cast<std::int32_t>(t.entryDirty.size())) return;
+  const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+  std::uint8_t dirty = 0;
+  for (std::int32_t r = std::max(entry.Od, 1); r <= entry.Do && r <= Ts_ModuleObject_cur; ++r)
+    dirty |= t.dirty[static_cast<std::size_t>(t.rows[static_cast<std::size_t>(r)].object)];
+  t.entryDirty[static_cast<std::size_t>(e)] = dirty;
 }
 
 void TickSchedule_BeginRun() {

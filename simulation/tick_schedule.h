@@ -15,6 +15,15 @@
 
 namespace kel {
 
+// How the tick may leave out one Ts_ModuleObject row.
+struct TickRowPlan {
+  std::int32_t object = 0;
+  // 0 always evaluated; 1 left out while clean (an "N" type whose evaluation skips unchanged
+  // inputs); 2 left out while clean when its last evaluation held its outputs (a "D" type
+  // evaluated by its equations).
+  std::uint8_t skipClass = 0;
+};
+
 struct TickSchedule {
   bool inRun = false;  // between the start and the end of a run
   bool fresh = true;   // everything dirty: the first tick of a run or after a preparation
@@ -22,6 +31,15 @@ struct TickSchedule {
   std::int32_t signalCount = 0;
   // Per object: its inputs may differ from its last evaluation (1).
   std::vector<std::uint8_t> dirty;
+  // Per Ts_ModuleObject row.
+  std::vector<TickRowPlan> rows;
+  // Per object: its last evaluation by its equations left the outputs as they were.
+  std::vector<std::uint8_t> held;
+  // Per object: its Ts_NTV entry (0 none). Per entry: one of its objects is dirty; the entry may
+  // be left out whole while none is (its only level above 0, plain, every row of class 1).
+  std::vector<std::int32_t> objectEntry;
+  std::vector<std::uint8_t> entryDirty;
+  std::vector<std::uint8_t> entryShortcut;
   // Per object: counts the evaluations run; per signal: that count of its driving object when the
   // signal was last propagated from it.
   std::vector<std::uint32_t> evaluations;
@@ -60,8 +78,18 @@ inline void TickSchedule_SignalChanged(std::int32_t s) {
   if (s <= 0 || s > t.signalCount) return;
   const auto from = static_cast<std::size_t>(t.readerFrom[static_cast<std::size_t>(s)]);
   const auto to = static_cast<std::size_t>(t.readerFrom[static_cast<std::size_t>(s) + 1]);
-  for (std::size_t i = from; i < to; ++i) t.dirty[static_cast<std::size_t>(t.readers[i])] = 1;
+  for (std::size_t i = from; i < to; ++i) {
+    const auto o = static_cast<std::size_t>(t.readers[i]);
+    t.dirty[o] = 1;
+    t.entryDirty[static_cast<std::size_t>(t.objectEntry[o])] = 1;
+  }
 }
+
+// Whether Ts_NTV entry `e` may be left out whole in this tick: none of its objects would change
+// and its level's propagation would copy nothing new.
+bool TickSchedule_EntryUnchanged(std::int32_t e);
+// After the tick has run entry `e`'s rows: whether one of its objects is still dirty.
+void TickSchedule_EntryRun(std::int32_t e);
 
 // Start state (tests and New Project).
 void resetTickSchedule();
