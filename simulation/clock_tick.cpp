@@ -188,10 +188,12 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
   if (!scheduled || objectIdx < 1 || objectIdx > schedule.objectCount) return;
   const auto slot = static_cast<std::size_t>(objectIdx);
   ++schedule.evaluations[slot];
-  // Clean only when the object holds its present inputs as seen and has its first outputs.
+  // Clean only when the object holds its present inputs as seen and has its first outputs. The
+  // equation evaluator leaves the input text it built from the present signals in Stanje_In (or
+  // skipped because they were equal); the typed ones are checked.
   const ObjectRecord& after = std::as_const(T_Object)[objectIdx];
-  const bool clean =
-      !after.Stanje_Out_ps.empty() && inputsAsLastSeen(after, std::as_const(T_TypeObj)[typeCode]);
+  const bool clean = !after.Stanje_Out_ps.empty() &&
+                     (equations || inputsAsLastSeen(after, std::as_const(T_TypeObj)[typeCode]));
   schedule.dirty[slot] = clean ? 0 : 1;
   if (schedule.rows[static_cast<std::size_t>(row)].skipClass == 2)
     schedule.held[slot] = std::as_const(equationMemo)[objectIdx].heldOutputs ? 1 : 0;
