@@ -189,6 +189,7 @@ void TickSchedule_EntryRun(std::int32_t e) {
 }
 
 void TickSchedule_BeginRun() {
+  if (!globTickSchedule.enabled) return;
   TickSchedule_Build();
   globTickSchedule.inRun = true;
 }
@@ -198,6 +199,10 @@ void TickSchedule_EndRun() {
   globTickSchedule.fresh = true;
 }
 
-void resetTickSchedule() { globTickSchedule = TickSchedule{}; }
+void resetTickSchedule() {
+  const bool enabled = globTickSchedule.enabled;
+  globTickSchedule = TickSchedule{};
+  globTickSchedule.enabled = enabled;
+}
 
 }  // namespace kel

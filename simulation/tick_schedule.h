@@ -25,6 +25,9 @@ struct TickRowPlan {
 };
 
 struct TickSchedule {
+  // false: every tick evaluates and propagates everything, as the text engine always did (the
+  // tests' reference for the change-driven tick).
+  bool enabled = true;
   bool inRun = false;  // between the start and the end of a run
   bool fresh = true;   // everything dirty: the first tick of a run or after a preparation
   std::int32_t objectCount = 0;
@@ -92,6 +95,6 @@ bool TickSchedule_EntryUnchanged(std::int32_t e);
 void TickSchedule_EntryRun(std::int32_t e);
 
 // Start state (tests and New Project).
-void resetTickSchedule();
+void resetTickSchedule();  // keeps `enabled`
 
 }  // namespace kel

@@ -7,6 +7,9 @@
 // tests/data/golden/ were recorded from the engine and are compared line by line, so any change
 // of a value the editor, the save, the properties or the triggers see shows up here with its tick.
 //
+// The same designs and many more random ones also run with the change-driven tick switched off and
+// on, and both traces must be equal.
+//
 // KEL_WRITE_GOLDEN=1 in the environment writes the traces instead of comparing (after a change
 // whose new values have been checked otherwise).
 #include <gtest/gtest.h>
@@ -24,6 +27,7 @@
 
 #include "simulation/memory_content.h"
 #include "simulation/state_transfer.h"
+#include "simulation/tick_schedule.h"
 #include "tests/simulation/tick_fixture.h"
 
 namespace kel::testing {
@@ -144,7 +148,10 @@ void randomDesign(std::uint32_t seed) {
   for (std::int16_t t = 106; t <= 158; ++t) types.push_back(t);
   for (std::int16_t t = 2108; t <= 2116; ++t) types.push_back(t);
   std::vector<std::vector<std::int32_t>> byWidth(33);
-  const auto add = [&byWidth](std::int32_t s) { byWidth[T_Signal[s].Bitova].push_back(s); };
+  const auto add = [&byWidth](std::int32_t s) {
+    const std::int16_t width = T_Signal[s].Bitova;
+    if (width >= 1 && width <= 32) byWidth[static_cast<std::size_t>(width)].push_back(s);
+  };
   const auto portValue = [&pick](std::int16_t width) -> std::string {
     switch (pick(10)) {
       case 0:
@@ -343,6 +350,24 @@ std::vector<Design> designs() {
   return list;
 }
 
+// Compares two traces line by line, naming the first differing line and the pass it belongs to.
+void expectSameTrace(const std::string& expected, const std::string& actual,
+                     const std::string& name) {
+  std::istringstream want(expected);
+  std::istringstream got(actual);
+  std::string w;
+  std::string g;
+  std::string heading;
+  for (std::int32_t line = 1;; ++line) {
+    const bool moreWant = static_cast<bool>(std::getline(want, w));
+    const bool moreGot = static_cast<bool>(std::getline(got, g));
+    if (!moreWant && !moreGot) break;
+    ASSERT_EQ(moreWant ? w : "<end>", moreGot ? g : "<end>")
+        << name << " line " << line << " after \"" << heading << "\"";
+    if (w.rfind("pass", 0) == 0 || w.rfind("reset", 0) == 0) heading = w;
+  }
+}
+
 class GoldenTraceTest : public TickTest, public ::testing::WithParamInterface<Design> {};
 
 TEST_P(GoldenTraceTest, TickValuesMatchTheRecordedTrace) {
@@ -358,22 +383,41 @@ TEST_P(GoldenTraceTest, TickValuesMatchTheRecordedTrace) {
   ASSERT_TRUE(file) << "missing " << path;
   std::stringstream expected;
   expected << file.rdbuf();
-  std::istringstream want(expected.str());
-  std::istringstream got(trace);
-  std::string w;
-  std::string g;
-  std::string heading;
-  for (std::int32_t line = 1;; ++line) {
-    const bool moreWant = static_cast<bool>(std::getline(want, w));
-    const bool moreGot = static_cast<bool>(std::getline(got, g));
-    if (!moreWant && !moreGot) break;
-    ASSERT_EQ(moreWant ? w : "<end>", moreGot ? g : "<end>")
-        << design.name << " line " << line << " after \"" << heading << "\"";
-    if (w.rfind("pass", 0) == 0 || w.rfind("reset", 0) == 0) heading = w;
+  expectSameTrace(expected.str(), trace, design.name);
+}
+
+// The change-driven tick against the tick that evaluates and propagates everything, on the
+// designs above and on many more random ones.
+class ChangeDrivenTickTest : public TickTest, public ::testing::WithParamInterface<Design> {
+ protected:
+  void TearDown() override {
+    globTickSchedule.enabled = true;
+    TickTest::TearDown();
   }
+};
+
+TEST_P(ChangeDrivenTickTest, LeavesEveryTextAsTheFullTickWrites) {
+  const Design& design = GetParam();
+  globTickSchedule.enabled = false;
+  const std::string reference = traceOf(design);
+  globTickSchedule.enabled = true;
+  const std::string scheduled = traceOf(design);
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  expectSameTrace(reference, scheduled, design.name);
+}
+
+std::vector<Design> differentialDesigns() {
+  std::vector<Design> list = designs();
+  for (std::uint32_t seed = 100; seed < 250; ++seed)
+    list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
+  return list;
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, GoldenTraceTest, ::testing::ValuesIn(designs()),
+                         [](const ::testing::TestParamInfo<Design>& info) {
+                           return info.param.name;
+                         });
+INSTANTIATE_TEST_SUITE_P(Designs, ChangeDrivenTickTest, ::testing::ValuesIn(differentialDesigns()),
                          [](const ::testing::TestParamInfo<Design>& info) {
                            return info.param.name;
                          });
