@@ -36,6 +36,49 @@ inline bool evaluatedOnChangeOnly(const TypeObjRecord& type) {
 // Whether a clock period divides the time (a period below 1 divides nothing).
 bool divides(std::int32_t period, std::int32_t time) { return period > 0 && time % period == 0; }
 
+// Sets every Ts_NTV entry's Active to `active(entry)`; within a run, through the entries kept
+// beside the table, writing the table only where the value changes.
+template <class F>
+void setEntriesActive(F&& active) {
+  TickSchedule& schedule = globTickSchedule;
+  if (schedule.inRun && static_cast<std::int32_t>(schedule.entries.size()) == Ts_NTV_cur + 1) {
+    for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
+      NtvEntry& kept = schedule.entries[static_cast<std::size_t>(e)];
+      const std::int16_t value = active(kept);
+      if (kept.Active == value) continue;
+      kept.Active = value;
+      Ts_NTV[e].Active = value;
+    }
+    return;
+  }
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
+    NtvEntry& entry = Ts_NTV[e];
+    entry.Active = active(std::as_const(entry));
+  }
+}
+
+// The Ts_NTV entry e as the tick reads it.
+const NtvEntry& ntvEntry(std::int32_t e) {
+  const TickSchedule& schedule = globTickSchedule;
+  if (schedule.inRun && e < static_cast<std::int32_t>(schedule.entries.size()))
+    return schedule.entries[static_cast<std::size_t>(e)];
+  return std::as_const(Ts_NTV)[e];
+}
+
+// The EvalMode of Ts_ModuleObject row r, and setting it.
+std::int16_t evalModeOf(std::int32_t r) {
+  const TickSchedule& schedule = globTickSchedule;
+  if (schedule.inRun && r < static_cast<std::int32_t>(schedule.rows.size()))
+    return schedule.rows[static_cast<std::size_t>(r)].evalMode;
+  return std::as_const(Ts_ModuleObject)[r].EvalMode;
+}
+void setEvalMode(std::int32_t r, std::int16_t mode) {
+  Ts_ModuleObject[r].EvalMode = mode;
+  TickSchedule& schedule = globTickSchedule;
+  if (schedule.inRun && r < static_cast<std::int32_t>(schedule.rows.size()))
+    schedule.rows[static_cast<std::size_t>(r)].evalMode = mode;
+}
+
 // "FullSimulation": advances the time by the system step until a live clock has an edge (or the
 // step limit is reached) and marks the clocks and the object levels of the new time.
 void advanceToNextEdge() {
@@ -59,10 +102,9 @@ void advanceToNextEdge() {
       edge = edge || rises;
     }
   }
-  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
-    NtvEntry& entry = Ts_NTV[e];
-    entry.Active = divides(entry.Clock, SysClock_NumOfClk) ? -1 : 0;
-  }
+  setEntriesActive([](const NtvEntry& entry) -> std::int16_t {
+    return divides(entry.Clock, SysClock_NumOfClk) ? -1 : 0;
+  });
 }
 
 void propagate(std::int32_t level, std::int16_t active) {
@@ -224,7 +266,7 @@ void Simulacija_Main(const std::string& mode) {
       advanceToNextEdge();
     } else {
       for (std::int32_t c = 1; c <= T_Clock_cur; ++c) T_Clock[c].Ts_Rise_edge = 1;
-      for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) Ts_NTV[e].Active = -1;
+      setEntriesActive([](const NtvEntry&) -> std::int16_t { return -1; });
     }
 
     step = "4";
@@ -233,14 +275,14 @@ void Simulacija_Main(const std::string& mode) {
     step = "5";
     if (full && Ts_NTV_FirstNivo0 > 0) {
       for (std::int32_t e = Ts_NTV_FirstNivo0; e <= Ts_NTV_cur; ++e) {
-        const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+        const NtvEntry& entry = ntvEntry(e);
         if (entry.Nivo != 0) break;
         if (entry.Active == 0) continue;
         for (std::int32_t r = entry.Od; r <= entry.Do; ++r) {
-          const std::int16_t evalMode = std::as_const(Ts_ModuleObject)[r].EvalMode;
+          const std::int16_t evalMode = evalModeOf(r);
           if (evalMode != 0 && evalMode != 1) continue;
           Simulacija_Main_EvaluateRow(r);
-          if (evalMode == 1) Ts_ModuleObject[r].EvalMode = 2;
+          if (evalMode == 1) setEvalMode(r, 2);
         }
       }
     }
@@ -253,7 +295,7 @@ void Simulacija_Main(const std::string& mode) {
     step = "7";
     if (Ts_NTV_FirstNivoPlus > 0) {
       for (std::int32_t e = Ts_NTV_FirstNivoPlus; e <= Ts_NTV_cur; ++e) {
-        const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+        const NtvEntry& entry = ntvEntry(e);
         if (entry.RupaOd != 0) {
           for (std::int32_t level = entry.RupaOd; level <= entry.RupaDo; ++level) {
             propagate(level, -1);
@@ -312,7 +354,7 @@ void Simulacija_Main(const std::string& mode) {
     step = "11";
     if (!full && SysClock_NumOfClk == 0) {
       for (std::int32_t c = 1; c <= T_Clock_cur; ++c) T_Clock[c].Ts_Rise_edge = 0;
-      for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) Ts_NTV[e].Active = 0;
+      setEntriesActive([](const NtvEntry&) -> std::int16_t { return 0; });
     }
 
     step = "12";

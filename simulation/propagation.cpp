@@ -252,7 +252,20 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
     if (levelIdx > 0) {
       const NspEntry& entry = std::as_const(Ts_NSP)[levelIdx];
       const std::int32_t last = scope == -1 ? entry.Pdo : entry.PdoIC;
+      const bool skipping =
+          TickSchedule_Skipping() && last < static_cast<std::int32_t>(schedule.rowKind.size());
       for (row = entry.Pod; row <= last; ++row) {
+        if (skipping) {
+          // Within a run: rows that do nothing, and plain outputs of objects not evaluated
+          // since, are known without reading the records.
+          const auto slot = static_cast<std::size_t>(row);
+          const TickSignalKind kind = schedule.rowKind[slot];
+          if (kind == TickSignalKind::kNothing) continue;
+          if (kind == TickSignalKind::kPlainOutput &&
+              schedule.propagatedAt[static_cast<std::size_t>(schedule.rowSignal[slot])] ==
+                  schedule.evaluations[static_cast<std::size_t>(schedule.rowDriver[slot])])
+            continue;
+        }
         signalIdx = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
         subStep = "";
         if (!T_Signal.inRange(signalIdx)) throw subscriptOutOfRange();

@@ -62,6 +62,7 @@ void buildRows(TickSchedule& t) {
     TickRowPlan& plan = t.rows[static_cast<std::size_t>(r)];
     if (entry.ID_T_Obj < 1 || entry.ID_T_Obj > t.objectCount) continue;
     plan.object = entry.ID_T_Obj;
+    plan.evalMode = entry.EvalMode;
     const std::int16_t typeCode = std::as_const(T_Object)[entry.ID_T_Obj].ID_T_TObj;
     if (!T_TypeObj.inRange(typeCode) || !T_Function.inRange(entry.ID_T_Function)) continue;
     const std::string& flag = std::as_const(T_TypeObj)[typeCode].EvalFlag;
@@ -80,6 +81,35 @@ void buildRows(TickSchedule& t) {
       t.objectEntry[static_cast<std::size_t>(t.rows[static_cast<std::size_t>(r)].object)] = e;
   }
   t.objectEntry[0] = 0;
+  t.entries.assign(static_cast<std::size_t>(Ts_NTV_cur) + 1, NtvEntry{});
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e)
+    t.entries[static_cast<std::size_t>(e)] = std::as_const(Ts_NTV)[e];
+}
+
+// The kind of every Ts_NivoSignal row.
+void buildSignalRows(TickSchedule& t) {
+  std::int32_t rows = 0;
+  for (std::int32_t r = 1; r <= Ts_NSP_cur; ++r)
+    rows = std::max(rows, std::as_const(Ts_NSP)[r].Pdo);
+  t.rowSignal.assign(static_cast<std::size_t>(rows) + 1, 0);
+  t.rowDriver.assign(static_cast<std::size_t>(rows) + 1, 0);
+  t.rowKind.assign(static_cast<std::size_t>(rows) + 1, TickSignalKind::kOther);
+  for (std::int32_t row = 1; row <= rows; ++row) {
+    const std::int32_t s = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
+    const auto slot = static_cast<std::size_t>(row);
+    t.rowSignal[slot] = s;
+    if (s < 1 || s > t.signalCount) continue;  // the propagation reports it
+    const SignalRecord& signal = std::as_const(T_Signal)[s];
+    if (signal.VEntry != -1 || signal.TipSignala == -1 || signal.TipSignala == -3 ||
+        signal.TipSignala == -5) {
+      t.rowKind[slot] = TickSignalKind::kNothing;
+    } else if (signal.TipSignala == 0 && signal.locCloneSig < 1 &&
+               signal.PartCloneIDs_T_Sig.empty() && signal.Grupa <= 0 && signal.ID_T_Obj_od >= 1 &&
+               signal.ID_T_Obj_od <= t.objectCount) {
+      t.rowKind[slot] = TickSignalKind::kPlainOutput;
+      t.rowDriver[slot] = signal.ID_T_Obj_od;
+    }
+  }
 }
 
 // Marks the entries that may be left out whole.
@@ -155,6 +185,7 @@ void TickSchedule_Build() {
     if (signal.Grupa > 0 && signal.USimul == -1 && signal.VEntry == -1) t.groupSignals.push_back(s);
   }
   buildRows(t);
+  buildSignalRows(t);
   buildLevels(t);
   buildEntries(t);
   t.resolvedBuses.clear();

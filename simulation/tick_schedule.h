@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "simulation/evaluation_order.h"
+
 namespace kel {
 
 // How the tick may leave out one Ts_ModuleObject row.
@@ -22,6 +24,14 @@ struct TickRowPlan {
   // inputs); 2 left out while clean when its last evaluation held its outputs (a "D" type
   // evaluated by its equations).
   std::uint8_t skipClass = 0;
+  std::int16_t evalMode = 0;  // the row's EvalMode, kept beside it within a run
+};
+
+// How the propagation treats one Ts_NivoSignal row within a run.
+enum class TickSignalKind : std::uint8_t {
+  kNothing,      // not propagated (not live, a BUS, an undriven port)
+  kPlainOutput,  // copied from its driving object's output
+  kOther,        // a clone, part-clone, BUS member or feedback-group signal
 };
 
 struct TickSchedule {
@@ -38,6 +48,12 @@ struct TickSchedule {
   std::vector<TickRowPlan> rows;
   // Per object: its last evaluation by its equations left the outputs as they were.
   std::vector<std::uint8_t> held;
+  // Ts_NTV as the tick reads it within a run (Active kept beside the table's).
+  std::vector<NtvEntry> entries;
+  // Per Ts_NivoSignal row: the signal, its kind and (plain outputs) its driving object.
+  std::vector<std::int32_t> rowSignal;
+  std::vector<std::int32_t> rowDriver;
+  std::vector<TickSignalKind> rowKind;
   // Per object: its Ts_NTV entry (0 none). Per entry: one of its objects is dirty; the entry may
   // be left out whole while none is (its only level above 0, plain, every row of class 1).
   std::vector<std::int32_t> objectEntry;
