@@ -12,6 +12,7 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "simulation/bus_resolution.h"
+#include "simulation/compiled_equations.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluation_order.h"
@@ -185,15 +186,23 @@ bool equationsWouldChangeNothing(const ObjectRecord& object, std::int32_t object
          memo.notSign == object.ObjNotSign;
 }
 
+// The equation evaluator, through the compiled steps where they apply (not while the
+// change-driven tick is switched off, so that the tests compare with the plain evaluator).
+void evaluateByEquations(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx) {
+  if (globTickSchedule.enabled && Simulacija_CompiledEquations(typeCode, functionRow, objectIdx))
+    return;
+  Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
+}
+
 // Evaluates the object by its equations, remembering for a "D" object whether it held.
 void evaluateEquations(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx) {
   if (evaluatedOnChangeOnly(std::as_const(T_TypeObj)[typeCode])) {
-    Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
+    evaluateByEquations(typeCode, functionRow, objectIdx);
     return;
   }
   EquationMemo& memo = equationMemo[objectIdx];
   memo.out = std::as_const(T_Object)[objectIdx].Stanje_Out;
-  Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
+  evaluateByEquations(typeCode, functionRow, objectIdx);
   const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
   memo.heldOutputs = object.Stanje_Out == memo.out;
   memo.in = object.Stanje_In;
@@ -222,7 +231,9 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
   const std::int16_t typeCode = object.ID_T_TObj;
   const bool equations = std::as_const(T_Function)[entry.ID_T_Function].ID_T_TypeFun == 2;
   if (equations) {
-    if (!equationsWouldChangeNothing(object, objectIdx, typeCode))
+    // Within a run the object is dirty here: its inputs have probably changed, and the evaluation
+    // leaves an unchanged object as it is, so the comparison before it is left out.
+    if (scheduled || !equationsWouldChangeNothing(object, objectIdx, typeCode))
       evaluateEquations(typeCode, entry.ID_T_Function, objectIdx);
   } else {
     Simulacija_Obrada_TipFun_IdxFunVeciOd2(typeCode, entry.ID_T_Function, objectIdx);
@@ -232,10 +243,12 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
   ++schedule.evaluations[slot];
   // Clean only when the object holds its present inputs as seen and has its first outputs. The
   // equation evaluator leaves the input text it built from the present signals in Stanje_In (or
-  // skipped because they were equal); the typed ones are checked.
+  // skipped because they were equal); a typed evaluator that can be left out built that text in
+  // globInputState.
   const ObjectRecord& after = std::as_const(T_Object)[objectIdx];
   const bool clean = !after.Stanje_Out_ps.empty() &&
-                     (equations || inputsAsLastSeen(after, std::as_const(T_TypeObj)[typeCode]));
+                     (equations || (schedule.rows[static_cast<std::size_t>(row)].skipClass != 0 &&
+                                    after.Stanje_In == globInputState));
   schedule.dirty[slot] = clean ? 0 : 1;
   if (schedule.rows[static_cast<std::size_t>(row)].skipClass == 2)
     schedule.held[slot] = std::as_const(equationMemo)[objectIdx].heldOutputs ? 1 : 0;

@@ -11,6 +11,7 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "simulation/bus_resolution.h"
+#include "simulation/compiled_equations.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluation_order.h"
 
@@ -54,6 +55,40 @@ void buildReaders(TickSchedule& t) {
   for (std::size_t i = 0; i < links.size(); ++i) t.readers[i] = links[i].second;
 }
 
+// Whether the typed evaluator of the type prepares its inputs (globInputState) and returns at once
+// when they equal the object's Stanje_In (the generator, memory and hidden tri-state do not).
+bool typedSkipsUnchanged(std::int16_t typeCode) {
+  switch (typeCode) {
+    case 115:
+    case 116:
+    case 141:
+    case 142:
+    case 152:
+    case 156:  // priority coders
+    case 117:
+    case 118:
+    case 143:
+    case 144:
+    case 151:
+    case 155:  // decoders
+    case 123:
+    case 2115:  // shifters
+    case 124:
+    case 2116:  // incrementers, counters
+    case 125:
+    case 126:
+    case 127:
+    case 128:  // ADD, CMP, ALU, CG4
+    case 133:
+    case 134:
+    case 135:
+    case 136:  // group gates
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The row plans and the entry of every object.
 void buildRows(TickSchedule& t) {
   t.rows.assign(static_cast<std::size_t>(Ts_ModuleObject_cur) + 1, TickRowPlan{});
@@ -68,8 +103,7 @@ void buildRows(TickSchedule& t) {
     const std::string& flag = std::as_const(T_TypeObj)[typeCode].EvalFlag;
     const bool equations = std::as_const(T_Function)[entry.ID_T_Function].ID_T_TypeFun == 2;
     if (flag == "N") {
-      // The typed evaluators of generators, memories and hidden tri-states skip nothing.
-      plan.skipClass = equations || (typeCode != 6 && typeCode != 7 && typeCode != 9) ? 1 : 0;
+      plan.skipClass = equations || typedSkipsUnchanged(typeCode) ? 1 : 0;
     } else if (flag == "D" && equations) {
       plan.skipClass = 2;
     }
@@ -184,6 +218,7 @@ void TickSchedule_Build() {
     const SignalRecord& signal = std::as_const(T_Signal)[s];
     if (signal.Grupa > 0 && signal.USimul == -1 && signal.VEntry == -1) t.groupSignals.push_back(s);
   }
+  resetCompiledEquations();
   buildRows(t);
   buildSignalRows(t);
   buildLevels(t);
