@@ -76,8 +76,10 @@ std::int16_t evalModeOf(std::int32_t r) {
 void setEvalMode(std::int32_t r, std::int16_t mode) {
   Ts_ModuleObject[r].EvalMode = mode;
   TickSchedule& schedule = globTickSchedule;
-  if (schedule.inRun && r < static_cast<std::int32_t>(schedule.rows.size()))
+  if (schedule.inRun && r < static_cast<std::int32_t>(schedule.rows.size())) {
     schedule.rows[static_cast<std::size_t>(r)].evalMode = mode;
+    TickSchedule_RowMarksChanged(r);
+  }
 }
 
 // "FullSimulation": advances the time by the system step until a live clock has an edge (or the
@@ -252,6 +254,7 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
   schedule.dirty[slot] = clean ? 0 : 1;
   if (schedule.rows[static_cast<std::size_t>(row)].skipClass == 2)
     schedule.held[slot] = std::as_const(equationMemo)[objectIdx].heldOutputs ? 1 : 0;
+  TickSchedule_RowMarksChanged(row);
 }
 
 void Simulacija_Main(const std::string& mode) {
@@ -291,7 +294,11 @@ void Simulacija_Main(const std::string& mode) {
         const NtvEntry& entry = ntvEntry(e);
         if (entry.Nivo != 0) break;
         if (entry.Active == 0) continue;
+        const bool jumping = TickSchedule_Jumping();
         for (std::int32_t r = entry.Od; r <= entry.Do; ++r) {
+          // Rows whose visit bit is clear would be left out as clean.
+          if (jumping) r = nextVisitBit(globTickSchedule.rowVisit, r, entry.Do);
+          if (r > entry.Do) break;
           const std::int16_t evalMode = evalModeOf(r);
           if (evalMode != 0 && evalMode != 1) continue;
           Simulacija_Main_EvaluateRow(r);
@@ -307,7 +314,16 @@ void Simulacija_Main(const std::string& mode) {
 
     step = "7";
     if (Ts_NTV_FirstNivoPlus > 0) {
+      // (With one clock every entry is active at every edge; a tick without an edge visits all.)
+      const bool jumping = TickSchedule_Jumping() && ntvEntry(Ts_NTV_FirstNivoPlus).Active != 0;
       for (std::int32_t e = Ts_NTV_FirstNivoPlus; e <= Ts_NTV_cur; ++e) {
+        if (jumping) {
+          // The entries passed over would each be left out whole, as below.
+          const std::int32_t next = nextVisitBit(globTickSchedule.entryVisit, e, Ts_NTV_cur);
+          if (next > e) lastPropagated = ntvEntry(next - 1).Nivo;
+          e = next;
+          if (e > Ts_NTV_cur) break;
+        }
         const NtvEntry& entry = ntvEntry(e);
         if (entry.RupaOd != 0) {
           for (std::int32_t level = entry.RupaOd; level <= entry.RupaDo; ++level) {

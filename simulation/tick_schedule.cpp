@@ -202,7 +202,65 @@ void buildLevels(TickSchedule& t) {
   }
 }
 
+// The visit bits of every row and entry, when every object has one row and every entry the
+// same clock.
+void buildVisits(TickSchedule& t) {
+  t.jumpable = false;
+  t.objectRow.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
+  const std::int32_t rowCount = static_cast<std::int32_t>(t.rows.size()) - 1;
+  for (std::int32_t r = 1; r <= rowCount; ++r) {
+    const std::int32_t o = t.rows[static_cast<std::size_t>(r)].object;
+    if (o < 1) return;
+    if (t.objectRow[static_cast<std::size_t>(o)] != 0) return;  // two rows: visit all
+    t.objectRow[static_cast<std::size_t>(o)] = r;
+  }
+  for (std::int32_t e = 2; e <= Ts_NTV_cur; ++e)
+    if (t.entries[static_cast<std::size_t>(e)].Clock != t.entries[1].Clock) return;
+  t.rowVisit.assign(static_cast<std::size_t>(rowCount) / 64 + 1, ~std::uint64_t{0});
+  t.entryVisit.assign(static_cast<std::size_t>(Ts_NTV_cur) / 64 + 1, ~std::uint64_t{0});
+  t.entryAlways.assign(static_cast<std::size_t>(Ts_NTV_cur) + 1, 1);
+  for (std::int32_t e = Ts_NTV_FirstNivoPlus + 1; Ts_NTV_FirstNivoPlus > 0 && e <= Ts_NTV_cur;
+       ++e) {
+    const NtvEntry& entry = t.entries[static_cast<std::size_t>(e)];
+    const NtvEntry& before = t.entries[static_cast<std::size_t>(e) - 1];
+    const bool follows = entry.Nivo <= before.Nivo + 1 && before.Do != 0 && before.Od <= before.Do;
+    t.entryAlways[static_cast<std::size_t>(e)] =
+        t.entryShortcut[static_cast<std::size_t>(e)] != 0 && entry.RupaOd == 0 && follows ? 0 : 1;
+  }
+  t.jumpable = true;
+}
+
 }  // namespace
+
+std::int32_t nextVisitBit(const std::vector<std::uint64_t>& bits, std::int32_t from,
+                          std::int32_t to) {
+  std::int32_t i = from;
+  while (i <= to) {
+    const auto word = static_cast<std::size_t>(i) >> 6;
+    const std::uint64_t rest = bits[word] >> (static_cast<unsigned>(i) & 63u);
+    if (rest != 0) {
+      const std::int32_t found = i + __builtin_ctzll(rest);
+      return found <= to ? found : to + 1;
+    }
+    i = static_cast<std::int32_t>((word + 1) << 6);
+  }
+  return to + 1;
+}
+
+void TickSchedule_RowMarksChanged(std::int32_t r) {
+  TickSchedule& t = globTickSchedule;
+  if (!t.jumpable) return;
+  const TickRowPlan& plan = t.rows[static_cast<std::size_t>(r)];
+  const auto o = static_cast<std::size_t>(plan.object);
+  const bool clean = plan.skipClass != 0 && t.dirty[o] == 0 &&
+                     (plan.skipClass == 1 || t.held[o] != 0) && plan.evalMode != 1;
+  setVisitBit(t.rowVisit, r, !clean);
+}
+
+bool TickSchedule_Jumping() {
+  const TickSchedule& t = globTickSchedule;
+  return t.jumpable && TickSchedule_Skipping() && globSimPass > 1 && SysClock_NumOfClk != 0;
+}
 
 void TickSchedule_Build() {
   TickSchedule& t = globTickSchedule;
@@ -223,6 +281,7 @@ void TickSchedule_Build() {
   buildSignalRows(t);
   buildLevels(t);
   buildEntries(t);
+  buildVisits(t);
   t.resolvedBuses.clear();
   for (std::int32_t r = 1; r <= Tp_OutBus4Bus_cur; ++r) {
     const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
@@ -252,6 +311,8 @@ void TickSchedule_EntryRun(std::int32_t e) {
   for (std::int32_t r = std::max(entry.Od, 1); r <= entry.Do && r <= Ts_ModuleObject_cur; ++r)
     dirty |= t.dirty[static_cast<std::size_t>(t.rows[static_cast<std::size_t>(r)].object)];
   t.entryDirty[static_cast<std::size_t>(e)] = dirty;
+  if (t.jumpable)
+    setVisitBit(t.entryVisit, e, dirty != 0 || t.entryAlways[static_cast<std::size_t>(e)] != 0);
 }
 
 void TickSchedule_BeginRun() {

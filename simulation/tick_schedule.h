@@ -77,7 +77,30 @@ struct TickSchedule {
   // again for clones and buses, so that propagating it only copies unchanged outputs when none of
   // its objects was evaluated.
   std::vector<std::uint8_t> plainLevel;
+  // Which rows and entries the tick must visit, as bit sets, so that it passes over runs of clean
+  // ones. Used when every object has one row and every entry the same clock (`jumpable`). A row
+  // is visited unless it would be left out as clean (or its EvalMode is 1, to be set to 2); an
+  // entry unless it may be left out whole, and always where its level does not follow the one
+  // before or holes precede it.
+  bool jumpable = false;
+  std::vector<std::int32_t> objectRow;
+  std::vector<std::uint64_t> rowVisit;
+  std::vector<std::uint64_t> entryVisit;
+  std::vector<std::uint8_t> entryAlways;
 };
+
+inline void setVisitBit(std::vector<std::uint64_t>& bits, std::int32_t i, bool on) {
+  const auto word = static_cast<std::size_t>(i) >> 6;
+  const std::uint64_t mask = std::uint64_t{1} << (static_cast<unsigned>(i) & 63u);
+  if (on) {
+    bits[word] |= mask;
+  } else {
+    bits[word] &= ~mask;
+  }
+}
+// The first set bit in from..to, or to + 1.
+std::int32_t nextVisitBit(const std::vector<std::uint64_t>& bits, std::int32_t from,
+                          std::int32_t to);
 
 inline TickSchedule globTickSchedule;
 
@@ -100,9 +123,19 @@ inline void TickSchedule_SignalChanged(std::int32_t s) {
   for (std::size_t i = from; i < to; ++i) {
     const auto o = static_cast<std::size_t>(t.readers[i]);
     t.dirty[o] = 1;
-    t.entryDirty[static_cast<std::size_t>(t.objectEntry[o])] = 1;
+    const std::int32_t e = t.objectEntry[o];
+    t.entryDirty[static_cast<std::size_t>(e)] = 1;
+    if (t.jumpable) {
+      setVisitBit(t.entryVisit, e, true);
+      setVisitBit(t.rowVisit, t.objectRow[o], true);
+    }
   }
 }
+
+// Recomputes whether Ts_ModuleObject row `r` must be visited (after its object's marks changed).
+void TickSchedule_RowMarksChanged(std::int32_t r);
+// Whether the tick may pass over the rows and entries whose visit bits are clear.
+bool TickSchedule_Jumping();
 
 // Whether Ts_NTV entry `e` may be left out whole in this tick: none of its objects would change
 // and its level's propagation would copy nothing new.
