@@ -43,6 +43,11 @@ template <class F>
 void setEntriesActive(F&& active) {
   TickSchedule& schedule = globTickSchedule;
   if (schedule.inRun && static_cast<std::int32_t>(schedule.entries.size()) == Ts_NTV_cur + 1) {
+    // With one clock every entry takes the same value: once they all hold it, nothing changes.
+    if (schedule.jumpable && schedule.uniformActive && Ts_NTV_cur >= 1 &&
+        active(schedule.entries[1]) == schedule.entries[1].Active)
+      return;
+    schedule.uniformActive = schedule.jumpable;
     for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
       NtvEntry& kept = schedule.entries[static_cast<std::size_t>(e)];
       const std::int16_t value = active(kept);
@@ -243,6 +248,7 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
   if (!scheduled || objectIdx < 1 || objectIdx > schedule.objectCount) return;
   const auto slot = static_cast<std::size_t>(objectIdx);
   ++schedule.evaluations[slot];
+  TickSchedule_OutputsPending(objectIdx);
   // Clean only when the object holds its present inputs as seen and has its first outputs. The
   // equation evaluator leaves the input text it built from the present signals in Stanje_In (or
   // skipped because they were equal); a typed evaluator that can be left out built that text in

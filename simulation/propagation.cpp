@@ -257,10 +257,14 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
       for (row = entry.Pod; row <= last; ++row) {
         if (skipping) {
           // Within a run: rows that do nothing, and plain outputs of objects not evaluated
-          // since, are known without reading the records.
+          // since, are known without reading the records; the clear bits of the pending set
+          // pass over runs of them.
+          row = nextVisitBit(schedule.signalVisit, row, last);
+          if (row > last) break;
           const auto slot = static_cast<std::size_t>(row);
           const TickSignalKind kind = schedule.rowKind[slot];
           if (kind == TickSignalKind::kNothing) continue;
+          if (kind == TickSignalKind::kPlainOutput) setVisitBit(schedule.signalVisit, row, false);
           if (kind == TickSignalKind::kPlainOutput &&
               schedule.propagatedAt[static_cast<std::size_t>(schedule.rowSignal[slot])] ==
                   schedule.evaluations[static_cast<std::size_t>(schedule.rowDriver[slot])])

@@ -30,29 +30,38 @@ bool plainSignal(const SignalRecord& signal) {
 void buildReaders(TickSchedule& t) {
   const std::int32_t objects = t.objectCount;
   const std::int32_t signals = t.signalCount;
-  std::vector<std::pair<std::int32_t, std::int32_t>> links;  // (signal read, object)
-  for (std::int32_t o = 1; o <= objects; ++o) {
-    if (!T_Object.isLive(o)) continue;
-    const ObjectRecord& object = std::as_const(T_Object)[o];
-    if (!T_TypeObj.inRange(object.ID_T_TObj)) continue;
-    const std::int32_t inputs = std::as_const(T_TypeObj)[object.ID_T_TObj].nIn;
-    for (std::int32_t k = 1; k <= inputs; ++k) {
-      const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
-      if (!Ti_ObjSig.inRange(linkRow)) continue;
-      const std::int32_t s = std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal;
-      if (s <= 0 || s > signals) continue;
-      links.emplace_back(s, o);
-      const std::int32_t bus = std::as_const(T_Signal)[s].TipSignala;
-      if (bus >= 1 && bus <= signals) links.emplace_back(bus, o);
+  // Two passes over the links (count, then place), readers in object order; an object reading a
+  // signal twice is listed twice, which marks it twice.
+  t.readerFrom.assign(static_cast<std::size_t>(signals) + 2, 0);
+  std::vector<std::int32_t> next;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::int32_t o = 1; o <= objects; ++o) {
+      if (!T_Object.isLive(o)) continue;
+      const ObjectRecord& object = std::as_const(T_Object)[o];
+      if (!T_TypeObj.inRange(object.ID_T_TObj)) continue;
+      const std::int32_t inputs = std::as_const(T_TypeObj)[object.ID_T_TObj].nIn;
+      for (std::int32_t k = 1; k <= inputs; ++k) {
+        const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
+        if (!Ti_ObjSig.inRange(linkRow)) continue;
+        const std::int32_t s = std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal;
+        if (s <= 0 || s > signals) continue;
+        const std::int32_t bus = std::as_const(T_Signal)[s].TipSignala;
+        for (const std::int32_t read : {s, bus >= 1 && bus <= signals ? bus : 0}) {
+          if (read == 0) continue;
+          if (pass == 0) {
+            ++t.readerFrom[static_cast<std::size_t>(read) + 1];
+          } else {
+            t.readers[static_cast<std::size_t>(next[static_cast<std::size_t>(read)]++)] = o;
+          }
+        }
+      }
+    }
+    if (pass == 0) {
+      for (std::size_t s = 1; s < t.readerFrom.size(); ++s) t.readerFrom[s] += t.readerFrom[s - 1];
+      t.readers.assign(static_cast<std::size_t>(t.readerFrom.back()), 0);
+      next.assign(t.readerFrom.begin(), t.readerFrom.end());
     }
   }
-  std::sort(links.begin(), links.end());
-  links.erase(std::unique(links.begin(), links.end()), links.end());
-  t.readerFrom.assign(static_cast<std::size_t>(signals) + 2, 0);
-  for (const auto& [s, o] : links) ++t.readerFrom[static_cast<std::size_t>(s) + 1];
-  for (std::size_t s = 1; s < t.readerFrom.size(); ++s) t.readerFrom[s] += t.readerFrom[s - 1];
-  t.readers.resize(links.size());
-  for (std::size_t i = 0; i < links.size(); ++i) t.readers[i] = links[i].second;
 }
 
 // Whether the typed evaluator of the type prepares its inputs (globInputState) and returns at once
@@ -144,6 +153,23 @@ void buildSignalRows(TickSchedule& t) {
       t.rowDriver[slot] = signal.ID_T_Obj_od;
     }
   }
+  t.signalVisit.assign(static_cast<std::size_t>(rows) / 64 + 1, 0);
+  t.outRowFrom.assign(static_cast<std::size_t>(t.objectCount) + 2, 0);
+  for (std::int32_t row = 1; row <= rows; ++row) {
+    const auto slot = static_cast<std::size_t>(row);
+    if (t.rowKind[slot] != TickSignalKind::kNothing) setVisitBit(t.signalVisit, row, true);
+    if (t.rowKind[slot] == TickSignalKind::kPlainOutput)
+      ++t.outRowFrom[static_cast<std::size_t>(t.rowDriver[slot]) + 1];
+  }
+  for (std::size_t o = 1; o < t.outRowFrom.size(); ++o) t.outRowFrom[o] += t.outRowFrom[o - 1];
+  t.outRows.assign(static_cast<std::size_t>(t.outRowFrom.back()), 0);
+  std::vector<std::int32_t> next(t.outRowFrom.begin(), t.outRowFrom.end());
+  for (std::int32_t row = 1; row <= rows; ++row) {
+    const auto slot = static_cast<std::size_t>(row);
+    if (t.rowKind[slot] == TickSignalKind::kPlainOutput)
+      t.outRows[static_cast<std::size_t>(next[static_cast<std::size_t>(t.rowDriver[slot])]++)] =
+          row;
+  }
 }
 
 // Marks the entries that may be left out whole.
@@ -206,6 +232,7 @@ void buildLevels(TickSchedule& t) {
 // same clock.
 void buildVisits(TickSchedule& t) {
   t.jumpable = false;
+  t.uniformActive = false;
   t.objectRow.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
   const std::int32_t rowCount = static_cast<std::int32_t>(t.rows.size()) - 1;
   for (std::int32_t r = 1; r <= rowCount; ++r) {

@@ -54,6 +54,12 @@ struct TickSchedule {
   std::vector<std::int32_t> rowSignal;
   std::vector<std::int32_t> rowDriver;
   std::vector<TickSignalKind> rowKind;
+  // Ts_NivoSignal rows to pass (bit set): every row of kind kOther, and plain outputs whose object
+  // was evaluated since they were last propagated. Per object, its plain output rows:
+  // outRows[outRowFrom[o] .. outRowFrom[o + 1]).
+  std::vector<std::uint64_t> signalVisit;
+  std::vector<std::int32_t> outRowFrom;
+  std::vector<std::int32_t> outRows;
   // Per object: its Ts_NTV entry (0 none). Per entry: one of its objects is dirty; the entry may
   // be left out whole while none is (its only level above 0, plain, every row of class 1).
   std::vector<std::int32_t> objectEntry;
@@ -83,6 +89,7 @@ struct TickSchedule {
   // entry unless it may be left out whole, and always where its level does not follow the one
   // before or holes precede it.
   bool jumpable = false;
+  bool uniformActive = false;  // every kept entry holds the same Active (set by the tick)
   std::vector<std::int32_t> objectRow;
   std::vector<std::uint64_t> rowVisit;
   std::vector<std::uint64_t> entryVisit;
@@ -130,6 +137,14 @@ inline void TickSchedule_SignalChanged(std::int32_t s) {
       setVisitBit(t.rowVisit, t.objectRow[o], true);
     }
   }
+}
+
+// Object `o` has been evaluated: its plain output signals are to be propagated again.
+inline void TickSchedule_OutputsPending(std::int32_t o) {
+  TickSchedule& t = globTickSchedule;
+  const auto from = static_cast<std::size_t>(t.outRowFrom[static_cast<std::size_t>(o)]);
+  const auto to = static_cast<std::size_t>(t.outRowFrom[static_cast<std::size_t>(o) + 1]);
+  for (std::size_t i = from; i < to; ++i) setVisitBit(t.signalVisit, t.outRows[i], true);
 }
 
 // Recomputes whether Ts_ModuleObject row `r` must be visited (after its object's marks changed).
