@@ -193,10 +193,10 @@ bool equationsWouldChangeNothing(const ObjectRecord& object, std::int32_t object
          memo.notSign == object.ObjNotSign;
 }
 
-// The equation evaluator, through the compiled steps where they apply (not while the
+// The equation evaluator, through the compiled steps where they apply within a run (not while the
 // change-driven tick is switched off, so that the tests compare with the plain evaluator).
 void evaluateByEquations(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx) {
-  if (globTickSchedule.enabled && Simulacija_CompiledEquations(typeCode, functionRow, objectIdx))
+  if (globTickSchedule.inRun && Simulacija_CompiledEquations(typeCode, functionRow, objectIdx))
     return;
   Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
 }

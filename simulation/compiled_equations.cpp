@@ -110,7 +110,6 @@ struct Row {
   Kind kind = Kind::kNumber;
 };
 std::vector<Row> gRows(static_cast<std::size_t>(kConnValueRows) + 1);
-std::vector<std::uint8_t> gNegated(static_cast<std::size_t>(kConnValueRows) + 1, 0);
 
 inline void setNumber(Row& row, std::uint32_t bits, std::int32_t width) {
   row.kind = Kind::kNumber;
@@ -125,16 +124,17 @@ inline void setX(Row& row, std::int32_t width) {
 
 // Reads a value text of a row of `width` bits: "X", "Z" or exactly the upper-case digits of a
 // number of that width; false for anything else.
-bool parseText(const std::string& text, std::int32_t width, Row& row) {
+bool parseText(const char* text, std::size_t size, std::int32_t width, Row& row) {
   row.width = static_cast<std::int16_t>(width);
-  if (text.size() == 1 && (text[0] == 'X' || text[0] == 'Z')) {
+  if (size == 1 && (text[0] == 'X' || text[0] == 'Z')) {
     row.kind = text[0] == 'X' ? Kind::kX : Kind::kZ;
     return true;
   }
   if (width < 1 || width > 32) return false;
-  if (text.size() != static_cast<std::size_t>(hexDigitsOfWidth(width))) return false;
+  if (size != static_cast<std::size_t>(hexDigitsOfWidth(width))) return false;
   std::uint32_t n = 0;
-  for (const char c : text) {
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = text[i];
     const std::uint32_t d = hexDigitOf(c);
     if (d > 0xF || c >= 'a') return false;
     n = (n << 4) | d;
@@ -314,12 +314,33 @@ inline std::int16_t widthOf(const ConnexionRecord& connector, std::int16_t expan
 
 }  // namespace
 
-bool Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
-                                  std::int32_t objectIdx) {
+namespace {
+
+// What an object's evaluation reads, taken once per run: its record, its program, and per
+// connector the width, the inversion circle and (inputs) the value text read (a BUS member's
+// BUS), nullptr when open. The records do not move while a run lasts.
+struct ObjectPlan {
+  std::uint8_t state = 0;  // 0 not taken yet, 1 usable, 2 left to the evaluator
+  bool onChangeOnly = false;
+  bool multiBit = false;
+  std::int16_t nIn = 0;
+  std::int16_t nOut = 0;
+  std::int32_t first = 0;  // its connectors in the flat arrays below
+  ObjectRecord* object = nullptr;
+  const Program* program = nullptr;
+};
+std::vector<ObjectPlan> gPlans;
+std::vector<std::int16_t> gWidth;
+std::vector<std::uint8_t> gCircle;
+std::vector<const std::string*> gValue;
+
+bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
+              std::int32_t objectIdx) {
+  plan.state = 2;
   if (!T_Object.inRange(objectIdx) || !T_TypeObj.inRange(typeCode) ||
       !T_Function.inRange(functionRow) || functionRow < 0)
     return false;
-  const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
+  ObjectRecord& object = T_Object[objectIdx];
   const TypeObjRecord& type = std::as_const(T_TypeObj)[typeCode];
   const std::int32_t nIn = type.nIn;
   const std::int32_t n = nIn + type.nOut;
@@ -329,80 +350,116 @@ bool Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRo
   Program& program = gPrograms[slot];
   if (!program.built || program.rows != n) compile(program, functionRow, n);
   if (!program.usable) return false;
-
-  // The input preparation: inversion circles, the inputs with their text, the stored outputs.
-  const std::int32_t marks =
-      std::min<std::int32_t>(static_cast<std::int32_t>(object.ObjNotSign.size()), n);
-  for (std::int32_t j = 1; j <= n; ++j)
-    gNegated[static_cast<std::size_t>(j)] =
-        j <= marks && object.ObjNotSign[static_cast<std::size_t>(j - 1)] == '1' ? 1 : 0;
   const ConnexionRecord* connectors = T_Connexion.run(type.ID_T_Connexion_od, n);
   const ObjSigRecord* links = Ti_ObjSig.run(object.ID_Ti_ObjSig_UL_od, nIn);
   if (n > 0 && (connectors == nullptr || (nIn > 0 && links == nullptr))) return false;
+  plan.first = static_cast<std::int32_t>(gWidth.size());
+  const std::int32_t marks =
+      std::min<std::int32_t>(static_cast<std::int32_t>(object.ObjNotSign.size()), n);
+  for (std::int32_t k = 1; k <= n; ++k) {
+    gWidth.push_back(widthOf(connectors[k - 1], object.ExpandConn));
+    gCircle.push_back(k <= marks && object.ObjNotSign[static_cast<std::size_t>(k - 1)] == '1');
+    const std::string* value = nullptr;
+    if (k <= nIn) {
+      const std::int32_t signalIdx = links[k - 1].ID_T_Signal;
+      if (signalIdx > 0) {
+        if (!T_Signal.inRange(signalIdx)) return false;
+        const std::int32_t bus = std::as_const(T_Signal)[signalIdx].TipSignala;
+        if (bus >= 1 && !T_Signal.inRange(bus)) return false;
+        value = &T_Signal[bus >= 1 ? bus : signalIdx].Stanje;
+      }
+    }
+    gValue.push_back(value);
+  }
+  plan.onChangeOnly = type.EvalFlag == "N";
+  plan.multiBit = multiBit;
+  plan.nIn = static_cast<std::int16_t>(nIn);
+  plan.nOut = type.nOut;
+  plan.object = &object;
+  plan.program = &program;
+  plan.state = 1;
+  return true;
+}
+
+}  // namespace
+
+bool Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
+                                  std::int32_t objectIdx) {
+  if (objectIdx < 1) return false;
+  if (gPlans.size() <= static_cast<std::size_t>(objectIdx))
+    gPlans.resize(static_cast<std::size_t>(objectIdx) + 1);
+  ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx);
+  if (plan.state != 1) return false;
+  const ObjectRecord& object = *plan.object;
+  const std::int32_t nIn = plan.nIn;
+  const std::int32_t n = nIn + plan.nOut;
+  const auto base = static_cast<std::size_t>(plan.first) - 1;  // connector k at base + k
+
+  // The input preparation: the inputs with their text, then the stored outputs.
   static std::string inputText;
   inputText.clear();
   for (std::int32_t k = 1; k <= nIn; ++k) {
     Row& row = gRows[static_cast<std::size_t>(k)];
-    const std::int16_t width = widthOf(connectors[k - 1], object.ExpandConn);
-    const std::int32_t signalIdx = links[k - 1].ID_T_Signal;
-    const std::string* value = nullptr;
-    if (signalIdx > 0) {
-      if (!T_Signal.inRange(signalIdx)) return false;
-      const SignalRecord& signal = std::as_const(T_Signal)[signalIdx];
-      if (signal.TipSignala >= 1 && !T_Signal.inRange(signal.TipSignala)) return false;
-      value = signal.TipSignala >= 1 ? &std::as_const(T_Signal)[signal.TipSignala].Stanje
-                                     : &signal.Stanje;
-    }
+    const std::size_t c = base + static_cast<std::size_t>(k);
+    const std::int16_t width = gWidth[c];
+    const std::string* value = gValue[c];
     if (value == nullptr || isZ(*value)) {
       if (!fill(globZInputValue, width, row)) return false;
       static std::string digits;
       numberToHex(row.bits, width, digits);
       inputText += digits;
-      if (gNegated[static_cast<std::size_t>(k)] != 0 && !fill(globZInputValueNot, width, row))
-        return false;
+      if (gCircle[c] != 0 && !fill(globZInputValueNot, width, row)) return false;
     } else {
       inputText += *value;
-      if (!parseText(*value, width, row)) return false;
-      if (gNegated[static_cast<std::size_t>(k)] != 0 && !invert(row)) return false;
+      if (!parseText(value->data(), value->size(), width, row)) return false;
+      if (gCircle[c] != 0 && !invert(row)) return false;
     }
   }
   const std::string& stored = object.Stanje_Out;
   std::size_t pos = 0;
-  for (std::int32_t k = 1; k <= type.nOut; ++k) {
+  for (std::int32_t k = 1; k <= plan.nOut; ++k) {
     Row& row = gRows[static_cast<std::size_t>(nIn + k)];
-    const std::int16_t width = widthOf(connectors[nIn + k - 1], object.ExpandConn);
+    const std::size_t c = base + static_cast<std::size_t>(nIn + k);
+    const std::int16_t width = gWidth[c];
     const std::size_t rest = pos < stored.size() ? stored.size() - pos : 0;
     std::size_t take = rest;
-    if (k < type.nOut) {
+    if (k < plan.nOut) {
       std::size_t count = 1;
       if (rest > 0 && stored[pos] != 'X' && stored[pos] != 'Z')
         count = static_cast<std::size_t>(hexDigitsOfWidth(width));
       take = std::min(count, rest);
     }
-    if (!parseText(stored.substr(pos, take), width, row)) return false;
+    if (!parseText(stored.data() + pos, take, width, row)) return false;
     pos += take;
-    if (gNegated[static_cast<std::size_t>(nIn + k)] != 0 && !invert(row)) return false;
+    if (gCircle[c] != 0 && !invert(row)) return false;
   }
 
   // The evaluator's skip of an unchanged "N" object.
-  if (globSimPass > 1 && type.EvalFlag == "N" && inputText == object.Stanje_In) return true;
+  if (globSimPass > 1 && plan.onChangeOnly && inputText == object.Stanje_In) return true;
 
-  for (const Step& step : program.steps)
-    if (!run(step, multiBit)) return false;
+  for (const Step& step : plan.program->steps)
+    if (!run(step, plan.multiBit)) return false;
 
   static std::string out;
   out.clear();
   for (std::int32_t r = nIn + 1; r <= n; ++r)
     if (!appendOutput(gRows[static_cast<std::size_t>(r)],
-                      gNegated[static_cast<std::size_t>(r)] != 0, out))
+                      gCircle[base + static_cast<std::size_t>(r)] != 0, out))
       return false;
-  ObjectRecord& target = T_Object[objectIdx];
+  ObjectRecord& target = *plan.object;
   if (target.Stanje_Out_ps.empty() || SysClock_NumOfClk == 0) target.Stanje_Out_ps = out;
   target.Stanje_Out.swap(out);  // the scratch texts take the old ones: cleared before use
   target.Stanje_In.swap(inputText);
   return true;
 }
 
-void resetCompiledEquations() { gPrograms.clear(); }
+void resetCompiledEquations() {
+  gPrograms.clear();
+  gPlans.clear();
+  gWidth.assign(1, 0);
+  gCircle.assign(1, 0);
+  gValue.assign(1, nullptr);
+}
 
 }  // namespace kel

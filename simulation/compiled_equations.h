@@ -12,11 +12,12 @@
 namespace kel {
 
 // Evaluates object `objectIdx` of type `typeCode` by the steps of function row `functionRow`;
-// false when the values need the evaluator (nothing has been changed then).
+// false when the values need the evaluator (nothing has been changed then). Only within a run.
 bool Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
                                   std::int32_t objectIdx);
 
-// Forgets the compiled programs (the library may have changed).
+// Forgets the compiled programs and what they read of each object: at the start of every run
+// (the library and the design may have changed; within a run no record moves).
 void resetCompiledEquations();
 
 }  // namespace kel
