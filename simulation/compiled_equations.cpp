@@ -327,7 +327,7 @@ struct ObjectPlan {
   std::int16_t nOut = 0;
   std::int32_t first = 0;  // its connectors in the flat arrays below
   ObjectRecord* object = nullptr;
-  const Program* program = nullptr;
+  std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
 };
 std::vector<ObjectPlan> gPlans;
 std::vector<std::int16_t> gWidth;
@@ -376,7 +376,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.nIn = static_cast<std::int16_t>(nIn);
   plan.nOut = type.nOut;
   plan.object = &object;
-  plan.program = &program;
+  plan.program = slot;
   plan.state = 1;
   return true;
 }
@@ -438,7 +438,7 @@ bool Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRo
   // The evaluator's skip of an unchanged "N" object.
   if (globSimPass > 1 && plan.onChangeOnly && inputText == object.Stanje_In) return true;
 
-  for (const Step& step : plan.program->steps)
+  for (const Step& step : gPrograms[plan.program].steps)
     if (!run(step, plan.multiBit)) return false;
 
   static std::string out;
