@@ -175,6 +175,8 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
     // Within a run, the buses whose value the resolution changes mark their readers.
     TickSchedule& schedule = globTickSchedule;
     const bool scheduled = schedule.inRun && !schedule.resolvedBuses.empty();
+    // Nothing it reads has changed since it last ran: it would write what the buses hold.
+    if (scheduled && !schedule.fresh && schedule.busChanges == schedule.busChangesResolved) return;
     if (scheduled) {
       for (std::size_t i = 0; i < schedule.resolvedBuses.size(); ++i)
         schedule.busValuesBefore[i] = std::as_const(T_Signal)[schedule.resolvedBuses[i]].Stanje;
@@ -228,6 +230,7 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
         if (std::as_const(T_Signal)[bus].Stanje != schedule.busValuesBefore[i])
           TickSchedule_SignalChanged(bus);
       }
+      schedule.busChangesResolved = schedule.busChanges;
     }
   } catch (...) {
     MsgCriticalCaught("Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja", step, "END");

@@ -319,6 +319,14 @@ void TickSchedule_Build() {
   t.resolvedBuses.erase(std::unique(t.resolvedBuses.begin(), t.resolvedBuses.end()),
                         t.resolvedBuses.end());
   t.busValuesBefore.resize(t.resolvedBuses.size());
+  t.busSignal.assign(static_cast<std::size_t>(t.signalCount) + 1, 0);
+  for (std::int32_t r = 1; r <= Tp_OutBus4Bus_cur; ++r) {
+    const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
+    for (const std::int32_t s : {row.Idx, row.MatBUS, row.MastBUS})
+      if (s >= 1 && s <= t.signalCount) t.busSignal[static_cast<std::size_t>(s)] = 1;
+  }
+  t.busChanges = 0;
+  t.busChangesResolved = ~std::uint64_t{0};
   t.fresh = true;
 }
 

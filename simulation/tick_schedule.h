@@ -76,6 +76,12 @@ struct TickSchedule {
   // The BUS signals the tri-state resolution writes, and their values before it (scratch).
   std::vector<std::int32_t> resolvedBuses;
   std::vector<std::string> busValuesBefore;
+  // Per signal: the resolution reads or writes it (a member or BUS of its table). Changes of such
+  // signals are counted; the resolution, which depends on nothing else, is left out while the
+  // count is the one it last ran at.
+  std::vector<std::uint8_t> busSignal;
+  std::uint64_t busChanges = 0;
+  std::uint64_t busChangesResolved = ~std::uint64_t{0};
   // Signals of a feedback group (set to "X" after every tick).
   std::vector<std::int32_t> groupSignals;
   // Per Ts_NSP row: every signal of the level is a plain object output (no clone, part-clone,
@@ -125,6 +131,7 @@ inline bool TickSchedule_Skipping() { return globTickSchedule.inRun && !globTick
 inline void TickSchedule_SignalChanged(std::int32_t s) {
   TickSchedule& t = globTickSchedule;
   if (s <= 0 || s > t.signalCount) return;
+  t.busChanges += t.busSignal[static_cast<std::size_t>(s)];
   const auto from = static_cast<std::size_t>(t.readerFrom[static_cast<std::size_t>(s)]);
   const auto to = static_cast<std::size_t>(t.readerFrom[static_cast<std::size_t>(s) + 1]);
   for (std::size_t i = from; i < to; ++i) {

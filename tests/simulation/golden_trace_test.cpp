@@ -7,11 +7,11 @@
 // tests/data/golden/ were recorded from the engine and are compared line by line, so any change
 // of a value the editor, the save, the properties or the triggers see shows up here with its tick.
 //
-// The same designs and many more random ones also run with the change-driven tick switched off and
-// on, and both traces must be equal.
+// The same designs and many more random ones (some crowded with tri-state drivers) also run with
+// the change-driven tick switched off and on, and both traces must be equal.
 //
-// KEL_WRITE_GOLDEN=1 in the environment writes the traces instead of comparing (after a change
-// whose new values have been checked otherwise).
+// KEL_WRITE_GOLDEN=1 in the environment writes the traces, from the full tick, instead of
+// comparing (after a change whose new values have been checked otherwise).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,10 +141,12 @@ std::int32_t partCloneOfParts(const std::vector<std::array<std::int32_t, 3>>& pa
 // later ones), some open, some to ports holding 0, 1, a number, "X" or "Z"; buses of 1 and 16
 // bits; clones and part-clones among the signals; a counter to keep it moving; odd seeds add a
 // second clock domain.
-void randomDesign(std::uint32_t seed) {
+// `busHeavy` makes tri-state drivers common and adds buses of 4 and 8 bits.
+void randomDesign(std::uint32_t seed, bool busHeavy = false) {
   std::mt19937 rng(seed);
   const auto pick = [&rng](std::uint32_t n) { return static_cast<std::int32_t>(rng() % n); };
   std::vector<std::int16_t> types{5};
+  if (busHeavy) types.insert(types.end(), 12, 5);
   for (std::int16_t t = 106; t <= 158; ++t) types.push_back(t);
   for (std::int16_t t = 2108; t <= 2116; ++t) types.push_back(t);
   std::vector<std::vector<std::int32_t>> byWidth(33);
@@ -172,7 +174,8 @@ void randomDesign(std::uint32_t seed) {
   for (const std::int32_t q : count) add(q);
   add(partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}}));
   std::vector<std::int32_t> buses;
-  for (const std::int16_t w : {1, 16}) {
+  for (const std::int16_t w :
+       busHeavy ? std::vector<std::int16_t>{1, 4, 8, 16} : std::vector<std::int16_t>{1, 16}) {
     buses.push_back(freeSignal("Z", w, true, "BUS" + std::to_string(w)));
     add(buses.back());
   }
@@ -372,13 +375,18 @@ class GoldenTraceTest : public TickTest, public ::testing::WithParamInterface<De
 
 TEST_P(GoldenTraceTest, TickValuesMatchTheRecordedTrace) {
   const Design& design = GetParam();
-  const std::string trace = traceOf(design);
-  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
   const std::string path = std::string(KEL_TEST_DATA_DIR) + "/golden/" + design.name + ".trace";
   if (const char* write = std::getenv("KEL_WRITE_GOLDEN"); write != nullptr && write[0] == '1') {
-    std::ofstream(path, std::ios::binary) << trace;
+    // Recorded by the full tick, which evaluates and propagates everything.
+    globTickSchedule.enabled = false;
+    const std::string reference = traceOf(design);
+    globTickSchedule.enabled = true;
+    ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+    std::ofstream(path, std::ios::binary) << reference;
     return;
   }
+  const std::string trace = traceOf(design);
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
   std::ifstream file(path, std::ios::binary);
   ASSERT_TRUE(file) << "missing " << path;
   std::stringstream expected;
@@ -410,6 +418,8 @@ std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
+  for (std::uint32_t seed = 300; seed < 360; ++seed)
+    list.push_back({"buses_" + std::to_string(seed), [seed] { randomDesign(seed, true); }, 24});
   return list;
 }
 
