@@ -237,12 +237,14 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
   const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
   const std::int16_t typeCode = object.ID_T_TObj;
   const bool equations = std::as_const(T_Function)[entry.ID_T_Function].ID_T_TypeFun == 2;
+  bool compiled = false;  // a typed object computed by its compiled form
   if (equations) {
     // Within a run the object is dirty here: its inputs have probably changed, and the evaluation
     // leaves an unchanged object as it is, so the comparison before it is left out.
     if (scheduled || !equationsWouldChangeNothing(object, objectIdx, typeCode))
       evaluateEquations(typeCode, entry.ID_T_Function, objectIdx);
-  } else {
+  } else if (!(compiled = globTickSchedule.inRun &&
+                          Simulacija_CompiledAdd(typeCode, entry.ID_T_Function, objectIdx))) {
     Simulacija_Obrada_TipFun_IdxFunVeciOd2(typeCode, entry.ID_T_Function, objectIdx);
   }
   if (!scheduled || objectIdx < 1 || objectIdx > schedule.objectCount) return;
@@ -255,8 +257,9 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
   // globInputState.
   const ObjectRecord& after = std::as_const(T_Object)[objectIdx];
   const bool clean = !after.Stanje_Out_ps.empty() &&
-                     (equations || (schedule.rows[static_cast<std::size_t>(row)].skipClass != 0 &&
-                                    after.Stanje_In == globInputState));
+                     (equations || compiled ||
+                      (schedule.rows[static_cast<std::size_t>(row)].skipClass != 0 &&
+                       after.Stanje_In == globInputState));
   schedule.dirty[slot] = clean ? 0 : 1;
   if (schedule.rows[static_cast<std::size_t>(row)].skipClass == 2)
     schedule.held[slot] = std::as_const(equationMemo)[objectIdx].heldOutputs ? 1 : 0;

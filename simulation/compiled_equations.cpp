@@ -21,6 +21,14 @@ namespace {
 
 enum class StepOp : std::uint8_t { kNot, kAnd, kOr, kEnd };
 
+// K-ADD: its type code and connector rows.
+constexpr std::int16_t kTypeAdd = 125;
+constexpr std::size_t kAddCarryIn = 1;
+constexpr std::size_t kAddA = 2;
+constexpr std::size_t kAddB = 3;
+constexpr std::size_t kAddCn = 4;
+constexpr std::size_t kAddSum = 5;
+
 struct Step {
   StepOp op = StepOp::kEnd;
   std::int16_t a = 0;        // operand 1
@@ -323,6 +331,7 @@ struct ObjectPlan {
   std::uint8_t state = 0;  // 0 not taken yet, 1 usable, 2 left to the evaluator
   bool onChangeOnly = false;
   bool multiBit = false;
+  bool adder = false;  // K-ADD's own computation instead of equation steps
   std::int16_t nIn = 0;
   std::int16_t nOut = 0;
   std::int32_t first = 0;  // its connectors in the flat arrays below
@@ -335,7 +344,7 @@ std::vector<std::uint8_t> gCircle;
 std::vector<const std::string*> gValue;
 
 bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
-              std::int32_t objectIdx) {
+              std::int32_t objectIdx, bool adder) {
   plan.state = 2;
   if (!T_Object.inRange(objectIdx) || !T_TypeObj.inRange(typeCode) ||
       !T_Function.inRange(functionRow) || functionRow < 0)
@@ -346,10 +355,14 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   const std::int32_t n = nIn + type.nOut;
   const bool multiBit = object.ExpandConn != 0;
   const auto slot = static_cast<std::size_t>(functionRow) * 2 + (multiBit ? 1 : 0);
-  if (gPrograms.size() <= slot) gPrograms.resize(slot + 1);
-  Program& program = gPrograms[slot];
-  if (!program.built || program.rows != n) compile(program, functionRow, n);
-  if (!program.usable) return false;
+  if (adder) {
+    if (nIn != kAddCn - 1 || n != kAddSum) return false;
+  } else {
+    if (gPrograms.size() <= slot) gPrograms.resize(slot + 1);
+    Program& program = gPrograms[slot];
+    if (!program.built || program.rows != n) compile(program, functionRow, n);
+    if (!program.usable) return false;
+  }
   const ConnexionRecord* connectors = T_Connexion.run(type.ID_T_Connexion_od, n);
   const ObjSigRecord* links = Ti_ObjSig.run(object.ID_Ti_ObjSig_UL_od, nIn);
   if (n > 0 && (connectors == nullptr || (nIn > 0 && links == nullptr))) return false;
@@ -373,6 +386,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   }
   plan.onChangeOnly = type.EvalFlag == "N";
   plan.multiBit = multiBit;
+  plan.adder = adder;
   plan.nIn = static_cast<std::int16_t>(nIn);
   plan.nOut = type.nOut;
   plan.object = &object;
@@ -381,16 +395,46 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   return true;
 }
 
-}  // namespace
+// K-ADD on the rows: carry in, A, B; carry out and sum. Any "X" operand makes both outputs "X";
+// else the sum in A's width and the carry out of it.
+bool add() {
+  Row& carryIn = gRows[kAddCarryIn];
+  Row& a = gRows[kAddA];
+  Row& b = gRows[kAddB];
+  Row& carryOut = gRows[kAddCn];
+  Row& sum = gRows[kAddSum];
+  if (carryIn.kind == Kind::kX || a.kind == Kind::kX || b.kind == Kind::kX) {
+    carryOut.kind = Kind::kX;
+    sum.kind = Kind::kX;
+    return true;
+  }
+  // The rows are numbers here (inputs are read as numbers or "X"); a number's text is its
+  // digits in its text width, read back in the row's width.
+  if (carryIn.kind != Kind::kNumber || a.kind != Kind::kNumber || b.kind != Kind::kNumber)
+    return false;
+  const std::int32_t width = a.width;
+  if (width < 1 || width > 32) return false;
+  const std::uint64_t mask = widthMask(width);
+  const std::uint64_t total =
+      std::uint64_t{a.bits & widthMask(a.width)} +
+      (std::uint64_t{b.bits & widthMask(b.width)} & mask) +
+      (hexDigitsOfWidth(carryIn.textWidth) == 1 && carryIn.bits == 1 ? 1u : 0u);
+  carryOut.kind = Kind::kNumber;
+  carryOut.bits = ((total >> width) & 1u) != 0 ? 1u : 0u;
+  carryOut.textWidth = 1;
+  sum.kind = Kind::kNumber;
+  sum.bits = static_cast<std::uint32_t>(total & mask);
+  sum.textWidth = static_cast<std::int16_t>(width);
+  return true;
+}
 
-bool Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
-                                  std::int32_t objectIdx) {
+bool evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx, bool adder) {
   if (objectIdx < 1) return false;
   if (gPlans.size() <= static_cast<std::size_t>(objectIdx))
     gPlans.resize(static_cast<std::size_t>(objectIdx) + 1);
   ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
-  if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx);
-  if (plan.state != 1) return false;
+  if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, adder);
+  if (plan.state != 1 || plan.adder != adder) return false;
   const ObjectRecord& object = *plan.object;
   const std::int32_t nIn = plan.nIn;
   const std::int32_t n = nIn + plan.nOut;
@@ -438,8 +482,12 @@ bool Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRo
   // The evaluator's skip of an unchanged "N" object.
   if (globSimPass > 1 && plan.onChangeOnly && inputText == object.Stanje_In) return true;
 
-  for (const Step& step : gPrograms[plan.program].steps)
-    if (!run(step, plan.multiBit)) return false;
+  if (plan.adder) {
+    if (!add()) return false;
+  } else {
+    for (const Step& step : gPrograms[plan.program].steps)
+      if (!run(step, plan.multiBit)) return false;
+  }
 
   static std::string out;
   out.clear();
@@ -452,6 +500,18 @@ bool Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRo
   target.Stanje_Out.swap(out);  // the scratch texts take the old ones: cleared before use
   target.Stanje_In.swap(inputText);
   return true;
+}
+
+}  // namespace
+
+bool Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
+                                  std::int32_t objectIdx) {
+  return evaluate(typeCode, functionRow, objectIdx, false);
+}
+
+bool Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow,
+                            std::int32_t objectIdx) {
+  return typeCode == kTypeAdd && evaluate(typeCode, functionRow, objectIdx, true);
 }
 
 void resetCompiledEquations() {

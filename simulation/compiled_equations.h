@@ -16,6 +16,11 @@ namespace kel {
 bool Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
                                   std::int32_t objectIdx);
 
+// The same for the adder K-ADD (type 125), computed as its typed evaluator does; false for any
+// other type.
+bool Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow,
+                            std::int32_t objectIdx);
+
 // Forgets the compiled programs and what they read of each object: at the start of every run
 // (the library and the design may have changed; within a run no record moves).
 void resetCompiledEquations();
