@@ -14,6 +14,7 @@
 #include "simulation/bus_links.h"
 #include "simulation/evaluation.h"
 #include "simulation/preparation.h"
+#include "simulation/tick_schedule.h"
 
 namespace kel {
 
@@ -169,6 +170,16 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
   const char* step = "1";  // runs after every level of every tick: no text to build
   try {
     const std::int32_t count = Tp_OutBus4Bus_cur;
+    if (count == 0) return;
+    // Within a run, the buses whose value the resolution changes mark their readers.
+    TickSchedule& schedule = globTickSchedule;
+    const bool scheduled = schedule.inRun && !schedule.resolvedBuses.empty();
+    // Nothing it reads has changed since it last ran: it would write what the buses hold.
+    if (scheduled && !schedule.fresh && schedule.busChanges == schedule.busChangesResolved) return;
+    if (scheduled) {
+      for (std::size_t i = 0; i < schedule.resolvedBuses.size(); ++i)
+        schedule.busValuesBefore[i] = std::as_const(T_Signal)[schedule.resolvedBuses[i]].Stanje;
+    }
     for (std::int32_t r = 1; r <= count; ++r) {
       const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
       if (row.Tip != 0) continue;
@@ -211,6 +222,14 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
       const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
       if (row.MatBUS == row.MastBUS) continue;
       T_Signal[row.MatBUS].Stanje.assign(std::as_const(T_Signal)[row.MastBUS].Stanje);
+    }
+    if (scheduled) {
+      for (std::size_t i = 0; i < schedule.resolvedBuses.size(); ++i) {
+        const std::int32_t bus = schedule.resolvedBuses[i];
+        if (std::as_const(T_Signal)[bus].Stanje != schedule.busValuesBefore[i])
+          TickSchedule_SignalChanged(bus);
+      }
+      schedule.busChangesResolved = schedule.busChanges;
     }
   } catch (...) {
     MsgCriticalCaught("Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja", step, "END");

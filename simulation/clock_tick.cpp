@@ -12,6 +12,7 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "simulation/bus_resolution.h"
+#include "simulation/compiled_equations.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluation_order.h"
@@ -21,6 +22,7 @@
 #include "simulation/propagation.h"
 #include "simulation/run_control.h"
 #include "simulation/snapshots.h"
+#include "simulation/tick_schedule.h"
 #include "simulation/triggers.h"
 
 namespace kel {
@@ -34,6 +36,56 @@ inline bool evaluatedOnChangeOnly(const TypeObjRecord& type) {
 
 // Whether a clock period divides the time (a period below 1 divides nothing).
 bool divides(std::int32_t period, std::int32_t time) { return period > 0 && time % period == 0; }
+
+// Sets every Ts_NTV entry's Active to `active(entry)`; within a run, through the entries kept
+// beside the table, writing the table only where the value changes.
+template <class F>
+void setEntriesActive(F&& active) {
+  TickSchedule& schedule = globTickSchedule;
+  if (schedule.inRun && static_cast<std::int32_t>(schedule.entries.size()) == Ts_NTV_cur + 1) {
+    // With one clock every entry takes the same value: once they all hold it, nothing changes.
+    if (schedule.jumpable && schedule.uniformActive && Ts_NTV_cur >= 1 &&
+        active(schedule.entries[1]) == schedule.entries[1].Active)
+      return;
+    schedule.uniformActive = schedule.jumpable;
+    for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
+      NtvEntry& kept = schedule.entries[static_cast<std::size_t>(e)];
+      const std::int16_t value = active(kept);
+      if (kept.Active == value) continue;
+      kept.Active = value;
+      Ts_NTV[e].Active = value;
+    }
+    return;
+  }
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
+    NtvEntry& entry = Ts_NTV[e];
+    entry.Active = active(std::as_const(entry));
+  }
+}
+
+// The Ts_NTV entry e as the tick reads it.
+const NtvEntry& ntvEntry(std::int32_t e) {
+  const TickSchedule& schedule = globTickSchedule;
+  if (schedule.inRun && e < static_cast<std::int32_t>(schedule.entries.size()))
+    return schedule.entries[static_cast<std::size_t>(e)];
+  return std::as_const(Ts_NTV)[e];
+}
+
+// The EvalMode of Ts_ModuleObject row r, and setting it.
+std::int16_t evalModeOf(std::int32_t r) {
+  const TickSchedule& schedule = globTickSchedule;
+  if (schedule.inRun && r < static_cast<std::int32_t>(schedule.rows.size()))
+    return schedule.rows[static_cast<std::size_t>(r)].evalMode;
+  return std::as_const(Ts_ModuleObject)[r].EvalMode;
+}
+void setEvalMode(std::int32_t r, std::int16_t mode) {
+  Ts_ModuleObject[r].EvalMode = mode;
+  TickSchedule& schedule = globTickSchedule;
+  if (schedule.inRun && r < static_cast<std::int32_t>(schedule.rows.size())) {
+    schedule.rows[static_cast<std::size_t>(r)].evalMode = mode;
+    TickSchedule_RowMarksChanged(r);
+  }
+}
 
 // "FullSimulation": advances the time by the system step until a live clock has an edge (or the
 // step limit is reached) and marks the clocks and the object levels of the new time.
@@ -58,10 +110,9 @@ void advanceToNextEdge() {
       edge = edge || rises;
     }
   }
-  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
-    NtvEntry& entry = Ts_NTV[e];
-    entry.Active = divides(entry.Clock, SysClock_NumOfClk) ? -1 : 0;
-  }
+  setEntriesActive([](const NtvEntry& entry) -> std::int16_t {
+    return divides(entry.Clock, SysClock_NumOfClk) ? -1 : 0;
+  });
 }
 
 void propagate(std::int32_t level, std::int16_t active) {
@@ -142,15 +193,23 @@ bool equationsWouldChangeNothing(const ObjectRecord& object, std::int32_t object
          memo.notSign == object.ObjNotSign;
 }
 
+// The equation evaluator, through the compiled steps where they apply within a run (not while the
+// change-driven tick is switched off, so that the tests compare with the plain evaluator).
+void evaluateByEquations(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx) {
+  if (globTickSchedule.inRun && Simulacija_CompiledEquations(typeCode, functionRow, objectIdx))
+    return;
+  Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
+}
+
 // Evaluates the object by its equations, remembering for a "D" object whether it held.
 void evaluateEquations(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx) {
   if (evaluatedOnChangeOnly(std::as_const(T_TypeObj)[typeCode])) {
-    Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
+    evaluateByEquations(typeCode, functionRow, objectIdx);
     return;
   }
   EquationMemo& memo = equationMemo[objectIdx];
   memo.out = std::as_const(T_Object)[objectIdx].Stanje_Out;
-  Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
+  evaluateByEquations(typeCode, functionRow, objectIdx);
   const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
   memo.heldOutputs = object.Stanje_Out == memo.out;
   memo.in = object.Stanje_In;
@@ -162,16 +221,49 @@ void evaluateEquations(std::int16_t typeCode, std::int16_t functionRow, std::int
 }  // namespace
 
 void Simulacija_Main_EvaluateRow(std::int32_t row) {
+  TickSchedule& schedule = globTickSchedule;
+  const bool scheduled =
+      schedule.inRun && row >= 1 && row < static_cast<std::int32_t>(schedule.rows.size());
+  if (scheduled && !schedule.fresh && globSimPass > 1 && SysClock_NumOfClk != 0) {
+    // A clean object of class 1, or of class 2 whose last evaluation held, would be left as it is.
+    const TickRowPlan& plan = schedule.rows[static_cast<std::size_t>(row)];
+    const auto slot = static_cast<std::size_t>(plan.object);
+    if (plan.skipClass != 0 && schedule.dirty[slot] == 0 &&
+        (plan.skipClass == 1 || schedule.held[slot] != 0))
+      return;
+  }
   const ModuleObjectRecord& entry = std::as_const(Ts_ModuleObject)[row];
   const std::int32_t objectIdx = entry.ID_T_Obj;
   const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
   const std::int16_t typeCode = object.ID_T_TObj;
-  if (std::as_const(T_Function)[entry.ID_T_Function].ID_T_TypeFun == 2) {
-    if (equationsWouldChangeNothing(object, objectIdx, typeCode)) return;
-    evaluateEquations(typeCode, entry.ID_T_Function, objectIdx);
-  } else {
+  const bool equations = std::as_const(T_Function)[entry.ID_T_Function].ID_T_TypeFun == 2;
+  bool compiled = false;  // a typed object computed by its compiled form
+  if (equations) {
+    // Within a run the object is dirty here: its inputs have probably changed, and the evaluation
+    // leaves an unchanged object as it is, so the comparison before it is left out.
+    if (scheduled || !equationsWouldChangeNothing(object, objectIdx, typeCode))
+      evaluateEquations(typeCode, entry.ID_T_Function, objectIdx);
+  } else if (!(compiled = globTickSchedule.inRun &&
+                          Simulacija_CompiledAdd(typeCode, entry.ID_T_Function, objectIdx))) {
     Simulacija_Obrada_TipFun_IdxFunVeciOd2(typeCode, entry.ID_T_Function, objectIdx);
   }
+  if (!scheduled || objectIdx < 1 || objectIdx > schedule.objectCount) return;
+  const auto slot = static_cast<std::size_t>(objectIdx);
+  ++schedule.evaluations[slot];
+  TickSchedule_OutputsPending(objectIdx);
+  // Clean only when the object holds its present inputs as seen and has its first outputs. The
+  // equation evaluator leaves the input text it built from the present signals in Stanje_In (or
+  // skipped because they were equal); a typed evaluator that can be left out built that text in
+  // globInputState.
+  const ObjectRecord& after = std::as_const(T_Object)[objectIdx];
+  const bool clean = !after.Stanje_Out_ps.empty() &&
+                     (equations || compiled ||
+                      (schedule.rows[static_cast<std::size_t>(row)].skipClass != 0 &&
+                       after.Stanje_In == globInputState));
+  schedule.dirty[slot] = clean ? 0 : 1;
+  if (schedule.rows[static_cast<std::size_t>(row)].skipClass == 2)
+    schedule.held[slot] = std::as_const(equationMemo)[objectIdx].heldOutputs ? 1 : 0;
+  TickSchedule_RowMarksChanged(row);
 }
 
 void Simulacija_Main(const std::string& mode) {
@@ -185,7 +277,10 @@ void Simulacija_Main(const std::string& mode) {
     if (SysClock_NumOfClk == 0) {
       SigGraph_RecordInitialRow();
       if (globBrowsingSnapshots != -1) {
-        if (globSimulPrepared == 0) Simulacija_Priprema();
+        if (globSimulPrepared == 0) {
+          Simulacija_Priprema();
+          if (globTickSchedule.inRun) TickSchedule_Build();
+        }
         if (globSimulPrepFailed == -1) return;
         Simulacija_ObjectValueSnapshot_OVS("Start", 0);
       }
@@ -196,7 +291,7 @@ void Simulacija_Main(const std::string& mode) {
       advanceToNextEdge();
     } else {
       for (std::int32_t c = 1; c <= T_Clock_cur; ++c) T_Clock[c].Ts_Rise_edge = 1;
-      for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) Ts_NTV[e].Active = -1;
+      setEntriesActive([](const NtvEntry&) -> std::int16_t { return -1; });
     }
 
     step = "4";
@@ -205,14 +300,18 @@ void Simulacija_Main(const std::string& mode) {
     step = "5";
     if (full && Ts_NTV_FirstNivo0 > 0) {
       for (std::int32_t e = Ts_NTV_FirstNivo0; e <= Ts_NTV_cur; ++e) {
-        const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+        const NtvEntry& entry = ntvEntry(e);
         if (entry.Nivo != 0) break;
         if (entry.Active == 0) continue;
+        const bool jumping = TickSchedule_Jumping();
         for (std::int32_t r = entry.Od; r <= entry.Do; ++r) {
-          const std::int16_t evalMode = std::as_const(Ts_ModuleObject)[r].EvalMode;
+          // Rows whose visit bit is clear would be left out as clean.
+          if (jumping) r = nextVisitBit(globTickSchedule.rowVisit, r, entry.Do);
+          if (r > entry.Do) break;
+          const std::int16_t evalMode = evalModeOf(r);
           if (evalMode != 0 && evalMode != 1) continue;
           Simulacija_Main_EvaluateRow(r);
-          if (evalMode == 1) Ts_ModuleObject[r].EvalMode = 2;
+          if (evalMode == 1) setEvalMode(r, 2);
         }
       }
     }
@@ -224,8 +323,17 @@ void Simulacija_Main(const std::string& mode) {
 
     step = "7";
     if (Ts_NTV_FirstNivoPlus > 0) {
+      // (With one clock every entry is active at every edge; a tick without an edge visits all.)
+      const bool jumping = TickSchedule_Jumping() && ntvEntry(Ts_NTV_FirstNivoPlus).Active != 0;
       for (std::int32_t e = Ts_NTV_FirstNivoPlus; e <= Ts_NTV_cur; ++e) {
-        const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+        if (jumping) {
+          // The entries passed over would each be left out whole, as below.
+          const std::int32_t next = nextVisitBit(globTickSchedule.entryVisit, e, Ts_NTV_cur);
+          if (next > e) lastPropagated = ntvEntry(next - 1).Nivo;
+          e = next;
+          if (e > Ts_NTV_cur) break;
+        }
+        const NtvEntry& entry = ntvEntry(e);
         if (entry.RupaOd != 0) {
           for (std::int32_t level = entry.RupaOd; level <= entry.RupaDo; ++level) {
             propagate(level, -1);
@@ -234,7 +342,14 @@ void Simulacija_Main(const std::string& mode) {
         }
         const std::int32_t last = entry.Active != 0 ? entry.Do : entry.DoIC;
         const bool any = last != 0 && entry.Od <= last;
+        if (any && lastPropagated + 1 >= entry.Nivo && TickSchedule_EntryUnchanged(e)) {
+          // Nothing of this entry would change: its evaluation, its level's propagation and the
+          // bus resolution after it are left out.
+          lastPropagated = entry.Nivo;
+          continue;
+        }
         for (std::int32_t r = entry.Od; any && r <= last; ++r) Simulacija_Main_EvaluateRow(r);
+        if (any) TickSchedule_EntryRun(e);
         if (any) {
           for (std::int32_t level = lastPropagated + 1; level <= entry.Nivo - 1; ++level)
             propagate(level, -1);
@@ -246,16 +361,27 @@ void Simulacija_Main(const std::string& mode) {
     }
 
     step = "8";
-    for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
-      const SignalRecord& signal = std::as_const(T_Signal)[s];
-      if (signal.Grupa > 0 && signal.USimul == -1 && signal.VEntry == -1 && !isX(signal.Stanje))
+    if (globTickSchedule.inRun) {
+      for (const std::int32_t s : globTickSchedule.groupSignals) {
+        if (isX(std::as_const(T_Signal)[s].Stanje)) continue;
         T_Signal[s].Stanje.assign(1, 'X');
+        TickSchedule_SignalChanged(s);
+      }
+    } else {
+      for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+        const SignalRecord& signal = std::as_const(T_Signal)[s];
+        if (signal.Grupa > 0 && signal.USimul == -1 && signal.VEntry == -1 && !isX(signal.Stanje))
+          T_Signal[s].Stanje.assign(1, 'X');
+      }
     }
 
     step = "9";
     for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) {
       const std::int32_t bus = Ts_BUS[b];
-      if (std::as_const(T_Signal)[bus].Aux6 == 0) T_Signal[bus].Stanje.assign(1, 'Z');
+      const SignalRecord& signal = std::as_const(T_Signal)[bus];
+      if (signal.Aux6 != 0 || isZ(signal.Stanje)) continue;
+      T_Signal[bus].Stanje.assign(1, 'Z');
+      TickSchedule_SignalChanged(bus);
     }
 
     step = "10";
@@ -266,7 +392,7 @@ void Simulacija_Main(const std::string& mode) {
     step = "11";
     if (!full && SysClock_NumOfClk == 0) {
       for (std::int32_t c = 1; c <= T_Clock_cur; ++c) T_Clock[c].Ts_Rise_edge = 0;
-      for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) Ts_NTV[e].Active = 0;
+      setEntriesActive([](const NtvEntry&) -> std::int16_t { return 0; });
     }
 
     step = "12";
@@ -281,6 +407,7 @@ void Simulacija_Main(const std::string& mode) {
     }
 
     step = "14";
+    globTickSchedule.fresh = false;
     if (globBrowsingSnapshots == -1) return;
     const std::int32_t spacing = snapshotSpacing();
     if (SysClock_NumOfClk % 400 == 0 || SysClock_NumOfClk % spacing == 0)
@@ -292,6 +419,7 @@ void Simulacija_Main(const std::string& mode) {
 
 void resetClockTick() {
   equationMemo.clear();
+  resetTickSchedule();
   globSimulationRan = 0;
   SysClockIDX = 1;
 }

@@ -16,6 +16,7 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "simulation/evaluation.h"
+#include "simulation/tick_schedule.h"
 
 namespace kel {
 
@@ -245,11 +246,30 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
   const char* subStep = "";
   try {
     if (globNTVFirstLevel0 <= 0 && level == 0) return;
+    TickSchedule& schedule = globTickSchedule;
+    static std::string scratch;  // the new value, compared with the old within a run
     const std::int32_t levelIdx = levelRow(level);
     if (levelIdx > 0) {
       const NspEntry& entry = std::as_const(Ts_NSP)[levelIdx];
       const std::int32_t last = scope == -1 ? entry.Pdo : entry.PdoIC;
+      const bool skipping =
+          TickSchedule_Skipping() && last < static_cast<std::int32_t>(schedule.rowKind.size());
       for (row = entry.Pod; row <= last; ++row) {
+        if (skipping) {
+          // Within a run: rows that do nothing, and plain outputs of objects not evaluated
+          // since, are known without reading the records; the clear bits of the pending set
+          // pass over runs of them.
+          row = nextVisitBit(schedule.signalVisit, row, last);
+          if (row > last) break;
+          const auto slot = static_cast<std::size_t>(row);
+          const TickSignalKind kind = schedule.rowKind[slot];
+          if (kind == TickSignalKind::kNothing) continue;
+          if (kind == TickSignalKind::kPlainOutput) setVisitBit(schedule.signalVisit, row, false);
+          if (kind == TickSignalKind::kPlainOutput &&
+              schedule.propagatedAt[static_cast<std::size_t>(schedule.rowSignal[slot])] ==
+                  schedule.evaluations[static_cast<std::size_t>(schedule.rowDriver[slot])])
+            continue;
+        }
         signalIdx = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
         subStep = "";
         if (!T_Signal.inRange(signalIdx)) throw subscriptOutOfRange();
@@ -264,15 +284,36 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
           continue;
         }
         subStep = "[7]";
+        // Within a run, a plain output signal whose object has not been evaluated since it was
+        // last propagated already holds that output; a new value marks its readers.
+        const bool scheduled = schedule.inRun && signalIdx <= schedule.signalCount;
+        const std::int32_t driver = signal.ID_T_Obj_od;
+        const bool plainOutput = scheduled && signal.TipSignala == 0 && signal.locCloneSig < 1 &&
+                                 signal.PartCloneIDs_T_Sig.empty() && driver >= 1 &&
+                                 driver <= schedule.objectCount;
+        if (plainOutput && !schedule.fresh && signal.Grupa <= 0 &&
+            schedule.propagatedAt[static_cast<std::size_t>(signalIdx)] ==
+                schedule.evaluations[static_cast<std::size_t>(driver)])
+          continue;
+        std::string& target = scheduled ? scratch : signal.Stanje;
         if (signal.locCloneSig >= 1) {
           subStep = "[7.1]";
-          cloneValue(signal, signal.Stanje);
+          cloneValue(signal, target);
         } else if (!signal.PartCloneIDs_T_Sig.empty()) {
           subStep = "[7.2]";
-          partCloneValue(signalIdx, signal.Stanje);
+          partCloneValue(signalIdx, target);
         } else {
           subStep = "[7.3]";
-          objectOutputValue(signal.ID_T_Obj_od, signal.ID_T_Conn_od, signal.Stanje);
+          objectOutputValue(driver, signal.ID_T_Conn_od, target);
+        }
+        if (scheduled) {
+          if (plainOutput)
+            schedule.propagatedAt[static_cast<std::size_t>(signalIdx)] =
+                schedule.evaluations[static_cast<std::size_t>(driver)];
+          if (signal.Stanje != scratch) {
+            signal.Stanje.swap(scratch);
+            TickSchedule_SignalChanged(signalIdx);
+          }
         }
         if (signal.TipSignala >= 1 && busOff == 0)
           Simulacija_ObjectOut_u_Izlazne_Signale_BUS(signal.TipSignala, signalIdx);
@@ -305,16 +346,23 @@ void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t s
     const std::string& value = std::as_const(T_Signal)[signal].Stanje;
     if (g.Aux6 == 0) {
       g.Aux6 = 1;
-      if (bus != signal) g.Stanje.assign(value);
+      if (bus != signal && g.Stanje != value) {
+        g.Stanje.assign(value);
+        TickSchedule_SignalChanged(bus);
+      }
       return;
     }
     if (g.Aux6 < 0) return;
     g.Aux6 += 1;
     if (isX(g.Stanje) || isZ(value)) return;
     if (isZ(g.Stanje)) {
-      if (bus != signal) g.Stanje.assign(value);
+      if (bus != signal) {
+        g.Stanje.assign(value);
+        TickSchedule_SignalChanged(bus);
+      }
     } else if (g.Stanje != value) {
       g.Stanje.assign(1, 'X');
+      TickSchedule_SignalChanged(bus);
     }
   } catch (...) {
     MsgCriticalCaught(kProcBus, "[1]", "END");

@@ -13,6 +13,7 @@
 #include "core/tables_signals.h"
 #include "simulation/clock_tick.h"
 #include "simulation/preparation.h"
+#include "simulation/tick_schedule.h"
 #include "simulation/triggers.h"
 #include "core/window_services.h"
 
@@ -98,6 +99,7 @@ void Simulacija_Running(const std::string& mode, std::int32_t count, std::int16_
   try {
     globTriggerStopped = 0;
     globEvalPass = 1;
+    TickSchedule_BeginRun();
     for (std::int32_t tick = 1; tick <= count; ++tick) {
       Simulacija_Main(mode);
       globEvalPass = 2;
@@ -111,10 +113,12 @@ void Simulacija_Running(const std::string& mode, std::int32_t count, std::int16_
         break;
       }
     }
+    TickSchedule_EndRun();
     globRunMode.clear();
     Set_TriggersPrevState();
     if (refresh == -1) windowServices().canvas.recolourLines();
   } catch (...) {
+    TickSchedule_EndRun();
     MsgCriticalCaught("Simulacija_Running", "[1]", "END");
   }
 }

@@ -158,7 +158,9 @@ struct Accumulators {
   std::vector<std::int32_t> acc;        // their output signals
 };
 
-inline Accumulators buildAccumulators(std::int32_t n) {
+// `lfsrIntoFirst` feeds the first accumulator the LFSR alone (acc[0] += lfsr) instead of closing
+// the ring through the last one.
+inline Accumulators buildAccumulators(std::int32_t n, bool lfsrIntoFirst = false) {
   Accumulators a;
   std::vector<std::int32_t> flipFlops;
   for (std::int32_t i = 0; i < 16; ++i) {
@@ -182,15 +184,59 @@ inline Accumulators buildAccumulators(std::int32_t n) {
     a.acc.push_back(drive(a.registers.back(), 3, 0, "acc" + std::to_string(i)));
   }
   for (std::int32_t i = 0; i < n; ++i) {
-    const std::int32_t mix = place("ExOR2/1", 16);
-    connect(mix, 1, a.acc[(i + n - 1) % n]);
-    connect(mix, 2, a.lfsrWord);
+    std::int32_t operand = a.lfsrWord;
+    if (i > 0 || !lfsrIntoFirst) {
+      const std::int32_t mix = place("ExOR2/1", 16);
+      connect(mix, 1, a.acc[(i + n - 1) % n]);
+      connect(mix, 2, a.lfsrWord);
+      operand = drive(mix, 3);
+    }
     const std::int32_t adder = place("ADD", 0, "1");  // carry input held at 0
     connect(adder, 2, a.acc[i]);
-    connect(adder, 3, drive(mix, 3));
+    connect(adder, 3, operand);
     connect(a.registers[i], 2, drive(adder, 5));
   }
   return a;
+}
+
+// A 16-bit BUS with `drivers` tri-state drivers (a power of two up to 32), driver i putting the
+// constant triStateBusWord(i) on it while a counter of T flip-flops (ripple carry) holds i; an
+// enable is an 8-input AND of the counter bits with inversion circles on the bits that are 0. A
+// register folds the BUS into itself by XOR every clock.
+struct TriStateBus {
+  std::vector<std::int32_t> count;  // the counter's bit signals, the least significant first
+  std::int32_t bus = 0;
+  std::int32_t registerObject = 0;
+};
+inline std::uint32_t triStateBusWord(std::int32_t driver) {
+  return (0x9E37u * static_cast<std::uint32_t>(driver + 1)) & 0xFFFFu;
+}
+inline TriStateBus buildTriStateBus(std::int32_t drivers) {
+  TriStateBus t;
+  std::int32_t bits = 0;
+  while ((1 << bits) < drivers) ++bits;
+  t.count = buildTFlipFlopCounter(bits, false);
+  t.bus = freeSignal("Z", 16, true, "BUS");
+  for (std::int32_t i = 0; i < drivers; ++i) {
+    std::string circles(9, '0');
+    for (std::int32_t b = 0; b < bits; ++b)
+      if (((i >> b) & 1) == 0) circles[static_cast<std::size_t>(b)] = '1';
+    const std::int32_t enable = place("AND8/1", 0, circles);
+    for (std::int32_t b = 0; b < bits; ++b)
+      connect(enable, static_cast<std::int16_t>(b + 1), t.count[b]);
+    const std::int32_t driver = place("Sp-TriState", 16);
+    std::string word;
+    numberToHex(triStateBusWord(i), 16, word);
+    connect(driver, 1, freeSignal(word, 16, false, "D" + std::to_string(i)));
+    connect(driver, 2, drive(enable, 9));
+    drive(driver, 3, t.bus, "M" + std::to_string(i));
+  }
+  t.registerObject = place("REG");  // load input open: loads every clock
+  const std::int32_t fold = place("ExOR2/1", 16);
+  connect(fold, 1, drive(t.registerObject, 3, 0, "R"));
+  connect(fold, 2, t.bus);
+  connect(t.registerObject, 2, drive(fold, 3));
+  return t;
 }
 
 // The accumulators' values as numbers, and the LFSR's.

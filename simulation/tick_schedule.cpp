@@ -1,0 +1,370 @@
+// Change-driven scheduling of the clock tick (see tick_schedule.h): built from the preparation's
+// tables at the start of every run, so that no edit between runs can leave it stale.
+#include "simulation/tick_schedule.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "core/tables_signals.h"
+#include "core/tables_work.h"
+#include "simulation/bus_resolution.h"
+#include "simulation/compiled_equations.h"
+#include "simulation/evaluation.h"
+#include "simulation/evaluation_order.h"
+
+namespace kel {
+
+namespace {
+
+// Whether propagating the signal only copies its driving object's output (or does nothing).
+bool plainSignal(const SignalRecord& signal) {
+  if (signal.VEntry != -1) return true;
+  if (signal.TipSignala == -1 || signal.TipSignala == -3 || signal.TipSignala == -5) return true;
+  return signal.TipSignala == 0 && signal.locCloneSig < 1 && signal.PartCloneIDs_T_Sig.empty() &&
+         signal.Grupa <= 0;
+}
+
+void buildReaders(TickSchedule& t) {
+  const std::int32_t objects = t.objectCount;
+  const std::int32_t signals = t.signalCount;
+  // Two passes over the links (count, then place), readers in object order; an object reading a
+  // signal twice is listed twice, which marks it twice.
+  t.readerFrom.assign(static_cast<std::size_t>(signals) + 2, 0);
+  std::vector<std::int32_t> next;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::int32_t o = 1; o <= objects; ++o) {
+      if (!T_Object.isLive(o)) continue;
+      const ObjectRecord& object = std::as_const(T_Object)[o];
+      if (!T_TypeObj.inRange(object.ID_T_TObj)) continue;
+      const std::int32_t inputs = std::as_const(T_TypeObj)[object.ID_T_TObj].nIn;
+      for (std::int32_t k = 1; k <= inputs; ++k) {
+        const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
+        if (!Ti_ObjSig.inRange(linkRow)) continue;
+        const std::int32_t s = std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal;
+        if (s <= 0 || s > signals) continue;
+        const std::int32_t bus = std::as_const(T_Signal)[s].TipSignala;
+        for (const std::int32_t read : {s, bus >= 1 && bus <= signals ? bus : 0}) {
+          if (read == 0) continue;
+          if (pass == 0) {
+            ++t.readerFrom[static_cast<std::size_t>(read) + 1];
+          } else {
+            t.readers[static_cast<std::size_t>(next[static_cast<std::size_t>(read)]++)] = o;
+          }
+        }
+      }
+    }
+    if (pass == 0) {
+      for (std::size_t s = 1; s < t.readerFrom.size(); ++s) t.readerFrom[s] += t.readerFrom[s - 1];
+      t.readers.assign(static_cast<std::size_t>(t.readerFrom.back()), 0);
+      next.assign(t.readerFrom.begin(), t.readerFrom.end());
+    }
+  }
+}
+
+// Whether the typed evaluator of the type prepares its inputs (globInputState) and returns at once
+// when they equal the object's Stanje_In (the generator, memory and hidden tri-state do not).
+bool typedSkipsUnchanged(std::int16_t typeCode) {
+  switch (typeCode) {
+    case 115:
+    case 116:
+    case 141:
+    case 142:
+    case 152:
+    case 156:  // priority coders
+    case 117:
+    case 118:
+    case 143:
+    case 144:
+    case 151:
+    case 155:  // decoders
+    case 123:
+    case 2115:  // shifters
+    case 124:
+    case 2116:  // incrementers, counters
+    case 125:
+    case 126:
+    case 127:
+    case 128:  // ADD, CMP, ALU, CG4
+    case 133:
+    case 134:
+    case 135:
+    case 136:  // group gates
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The row plans and the entry of every object.
+void buildRows(TickSchedule& t) {
+  t.rows.assign(static_cast<std::size_t>(Ts_ModuleObject_cur) + 1, TickRowPlan{});
+  for (std::int32_t r = 1; r <= Ts_ModuleObject_cur; ++r) {
+    const ModuleObjectRecord& entry = std::as_const(Ts_ModuleObject)[r];
+    TickRowPlan& plan = t.rows[static_cast<std::size_t>(r)];
+    if (entry.ID_T_Obj < 1 || entry.ID_T_Obj > t.objectCount) continue;
+    plan.object = entry.ID_T_Obj;
+    plan.evalMode = entry.EvalMode;
+    const std::int16_t typeCode = std::as_const(T_Object)[entry.ID_T_Obj].ID_T_TObj;
+    if (!T_TypeObj.inRange(typeCode) || !T_Function.inRange(entry.ID_T_Function)) continue;
+    const std::string& flag = std::as_const(T_TypeObj)[typeCode].EvalFlag;
+    const bool equations = std::as_const(T_Function)[entry.ID_T_Function].ID_T_TypeFun == 2;
+    if (flag == "N") {
+      plan.skipClass = equations || typedSkipsUnchanged(typeCode) ? 1 : 0;
+    } else if (flag == "D" && equations) {
+      plan.skipClass = 2;
+    }
+  }
+  t.objectEntry.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
+    const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+    for (std::int32_t r = std::max(entry.Od, 1); r <= entry.Do && r <= Ts_ModuleObject_cur; ++r)
+      t.objectEntry[static_cast<std::size_t>(t.rows[static_cast<std::size_t>(r)].object)] = e;
+  }
+  t.objectEntry[0] = 0;
+  t.entries.assign(static_cast<std::size_t>(Ts_NTV_cur) + 1, NtvEntry{});
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e)
+    t.entries[static_cast<std::size_t>(e)] = std::as_const(Ts_NTV)[e];
+}
+
+// The kind of every Ts_NivoSignal row.
+void buildSignalRows(TickSchedule& t) {
+  std::int32_t rows = 0;
+  for (std::int32_t r = 1; r <= Ts_NSP_cur; ++r)
+    rows = std::max(rows, std::as_const(Ts_NSP)[r].Pdo);
+  t.rowSignal.assign(static_cast<std::size_t>(rows) + 1, 0);
+  t.rowDriver.assign(static_cast<std::size_t>(rows) + 1, 0);
+  t.rowKind.assign(static_cast<std::size_t>(rows) + 1, TickSignalKind::kOther);
+  for (std::int32_t row = 1; row <= rows; ++row) {
+    const std::int32_t s = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
+    const auto slot = static_cast<std::size_t>(row);
+    t.rowSignal[slot] = s;
+    if (s < 1 || s > t.signalCount) continue;  // the propagation reports it
+    const SignalRecord& signal = std::as_const(T_Signal)[s];
+    if (signal.VEntry != -1 || signal.TipSignala == -1 || signal.TipSignala == -3 ||
+        signal.TipSignala == -5) {
+      t.rowKind[slot] = TickSignalKind::kNothing;
+    } else if (signal.TipSignala == 0 && signal.locCloneSig < 1 &&
+               signal.PartCloneIDs_T_Sig.empty() && signal.Grupa <= 0 && signal.ID_T_Obj_od >= 1 &&
+               signal.ID_T_Obj_od <= t.objectCount) {
+      t.rowKind[slot] = TickSignalKind::kPlainOutput;
+      t.rowDriver[slot] = signal.ID_T_Obj_od;
+    }
+  }
+  t.signalVisit.assign(static_cast<std::size_t>(rows) / 64 + 1, 0);
+  t.outRowFrom.assign(static_cast<std::size_t>(t.objectCount) + 2, 0);
+  for (std::int32_t row = 1; row <= rows; ++row) {
+    const auto slot = static_cast<std::size_t>(row);
+    if (t.rowKind[slot] != TickSignalKind::kNothing) setVisitBit(t.signalVisit, row, true);
+    if (t.rowKind[slot] == TickSignalKind::kPlainOutput)
+      ++t.outRowFrom[static_cast<std::size_t>(t.rowDriver[slot]) + 1];
+  }
+  for (std::size_t o = 1; o < t.outRowFrom.size(); ++o) t.outRowFrom[o] += t.outRowFrom[o - 1];
+  t.outRows.assign(static_cast<std::size_t>(t.outRowFrom.back()), 0);
+  std::vector<std::int32_t> next(t.outRowFrom.begin(), t.outRowFrom.end());
+  for (std::int32_t row = 1; row <= rows; ++row) {
+    const auto slot = static_cast<std::size_t>(row);
+    if (t.rowKind[slot] == TickSignalKind::kPlainOutput)
+      t.outRows[static_cast<std::size_t>(next[static_cast<std::size_t>(t.rowDriver[slot])]++)] =
+          row;
+  }
+}
+
+// Marks the entries that may be left out whole.
+void buildEntries(TickSchedule& t) {
+  t.entryDirty.assign(static_cast<std::size_t>(Ts_NTV_cur) + 1, 1);
+  t.entryShortcut.assign(static_cast<std::size_t>(Ts_NTV_cur) + 1, 0);
+  std::vector<std::int32_t> entriesAtLevel(t.plainLevel.size(), 0);
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
+    const std::int32_t level = std::as_const(Ts_NTV)[e].Nivo;
+    if (level >= 0 && level < static_cast<std::int32_t>(entriesAtLevel.size()))
+      ++entriesAtLevel[static_cast<std::size_t>(level)];
+  }
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
+    const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+    const std::int32_t level = entry.Nivo;
+    if (level <= 0 || level >= static_cast<std::int32_t>(t.plainLevel.size())) continue;
+    const auto l = static_cast<std::size_t>(level);
+    if (t.plainLevel[l] == 0 || entriesAtLevel[l] != 1 || entry.Od < 1 || entry.Od > entry.Do ||
+        entry.Do > Ts_ModuleObject_cur)
+      continue;
+    bool allClean = true;
+    for (std::int32_t r = entry.Od; r <= entry.Do; ++r)
+      allClean = allClean && t.rows[static_cast<std::size_t>(r)].skipClass == 1;
+    t.entryShortcut[static_cast<std::size_t>(e)] = allClean ? 1 : 0;
+  }
+}
+
+void buildLevels(TickSchedule& t) {
+  std::int32_t highest = 0;
+  for (std::int32_t r = 1; r <= Ts_NSP_cur; ++r)
+    highest = std::max<std::int32_t>(highest, std::as_const(Ts_NSP)[r].Nivo);
+  t.plainLevel.assign(static_cast<std::size_t>(highest) + 2, 1);
+  for (std::int32_t r = 1; r <= Ts_NSP_cur; ++r) {
+    const NspEntry& entry = std::as_const(Ts_NSP)[r];
+    if (entry.Nivo < 0) continue;
+    const auto level = static_cast<std::size_t>(entry.Nivo);
+    if (entry.BUSClonePClone == -1) {
+      // Passed again for its neighbours: neither it nor they are plain.
+      for (std::size_t l = level == 0 ? 0 : level - 1; l <= level + 1; ++l) t.plainLevel[l] = 0;
+    }
+    for (std::int32_t row = entry.Pod; row <= entry.Pdo; ++row) {
+      const std::int32_t s = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
+      if (!T_Signal.inRange(s) || !plainSignal(std::as_const(T_Signal)[s])) {
+        t.plainLevel[level] = 0;
+        continue;
+      }
+      // An output signal of the level must come from an object of the same level.
+      const SignalRecord& signal = std::as_const(T_Signal)[s];
+      if (signal.VEntry != -1 || signal.TipSignala != 0) continue;
+      const std::int32_t driver = signal.ID_T_Obj_od;
+      const std::int32_t e = driver >= 1 && driver <= t.objectCount
+                                 ? t.objectEntry[static_cast<std::size_t>(driver)]
+                                 : 0;
+      if (e == 0 || std::as_const(Ts_NTV)[e].Nivo != entry.Nivo) t.plainLevel[level] = 0;
+    }
+  }
+}
+
+// The visit bits of every row and entry, when every object has one row and every entry the
+// same clock.
+void buildVisits(TickSchedule& t) {
+  t.jumpable = false;
+  t.uniformActive = false;
+  t.objectRow.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
+  const std::int32_t rowCount = static_cast<std::int32_t>(t.rows.size()) - 1;
+  for (std::int32_t r = 1; r <= rowCount; ++r) {
+    const std::int32_t o = t.rows[static_cast<std::size_t>(r)].object;
+    if (o < 1) return;
+    if (t.objectRow[static_cast<std::size_t>(o)] != 0) return;  // two rows: visit all
+    t.objectRow[static_cast<std::size_t>(o)] = r;
+  }
+  for (std::int32_t e = 2; e <= Ts_NTV_cur; ++e)
+    if (t.entries[static_cast<std::size_t>(e)].Clock != t.entries[1].Clock) return;
+  t.rowVisit.assign(static_cast<std::size_t>(rowCount) / 64 + 1, ~std::uint64_t{0});
+  t.entryVisit.assign(static_cast<std::size_t>(Ts_NTV_cur) / 64 + 1, ~std::uint64_t{0});
+  t.entryAlways.assign(static_cast<std::size_t>(Ts_NTV_cur) + 1, 1);
+  for (std::int32_t e = Ts_NTV_FirstNivoPlus + 1; Ts_NTV_FirstNivoPlus > 0 && e <= Ts_NTV_cur;
+       ++e) {
+    const NtvEntry& entry = t.entries[static_cast<std::size_t>(e)];
+    const NtvEntry& before = t.entries[static_cast<std::size_t>(e) - 1];
+    const bool follows = entry.Nivo <= before.Nivo + 1 && before.Do != 0 && before.Od <= before.Do;
+    t.entryAlways[static_cast<std::size_t>(e)] =
+        t.entryShortcut[static_cast<std::size_t>(e)] != 0 && entry.RupaOd == 0 && follows ? 0 : 1;
+  }
+  t.jumpable = true;
+}
+
+}  // namespace
+
+std::int32_t nextVisitBit(const std::vector<std::uint64_t>& bits, std::int32_t from,
+                          std::int32_t to) {
+  std::int32_t i = from;
+  while (i <= to) {
+    const auto word = static_cast<std::size_t>(i) >> 6;
+    const std::uint64_t rest = bits[word] >> (static_cast<unsigned>(i) & 63u);
+    if (rest != 0) {
+      const std::int32_t found = i + __builtin_ctzll(rest);
+      return found <= to ? found : to + 1;
+    }
+    i = static_cast<std::int32_t>((word + 1) << 6);
+  }
+  return to + 1;
+}
+
+void TickSchedule_RowMarksChanged(std::int32_t r) {
+  TickSchedule& t = globTickSchedule;
+  if (!t.jumpable) return;
+  const TickRowPlan& plan = t.rows[static_cast<std::size_t>(r)];
+  const auto o = static_cast<std::size_t>(plan.object);
+  const bool clean = plan.skipClass != 0 && t.dirty[o] == 0 &&
+                     (plan.skipClass == 1 || t.held[o] != 0) && plan.evalMode != 1;
+  setVisitBit(t.rowVisit, r, !clean);
+}
+
+bool TickSchedule_Jumping() {
+  const TickSchedule& t = globTickSchedule;
+  return t.jumpable && TickSchedule_Skipping() && globSimPass > 1 && SysClock_NumOfClk != 0;
+}
+
+void TickSchedule_Build() {
+  TickSchedule& t = globTickSchedule;
+  t.objectCount = T_Object_cur;
+  t.signalCount = T_Signal_cur;
+  t.dirty.assign(static_cast<std::size_t>(t.objectCount) + 1, 1);
+  t.evaluations.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
+  t.held.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
+  t.propagatedAt.assign(static_cast<std::size_t>(t.signalCount) + 1, ~0u);
+  buildReaders(t);
+  t.groupSignals.clear();
+  for (std::int32_t s = 1; s <= t.signalCount; ++s) {
+    const SignalRecord& signal = std::as_const(T_Signal)[s];
+    if (signal.Grupa > 0 && signal.USimul == -1 && signal.VEntry == -1) t.groupSignals.push_back(s);
+  }
+  resetCompiledEquations();
+  buildRows(t);
+  buildSignalRows(t);
+  buildLevels(t);
+  buildEntries(t);
+  buildVisits(t);
+  t.resolvedBuses.clear();
+  for (std::int32_t r = 1; r <= Tp_OutBus4Bus_cur; ++r) {
+    const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
+    for (const std::int32_t bus : {row.MatBUS, row.MastBUS})
+      if (bus >= 1 && bus <= t.signalCount) t.resolvedBuses.push_back(bus);
+  }
+  std::sort(t.resolvedBuses.begin(), t.resolvedBuses.end());
+  t.resolvedBuses.erase(std::unique(t.resolvedBuses.begin(), t.resolvedBuses.end()),
+                        t.resolvedBuses.end());
+  t.busValuesBefore.resize(t.resolvedBuses.size());
+  t.busSignal.assign(static_cast<std::size_t>(t.signalCount) + 1, 0);
+  for (std::int32_t r = 1; r <= Tp_OutBus4Bus_cur; ++r) {
+    const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
+    for (const std::int32_t s : {row.Idx, row.MatBUS, row.MastBUS})
+      if (s >= 1 && s <= t.signalCount) t.busSignal[static_cast<std::size_t>(s)] = 1;
+  }
+  t.busChanges = 0;
+  t.busChangesResolved = ~std::uint64_t{0};
+  t.fresh = true;
+}
+
+bool TickSchedule_EntryUnchanged(std::int32_t e) {
+  const TickSchedule& t = globTickSchedule;
+  return TickSchedule_Skipping() && globSimPass > 1 && SysClock_NumOfClk != 0 && e >= 1 &&
+         e < static_cast<std::int32_t>(t.entryShortcut.size()) &&
+         t.entryShortcut[static_cast<std::size_t>(e)] != 0 &&
+         t.entryDirty[static_cast<std::size_t>(e)] == 0;
+}
+
+void TickSchedule_EntryRun(std::int32_t e) {
+  TickSchedule& t = globTickSchedule;
+  if (!t.inRun || e < 1 || e >= static_cast<std::int32_t>(t.entryDirty.size())) return;
+  const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+  std::uint8_t dirty = 0;
+  for (std::int32_t r = std::max(entry.Od, 1); r <= entry.Do && r <= Ts_ModuleObject_cur; ++r)
+    dirty |= t.dirty[static_cast<std::size_t>(t.rows[static_cast<std::size_t>(r)].object)];
+  t.entryDirty[static_cast<std::size_t>(e)] = dirty;
+  if (t.jumpable)
+    setVisitBit(t.entryVisit, e, dirty != 0 || t.entryAlways[static_cast<std::size_t>(e)] != 0);
+}
+
+void TickSchedule_BeginRun() {
+  if (!globTickSchedule.enabled) return;
+  TickSchedule_Build();
+  globTickSchedule.inRun = true;
+}
+
+void TickSchedule_EndRun() {
+  globTickSchedule.inRun = false;
+  globTickSchedule.fresh = true;
+}
+
+void resetTickSchedule() {
+  const bool enabled = globTickSchedule.enabled;
+  globTickSchedule = TickSchedule{};
+  globTickSchedule.enabled = enabled;
+}
+
+}  // namespace kel

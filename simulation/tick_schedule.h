@@ -1,0 +1,171 @@
+// Change-driven scheduling of the clock tick within one run (Simulacija_Running): which objects
+// may see inputs different from those of their last evaluation ("dirty"), and which signals must
+// be propagated again because their driving object was evaluated since. The tick
+// (simulation/clock_tick.cpp) leaves out an object or a signal only where the text engine would
+// compute exactly what is already there, so every state text stays as it would be.
+//
+// Everything is dirty at the start of a run and after a preparation; outside a run (a tick called
+// on its own) nothing is left out. Changes are reported by the writers of signal values within a
+// tick: the propagation, the bus merge and resolution, and the tick's own "X" and "Z" steps.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "simulation/evaluation_order.h"
+
+namespace kel {
+
+// How the tick may leave out one Ts_ModuleObject row.
+struct TickRowPlan {
+  std::int32_t object = 0;
+  // 0 always evaluated; 1 left out while clean (an "N" type whose evaluation skips unchanged
+  // inputs); 2 left out while clean when its last evaluation held its outputs (a "D" type
+  // evaluated by its equations).
+  std::uint8_t skipClass = 0;
+  std::int16_t evalMode = 0;  // the row's EvalMode, kept beside it within a run
+};
+
+// How the propagation treats one Ts_NivoSignal row within a run.
+enum class TickSignalKind : std::uint8_t {
+  kNothing,      // not propagated (not live, a BUS, an undriven port)
+  kPlainOutput,  // copied from its driving object's output
+  kOther,        // a clone, part-clone, BUS member or feedback-group signal
+};
+
+struct TickSchedule {
+  // false: every tick evaluates and propagates everything, as the text engine always did (the
+  // tests' reference for the change-driven tick).
+  bool enabled = true;
+  bool inRun = false;  // between the start and the end of a run
+  bool fresh = true;   // everything dirty: the first tick of a run or after a preparation
+  std::int32_t objectCount = 0;
+  std::int32_t signalCount = 0;
+  // Per object: its inputs may differ from its last evaluation (1).
+  std::vector<std::uint8_t> dirty;
+  // Per Ts_ModuleObject row.
+  std::vector<TickRowPlan> rows;
+  // Per object: its last evaluation by its equations left the outputs as they were.
+  std::vector<std::uint8_t> held;
+  // Ts_NTV as the tick reads it within a run (Active kept beside the table's).
+  std::vector<NtvEntry> entries;
+  // Per Ts_NivoSignal row: the signal, its kind and (plain outputs) its driving object.
+  std::vector<std::int32_t> rowSignal;
+  std::vector<std::int32_t> rowDriver;
+  std::vector<TickSignalKind> rowKind;
+  // Ts_NivoSignal rows to pass (bit set): every row of kind kOther, and plain outputs whose object
+  // was evaluated since they were last propagated. Per object, its plain output rows:
+  // outRows[outRowFrom[o] .. outRowFrom[o + 1]).
+  std::vector<std::uint64_t> signalVisit;
+  std::vector<std::int32_t> outRowFrom;
+  std::vector<std::int32_t> outRows;
+  // Per object: its Ts_NTV entry (0 none). Per entry: one of its objects is dirty; the entry may
+  // be left out whole while none is (its only level above 0, plain, every row of class 1).
+  std::vector<std::int32_t> objectEntry;
+  std::vector<std::uint8_t> entryDirty;
+  std::vector<std::uint8_t> entryShortcut;
+  // Per object: counts the evaluations run; per signal: that count of its driving object when the
+  // signal was last propagated from it.
+  std::vector<std::uint32_t> evaluations;
+  std::vector<std::uint32_t> propagatedAt;
+  // The objects reading each signal's value (a BUS member's readers are listed under its BUS):
+  // readers[readerFrom[s] .. readerFrom[s + 1]).
+  std::vector<std::int32_t> readerFrom;
+  std::vector<std::int32_t> readers;
+  // The BUS signals the tri-state resolution writes, and their values before it (scratch).
+  std::vector<std::int32_t> resolvedBuses;
+  std::vector<std::string> busValuesBefore;
+  // Per signal: the resolution reads or writes it (a member or BUS of its table). Changes of such
+  // signals are counted; the resolution, which depends on nothing else, is left out while the
+  // count is the one it last ran at.
+  std::vector<std::uint8_t> busSignal;
+  std::uint64_t busChanges = 0;
+  std::uint64_t busChangesResolved = ~std::uint64_t{0};
+  // Signals of a feedback group (set to "X" after every tick).
+  std::vector<std::int32_t> groupSignals;
+  // Per Ts_NSP row: every signal of the level is a plain object output (no clone, part-clone,
+  // BUS, BUS member or feedback-group signal) and neither it nor a neighbouring level is passed
+  // again for clones and buses, so that propagating it only copies unchanged outputs when none of
+  // its objects was evaluated.
+  std::vector<std::uint8_t> plainLevel;
+  // Which rows and entries the tick must visit, as bit sets, so that it passes over runs of clean
+  // ones. Used when every object has one row and every entry the same clock (`jumpable`). A row
+  // is visited unless it would be left out as clean (or its EvalMode is 1, to be set to 2); an
+  // entry unless it may be left out whole, and always where its level does not follow the one
+  // before or holes precede it.
+  bool jumpable = false;
+  bool uniformActive = false;  // every kept entry holds the same Active (set by the tick)
+  std::vector<std::int32_t> objectRow;
+  std::vector<std::uint64_t> rowVisit;
+  std::vector<std::uint64_t> entryVisit;
+  std::vector<std::uint8_t> entryAlways;
+};
+
+inline void setVisitBit(std::vector<std::uint64_t>& bits, std::int32_t i, bool on) {
+  const auto word = static_cast<std::size_t>(i) >> 6;
+  const std::uint64_t mask = std::uint64_t{1} << (static_cast<unsigned>(i) & 63u);
+  if (on) {
+    bits[word] |= mask;
+  } else {
+    bits[word] &= ~mask;
+  }
+}
+// The first set bit in from..to, or to + 1.
+std::int32_t nextVisitBit(const std::vector<std::uint64_t>& bits, std::int32_t from,
+                          std::int32_t to);
+
+inline TickSchedule globTickSchedule;
+
+// Start and end of a run: Simulacija_Running calls them around its ticks.
+void TickSchedule_BeginRun();
+void TickSchedule_EndRun();
+// Builds the reader lists and level marks from the preparation's tables and marks everything
+// dirty.
+void TickSchedule_Build();
+
+// Whether objects and signals may be left out in this tick.
+inline bool TickSchedule_Skipping() { return globTickSchedule.inRun && !globTickSchedule.fresh; }
+
+// The value of signal `s` has changed: its readers become dirty.
+inline void TickSchedule_SignalChanged(std::int32_t s) {
+  TickSchedule& t = globTickSchedule;
+  if (s <= 0 || s > t.signalCount) return;
+  t.busChanges += t.busSignal[static_cast<std::size_t>(s)];
+  const auto from = static_cast<std::size_t>(t.readerFrom[static_cast<std::size_t>(s)]);
+  const auto to = static_cast<std::size_t>(t.readerFrom[static_cast<std::size_t>(s) + 1]);
+  for (std::size_t i = from; i < to; ++i) {
+    const auto o = static_cast<std::size_t>(t.readers[i]);
+    t.dirty[o] = 1;
+    const std::int32_t e = t.objectEntry[o];
+    t.entryDirty[static_cast<std::size_t>(e)] = 1;
+    if (t.jumpable) {
+      setVisitBit(t.entryVisit, e, true);
+      setVisitBit(t.rowVisit, t.objectRow[o], true);
+    }
+  }
+}
+
+// Object `o` has been evaluated: its plain output signals are to be propagated again.
+inline void TickSchedule_OutputsPending(std::int32_t o) {
+  TickSchedule& t = globTickSchedule;
+  const auto from = static_cast<std::size_t>(t.outRowFrom[static_cast<std::size_t>(o)]);
+  const auto to = static_cast<std::size_t>(t.outRowFrom[static_cast<std::size_t>(o) + 1]);
+  for (std::size_t i = from; i < to; ++i) setVisitBit(t.signalVisit, t.outRows[i], true);
+}
+
+// Recomputes whether Ts_ModuleObject row `r` must be visited (after its object's marks changed).
+void TickSchedule_RowMarksChanged(std::int32_t r);
+// Whether the tick may pass over the rows and entries whose visit bits are clear.
+bool TickSchedule_Jumping();
+
+// Whether Ts_NTV entry `e` may be left out whole in this tick: none of its objects would change
+// and its level's propagation would copy nothing new.
+bool TickSchedule_EntryUnchanged(std::int32_t e);
+// After the tick has run entry `e`'s rows: whether one of its objects is still dirty.
+void TickSchedule_EntryRun(std::int32_t e);
+
+// Start state (tests and New Project).
+void resetTickSchedule();  // keeps `enabled`
+
+}  // namespace kel

@@ -1,0 +1,436 @@
+// Golden traces of the clock tick: designs built through the object insertion (the end-to-end
+// counter, BUS and memory; the benchmark circuits in small sizes; two clock domains; seeded random
+// designs with gates of every kind, flip-flops, counters, registers, tri-state drivers on buses,
+// clones, part-clones, X and Z inputs) are prepared and run in passes of varying length, then
+// reset to time 0 and run again. After every pass the trace notes every signal's and object's
+// state texts that changed, and at the end the rows of the signal-graph ring. The traces in
+// tests/data/golden/ were recorded from the engine and are compared line by line, so any change
+// of a value the editor, the save, the properties or the triggers see shows up here with its tick.
+//
+// The same designs and many more random ones (some crowded with tri-state drivers) also run with
+// the change-driven tick switched off and on, and both traces must be equal.
+//
+// KEL_WRITE_GOLDEN=1 in the environment writes the traces, from the full tick, instead of
+// comparing (after a change whose new values have been checked otherwise).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "simulation/memory_content.h"
+#include "simulation/state_transfer.h"
+#include "simulation/tick_schedule.h"
+#include "tests/simulation/tick_fixture.h"
+
+namespace kel::testing {
+namespace {
+
+using circuit::connect;
+using circuit::drive;
+using circuit::freeSignal;
+using circuit::place;
+
+// ---- designs --------------------------------------------------------------------------------
+
+// The end-to-end design: a counter of T flip-flops, a BUS with two tri-state drivers and a reader,
+// a memory addressed by a counting register.
+void counterBusMemory() {
+  const std::int32_t ff0 = place("TFF");
+  const std::int32_t ff1 = place("TFF");
+  const std::int32_t ff2 = place("TFF");
+  const std::int32_t carry = place("AND2/1");
+  const std::int32_t q0 = drive(ff0, 2, 0, "q0");
+  const std::int32_t q1 = drive(ff1, 2, 0, "q1");
+  const std::int32_t q2 = drive(ff2, 2, 0, "q2");
+  connect(ff1, 1, q0);
+  connect(carry, 1, q0);
+  connect(carry, 2, q1);
+  connect(ff2, 1, drive(carry, 3));
+  const std::int32_t bus = freeSignal("Z", 1, true, "BUS");
+  const std::int32_t triA = place("Sp-TriState");
+  const std::int32_t triB = place("Sp-TriState");
+  const std::int32_t notQ1 = place("NOT");
+  connect(notQ1, 1, q1);
+  connect(triA, 1, q0);
+  connect(triA, 2, q1);
+  connect(triB, 1, q2);
+  connect(triB, 2, drive(notQ1, 2));
+  drive(triA, 3, bus, "A");
+  drive(triB, 3, bus, "B");
+  const std::int32_t reader = place("NOT");
+  connect(reader, 1, bus);
+  drive(reader, 2, 0, "notBus");
+  const std::int32_t counter = place("COUNTERinc", 0, "100");
+  const std::int32_t memory = place("Sp-Memory", 0, "0010000");
+  connect(memory, 5, drive(counter, 3, 0, "ADR"));
+  drive(memory, 7, 0, "DATA");
+  Taster_SET_globSpMemoryIDX(memory);
+  for (std::int32_t a = 0; a < 64; ++a) {
+    for (const char* state : {kStateCurrent, kStateInitial})
+      SpMemoryWrite(fn_Math_DecToHex4_OnlyForMemory(a),
+                    fn_Math_DecToHex4_OnlyForMemory(0x1000 + 37 * a), state);
+  }
+}
+
+// Adds module 2 with its own screen and a clock of `period` and makes it the placement target.
+void secondClockModule(std::int16_t period) {
+  T_Clock_Insert(period, "Second Clock", 1);
+  const auto clock = static_cast<std::int16_t>(T_Clock_LastIDX);
+  T_Module_Insert("Sub", 1, clock, 0, 0, "", 0, 100, "");
+  const auto module = static_cast<std::int16_t>(T_Module_LastIDX);
+  T_Screen_Insert("Sub Form", 1, module, 2, 0, 0, 0, 0);
+  Module_ID_show = module;
+  Screen_ID_show = static_cast<std::int16_t>(T_Screen_LastIDX);
+}
+
+void placeInMainModule() {
+  Module_ID_show = 1;
+  Screen_ID_show = 1;
+}
+
+// Two clock domains (periods 2 and 3) with inter-clock readers both ways.
+void twoClocks() {
+  T_Clock[1].Clock = 2;
+  const std::vector<std::int32_t> q = circuit::buildTFlipFlopCounter(3, false);
+  secondClockModule(3);
+  const std::int32_t reader = place("NOT");
+  connect(reader, 1, q[1]);
+  const std::int32_t slow = place("TFF");
+  connect(slow, 1, drive(reader, 2));
+  const std::int32_t slowQ = drive(slow, 2, 0, "slowQ");
+  placeInMainModule();
+  const std::int32_t mix = place("ExOR2/1");
+  connect(mix, 1, slowQ);
+  connect(mix, 2, q[2]);
+  drive(mix, 3, 0, "mix");
+}
+
+// A signal cloning bits `from`..`to` of `master`.
+std::int32_t cloneOf(std::int32_t master, std::uint8_t from, std::uint8_t to) {
+  const auto width = static_cast<std::int16_t>((from > to ? from - to : to - from) + 1);
+  T_Signal_Insert("C", "C", "", width, "X", -1, -1, 0, 0, 0, 0, "", master, from, to, "", "", "", 0,
+                  0, 0, -1, "");
+  return T_Signal_LastIDX;
+}
+
+// A part-clone of the given (source, from, to) parts, the first part most significant.
+std::int32_t partCloneOfParts(const std::vector<std::array<std::int32_t, 3>>& parts) {
+  std::string ids;
+  std::string lines;
+  std::int32_t width = 0;
+  for (const auto& [source, from, to] : parts) {
+    ids += (ids.empty() ? "" : ",") + std::to_string(source);
+    lines += (lines.empty() ? "" : ",") + std::to_string(from) + "," + std::to_string(to);
+    width += std::abs(from - to) + 1;
+  }
+  T_Signal_Insert("P", "P", "", static_cast<std::int16_t>(width), "X", -1, -1, 0, 0, 0, 0, "", 0, 0,
+                  0, ids, lines, "", 0, 0, 0, -1, "");
+  return T_Signal_LastIDX;
+}
+
+// A random design from `seed`: objects of the combinational and sequential types and tri-state
+// drivers, inputs linked mostly to earlier signals of their width (sequential objects also to
+// later ones), some open, some to ports holding 0, 1, a number, "X" or "Z"; buses of 1 and 16
+// bits; clones and part-clones among the signals; a counter to keep it moving; odd seeds add a
+// second clock domain.
+// `busHeavy` makes tri-state drivers common and adds buses of 4 and 8 bits.
+void randomDesign(std::uint32_t seed, bool busHeavy = false) {
+  std::mt19937 rng(seed);
+  const auto pick = [&rng](std::uint32_t n) { return static_cast<std::int32_t>(rng() % n); };
+  std::vector<std::int16_t> types{5};
+  if (busHeavy) types.insert(types.end(), 12, 5);
+  for (std::int16_t t = 106; t <= 158; ++t) types.push_back(t);
+  for (std::int16_t t = 2108; t <= 2116; ++t) types.push_back(t);
+  std::vector<std::vector<std::int32_t>> byWidth(33);
+  const auto add = [&byWidth](std::int32_t s) {
+    const std::int16_t width = T_Signal[s].Bitova;
+    if (width >= 1 && width <= 32) byWidth[static_cast<std::size_t>(width)].push_back(s);
+  };
+  const auto portValue = [&pick](std::int16_t width) -> std::string {
+    switch (pick(10)) {
+      case 0:
+        return "X";
+      case 1:
+        return "Z";
+      case 2:
+        return std::string((width + 3) / 4, '0');
+      default: {
+        std::string v;
+        numberToHex(static_cast<std::uint32_t>(pick(0x7FFFFFFF)), width, v);
+        return v;
+      }
+    }
+  };
+  // A counter keeps the design moving: its bits, and the 4-bit word of them.
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, pick(2) == 0);
+  for (const std::int32_t q : count) add(q);
+  add(partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}}));
+  std::vector<std::int32_t> buses;
+  for (const std::int16_t w :
+       busHeavy ? std::vector<std::int16_t>{1, 4, 8, 16} : std::vector<std::int16_t>{1, 16}) {
+    buses.push_back(freeSignal("Z", w, true, "BUS" + std::to_string(w)));
+    add(buses.back());
+  }
+  const bool twoDomains = seed % 2 == 1;
+  if (twoDomains) {
+    secondClockModule(static_cast<std::int16_t>(2 + pick(2)));
+    placeInMainModule();
+  }
+  struct Pending {
+    std::int32_t object;
+    std::int16_t connector;
+    std::int16_t width;
+  };
+  std::vector<Pending> late;
+  const std::int32_t objects = 30 + pick(20);
+  for (std::int32_t n = 0; n < objects; ++n) {
+    const std::int16_t type = types[static_cast<std::size_t>(pick(types.size()))];
+    const TypeObjRecord& declared = T_TypeObj[type];
+    const std::int16_t connectors = declared.nIn + declared.nOut;
+    bool expandable = false;
+    for (std::int32_t k = 0; k < connectors; ++k)
+      expandable = expandable || T_Connexion[declared.ID_T_Connexion_od + k].Tip == 1;
+    const std::int16_t expand =
+        expandable && pick(3) == 0 ? static_cast<std::int16_t>(1 + pick(16)) : 0;
+    std::string circles;
+    for (std::int32_t k = 0; k < connectors; ++k) circles += pick(6) == 0 ? '1' : '0';
+    if (twoDomains && pick(3) == 0) {
+      Module_ID_show = 2;
+      Screen_ID_show = 2;
+    }
+    const std::int32_t o = place(declared.Naziv, expand, circles);
+    const bool sequential = declared.Klasa == "S";
+    for (std::int16_t k = 1; k <= declared.nIn; ++k) {
+      const std::int16_t width = circuit::connectorWidth(o, k);
+      const std::vector<std::int32_t>& same = byWidth[width];
+      const std::int32_t r = pick(10);
+      if (r == 0) continue;  // open
+      if (r == 1 || same.empty()) {
+        connect(o, k, freeSignal(portValue(width), width));
+      } else if (sequential && r >= 8) {
+        late.push_back({o, k, width});
+      } else {
+        connect(o, k, same[static_cast<std::size_t>(pick(same.size()))]);
+      }
+    }
+    for (std::int16_t k = declared.nIn + 1; k <= connectors; ++k) {
+      const std::int16_t width = circuit::connectorWidth(o, k);
+      std::int32_t bus = 0;
+      if (type == 5 && pick(3) != 0) {
+        for (const std::int32_t b : buses)
+          if (T_Signal[b].Bitova == width) bus = b;
+      }
+      const std::int32_t s = drive(o, k, bus, "s" + std::to_string(o) + "_" + std::to_string(k));
+      if (bus == 0) add(s);
+    }
+    placeInMainModule();
+    if (pick(5) == 0) {
+      // A clone of part of a wider signal, or a part-clone joining two signals' bits.
+      std::vector<std::int32_t> wide;
+      for (std::int32_t w = 2; w <= 32; ++w)
+        for (const std::int32_t s : byWidth[w])
+          if (T_Signal[s].locCloneSig == 0 && T_Signal[s].PartCloneIDs_T_Sig.empty())
+            wide.push_back(s);
+      if (!wide.empty() && pick(2) == 0) {
+        const std::int32_t master = wide[static_cast<std::size_t>(pick(wide.size()))];
+        const std::int32_t w = T_Signal[master].Bitova;
+        const auto a = static_cast<std::uint8_t>(1 + pick(static_cast<std::uint32_t>(w)));
+        const auto b = static_cast<std::uint8_t>(1 + pick(static_cast<std::uint32_t>(w)));
+        add(cloneOf(master, a, b));
+      } else if (!byWidth[1].empty()) {
+        std::vector<std::array<std::int32_t, 3>> parts;
+        for (std::int32_t p = 0; p < 2 + pick(3); ++p) {
+          if (!wide.empty() && pick(3) == 0) {
+            const std::int32_t s = wide[static_cast<std::size_t>(pick(wide.size()))];
+            const std::int32_t w = T_Signal[s].Bitova;
+            parts.push_back({s, 1 + pick(static_cast<std::uint32_t>(w)), 1});
+          } else {
+            parts.push_back({byWidth[1][static_cast<std::size_t>(pick(byWidth[1].size()))], 1, 1});
+          }
+        }
+        add(partCloneOfParts(parts));
+      }
+    }
+  }
+  for (const Pending& p : late) {
+    const std::vector<std::int32_t>& same = byWidth[p.width];
+    if (!same.empty())
+      connect(p.object, p.connector, same[static_cast<std::size_t>(pick(same.size()))]);
+  }
+}
+
+// ---- the trace ------------------------------------------------------------------------------
+
+struct Design {
+  std::string name;
+  std::function<void()> build;
+  std::int32_t clocks;
+};
+
+void PrintTo(const Design& design, std::ostream* os) { *os << design.name; }
+
+// The state texts of every signal and object, one line each.
+std::vector<std::string> stateLines() {
+  std::vector<std::string> lines;
+  for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+    if (T_Signal[s].VEntry == 0) continue;
+    lines.push_back("S" + std::to_string(s) + " " + T_Signal[s].Stanje);
+  }
+  for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
+    const ObjectRecord& object = T_Object[o];
+    if (object.VEntry == 0) continue;
+    lines.push_back("O" + std::to_string(o) + " " + object.Stanje_In + " | " + object.Stanje_Out +
+                    " | " + object.Stanje_Out_ps);
+  }
+  return lines;
+}
+
+// Runs the design and writes its trace: the full state after the preparation, then after every
+// pass the lines that changed, then the ring.
+std::string traceOf(const Design& design) {
+  circuit::startProject();
+  design.build();
+  T_SigGraph_Sig_cur = 0;
+  for (std::int32_t s = 1; s <= T_Signal_cur && T_SigGraph_Sig_cur < 24; ++s)
+    T_SigGraph_SigIDX[++T_SigGraph_Sig_cur] = s;
+  std::ostringstream out;
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  out << "prepared " << globSimulPrepFailed << " objects " << T_Object_cur << " signals "
+      << T_Signal_cur << "\n";
+  std::vector<std::string> last = stateLines();
+  for (const std::string& l : last) out << l << "\n";
+  const auto note = [&out, &last](const std::string& heading) {
+    out << heading << " time " << SysClock_NumOfClk << "\n";
+    const std::vector<std::string> now = stateLines();
+    for (std::size_t i = 0; i < now.size(); ++i)
+      if (i >= last.size() || now[i] != last[i]) out << now[i] << "\n";
+    last = now;
+  };
+  static constexpr std::int32_t kPasses[] = {1, 3, 1, 5, 2, 1, 7};
+  const auto run = [&](std::int32_t clocks) {
+    for (std::int32_t done = 0, p = 0; done < clocks; ++p) {
+      const std::int32_t n = std::min(kPasses[p % 7], clocks - done);
+      globRunMode = "MultiClock";
+      Simulacija_Running("FullSimulation", n, 0);
+      done += n;
+      note("pass " + std::to_string(n));
+    }
+  };
+  run(design.clocks);
+  Simulacija_TransferStanja("SetPocStanje", 0);
+  Simulacija_Running("CombinationalOnly", 1, -1);
+  Taster_SignalGraph_Clear("INIT_SG", "T=0");
+  note("reset");
+  run(design.clocks / 2);
+  out << "ring rows " << globSigGraphWriteRow << "\n";
+  for (std::int32_t r = 1; r <= globSigGraphWriteRow; ++r) {
+    out << "R" << Ts_SigGraph[r].Tclk;
+    for (std::int32_t c = 1; c <= T_SigGraph_Sig_cur; ++c) out << " " << Ts_SigGraph[r].SigValue[c];
+    out << "\n";
+  }
+  return out.str();
+}
+
+std::vector<Design> designs() {
+  std::vector<Design> list = {
+      {"counter_bus_memory", counterBusMemory, 40},
+      {"tflipflop_ripple_16", [] { circuit::buildTFlipFlopCounter(16, false); }, 40},
+      {"tflipflop_prefix_16", [] { circuit::buildTFlipFlopCounter(16, true); }, 40},
+      {"accumulators_8", [] { circuit::buildAccumulators(8, true); }, 30},
+      {"tristate_bus_8", [] { circuit::buildTriStateBus(8); }, 30},
+      {"two_clocks", twoClocks, 30},
+  };
+  for (std::uint32_t seed = 1; seed <= 12; ++seed)
+    list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 30});
+  return list;
+}
+
+// Compares two traces line by line, naming the first differing line and the pass it belongs to.
+void expectSameTrace(const std::string& expected, const std::string& actual,
+                     const std::string& name) {
+  std::istringstream want(expected);
+  std::istringstream got(actual);
+  std::string w;
+  std::string g;
+  std::string heading;
+  for (std::int32_t line = 1;; ++line) {
+    const bool moreWant = static_cast<bool>(std::getline(want, w));
+    const bool moreGot = static_cast<bool>(std::getline(got, g));
+    if (!moreWant && !moreGot) break;
+    ASSERT_EQ(moreWant ? w : "<end>", moreGot ? g : "<end>")
+        << name << " line " << line << " after \"" << heading << "\"";
+    if (w.rfind("pass", 0) == 0 || w.rfind("reset", 0) == 0) heading = w;
+  }
+}
+
+class GoldenTraceTest : public TickTest, public ::testing::WithParamInterface<Design> {};
+
+TEST_P(GoldenTraceTest, TickValuesMatchTheRecordedTrace) {
+  const Design& design = GetParam();
+  const std::string path = std::string(KEL_TEST_DATA_DIR) + "/golden/" + design.name + ".trace";
+  if (const char* write = std::getenv("KEL_WRITE_GOLDEN"); write != nullptr && write[0] == '1') {
+    // Recorded by the full tick, which evaluates and propagates everything.
+    globTickSchedule.enabled = false;
+    const std::string reference = traceOf(design);
+    globTickSchedule.enabled = true;
+    ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+    std::ofstream(path, std::ios::binary) << reference;
+    return;
+  }
+  const std::string trace = traceOf(design);
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  std::ifstream file(path, std::ios::binary);
+  ASSERT_TRUE(file) << "missing " << path;
+  std::stringstream expected;
+  expected << file.rdbuf();
+  expectSameTrace(expected.str(), trace, design.name);
+}
+
+// The change-driven tick against the tick that evaluates and propagates everything, on the
+// designs above and on many more random ones.
+class ChangeDrivenTickTest : public TickTest, public ::testing::WithParamInterface<Design> {
+ protected:
+  void TearDown() override {
+    globTickSchedule.enabled = true;
+    TickTest::TearDown();
+  }
+};
+
+TEST_P(ChangeDrivenTickTest, LeavesEveryTextAsTheFullTickWrites) {
+  const Design& design = GetParam();
+  globTickSchedule.enabled = false;
+  const std::string reference = traceOf(design);
+  globTickSchedule.enabled = true;
+  const std::string scheduled = traceOf(design);
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  expectSameTrace(reference, scheduled, design.name);
+}
+
+std::vector<Design> differentialDesigns() {
+  std::vector<Design> list = designs();
+  for (std::uint32_t seed = 100; seed < 250; ++seed)
+    list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
+  for (std::uint32_t seed = 300; seed < 360; ++seed)
+    list.push_back({"buses_" + std::to_string(seed), [seed] { randomDesign(seed, true); }, 24});
+  return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, GoldenTraceTest, ::testing::ValuesIn(designs()),
+                         [](const ::testing::TestParamInfo<Design>& info) {
+                           return info.param.name;
+                         });
+INSTANTIATE_TEST_SUITE_P(Designs, ChangeDrivenTickTest, ::testing::ValuesIn(differentialDesigns()),
+                         [](const ::testing::TestParamInfo<Design>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
+}  // namespace kel::testing
