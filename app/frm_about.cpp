@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "commands/command_links.h"
 #include "app/frm_mdi.h"
 #include "app/startup.h"
 #include "app/startup_values.h"
+#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"

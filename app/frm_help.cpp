@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "commands/command_links.h"
 #include "app/startup.h"
 #include "app/startup_values.h"
 #include "app/ui_state.h"
+#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/messages.h"
@@ -23,7 +23,6 @@ namespace {
 constexpr char kDefaultPage[] = "Kelvatra.html";
 constexpr int kKeyF1 = 112;
 constexpr platform::Twips kSmallest = 1000;  // below this the browser keeps its size
-
 
 // The file of that name in the folder, its letter case not counted; the name as given when no
 // file matches.

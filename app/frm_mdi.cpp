@@ -4,23 +4,22 @@
 // still to come).
 #include "app/frm_mdi.h"
 
-#include "commands/command_table.h"
-
 #include "app/closing.h"
-#include "commands/command_links.h"
 #include "app/frm_about.h"
 #include "app/frm_help.h"
 #include "app/option_toggles.h"
 #include "app/save_question.h"
 #include "app/startup_values.h"
 #include "app/ui_state.h"
+#include "commands/command_links.h"
+#include "commands/command_table.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
-#include "core/window_services.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
+#include "core/window_services.h"
 #include "design/line_delete.h"
 #include "design/signal_delete.h"
 #include "editor/frm_ge.h"
@@ -46,7 +45,6 @@ void guarded(const char* procedure, F&& body) {
     MsgCriticalCaught(procedure, "[1]", "END");
   }
 }
-
 
 }  // namespace
 
@@ -190,9 +188,7 @@ void FrmMDI::fillWindowServices() {
   MainWindowSlice& main = services.mainWindow;
   main.caption = [this] { return caption(); };
   main.showOptions = [this] { showOptionMarks(); };
-  main.runCommand = [this](const std::string& id, std::int16_t index) {
-    runOwnCommand(id, index);
-  };
+  main.runCommand = [this](const std::string& id, std::int16_t index) { runOwnCommand(id, index); };
   main.prepareEditorMenus = [this](std::int16_t style) {
     for (MenuItem* popup : {&mnu_PM_Canvas, &mnu_PM_Object, &mnu_PM_Signal, &mnu_PM_Special}) {
       popup->setVisible(false);
@@ -394,8 +390,7 @@ void FrmMDI::mnu_Edit_Undo_Click() {
     NewSignal_Main_CancelNewSignal(-1);
     globUndoKind = 0;
     const std::string caption = mnu_Edit_Undo.caption();
-    const bool groupShown =
-        GroupSelectionVisible();
+    const bool groupShown = GroupSelectionVisible();
     if (caption == "Undo Alignment") {
       Taster_mnu_PM_Special_Alignment("Undo");
     } else if (caption == "Undo Signal") {
@@ -476,18 +471,22 @@ void FrmMDI::mnu_Project_DelSigConfirm_Click() {
 }
 
 void FrmMDI::mnu_Project_LSN_Create_Click() {
-  guarded("mnu_Project_LSN_Create_Click[frmMDI]",
-          [] { Taster_OptionToggle(kel::mnu_Project_LSN_Create, commandCaption("mnu_Project_LSN_Create")); });
+  guarded("mnu_Project_LSN_Create_Click[frmMDI]", [] {
+    Taster_OptionToggle(kel::mnu_Project_LSN_Create, commandCaption("mnu_Project_LSN_Create"));
+  });
 }
 
 void FrmMDI::mnu_Project_LSScreate_Click() {
-  guarded("mnu_Project_LSScreate_Click[frmMDI]",
-          [] { Taster_OptionToggle(kel::mnu_Project_LSScreate, commandCaption("mnu_Project_LSScreate")); });
+  guarded("mnu_Project_LSScreate_Click[frmMDI]", [] {
+    Taster_OptionToggle(kel::mnu_Project_LSScreate, commandCaption("mnu_Project_LSScreate"));
+  });
 }
 
 void FrmMDI::mnu_Project_LSN_WithOdjName_Click() {
-  guarded("mnu_Project_LSN_WithOdjName_Click[frmMDI]",
-          [] { Taster_OptionToggle(kel::mnu_Project_LSN_WithOdjName, commandCaption("mnu_Project_LSN_WithOdjName")); });
+  guarded("mnu_Project_LSN_WithOdjName_Click[frmMDI]", [] {
+    Taster_OptionToggle(kel::mnu_Project_LSN_WithOdjName,
+                        commandCaption("mnu_Project_LSN_WithOdjName"));
+  });
 }
 
 void FrmMDI::mnu_Project_LSSwithNbits_Click() {

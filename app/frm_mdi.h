@@ -6,11 +6,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <vector>
-#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/control_array.h"
 #include "platform/controls.h"

@@ -1,15 +1,14 @@
 // The option toggles and the defragmentation command of app/option_toggles.h.
 #include "app/option_toggles.h"
 
-#include "commands/command_table.h"
-
-#include "commands/command_links.h"
 #include "app/startup_values.h"
 #include "app/ui_state.h"
+#include "commands/command_links.h"
+#include "commands/command_table.h"
 #include "core/compaction.h"
-#include "design/defragment.h"
 #include "core/errors.h"
 #include "core/messages.h"
+#include "design/defragment.h"
 #include "simulation/run_control.h"
 
 namespace kel {
@@ -46,17 +45,20 @@ void Taster_mnu_Project_AutoConnWidowSig_SwitchOnOff() {
 }
 void Taster_mnu_Simulation_Refresh_SwitchOnOff(int item) {
   if (item < 0 || item > 1) return;
-  Taster_OptionToggle(mnu_Simulation_Refresh[item], commandCaption("mnu_Simulation_Refresh", static_cast<std::int16_t>(item)));
+  Taster_OptionToggle(mnu_Simulation_Refresh[item],
+                      commandCaption("mnu_Simulation_Refresh", static_cast<std::int16_t>(item)));
 }
 void Taster_mnu_Simulation_SG_SwitchOnOff(int item) {
   if (item < 0 || item > 1) return;
-  Taster_OptionToggle(mnu_Simulation_SG[item], commandCaption("mnu_Simulation_SG", static_cast<std::int16_t>(item)));
+  Taster_OptionToggle(mnu_Simulation_SG[item],
+                      commandCaption("mnu_Simulation_SG", static_cast<std::int16_t>(item)));
 }
 
 void Taster_mnu_Simulation_ReConfigOnOff() {
   std::string step = "[1]";
   try {
-    Taster_OptionToggle(mnu_Simulation_ReConfigOnOff, commandCaption("mnu_Simulation_ReConfigOnOff"));
+    Taster_OptionToggle(mnu_Simulation_ReConfigOnOff,
+                        commandCaption("mnu_Simulation_ReConfigOnOff"));
     step = "[2]";
     if (mnu_Simulation_ReConfigOnOff.checked()) {
       Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");

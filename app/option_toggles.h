@@ -35,5 +35,4 @@ void Taster_SwitchOnOff_Ruler();
 // Compacts every table: Defragmentation and the work-table compactions after it.
 void Taster_mnu_Project_DataDefrag();
 
-
 }  // namespace kel

@@ -8,25 +8,24 @@
 #include <algorithm>
 #include <cctype>
 
-#include "commands/command_links.h"
-#include "commands/state_reset.h"
 #include "app/frm_about.h"
 #include "app/frm_help.h"
 #include "app/frm_mdi.h"
 #include "app/save_question.h"
 #include "app/startup_values.h"
 #include "app/ui_state.h"
+#include "commands/command_links.h"
+#include "commands/state_reset.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
-#include "core/window_services.h"
 #include "core/numbers.h"
 #include "core/records.h"
 #include "core/tables_library.h"
-#include "platform/rounding.h"
 #include "core/tables_work.h"
 #include "core/textlines.h"
+#include "core/window_services.h"
 #include "design/library.h"
 #include "design/line_geometry.h"
 #include "editor/frm_ge.h"
@@ -36,6 +35,7 @@
 #include "files/submodule_symbol.h"
 #include "platform/form.h"
 #include "platform/process.h"
+#include "platform/rounding.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
 #include "simulation/clock_tick.h"
@@ -61,7 +61,6 @@ constexpr std::int32_t kClocksPerPageFallback = 2000;
 
 // The simulation toolbar's buttons that no state of the program enables.
 constexpr int kNeverEnabledSimulButtons[] = {3, 4, 7, 15};
-
 
 std::string trimBlanks(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');

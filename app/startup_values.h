@@ -32,9 +32,9 @@ inline constexpr char kProductWord[] = "Kelvatra";
 // ---------------------------------------------------------------------------------------------
 // Command-line switches.
 
-inline std::int16_t globSwitch_HlpFile = 0;     // "-HlpFile" names the help page
-inline std::int16_t globSwitch_Help = 0;        // the switch list is written at start-up
-inline std::string globHlpFileName;             // the page after "-HlpFile", upper case
+inline std::int16_t globSwitch_HlpFile = 0;  // "-HlpFile" names the help page
+inline std::int16_t globSwitch_Help = 0;     // the switch list is written at start-up
+inline std::string globHlpFileName;          // the page after "-HlpFile", upper case
 
 // ---------------------------------------------------------------------------------------------
 // Closing (Part of the main window's close command and File > Exit).

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "commands/command_links.h"
 #include "app/frm_mdi.h"
+#include "commands/command_links.h"
 #include "core/errors.h"
 #include "editor/frm_ge.h"
 #include "platform/services.h"

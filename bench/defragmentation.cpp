@@ -1,8 +1,6 @@
 // Cost of Defragmentation on a large design: 20 000 objects (with 60 000 connector links and
 // their placements), 40 000 signals and 60 000 lines across 50 modules, built through the table
 // primitives, with a third of the objects, placements, signals and lines freed before each run.
-#include "design/defragment.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -16,6 +14,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "design/defragment.h"
 
 namespace {
 

@@ -5,14 +5,15 @@
 // app/startup_values.h); this file only reads and sets those values and calls nothing there.
 #include "commands/file_commands.h"
 
-#include "commands/command_links.h"
-
 #include <utility>
 
+#include "commands/command_links.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/textlines.h"
+#include "core/window_services.h"
+#include "editor/frm_ge.h"
 #include "files/project_reader.h"
 #include "files/project_state.h"
 #include "files/project_writer.h"
@@ -20,8 +21,6 @@
 #include "simulation/clock_tick.h"
 #include "simulation/evaluation.h"
 #include "simulation/run_control.h"
-#include "core/window_services.h"
-#include "editor/frm_ge.h"
 
 namespace kel {
 namespace {
@@ -54,9 +53,9 @@ constexpr char kRegionalQuestionTail[] = " operation?";
 // "Operation " op " of Project is canceled." / "... is completed."
 constexpr BilingualText kMsgOperation = {"Operation ", "Operacija "};
 constexpr BilingualText kMsgOfProjectCanceled = {" of Project is canceled.",
-                                           " nad projektom je otkazana."};
+                                                 " nad projektom je otkazana."};
 constexpr BilingualText kMsgOfProjectCompleted = {" of Project is completed.",
-                                            " nad projektom je zavrsena."};
+                                                  " nad projektom je zavrsena."};
 constexpr BilingualText kMsgSaveFailedBox = {
     "There are some problems with Save/SaveAs function.\r\n"
     "Do review Messages or Misc Log box for details.",
@@ -65,7 +64,7 @@ constexpr BilingualText kMsgSaveFailure = {
     "There are some problems with Saving Project. Operation is canceled.",
     "Postoje problemi sa snimanjem projekta. Operacija je otkazana."};
 constexpr BilingualText kMsgOpenCompleted = {"Operation 'Open' of Project is completed.",
-                                       "Operacija 'Open' nad projektom je zavrsena."};
+                                             "Operacija 'Open' nad projektom je zavrsena."};
 constexpr BilingualText kMsgOpenFailure = {
     "There are some problems with Opening Project. Current Project is CORRUPTED.",
     "Postoje problemi sa otvaranjem projekta. Tekuci projekat je OSTECEN."};
@@ -80,7 +79,6 @@ OwnDialog& ownDialog() {
   static OwnDialog* dialog = new OwnDialog();
   return *dialog;
 }
-
 
 void info(const BilingualText& message, const std::string& code) {
   GMsgBoxText(message.english, message.serbian, kMsgInformation, "Misc", -1, code);

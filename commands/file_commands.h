@@ -13,7 +13,6 @@
 
 namespace kel {
 
-
 // The file dialog the commands use: the editor window's CDialog (its file name stays from one
 // use to the next), or a dialog of the commands' own while the editor window is not loaded.
 platform::CommonDialog& projectFileDialog();

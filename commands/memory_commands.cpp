@@ -12,17 +12,16 @@
 #include "core/numbers.h"
 #include "core/tables_design.h"
 #include "core/textlines.h"
+#include "core/window_services.h"
+#include "editor/frm_ge.h"
+#include "files/memory_file.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "simulation/memory_content.h"
-#include "files/memory_file.h"
 #include "simulation/run_control.h"
-#include "core/window_services.h"
-#include "editor/frm_ge.h"
 
 namespace kel {
 namespace {
-
 
 constexpr char kCrLf[] = "\r\n";
 constexpr int kMemoryFilterIndex = 3;
@@ -40,7 +39,7 @@ constexpr BilingualText kMsgRegionalQuestion = {
     "Moguce je da izlazna datoteka ne bude ispravna.\r\n\r\n"
     "Da li ste sigurni da zelite da nastavite snimanje?"};
 constexpr BilingualText kMsgReviewLog = {"Do review Messages or Misc Log box for details.",
-                                   "Pogledajte poruke ili Misc log za detalje."};
+                                         "Pogledajte poruke ili Misc log za detalje."};
 constexpr char kFailureBoxTitle[] = "Kelvatra Export Memory Content";
 
 // What differs between the template and the export command.
@@ -48,7 +47,7 @@ struct SaveCommand {
   const char* procedure;
   const char* code;           // message code prefix
   const char* questionTitle;  // title of the regional-settings question
-  BilingualText canceled;           // the No answer
+  BilingualText canceled;     // the No answer
   BilingualText completed;
   BilingualText problemBox;  // first line of the critical box after a failed write
   BilingualText failure;     // an unexpected failure of the command
@@ -105,12 +104,8 @@ OwnDialog& ownDialog() {
   return *dialog;
 }
 
-void hourglass() {
-  windowServices().pointer.hourglass();
-}
-void normalPointer() {
-  windowServices().pointer.normal();
-}
+void hourglass() { windowServices().pointer.hourglass(); }
+void normalPointer() { windowServices().pointer.normal(); }
 
 void info(const BilingualText& message, const std::string& code) {
   GMsgBoxText(message.english, message.serbian, kMsgInformation, "Misc", -1, code);

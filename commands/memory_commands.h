@@ -20,7 +20,6 @@ inline std::string globFileFilterMemory =
 // The file name the template command proposes.
 inline constexpr char kMemoryTemplateFileName[] = "Kelvatra_MemoryContentFileTemplate.mem";
 
-
 // The file dialog the commands use: the editor window's CDialog, shared with the project file
 // commands, or a dialog of the commands' own while the editor window is not loaded.
 platform::CommonDialog& memoryFileDialog();

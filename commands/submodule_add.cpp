@@ -5,26 +5,26 @@
 #include <algorithm>
 #include <vector>
 
-#include "design/defragment.h"
+#include "commands/memory_commands.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
-#include "platform/rounding.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/textlines.h"
+#include "core/type_codes.h"
+#include "core/window_services.h"
+#include "design/defragment.h"
 #include "design/object_delete.h"
 #include "design/object_insert.h"
-#include "commands/memory_commands.h"
 #include "files/module_import.h"
 #include "files/submodule_symbol.h"
 #include "platform/controls.h"
+#include "platform/rounding.h"
 #include "platform/services.h"
 #include "simulation/run_control.h"
-#include "core/window_services.h"
-#include "core/type_codes.h"
 
 namespace kel {
 namespace {
@@ -59,18 +59,12 @@ constexpr char kMsgFailureSerbian[] =
 
 std::int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
-void hourglass() {
-  windowServices().pointer.hourglass();
-}
-void normalPointer() {
-  windowServices().pointer.normal();
-}
+void hourglass() { windowServices().pointer.hourglass(); }
+void normalPointer() { windowServices().pointer.normal(); }
 void selectFrame(const SymbolControl& picture) {
   windowServices().canvas.selectFrame(picture.Left, picture.Top, picture.Width, picture.Height);
 }
-void selectionFramesToFront() {
-  windowServices().canvas.selectionFramesToFront();
-}
+void selectionFramesToFront() { windowServices().canvas.selectionFramesToFront(); }
 
 std::string proposedName(const std::string& fileName) {
   if (fileName == kNoFileName) return std::string();

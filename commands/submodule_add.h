@@ -34,7 +34,6 @@ inline constexpr std::int16_t kAddModuleAdd = 0;
 inline constexpr std::int16_t kAddModuleReplaceWithConnections = 1;
 inline constexpr std::int16_t kAddModuleReplaceWithoutConnections = 2;
 
-
 // The fill colour of the open-mode mark for an OpenMode (fn_Dialog_SymbolPreview_SymbolDraw):
 // black for 1, red for 2, green (0, 192, 0) otherwise.
 std::int32_t fn_Dialog_SymbolPreview_SymbolDraw(std::int32_t openMode);
@@ -43,7 +42,6 @@ std::int32_t fn_Dialog_SymbolPreview_SymbolDraw(std::int32_t openMode);
 // the constants above). Asks for the file in the editor's file dialog; a cancelled dialog changes
 // nothing. The replace kinds leave the refresh to the replacement.
 void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int16_t kind);
-
 
 // Start state of the values above.
 void resetAddModuleValues();

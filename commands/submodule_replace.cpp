@@ -10,29 +10,29 @@
 #include <utility>
 #include <vector>
 
+#include "commands/submodule_add.h"
 #include "core/comma_list.h"
 #include "core/compaction.h"
-#include "design/defragment.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
-#include "platform/rounding.h"
+#include "core/scratch_fields.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "core/type_codes.h"
+#include "core/window_services.h"
+#include "design/defragment.h"
 #include "design/line_geometry.h"
 #include "design/marks.h"
 #include "design/object_delete.h"
 #include "design/object_insert.h"
 #include "files/connection_transfer.h"
 #include "files/module_import.h"
-#include "commands/submodule_add.h"
 #include "files/submodule_symbol.h"
+#include "platform/rounding.h"
 #include "simulation/bus_links.h"
 #include "simulation/run_control.h"
-#include "core/window_services.h"
-#include "core/type_codes.h"
-#include "core/scratch_fields.h"
 
 namespace kel {
 
@@ -54,7 +54,6 @@ constexpr char kDoneWithEnglish[] = "Module replacing with ALL connections is do
 constexpr char kDoneWithSerbian[] = "Zamena modula sa SVIM vezama je zavrsena.";
 constexpr char kDoneWithoutEnglish[] = "Module replacing without ANY connection is done.";
 constexpr char kDoneWithoutSerbian[] = "Zamena modula bez IJEDNE veze je zavrsena.";
-
 
 // The sub-module object that carries a mark (the first live one), 0 when none does.
 std::int32_t markedObject(std::int32_t mark) {

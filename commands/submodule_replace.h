@@ -19,7 +19,6 @@ inline std::int32_t globPMObjectScrObjIDX = 0;
 inline constexpr std::int16_t kReplaceWithConnections = 1;
 inline constexpr std::int16_t kReplaceWithoutConnections = 2;
 
-
 // The command (mode 1 or 2) on the sub-module of globPMObjectScrObjIDX. The menu handler sets the
 // busy pointer before and redraws the shown screen and sets the normal pointer after it.
 void Taster_mnu_PM_Object_SubModule_ReplaceMod(std::int16_t mode);

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "platform/rounding.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/textlines.h"
+#include "platform/rounding.h"
 
 namespace kel {
 namespace {
@@ -59,7 +59,6 @@ int hexDigitValue(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
-
 
 }  // namespace
 

@@ -10,18 +10,17 @@
 #include "core/comma_list.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
-#include "core/window_services.h"
 #include "core/main_window_values.h"
 #include "core/records.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
+#include "core/window_services.h"
 
 namespace kel {
 
 namespace {
-
 
 // Old-to-new map of one compacted table: entries 1..old count; 0 marks a removed record.
 class IndexMap {
@@ -282,10 +281,12 @@ void Run::signalStage() {
     LineRecord& r = T_Line[i];
     // At a sub-module's connector the end position holds the port's inner signal.
     step = "T_Signal(start.5.2.1)#" + std::to_string(i);
-    if (r.Tip_od == "O" && r.OLV_od > 0 && std::as_const(T_Object)[r.OLV_od].ID_T_TObj == kTypeSubModule)
+    if (r.Tip_od == "O" && r.OLV_od > 0 &&
+        std::as_const(T_Object)[r.OLV_od].ID_T_TObj == kTypeSubModule)
       signal.rewrite(r.OLVpoz_od);
     step = "T_Signal(start.5.2.2)#" + std::to_string(i);
-    if (r.Tip_do == "O" && r.OLV_do > 0 && std::as_const(T_Object)[r.OLV_do].ID_T_TObj == kTypeSubModule)
+    if (r.Tip_do == "O" && r.OLV_do > 0 &&
+        std::as_const(T_Object)[r.OLV_do].ID_T_TObj == kTypeSubModule)
       signal.rewrite(r.OLVpoz_do);
     step = "T_Signal(start.5.2.3)";
     signal.rewrite(r.ID_T_Sig);

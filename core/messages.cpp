@@ -7,8 +7,8 @@
 
 #include "core/errors.h"
 #include "core/main_window_values.h"
-#include "core/window_services.h"
 #include "core/textlines.h"
+#include "core/window_services.h"
 #include "platform/services.h"
 
 namespace kel {
@@ -21,7 +21,6 @@ constexpr char kCrLf[] = "\r\n";
 constexpr char kContinuationIndent[] = "      ";  // six blanks before every later line
 constexpr std::int16_t kHoldCodeMessageAlert = 6;
 constexpr int kMessageAlertMs = 500;
-
 
 // The log a log word selects, with its text box and tab.
 struct LogTarget {
@@ -36,7 +35,6 @@ const LogTarget kLogs[] = {
     {"EDIT", &globLogEdit, &MessagePaneSlice::txtLogEdit, "EditorLog", "Editor Log*"},
     {"MISC", &globLogMisc, &MessagePaneSlice::txtLogMisc, "MiscLog", "Misc Log*"},
 };
-
 
 // The lines of the text split at CR LF, later lines indented; at most maxLines (0: no limit).
 std::vector<std::string> messageLines(const std::string& text, std::size_t maxLines) {
@@ -121,7 +119,6 @@ void showAlert(const std::string& entry, std::int16_t kind) {
 }
 
 }  // namespace
-
 
 void resetMessageService() {
   globLogSimul.clear();

@@ -32,7 +32,6 @@ inline std::string globLogSimul;
 inline std::string globLogEdit;
 inline std::string globLogMisc;
 
-
 // Restores the start state of the message service: empty logs.
 void resetMessageService();
 

@@ -126,13 +126,12 @@ inline std::int16_t T_SigGraph_Clock_cur = 0;
 struct SigGraphRow {
   std::int32_t Tclk = 0;
   CheckedArray<std::string, 25> SigValue;  // columns 1..24
-  std::int16_t Used = 0;                    // set whenever the row is written; read by nothing
+  std::int16_t Used = 0;                   // set whenever the row is written; read by nothing
 };
 // The ring of the last 8000 simulated clocks (rows 1..8000), written by the clock tick.
 inline LazyArray<SigGraphRow, 8001> Ts_SigGraph;
 inline std::int32_t Ts_SigGraph_Pos = 0;      // row last written; 0 when empty
 inline std::int16_t Ts_SigGraph_Wrapped = 0;  // -1 once the ring has wrapped around
-
 
 // Inserts.
 

@@ -75,7 +75,6 @@ void replaceAll(std::string& text, const std::string& piece, const std::string& 
   }
 }
 
-
 }  // namespace
 
 void Parsing_Main(const std::string& equation, std::int16_t functionRow,

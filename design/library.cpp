@@ -7,11 +7,11 @@
 
 #include "core/errors.h"
 #include "core/numbers.h"
-#include "platform/rounding.h"
 #include "core/tables_library.h"
 #include "core/tables_work.h"
 #include "design/equation_compiler.h"
 #include "design/library_declarations.h"
+#include "platform/rounding.h"
 
 namespace kel {
 

@@ -13,16 +13,16 @@
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/records.h"
+#include "core/scratch_fields.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "core/type_codes.h"
 #include "core/window_services.h"
+#include "design/defragment.h"
 #include "design/signal_delete.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
-#include "design/defragment.h"
-#include "core/type_codes.h"
-#include "core/scratch_fields.h"
 
 namespace kel {
 namespace {

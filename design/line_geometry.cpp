@@ -2,11 +2,11 @@
 #include "design/line_geometry.h"
 
 #include "core/compaction.h"
-#include "core/window_services.h"
 #include "core/errors.h"
-#include "platform/rounding.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "core/window_services.h"
+#include "platform/rounding.h"
 
 namespace kel {
 

@@ -15,10 +15,10 @@
 namespace kel {
 
 // Canvas constants set at start-up (twips).
-inline std::int16_t globCanvasMargin = 250;          // kept free by moves, labels and new lines
-inline std::int16_t globCanvasMarginRight = 80;      // right margin
-inline std::int16_t globLineMarginExtra = 30;        // extra margin of lines at the bottom
-inline std::int16_t globLabelSpacing = 10;           // spacing of labels from their segment
+inline std::int16_t globCanvasMargin = 250;      // kept free by moves, labels and new lines
+inline std::int16_t globCanvasMarginRight = 80;  // right margin
+inline std::int16_t globLineMarginExtra = 30;    // extra margin of lines at the bottom
+inline std::int16_t globLabelSpacing = 10;       // spacing of labels from their segment
 
 // Orientation code of the segment (x1, y1)-(x2, y2): 1 right (also a single point), 2 down,
 // 3 left, 4 up, 0 slanted.

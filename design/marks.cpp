@@ -112,7 +112,8 @@ void BazaPodataka_T_Module_AuxLong_VidljivostSignala(std::int32_t a) {
     for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
       if (!T_Object.isLive(o)) continue;
       const ObjectRecord& object = std::as_const(T_Object)[o];
-      if (object.ID_T_TObj != kTypeSubModule || !decltype(T_Screen)::inRange(object.Grupa)) continue;
+      if (object.ID_T_TObj != kTypeSubModule || !decltype(T_Screen)::inRange(object.Grupa))
+        continue;
       const std::int32_t module = std::as_const(T_Screen)[object.Grupa].ID_T_Module;
       if (!decltype(T_Module)::inRange(module)) continue;
       T_Module[module].Aux2 = object.Stanje_Out_ps.empty() ? 1 : 2;

@@ -15,17 +15,17 @@
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/records.h"
+#include "core/scratch_fields.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
-#include "core/window_services.h"
 #include "core/type_codes.h"
-#include "core/scratch_fields.h"
+#include "core/window_services.h"
+#include "design/defragment.h"
 #include "design/marks.h"
 #include "design/signal_delete.h"
 #include "design/submodule_delete.h"
-#include "design/defragment.h"
 
 namespace kel {
 

@@ -16,7 +16,6 @@ namespace kel {
 // Result of the last checks: -1 the object may be deleted, 0 refused.
 inline std::int16_t globObjectDeleteAllowed = -1;
 
-
 // ---------------------------------------------------------------------------------------------
 // Checks and deletion.
 

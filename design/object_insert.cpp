@@ -12,12 +12,12 @@
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/records.h"
-#include "platform/rounding.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_work.h"
-#include "core/type_codes.h"
 #include "core/textlines.h"
+#include "core/type_codes.h"
+#include "platform/rounding.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluator_dispatch.h"
 
@@ -92,7 +92,6 @@ constexpr PaletteName kPaletteNames[] = {
     {"S-JKFF", 2114},         {"S-ShiftREG", 2115},
     {"S-COUNTER", 2116},
 };
-
 
 // The first outputs of a new object: one "X" (class "K") or "0" (class "S") per hexadecimal
 // digit of the type's output connectors as declared; empty for the other classes.

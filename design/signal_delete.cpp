@@ -14,17 +14,17 @@
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/records.h"
+#include "core/scratch_fields.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/textlines.h"
+#include "core/type_codes.h"
 #include "core/window_services.h"
+#include "design/defragment.h"
 #include "design/line_delete.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
-#include "design/defragment.h"
-#include "core/type_codes.h"
-#include "core/scratch_fields.h"
 
 namespace kel {
 namespace {
@@ -33,7 +33,6 @@ constexpr char kCrLf[] = "\r\n";
 
 // ---------------------------------------------------------------------------------------------
 // Texts of the checks and the command (English, Serbian).
-
 
 constexpr char kCheckCode[] = "Message=340:";
 // The owner of the deletion's scratch marks.
@@ -73,23 +72,26 @@ constexpr PortRefusal kPortOther = {
     {"The selected signal is a 'Port'. It is NOT allowed to delete the signal.",
      "Izabrani signal je 'Port'. NIJE dozvoljeno brisanje signala."}};
 constexpr BilingualText kCanceled = {"Operation is canceled.", "Operacija se obustavlja."};
-constexpr BilingualText kClosing = {"It is NOT allowed to delete the signal. Operation is canceled.",
-                           "NIJE dozvoljeno brisanje signala. Operacija se obustavlja."};
+constexpr BilingualText kClosing = {
+    "It is NOT allowed to delete the signal. Operation is canceled.",
+    "NIJE dozvoljeno brisanje signala. Operacija se obustavlja."};
 
 constexpr BilingualText kImplicitClone = {
     "The selected signal is a 'Implicit Clone'. If you want to delete the signal, disconnect the "
     "signal from 'Master' signal.",
     "Izabrani signal je 'Implicit Clone'. Ako zelite da obrisete signal, odvojite signal od "
     "'Master' signala."};
-constexpr BilingualText kMasterPrefix = {"The selected signal is a 'Master' signal for at least ONE '",
-                                "Izabrani signal je 'Master' signal za bar JEDAN '"};
+constexpr BilingualText kMasterPrefix = {
+    "The selected signal is a 'Master' signal for at least ONE '",
+    "Izabrani signal je 'Master' signal za bar JEDAN '"};
 constexpr BilingualText kExplicit = {"Explicit", "Explicit"};
 constexpr BilingualText kCloneSuffix = {" Clone' signal.", " Clone' signal."};
 constexpr BilingualText kMasterOfPartClone = {
     "The selected signal is a 'Master' signal for at least ONE 'Explicit PartClone' signal.",
     "Izabrani signal je 'Master' signal za bar JEDAN 'Explicit PartClone' signal."};
-constexpr BilingualText kExternalBus = {"The selected BUS signal has connected External BUS signal.",
-                               "Izabrani BUS signal ima povezan External BUS signal."};
+constexpr BilingualText kExternalBus = {
+    "The selected BUS signal has connected External BUS signal.",
+    "Izabrani BUS signal ima povezan External BUS signal."};
 constexpr BilingualText kConnectedQuestion = {
     "The selected signal is a BUS signal with at least ONE connected signal.",
     "Izabrani signal je BUS signal sa bar JEDNIM povezanim signalom."};
@@ -115,7 +117,7 @@ constexpr BilingualText kInternalDeclined = {
     "Izabrani signal je BUS signal sa bar JEDNIM povezanim 'Internal BUS' signalom. Operacija se "
     "obustavlja."};
 constexpr BilingualText kDeleteQuestion = {"Are you sure you want to delete ",
-                                  "Da li ste sigurni da zelite da obrisete "};
+                                           "Da li ste sigurni da zelite da obrisete "};
 
 // ---------------------------------------------------------------------------------------------
 // Small helpers.
@@ -719,7 +721,8 @@ void BazaPodataka_Signal_Delete_DelTp_LineScr(std::int32_t line) {
       windowServices().canvas.unloadControl("lineSigNameNot", segment.IdxLineConn);
       for (std::int32_t s = 1; s <= T_LineSS_cur; ++s) {
         if (!T_LineSS.isLive(s) || std::as_const(T_LineSS)[s].ID_T_Line != line) continue;
-        windowServices().canvas.unloadControl("lblSigState", std::as_const(T_LineSS)[s].IDX_LabSigState);
+        windowServices().canvas.unloadControl("lblSigState",
+                                              std::as_const(T_LineSS)[s].IDX_LabSigState);
         T_LineSS_Delete(s);
       }
       for (std::int16_t dot : {segment.sc1, segment.sc2}) {

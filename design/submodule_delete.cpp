@@ -11,13 +11,13 @@
 #include "core/comma_list.h"
 #include "core/errors.h"
 #include "core/records.h"
-#include "platform/rounding.h"
+#include "core/scratch_fields.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
-#include "core/scratch_fields.h"
 #include "design/marks.h"
+#include "platform/rounding.h"
 
 namespace kel {
 

@@ -4,16 +4,15 @@
 #include "editor/frm_ge.h"
 
 #include "commands/command_table.h"
-
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
-#include "core/window_services.h"
 #include "core/messages.h"
-#include "platform/rounding.h"
 #include "core/tables_work.h"
+#include "core/window_services.h"
 #include "editor/frm_ge_pictures.h"
 #include "files/project_state.h"
+#include "platform/rounding.h"
 #include "platform/services.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"

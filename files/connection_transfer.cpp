@@ -10,22 +10,22 @@
 
 #include "core/comma_list.h"
 #include "core/compaction.h"
-#include "design/defragment.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
+#include "core/scratch_fields.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/textlines.h"
+#include "core/type_codes.h"
+#include "core/window_services.h"
+#include "design/defragment.h"
 #include "design/marks.h"
 #include "design/object_delete.h"
 #include "design/signal_delete.h"
 #include "files/module_import.h"
 #include "simulation/bus_links.h"
-#include "core/window_services.h"
-#include "core/type_codes.h"
-#include "core/scratch_fields.h"
 
 namespace kel {
 
@@ -45,15 +45,18 @@ constexpr BilingualText kSpotZero = {
     "Modul ima bar JEDAN signal sa SpotID=0, i sa vezom ka signalu van modula.\r\n"
     "Molim, postavite SpotID>0, i pokusajte ponovo."};
 constexpr BilingualText kNoSpotInNew = {"There is not signal with SpotID in new module.",
-                               "U novom modulu ne postoji signal sa SpotID."};
+                                        "U novom modulu ne postoji signal sa SpotID."};
 constexpr BilingualText kSpotTypes = {
     "The Signals with equal SpotIDs have to have equal type (Input or Output).",
     "Signali sa jednakim SpotID moraju biti istog tipa (Ulaz ili Izlaz)."};
-constexpr BilingualText kSpotBits = {"The Signals with equal SpotIDs have different number of bits.",
-                            "Signali sa jednakim SpotID imaju razlicit broj bitova."};
-constexpr BilingualText kTwoClaims = {"There are at least TWO signals, from original system and new module,",
-                             "Postoje bar DVA signala, iz originalnog sistema i novog modula,"};
-constexpr BilingualText kSameSpot = {"with the same original SpotIDs", "sa istim originalnim SpotID"};
+constexpr BilingualText kSpotBits = {
+    "The Signals with equal SpotIDs have different number of bits.",
+    "Signali sa jednakim SpotID imaju razlicit broj bitova."};
+constexpr BilingualText kTwoClaims = {
+    "There are at least TWO signals, from original system and new module,",
+    "Postoje bar DVA signala, iz originalnog sistema i novog modula,"};
+constexpr BilingualText kSameSpot = {"with the same original SpotIDs",
+                                     "sa istim originalnim SpotID"};
 constexpr BilingualText kParticipate = {
     "The signal(s) from new module PARTICIPATE in reconnecting signals.\r\n"
     "Operation is completed without ANY translating new module signal(s) SpotID(s) to original "
@@ -69,12 +72,12 @@ constexpr BilingualText kNotParticipate = {
     "Operacija je zavrsena bez prevodjenja NEKIH SpotID signala novog modula u originalne "
     "vrednosti.\r\nMolim, proverite vrednosti SpotID."};
 constexpr BilingualText kFewPortsHead = {"Module/SubModule for replacing have not enough ",
-                                "Modul/SubModul za zamenu nema dovoljno "};
+                                         "Modul/SubModul za zamenu nema dovoljno "};
 constexpr BilingualText kFewPortsTail = {" ports. Operation is canceled.",
-                                " portova. Operacija se obustavlja."};
+                                         " portova. Operacija se obustavlja."};
 constexpr BilingualText kPortBitsHead = {"At least ONE ", "Bar JEDAN "};
 constexpr BilingualText kPortBitsTail = {" port of new Module/SubModule has wrong number of bits.",
-                                " port novog Modula/SubModula ima pogresan broj bitova."};
+                                         " port novog Modula/SubModula ima pogresan broj bitova."};
 
 void refuse(const BilingualText& head, const std::string& detail, std::int16_t kind,
             const std::string& step) {

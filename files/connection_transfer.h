@@ -71,7 +71,6 @@ inline ReplaceModWork globReplaceModWork;
 // Empties the work of the previous replacement.
 void Taster_ReplaceMod_ClearWork();
 
-
 // Mode 1 with an old NonPort Module, before the new module is added: clears every OrigSpotID and
 // records the spot IDs and link lines of the old module's signals (T_Signal Aux5 = 1).
 void Taster_ReplaceMod_SaveSpotLinks();

@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "core/bits.h"
-#include "design/defragment.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/records.h"
+#include "core/scratch_fields.h"
 #include "core/tables_design.h"
 #include "core/textlines.h"
-#include "core/scratch_fields.h"
+#include "design/defragment.h"
 #include "platform/services.h"
 #include "simulation/evaluation.h"
 #include "simulation/memory_content.h"
@@ -90,13 +90,13 @@ constexpr BilingualText kMsgAccess = {
     "Postoji problem sa pristupom izabranoj putanji/datoteci.\r\n"
     "Datoteka je u upotrebi ili je folder zasticen."};
 constexpr BilingualText kMsgAfterContent = {"Bad file line after [CONTENT]: '",
-                                      "Neispravan red datoteke posle [CONTENT]: '"};
+                                            "Neispravan red datoteke posle [CONTENT]: '"};
 constexpr BilingualText kMsgBadLine = {"Bad file line: '", "Neispravan red datoteke: '"};
 constexpr BilingualText kMsgCanceledTail = {"'. The operation is canceled.",
-                                      "'. Operacija se obustavlja."};
+                                            "'. Operacija se obustavlja."};
 constexpr BilingualText kMsgDuplicated = {"Duplicated line: '", "Ponovljen red: '"};
 constexpr BilingualText kMsgNotCanceledTail = {"'. The operation is NOT canceled.",
-                                         "'. Operacija se NE obustavlja."};
+                                               "'. Operacija se NE obustavlja."};
 constexpr BilingualText kMsgBadAddress = {"Bad HEX address value: '", "Neispravna HEX adresa: '"};
 constexpr BilingualText kMsgBadData = {"Bad HEX data value: '", "Neispravan HEX podatak: '"};
 constexpr BilingualText kMsgBadWidth = {
@@ -104,9 +104,9 @@ constexpr BilingualText kMsgBadWidth = {
     "Neispravni sistemski podaci memorijskog modula (globSpMemoryDATAlines). Operacija se "
     "obustavlja."};
 constexpr BilingualText kMsgImportDone = {"Memory module data import is done.",
-                                    "Unos podataka memorijskog modula je zavrsen."};
+                                          "Unos podataka memorijskog modula je zavrsen."};
 constexpr BilingualText kMsgImportCanceled = {"Memory module data import is canceled.",
-                                        "Unos podataka memorijskog modula je obustavljen."};
+                                              "Unos podataka memorijskog modula je obustavljen."};
 constexpr BilingualText kMsgImportFailure = {
     "There are some problems with Memory Content file. Check the file format and content. The "
     "operation is canceled.",
@@ -143,9 +143,8 @@ constexpr std::int32_t kTrackMark = 0x4B4D454D;
 // The three content states.
 constexpr const char* kAllStates[] = {kStateInitial, kStateCurrent, kStateTcurr};
 
-
-void report(const BilingualText& head, const std::string& quoted, const BilingualText& tail, std::int16_t kind,
-            const std::string& code) {
+void report(const BilingualText& head, const std::string& quoted, const BilingualText& tail,
+            std::int16_t kind, const std::string& code) {
   GMsgBoxText(head.english + quoted + tail.english, head.serbian + quoted + tail.serbian, kind,
               "Misc", -1, code);
 }
@@ -459,7 +458,8 @@ void ImEx_MemoryImport(const std::string& path) {
     if (!reader->isOpen()) throw Failure(53, kProgramName, "File not found");
 
     const std::string code = kCodeImport;
-    const auto stop = [&](const BilingualText& head, const std::string& quoted, const char* lineStep) {
+    const auto stop = [&](const BilingualText& head, const std::string& quoted,
+                          const char* lineStep) {
       ImEx_MemoryAllowedLines("SVE");
       report(head, quoted, kMsgCanceledTail, kMsgCritical, code + lineStep);
       globImportMemoryOK = 0;

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "core/compaction.h"
-#include "design/defragment.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
@@ -25,6 +24,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
+#include "design/defragment.h"
 #include "files/project_checks.h"
 #include "files/project_fields.h"
 #include "files/project_format.h"

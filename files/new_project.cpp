@@ -11,6 +11,7 @@
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "core/window_services.h"
 #include "files/project_state.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
@@ -19,7 +20,6 @@
 #include "simulation/evaluation.h"
 #include "simulation/history_ring.h"
 #include "simulation/state_transfer.h"
-#include "core/window_services.h"
 
 namespace kel {
 

@@ -7,13 +7,11 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
+#include "core/type_codes.h"
 #include "simulation/evaluators_generator.h"
 
 namespace kel {
 namespace {
-
-constexpr std::int16_t kTypeSubModule = 1;
-constexpr std::int16_t kTypeGenerator = 6;
 
 // The connectors of an object's type: inputs, then outputs.
 struct Connectors {

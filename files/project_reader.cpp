@@ -14,13 +14,15 @@
 #include <vector>
 
 #include "core/compaction.h"
-#include "design/defragment.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
+#include "core/type_codes.h"
+#include "core/window_services.h"
+#include "design/defragment.h"
 #include "files/new_project.h"
 #include "files/project_checks.h"
 #include "files/project_fields.h"
@@ -35,7 +37,6 @@
 #include "simulation/history_ring.h"
 #include "simulation/run_control.h"
 #include "simulation/state_transfer.h"
-#include "core/window_services.h"
 
 namespace kel {
 
@@ -579,10 +580,12 @@ void ProjectReader::checkReferences() {
     const char* problem = nullptr;
     if (!refOk(Ti_ObjSig, r.ID_Ti_ObjSig_UL_od)) problem = "field 4 names a missing link";
     if (!refOk(Ti_ObjSig, r.ID_Ti_ObjSig_IZL_od)) problem = "field 5 names a missing link";
-    if (r.ID_T_TObj == 1 && !refOk(T_Module, r.Grupa)) problem = "field 9 names a missing module";
+    if (r.ID_T_TObj == kTypeSubModule && !refOk(T_Module, r.Grupa))
+      problem = "field 9 names a missing module";
     // Screen start and end ports live only while a module is being edited; no saved project
     // holds them.
-    if (r.ID_T_TObj == 2 || r.ID_T_TObj == 3) problem = "field 3 names a screen port object";
+    if (r.ID_T_TObj == kTypeScreenStartPort || r.ID_T_TObj == kTypeScreenEndPort)
+      problem = "field 3 names a screen port object";
     if (problem != nullptr) {
       throw ProjectFileRefusal{firstObjectLine_ + i - 1,
                                "T_Object record " + std::to_string(i) + ": " + problem};
@@ -622,7 +625,8 @@ void ProjectReader::checkReferences() {
       if (!atObject) continue;
       if (!refOk(T_Object, object)) {
         problem = "an end names a missing object";
-      } else if (object > 0 && objects[object].ID_T_TObj == 1 && !refOk(T_Signal, position)) {
+      } else if (object > 0 && objects[object].ID_T_TObj == kTypeSubModule &&
+                 !refOk(T_Signal, position)) {
         problem = "an end names a missing port signal";
       }
     }

@@ -44,7 +44,6 @@ inline std::int16_t globImportSectionNo = 0;
 // Outcome of the last ImEx_ImportProject_REM: "OK", "WrongControlLine" or "WrongTLNtype".
 inline std::string globImportCheckResult;
 
-
 // Start state of the values above.
 inline void resetProjectFileState() {
   globSavedSimulTime = 0;

@@ -17,12 +17,13 @@
 #include <cstdlib>
 #include <utility>
 
-#include "design/defragment.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
+#include "core/window_services.h"
+#include "design/defragment.h"
 #include "files/project_format.h"
 #include "files/project_records.h"
 #include "files/project_state.h"
@@ -30,7 +31,6 @@
 #include "simulation/bus_links.h"
 #include "simulation/clock_tick.h"
 #include "simulation/evaluation.h"
-#include "core/window_services.h"
 
 namespace kel {
 

@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "core/errors.h"
-#include "platform/rounding.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "platform/rounding.h"
 #include "platform/services.h"
 
 namespace kel {

@@ -16,13 +16,13 @@
 #include "core/numbers.h"
 #include "core/records.h"
 #include "core/tables_design.h"
+#include "core/type_codes.h"
 #include "design/library.h"
+#include "files/memory_file.h"
 #include "simulation/evaluation.h"
 #include "simulation/memory_content.h"
 #include "simulation/memory_dump.h"
 #include "simulation/memory_eval.h"
-#include "files/memory_file.h"
-#include "core/type_codes.h"
 
 namespace {
 

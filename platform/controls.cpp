@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/rounding.h"
 #include "platform/backend.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
 #include "platform/input.h"
+#include "platform/rounding.h"
 #include "platform/services.h"
 
 namespace kel::platform {

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <ctime>
 
-#include "platform/rounding.h"
 #include "platform/headless.h"
+#include "platform/rounding.h"
 
 namespace kel::platform {
 

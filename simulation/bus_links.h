@@ -34,7 +34,6 @@ inline std::int16_t globSigNameChanged = 0;
 // -1 when the last Taster_OutBus2Bus_Connecting failed; read by its caller.
 inline std::int16_t globBusConnectFailed = 0;
 
-
 // Returns the ROOT of the tree of `bus` and restarts Tp_B2B with the ROOT as its only row.
 std::int32_t fn_Taster_OutBus2Bus_ROOT(std::int32_t bus);
 // Appends to Tp_B2B every live signal whose link chain reaches the ROOT in row 1, in index order.

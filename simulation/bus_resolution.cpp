@@ -85,7 +85,6 @@ void levelBus(std::int32_t bus, std::int32_t level) {
   Simulacija_Priprema_CloneSignali_PlusBus(bus, static_cast<std::int16_t>(level + 1), 1);
 }
 
-
 }  // namespace
 
 void Taster_OutBus4Bus_PunjenjeStrukture() {

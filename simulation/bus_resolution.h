@@ -38,7 +38,6 @@ void Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo();
 // Resolves every tree for the current tick and gives every BUS of a tree its ROOT's value.
 void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja();
 
-
 // Empties the bus table (tests and New Project).
 void resetBusResolution();
 

@@ -11,6 +11,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "core/scratch_fields.h"
 #include "simulation/bus_resolution.h"
 #include "simulation/compiled_equations.h"
 #include "simulation/defrag_cleanup.h"
@@ -269,6 +270,8 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
 void Simulacija_Main(const std::string& mode) {
   std::string step = "1";
   try {
+    // Aux6 of the BUS signals: whether a member wrote the bus in this tick.
+    const ScratchClaim busWrites("the clock tick", AuxTable::Signal, {6});
     if (T_Clock_cur == 0) return;
     globSimulationRan = -1;
     const bool full = mode == "FullSimulation";

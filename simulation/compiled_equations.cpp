@@ -13,6 +13,7 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
+#include "core/type_codes.h"
 #include "simulation/evaluation.h"
 
 namespace kel {
@@ -22,7 +23,6 @@ namespace {
 enum class StepOp : std::uint8_t { kNot, kAnd, kOr, kEnd };
 
 // K-ADD: its type code and connector rows.
-constexpr std::int16_t kTypeAdd = 125;
 constexpr std::size_t kAddCarryIn = 1;
 constexpr std::size_t kAddA = 2;
 constexpr std::size_t kAddB = 3;

@@ -7,14 +7,11 @@
 
 #include <cstdint>
 
+#include "core/type_codes.h"
 #include "simulation/evaluation.h"
 
 namespace kel {
 namespace {
-
-constexpr std::int16_t kTypeAdd = 125;
-constexpr std::int16_t kTypeAlu = 127;
-constexpr std::int16_t kTypeCg4 = 128;
 
 // Connector rows of K-ADD.
 constexpr std::int32_t kAddCarryIn = 1;

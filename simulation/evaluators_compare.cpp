@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/tables_design.h"
+#include "core/type_codes.h"
 #include "simulation/evaluation.h"
 
 namespace kel {
@@ -15,12 +16,7 @@ namespace {
 constexpr char kComparatorName[] = "Simulacija_Obrada_TipFun_K_CMP";
 constexpr char kGroupGateName[] = "Simulacija_Obrada_TipFun_K_GroupAndNandOrNor";
 
-constexpr std::int16_t kTypeComparator = 126;
 // The four group gates share the connector layout of K-GAND.
-constexpr std::int16_t kTypeGroupAnd = 133;
-constexpr std::int16_t kTypeGroupNand = 134;
-constexpr std::int16_t kTypeGroupOr = 135;
-constexpr std::int16_t kTypeGroupNor = 136;
 
 // Comparator rows: cascade inputs, operands, outputs.
 constexpr std::int32_t kRowGreaterIn = 1;

@@ -9,13 +9,11 @@
 #include <utility>
 
 #include "core/tables_design.h"
+#include "core/type_codes.h"
 #include "simulation/evaluation.h"
 
 namespace kel {
 namespace {
-
-constexpr std::int16_t kTypeCounter = 2116;
-constexpr std::int16_t kTypeShiftReg = 2115;
 
 // Connector rows of K-INC-DEC and S-COUNTER.
 constexpr std::int32_t kIdLoad = 1;

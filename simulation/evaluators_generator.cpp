@@ -10,8 +10,8 @@
 #include "core/bits.h"
 #include "core/errors.h"
 #include "core/numbers.h"
-#include "platform/rounding.h"
 #include "core/tables_design.h"
+#include "platform/rounding.h"
 #include "simulation/evaluation.h"
 
 namespace kel {

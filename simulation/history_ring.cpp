@@ -25,7 +25,6 @@ void fillRow(SigGraphRow& row, std::int32_t time) {
   row.Used = -1;
 }
 
-
 }  // namespace
 
 void SigGraph_RecordInitialRow() {

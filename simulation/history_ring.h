@@ -39,7 +39,6 @@ inline std::int32_t globSigGraphRangeTo = -1;      // last recorded time; -1 not
 // First signal row shown in the graph (a layout value of the graph).
 inline std::int32_t globSigGraphFirstRow = 1;
 
-
 // Recording, called by the clock tick. The initial row: row 1 with time 0 and the current values,
 // ring restarted. A clock row: when the time is a multiple of 5 or the ring is not empty, the next
 // row (wrapping after 8000) gets the time and the current values.

@@ -7,9 +7,9 @@
 #include "core/errors.h"
 #include "core/records.h"
 #include "core/tables_design.h"
+#include "core/window_services.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/memory_content.h"
-#include "core/window_services.h"
 
 namespace kel {
 namespace {

@@ -26,7 +26,6 @@ inline std::string globUnosHEX4_BIN;
 inline std::string globUnosHEX4_DEC;
 inline std::string globUnosHEX4_HEX;
 
-
 // The notices that frame a page which is not the end of the listing.
 inline constexpr char kMemDumpHeadNotice[] =
     " ***  The list is not finished. Please, press 'Continue' for rest of lines  ***";

@@ -9,9 +9,9 @@
 
 #include "core/records.h"
 #include "core/tables_design.h"
+#include "core/type_codes.h"
 #include "simulation/evaluation.h"
 #include "simulation/memory_content.h"
-#include "core/type_codes.h"
 
 namespace kel {
 namespace {

@@ -3,21 +3,22 @@
 // part-clones and buses, the signal list and the "X" marking of what stays unlevelled.
 #include "simulation/preparation.h"
 
-#include "simulation/bus_resolution.h"
-
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/errors.h"
-#include "core/window_services.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "core/type_codes.h"
+#include "core/window_services.h"
+#include "core/scratch_fields.h"
 #include "simulation/bus_links.h"
+#include "simulation/bus_resolution.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluation_order.h"
@@ -94,9 +95,7 @@ std::pair<std::int16_t, std::int16_t> clockOf(std::int32_t objectIdx) {
   return {clock, std::as_const(T_Clock)[clock].Clock};
 }
 
-void recomputeBusLevels() {
-  Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo();
-}
+void recomputeBusLevels() { Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo(); }
 
 // Per signal of the last clone list: 3 when its clone master chain runs in a circle.
 std::vector<char> gCloneCircle;
@@ -230,7 +229,8 @@ std::int32_t fixedLevels() {
     ObjectRecord& object = T_Object[o];
     if (object.USimul != -1) continue;
     const std::int16_t typeCode = object.ID_T_TObj;
-    if (typeCode == 1 || typeCode == 2 || typeCode == 3) {
+    if (typeCode == kTypeSubModule || typeCode == kTypeScreenStartPort ||
+        typeCode == kTypeScreenEndPort) {
       object.Nivo = -1;
       ++levelled;
       continue;
@@ -430,6 +430,8 @@ void GraphEdit_Poruka(const std::string& text) {
 void Simulacija_Priprema() {
   std::string step = "1";
   try {
+    // Aux1..Aux3 of the BUS signals: highest member level, inter-clock member, members to go.
+    const ScratchClaim busCounters("the preparation", AuxTable::Signal, {1, 2, 3});
     GraphEdit_Poruka(kPrepLine);
     readTypes();
 
@@ -484,7 +486,7 @@ void Simulacija_Priprema() {
 
     step = "2";
     for (std::int32_t o = 1; o <= objects; ++o) {
-      if (std::as_const(T_Object)[o].ID_T_TObj == 1) continue;
+      if (std::as_const(T_Object)[o].ID_T_TObj == kTypeSubModule) continue;
       ObjectRecord& object = T_Object[o];
       object.Grupa = 0;
       object.Nivo = globNivoUndefined;

@@ -41,7 +41,6 @@ inline std::string globTextMsgSimul;
 // emptied first.
 void GraphEdit_Poruka(const std::string& text);
 
-
 // ---------------------------------------------------------------------------------------------
 // Procedures.
 

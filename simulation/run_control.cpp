@@ -11,11 +11,11 @@
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_signals.h"
+#include "core/window_services.h"
 #include "simulation/clock_tick.h"
 #include "simulation/preparation.h"
 #include "simulation/tick_schedule.h"
 #include "simulation/triggers.h"
-#include "core/window_services.h"
 
 namespace kel {
 

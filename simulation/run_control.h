@@ -28,7 +28,6 @@ inline std::int16_t globTriggerStopped = 0;
 // evaluators then skip unchanged objects). The evaluators know it as globSimPass.
 inline auto& globEvalPass = globSimPass;
 
-
 // Runs the steps of a refresh code, in this order: prepare, recolour, evaluate once, repaint, full
 // tick. Codes: "Prep", "Prep-Simul-Boje", "Prep-Simul-Boje-RestWithoutLoad", "Simul-Boje",
 // "Simul-Boje-RestWithoutLoad", "RestWithoutLoad", "FullSimulation", "Boje-RestWithoutLoad",

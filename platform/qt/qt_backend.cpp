@@ -32,7 +32,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/rounding.h"
 #include "platform/control_array.h"
 #include "platform/input.h"
 #include "platform/process.h"
@@ -40,6 +39,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_icon.h"
 #include "platform/qt/qt_widgets.h"
+#include "platform/rounding.h"
 
 namespace kel::platform {
 

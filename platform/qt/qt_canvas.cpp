@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/rounding.h"
 #include "platform/form.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/rounding.h"
 
 namespace kel::platform {
 

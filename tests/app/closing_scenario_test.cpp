@@ -2,10 +2,10 @@
 // and the end at the next timer tick; File > Exit with the same question and an immediate end.
 #include <gtest/gtest.h>
 
-#include "commands/command_links.h"
 #include "app/frm_about.h"
 #include "app/save_question.h"
 #include "app/startup_values.h"
+#include "commands/command_links.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "commands/command_links.h"
 #include "app/kelvatra_fixture.h"
+#include "commands/command_links.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "files/project_state.h"

@@ -3,14 +3,14 @@
 // opening, log clearing and the defragmentation command.
 #include <gtest/gtest.h>
 
-#include "commands/command_links.h"
 #include "app/frm_help.h"
 #include "app/startup_values.h"
+#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
-#include "core/window_services.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
+#include "core/window_services.h"
 #include "files/project_state.h"
 #include "kelvatra_fixture.h"
 #include "simulation/clock_tick.h"

@@ -4,7 +4,6 @@
 
 #include "app/frm_about.h"
 #include "app/startup_values.h"
-#include "files/submodule_symbol.h"
 #include "core/main_window_values.h"
 #include "core/numbers.h"
 #include "core/tables_design.h"
@@ -13,6 +12,7 @@
 #include "files/project_format.h"
 #include "files/project_state.h"
 #include "files/project_writer.h"
+#include "files/submodule_symbol.h"
 #include "kelvatra_fixture.h"
 #include "simulation/triggers.h"
 #include "tests/common/param_names.h"

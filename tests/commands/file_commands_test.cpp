@@ -2,15 +2,15 @@
 // leave, their messages and boxes, the shared file dialog, and the failures that must leave the
 // project and its file name as they were.
 #include "commands/file_commands.h"
-#include "core/window_services.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "commands/command_links.h"
 #include "app/startup_values.h"
+#include "commands/command_links.h"
+#include "core/window_services.h"
 #include "files/project_fixture.h"
 #include "platform/services.h"
 #include "simulation/clock_tick.h"

@@ -2,8 +2,6 @@
 // names it proposes, Cancel, the regional-settings question, the outcome messages and boxes, the
 // import's backup and restore with the project's changed flag, and the pointer around each.
 #include "commands/memory_commands.h"
-#include "core/window_services.h"
-#include "editor/frm_ge.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +15,14 @@
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "core/type_codes.h"
+#include "core/window_services.h"
+#include "editor/frm_ge.h"
+#include "files/memory_file.h"
 #include "platform/headless.h"
 #include "simulation/memory_content.h"
 #include "simulation/memory_eval.h"
-#include "files/memory_file.h"
 #include "simulation/simulation_fixture.h"
-#include "core/type_codes.h"
 
 namespace kel {
 namespace {

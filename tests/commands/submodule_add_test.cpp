@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "app/startup_values.h"
+#include "commands/memory_commands.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "design/object_insert.h"
-#include "commands/memory_commands.h"
 #include "files/module_import.h"
-#include "files/submodule_symbol.h"
 #include "files/project_fixture.h"
+#include "files/submodule_symbol.h"
 
 namespace kel::testing {
 namespace {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "commands/submodule_add.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
@@ -20,7 +21,6 @@
 #include "files/connection_transfer.h"
 #include "files/module_import.h"
 #include "files/project_fixture.h"
-#include "commands/submodule_add.h"
 #include "files/submodule_symbol.h"
 #include "platform/headless.h"
 #include "simulation/run_control.h"

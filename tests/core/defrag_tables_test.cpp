@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/defragmentation.h"
-#include "core/window_services.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/records.h"
@@ -18,6 +17,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "core/window_services.h"
 #include "platform/types.h"
 #include "recording_services.h"
 #include "tests/common/fresh_state.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "tables_test_fixture.h"
 #include "core/window_services.h"
+#include "tables_test_fixture.h"
 
 namespace kel::testing {
 namespace {

@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/common/fresh_state.h"
-
 #include "core/records.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "tests/common/fresh_state.h"
 
 namespace kel::testing {
 

@@ -22,19 +22,18 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
+#include "design/defragment.h"
 #include "design/design_rules_fixture.h"
 #include "design/line_delete.h"
 #include "design/object_delete.h"
 #include "design/signal_delete.h"
 #include "simulation/defrag_cleanup.h"
-#include "design/defragment.h"
 #include "simulation/preparation.h"
 #include "simulation/run_control.h"
 #include "tests/common/simulation_checks.h"
 
 namespace kel {
 namespace {
-
 
 const char* const kPaletteChoices[] = {"K-NOT", "K-AND2", "K-OR3",     "S-DFF",
                                        "K-ADD", "Sp-BUS", "Sp-Memory", "Sp-TriState"};

@@ -51,7 +51,9 @@ TEST_F(LineGeometryTest, LabelOffsetsAreMeasuredFromTheClampedDefaultPosition) {
   // Left-running, with a label 300.4 x 200 twips: default (5000 - 300 - 100, 3000 + 10).
   const std::int32_t left = addLine();
   addSegment(left, 5000, 3000, 2000, 3000, 4600, 3000, 2);
-  windowServices().canvas.sigNameLabelSize = [](std::int32_t) { return std::pair<double, double>{300.4, 200}; };
+  windowServices().canvas.sigNameLabelSize = [](std::int32_t) {
+    return std::pair<double, double>{300.4, 200};
+  };
   BazaPodataka_Tp_LineScr_u_T_Line();
   EXPECT_EQ(T_Line[down].LabSigNamePoz, "50,,0,");
   EXPECT_EQ(T_Line[left].LabSigNamePoz, ",-10,2,");

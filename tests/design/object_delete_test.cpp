@@ -12,10 +12,10 @@
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "core/window_services.h"
 #include "design/design_rules_fixture.h"
 #include "design/submodule_delete.h"
 #include "platform/services.h"
-#include "core/window_services.h"
 
 namespace kel {
 namespace {
@@ -34,7 +34,8 @@ TEST_F(ObjectDeleteTest, ObjectWithoutOutputsGoesAndItsInputLinesGetFreeEnds) {
   const std::int32_t links = Ti_ObjSig_cur;
 
   std::vector<std::int32_t> reselected;
-  windowServices().canvas.reselectObject = [&reselected](std::int32_t object, std::int16_t& selectionFlag) {
+  windowServices().canvas.reselectObject = [&reselected](std::int32_t object,
+                                                         std::int16_t& selectionFlag) {
     reselected.push_back(object);
     selectionFlag = -1;
   };

@@ -18,12 +18,12 @@
 #include "core/compaction.h"
 #include "core/defragmentation.h"
 #include "core/messages.h"
+#include "core/type_codes.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
 #include "simulation/memory_content.h"
 #include "simulation/memory_eval.h"
 #include "simulation/simulation_fixture.h"
-#include "core/type_codes.h"
 
 namespace kel {
 namespace {

@@ -1,7 +1,7 @@
 // New Project: the smallest valid project, the flags it clears and the save question hook.
+#include "core/window_services.h"
 #include "files/project_fixture.h"
 #include "simulation/clock_tick.h"
-#include "core/window_services.h"
 
 namespace kel::testing {
 namespace {

@@ -294,7 +294,6 @@ TEST_F(BusLinksTest, InversionFlagIsCarriedAcrossAHiddenTriState) {
   Taster_OutBus2Bus_Connecting(0, 0, outer, inner);
   EXPECT_EQ(T_Signal[inner].SigNotSign, 1);
   EXPECT_EQ(T_Signal[hiddenOut].SigNotSign, 1);
-
 }
 
 TEST_F(BusLinksTest, FailedLinkingShowsItsMessageAndGoesOn) {

@@ -16,6 +16,7 @@
 #include "core/tables_signals.h"
 #include "design/library.h"
 #include "design/object_insert.h"
+#include "design/state_reset.h"
 #include "simulation/bus_resolution.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"
@@ -29,7 +30,6 @@
 #include "simulation/state_transfer.h"
 #include "simulation/triggers.h"
 #include "tests/common/design_start.h"
-#include "design/state_reset.h"
 
 namespace kel::circuit {
 

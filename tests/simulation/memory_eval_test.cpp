@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/type_codes.h"
 #include "simulation/memory_content.h"
 #include "simulation_fixture.h"
-#include "core/type_codes.h"
 
 namespace kel {
 namespace {

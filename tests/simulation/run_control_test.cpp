@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/simulation/tick_fixture.h"
 #include "core/window_services.h"
+#include "tests/simulation/tick_fixture.h"
 
 namespace kel::testing {
 namespace {

@@ -12,9 +12,9 @@
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/recording_services.h"
-#include "tests/simulation/circuit_builder.h"
 #include "core/window_services.h"
 #include "tests/common/fresh_state.h"
+#include "tests/simulation/circuit_builder.h"
 
 namespace kel::testing {
 
