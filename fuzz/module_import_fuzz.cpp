@@ -22,6 +22,7 @@
 #include "files/project_reader.h"
 #include "files/project_state.h"
 #include "files/project_writer.h"
+#include "fuzz/fuzz_start.h"
 #include "platform/headless.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/run_control.h"
@@ -31,30 +32,14 @@ namespace {
 std::string gPath;
 std::string gDesign;  // the text of the small design
 
-std::string readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using kel::fuzzing::readBytes;
 
-// Saves the project and returns the file's bytes; traps when the writer fails.
-std::string save() {
-  using namespace kel;
-  ImEx_ExportProject(gPath);
-  if (globExportProjectOK != -1) __builtin_trap();
-  return readBytes(gPath);
-}
+std::string save() { return kel::fuzzing::saveProject(gPath); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  kel::Init_RegSett();
-  kel::resetRecordTables();
-  kel::Deklaracija_VelicineSlika();
-  kel::Inicijalizacija_Biblioteke_Kola();
-  kel::globProgramVersion = "1.0.0";
-  // Saves go to memory when it can: every save is synced.
-  const std::string folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/";
-  gPath = folder + "kel-module-fuzz-" + std::to_string(::getpid()) + ".tln";
+  gPath = kel::fuzzing::startProgram("kel-module-fuzz");
   std::string source = __FILE__;
   source.erase(source.rfind('/') + 1);
   gDesign = readBytes(source + "../tests/data/small_design.tln");

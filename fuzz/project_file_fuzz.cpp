@@ -25,6 +25,7 @@
 #include "files/project_reader.h"
 #include "files/project_state.h"
 #include "files/project_writer.h"
+#include "fuzz/fuzz_start.h"
 #include "platform/headless.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/run_control.h"
@@ -33,10 +34,7 @@ namespace {
 
 std::string gPath;
 
-std::string readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using kel::fuzzing::readBytes;
 
 // The smallest valid project that New Project leaves: one record in each of the first four
 // tables and nothing else.
@@ -49,25 +47,12 @@ bool isNewProject() {
          T_Module[1].Naziv == "Main Module" && T_Screen[1].Naziv == "Main Module Form";
 }
 
-// Saves the project and returns the file's bytes; traps when the writer fails.
-std::string save() {
-  using namespace kel;
-  ImEx_ExportProject(gPath);
-  if (globExportProjectOK != -1) __builtin_trap();
-  return readBytes(gPath);
-}
+std::string save() { return kel::fuzzing::saveProject(gPath); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  kel::Init_RegSett();
-  kel::resetRecordTables();
-  kel::Deklaracija_VelicineSlika();
-  kel::Inicijalizacija_Biblioteke_Kola();
-  kel::globProgramVersion = "1.0.0";
-  // Saves go to memory when it can: every save is synced.
-  const std::string folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/";
-  gPath = folder + "kel-project-fuzz-" + std::to_string(::getpid()) + ".tln";
+  gPath = kel::fuzzing::startProgram("kel-project-fuzz");
   return 0;
 }
 

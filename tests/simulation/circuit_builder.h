@@ -265,4 +265,60 @@ inline void accumulatorModel(std::vector<std::uint32_t>& acc, std::uint32_t& lfs
   }
 }
 
+// The word the counter-bus-memory design's memory holds at address `a`.
+inline std::string counterBusMemoryWord(std::int32_t a) {
+  return fn_Math_DecToHex4_OnlyForMemory(0x1000 + 37 * a);
+}
+
+// The signals and objects of the counter-bus-memory design.
+struct CounterBusMemory {
+  std::int32_t q0 = 0, q1 = 0, q2 = 0, bus = 0, memberA = 0, memberB = 0, readerOut = 0;
+  std::int32_t counter = 0, address = 0, memory = 0, data = 0;
+};
+
+// The end-to-end design: a counter of T flip-flops (q0 toggles every clock, q1 when q0 is 1, q2
+// when q0 and q1 are 1); a BUS on which driver A puts q0 while q1 is 1 and driver B puts q2 while
+// q1 is 0, with a reader behind it; and a memory, always reading, addressed by a counting
+// register (its load input held at 0 by an inversion circle) and filled with
+// counterBusMemoryWord in both its states.
+inline CounterBusMemory counterBusMemory() {
+  CounterBusMemory d;
+  const std::int32_t ff0 = place("TFF");
+  const std::int32_t ff1 = place("TFF");
+  const std::int32_t ff2 = place("TFF");
+  const std::int32_t carry = place("AND2/1");
+  d.q0 = drive(ff0, 2, 0, "q0");
+  d.q1 = drive(ff1, 2, 0, "q1");
+  d.q2 = drive(ff2, 2, 0, "q2");
+  connect(ff1, 1, d.q0);
+  connect(carry, 1, d.q0);
+  connect(carry, 2, d.q1);
+  connect(ff2, 1, drive(carry, 3));
+  d.bus = freeSignal("Z", 1, true, "BUS");
+  const std::int32_t triA = place("Sp-TriState");
+  const std::int32_t triB = place("Sp-TriState");
+  const std::int32_t notQ1 = place("NOT");
+  connect(notQ1, 1, d.q1);
+  connect(triA, 1, d.q0);
+  connect(triA, 2, d.q1);
+  connect(triB, 1, d.q2);
+  connect(triB, 2, drive(notQ1, 2));
+  d.memberA = drive(triA, 3, d.bus, "A");
+  d.memberB = drive(triB, 3, d.bus, "B");
+  const std::int32_t reader = place("NOT");
+  connect(reader, 1, d.bus);
+  d.readerOut = drive(reader, 2, 0, "notBus");
+  d.counter = place("COUNTERinc", 0, "100");
+  d.address = drive(d.counter, 3, 0, "ADR");
+  d.memory = place("Sp-Memory", 0, "0010000");  // rd held at 0: always reading
+  connect(d.memory, 5, d.address);
+  d.data = drive(d.memory, 7, 0, "DATA");
+  Taster_SET_globSpMemoryIDX(d.memory);
+  for (std::int32_t a = 0; a < 64; ++a) {
+    for (const char* state : {kStateCurrent, kStateInitial})
+      SpMemoryWrite(fn_Math_DecToHex4_OnlyForMemory(a), counterBusMemoryWord(a), state);
+  }
+  return d;
+}
+
 }  // namespace kel::circuit

@@ -42,43 +42,7 @@ using circuit::place;
 
 // The end-to-end design: a counter of T flip-flops, a BUS with two tri-state drivers and a reader,
 // a memory addressed by a counting register.
-void counterBusMemory() {
-  const std::int32_t ff0 = place("TFF");
-  const std::int32_t ff1 = place("TFF");
-  const std::int32_t ff2 = place("TFF");
-  const std::int32_t carry = place("AND2/1");
-  const std::int32_t q0 = drive(ff0, 2, 0, "q0");
-  const std::int32_t q1 = drive(ff1, 2, 0, "q1");
-  const std::int32_t q2 = drive(ff2, 2, 0, "q2");
-  connect(ff1, 1, q0);
-  connect(carry, 1, q0);
-  connect(carry, 2, q1);
-  connect(ff2, 1, drive(carry, 3));
-  const std::int32_t bus = freeSignal("Z", 1, true, "BUS");
-  const std::int32_t triA = place("Sp-TriState");
-  const std::int32_t triB = place("Sp-TriState");
-  const std::int32_t notQ1 = place("NOT");
-  connect(notQ1, 1, q1);
-  connect(triA, 1, q0);
-  connect(triA, 2, q1);
-  connect(triB, 1, q2);
-  connect(triB, 2, drive(notQ1, 2));
-  drive(triA, 3, bus, "A");
-  drive(triB, 3, bus, "B");
-  const std::int32_t reader = place("NOT");
-  connect(reader, 1, bus);
-  drive(reader, 2, 0, "notBus");
-  const std::int32_t counter = place("COUNTERinc", 0, "100");
-  const std::int32_t memory = place("Sp-Memory", 0, "0010000");
-  connect(memory, 5, drive(counter, 3, 0, "ADR"));
-  drive(memory, 7, 0, "DATA");
-  Taster_SET_globSpMemoryIDX(memory);
-  for (std::int32_t a = 0; a < 64; ++a) {
-    for (const char* state : {kStateCurrent, kStateInitial})
-      SpMemoryWrite(fn_Math_DecToHex4_OnlyForMemory(a),
-                    fn_Math_DecToHex4_OnlyForMemory(0x1000 + 37 * a), state);
-  }
-}
+void counterBusMemory() { circuit::counterBusMemory(); }
 
 // Adds module 2 with its own screen and a clock of `period` and makes it the placement target.
 void secondClockModule(std::int16_t period) {

@@ -15,63 +15,20 @@
 namespace kel::testing {
 namespace {
 
-using circuit::connect;
-using circuit::drive;
-using circuit::freeSignal;
-using circuit::place;
-
 class EndToEndTest : public TickTest {
  protected:
   void SetUp() override {
     TickTest::SetUp();
-    // Counter: q0 toggles every clock, q1 when q0 is 1, q2 when q0 and q1 are 1.
-    const std::int32_t ff0 = place("TFF");
-    const std::int32_t ff1 = place("TFF");
-    const std::int32_t ff2 = place("TFF");
-    const std::int32_t carry = place("AND2/1");
-    q0 = drive(ff0, 2, 0, "q0");
-    q1 = drive(ff1, 2, 0, "q1");
-    q2 = drive(ff2, 2, 0, "q2");
-    connect(ff1, 1, q0);
-    connect(carry, 1, q0);
-    connect(carry, 2, q1);
-    connect(ff2, 1, drive(carry, 3));
-
-    // BUS: driver A puts q0 on it while q1 is 1, driver B puts q2 on it while q1 is 0.
-    bus = freeSignal("Z", 1, true, "BUS");
-    const std::int32_t triA = place("Sp-TriState");
-    const std::int32_t triB = place("Sp-TriState");
-    const std::int32_t notQ1 = place("NOT");
-    connect(notQ1, 1, q1);
-    connect(triA, 1, q0);
-    connect(triA, 2, q1);
-    connect(triB, 1, q2);
-    connect(triB, 2, drive(notQ1, 2));
-    memberA = drive(triA, 3, bus, "A");
-    memberB = drive(triB, 3, bus, "B");
-    const std::int32_t reader = place("NOT");
-    connect(reader, 1, bus);
-    readerOut = drive(reader, 2, 0, "notBus");
-
-    // Memory addressed by a counting register (load input held at 0 by its inversion circle).
-    counter = place("COUNTERinc", 0, "100");
-    address = drive(counter, 3, 0, "ADR");
-    memory = place("Sp-Memory", 0, "0010000");  // rd held at 0: always reading
-    connect(memory, 5, address);
-    data = drive(memory, 7, 0, "DATA");
-    Taster_SET_globSpMemoryIDX(memory);
-    for (std::int32_t a = 0; a < 64; ++a) {
-      for (const char* state : {kStateCurrent, kStateInitial})
-        SpMemoryWrite(fn_Math_DecToHex4_OnlyForMemory(a), wordAt(a), state);
-    }
+    const circuit::CounterBusMemory d = circuit::counterBusMemory();
+    q0 = d.q0, q1 = d.q1, q2 = d.q2, bus = d.bus, memberA = d.memberA, memberB = d.memberB;
+    readerOut = d.readerOut, counter = d.counter, address = d.address, memory = d.memory;
+    data = d.data;
     T_SigGraph_SigIDX[1] = q0;
     T_SigGraph_SigIDX[2] = bus;
     T_SigGraph_Sig_cur = 2;
   }
 
-  static std::string wordAt(std::int32_t a) {
-    return fn_Math_DecToHex4_OnlyForMemory(0x1000 + 37 * a);
-  }
+  static std::string wordAt(std::int32_t a) { return circuit::counterBusMemoryWord(a); }
   std::int32_t count() const {
     return (valueOf(q0) == "1") + 2 * (valueOf(q1) == "1") + 4 * (valueOf(q2) == "1");
   }

@@ -1,0 +1,45 @@
+// What the project-file fuzz targets share: the program's start (library built, number settings
+// read, a version to write), a scratch project file of their own, reading a file's bytes and
+// saving the project to its bytes (trapping when the writer fails).
+#pragma once
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/numbers.h"
+#include "core/records.h"
+#include "design/library.h"
+#include "files/project_format.h"
+#include "files/project_state.h"
+#include "files/project_writer.h"
+
+namespace kel::fuzzing {
+
+inline std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The start every target makes once, and its scratch file "<tag>-<pid>.tln": in memory where
+// it can be, since every save is synced.
+inline std::string startProgram(const std::string& tag) {
+  Init_RegSett();
+  resetRecordTables();
+  Deklaracija_VelicineSlika();
+  Inicijalizacija_Biblioteke_Kola();
+  globProgramVersion = "1.0.0";
+  const std::string folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/";
+  return folder + tag + "-" + std::to_string(::getpid()) + ".tln";
+}
+
+// Saves the project to `path` and returns the file's bytes; traps when the writer fails.
+inline std::string saveProject(const std::string& path) {
+  ImEx_ExportProject(path);
+  if (globExportProjectOK != -1) __builtin_trap();
+  return readBytes(path);
+}
+
+}  // namespace kel::fuzzing
