@@ -19,6 +19,7 @@
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
 #include "simulation/history_ring.h"
+#include "simulation/state_reset.h"
 #include "simulation/state_transfer.h"
 
 namespace kel {
@@ -71,6 +72,8 @@ void Taster_mnu_File_NewProject(const std::string& mode, std::int16_t ask, bool 
 
     freeAll(T_SysClock, T_Clock, T_Module, T_Screen, T_Object, T_Signal, T_Line, T_LineSS,
             Ti_ScrObj, Ti_ObjSig, T_SpMemory, T_SpSM, T_LabelGP, T_Trigg, T_TriggClk);
+    // The engine forgets the old project: its preparation, tick, ring, snapshots and buses.
+    resetEngineValues();
     Taster_SignalGraph_Clear("INIT_SG", mode);
     emptyFreeStacks(T_SysClock, T_Clock, T_Module, T_Screen, T_Object, T_Signal, T_Line, T_LineSS,
                     Ti_ScrObj, Ti_ObjSig, T_SpMemory, T_SpSM, T_LabelGP, T_Trigg, T_TriggClk);

@@ -32,9 +32,13 @@ constexpr void (*kSimulationResets[])() = {
 
 }  // namespace
 
+void resetEngineValues() {
+  for (auto reset : kSimulationResets) reset();
+}
+
 void resetSimulationState() {
   resetCoreState();
-  for (auto reset : kSimulationResets) reset();
+  resetEngineValues();
 }
 
 }  // namespace kel

@@ -3,8 +3,10 @@
 
 namespace kel {
 
-// The core state, then every value of the engine: evaluation, preparation, tick, run control,
-// triggers, buses, history ring, snapshots, memory content and dumps.
+// The core state, then every value of the engine (resetEngineValues).
 void resetSimulationState();
+// Every value of the engine alone: evaluation, preparation, tick, run control, triggers, buses,
+// history ring, snapshots, memory content and dumps. New Project runs it for the new project.
+void resetEngineValues();
 
 }  // namespace kel
