@@ -4,7 +4,8 @@
 // it first, so resetting a layer leaves every layer up to it as the program has it before its
 // start-up. The component library is built once at start-up and never changes afterwards: no
 // reset empties it. Start-up runs resetProgramState; every test fixture runs the reset of the
-// layer it tests (tests/common/fresh_state.h).
+// layer it tests (tests/common/fresh_state.h); New Project runs the engine's table
+// (resetEngineValues, simulation/state_reset.h).
 //
 // An owner of new globals joins by adding its reset to its layer's table.
 #pragma once
