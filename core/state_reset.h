@@ -3,7 +3,7 @@
 // and the main window (app/startup.h's resetProgramState). Each layer's reset runs the one below
 // it first, so resetting a layer leaves every layer up to it as the program has it before its
 // start-up. The component library is built once at start-up and never changes afterwards: no
-// reset empties it. Start-up runs resetProgramState; every test fixture runs the reset of the
+// layer's table empties it (resetProgramState does, since start-up builds it again). Start-up runs resetProgramState; every test fixture runs the reset of the
 // layer it tests (tests/common/fresh_state.h); New Project runs the engine's table
 // (resetEngineValues, simulation/state_reset.h).
 //
