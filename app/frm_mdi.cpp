@@ -303,10 +303,8 @@ void FrmMDI::armFileOpHoldTimer() {
 
 void FrmMDI::mnu_File_Click() {
   guarded("Mnu_File_Click[frmMDI]", [this] {
-    mnu_File_SaveProject.setEnabled(false);
-    if (globProjectChanged == -1 ||
-        (globSimulationRan == -1 && globSavedSimulTime != SysClock_NumOfClk))
-      mnu_File_SaveProject.setEnabled(true);
+    offerMenuItems("mnu_File",
+                   [this](const CommandRow& row) -> MenuItem& { return menuBar_.item(row.id); });
   });
 }
 

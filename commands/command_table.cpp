@@ -9,7 +9,10 @@
 #include "core/window_services.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
+#include "files/project_state.h"
 #include "platform/types.h"
+#include "simulation/clock_tick.h"
+#include "simulation/evaluation.h"
 
 namespace kel {
 namespace {
@@ -59,6 +62,13 @@ void clearAllMessagesAndLogs(int) {
 void cancelNewSignal(int) { NewSignal_Main_CancelNewSignal(-1); }
 
 void refreshShownScreen(int) { Taster_mnu_View_Refresh_HWScreen(); }
+
+// Save Project is offered when there is something to save: an edit, or a simulation run that
+// moved the time since the last New, Open or Save.
+bool somethingToSave() {
+  return globProjectChanged == -1 ||
+         (globSimulationRan == -1 && globSavedSimulTime != SysClock_NumOfClk);
+}
 
 // Shorthands for the table.
 CommandRow menu(const char* id, const char* parent, const char* caption) {
@@ -192,8 +202,10 @@ const std::vector<CommandRow>& rows() {
         menu("mnu_PM_Signal", "", "mnu_PM_Signal"),
         menu("mnu_PM_Special", "", "mnu_PM_Special"),
     };
-    for (CommandRow& row : t)
+    for (CommandRow& row : t) {
       if (std::string(row.id) == "mnu_HelpHelp") row.keyCode = platform::kKeyF1;
+      if (std::string(row.id) == "mnu_File_SaveProject") row.offered = somethingToSave;
+    }
     return t;
   }();
   return table;

@@ -34,6 +34,8 @@ struct CommandRow {
   int picture = 0;                   // picture of that button (editor/frm_ge_pictures.h)
   int keyCode = 0;                   // the editor window's key that runs it; 0 none
   void (*run)(int index) = nullptr;  // the front end's handler; nullptr: the main window's
+  // Whether the item is offered when its menu opens; nullptr: its enabling is left as it is.
+  bool (*offered)() = nullptr;
 };
 
 // Every row, in menu order.
@@ -47,6 +49,12 @@ const CommandRow* commandByToolKey(const std::string& key);
 const CommandRow* commandByKeyCode(int keyCode);
 // The caption of a command, as its menu item shows it at start.
 std::string commandCaption(const std::string& id, std::int16_t index = -1);
+// Applies the `offered` rule of every item of menu `menuId` (when the menu opens).
+template <class ItemOf>
+void offerMenuItems(const std::string& menuId, ItemOf&& itemOf) {
+  for (const CommandRow& row : commandTable())
+    if (row.offered != nullptr && menuId == row.parent) itemOf(row).setEnabled(row.offered());
+}
 // Runs a command: its own handler, else the main window's. An unexpected failure ends the
 // program under the item's click handler's name.
 void runCommand(const std::string& id, std::int16_t index = -1);
