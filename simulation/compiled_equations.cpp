@@ -290,6 +290,25 @@ bool run(const Step& step, bool multiBit) {
   return false;
 }
 
+// Appends a short text character by character (the values are a few digits: no library call).
+inline void appendShort(const char* text, std::size_t size, std::string& out) {
+  if (size > 16) {
+    out.append(text, size);
+    return;
+  }
+  for (std::size_t i = 0; i < size; ++i) out.push_back(text[i]);
+}
+
+// Appends the low `width` bits of `bits` as numberToHex writes them.
+inline void appendHex(std::uint32_t bits, std::int32_t width, std::string& out) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::int32_t digits = hexDigitsOfWidth(width);
+  if (digits > 8) digits = 8;
+  bits &= widthMask(width);
+  for (std::int32_t d = digits - 1; d >= 0; --d)
+    out.push_back(kDigits[(bits >> (4 * static_cast<unsigned>(d))) & 0xFu]);
+}
+
 // Appends a row's text; an inverted output is complemented in its width ("X" and "Z" stay).
 bool appendOutput(const Row& row, bool inverted, std::string& out) {
   if (row.kind == Kind::kX) {
@@ -310,9 +329,7 @@ bool appendOutput(const Row& row, bool inverted, std::string& out) {
     width = row.width;
     bits = ~bits & widthMask(width);
   }
-  static std::string digits;
-  numberToHex(bits, width, digits);
-  out += digits;
+  appendHex(bits, width, out);
   return true;
 }
 
@@ -450,12 +467,10 @@ bool evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t obje
     const std::string* value = gValue[c];
     if (value == nullptr || isZ(*value)) {
       if (!fill(globZInputValue, width, row)) return false;
-      static std::string digits;
-      numberToHex(row.bits, width, digits);
-      inputText += digits;
+      appendHex(row.bits, width, inputText);
       if (gCircle[c] != 0 && !fill(globZInputValueNot, width, row)) return false;
     } else {
-      inputText += *value;
+      appendShort(value->data(), value->size(), inputText);
       if (!parseText(value->data(), value->size(), width, row)) return false;
       if (gCircle[c] != 0 && !invert(row)) return false;
     }

@@ -149,9 +149,16 @@ inline std::int32_t connectorWidth(const ConnexionRecord& connector, std::int16_
   return (connector.Tip == 1 && expandConn > 0) ? expandConn : connector.SirSig;
 }
 
-// The value of output connector `connector` (inputs counted first) of object `objectIdx`, cut
-// out of its output state text.
-void objectOutputValue(std::int32_t objectIdx, std::int32_t connector, std::string& out) {
+// Where the value of output connector `connector` (inputs counted first) of object `objectIdx`
+// stands in its output state text: `size` characters from `start` of `text` (none when the text
+// is shorter than `start`).
+struct OutputSlice {
+  const std::string* text = nullptr;
+  std::size_t start = 0;
+  std::size_t size = 0;
+};
+
+OutputSlice objectOutputSlice(std::int32_t objectIdx, std::int32_t connector) {
   if (!T_Object.inRange(objectIdx)) throw subscriptOutOfRange();
   const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
   if (!T_TypeObj.inRange(object.ID_T_TObj)) throw subscriptOutOfRange();
@@ -160,16 +167,17 @@ void objectOutputValue(std::int32_t objectIdx, std::int32_t connector, std::stri
   const std::int32_t nIn = type.nIn;
   // A position before the first character is no position at all.
   if (connector - nIn < 1) throw Failure(kErrInvalidCall, kProgramName, kDescInvalidCall);
+  OutputSlice slice;
+  slice.text = &s;
   const auto mid = [&](std::size_t start, std::size_t length) {
-    if (start >= s.size()) {
-      out.clear();
-    } else {
-      out.assign(s, start, length);
+    if (start < s.size()) {
+      slice.start = start;
+      slice.size = std::min(length, s.size() - start);
     }
   };
   if (object.ExpandConn == 0) {
     mid(static_cast<std::size_t>(connector - nIn - 1), 1);
-    return;
+    return slice;
   }
   const std::int32_t first = type.ID_T_Connexion_od;
   std::size_t pos = 0;
@@ -182,12 +190,30 @@ void objectOutputValue(std::int32_t objectIdx, std::int32_t connector, std::stri
     }
   }
   if (pos < s.size() && isXorZ(s[pos])) {
-    out.assign(1, s[pos]);
-    return;
+    slice.start = pos;
+    slice.size = 1;
+    return slice;
   }
   const std::int32_t w =
       connectorWidth(std::as_const(T_Connexion)[first + connector - 1], object.ExpandConn);
   mid(pos, static_cast<std::size_t>(std::max(hexDigitsOfWidth(w), 0)));
+  return slice;
+}
+
+// Whether `value` holds exactly the characters of `slice`.
+inline bool sliceEquals(const OutputSlice& slice, const std::string& value) {
+  if (value.size() != slice.size) return false;
+  const char* p = slice.text->data() + slice.start;
+  for (std::size_t i = 0; i < slice.size; ++i)
+    if (p[i] != value[i]) return false;
+  return true;
+}
+
+// Copies `slice` into `out`, reusing its storage.
+inline void assignSlice(const OutputSlice& slice, std::string& out) {
+  const char* p = slice.text->data() + slice.start;
+  out.resize(slice.size);
+  for (std::size_t i = 0; i < slice.size; ++i) out[i] = p[i];
 }
 
 // The Ts_NSP row of level `level` (rows stand in strictly rising level), 0 when there is none.
@@ -295,16 +321,28 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
             schedule.propagatedAt[static_cast<std::size_t>(signalIdx)] ==
                 schedule.evaluations[static_cast<std::size_t>(driver)])
           continue;
+        if (signal.locCloneSig < 1 && signal.PartCloneIDs_T_Sig.empty()) {
+          // An object output: compared with the signal in place, copied only when it differs.
+          subStep = "[7.3]";
+          const OutputSlice slice = objectOutputSlice(driver, signal.ID_T_Conn_od);
+          if (plainOutput)
+            schedule.propagatedAt[static_cast<std::size_t>(signalIdx)] =
+                schedule.evaluations[static_cast<std::size_t>(driver)];
+          if (!sliceEquals(slice, signal.Stanje)) {
+            assignSlice(slice, signal.Stanje);
+            if (scheduled) TickSchedule_SignalChanged(signalIdx);
+          }
+          if (signal.TipSignala >= 1 && busOff == 0)
+            Simulacija_ObjectOut_u_Izlazne_Signale_BUS(signal.TipSignala, signalIdx);
+          continue;
+        }
         std::string& target = scheduled ? scratch : signal.Stanje;
         if (signal.locCloneSig >= 1) {
           subStep = "[7.1]";
           cloneValue(signal, target);
-        } else if (!signal.PartCloneIDs_T_Sig.empty()) {
+        } else {
           subStep = "[7.2]";
           partCloneValue(signalIdx, target);
-        } else {
-          subStep = "[7.3]";
-          objectOutputValue(driver, signal.ID_T_Conn_od, target);
         }
         if (scheduled) {
           if (plainOutput)
