@@ -290,33 +290,44 @@ bool run(const Step& step, bool multiBit) {
   return false;
 }
 
-// Appends a short text character by character (the values are a few digits: no library call).
-inline void appendShort(const char* text, std::size_t size, std::string& out) {
-  if (size > 16) {
-    out.append(text, size);
-    return;
+// A text built by the evaluation: at most 8 characters per connector (the values it accepts are
+// "X", "Z" or the digits of at most 32 bits), written without growth checks.
+struct TextBuffer {
+  std::size_t size = 0;
+  char data[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+  void push(char c) { data[size++] = c; }
+  bool equals(const std::string& text) const {
+    if (text.size() != size) return false;
+    for (std::size_t i = 0; i < size; ++i)
+      if (text[i] != data[i]) return false;
+    return true;
   }
-  for (std::size_t i = 0; i < size; ++i) out.push_back(text[i]);
-}
+  // Writes the text into `target`, reusing its storage.
+  void storeInto(std::string& target) const {
+    if (target.size() != size) target.resize(size);
+    char* p = target.data();
+    for (std::size_t i = 0; i < size; ++i) p[i] = data[i];
+  }
+};
 
 // Appends the low `width` bits of `bits` as numberToHex writes them.
-inline void appendHex(std::uint32_t bits, std::int32_t width, std::string& out) {
+inline void appendHex(std::uint32_t bits, std::int32_t width, TextBuffer& out) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::int32_t digits = hexDigitsOfWidth(width);
   if (digits > 8) digits = 8;
   bits &= widthMask(width);
   for (std::int32_t d = digits - 1; d >= 0; --d)
-    out.push_back(kDigits[(bits >> (4 * static_cast<unsigned>(d))) & 0xFu]);
+    out.push(kDigits[(bits >> (4 * static_cast<unsigned>(d))) & 0xFu]);
 }
 
 // Appends a row's text; an inverted output is complemented in its width ("X" and "Z" stay).
-bool appendOutput(const Row& row, bool inverted, std::string& out) {
+bool appendOutput(const Row& row, bool inverted, TextBuffer& out) {
   if (row.kind == Kind::kX) {
-    out += 'X';
+    out.push('X');
     return true;
   }
   if (row.kind == Kind::kZ) {
-    out += 'Z';
+    out.push('Z');
     return true;
   }
   std::int32_t width = row.textWidth;
@@ -458,8 +469,8 @@ bool evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t obje
   const auto base = static_cast<std::size_t>(plan.first) - 1;  // connector k at base + k
 
   // The input preparation: the inputs with their text, then the stored outputs.
-  static std::string inputText;
-  inputText.clear();
+  static TextBuffer inputText;
+  inputText.size = 0;
   for (std::int32_t k = 1; k <= nIn; ++k) {
     Row& row = gRows[static_cast<std::size_t>(k)];
     const std::size_t c = base + static_cast<std::size_t>(k);
@@ -470,8 +481,9 @@ bool evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t obje
       appendHex(row.bits, width, inputText);
       if (gCircle[c] != 0 && !fill(globZInputValueNot, width, row)) return false;
     } else {
-      appendShort(value->data(), value->size(), inputText);
+      // Parsed first: a text it accepts has at most 8 characters.
       if (!parseText(value->data(), value->size(), width, row)) return false;
+      for (const char c : *value) inputText.push(c);
       if (gCircle[c] != 0 && !invert(row)) return false;
     }
   }
@@ -495,7 +507,7 @@ bool evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t obje
   }
 
   // The evaluator's skip of an unchanged "N" object.
-  if (globSimPass > 1 && plan.onChangeOnly && inputText == object.Stanje_In) return true;
+  if (globSimPass > 1 && plan.onChangeOnly && inputText.equals(object.Stanje_In)) return true;
 
   if (plan.adder) {
     if (!add()) return false;
@@ -504,16 +516,16 @@ bool evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t obje
       if (!run(step, plan.multiBit)) return false;
   }
 
-  static std::string out;
-  out.clear();
+  static TextBuffer out;
+  out.size = 0;
   for (std::int32_t r = nIn + 1; r <= n; ++r)
     if (!appendOutput(gRows[static_cast<std::size_t>(r)],
                       gCircle[base + static_cast<std::size_t>(r)] != 0, out))
       return false;
   ObjectRecord& target = *plan.object;
-  if (target.Stanje_Out_ps.empty() || SysClock_NumOfClk == 0) target.Stanje_Out_ps = out;
-  target.Stanje_Out.swap(out);  // the scratch texts take the old ones: cleared before use
-  target.Stanje_In.swap(inputText);
+  if (target.Stanje_Out_ps.empty() || SysClock_NumOfClk == 0) out.storeInto(target.Stanje_Out_ps);
+  out.storeInto(target.Stanje_Out);
+  inputText.storeInto(target.Stanje_In);
   return true;
 }
 
