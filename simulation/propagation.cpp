@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/bits.h"
 #include "core/errors.h"
@@ -216,6 +217,65 @@ inline void assignSlice(const OutputSlice& slice, std::string& out) {
   for (std::size_t i = 0; i < slice.size; ++i) out[i] = p[i];
 }
 
+// A plain object output signal (a Ts_NivoSignal row of kind kPlainOutput) as the propagation
+// takes it at its first pass within a run: its record, its driving object's record, and where its
+// value stands in the object's output text when that needs no walk over the other outputs.
+struct PlainOutputPlan {
+  enum : std::uint8_t { kNotTaken, kSingle, kFirstExpanded, kGeneral };
+  std::uint8_t state = kNotTaken;
+  std::int32_t start = 0;   // kSingle: the one character of the value
+  std::int32_t digits = 0;  // kFirstExpanded: the digits of a number at the start of the text
+  SignalRecord* signal = nullptr;
+  const ObjectRecord* object = nullptr;
+};
+std::vector<PlainOutputPlan> gPlainPlans;
+
+void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
+  plan.state = PlainOutputPlan::kGeneral;  // whatever is not plain is left to the general path
+  if (!T_Signal.inRange(signalIdx)) return;
+  SignalRecord& signal = T_Signal[signalIdx];
+  if (signal.VEntry != -1 || signal.TipSignala != 0 || signal.locCloneSig >= 1 ||
+      !signal.PartCloneIDs_T_Sig.empty() || signal.Grupa > 0)
+    return;
+  const std::int32_t objectIdx = signal.ID_T_Obj_od;
+  if (!T_Object.inRange(objectIdx)) return;
+  const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
+  if (!T_TypeObj.inRange(object.ID_T_TObj)) return;
+  const TypeObjRecord& type = std::as_const(T_TypeObj)[object.ID_T_TObj];
+  const std::int32_t output = signal.ID_T_Conn_od - type.nIn;
+  if (output < 1) return;
+  if (object.ExpandConn == 0) {
+    plan.state = PlainOutputPlan::kSingle;
+    plan.start = output - 1;
+  } else if (output == 1) {
+    const std::int32_t row = type.ID_T_Connexion_od + signal.ID_T_Conn_od - 1;
+    if (!T_Connexion.inRange(row)) return;
+    plan.state = PlainOutputPlan::kFirstExpanded;
+    plan.digits = std::max(
+        hexDigitsOfWidth(connectorWidth(std::as_const(T_Connexion)[row], object.ExpandConn)), 0);
+  } else {
+    return;
+  }
+  plan.signal = &signal;
+  plan.object = &object;
+}
+
+// The value of a plain output by its plan (not kGeneral), as objectOutputSlice would cut it.
+inline OutputSlice plannedSlice(const PlainOutputPlan& plan) {
+  const std::string& s = plan.object->Stanje_Out;
+  OutputSlice slice;
+  slice.text = &s;
+  const auto start = static_cast<std::size_t>(plan.start);
+  std::size_t length = 1;
+  if (plan.state == PlainOutputPlan::kFirstExpanded && !(!s.empty() && isXorZ(s[0])))
+    length = static_cast<std::size_t>(plan.digits);
+  if (start < s.size()) {
+    slice.start = start;
+    slice.size = std::min(length, s.size() - start);
+  }
+  return slice;
+}
+
 // The Ts_NSP row of level `level` (rows stand in strictly rising level), 0 when there is none.
 // The tick asks for the levels in rising order, so the row after the last one found is tried
 // before the search.
@@ -291,10 +351,26 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
           const TickSignalKind kind = schedule.rowKind[slot];
           if (kind == TickSignalKind::kNothing) continue;
           if (kind == TickSignalKind::kPlainOutput) setVisitBit(schedule.signalVisit, row, false);
-          if (kind == TickSignalKind::kPlainOutput &&
-              schedule.propagatedAt[static_cast<std::size_t>(schedule.rowSignal[slot])] ==
-                  schedule.evaluations[static_cast<std::size_t>(schedule.rowDriver[slot])])
-            continue;
+          if (kind == TickSignalKind::kPlainOutput) {
+            const auto sig = static_cast<std::size_t>(schedule.rowSignal[slot]);
+            const std::uint32_t evaluated =
+                schedule.evaluations[static_cast<std::size_t>(schedule.rowDriver[slot])];
+            if (schedule.propagatedAt[sig] == evaluated) continue;
+            if (gPlainPlans.size() <= slot) gPlainPlans.resize(schedule.rowKind.size());
+            PlainOutputPlan& plan = gPlainPlans[slot];
+            if (plan.state == PlainOutputPlan::kNotTaken)
+              takePlainPlan(plan, schedule.rowSignal[slot]);
+            if (plan.state != PlainOutputPlan::kGeneral) {
+              // The records taken at the first pass: no checks and no walk of the outputs.
+              const OutputSlice slice = plannedSlice(plan);
+              schedule.propagatedAt[sig] = evaluated;
+              if (!sliceEquals(slice, plan.signal->Stanje)) {
+                assignSlice(slice, plan.signal->Stanje);
+                TickSchedule_SignalChanged(schedule.rowSignal[slot]);
+              }
+              continue;
+            }
+          }
         }
         signalIdx = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
         subStep = "";
@@ -376,6 +452,8 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
     MsgCriticalCaught(kProcLevel, step, "END");
   }
 }
+
+void resetPropagationPlans() { gPlainPlans.clear(); }
 
 void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t signal) {
   try {
