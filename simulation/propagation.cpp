@@ -218,17 +218,23 @@ inline void assignSlice(const OutputSlice& slice, std::string& out) {
 }
 
 // A plain object output signal (a Ts_NivoSignal row of kind kPlainOutput) as the propagation
-// takes it at its first pass within a run: its record, its driving object's record, and where its
-// value stands in the object's output text when that needs no walk over the other outputs.
+// takes it at its first pass within a run: its record, its driving object's record, and the
+// digit counts of the outputs up to it, so that its value is cut from the object's output text
+// without reading the type and connector records again.
 struct PlainOutputPlan {
-  enum : std::uint8_t { kNotTaken, kSingle, kFirstExpanded, kGeneral };
+  enum : std::uint8_t { kNotTaken, kSingle, kExpanded, kGeneral };
   std::uint8_t state = kNotTaken;
-  std::int32_t start = 0;   // kSingle: the one character of the value
-  std::int32_t digits = 0;  // kFirstExpanded: the digits of a number at the start of the text
+  std::int32_t start = 0;  // kSingle: the one character of the value
+  // kExpanded: the digits of the outputs before it, gPlanDigits[digitsFrom .. digitsFrom +
+  // before), then its own.
+  std::int32_t digitsFrom = 0;
+  std::int32_t before = 0;
+  std::int32_t digits = 0;
   SignalRecord* signal = nullptr;
   const ObjectRecord* object = nullptr;
 };
 std::vector<PlainOutputPlan> gPlainPlans;
+std::vector<std::int32_t> gPlanDigits;
 
 void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
   plan.state = PlainOutputPlan::kGeneral;  // whatever is not plain is left to the general path
@@ -247,14 +253,22 @@ void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
   if (object.ExpandConn == 0) {
     plan.state = PlainOutputPlan::kSingle;
     plan.start = output - 1;
-  } else if (output == 1) {
-    const std::int32_t row = type.ID_T_Connexion_od + signal.ID_T_Conn_od - 1;
-    if (!T_Connexion.inRange(row)) return;
-    plan.state = PlainOutputPlan::kFirstExpanded;
-    plan.digits = std::max(
-        hexDigitsOfWidth(connectorWidth(std::as_const(T_Connexion)[row], object.ExpandConn)), 0);
   } else {
-    return;
+    // The connector rows of the outputs up to this one, as objectOutputSlice reads them.
+    const std::int32_t first = type.ID_T_Connexion_od;
+    const auto digitsOf = [&](std::int32_t row) {
+      return std::max(
+          hexDigitsOfWidth(connectorWidth(std::as_const(T_Connexion)[row], object.ExpandConn)), 0);
+    };
+    if (!T_Connexion.inRange(first + type.nIn) ||
+        !T_Connexion.inRange(first + signal.ID_T_Conn_od - 1))
+      return;
+    plan.digitsFrom = static_cast<std::int32_t>(gPlanDigits.size());
+    for (std::int32_t row = first + type.nIn; row <= first + signal.ID_T_Conn_od - 2; ++row)
+      gPlanDigits.push_back(digitsOf(row));
+    plan.before = static_cast<std::int32_t>(gPlanDigits.size()) - plan.digitsFrom;
+    plan.digits = digitsOf(first + signal.ID_T_Conn_od - 1);
+    plan.state = PlainOutputPlan::kExpanded;
   }
   plan.signal = &signal;
   plan.object = &object;
@@ -265,10 +279,15 @@ inline OutputSlice plannedSlice(const PlainOutputPlan& plan) {
   const std::string& s = plan.object->Stanje_Out;
   OutputSlice slice;
   slice.text = &s;
-  const auto start = static_cast<std::size_t>(plan.start);
+  std::size_t start = static_cast<std::size_t>(plan.start);
   std::size_t length = 1;
-  if (plan.state == PlainOutputPlan::kFirstExpanded && !(!s.empty() && isXorZ(s[0])))
-    length = static_cast<std::size_t>(plan.digits);
+  if (plan.state == PlainOutputPlan::kExpanded) {
+    start = 0;
+    const std::int32_t* digits = gPlanDigits.data() + plan.digitsFrom;
+    for (std::int32_t i = 0; i < plan.before; ++i)
+      start += (start < s.size() && isXorZ(s[start])) ? 1 : static_cast<std::size_t>(digits[i]);
+    if (!(start < s.size() && isXorZ(s[start]))) length = static_cast<std::size_t>(plan.digits);
+  }
   if (start < s.size()) {
     slice.start = start;
     slice.size = std::min(length, s.size() - start);
@@ -453,7 +472,10 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
   }
 }
 
-void resetPropagationPlans() { gPlainPlans.clear(); }
+void resetPropagationPlans() {
+  gPlainPlans.clear();
+  gPlanDigits.clear();
+}
 
 void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t signal) {
   try {
