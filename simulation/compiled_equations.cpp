@@ -155,9 +155,9 @@ bool parseText(const char* text, std::size_t size, std::int32_t width, Row& row)
 // The value an open or "Z" input (or an inverted one) reads as: `digit` repeated; false when the
 // digit is neither 0 nor 1 (the text would be empty).
 bool fill(const std::string& digit, std::int32_t width, Row& row) {
-  if (digit != "1" && digit != "0") return false;
+  if (digit.size() != 1 || (digit[0] != '1' && digit[0] != '0')) return false;
   if (width < 1 || width > 32) return false;
-  setNumber(row, digit == "1" ? 0xFFFFFFFFu : 0u, width);
+  setNumber(row, digit[0] == '1' ? 0xFFFFFFFFu : 0u, width);
   return true;
 }
 

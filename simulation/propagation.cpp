@@ -230,6 +230,7 @@ struct PlainOutputPlan {
   std::int32_t digitsFrom = 0;
   std::int32_t before = 0;
   std::int32_t digits = 0;
+  std::int32_t bus = 0;  // the BUS the signal is a member of (its TipSignala), 0 none
   SignalRecord* signal = nullptr;
   const ObjectRecord* object = nullptr;
 };
@@ -238,9 +239,9 @@ std::vector<std::int32_t> gPlanDigits;
 
 void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
   plan.state = PlainOutputPlan::kGeneral;  // whatever is not plain is left to the general path
-  if (!T_Signal.inRange(signalIdx)) return;
+  if (!T_Signal.inRange(signalIdx) || signalIdx > globTickSchedule.signalCount) return;
   SignalRecord& signal = T_Signal[signalIdx];
-  if (signal.VEntry != -1 || signal.TipSignala != 0 || signal.locCloneSig >= 1 ||
+  if (signal.VEntry != -1 || signal.TipSignala < 0 || signal.locCloneSig >= 1 ||
       !signal.PartCloneIDs_T_Sig.empty() || signal.Grupa > 0)
     return;
   const std::int32_t objectIdx = signal.ID_T_Obj_od;
@@ -270,6 +271,7 @@ void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
     plan.digits = digitsOf(first + signal.ID_T_Conn_od - 1);
     plan.state = PlainOutputPlan::kExpanded;
   }
+  plan.bus = signal.TipSignala;
   plan.signal = &signal;
   plan.object = &object;
 }
@@ -387,6 +389,23 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
                 assignSlice(slice, plan.signal->Stanje);
                 TickSchedule_SignalChanged(schedule.rowSignal[slot]);
               }
+              continue;
+            }
+          } else {
+            // A BUS member driven by an object output is taken the same way; the others (clones,
+            // part-clones, feedback-group signals) by the general path below.
+            const std::int32_t s = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
+            if (gPlainPlans.size() <= slot) gPlainPlans.resize(schedule.rowKind.size());
+            PlainOutputPlan& plan = gPlainPlans[slot];
+            if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, s);
+            if (plan.state != PlainOutputPlan::kGeneral) {
+              const OutputSlice slice = plannedSlice(plan);
+              if (!sliceEquals(slice, plan.signal->Stanje)) {
+                assignSlice(slice, plan.signal->Stanje);
+                TickSchedule_SignalChanged(s);
+              }
+              if (plan.bus >= 1 && busOff == 0)
+                Simulacija_ObjectOut_u_Izlazne_Signale_BUS(plan.bus, s);
               continue;
             }
           }
