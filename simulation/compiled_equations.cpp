@@ -155,9 +155,9 @@ bool parseText(const char* text, std::size_t size, std::int32_t width, Row& row)
 // The value an open or "Z" input (or an inverted one) reads as: `digit` repeated; false when the
 // digit is neither 0 nor 1 (the text would be empty).
 bool fill(const std::string& digit, std::int32_t width, Row& row) {
-  if (digit != "1" && digit != "0") return false;
+  if (digit.size() != 1 || (digit[0] != '1' && digit[0] != '0')) return false;
   if (width < 1 || width > 32) return false;
-  setNumber(row, digit == "1" ? 0xFFFFFFFFu : 0u, width);
+  setNumber(row, digit[0] == '1' ? 0xFFFFFFFFu : 0u, width);
   return true;
 }
 
@@ -290,14 +290,44 @@ bool run(const Step& step, bool multiBit) {
   return false;
 }
 
+// A text built by the evaluation: at most 8 characters per connector (the values it accepts are
+// "X", "Z" or the digits of at most 32 bits), written without growth checks.
+struct TextBuffer {
+  std::size_t size = 0;
+  char data[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+  void push(char c) { data[size++] = c; }
+  bool equals(const std::string& text) const {
+    if (text.size() != size) return false;
+    for (std::size_t i = 0; i < size; ++i)
+      if (text[i] != data[i]) return false;
+    return true;
+  }
+  // Writes the text into `target`, reusing its storage.
+  void storeInto(std::string& target) const {
+    if (target.size() != size) target.resize(size);
+    char* p = target.data();
+    for (std::size_t i = 0; i < size; ++i) p[i] = data[i];
+  }
+};
+
+// Appends the low `width` bits of `bits` as numberToHex writes them.
+inline void appendHex(std::uint32_t bits, std::int32_t width, TextBuffer& out) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::int32_t digits = hexDigitsOfWidth(width);
+  if (digits > 8) digits = 8;
+  bits &= widthMask(width);
+  for (std::int32_t d = digits - 1; d >= 0; --d)
+    out.push(kDigits[(bits >> (4 * static_cast<unsigned>(d))) & 0xFu]);
+}
+
 // Appends a row's text; an inverted output is complemented in its width ("X" and "Z" stay).
-bool appendOutput(const Row& row, bool inverted, std::string& out) {
+bool appendOutput(const Row& row, bool inverted, TextBuffer& out) {
   if (row.kind == Kind::kX) {
-    out += 'X';
+    out.push('X');
     return true;
   }
   if (row.kind == Kind::kZ) {
-    out += 'Z';
+    out.push('Z');
     return true;
   }
   std::int32_t width = row.textWidth;
@@ -310,9 +340,7 @@ bool appendOutput(const Row& row, bool inverted, std::string& out) {
     width = row.width;
     bits = ~bits & widthMask(width);
   }
-  static std::string digits;
-  numberToHex(bits, width, digits);
-  out += digits;
+  appendHex(bits, width, out);
   return true;
 }
 
@@ -441,8 +469,8 @@ bool evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t obje
   const auto base = static_cast<std::size_t>(plan.first) - 1;  // connector k at base + k
 
   // The input preparation: the inputs with their text, then the stored outputs.
-  static std::string inputText;
-  inputText.clear();
+  static TextBuffer inputText;
+  inputText.size = 0;
   for (std::int32_t k = 1; k <= nIn; ++k) {
     Row& row = gRows[static_cast<std::size_t>(k)];
     const std::size_t c = base + static_cast<std::size_t>(k);
@@ -450,13 +478,12 @@ bool evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t obje
     const std::string* value = gValue[c];
     if (value == nullptr || isZ(*value)) {
       if (!fill(globZInputValue, width, row)) return false;
-      static std::string digits;
-      numberToHex(row.bits, width, digits);
-      inputText += digits;
+      appendHex(row.bits, width, inputText);
       if (gCircle[c] != 0 && !fill(globZInputValueNot, width, row)) return false;
     } else {
-      inputText += *value;
+      // Parsed first: a text it accepts has at most 8 characters.
       if (!parseText(value->data(), value->size(), width, row)) return false;
+      for (const char c : *value) inputText.push(c);
       if (gCircle[c] != 0 && !invert(row)) return false;
     }
   }
@@ -480,7 +507,7 @@ bool evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t obje
   }
 
   // The evaluator's skip of an unchanged "N" object.
-  if (globSimPass > 1 && plan.onChangeOnly && inputText == object.Stanje_In) return true;
+  if (globSimPass > 1 && plan.onChangeOnly && inputText.equals(object.Stanje_In)) return true;
 
   if (plan.adder) {
     if (!add()) return false;
@@ -489,16 +516,16 @@ bool evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t obje
       if (!run(step, plan.multiBit)) return false;
   }
 
-  static std::string out;
-  out.clear();
+  static TextBuffer out;
+  out.size = 0;
   for (std::int32_t r = nIn + 1; r <= n; ++r)
     if (!appendOutput(gRows[static_cast<std::size_t>(r)],
                       gCircle[base + static_cast<std::size_t>(r)] != 0, out))
       return false;
   ObjectRecord& target = *plan.object;
-  if (target.Stanje_Out_ps.empty() || SysClock_NumOfClk == 0) target.Stanje_Out_ps = out;
-  target.Stanje_Out.swap(out);  // the scratch texts take the old ones: cleared before use
-  target.Stanje_In.swap(inputText);
+  if (target.Stanje_Out_ps.empty() || SysClock_NumOfClk == 0) out.storeInto(target.Stanje_Out_ps);
+  out.storeInto(target.Stanje_Out);
+  inputText.storeInto(target.Stanje_In);
   return true;
 }
 

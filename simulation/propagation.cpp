@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/bits.h"
 #include "core/errors.h"
@@ -149,9 +150,16 @@ inline std::int32_t connectorWidth(const ConnexionRecord& connector, std::int16_
   return (connector.Tip == 1 && expandConn > 0) ? expandConn : connector.SirSig;
 }
 
-// The value of output connector `connector` (inputs counted first) of object `objectIdx`, cut
-// out of its output state text.
-void objectOutputValue(std::int32_t objectIdx, std::int32_t connector, std::string& out) {
+// Where the value of output connector `connector` (inputs counted first) of object `objectIdx`
+// stands in its output state text: `size` characters from `start` of `text` (none when the text
+// is shorter than `start`).
+struct OutputSlice {
+  const std::string* text = nullptr;
+  std::size_t start = 0;
+  std::size_t size = 0;
+};
+
+OutputSlice objectOutputSlice(std::int32_t objectIdx, std::int32_t connector) {
   if (!T_Object.inRange(objectIdx)) throw subscriptOutOfRange();
   const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
   if (!T_TypeObj.inRange(object.ID_T_TObj)) throw subscriptOutOfRange();
@@ -160,16 +168,17 @@ void objectOutputValue(std::int32_t objectIdx, std::int32_t connector, std::stri
   const std::int32_t nIn = type.nIn;
   // A position before the first character is no position at all.
   if (connector - nIn < 1) throw Failure(kErrInvalidCall, kProgramName, kDescInvalidCall);
+  OutputSlice slice;
+  slice.text = &s;
   const auto mid = [&](std::size_t start, std::size_t length) {
-    if (start >= s.size()) {
-      out.clear();
-    } else {
-      out.assign(s, start, length);
+    if (start < s.size()) {
+      slice.start = start;
+      slice.size = std::min(length, s.size() - start);
     }
   };
   if (object.ExpandConn == 0) {
     mid(static_cast<std::size_t>(connector - nIn - 1), 1);
-    return;
+    return slice;
   }
   const std::int32_t first = type.ID_T_Connexion_od;
   std::size_t pos = 0;
@@ -182,12 +191,110 @@ void objectOutputValue(std::int32_t objectIdx, std::int32_t connector, std::stri
     }
   }
   if (pos < s.size() && isXorZ(s[pos])) {
-    out.assign(1, s[pos]);
-    return;
+    slice.start = pos;
+    slice.size = 1;
+    return slice;
   }
   const std::int32_t w =
       connectorWidth(std::as_const(T_Connexion)[first + connector - 1], object.ExpandConn);
   mid(pos, static_cast<std::size_t>(std::max(hexDigitsOfWidth(w), 0)));
+  return slice;
+}
+
+// Whether `value` holds exactly the characters of `slice`.
+inline bool sliceEquals(const OutputSlice& slice, const std::string& value) {
+  if (value.size() != slice.size) return false;
+  const char* p = slice.text->data() + slice.start;
+  for (std::size_t i = 0; i < slice.size; ++i)
+    if (p[i] != value[i]) return false;
+  return true;
+}
+
+// Copies `slice` into `out`, reusing its storage.
+inline void assignSlice(const OutputSlice& slice, std::string& out) {
+  const char* p = slice.text->data() + slice.start;
+  out.resize(slice.size);
+  for (std::size_t i = 0; i < slice.size; ++i) out[i] = p[i];
+}
+
+// A plain object output signal (a Ts_NivoSignal row of kind kPlainOutput) as the propagation
+// takes it at its first pass within a run: its record, its driving object's record, and the
+// digit counts of the outputs up to it, so that its value is cut from the object's output text
+// without reading the type and connector records again.
+struct PlainOutputPlan {
+  enum : std::uint8_t { kNotTaken, kSingle, kExpanded, kGeneral };
+  std::uint8_t state = kNotTaken;
+  std::int32_t start = 0;  // kSingle: the one character of the value
+  // kExpanded: the digits of the outputs before it, gPlanDigits[digitsFrom .. digitsFrom +
+  // before), then its own.
+  std::int32_t digitsFrom = 0;
+  std::int32_t before = 0;
+  std::int32_t digits = 0;
+  std::int32_t bus = 0;  // the BUS the signal is a member of (its TipSignala), 0 none
+  SignalRecord* signal = nullptr;
+  const ObjectRecord* object = nullptr;
+};
+std::vector<PlainOutputPlan> gPlainPlans;
+std::vector<std::int32_t> gPlanDigits;
+
+void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
+  plan.state = PlainOutputPlan::kGeneral;  // whatever is not plain is left to the general path
+  if (!T_Signal.inRange(signalIdx) || signalIdx > globTickSchedule.signalCount) return;
+  SignalRecord& signal = T_Signal[signalIdx];
+  if (signal.VEntry != -1 || signal.TipSignala < 0 || signal.locCloneSig >= 1 ||
+      !signal.PartCloneIDs_T_Sig.empty() || signal.Grupa > 0)
+    return;
+  const std::int32_t objectIdx = signal.ID_T_Obj_od;
+  if (!T_Object.inRange(objectIdx)) return;
+  const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
+  if (!T_TypeObj.inRange(object.ID_T_TObj)) return;
+  const TypeObjRecord& type = std::as_const(T_TypeObj)[object.ID_T_TObj];
+  const std::int32_t output = signal.ID_T_Conn_od - type.nIn;
+  if (output < 1) return;
+  if (object.ExpandConn == 0) {
+    plan.state = PlainOutputPlan::kSingle;
+    plan.start = output - 1;
+  } else {
+    // The connector rows of the outputs up to this one, as objectOutputSlice reads them.
+    const std::int32_t first = type.ID_T_Connexion_od;
+    const auto digitsOf = [&](std::int32_t row) {
+      return std::max(
+          hexDigitsOfWidth(connectorWidth(std::as_const(T_Connexion)[row], object.ExpandConn)), 0);
+    };
+    if (!T_Connexion.inRange(first + type.nIn) ||
+        !T_Connexion.inRange(first + signal.ID_T_Conn_od - 1))
+      return;
+    plan.digitsFrom = static_cast<std::int32_t>(gPlanDigits.size());
+    for (std::int32_t row = first + type.nIn; row <= first + signal.ID_T_Conn_od - 2; ++row)
+      gPlanDigits.push_back(digitsOf(row));
+    plan.before = static_cast<std::int32_t>(gPlanDigits.size()) - plan.digitsFrom;
+    plan.digits = digitsOf(first + signal.ID_T_Conn_od - 1);
+    plan.state = PlainOutputPlan::kExpanded;
+  }
+  plan.bus = signal.TipSignala;
+  plan.signal = &signal;
+  plan.object = &object;
+}
+
+// The value of a plain output by its plan (not kGeneral), as objectOutputSlice would cut it.
+inline OutputSlice plannedSlice(const PlainOutputPlan& plan) {
+  const std::string& s = plan.object->Stanje_Out;
+  OutputSlice slice;
+  slice.text = &s;
+  std::size_t start = static_cast<std::size_t>(plan.start);
+  std::size_t length = 1;
+  if (plan.state == PlainOutputPlan::kExpanded) {
+    start = 0;
+    const std::int32_t* digits = gPlanDigits.data() + plan.digitsFrom;
+    for (std::int32_t i = 0; i < plan.before; ++i)
+      start += (start < s.size() && isXorZ(s[start])) ? 1 : static_cast<std::size_t>(digits[i]);
+    if (!(start < s.size() && isXorZ(s[start]))) length = static_cast<std::size_t>(plan.digits);
+  }
+  if (start < s.size()) {
+    slice.start = start;
+    slice.size = std::min(length, s.size() - start);
+  }
+  return slice;
 }
 
 // The Ts_NSP row of level `level` (rows stand in strictly rising level), 0 when there is none.
@@ -265,10 +372,43 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
           const TickSignalKind kind = schedule.rowKind[slot];
           if (kind == TickSignalKind::kNothing) continue;
           if (kind == TickSignalKind::kPlainOutput) setVisitBit(schedule.signalVisit, row, false);
-          if (kind == TickSignalKind::kPlainOutput &&
-              schedule.propagatedAt[static_cast<std::size_t>(schedule.rowSignal[slot])] ==
-                  schedule.evaluations[static_cast<std::size_t>(schedule.rowDriver[slot])])
-            continue;
+          if (kind == TickSignalKind::kPlainOutput) {
+            const auto sig = static_cast<std::size_t>(schedule.rowSignal[slot]);
+            const std::uint32_t evaluated =
+                schedule.evaluations[static_cast<std::size_t>(schedule.rowDriver[slot])];
+            if (schedule.propagatedAt[sig] == evaluated) continue;
+            if (gPlainPlans.size() <= slot) gPlainPlans.resize(schedule.rowKind.size());
+            PlainOutputPlan& plan = gPlainPlans[slot];
+            if (plan.state == PlainOutputPlan::kNotTaken)
+              takePlainPlan(plan, schedule.rowSignal[slot]);
+            if (plan.state != PlainOutputPlan::kGeneral) {
+              // The records taken at the first pass: no checks and no walk of the outputs.
+              const OutputSlice slice = plannedSlice(plan);
+              schedule.propagatedAt[sig] = evaluated;
+              if (!sliceEquals(slice, plan.signal->Stanje)) {
+                assignSlice(slice, plan.signal->Stanje);
+                TickSchedule_SignalChanged(schedule.rowSignal[slot]);
+              }
+              continue;
+            }
+          } else {
+            // A BUS member driven by an object output is taken the same way; the others (clones,
+            // part-clones, feedback-group signals) by the general path below.
+            const std::int32_t s = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
+            if (gPlainPlans.size() <= slot) gPlainPlans.resize(schedule.rowKind.size());
+            PlainOutputPlan& plan = gPlainPlans[slot];
+            if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, s);
+            if (plan.state != PlainOutputPlan::kGeneral) {
+              const OutputSlice slice = plannedSlice(plan);
+              if (!sliceEquals(slice, plan.signal->Stanje)) {
+                assignSlice(slice, plan.signal->Stanje);
+                TickSchedule_SignalChanged(s);
+              }
+              if (plan.bus >= 1 && busOff == 0)
+                Simulacija_ObjectOut_u_Izlazne_Signale_BUS(plan.bus, s);
+              continue;
+            }
+          }
         }
         signalIdx = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
         subStep = "";
@@ -295,16 +435,28 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
             schedule.propagatedAt[static_cast<std::size_t>(signalIdx)] ==
                 schedule.evaluations[static_cast<std::size_t>(driver)])
           continue;
+        if (signal.locCloneSig < 1 && signal.PartCloneIDs_T_Sig.empty()) {
+          // An object output: compared with the signal in place, copied only when it differs.
+          subStep = "[7.3]";
+          const OutputSlice slice = objectOutputSlice(driver, signal.ID_T_Conn_od);
+          if (plainOutput)
+            schedule.propagatedAt[static_cast<std::size_t>(signalIdx)] =
+                schedule.evaluations[static_cast<std::size_t>(driver)];
+          if (!sliceEquals(slice, signal.Stanje)) {
+            assignSlice(slice, signal.Stanje);
+            if (scheduled) TickSchedule_SignalChanged(signalIdx);
+          }
+          if (signal.TipSignala >= 1 && busOff == 0)
+            Simulacija_ObjectOut_u_Izlazne_Signale_BUS(signal.TipSignala, signalIdx);
+          continue;
+        }
         std::string& target = scheduled ? scratch : signal.Stanje;
         if (signal.locCloneSig >= 1) {
           subStep = "[7.1]";
           cloneValue(signal, target);
-        } else if (!signal.PartCloneIDs_T_Sig.empty()) {
+        } else {
           subStep = "[7.2]";
           partCloneValue(signalIdx, target);
-        } else {
-          subStep = "[7.3]";
-          objectOutputValue(driver, signal.ID_T_Conn_od, target);
         }
         if (scheduled) {
           if (plainOutput)
@@ -337,6 +489,11 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
       step = "[4." + std::to_string(row) + "." + std::to_string(signalIdx) + "]" + subStep;
     MsgCriticalCaught(kProcLevel, step, "END");
   }
+}
+
+void resetPropagationPlans() {
+  gPlainPlans.clear();
+  gPlanDigits.clear();
 }
 
 void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t signal) {

@@ -29,4 +29,8 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
 // different value into "X".
 void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t signal);
 
+// Forgets what the propagation took of the records for the plain object outputs: at the start of
+// every run and after a preparation (within a run no record moves).
+void resetPropagationPlans();
+
 }  // namespace kel

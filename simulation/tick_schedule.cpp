@@ -14,6 +14,7 @@
 #include "simulation/compiled_equations.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluation_order.h"
+#include "simulation/propagation.h"
 
 namespace kel {
 
@@ -304,6 +305,7 @@ void TickSchedule_Build() {
     if (signal.Grupa > 0 && signal.USimul == -1 && signal.VEntry == -1) t.groupSignals.push_back(s);
   }
   resetCompiledEquations();
+  resetPropagationPlans();
   buildRows(t);
   buildSignalRows(t);
   buildLevels(t);
