@@ -51,7 +51,7 @@ void guarded(const char* procedure, F&& body) {
 FrmMDI::MenuBar::MenuBar(platform::Form& form) {
   for (const CommandRow& row : commandTable()) {
     if (row.index >= 0) {
-      MenuArray* array = arrays_.count(row.id) ? arrays_[row.id] : nullptr;
+      MenuArray*& array = arrays_[row.id];
       if (array == nullptr) {
         // The array is made at its first element, with every index the table gives it.
         std::vector<int> indexes;
@@ -62,7 +62,6 @@ FrmMDI::MenuBar::MenuBar(platform::Form& form) {
         for (int index : indexes) made->design(index, parent);
         array = made.get();
         owned_.push_back(made);
-        arrays_[row.id] = array;
       }
       (*array)[row.index].setCaption(row.caption);
       if (row.mark) (*array)[row.index].setChecked(row.mark->checked());

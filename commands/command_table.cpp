@@ -31,26 +31,20 @@ void clearMessages(int) {
   restoreTabCaption(ge, "Messages", "Messages");
 }
 
+// Empties one log, its pane and its tab's unread mark.
+void clearLog(std::string& log, platform::TextBox FrmGE::*box, const char* key,
+              const char* caption) {
+  FrmGE& ge = frmGE.get();
+  log.clear();
+  (ge.*box).setText("");
+  restoreTabCaption(ge, key, caption);
+}
+
 void clearSimulationLog(int) {
-  FrmGE& ge = frmGE.get();
-  globLogSimul.clear();
-  ge.txtLogSimul.setText("");
-  restoreTabCaption(ge, "SimulationLog", "Simulation Log");
+  clearLog(globLogSimul, &FrmGE::txtLogSimul, "SimulationLog", "Simulation Log");
 }
-
-void clearEditorLog(int) {
-  FrmGE& ge = frmGE.get();
-  globLogEdit.clear();
-  ge.txtLogEdit.setText("");
-  restoreTabCaption(ge, "EditorLog", "Editor Log");
-}
-
-void clearMiscLog(int) {
-  FrmGE& ge = frmGE.get();
-  globLogMisc.clear();
-  ge.txtLogMisc.setText("");
-  restoreTabCaption(ge, "MiscLog", "Misc Log");
-}
+void clearEditorLog(int) { clearLog(globLogEdit, &FrmGE::txtLogEdit, "EditorLog", "Editor Log"); }
+void clearMiscLog(int) { clearLog(globLogMisc, &FrmGE::txtLogMisc, "MiscLog", "Misc Log"); }
 
 void clearAllMessagesAndLogs(int) {
   clearMessages(-1);
@@ -102,112 +96,115 @@ CommandRow handled(const char* id, const char* parent, const char* caption, void
   return row;
 }
 
+CommandRow withKey(CommandRow row, int keyCode) {
+  row.keyCode = keyCode;
+  return row;
+}
+CommandRow offeredWhen(CommandRow row, bool (*offered)()) {
+  row.offered = offered;
+  return row;
+}
+
 const std::vector<CommandRow>& rows() {
-  static const std::vector<CommandRow> table = [] {
-    std::vector<CommandRow> t = {
-        // File
-        menu("mnu_File", "", "File"),
-        button("mnu_File_NewProject", "mnu_File", "New Project", "NewProject", kPicNewProject, 2),
-        separator("mnu_File_Sep1", "mnu_File"),
-        button("mnu_File_OpenProject", "mnu_File", "Open Project...", "OpenProject",
-               kPicOpenProject, 3),
-        separator("mnu_File_Sep2", "mnu_File"),
-        button("mnu_File_SaveProject", "mnu_File", "Save Project", "SaveProject", kPicSaveProject,
-               4),
-        button("mnu_File_SaveProjectAs", "mnu_File", "Save Project As...", "SaveProjectAs",
-               kPicSaveProjectAs, 5),
-        separator("mnu_File_Sep3", "mnu_File"),
-        button("mnu_File_Exit", "mnu_File", "Exit", "Exit", kPicExit, 1),
-        // Edit
-        menu("mnu_Edit", "", "Edit"),
-        menu("mnu_Edit_Undo", "mnu_Edit", "Undo"),
-        separator("mnu_Edit_Sep1", "mnu_Edit"),
-        menu("mnu_Edit_MsgLogs", "mnu_Edit", "Messages and Logs"),
-        handled("mnu_Edit_MsgLogs_ClrMsg", "mnu_Edit_MsgLogs", "Clear Messages", clearMessages),
-        handled("mnu_Edit_MsgLogs_ClrSimLog", "mnu_Edit_MsgLogs", "Clear Simulation Log",
-                clearSimulationLog),
-        handled("mnu_Edit_MsgLogs_ClrEditLog", "mnu_Edit_MsgLogs", "Clear Editor Log",
-                clearEditorLog),
-        handled("mnu_Edit_MsgLogs_ClrMiscLog", "mnu_Edit_MsgLogs", "Clear Misc Log", clearMiscLog),
-        separator("mnu_Edit_MsgLogs_Sep1", "mnu_Edit_MsgLogs"),
-        handled("mnu_Edit_MsgLogs_ClrMsgLogs", "mnu_Edit_MsgLogs", "Clear All Messages and Logs",
-                clearAllMessagesAndLogs),
-        separator("mnu_Edit_Sep2", "mnu_Edit"),
-        handled("mnu_Edit_CancelNewSignalOper", "mnu_Edit", "Cancel New Signal Operation",
-                cancelNewSignal),
-        // View
-        menu("mnu_View", "", "View"),
-        option("mnu_View_TrgAlert", "mnu_View", "Trigger Alert", kel::mnu_View_TrgAlert),
-        option("mnu_View_MsgAlert", "mnu_View", "Message Alert", kel::mnu_View_MsgAlert),
-        option("mnu_View_Ruler", "mnu_View", "Ruler", kel::mnu_View_Ruler),
-        separator("mnu_View_Sep1", "mnu_View"),
-        menu("mnu_View_Hierarchy", "mnu_View", "Hierarchy Tree"),
-        element("mnu_View_HierarchyType", "mnu_View_Hierarchy", "Symbol Title", 0),
-        element("mnu_View_HierarchyType", "mnu_View_Hierarchy", "Module Name", 1),
-        element("mnu_View_HierarchyType", "mnu_View_Hierarchy", "Symbol Title [Module Name]", 2),
-        element("mnu_View_HierarchyType", "mnu_View_Hierarchy", "Module Name [Symbol Title]", 3),
-        separator("mnu_View_Sep2", "mnu_View"),
-        handled("mnu_View_Refresh", "mnu_View", "Refresh", refreshShownScreen),
-        // Project
-        menu("mnu_Project", "", "Project"),
-        button("mnu_Project_AddModuleWPorts", "mnu_Project", "Add Module/SubModule with Ports...",
-               "AddModuleWithPorts", kPicAddModuleWithPorts, 6),
-        separator("mnu_Project_Sep1", "mnu_Project"),
-        button("mnu_Project_AddModuleWoPorts", "mnu_Project", "Add Module/SubModule w/o Ports...",
-               "AddModuleWithoutPorts", kPicAddModuleWithoutPorts, 7),
-        separator("mnu_Project_Sep2", "mnu_Project"),
-        option("mnu_Project_DelObjConfirm", "mnu_Project", "Delete Object Confirmation",
-               kel::mnu_Project_DelObjConfirm),
-        option("mnu_Project_DelSigConfirm", "mnu_Project", "Delete Signal Confirmation",
-               kel::mnu_Project_DelSigConfirm),
-        separator("mnu_Project_Sep3", "mnu_Project"),
-        option("mnu_Project_LSN_Create", "mnu_Project", "Create Signal Name",
-               kel::mnu_Project_LSN_Create),
-        option("mnu_Project_LSScreate", "mnu_Project", "Create Signal State",
-               kel::mnu_Project_LSScreate),
-        option("mnu_Project_LSN_WithOdjName", "mnu_Project", "Signal Name WITH Object Name",
-               kel::mnu_Project_LSN_WithOdjName),
-        option("mnu_Project_LSSwithNbits", "mnu_Project", "Signal State WITH Number of Bits",
-               kel::mnu_Project_LSSwithNbits),
-        separator("mnu_Project_Sep4", "mnu_Project"),
-        option("mnu_Project_AutoConnWidowSig", "mnu_Project", "Auto-Connect Widow Signal",
-               kel::mnu_Project_AutoConnWidowSig),
-        separator("mnu_Project_Sep5", "mnu_Project"),
-        menu("mnu_Project_DataDefrag", "mnu_Project", "Data Structure Defragmentation"),
-        // Simulation
-        menu("mnu_Simulation", "", "Simulation"),
-        option("mnu_Simulation_Refresh", "mnu_Simulation", "Refresh Signal Line Color",
-               kel::mnu_Simulation_Refresh[0], 0),
-        option("mnu_Simulation_Refresh", "mnu_Simulation", "Refresh Clock Value Label",
-               kel::mnu_Simulation_Refresh[1], 1),
-        separator("mnu_Simulation_Sep1", "mnu_Simulation"),
-        option("mnu_Simulation_SG", "mnu_Simulation", "Signal Graph On Demand",
-               kel::mnu_Simulation_SG[0], 0),
-        option("mnu_Simulation_SG", "mnu_Simulation", "Signal Graph On Clock",
-               kel::mnu_Simulation_SG[1], 1),
-        separator("mnu_Simulation_Sep2", "mnu_Simulation"),
-        option("mnu_Simulation_ReConfigOnOff", "mnu_Simulation", "ReConfiguration Always ON",
-               kel::mnu_Simulation_ReConfigOnOff),
-        // Window
-        menu("mnu_Window", "", "Window"),
-        menu("mnu_Window_FileName", "mnu_Window", "<New Project>"),
-        // Help
-        menu("mnu_Help", "", "Help"),
-        menu("mnu_HelpHelp", "mnu_Help", "Help"),
-        separator("mnu_Help_Sep1", "mnu_Help"),
-        menu("mnu_HelpAbout", "mnu_Help", "About"),
-        // The editor canvas's pop-up menus, hidden in the bar.
-        menu("mnu_PM_Canvas", "", "mnu_PM_Canvas"),
-        menu("mnu_PM_Object", "", "mnu_PM_Object"),
-        menu("mnu_PM_Signal", "", "mnu_PM_Signal"),
-        menu("mnu_PM_Special", "", "mnu_PM_Special"),
-    };
-    for (CommandRow& row : t) {
-      if (std::string(row.id) == "mnu_HelpHelp") row.keyCode = platform::kKeyF1;
-      if (std::string(row.id) == "mnu_File_SaveProject") row.offered = somethingToSave;
-    }
-    return t;
-  }();
+  static const std::vector<CommandRow> table = {
+      // File
+      menu("mnu_File", "", "File"),
+      button("mnu_File_NewProject", "mnu_File", "New Project", "NewProject", kPicNewProject, 2),
+      separator("mnu_File_Sep1", "mnu_File"),
+      button("mnu_File_OpenProject", "mnu_File", "Open Project...", "OpenProject", kPicOpenProject,
+             3),
+      separator("mnu_File_Sep2", "mnu_File"),
+      offeredWhen(button("mnu_File_SaveProject", "mnu_File", "Save Project", "SaveProject",
+                         kPicSaveProject, 4),
+                  somethingToSave),
+      button("mnu_File_SaveProjectAs", "mnu_File", "Save Project As...", "SaveProjectAs",
+             kPicSaveProjectAs, 5),
+      separator("mnu_File_Sep3", "mnu_File"),
+      button("mnu_File_Exit", "mnu_File", "Exit", "Exit", kPicExit, 1),
+      // Edit
+      menu("mnu_Edit", "", "Edit"),
+      menu("mnu_Edit_Undo", "mnu_Edit", "Undo"),
+      separator("mnu_Edit_Sep1", "mnu_Edit"),
+      menu("mnu_Edit_MsgLogs", "mnu_Edit", "Messages and Logs"),
+      handled("mnu_Edit_MsgLogs_ClrMsg", "mnu_Edit_MsgLogs", "Clear Messages", clearMessages),
+      handled("mnu_Edit_MsgLogs_ClrSimLog", "mnu_Edit_MsgLogs", "Clear Simulation Log",
+              clearSimulationLog),
+      handled("mnu_Edit_MsgLogs_ClrEditLog", "mnu_Edit_MsgLogs", "Clear Editor Log",
+              clearEditorLog),
+      handled("mnu_Edit_MsgLogs_ClrMiscLog", "mnu_Edit_MsgLogs", "Clear Misc Log", clearMiscLog),
+      separator("mnu_Edit_MsgLogs_Sep1", "mnu_Edit_MsgLogs"),
+      handled("mnu_Edit_MsgLogs_ClrMsgLogs", "mnu_Edit_MsgLogs", "Clear All Messages and Logs",
+              clearAllMessagesAndLogs),
+      separator("mnu_Edit_Sep2", "mnu_Edit"),
+      handled("mnu_Edit_CancelNewSignalOper", "mnu_Edit", "Cancel New Signal Operation",
+              cancelNewSignal),
+      // View
+      menu("mnu_View", "", "View"),
+      option("mnu_View_TrgAlert", "mnu_View", "Trigger Alert", kel::mnu_View_TrgAlert),
+      option("mnu_View_MsgAlert", "mnu_View", "Message Alert", kel::mnu_View_MsgAlert),
+      option("mnu_View_Ruler", "mnu_View", "Ruler", kel::mnu_View_Ruler),
+      separator("mnu_View_Sep1", "mnu_View"),
+      menu("mnu_View_Hierarchy", "mnu_View", "Hierarchy Tree"),
+      element("mnu_View_HierarchyType", "mnu_View_Hierarchy", "Symbol Title", 0),
+      element("mnu_View_HierarchyType", "mnu_View_Hierarchy", "Module Name", 1),
+      element("mnu_View_HierarchyType", "mnu_View_Hierarchy", "Symbol Title [Module Name]", 2),
+      element("mnu_View_HierarchyType", "mnu_View_Hierarchy", "Module Name [Symbol Title]", 3),
+      separator("mnu_View_Sep2", "mnu_View"),
+      handled("mnu_View_Refresh", "mnu_View", "Refresh", refreshShownScreen),
+      // Project
+      menu("mnu_Project", "", "Project"),
+      button("mnu_Project_AddModuleWPorts", "mnu_Project", "Add Module/SubModule with Ports...",
+             "AddModuleWithPorts", kPicAddModuleWithPorts, 6),
+      separator("mnu_Project_Sep1", "mnu_Project"),
+      button("mnu_Project_AddModuleWoPorts", "mnu_Project", "Add Module/SubModule w/o Ports...",
+             "AddModuleWithoutPorts", kPicAddModuleWithoutPorts, 7),
+      separator("mnu_Project_Sep2", "mnu_Project"),
+      option("mnu_Project_DelObjConfirm", "mnu_Project", "Delete Object Confirmation",
+             kel::mnu_Project_DelObjConfirm),
+      option("mnu_Project_DelSigConfirm", "mnu_Project", "Delete Signal Confirmation",
+             kel::mnu_Project_DelSigConfirm),
+      separator("mnu_Project_Sep3", "mnu_Project"),
+      option("mnu_Project_LSN_Create", "mnu_Project", "Create Signal Name",
+             kel::mnu_Project_LSN_Create),
+      option("mnu_Project_LSScreate", "mnu_Project", "Create Signal State",
+             kel::mnu_Project_LSScreate),
+      option("mnu_Project_LSN_WithOdjName", "mnu_Project", "Signal Name WITH Object Name",
+             kel::mnu_Project_LSN_WithOdjName),
+      option("mnu_Project_LSSwithNbits", "mnu_Project", "Signal State WITH Number of Bits",
+             kel::mnu_Project_LSSwithNbits),
+      separator("mnu_Project_Sep4", "mnu_Project"),
+      option("mnu_Project_AutoConnWidowSig", "mnu_Project", "Auto-Connect Widow Signal",
+             kel::mnu_Project_AutoConnWidowSig),
+      separator("mnu_Project_Sep5", "mnu_Project"),
+      menu("mnu_Project_DataDefrag", "mnu_Project", "Data Structure Defragmentation"),
+      // Simulation
+      menu("mnu_Simulation", "", "Simulation"),
+      option("mnu_Simulation_Refresh", "mnu_Simulation", "Refresh Signal Line Color",
+             kel::mnu_Simulation_Refresh[0], 0),
+      option("mnu_Simulation_Refresh", "mnu_Simulation", "Refresh Clock Value Label",
+             kel::mnu_Simulation_Refresh[1], 1),
+      separator("mnu_Simulation_Sep1", "mnu_Simulation"),
+      option("mnu_Simulation_SG", "mnu_Simulation", "Signal Graph On Demand",
+             kel::mnu_Simulation_SG[0], 0),
+      option("mnu_Simulation_SG", "mnu_Simulation", "Signal Graph On Clock",
+             kel::mnu_Simulation_SG[1], 1),
+      separator("mnu_Simulation_Sep2", "mnu_Simulation"),
+      option("mnu_Simulation_ReConfigOnOff", "mnu_Simulation", "ReConfiguration Always ON",
+             kel::mnu_Simulation_ReConfigOnOff),
+      // Window
+      menu("mnu_Window", "", "Window"),
+      menu("mnu_Window_FileName", "mnu_Window", "<New Project>"),
+      // Help
+      menu("mnu_Help", "", "Help"),
+      withKey(menu("mnu_HelpHelp", "mnu_Help", "Help"), platform::kKeyF1),
+      separator("mnu_Help_Sep1", "mnu_Help"),
+      menu("mnu_HelpAbout", "mnu_Help", "About"),
+      // The editor canvas's pop-up menus, hidden in the bar.
+      menu("mnu_PM_Canvas", "", "mnu_PM_Canvas"),
+      menu("mnu_PM_Object", "", "mnu_PM_Object"),
+      menu("mnu_PM_Signal", "", "mnu_PM_Signal"),
+      menu("mnu_PM_Special", "", "mnu_PM_Special"),
+  };
   return table;
 }
 

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,8 +14,10 @@
 #include "core/records.h"
 #include "design/library.h"
 #include "files/project_format.h"
+#include "files/project_reader.h"
 #include "files/project_state.h"
 #include "files/project_writer.h"
+#include "simulation/run_control.h"
 
 namespace kel::fuzzing {
 
@@ -40,6 +43,19 @@ inline std::string saveProject(const std::string& path) {
   ImEx_ExportProject(path);
   if (globExportProjectOK != -1) __builtin_trap();
   return readBytes(path);
+}
+
+// Uses a project that was read as Open and the user would: the refresh Open runs after the
+// reader and three clock ticks, then Save As to `path`, Open of the saved file and a second save,
+// which must give the same bytes (traps otherwise). The file is removed afterwards.
+inline void simulateSaveAndReopen(const std::string& path) {
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  Simulacija_Running("FullSimulation", 3, -1);
+  const std::string first = saveProject(path);
+  ImEx_ImportProject(path, "NonStartUp");
+  if (globImportProjectOK != -1) __builtin_trap();
+  if (saveProject(path) != first) __builtin_trap();
+  std::remove(path.c_str());
 }
 
 }  // namespace kel::fuzzing

@@ -65,13 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (globImportModuleOK != -1) __builtin_trap();
 
-  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
-  Simulacija_Running("FullSimulation", 3, -1);
-  const std::string first = save();
-  ImEx_ImportProject(gPath, "NonStartUp");
-  if (globImportProjectOK != -1) __builtin_trap();
-  const std::string second = save();
-  if (first != second) __builtin_trap();
-  std::remove(gPath.c_str());
+  kel::fuzzing::simulateSaveAndReopen(gPath);
   return 0;
 }

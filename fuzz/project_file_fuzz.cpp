@@ -47,8 +47,6 @@ bool isNewProject() {
          T_Module[1].Naziv == "Main Module" && T_Screen[1].Naziv == "Main Module Form";
 }
 
-std::string save() { return kel::fuzzing::saveProject(gPath); }
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -69,16 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (globImportProjectOK != -1) __builtin_trap();
 
-  // What Open runs after the reader, then three clock ticks.
-  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
-  Simulacija_Running("FullSimulation", 3, -1);
-
-  // Save As, Open of the saved file, and a second save to the same bytes.
-  const std::string first = save();
-  ImEx_ImportProject(gPath, "NonStartUp");
-  if (globImportProjectOK != -1) __builtin_trap();
-  const std::string second = save();
-  if (first != second) __builtin_trap();
-  std::remove(gPath.c_str());
+  kel::fuzzing::simulateSaveAndReopen(gPath);
   return 0;
 }

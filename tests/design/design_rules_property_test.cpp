@@ -153,6 +153,26 @@ class DesignRulesPropertyTest : public testing::DesignRulesTest,
     newLine(clone, "V", 0, 1, to ? "O" : "V", to ? to->object : 0, to ? to->conn : 1);
   }
 
+  // Makes `member` a member of `bus`: its lines become connection lines of the BUS. Clone masters
+  // stay out of buses.
+  static void joinBus(std::int32_t bus, std::int32_t member) {
+    for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+      const SignalRecord& other = T_Signal[s];
+      if (other.VEntry == 0) continue;
+      if (other.locCloneSig == member) return;
+      if (!other.PartCloneIDs_T_Sig.empty())
+        for (const std::string& m : fn_SplitCommaList(other.PartCloneIDs_T_Sig))
+          if (fn_CommaMemberNumber(m) == member) return;
+    }
+    T_Signal[member].TipSignala = bus;
+    for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
+      if (T_Line[l].VEntry == 0 || T_Line[l].ID_T_Sig != member) continue;
+      T_Line[l].ID_T_Sig = bus;
+      T_Line[l].ConnBUS = member;
+    }
+    newLine(bus, "L", 0, 0, "L", 0, 0, 0, member);
+  }
+
   // Connects a plain signal into a BUS of the shown screen: its lines become connection lines of
   // the BUS.
   void attachToBusRandom() {
@@ -166,22 +186,7 @@ class DesignRulesPropertyTest : public testing::DesignRulesTest,
     const auto signals = plainShownSignals();
     const std::int32_t* member = pickFrom(signals);
     if (bus == nullptr || member == nullptr) return;
-    // Clone masters stay out of buses.
-    for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
-      const SignalRecord& other = T_Signal[s];
-      if (other.VEntry == 0) continue;
-      if (other.locCloneSig == *member) return;
-      if (!other.PartCloneIDs_T_Sig.empty())
-        for (const std::string& m : fn_SplitCommaList(other.PartCloneIDs_T_Sig))
-          if (fn_CommaMemberNumber(m) == *member) return;
-    }
-    T_Signal[*member].TipSignala = *bus;
-    for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
-      if (T_Line[l].VEntry == 0 || T_Line[l].ID_T_Sig != *member) continue;
-      T_Line[l].ID_T_Sig = *bus;
-      T_Line[l].ConnBUS = *member;
-    }
-    newLine(*bus, "L", 0, 0, "L", 0, 0, 0, *member);
+    joinBus(*bus, *member);
   }
 
   // A NonPort sub-module with a few connected objects inside and, now and then, a nested one;
@@ -673,21 +678,7 @@ class HalfBuiltDesignTest : public DesignRulesPropertyTest {
     }
     const std::int32_t* bus = pickFrom(buses);
     if (bus == nullptr) return;
-    for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
-      const SignalRecord& other = T_Signal[s];
-      if (other.VEntry == 0) continue;
-      if (other.locCloneSig == *member) return;
-      if (!other.PartCloneIDs_T_Sig.empty())
-        for (const std::string& m : fn_SplitCommaList(other.PartCloneIDs_T_Sig))
-          if (fn_CommaMemberNumber(m) == *member) return;
-    }
-    T_Signal[*member].TipSignala = *bus;
-    for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
-      if (T_Line[l].VEntry == 0 || T_Line[l].ID_T_Sig != *member) continue;
-      T_Line[l].ID_T_Sig = *bus;
-      T_Line[l].ConnBUS = *member;
-    }
-    newLine(*bus, "L", 0, 0, "L", 0, 0, 0, *member);
+    joinBus(*bus, *member);
   }
 
   // A clone of all lines of a shown signal, or a part-clone of two, read by an open input.
