@@ -72,6 +72,36 @@ class FrmGE : public platform::Form {
   // Canvas frame (0) with the canvas, and the signal graph container (1).
   platform::ControlArray<platform::PictureBox> picCanvas{*this, "picCanvas", {0, 1}};
   platform::PictureBox picHW{picCanvas[0], "picHW"};
+
+  // Everything drawn for the shown screen: control arrays on the canvas whose element 0 is the
+  // hidden template; run-time elements are loaded at the index a record or work-table row names.
+  platform::ControlArray<platform::Image> imgObject{picHW, "imgObject"};      // Tp_Image row
+  platform::ControlArray<platform::Shape> shpObject{picHW, "shpObject"};      // sub-module frame
+  platform::ControlArray<platform::Label> lblObject{picHW, "lblObject"};      // its caption
+  platform::ControlArray<platform::Shape> shpOpenMode{picHW, "shpOpenMode"};  // its open mode
+  platform::ControlArray<platform::Shape> shpObjNotConn{picHW, "shpObjNotConn"};   // Tp_ONC
+  platform::ControlArray<platform::Line> LineConn{picHW, "LineConn"};              // Tp_LineScr row
+  platform::ControlArray<platform::Label> lblSigName{picHW, "lblSigName"};         // Tp_LineScr row
+  platform::ControlArray<platform::Line> lineSigNameNot{picHW, "lineSigNameNot"};  // its overline
+  platform::ControlArray<platform::Shape> shpConn{picHW, "shpConn"};               // junction dots
+  platform::ControlArray<platform::Label> lblSigState{picHW, "lblSigState"};  // T_LineSS labels
+  platform::ControlArray<platform::Label> lblGP{picHW, "lblGP"};              // free labels
+  platform::ControlArray<platform::Label> lblSpSMConn{picHW, "lblSpSMConn"};  // Tp_SpSMC row
+  platform::ControlArray<platform::Shape> shpSpSMConn{picHW, "shpSpSMConn"};  // Tp_SpSMC row
+  platform::ControlArray<platform::Shape> shpEdgeObjSelect{picHW, "shpEdgeObjSelect"};
+  // The knee markers of a signal being drawn: 120 by 120 twips (the size the drawing of new
+  // signals relies on; a reader of the window's set-up may look for 130 here).
+  platform::ControlArray<platform::Shape> shpSigPoint{picHW, "shpSigPoint"};
+  platform::ControlArray<platform::Label> lblRuler{picHW, "lblRuler"};
+  platform::ControlArray<platform::Shape> shpRuler{picHW, "shpRuler"};
+  // 0 the margin frame, 1 the 1024x768 frame (loaded by the set-up).
+  platform::ControlArray<platform::Shape> shpMarginPicHW{picHW, "shpMarginPicHW"};
+  platform::Shape shpGrpObjSelect{picHW, "shpGrpObjSelect"};  // the rubber band
+  platform::Shape shpSelectObject{picHW, "shpSelectObject"};
+  platform::Shape shpCircle{picHW, "shpCircle"};  // the break-point circle
+  // The component pictures by type code (canvas) and 10000 + type code (palette).
+  platform::Frame frmPictureLibrary{*this, "frmPictureLibrary"};
+  platform::ControlArray<platform::Image> imgPicLibrary{frmPictureLibrary, "imgPicLibrary"};
   // Library and hierarchy pane, navigation pane, developer diagnostics page.
   platform::Frame frmLibHier{*this, "frmLibHier"};
   platform::Frame frmNavigation{*this, "frmNavigation"};

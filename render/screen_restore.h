@@ -1,0 +1,29 @@
+// Screen restoration and teardown: the one way a screen of the current module becomes controls
+// on the editor canvas (object pictures, sub-module symbols, line segments with their dots and
+// name labels, state labels, free labels, inversion circles), and the one way they go again.
+// The restore fills the screen work tables (Tp_Image, Tp_LineScr, Tp_SpSMC) so that every later
+// operation goes from a control index to its record; the teardown writes the line geometry back
+// into the records and empties them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kel {
+
+// Builds `screen` on the canvas. The canvas must hold only the templates (after a teardown).
+void Restauracija_seme(std::int16_t screen);
+// Brings to the front the pictures of every object but sub-modules (kind 1) or the sub-module
+// symbols (kind 2), with their inversion circles, then the selection frames.
+void Restauracija_seme_ObjZorder(std::int16_t kind);
+// The decimal digit of `number` at `position` (1 units, 2 tens, ... 9); 0 outside 1..9.
+std::int16_t fn_CifraUnutarBroja(std::int32_t number, std::int16_t position);
+// Writes the line geometry of the shown screen back and unloads every control drawn for it.
+void Restauracije_seme_clear_all(std::int16_t screen);
+
+// The section of the restore being built, for its error box ("T_Line (start)", ...).
+inline std::string globRestoreSection;
+// Set by signal creation around its own redraw: the teardown keeps a half-drawn signal.
+inline std::int16_t globKeepNewSignalOnRedraw = 0;
+
+}  // namespace kel
