@@ -48,14 +48,6 @@
 namespace kel {
 namespace {
 
-// A colour number: red + 256 green + 65536 blue.
-constexpr std::int32_t colourNumber(int red, int green, int blue) {
-  return red + 256 * green + 65536 * blue;
-}
-std::string colourText(int red, int green, int blue) {
-  return std::to_string(colourNumber(red, green, blue));
-}
-
 constexpr std::int32_t kSigGraphRing = 8000;
 constexpr std::int32_t kClocksPerPageFallback = 2000;
 
@@ -67,22 +59,6 @@ std::string trimBlanks(const std::string& text) {
   if (first == std::string::npos) return "";
   const std::size_t last = text.find_last_not_of(' ');
   return text.substr(first, last - first + 1);
-}
-
-void setColours() {
-  globColorValue1 = colourText(255, 0, 0);
-  globColorValue0 = colourText(0, 0, 255);
-  globColorValueZ = colourText(120, 120, 120);
-  globColorSelectFrame = colourText(0, 0, 0);
-  globColorReselSignal = colourText(192, 192, 0);
-  globColorValueX = colourText(0, 192, 0);
-  globColorValueMixed = colourText(160, 160, 160);
-  globColorPointObject = colourText(255, 0, 0);
-  globColorPointFree = colourText(0, 0, 255);
-  globColorPointLine = colourText(255, 255, 0);
-  globOpenModeColorOpen = colourNumber(0, 192, 0);
-  globOpenModeColorBlackBox1 = colourNumber(0, 0, 0);
-  globOpenModeColorBlackBox2 = colourNumber(255, 0, 0);
 }
 
 void setIntervalsAndGeometry() {
@@ -214,17 +190,13 @@ void Init_MDI_Load() {
     globLblGPChanged = 0;
     globSavedSimulTime = 0;
     step = "[4]";
-    setColours();
+    setRenderDefaults();
     setIntervalsAndGeometry();
     step = "[5]";
     globDeclarationsBuiltIn = -1;
     Deklaracija_VelicineSlika();
     globHierarchyTreeStyle = 0;
     globFreeStyleSnapBase = 130;
-    globConnSpotWidth = 125;
-    globConnSpotHeight = 125;
-    globConnSpotOffsetY = static_cast<std::int16_t>(roundHalfEven(globConnSpotHeight * -0.35));
-    globConnSpotOffsetX = static_cast<std::int16_t>(roundHalfEven(globConnSpotWidth * -0.35));
     step = "[6]";
     globZInputValue = "1";
     globZInputValueNot = globZInputValue == "0" ? "1" : "0";
@@ -236,8 +208,6 @@ void Init_MDI_Load() {
     globTriggEventID = -1;
     step = "[7]";
     setSignalGraph();
-    globStateBinPrefix = "0b";
-    globStateHexPrefix = "0x";
     globStateLabelsFollowColour = -1;
     globNewEndLineNameShown = 0;
     globFileFilterProject =
@@ -245,7 +215,6 @@ void Init_MDI_Load() {
     globFileFilterMemory =
         "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Kelvatra Memory Files (*.mem)|*.mem|";
     globNivoUndefined = 32767;
-    globEditorCaption = kEditorCaption;
     globUndoKind = 0;
     globRoomReservePercent = 5;
     globLastPrepStamp = -999;

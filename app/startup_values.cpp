@@ -19,18 +19,9 @@ void resetStartupValues() {
   globAppClosing = 0;
   globObjNameChanged = 0;
   globLblGPChanged = 0;
-  for (std::string* colour :
-       {&globColorValue1, &globColorValue0, &globColorValueZ, &globColorSelectFrame,
-        &globColorReselSignal, &globColorValueX, &globColorValueMixed, &globColorPointObject,
-        &globColorPointFree, &globColorPointLine}) {
-    colour->clear();
-  }
-  globOpenModeColorOpen = 0;
-  globOpenModeColorBlackBox1 = 0;
-  globOpenModeColorBlackBox2 = 0;
+  resetRenderValues();
   globTimerHoldInterval = 0;
   globTimerHoldIntervalFileOp = 0;
-  globLineHitTolerance = 0;
   globResizeMargin = 0;
   globRouteObjectClearance = 0;
   globStretchMarkerHalf = 0;
@@ -48,14 +39,9 @@ void resetStartupValues() {
   globUP2011HiddenPos = 0;
   globDeclarationsBuiltIn = 0;
   globFreeStyleSnapBase = 0;
-  globConnSpotWidth = 0;
-  globConnSpotHeight = 0;
-  globConnSpotOffsetX = 0;
-  globConnSpotOffsetY = 0;
   globTriggEventID = 0;
   globExpandDialogOpening = 0;
   globReConfigOn = -1;
-  globEditorCaption.clear();
   globLastPrepStamp = 0;
   globSimulTipStamp = 0;
   globSigGraphRowOffset = 0;
@@ -68,8 +54,6 @@ void resetStartupValues() {
   globSigGraphClocksPerPage = {};
   globSigGraphRefWidth = 0;
   globSigGraphLabelWidth = 0;
-  globStateBinPrefix.clear();
-  globStateHexPrefix.clear();
   globStateLabelsFollowColour = 0;
   globNewEndLineNameShown = 0;
   globFileFilterMemory.clear();

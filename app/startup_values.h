@@ -11,6 +11,7 @@
 #include <string>
 
 #include "commands/memory_commands.h"
+#include "render/render_values.h"
 
 namespace kel {
 
@@ -47,30 +48,14 @@ inline std::int16_t globAppClosing = 0;  // -1 once the close command has passed
 inline std::int16_t globObjNameChanged = 0;
 inline std::int16_t globLblGPChanged = 0;
 
-// ---------------------------------------------------------------------------------------------
-// Colours: the first group as the decimal text of red + 256 green + 65536 blue, the open-mode
-// marks as the number itself.
-
-inline std::string globColorValue1;       // "1", all-ones bus
-inline std::string globColorValue0;       // "0", all-zeros bus
-inline std::string globColorValueZ;       // "Z"
-inline std::string globColorSelectFrame;  // edge frames of selected objects
-inline std::string globColorReselSignal;  // segments of a reselected signal
-inline std::string globColorValueX;       // "X", connection spots
-inline std::string globColorValueMixed;   // a bus value neither all zeros nor all ones
-inline std::string globColorPointObject;  // new signal point at a connector (end kind "O")
-inline std::string globColorPointFree;    // free new signal point (end kind "V")
-inline std::string globColorPointLine;    // new signal point on a line (end kind "L")
-inline std::int32_t globOpenModeColorOpen = 0;
-inline std::int32_t globOpenModeColorBlackBox1 = 0;
-inline std::int32_t globOpenModeColorBlackBox2 = 0;
+// The colours, junction-dot size, state-label prefixes and editor caption base are in
+// render/render_values.h.
 
 // ---------------------------------------------------------------------------------------------
 // Intervals and geometry (twips). The line-geometry margins live in design/line_geometry.h.
 
 inline std::int16_t globTimerHoldInterval = 0;        // base interval of the hold timer, ms
 inline std::int16_t globTimerHoldIntervalFileOp = 0;  // hold timer after file operations, ms
-inline std::int16_t globLineHitTolerance = 0;
 inline std::int16_t globResizeMargin = 0;
 inline std::int32_t globRouteObjectClearance = 0;
 inline std::int32_t globStretchMarkerHalf = 0;
@@ -92,14 +77,9 @@ inline std::int32_t globUP2011HiddenPos = 0;  // Top and Left of hidden undefine
 
 inline std::int16_t globDeclarationsBuiltIn = 0;
 inline std::int16_t globFreeStyleSnapBase = 0;
-inline std::int16_t globConnSpotWidth = 0;
-inline std::int16_t globConnSpotHeight = 0;
-inline std::int16_t globConnSpotOffsetX = 0;
-inline std::int16_t globConnSpotOffsetY = 0;
 inline std::int16_t globTriggEventID = 0;
 inline std::int16_t globExpandDialogOpening = 0;
 inline std::int16_t globReConfigOn = -1;  // mirrors "ReConfiguration Always ON"
-inline std::string globEditorCaption;     // base of the editor window's caption
 inline std::int32_t globLastPrepStamp = 0;
 inline std::int32_t globSimulTipStamp = 0;
 
@@ -121,8 +101,6 @@ inline std::int32_t globSigGraphLabelWidth = 0;
 // ---------------------------------------------------------------------------------------------
 // Labels and file dialog filters.
 
-inline std::string globStateBinPrefix;
-inline std::string globStateHexPrefix;
 inline std::int16_t globStateLabelsFollowColour = 0;
 inline std::int16_t globNewEndLineNameShown = 0;
 // globFileFilterMemory lives with the memory-file commands (files/memory_commands.h).

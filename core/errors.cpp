@@ -51,23 +51,28 @@ void MsgCritical(std::string source, std::string description, std::int32_t numbe
   throw Failure(number, std::move(source), std::move(description));
 }
 
-void MsgCriticalCaught(const std::string& procedure, const std::string& step,
-                       const std::string& mode) {
+Failure caughtFailure() {
   try {
     throw;
   } catch (const platform::ProgramEnded&) {
     throw;
   } catch (const Failure& failure) {
-    MsgCritical(failure.source, failure.description, failure.number, procedure, step, mode);
+    return failure;
   } catch (const platform::ControlError& error) {
-    MsgCritical(kProgramName, error.what(), error.number, procedure, step, mode);
+    return Failure(error.number, kProgramName, error.what());
   } catch (const std::out_of_range&) {
-    MsgCritical(kProgramName, kDescSubscript, kErrSubscript, procedure, step, mode);
+    return Failure(kErrSubscript, kProgramName, kDescSubscript);
   } catch (const std::bad_alloc&) {
-    MsgCritical(kProgramName, kDescOutOfMemory, kErrOutOfMemory, procedure, step, mode);
+    return Failure(kErrOutOfMemory, kProgramName, kDescOutOfMemory);
   } catch (const std::exception& error) {
-    MsgCritical(kProgramName, error.what(), kErrInvalidCall, procedure, step, mode);
+    return Failure(kErrInvalidCall, kProgramName, error.what());
   }
+}
+
+void MsgCriticalCaught(const std::string& procedure, const std::string& step,
+                       const std::string& mode) {
+  const Failure failure = caughtFailure();
+  MsgCritical(failure.source, failure.description, failure.number, procedure, step, mode);
 }
 
 }  // namespace kel

@@ -50,6 +50,9 @@ std::string MsgCriticalText(const std::string& source, const std::string& descri
                             std::int32_t number, const std::string& procedure,
                             const std::string& step);
 
+// For use inside a catch block: the exception being handled as a Failure (the mapping below).
+Failure caughtFailure();
+
 // For use inside a catch block: reports the exception being handled through MsgCritical.
 // A Failure keeps its number, source and description; a standard exception becomes a failure of
 // the program (out_of_range: 9, bad_alloc: 7, any other: 5 with its message). The program's

@@ -19,6 +19,7 @@ inline std::int16_t globCanvasMargin = 250;      // kept free by moves, labels a
 inline std::int16_t globCanvasMarginRight = 80;  // right margin
 inline std::int16_t globLineMarginExtra = 30;    // extra margin of lines at the bottom
 inline std::int16_t globLabelSpacing = 10;       // spacing of labels from their segment
+inline std::int16_t globLineHitTolerance = 40;   // how near a point must lie to hit a segment
 
 // Orientation code of the segment (x1, y1)-(x2, y2): 1 right (also a single point), 2 down,
 // 3 left, 4 up, 0 slanted.

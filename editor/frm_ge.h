@@ -99,6 +99,8 @@ class FrmGE : public platform::Form {
   platform::Shape shpGrpObjSelect{picHW, "shpGrpObjSelect"};  // the rubber band
   platform::Shape shpSelectObject{picHW, "shpSelectObject"};
   platform::Shape shpCircle{picHW, "shpCircle"};  // the break-point circle
+  // Fixed settings of the " Control " frame: 1 "Hide 'ScreenPort'".
+  platform::ControlArray<platform::CheckBox> CheckPeglanjeSig{*this, "CheckPeglanjeSig", {0, 1, 2}};
   // The component pictures by type code (canvas) and 10000 + type code (palette).
   platform::Frame frmPictureLibrary{*this, "frmPictureLibrary"};
   platform::ControlArray<platform::Image> imgPicLibrary{frmPictureLibrary, "imgPicLibrary"};

@@ -1,10 +1,284 @@
+// Screen restoration and teardown. The restore reads only the saved records, in index order, one
+// pass per table; each control is loaded at the index its record or work-table row names, so an
+// object keeps its picture index (the placement's ImageIDX) from one restore to the next.
 #include "render/screen_restore.h"
 
-namespace kel {
+#include <unordered_map>
+#include <vector>
 
-void Restauracija_seme(std::int16_t) {}
-void Restauracija_seme_ObjZorder(std::int16_t) {}
-std::int16_t fn_CifraUnutarBroja(std::int32_t, std::int16_t) { return 0; }
-void Restauracije_seme_clear_all(std::int16_t) {}
+#include "commands/command_links.h"
+#include "core/errors.h"
+#include "core/main_window_values.h"
+#include "core/messages.h"
+#include "core/tables_design.h"
+#include "core/tables_signals.h"
+#include "core/tables_work.h"
+#include "core/type_codes.h"
+#include "design/line_geometry.h"
+#include "editor/frm_ge.h"
+#include "platform/services.h"
+#include "render/inversion_circles.h"
+#include "render/line_colours.h"
+#include "render/line_segments.h"
+#include "render/module_path.h"
+#include "simulation/bus_links.h"
+
+namespace kel {
+namespace {
+
+constexpr BilingualText kPictureSizeProblem{
+    "There are some problems with dimensions of component images. Please, save the project and "
+    "contact software package administrators.",
+    "Ima problema sa dimenzijama slika komponenti. Snimite projekat i kontaktirajte "
+    "administratore softverskog paketa."};
+
+void section(const char* marker) { globRestoreSection = marker; }
+
+// Step "T_Object": the object pictures, their slots in Tp_Image and their inversion circles.
+void restoreObjects(FrmGE& ge, std::int16_t screen) {
+  section("T_Object (start)");
+  for (std::int32_t slot = 1; slot <= Tp_Image.cur; ++slot) Tp_Image[slot].VEntry = 0;
+  Tp_Image.cur = 0;
+  Tp_Image.FreeCnt = 0;
+  const bool hideScreenPorts = ge.CheckPeglanjeSig[1].value() == 1;
+  for (std::int32_t row = 1; row <= Ti_ScrObj.cur; ++row) {
+    const ScrObjRecord& placement = Ti_ScrObj[row];
+    if (placement.VEntry != -1 || placement.ID_T_Scr != screen) continue;
+    const std::int16_t n = placement.ImageIDX;
+    platform::Image& picture = ge.imgObject.load(n);
+    Tp_Image[n].ScrObj = row;
+    Tp_Image[n].VEntry = -1;
+    if (n > Tp_Image.cur) Tp_Image.cur = n;
+    picture.move(placement.Left, placement.Top, picture.width(), picture.height());
+    const std::int32_t object = placement.ID_T_Obj;
+    const std::int16_t type = T_Object[object].ID_T_TObj;
+    if (type != kTypeSubModule) picture.setPicture(type);
+    if (type > kTypeSubModule) {
+      const std::int16_t h = VelicineSlika[type][1];
+      const std::int16_t w = VelicineSlika[type][2];
+      if (h > 0 && w > 0) {
+        if (h != picture.height()) {
+          picture.setStretch(true);
+          picture.move(picture.left(), picture.top(), w, h);
+        }
+      } else {
+        GMsgBox(kPictureSizeProblem.english, kPictureSizeProblem.serbian,
+                platform::kIconExclamation, "Procedure: Restauracija_seme");
+      }
+    }
+    const bool screenPort = type == kTypeScreenStartPort || type == kTypeScreenEndPort;
+    picture.setVisible(!(screenPort && hideScreenPorts));
+    Object_ObjNotSign_Create(object);
+  }
+  // Free slots below the highest in use go on the stack in ascending order: the next insert
+  // takes the highest of them first.
+  for (std::int16_t slot = 1; slot <= Tp_Image.cur; ++slot) {
+    if (Tp_Image[slot].VEntry != -1) Tp_Image.FreeIDX[++Tp_Image.FreeCnt] = slot;
+  }
+  section("T_Object (end)");
+}
+
+// Step "T_LineSS": each state label sits on the segment of its line whose rank in the line's
+// path equals its RbrLine, and takes that segment's index.
+void restoreStateLabels(FrmGE& ge, std::int16_t screen) {
+  section("T_LineSS (start)");
+  std::unordered_map<std::int32_t, std::vector<std::int16_t>> segmentsOfLine;
+  for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r) {
+    if (Tp_LineScr[r].VEntry == -1) {
+      segmentsOfLine[Tp_LineScr[r].Line].push_back(Tp_LineScr[r].IdxLineConn);
+    }
+  }
+  for (std::int32_t row = 1; row <= T_LineSS.cur; ++row) {
+    LineSSRecord& label = T_LineSS[row];
+    if (label.VEntry != -1) continue;
+    const LineRecord& line = T_Line[label.ID_T_Line];
+    if (line.ID_T_Scr != screen) continue;
+    const auto found = segmentsOfLine.find(label.ID_T_Line);
+    if (found != segmentsOfLine.end() && label.RbrLine >= 1 &&
+        static_cast<std::size_t>(label.RbrLine) <= found->second.size()) {
+      label.IDX_LabSigState = found->second[static_cast<std::size_t>(label.RbrLine - 1)];
+    }
+    if (ge.lblSigState.loaded(label.IDX_LabSigState)) {
+      GMsgBoxText("Two state labels of line " + std::to_string(label.ID_T_Line) +
+                      " share one segment; one of them is not shown.",
+                  "Dve labele stanja linije " + std::to_string(label.ID_T_Line) +
+                      " dele isti segment; jedna nije prikazana.",
+                  kMsgWarning, "Misc", 0, "");
+      continue;
+    }
+    platform::Label& control = ge.lblSigState.load(label.IDX_LabSigState);
+    control.move(label.LabSigStateX, label.LabSigStateY, control.width(), control.height());
+    const std::string value = line.ID_T_Sig > 0 ? T_Signal[line.ID_T_Sig].Stanje : "";
+    control.setCaption(fn_LSS_Caption("0x" + value, line.ID_T_Sig, "Create"));
+    control.setFontBold(true);
+    control.zOrder(0);
+    control.setVisible(true);
+  }
+  section("T_LineSS (end)");
+}
+
+// Step "T_LabelGP": the free labels of the screen with their size and style.
+void restoreFreeLabels(FrmGE& ge, std::int16_t screen) {
+  section("T_LabelGP (start)");
+  for (std::int32_t row = 1; row <= T_LabelGP.cur; ++row) {
+    const LabelGPRecord& record = T_LabelGP[row];
+    if (record.VEntry != -1 || record.ID_T_Scr != screen) continue;
+    platform::Label& label = ge.lblGP.load(record.IDXlblGP);
+    label.move(record.LabGPLeft, record.LabGPTop, label.width(), label.height());
+    label.setCaption(record.Caption);
+    label.setFontSize(record.LabFontSize);
+    label.setFontItalic(fn_CifraUnutarBroja(record.LabFontIUB, 3) == 1);
+    label.setFontUnderline(fn_CifraUnutarBroja(record.LabFontIUB, 2) == 1);
+    label.setFontBold(fn_CifraUnutarBroja(record.LabFontIUB, 1) == 1);
+    label.setVisible(true);
+  }
+  section("T_LabelGP (end)");
+}
+
+void finish(FrmGE& ge) {
+  section("Finish (start)");
+  for (const int frame : ge.shpMarginPicHW.indexes()) ge.shpMarginPicHW[frame].zOrder(1);
+  ge.shpGrpObjSelect.setVisible(false);
+  ge.shpCircle.setVisible(false);
+  const std::string caption = fn_AbsoluteModuleName(1);
+  if (!caption.empty()) ge.setCaption(caption);
+  Restauracija_seme_ObjZorder(1);
+  Restauracija_seme_ObjZorder(2);
+  Farbanje_linija();
+  section("Finish (end)");
+}
+
+}  // namespace
+
+void Restauracija_seme(std::int16_t screen) {
+  FrmGE& ge = *frmGE;
+  try {
+    Taster_mnu_PM_Signal_ImplClnSync_NameDesc(0);
+    restoreObjects(ge, screen);
+    section("T_Line (start)");
+    Restauracija_seme_linije(screen);
+    section("T_Line (end)");
+    section("Tp_LineScr (start)");
+    Restauracija_seme_TpLineScr();
+    section("Tp_LineScr (end)");
+    restoreStateLabels(ge, screen);
+    restoreFreeLabels(ge, screen);
+    finish(ge);
+  } catch (const platform::ProgramEnded&) {
+    throw;
+  } catch (...) {
+    const Failure failure = caughtFailure();
+    platform::services().messageBox(
+        "There are some problems with executing 'Restauracija_seme' procedure.\r\nSource: " +
+            failure.source + ", Description: " + failure.description + ", Error code: " +
+            std::to_string(failure.number) + "\r\nError Point: " + globRestoreSection,
+        platform::kIconCritical, frmMDI_Caption());
+    throw failure;
+  }
+}
+
+void Restauracija_seme_ObjZorder(std::int16_t kind) {
+  try {
+    FrmGE& ge = *frmGE;
+    for (std::int32_t slot = 1; slot <= Tp_Image.cur; ++slot) {
+      if (Tp_Image[slot].VEntry != -1 || !ge.imgObject.loaded(slot)) continue;
+      const std::int32_t object = Ti_ScrObj[Tp_Image[slot].ScrObj].ID_T_Obj;
+      const bool subModule = T_Object[object].ID_T_TObj == kTypeSubModule;
+      if (kind == 1 && !subModule) {
+        ge.imgObject[slot].zOrder(0);
+        Object_ObjNotSign_DelZOrder("ZOrder", object, 0);
+      }
+    }
+  } catch (...) {
+    MsgCriticalCaught("Restauracija_seme_ObjZorder", "[1]", "END");
+  }
+}
+
+std::int16_t fn_CifraUnutarBroja(std::int32_t number, std::int16_t position) {
+  try {
+    if (position < 1 || position > 9) return 0;
+    std::int32_t value = number < 0 ? -number : number;
+    for (int i = 1; i < position; ++i) value /= 10;
+    return static_cast<std::int16_t>(value % 10);
+  } catch (...) {
+    MsgCriticalCaught("fn_CifraUnutarBroja", "[1]", "END");
+    return 0;
+  }
+}
+
+void Restauracije_seme_clear_all(std::int16_t screen) {
+  std::string step = "[1]";
+  try {
+    FrmGE& ge = *frmGE;
+    BazaPodataka_Tp_LineScr_u_T_Line();
+    step = "[2]";
+    for (std::int32_t slot = 1; slot <= Tp_Image.cur; ++slot) {
+      if (Tp_Image[slot].VEntry != -1) continue;
+      const ScrObjRecord& placement = Ti_ScrObj[Tp_Image[slot].ScrObj];
+      const std::int16_t index = placement.ImageIDX;
+      if (ge.imgObject.loaded(index)) ge.imgObject.unload(index);
+      if (T_Object[placement.ID_T_Obj].ID_T_TObj == kTypeSubModule) {
+        for (platform::ControlArrayBase* array : std::initializer_list<platform::ControlArrayBase*>{
+                 &ge.shpObject, &ge.lblObject, &ge.shpOpenMode}) {
+          if (array->loaded(index)) array->unload(index);
+        }
+      }
+      Tp_Image[slot].VEntry = 0;
+    }
+    Tp_Image.cur = 0;
+    Tp_Image.FreeCnt = 0;
+    for (std::int32_t row = 1; row <= Tp_ONC.cur; ++row) {
+      if (Tp_ONC[row].VEntry != -1) continue;
+      if (ge.shpObjNotConn.loaded(Tp_ONC[row].ONCIDX)) ge.shpObjNotConn.unload(Tp_ONC[row].ONCIDX);
+      Tp_ONC_Delete(row);
+    }
+    Tp_ONC.cur = 0;
+    Tp_ONC.FreeCnt = 0;
+    for (const int corner : ge.shpEdgeObjSelect.indexes()) {
+      if (!ge.shpEdgeObjSelect.isDesignElement(corner)) ge.shpEdgeObjSelect.unload(corner);
+    }
+    step = "[3]";
+    for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
+      const LineScrRecord& seg = Tp_LineScr[row];
+      if (seg.VEntry != -1) continue;
+      for (platform::ControlArrayBase* array : std::initializer_list<platform::ControlArrayBase*>{
+               &ge.LineConn, &ge.lblSigName, &ge.lineSigNameNot}) {
+        if (array->loaded(seg.IdxLineConn)) array->unload(seg.IdxLineConn);
+      }
+      for (const std::int16_t dot : {seg.sc1, seg.sc2}) {
+        if (dot != 0 && ge.shpConn.loaded(dot)) ge.shpConn.unload(dot);
+      }
+    }
+    Tp_LineScr_Clear();
+    shpConn_FreeCnt = 0;
+    step = "[4]";
+    for (std::int32_t row = 1; row <= Tp_SpSMC.cur; ++row) {
+      if (Tp_SpSMC[row].VEntry != -1) continue;
+      const std::int16_t index = Tp_SpSMC[row].IDXlblSpSMConn;
+      if (ge.lblSpSMConn.loaded(index)) ge.lblSpSMConn.unload(index);
+      if (ge.shpSpSMConn.loaded(index)) ge.shpSpSMConn.unload(index);
+    }
+    Tp_SpSMC_Clear();
+    step = "[5]";
+    for (std::int32_t row = 1; row <= T_LineSS.cur; ++row) {
+      const LineSSRecord& label = T_LineSS[row];
+      if (label.VEntry == -1 && T_Line[label.ID_T_Line].ID_T_Scr == screen &&
+          ge.lblSigState.loaded(label.IDX_LabSigState)) {
+        ge.lblSigState.unload(label.IDX_LabSigState);
+      }
+    }
+    step = "[6]";
+    for (std::int32_t row = 1; row <= T_LabelGP.cur; ++row) {
+      const LabelGPRecord& label = T_LabelGP[row];
+      if (label.VEntry == -1 && label.ID_T_Scr == screen && ge.lblGP.loaded(label.IDXlblGP)) {
+        ge.lblGP.unload(label.IDXlblGP);
+      }
+    }
+    step = "[7]";
+    if (globKeepNewSignalOnRedraw == 0) NewSignal_Main_CancelNewSignal(-1);
+  } catch (...) {
+    MsgCriticalCaught("Restauracije_seme_clear_all", step, "END");
+  }
+}
 
 }  // namespace kel

@@ -1,0 +1,229 @@
+// Line segments on the canvas. A path "X,Y,dX1,dY1,dX2,dY2,..." (every number followed by a
+// comma, 0 written as an empty field) is walked step by step; each step is one segment with its
+// Tp_LineScr row, its LineConn control, its name label and overline (same index as the row) and
+// a junction dot at each "L" end of the line.
+#include "render/line_segments.h"
+
+#include <charconv>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/messages.h"
+#include "core/tables_design.h"
+#include "core/tables_signals.h"
+#include "core/tables_work.h"
+#include "design/line_geometry.h"
+#include "editor/frm_ge.h"
+#include "platform/rounding.h"
+#include "render/render_values.h"
+#include "signals/line_hit_test.h"
+
+namespace kel {
+namespace {
+
+// A whole number of a comma list; an empty field is 0; nullopt when the field is not a number.
+std::optional<std::int32_t> fieldNumber(std::string_view field) {
+  if (field.empty()) return 0;
+  std::int32_t value = 0;
+  const char* first = field.data();
+  const char* last = field.data() + field.size();
+  if (*first == '+') ++first;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
+// The comma-terminated fields of a text, with the offset just past each field's comma.
+struct Field {
+  std::string_view text;
+  std::size_t after;
+};
+std::vector<Field> splitFields(const std::string& text) {
+  std::vector<Field> fields;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t comma = text.find(',', start);
+    if (comma == std::string::npos) comma = text.size();
+    fields.push_back(
+        {std::string_view(text).substr(start, comma - start), std::min(comma + 1, text.size())});
+    start = comma + 1;
+  }
+  return fields;
+}
+
+// The name-label placement of one segment: offsets and type; `valid` false when the line's
+// placement text is malformed for this segment.
+struct LabelPlacement {
+  std::int32_t dx = 0, dy = 0;
+  std::int32_t type = 6;
+  bool valid = true;
+};
+LabelPlacement placementOf(const std::string& text, std::int32_t k) {
+  const std::vector<Field> fields = splitFields(text);
+  const auto first = static_cast<std::size_t>(3 * (k - 1));
+  if (fields.size() < first + 3) return {0, 0, 6, text.empty()};
+  const auto dx = fieldNumber(fields[first].text);
+  const auto dy = fieldNumber(fields[first + 1].text);
+  const auto type = fields[first + 2].text.empty() ? std::optional<std::int32_t>(6)
+                                                   : fieldNumber(fields[first + 2].text);
+  if (!dx || !dy || !type || *type < 0 || *type > 255) return {0, 0, 6, false};
+  return {*dx, *dy, *type, true};
+}
+
+// The text of a segment's name label: "Undefined" without a signal; the name of the bus the line
+// carries, or of its signal; the driving object's module and "." or ".." in front for types
+// 2, 7 and 3, 8.
+std::string labelText(const LineRecord& line, std::int32_t type) {
+  if (line.ID_T_Sig <= 0) return "Undefined";
+  const std::int32_t shown = line.ConnBUS != 0 ? line.ConnBUS : line.ID_T_Sig;
+  std::string text = T_Signal[shown].SNaziv;
+  const std::int32_t driver = T_Signal[line.ID_T_Sig].ID_T_Obj_od;
+  if (driver > 0) {
+    const std::string& module = T_Module[T_Object[driver].ID_T_Module].Naziv;
+    if (type == 2 || type == 7) text = module + "." + text;
+    if (type == 3 || type == 8) text = module + ".." + text;
+  }
+  return text;
+}
+
+// Loads the next junction dot at (x, y); its index is the number of dots loaded so far.
+std::int16_t loadDot(FrmGE& ge, std::int32_t x, std::int32_t y) {
+  const auto index = static_cast<std::int16_t>(ge.shpConn.count());
+  platform::Shape& dot = ge.shpConn.load(index);
+  dot.move(x + globConnSpotOffsetX, y + globConnSpotOffsetY, globConnSpotWidth, globConnSpotHeight);
+  dot.zOrder(0);
+  dot.setVisible(true);
+  return index;
+}
+
+}  // namespace
+
+void Restauracija_seme_linije(std::int16_t screen) {
+  for (std::int32_t lineIndex = 1; lineIndex <= T_Line.cur; ++lineIndex) {
+    const LineRecord& line = T_Line[lineIndex];
+    if (line.VEntry != -1 || line.Putanja.empty() || line.ID_T_Scr != screen) continue;
+    const std::vector<Field> fields = splitFields(line.Putanja);
+    if (fields.size() < 2) continue;
+    const auto startX = fieldNumber(fields[0].text);
+    const auto startY = fieldNumber(fields[1].text);
+    if (!startX || !startY) continue;  // the project reader refuses such a path
+    std::int32_t x = *startX, y = *startY;
+    std::int32_t k = 0;
+    for (std::size_t f = 2; f + 1 < fields.size(); f += 2) {
+      const auto dX = fieldNumber(fields[f].text);
+      const auto dY = fieldNumber(fields[f + 1].text);
+      if (!dX || !dY) break;
+      const auto rest = static_cast<std::int32_t>(line.Putanja.size() - fields[f + 1].after);
+      Restauracija_seme_linija(lineIndex, x, y, *dX, *dY, ++k, line.Tip_od, line.Tip_do, rest);
+      x += *dX;
+      y += *dY;
+    }
+  }
+}
+
+void Restauracija_seme_linija(std::int32_t line, std::int32_t x1, std::int32_t y1, std::int32_t dX,
+                              std::int32_t dY, std::int32_t k, const std::string& startKind,
+                              const std::string& endKind, std::int32_t rest) {
+  try {
+    FrmGE& ge = *frmGE;
+    const std::int32_t x2 = x1 + dX, y2 = y1 + dY;
+    const std::int16_t sc1 = startKind == "L" && k == 1 ? loadDot(ge, x1, y1) : 0;
+    const std::int16_t sc2 = endKind == "L" && rest <= 1 ? loadDot(ge, x2, y2) : 0;
+    if (!Tp_LineScreen_Insert(line, sc1, sc2, 0, 0, x1, y1, x2, y2, 0, 0, 0, 0)) {
+      throw Failure(9, "Restauracija_seme_linija", "The screen holds too many line segments.");
+    }
+    const std::int32_t r = Tp_LineScr_LastIDX;
+    LineScrRecord& row = Tp_LineScr[r];
+    row.IdxLineConn = static_cast<std::int16_t>(r);
+
+    const LineRecord& record = T_Line[line];
+    LabelPlacement placement = placementOf(record.LabSigNamePoz, k);
+    if (!placement.valid) {
+      GMsgBoxText("The name label of segment " + std::to_string(k) + " of line " +
+                      std::to_string(line) + " has a malformed placement; it is hidden.",
+                  "Labela imena segmenta " + std::to_string(k) + " linije " + std::to_string(line) +
+                      " ima neispravan polozaj; sakrivena je.",
+                  kMsgWarning, "Misc", 0, "");
+    }
+    platform::Label& label = ge.lblSigName.load(r);
+    platform::Line& overline = ge.lineSigNameNot.load(r);
+    label.setCaption(labelText(record, placement.type));
+    const std::int32_t w = roundHalfEven(label.width());
+    const std::int32_t h = roundHalfEven(label.height());
+    const std::string orientation = std::to_string(fn_OrjentacijaLinije(x1, x2, y1, y2));
+    std::int32_t x = fn_PozicijaLSN(orientation, "X", x1, y1, w, h);
+    std::int32_t y = fn_PozicijaLSN(orientation, "Y", x, y1, w, h);
+    x = fn_LSN_ZastitaMargina("X", x, w);
+    y = fn_LSN_ZastitaMargina("Y", y, h);
+    label.move(x + placement.dx, y + placement.dy, label.width(), label.height());
+    label.zOrder(0);
+    overline.zOrder(0);
+    const bool shown = placement.valid && placement.type < 6;
+    label.setVisible(shown);
+    overline.setVisible(shown && record.ID_T_Sig > 0 && fn_lineSigNameNot_Visible(record.ID_T_Sig));
+    row.LSNameX = roundHalfEven(label.left());
+    row.LSNameY = roundHalfEven(label.top());
+    row.LSNameTip = static_cast<std::uint8_t>(placement.type);
+    Restauracija_XY_lineSigNameNot(r);
+
+    platform::Line& segment = ge.LineConn.load(r);
+    segment.setBorderWidth(2);
+    segment.setEnds(x1, y1, x2, y2);
+    segment.setVisible(true);
+  } catch (...) {
+    MsgCriticalCaught("Restauracija_seme_linija", "[1]", "END");
+  }
+}
+
+void Restauracija_seme_TpLineScr() {
+  // The segments of each signal, in row order: a dot lies on a segment of its own signal only.
+  std::unordered_map<std::int32_t, std::vector<std::int32_t>> rowsOfSignal;
+  for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r) {
+    if (Tp_LineScr[r].VEntry == -1) rowsOfSignal[T_Line[Tp_LineScr[r].Line].ID_T_Sig].push_back(r);
+  }
+  FrmGE& ge = *frmGE;
+  for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r) {
+    LineScrRecord& seg = Tp_LineScr[r];
+    if (seg.VEntry != -1) continue;
+    const LineRecord& line = T_Line[seg.Line];
+    const std::vector<std::int32_t>& rows = rowsOfSignal[line.ID_T_Sig];
+    if (seg.sc1 != 0) seg.scl1 = dotSegmentAmong(seg.X1, seg.Y1, 1, r, rows);
+    if (seg.sc2 != 0) seg.scl2 = dotSegmentAmong(seg.X2, seg.Y2, 2, r, rows);
+    if (line.ID_T_Sig > 0 && ge.LineConn.loaded(seg.IdxLineConn)) {
+      ge.LineConn[seg.IdxLineConn].setBorderWidth(
+          fn_NewSignal_KonverSirinaSig_U_SirinaLinije(T_Signal[line.ID_T_Sig].Bitova));
+    }
+  }
+}
+
+std::int16_t fn_NewSignal_KonverSirinaSig_U_SirinaLinije(std::int32_t bits) {
+  if (bits <= 1) return 2;
+  if (bits <= 8) return 3;
+  if (bits <= 16) return 4;
+  return 5;
+}
+
+bool fn_lineSigNameNot_Visible(std::int32_t signal) {
+  try {
+    return T_Signal[signal].SigNotSign == 1;
+  } catch (...) {
+    MsgCriticalCaught("fn_lineSigNameNot_Visible", "[1]", "END");
+    return false;
+  }
+}
+
+void Restauracija_XY_lineSigNameNot(std::int32_t index) {
+  try {
+    if (index <= 0) return;
+    FrmGE& ge = *frmGE;
+    const platform::Label& label = ge.lblSigName[index];
+    ge.lineSigNameNot[index].setEnds(label.left(), label.top(), label.left() + label.width(),
+                                     label.top());
+  } catch (...) {
+    MsgCriticalCaught("Restauracija_XY_lineSigNameNot", "[1]", "END");
+  }
+}
+
+}  // namespace kel
