@@ -43,25 +43,16 @@ double charEm(char32_t c, bool bold) {
   if (c >= 'a' && c <= 'z') return bold ? 0.611 : 0.556;
   if (c >= '0' && c <= '9') return 0.556;
   if (c == '&') return 0.722;
-  return 0.6;  // signs and letters outside ASCII: ≥, ±, −, +, =
+  return 0.584;  // signs: ≥, ±, +, =
 }
 
-std::u32string decodeUtf8(const std::string& s) {
-  std::u32string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const unsigned char b = static_cast<unsigned char>(s[i]);
-    int extra = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
-    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < s.size(); ++k) c = (c << 6) | (s[i + k] & 0x3F);
-    out.push_back(c);
-    i += 1 + extra;
-  }
-  return out;
-}
+// The window texts are Latin-1: one character a byte. The sign "≥" has no Latin-1 character; a
+// mark holding kGreaterEqual draws it with lines.
+constexpr char kGreaterEqual = '\x01';
 
 Twips textWidth(const std::string& text, double points, bool bold) {
   double em = 0;
-  for (char32_t c : decodeUtf8(text)) em += charEm(c, bold);
+  for (char c : text) em += charEm(static_cast<unsigned char>(c), bold);
   return em * points * 20;
 }
 // Height of a line of text as the backend lays it out (ascent and descent).
@@ -147,8 +138,9 @@ enum class Shape { Block, StartPort, EndPort, Bus, TriState, HiddenTriState, Gen
 struct Symbol {
   Shape shape = Shape::Block;
   std::string mark;
-  bool invertedOutput = false;  // the function's own negation (NAND, NOR...): a circle at the output
-  bool clocked = false;         // a sequential block: the clock triangle on its left edge
+  bool invertedOutput =
+      false;             // the function's own negation (NAND, NOR...): a circle at the output
+  bool clocked = false;  // a sequential block: the clock triangle on its left edge
   std::vector<Pin> pins;
 };
 
@@ -202,7 +194,7 @@ void nameConnectors(const TypeObjRecord& type, Symbol& s) {
     const char* names[] = {"LD", "SR", "DR", "SL", "DL", "D", "Q"};
     for (int k = 0; k < n; ++k) s.pins[k].label = names[k];
   } else if (family == "INC-DEC" || family == "COUNTER") {
-    const char* names[] = {"LD", "+1", "\xE2\x88\x92" "1", "D", "CO", "BO", "Q"};
+    const char* names[] = {"LD", "+1", "-1", "D", "CO", "BO", "Q"};
     for (int k = 0; k < n; ++k) s.pins[k].label = names[k];
   } else if (family == "REG" || family == "COUNTERinc") {
     const char* names[] = {"LD", "D", "Q"};
@@ -220,8 +212,8 @@ void nameConnectors(const TypeObjRecord& type, Symbol& s) {
     for (int k = 1; k <= 4; ++k) in(k).label = numbered("P", k - 1);
     for (int k = 5; k <= 8; ++k) in(k).label = numbered("G", k - 5);
     in(9).label = "CI";
-  } else if (type.Klasa == "S" && (family == "DFF" || family == "TFF" || family == "JKFF" ||
-                                   family == "RSFF")) {
+  } else if (type.Klasa == "S" &&
+             (family == "DFF" || family == "TFF" || family == "JKFF" || family == "RSFF")) {
     // Inputs keep their names (D, T, J, K, S, R); outputs end in Q or notQ.
     for (int k = 1; k <= type.nOut; ++k) {
       Pin& p = out(k);
@@ -248,7 +240,7 @@ std::string markOf(const TypeObjRecord& type, bool& inverted) {
   };
   if (gate("AND", "NAND")) return "&";
   if (gate("ExOR", "ExNOR")) return "=1";
-  if (gate("OR", "NOR")) return "\xE2\x89\xA5" "1";
+  if (gate("OR", "NOR")) return std::string(1, kGreaterEqual) + "1";
   if (family == "NOT") {
     inverted = true;
     return "1";
@@ -258,7 +250,9 @@ std::string markOf(const TypeObjRecord& type, bool& inverted) {
   if (startsWith(family, "MP")) return "MUX";
   if (startsWith(family, "DP")) return "DX";
   if (family == "SHIFT") return "SHIFT";
-  if (family == "INC-DEC") return "\xC2\xB1" "1";
+  if (family == "INC-DEC")
+    return "\xB1"
+           "1";  // ±1
   if (family == "ADD") return "+";
   if (family == "CMP") return "CMP";
   if (family == "ALU") return "ALU";
@@ -337,8 +331,8 @@ struct Measures {
   double markMinPoints;
 };
 
-constexpr Measures kCanvasMeasures{60, 15, 15, 5.5, 9, 5};
-constexpr Measures kPaletteMeasures{45, 15, 15, 5.5, 8, 4.5};
+constexpr Measures kCanvasMeasures{60, 15, 15, 5.25, 9, 5};
+constexpr Measures kPaletteMeasures{45, 15, 15, 5.25, 8, 4.5};
 
 Twips rounded(double v) { return roundHalfEven(v); }
 
@@ -372,6 +366,7 @@ struct PlacedText {
   Rect rect;
   std::string text;
   bool overline = false;
+  Side side = Side::Left;
 };
 
 // Connector names just inside the body; empty when they do not all fit apart.
@@ -379,36 +374,60 @@ std::vector<PlacedText> placeLabels(const Symbol& s, const Rect& body, Twips w, 
                                     const Measures& m, const std::vector<Rect>& obstacles) {
   std::vector<PlacedText> out;
   const double pt = m.labelPoints;
-  const Twips th = textHeight(pt);
+  const Twips th = pt * 20 * 1.05;  // small type runs a little tighter than textHeight
+  const Twips edge = 2 * m.pad;     // clear of the stubs, thick ones too
   const Rect inner{body.x1 + m.pad / 2, body.y1 + m.pad / 2, body.x2 - m.pad / 2,
                    body.y2 - m.pad / 2};
   for (const Pin& p : s.pins) {
     if (p.label.empty()) continue;
     const PinPoint at = pointOf(p, w, h);
     const Twips tw = textWidth(p.label, pt, false);
-    Rect r;
+    // Where the name may stand, in order of preference: facing its connector, or (on the top
+    // and bottom edges) beside the stub where the facing place is taken.
+    std::vector<Rect> places;
     switch (p.side) {
       case Side::Left:
-        r = {body.x1 + m.pad, at.y - th / 2, body.x1 + m.pad + tw, at.y + th / 2};
+        places.push_back({body.x1 + edge, at.y - th / 2, body.x1 + edge + tw, at.y + th / 2});
         break;
       case Side::Right:
-        r = {body.x2 - m.pad - tw, at.y - th / 2, body.x2 - m.pad, at.y + th / 2};
+        places.push_back({body.x2 - edge - tw, at.y - th / 2, body.x2 - edge, at.y + th / 2});
         break;
       case Side::Top:
-        r = {at.x - tw / 2, body.y1 + m.pad / 2, at.x + tw / 2, body.y1 + m.pad / 2 + th};
+      case Side::Bottom: {
+        const Twips y1 = p.side == Side::Top ? body.y1 + m.pad / 2 : body.y2 - m.pad / 2 - th;
+        places.push_back({at.x - tw / 2, y1, at.x + tw / 2, y1 + th});
+        places.push_back({at.x + m.pad, y1, at.x + m.pad + tw, y1 + th});
+        places.push_back({at.x - m.pad - tw, y1, at.x - m.pad, y1 + th});
         break;
-      case Side::Bottom:
-        r = {at.x - tw / 2, body.y2 - m.pad / 2 - th, at.x + tw / 2, body.y2 - m.pad / 2};
-        break;
+      }
     }
-    if (!r.inside(inner)) return {};
-    for (const PlacedText& other : out) {
-      if (r.overlaps(other.rect)) return {};
+    // A name near a corner moves along its edge, by up to half its size, to stay in the body.
+    for (Rect& r : places) {
+      const bool vertical = p.side == Side::Left || p.side == Side::Right;
+      const Twips lo = vertical ? inner.y1 - r.y1 : inner.x1 - r.x1;
+      const Twips hi = vertical ? inner.y2 - r.y2 : inner.x2 - r.x2;
+      const Twips limit = (vertical ? th : tw) / 2;
+      const Twips shift = lo > 0 ? std::min(lo, limit) : hi < 0 ? std::max(hi, -limit) : 0;
+      if (vertical) {
+        r.y1 += shift;
+        r.y2 += shift;
+      } else {
+        r.x1 += shift;
+        r.x2 += shift;
+      }
     }
-    for (const Rect& o : obstacles) {
-      if (r.overlaps(o)) return {};
+    bool placed = false;
+    for (const Rect& r : places) {
+      bool clear = r.inside(inner);
+      for (const PlacedText& other : out) clear = clear && !r.overlaps(other.rect);
+      for (const Rect& o : obstacles) clear = clear && !r.overlaps(o);
+      if (!clear) continue;
+      out.push_back({r, p.label, p.overline, p.side});
+      placed = true;
+      break;
     }
-    out.push_back({r, p.label, p.overline});
+    // All names or none: a picture that names some of its connectors only would mislead.
+    if (!placed) return {};
   }
   return out;
 }
@@ -416,21 +435,32 @@ std::vector<PlacedText> placeLabels(const Symbol& s, const Rect& body, Twips w, 
 // The function mark: the largest size that fits the body at one of a few places clear of the
 // connector names.
 bool placeMark(const std::string& mark, const Rect& body, const Measures& m,
-               const std::vector<Rect>& taken, PlacedText& placed, double& points) {
+               const std::vector<PlacedText>& labels, const std::vector<Rect>& obstacles,
+               PlacedText& placed, double& points) {
   if (mark.empty()) return false;
   const Rect inner{body.x1 + m.pad / 2, body.y1 + m.pad / 2, body.x2 - m.pad / 2,
                    body.y2 - m.pad / 2};
+  std::vector<Rect> taken = obstacles;
+  Twips columnLeft = body.x1, columnRight = body.x2;
+  for (const PlacedText& l : labels) {
+    taken.push_back(l.rect);
+    if (l.side == Side::Left) columnLeft = std::max(columnLeft, l.rect.x2);
+    if (l.side == Side::Right) columnRight = std::min(columnRight, l.rect.x1);
+  }
   for (double pt = m.markMaxPoints; pt >= m.markMinPoints; pt -= 0.5) {
     const Twips tw = textWidth(mark, pt, true);
     const Twips th = textHeight(pt);
     const Twips bw = body.x2 - body.x1, bh = body.y2 - body.y1;
-    for (double fy : {0.5, 0.3, 0.7}) {
-      for (double fx : {0.5, 0.35, 0.65, 0.25, 0.75}) {
-        const Twips cx = body.x1 + fx * bw, cy = body.y1 + fy * bh;
+    for (double fy : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.12, 0.88}) {
+      for (double fx : {-1.0, 0.5, 0.35, 0.65, 0.25, 0.75}) {
+        // First choice: the middle of the room between the names of the left and right edges.
+        const Twips cx = fx >= 0 ? body.x1 + fx * bw : (columnLeft + columnRight) / 2;
+        const Twips cy = body.y1 + fy * bh;
         const Rect r{cx - tw / 2, cy - th / 2, cx + tw / 2, cy + th / 2};
         if (!r.inside(inner)) continue;
+        const Rect around{r.x1 - m.pad, r.y1, r.x2 + m.pad, r.y2};
         bool clear = true;
-        for (const Rect& t : taken) clear = clear && !r.overlaps(t);
+        for (const Rect& t : taken) clear = clear && !around.overlaps(t);
         if (!clear) continue;
         placed = {r, mark, false};
         points = pt;
@@ -439,6 +469,26 @@ bool placeMark(const std::string& mark, const Rect& body, const Measures& m,
     }
   }
   return false;
+}
+
+// The mark as text; a leading "≥" drawn as two strokes and a bar in the text's weight.
+void drawMark(Drawing& d, const PlacedText& mark, double points) {
+  std::string text = mark.text;
+  Twips x = mark.rect.x1;
+  if (!text.empty() && text[0] == kGreaterEqual) {
+    const Twips em = points * 20;
+    const Twips glyph = textWidth(std::string(1, kGreaterEqual), points, true);
+    // Arial's baseline lies 0.905 em below the top of the line; its signs sit on it.
+    const Twips base = mark.rect.y1 + 0.905 * em - em * 0.02;
+    const Twips left = x + glyph * 0.12, right = x + glyph * 0.82;
+    const Twips top = base - em * 0.62, mid = base - em * 0.42, low = base - em * 0.22;
+    d.line(left, top, right, mid, kInk, 2);
+    d.line(right, mid, left, low, kInk, 2);
+    d.line(left, base, right, base, kInk, 2);
+    x += glyph;
+    text.erase(0, 1);
+  }
+  d.text(x, mark.rect.y1, text, points, true);
 }
 
 void drawBlock(Drawing& d, const Symbol& s, const Measures& m) {
@@ -466,18 +516,16 @@ void drawBlock(Drawing& d, const Symbol& s, const Measures& m) {
     }
     d.line(body.x1, best - half, body.x1 + depth, best);
     d.line(body.x1 + depth, best, body.x1, best + half);
-    obstacles.push_back({body.x1, best - half, body.x1 + depth + m.pad / 2, best + half});
+    obstacles.push_back({body.x1, best - half, body.x1 + depth + 2 * m.pad, best + half});
   }
 
   std::vector<PlacedText> labels = placeLabels(s, body, w, h, m, obstacles);
-  std::vector<Rect> taken = obstacles;
-  for (const PlacedText& l : labels) taken.push_back(l.rect);
   PlacedText mark;
   double markPoints = 0;
-  bool marked = placeMark(s.mark, body, m, taken, mark, markPoints);
+  bool marked = placeMark(s.mark, body, m, labels, obstacles, mark, markPoints);
   if (!marked && !labels.empty()) {
     labels.clear();
-    marked = placeMark(s.mark, body, m, obstacles, mark, markPoints);
+    marked = placeMark(s.mark, body, m, labels, obstacles, mark, markPoints);
   }
   for (const PlacedText& l : labels) {
     d.text(l.rect.x1, l.rect.y1, l.text, m.labelPoints, false, kLabelInk);
@@ -486,7 +534,7 @@ void drawBlock(Drawing& d, const Symbol& s, const Measures& m) {
       d.line(l.rect.x1, y, l.rect.x2, y, kLabelInk);
     }
   }
-  if (marked) d.text(mark.rect.x1, mark.rect.y1, mark.text, markPoints, true);
+  if (marked) drawMark(d, mark, markPoints);
 }
 
 // A buffer triangle pointing right, with stubs to its input and output (and enable) points.
@@ -639,24 +687,21 @@ struct PaletteSizeEntry {
   std::int16_t height;
 };
 constexpr PaletteSizeEntry kPaletteSizes[] = {
-    {1, 690, 300},     {2, 150, 150},     {3, 150, 150},     {4, 300, 195},
-    {5, 300, 300},     {6, 450, 300},     {7, 690, 300},     {8, 360, 255},
-    {9, 300, 300},     {106, 315, 240},   {107, 315, 240},   {108, 315, 240},
-    {109, 360, 240},   {110, 360, 240},   {111, 315, 240},   {112, 360, 240},
-    {113, 360, 240},   {114, 240, 180},   {115, 405, 435},   {116, 405, 660},
-    {117, 405, 435},   {118, 405, 615},   {119, 405, 435},   {120, 405, 435},
-    {121, 315, 240},   {122, 360, 240},   {123, 945, 345},   {124, 945, 345},
-    {125, 945, 345},   {126, 945, 345},   {127, 945, 345},   {128, 510, 690},
-    {129, 315, 480},   {130, 360, 480},   {131, 315, 480},   {132, 360, 480},
-    {133, 405, 300},   {134, 450, 300},   {135, 405, 300},   {136, 450, 300},
-    {137, 315, 240},   {138, 360, 240},   {139, 315, 240},   {140, 360, 240},
-    {141, 510, 525},   {142, 510, 750},   {143, 510, 525},   {144, 510, 705},
-    {145, 510, 525},   {146, 510, 525},   {147, 405, 435},   {148, 405, 435},
-    {149, 510, 525},   {150, 510, 525},   {151, 405, 1170},  {152, 405, 1275},
-    {153, 405, 870},   {154, 405, 870},   {155, 510, 1275},  {156, 510, 1350},
-    {157, 510, 915},   {158, 510, 915},   {2108, 570, 600},  {2109, 570, 600},
-    {2110, 570, 600},  {2111, 945, 345},  {2112, 945, 345},  {2113, 570, 600},
-    {2114, 570, 600},  {2115, 945, 345},  {2116, 945, 345},
+    {1, 690, 300},    {2, 150, 150},    {3, 150, 150},    {4, 300, 195},    {5, 300, 300},
+    {6, 450, 300},    {7, 690, 300},    {8, 360, 255},    {9, 300, 300},    {106, 315, 240},
+    {107, 315, 240},  {108, 315, 240},  {109, 360, 240},  {110, 360, 240},  {111, 315, 240},
+    {112, 360, 240},  {113, 360, 240},  {114, 240, 180},  {115, 405, 435},  {116, 405, 660},
+    {117, 405, 435},  {118, 405, 615},  {119, 405, 435},  {120, 405, 435},  {121, 315, 240},
+    {122, 360, 240},  {123, 945, 345},  {124, 945, 345},  {125, 945, 345},  {126, 945, 345},
+    {127, 945, 345},  {128, 510, 690},  {129, 315, 480},  {130, 360, 480},  {131, 315, 480},
+    {132, 360, 480},  {133, 405, 300},  {134, 450, 300},  {135, 405, 300},  {136, 450, 300},
+    {137, 315, 240},  {138, 360, 240},  {139, 315, 240},  {140, 360, 240},  {141, 510, 525},
+    {142, 510, 750},  {143, 510, 525},  {144, 510, 705},  {145, 510, 525},  {146, 510, 525},
+    {147, 405, 435},  {148, 405, 435},  {149, 510, 525},  {150, 510, 525},  {151, 405, 1170},
+    {152, 405, 1275}, {153, 405, 870},  {154, 405, 870},  {155, 510, 1275}, {156, 510, 1350},
+    {157, 510, 915},  {158, 510, 915},  {2108, 570, 600}, {2109, 570, 600}, {2110, 570, 600},
+    {2111, 945, 345}, {2112, 945, 345}, {2113, 570, 600}, {2114, 570, 600}, {2115, 945, 345},
+    {2116, 945, 345},
 };
 
 }  // namespace

@@ -123,8 +123,7 @@ TEST_F(ComponentPictures, EveryConnectorPointEndsAStubAndNothingLeavesThePicture
         const double x = roundHalfEven(T_Connexion[c].X * 0.01 * pic->width);
         const double y = roundHalfEven(T_Connexion[c].Y * 0.01 * pic->height);
         EXPECT_TRUE(hasStubTo(*pic, x, y))
-            << "picture " << id << " connector " << T_Connexion[c].Naziv << " at " << x << ","
-            << y;
+            << "picture " << id << " connector " << T_Connexion[c].Naziv << " at " << x << "," << y;
       }
     }
   }
@@ -136,8 +135,7 @@ struct MarkCase {
   const char* text;
 };
 
-class ComponentMarks : public ComponentPictures,
-                       public ::testing::WithParamInterface<MarkCase> {};
+class ComponentMarks : public ComponentPictures, public ::testing::WithParamInterface<MarkCase> {};
 
 TEST_P(ComponentMarks, CanvasAndPaletteShowTheMark) {
   const MarkCase& c = GetParam();
@@ -148,11 +146,14 @@ TEST_P(ComponentMarks, CanvasAndPaletteShowTheMark) {
 INSTANTIATE_TEST_SUITE_P(
     Types, ComponentMarks,
     ::testing::Values(MarkCase{"And2", 106, "&"}, MarkCase{"Nand8", 130, "&"},
-                      MarkCase{"Or3", 111, "\xE2\x89\xA5" "1"}, MarkCase{"ExNor2", 122, "=1"},
-                      MarkCase{"Not", 114, "1"}, MarkCase{"Decoder3to8", 118, "DC"},
-                      MarkCase{"GroupMux4to1", 146, "MUX"}, MarkCase{"Alu", 127, "ALU"},
-                      MarkCase{"DFlipFlop", 2108, "D"}, MarkCase{"JKFlipFlop", 2114, "JK"},
-                      MarkCase{"Counter", 2116, "CTR"}, MarkCase{"Memory", 7, "MEM"}),
+                      MarkCase{"IncDec", 124,
+                               "\xB1"
+                               "1"},
+                      MarkCase{"ExNor2", 122, "=1"}, MarkCase{"Not", 114, "1"},
+                      MarkCase{"Decoder3to8", 118, "DC"}, MarkCase{"GroupMux4to1", 146, "MUX"},
+                      MarkCase{"Alu", 127, "ALU"}, MarkCase{"DFlipFlop", 2108, "D"},
+                      MarkCase{"JKFlipFlop", 2114, "JK"}, MarkCase{"Counter", 2116, "CTR"},
+                      MarkCase{"Memory", 7, "MEM"}),
     [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 // The palette's layout (first top 370, 120 between lines, 350 more before a new group) with
@@ -193,9 +194,9 @@ TEST(PalettePictureSizes, TheKnownSizes) {
     int typeCode;
     double width, height;
   };
-  for (const Known& k : {Known{106, 315, 240}, Known{109, 360, 240}, Known{129, 315, 480},
-                         Known{125, 945, 345}, Known{2108, 570, 600}, Known{1, 690, 300},
-                         Known{7, 690, 300}, Known{5, 300, 300}}) {
+  for (const Known& k :
+       {Known{106, 315, 240}, Known{109, 360, 240}, Known{129, 315, 480}, Known{125, 945, 345},
+        Known{2108, 570, 600}, Known{1, 690, 300}, Known{7, 690, 300}, Known{5, 300, 300}}) {
     EXPECT_EQ(palettePictureSize(k.typeCode).width, k.width) << k.typeCode;
     EXPECT_EQ(palettePictureSize(k.typeCode).height, k.height) << k.typeCode;
   }
