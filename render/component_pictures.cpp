@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,7 +149,7 @@ bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 
 // The name without a leading "g"/"G" of the group (16-bit) forms.
 std::string familyName(const std::string& naziv) {
-  if (naziv.size() > 1 && (naziv[0] == 'g' || naziv[0] == 'G') && naziv[1] != 'e') {
+  if (naziv.size() > 1 && (naziv[0] == 'g' || naziv[0] == 'G')) {
     return naziv.substr(1);
   }
   return naziv;
@@ -168,8 +169,16 @@ void nameConnectors(const TypeObjRecord& type, Symbol& s) {
   const int nIn = type.nIn;
   auto in = [&](int k) -> Pin& { return s.pins[k - 1]; };
   auto out = [&](int k) -> Pin& { return s.pins[nIn + k - 1]; };
-  const int n = static_cast<int>(s.pins.size());
-  if (n != nIn + type.nOut) return;
+  // Names for every connector at once; none when the type has another count of connectors.
+  auto nameAll = [&](std::initializer_list<const char*> names) {
+    if (names.size() != s.pins.size()) return;
+    auto name = names.begin();
+    for (Pin& p : s.pins) p.label = *name++;
+  };
+  if (static_cast<int>(s.pins.size()) != nIn + type.nOut) {
+    for (Pin& p : s.pins) p.label.clear();
+    return;
+  }
 
   if (startsWith(family, "DC")) {
     for (int k = 1; k < nIn; ++k) in(k).label = numbered("A", k - 1);
@@ -191,23 +200,17 @@ void nameConnectors(const TypeObjRecord& type, Symbol& s) {
     in(nIn).label = "EN";
     for (int k = 1; k <= type.nOut; ++k) out(k).label = suffixAfterDash(out(k).label);
   } else if (family == "SHIFT" || family == "ShiftREG") {
-    const char* names[] = {"LD", "SR", "DR", "SL", "DL", "D", "Q"};
-    for (int k = 0; k < n; ++k) s.pins[k].label = names[k];
+    nameAll({"LD", "SR", "DR", "SL", "DL", "D", "Q"});
   } else if (family == "INC-DEC" || family == "COUNTER") {
-    const char* names[] = {"LD", "+1", "-1", "D", "CO", "BO", "Q"};
-    for (int k = 0; k < n; ++k) s.pins[k].label = names[k];
+    nameAll({"LD", "+1", "-1", "D", "CO", "BO", "Q"});
   } else if (family == "REG" || family == "COUNTERinc") {
-    const char* names[] = {"LD", "D", "Q"};
-    for (int k = 0; k < n; ++k) s.pins[k].label = names[k];
+    nameAll({"LD", "D", "Q"});
   } else if (family == "ADD") {
-    const char* names[] = {"CI", "A", "B", "CO", "S"};
-    for (int k = 0; k < n; ++k) s.pins[k].label = names[k];
+    nameAll({"CI", "A", "B", "CO", "S"});
   } else if (family == "CMP") {
-    const char* names[] = {">", "=", "<", "A", "B", "A>B", "A=B", "A<B"};
-    for (int k = 0; k < n; ++k) s.pins[k].label = names[k];
+    nameAll({">", "=", "<", "A", "B", "A>B", "A=B", "A<B"});
   } else if (family == "ALU") {
-    const char* names[] = {"S0", "S1", "S2", "CI", "BI", "A", "B", "CO", "BO", "F"};
-    for (int k = 0; k < n; ++k) s.pins[k].label = names[k];
+    nameAll({"S0", "S1", "S2", "CI", "BI", "A", "B", "CO", "BO", "F"});
   } else if (family == "CG4") {
     for (int k = 1; k <= 4; ++k) in(k).label = numbered("P", k - 1);
     for (int k = 5; k <= 8; ++k) in(k).label = numbered("G", k - 5);
@@ -324,15 +327,15 @@ Symbol describe(int typeCode) {
 // The measures of one picture size: stub length, margins and type sizes.
 struct Measures {
   Twips stub;
-  Twips margin;  // body inset on a side without connectors
-  Twips pad;     // inside the body, around texts
-  double labelPoints;
+  Twips margin;        // body inset on a side without connectors
+  Twips pad;           // inside the body, around texts
+  double labelPoints;  // 0: no connector names (too small to read)
   double markMaxPoints;
   double markMinPoints;
 };
 
 constexpr Measures kCanvasMeasures{60, 15, 15, 5.25, 9, 5};
-constexpr Measures kPaletteMeasures{45, 15, 15, 5.25, 8, 4.5};
+constexpr Measures kPaletteMeasures{45, 15, 15, 0, 8, 4.5};
 
 Twips rounded(double v) { return roundHalfEven(v); }
 
@@ -374,6 +377,7 @@ std::vector<PlacedText> placeLabels(const Symbol& s, const Rect& body, Twips w, 
                                     const Measures& m, const std::vector<Rect>& obstacles) {
   std::vector<PlacedText> out;
   const double pt = m.labelPoints;
+  if (pt <= 0) return out;
   const Twips th = pt * 20 * 1.05;  // small type runs a little tighter than textHeight
   const Twips edge = 2 * m.pad;     // clear of the stubs, thick ones too
   const Rect inner{body.x1 + m.pad / 2, body.y1 + m.pad / 2, body.x2 - m.pad / 2,
@@ -482,9 +486,10 @@ void drawMark(Drawing& d, const PlacedText& mark, double points) {
     const Twips base = mark.rect.y1 + 0.905 * em - em * 0.02;
     const Twips left = x + glyph * 0.12, right = x + glyph * 0.82;
     const Twips top = base - em * 0.62, mid = base - em * 0.42, low = base - em * 0.22;
-    d.line(left, top, right, mid, kInk, 2);
-    d.line(right, mid, left, low, kInk, 2);
-    d.line(left, base, right, base, kInk, 2);
+    const int weight = em >= 165 ? 2 : 1;  // bold strokes are one pixel below 11 pixels
+    d.line(left, top, right, mid, kInk, weight);
+    d.line(right, mid, left, low, kInk, weight);
+    d.line(left, base, right, base, kInk, weight);
     x += glyph;
     text.erase(0, 1);
   }
@@ -542,7 +547,7 @@ void drawTriangle(Drawing& d, const Symbol& s, const Measures& m, Rgb ink) {
   const Twips w = d.width(), h = d.height();
   const Twips x1 = m.stub, x2 = w - m.stub;
   const Twips cy = rounded(0.5 * h);
-  const Twips half = std::min((x2 - x1) * 0.62, cy - m.margin - (h - 2 * cy > 0 ? 0 : 0));
+  const Twips half = std::min((x2 - x1) * 0.62, cy - m.margin);
   const Twips top = cy - half, bottom = cy + half;
   d.line(x1, top, x1, bottom, ink);
   d.line(x1, top, x2, cy, ink);
