@@ -312,8 +312,7 @@ Symbol describe(int typeCode) {
   }
   if (s.shape == Shape::Block) {
     s.mark = markOf(type, s.invertedOutput);
-    s.clocked = type.Klasa == "S" && typeCode != kTypeMemory && typeCode != kTypeBus &&
-                typeCode != kTypeGenerator;
+    s.clocked = type.Klasa == "S" && typeCode != kTypeMemory;
     nameConnectors(type, s);
   } else {
     for (Pin& p : s.pins) p.label.clear();
