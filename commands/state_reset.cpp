@@ -8,13 +8,15 @@
 #include "commands/submodule_replace.h"
 #include "editor/frm_ge.h"
 #include "files/state_reset.h"
+#include "render/screen_restore.h"
 
 namespace kel {
 namespace {
 
 constexpr void (*kFrontEndResets[])() = {
-    resetEditorWindowValues, resetFileCommandState,       resetMemoryCommandState,
-    resetAddModuleValues,    resetSubModuleReplaceValues, resetCommandLinkValues,
+    resetEditorWindowValues,  resetFileCommandState,       resetMemoryCommandState,
+    resetAddModuleValues,     resetSubModuleReplaceValues, resetCommandLinkValues,
+    resetScreenDrawingValues,
 };
 
 }  // namespace

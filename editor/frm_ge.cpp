@@ -11,6 +11,7 @@
 #include "core/tables_work.h"
 #include "core/window_services.h"
 #include "editor/frm_ge_pictures.h"
+#include "render/component_pictures.h"
 #include "files/project_state.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
@@ -98,6 +99,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   setKeyPreview(true);
   frmToolbars[0].setBorderStyle(0);
   registerWindowPictures();
+  registerComponentPictures();
   toolFileMenu.setImageList(&imgToolbar[1]);
   // The file toolbar: a button for every command row that has one.
   for (const CommandRow* row : toolbarCommands()) {

@@ -93,6 +93,34 @@ std::vector<std::int64_t> ProjectRecordFields::refList(std::size_t field, std::i
   return out;
 }
 
+std::string ProjectRecordFields::numberList(std::size_t field, std::size_t group,
+                                            std::int64_t lastMax, const char* what) const {
+  const std::string_view text = fields_[field - 1];
+  const std::string where = "field " + std::to_string(field) + " (the " + what + ")";
+  if (text.empty()) return {};
+  std::size_t count = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t comma = text.find(',', start);
+    if (comma == std::string_view::npos) comma = text.size();
+    const std::string_view member = text.substr(start, comma - start);
+    ++count;
+    const bool last = count % group == 0;
+    std::int64_t value = 0;
+    const std::int64_t low = last && lastMax > 0 ? 0 : INT32_MIN;
+    const std::int64_t high = last && lastMax > 0 ? lastMax : INT32_MAX;
+    if (!member.empty() && !fn_FieldInteger(member, low, high, value)) {
+      fail(where + " holds \"" + std::string(member) + "\", which is no number it may hold");
+    }
+    start = comma + 1;
+  }
+  if (count % group != 0) {
+    fail(where + " holds " + std::to_string(count) + " numbers, not a multiple of " +
+         std::to_string(group));
+  }
+  return std::string(text);
+}
+
 void openProjectSection(const ProjectFileInput& input) {
   ImEx_ImportProject_REM();
   if (globImportCheckResult != kCheckOK) {

@@ -33,6 +33,12 @@ class ProjectRecordFields {
     return static_cast<std::uint8_t>(integer(field, 0, 255));
   }
   std::string text(std::size_t field) const { return std::string(fields_[field - 1]); }
+  // A list of whole numbers, each followed by a comma (the last one's may be missing; an empty
+  // member reads as 0), whose count
+  // is a multiple of `group`; when `lastMax` is above 0 the last member of every group is a
+  // number from 0 to lastMax. Empty text is an empty list. Returns the text.
+  std::string numberList(std::size_t field, std::size_t group, std::int64_t lastMax,
+                         const char* what) const;
   std::int16_t truth(std::size_t field) const;
   double real(std::size_t field) const;
 

@@ -36,6 +36,8 @@ enum class FieldForm : std::uint8_t {
   kReal,         // a number with "." as decimal separator
   kClone,        // a signal's locCloneSig, ClnLOd and ClnLDo in one column
   kModuleText,   // a module text, on a line of its own after the record line
+  kPath,         // a line path: comma-terminated whole numbers (0 empty), a start point and steps
+  kLabelPlacement,  // name-label placements: comma-terminated triples X, Y, type (0 to 255)
 };
 
 template <class R>
@@ -154,8 +156,8 @@ inline constexpr ProjectField<LineRecord> kLineFields[] = {
     {"LabSigNameX", FieldForm::kInt32, &LineRecord::LabSigNameX},
     {"LabSigNameY", FieldForm::kInt32, &LineRecord::LabSigNameY},
     {"LabSigNameTip", FieldForm::kInt8, &LineRecord::LabSigNameTip},
-    {"Putanja", FieldForm::kText, &LineRecord::Putanja},
-    {"LabSigNamePoz", FieldForm::kText, &LineRecord::LabSigNamePoz},
+    {"Putanja", FieldForm::kPath, &LineRecord::Putanja},
+    {"LabSigNamePoz", FieldForm::kLabelPlacement, &LineRecord::LabSigNamePoz},
     {"ID_T_Scr", FieldForm::kInt16, &LineRecord::ID_T_Scr},
     {"ConnBUS", FieldForm::kInt32, &LineRecord::ConnBUS},
 };
@@ -289,7 +291,9 @@ void appendInteger(std::string& out, std::int64_t value);
 template <class R>
 void appendField(std::string& out, const ProjectField<R>& field, const R& r) {
   switch (field.form) {
-    case FieldForm::kText: {
+    case FieldForm::kText:
+    case FieldForm::kPath:
+    case FieldForm::kLabelPlacement: {
       const std::string& value = r.*std::get<std::string R::*>(field.member);
       if (value.find_first_of("|\r\n") == std::string::npos) {
         out += value;
@@ -359,6 +363,13 @@ ProjectRecordFields readProjectRecord(ProjectFileInput& input, const RecordLayou
     switch (field.form) {
       case FieldForm::kText:
         r.*std::get<std::string R::*>(field.member) = fields.text(n);
+        break;
+      case FieldForm::kPath:
+        r.*std::get<std::string R::*>(field.member) = fields.numberList(n, 2, 0, "path");
+        break;
+      case FieldForm::kLabelPlacement:
+        r.*std::get<std::string R::*>(field.member) =
+            fields.numberList(n, 3, 255, "label placement");
         break;
       case FieldForm::kInt8:
         r.*std::get<std::uint8_t R::*>(field.member) = fields.u8(n);

@@ -17,6 +17,7 @@
 #include "design/line_geometry.h"
 #include "editor/frm_ge.h"
 #include "platform/services.h"
+#include "render/component_pictures.h"
 #include "render/inversion_circles.h"
 #include "render/line_colours.h"
 #include "render/line_segments.h"
@@ -52,7 +53,7 @@ void restoreObjects(FrmGE& ge, std::int16_t screen) {
     picture.move(placement.Left, placement.Top, picture.width(), picture.height());
     const std::int32_t object = placement.ID_T_Obj;
     const std::int16_t type = T_Object[object].ID_T_TObj;
-    if (type != kTypeSubModule) picture.setPicture(type);
+    if (type != kTypeSubModule) picture.setPicture(componentPicture(type));
     if (type > kTypeSubModule) {
       const std::int16_t h = VelicineSlika[type][1];
       const std::int16_t w = VelicineSlika[type][2];
@@ -279,6 +280,13 @@ void Restauracije_seme_clear_all(std::int16_t screen) {
   } catch (...) {
     MsgCriticalCaught("Restauracije_seme_clear_all", step, "END");
   }
+}
+
+void resetScreenDrawingValues() {
+  globRestoreSection.clear();
+  globKeepNewSignalOnRedraw = 0;
+  shpConn_FreeCnt = 0;
+  globModulePathText.clear();
 }
 
 }  // namespace kel

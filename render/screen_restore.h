@@ -26,4 +26,8 @@ inline std::string globRestoreSection;
 // Set by signal creation around its own redraw: the teardown keeps a half-drawn signal.
 inline std::int16_t globKeepNewSignalOnRedraw = 0;
 
+// Restores the drawing's own state (tests; New Project tears the screen down instead). The look
+// settings of render/render_values.h are start-up's.
+void resetScreenDrawingValues();
+
 }  // namespace kel

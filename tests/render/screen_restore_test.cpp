@@ -1,0 +1,460 @@
+// Drawing a screen from its records: segments, dots and name labels of a line path, picture
+// slots, state and free labels, inversion circles, colours by value, the caption, the teardown,
+// and files whose label placements do not parse.
+#include <gtest/gtest.h>
+
+#include "core/main_window_values.h"
+#include "core/messages.h"
+#include "core/tables_library.h"
+#include "core/type_codes.h"
+#include "design/line_geometry.h"
+#include "platform/rounding.h"
+#include "render/inversion_circles.h"
+#include "render/line_colours.h"
+#include "render/line_segments.h"
+#include "render/module_path.h"
+#include "tests/render/screen_fixture.h"
+
+namespace kel {
+namespace {
+
+using testing::ShownScreen;
+
+constexpr std::int16_t kAnd2 = 106;
+
+using ScreenRestore = ShownScreen;
+
+TEST_F(ScreenRestore, PathAndLabelPlacementGiveSegmentsAndLabels) {
+  const std::int32_t s = signal("S", 1, "0");
+  line(s, "1000,2000,500,,,300,", ",,1,,,6,");
+  restore();
+  ASSERT_EQ(Tp_LineScr.cur, 2);
+  const LineScrRecord& first = Tp_LineScr[1];
+  const LineScrRecord& second = Tp_LineScr[2];
+  EXPECT_EQ(std::make_tuple(first.X1, first.Y1, first.X2, first.Y2),
+            std::make_tuple(1000, 2000, 1500, 2000));
+  EXPECT_EQ(std::make_tuple(second.X1, second.Y1, second.X2, second.Y2),
+            std::make_tuple(1500, 2000, 1500, 2300));
+  const platform::Label& shown = window->lblSigName[1];
+  EXPECT_EQ(shown.caption(), "S");
+  EXPECT_TRUE(shown.visible());
+  EXPECT_EQ(shown.left(), 1010);
+  EXPECT_EQ(shown.top(), 2010);
+  EXPECT_EQ(first.LSNameTip, 1);
+  EXPECT_FALSE(window->lblSigName[2].visible());
+  EXPECT_EQ(second.LSNameTip, 6);
+  EXPECT_EQ(window->LineConn[1].x2(), 1500);
+  EXPECT_EQ(window->LineConn[2].y2(), 2300);
+  EXPECT_EQ(window->LineConn[1].borderWidth(), 2);
+  EXPECT_EQ(shpConn_FreeCnt, 0);
+}
+
+struct DotCase {
+  const char* name;
+  const char* path;
+  const char* from;
+  const char* to;
+  std::int16_t sc1Row1, sc2Row1, sc1Row2, sc2Row2;
+};
+class JunctionDots : public ShownScreen, public ::testing::WithParamInterface<DotCase> {};
+
+TEST_P(JunctionDots, LieAtTheLineEndsOnOtherLines) {
+  const DotCase& c = GetParam();
+  line(signal("S", 1, "1"), c.path, "", c.from, c.to);
+  restore();
+  EXPECT_EQ(Tp_LineScr[1].sc1, c.sc1Row1);
+  EXPECT_EQ(Tp_LineScr[1].sc2, c.sc2Row1);
+  EXPECT_EQ(Tp_LineScr[2].sc1, c.sc1Row2);
+  EXPECT_EQ(Tp_LineScr[2].sc2, c.sc2Row2);
+  if (c.sc1Row1 > 0) {
+    const platform::Shape& dot = window->shpConn[c.sc1Row1];
+    EXPECT_EQ(dot.left(), 1000 - 44);
+    EXPECT_EQ(dot.top(), 2000 - 44);
+    EXPECT_EQ(dot.width(), 125);
+    EXPECT_TRUE(dot.visible());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, JunctionDots,
+    ::testing::Values(DotCase{"OneSegmentBothEnds", "1000,2000,500,,", "L", "L", 1, 2, 0, 0},
+                      DotCase{"TwoSegmentsBothEnds", "1000,2000,500,,,300,", "L", "L", 1, 0, 0, 2},
+                      DotCase{"StartOnly", "1000,2000,500,,,300,", "L", "O", 1, 0, 0, 0},
+                      DotCase{"NoJunction", "1000,2000,500,,,300,", "O", "V", 0, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenRestore, DotOnAnotherLineOfTheSignalKnowsItsSegment) {
+  const std::int32_t s = signal("S", 1, "1");
+  line(s, "1000,2000,2000,,", "");           // the trunk, segment 1
+  line(s, "2000,2000,,800,", "", "L", "O");  // a branch starting on the trunk
+  restore();
+  EXPECT_EQ(Tp_LineScr[2].sc1, 1);
+  EXPECT_EQ(Tp_LineScr[2].scl1, 1);
+  EXPECT_EQ(Tp_LineScr[1].scl1, 0);
+}
+
+TEST_F(ScreenRestore, LabelPrefixesNamesAndLinesWithoutSignal) {
+  ASSERT_TRUE(T_Module_Insert("M1", 1, 1, 0, 0, "", 0, 100, ""));
+  const std::int32_t driver = object(kAnd2, 1, 3000, 3000, "", 2);
+  const std::int32_t s = signal("S", 8, "0F", driver);
+  line(s, "1000,2000,500,,,300,", ",,7,,,3,");
+  line(-1, "1000,4000,500,,", ",,1,");
+  restore();
+  EXPECT_EQ(window->lblSigName[1].caption(), "M1.S");
+  EXPECT_FALSE(window->lblSigName[1].visible());
+  EXPECT_EQ(window->lblSigName[2].caption(), "M1..S");
+  EXPECT_TRUE(window->lblSigName[2].visible());
+  EXPECT_EQ(window->LineConn[1].borderWidth(), 3);  // 8 bits
+  EXPECT_EQ(window->lblSigName[3].caption(), "Undefined");
+  EXPECT_FALSE(window->lineSigNameNot[3].visible());
+  EXPECT_EQ(window->LineConn[3].borderWidth(), 2);
+}
+
+TEST_F(ScreenRestore, NegatedSignalNameCarriesItsOverline) {
+  const std::int32_t s = signal("N", 1, "0");
+  T_Signal[s].SigNotSign = 1;
+  line(s, "1000,2000,500,,", ",,1,");
+  restore();
+  const platform::Label& label = window->lblSigName[1];
+  const platform::Line& overline = window->lineSigNameNot[1];
+  EXPECT_TRUE(overline.visible());
+  EXPECT_EQ(overline.x1(), label.left());
+  EXPECT_EQ(overline.y1(), label.top());
+  EXPECT_EQ(overline.x2(), label.left() + label.width());
+}
+
+TEST_F(ScreenRestore, FreePictureSlotsAreStackedBelowTheHighest) {
+  object(kAnd2, 2, 1000, 1000);
+  object(kAnd2, 5, 3000, 1000);
+  restore();
+  EXPECT_EQ(Tp_Image.cur, 5);
+  ASSERT_EQ(Tp_Image.FreeCnt, 3);
+  EXPECT_EQ(Tp_Image.FreeIDX[1], 1);
+  EXPECT_EQ(Tp_Image.FreeIDX[2], 3);
+  EXPECT_EQ(Tp_Image.FreeIDX[3], 4);
+  ASSERT_TRUE(Tp_Image_Insert(1));
+  EXPECT_EQ(Tp_Image.LastIDX, 4);
+  const platform::Image& picture = window->imgObject[5];
+  EXPECT_EQ(picture.picture(), componentPicture(kAnd2));
+  EXPECT_EQ(picture.left(), 3000);
+  EXPECT_EQ(picture.width(), VelicineSlika[kAnd2][2]);
+  EXPECT_EQ(picture.height(), VelicineSlika[kAnd2][1]);
+  EXPECT_TRUE(picture.visible());
+}
+
+TEST_F(ScreenRestore, EmptyScreenStillSetsTheCaption) {
+  globProgramMode = "Edit";
+  restore();
+  EXPECT_EQ(Tp_Image.cur, 0);
+  EXPECT_EQ(Tp_Image.FreeCnt, 0);
+  EXPECT_EQ(window->caption(), "Graphical Scheme Editor   -   Module:   Main");
+}
+
+TEST_F(ScreenRestore, ScreenPortsStayLoadedAndHidden) {
+  object(kTypeScreenStartPort, 1, 1000, 1000);
+  window->CheckPeglanjeSig[1].setValue(1);
+  restore();
+  EXPECT_TRUE(window->imgObject.loaded(1));
+  EXPECT_FALSE(window->imgObject[1].visible());
+  Restauracije_seme_clear_all(1);
+  window->CheckPeglanjeSig[1].setValue(0);
+  restore();
+  EXPECT_TRUE(window->imgObject[1].visible());
+}
+
+struct FreeLabelCase {
+  const char* name;
+  std::int16_t iub;
+  bool italic, underline, bold;
+};
+class FreeLabels : public ShownScreen, public ::testing::WithParamInterface<FreeLabelCase> {};
+
+TEST_P(FreeLabels, TakeTheirStyleDigits) {
+  const FreeLabelCase& c = GetParam();
+  ASSERT_TRUE(T_LabelGP_Insert(1, 12, c.iub, 4000, 5000, 7, "Note"));
+  restore();
+  const platform::Label& label = window->lblGP[7];
+  EXPECT_EQ(label.caption(), "Note");
+  EXPECT_EQ(label.left(), 4000);
+  EXPECT_EQ(label.top(), 5000);
+  EXPECT_EQ(label.font().size, 12);
+  EXPECT_EQ(label.font().italic, c.italic);
+  EXPECT_EQ(label.font().underline, c.underline);
+  EXPECT_EQ(label.font().bold, c.bold);
+  EXPECT_TRUE(label.visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, FreeLabels,
+                         ::testing::Values(FreeLabelCase{"ItalicBold", 101, true, false, true},
+                                           FreeLabelCase{"Underline", 10, false, true, false},
+                                           FreeLabelCase{"Plain", 0, false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenRestore, StateLabelSitsOnTheSegmentOfItsRank) {
+  const std::int32_t s = signal("S", 4, "A");
+  line(signal("T", 1, "0"), "500,500,300,,", "");
+  const std::int32_t l = line(s, "1000,2000,500,,,300,", "");
+  ASSERT_TRUE(T_LineSS_Insert(l, 99, 1, 1600, 2100, 2));
+  restore();
+  const LineSSRecord& record = T_LineSS[T_LineSS.LastIDX];
+  EXPECT_EQ(record.IDX_LabSigState, 3);  // the line's second segment is row 3
+  const platform::Label& label = window->lblSigState[3];
+  EXPECT_EQ(label.caption(), "0b1010/4");
+  EXPECT_EQ(label.left(), 1600);
+  EXPECT_EQ(label.top(), 2100);
+  EXPECT_TRUE(label.font().bold);
+  EXPECT_TRUE(label.visible());
+}
+
+TEST_F(ScreenRestore, WriteBackThenRestoreKeepsTextsAndLabelPositions) {
+  const std::int32_t s = signal("Data", 8, "3C");
+  // A left-running segment near the margin, an upward one, a slanted one and offsets.
+  const std::int32_t a = line(s, "900,3000,-600,,,-800,700,200,", "15,-20,1,,,1,30,40,2,");
+  const std::int32_t b = line(s, "5000,6000,,400,800,,", ",,1,-35,,1,");
+  restore();
+  std::vector<std::pair<double, double>> positions;
+  for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r) {
+    positions.emplace_back(window->lblSigName[r].left(), window->lblSigName[r].top());
+  }
+  const std::string pathA = T_Line[a].Putanja, labelsA = T_Line[a].LabSigNamePoz;
+  const std::string pathB = T_Line[b].Putanja, labelsB = T_Line[b].LabSigNamePoz;
+  Restauracije_seme_clear_all(1);
+  EXPECT_EQ(T_Line[a].Putanja, pathA);
+  EXPECT_EQ(T_Line[a].LabSigNamePoz, labelsA);
+  EXPECT_EQ(T_Line[b].Putanja, pathB);
+  EXPECT_EQ(T_Line[b].LabSigNamePoz, labelsB);
+  restore();
+  for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r) {
+    EXPECT_EQ(window->lblSigName[r].left(), positions[r - 1].first) << r;
+    EXPECT_EQ(window->lblSigName[r].top(), positions[r - 1].second) << r;
+  }
+}
+
+TEST_F(ScreenRestore, MalformedLabelPlacementHidesTheLabelAndSaysSo) {
+  const std::int32_t s = signal("S", 1, "0");
+  line(s, "1000,2000,500,,,300,", "x,,1,,,999,");
+  line(s, "1000,4000,500,,,300,", ",,1,");  // the second segment has no fields
+  restore();
+  for (int r : {1, 2, 4}) EXPECT_FALSE(window->lblSigName[r].visible()) << r;
+  EXPECT_TRUE(window->lblSigName[3].visible());
+  EXPECT_TRUE(window->LineConn[4].visible());
+  EXPECT_NE(globLogMisc.find("malformed placement"), std::string::npos);
+}
+
+TEST_F(ScreenRestore, TeardownUnloadsEverythingAndEmptiesTheTables) {
+  const std::int32_t s = signal("S", 1, "1");
+  const std::int32_t l = line(s, "1000,2000,500,,,300,", ",,1,,,1,", "L", "L");
+  ASSERT_TRUE(T_LineSS_Insert(l, 1, 0, 1600, 2100, 1));
+  ASSERT_TRUE(T_LabelGP_Insert(1, 10, 0, 4000, 5000, 3, "Free"));
+  object(kAnd2, 1, 1000, 1000, "001");
+  restore();
+  ASSERT_GT(Tp_ONC.cur, 0);
+  Restauracije_seme_clear_all(1);
+  EXPECT_EQ(window->imgObject.count(), 1);
+  EXPECT_EQ(window->LineConn.count(), 1);
+  EXPECT_EQ(window->lblSigName.count(), 1);
+  EXPECT_EQ(window->shpConn.count(), 1);
+  EXPECT_EQ(window->lblSigState.count(), 1);
+  EXPECT_EQ(window->lblGP.count(), 1);
+  EXPECT_EQ(window->shpObjNotConn.count(), 1);
+  EXPECT_EQ(Tp_LineScr.cur, 0);
+  EXPECT_EQ(Tp_Image.cur, 0);
+  EXPECT_EQ(Tp_ONC.cur, 0);
+  restore();  // and the screen can be drawn again
+  EXPECT_EQ(window->LineConn.count(), 3);
+}
+
+TEST_F(ScreenRestore, FailureNamesTheSectionAndReachesTheCaller) {
+  const std::int32_t s = signal("S", 1, "0");
+  const std::int32_t l = line(s, "1000,2000,500,,", "");
+  ASSERT_TRUE(T_LabelGP_Insert(1, 10, 0, 4000, 5000, 3, "Free"));
+  ASSERT_TRUE(T_LabelGP_Insert(1, 10, 0, 4000, 6000, 3, "Twice"));  // the same control index
+  (void)l;
+  EXPECT_THROW(restore(), Failure);
+  ASSERT_FALSE(headless->boxes().empty());
+  EXPECT_NE(headless->boxes().back().text.find("Error Point: T_LabelGP (start)"),
+            std::string::npos);
+}
+
+// ------------------------------------------------------------------------------------------
+// Inversion circles.
+
+using InversionCircles = ShownScreen;
+
+TEST_F(InversionCircles, NegatedOutputGetsOneCircleOnItsConnector) {
+  const std::int32_t o = object(kAnd2, 1, 2000, 1500, "001");
+  restore();
+  ASSERT_EQ(Tp_ONC.cur, 1);
+  const OncRecord& row = Tp_ONC[1];
+  EXPECT_EQ(row.Obj, o);
+  const platform::Image& picture = window->imgObject[1];
+  const ConnexionRecord& out = T_Connexion[T_TypeObj[kAnd2].ID_T_Connexion_od + 2];
+  const platform::Shape& circle = window->shpObjNotConn[row.ONCIDX];
+  EXPECT_DOUBLE_EQ(circle.left() + circle.width() / 2,
+                   picture.left() + roundHalfEven(out.X * 0.01 * picture.width()));
+  EXPECT_DOUBLE_EQ(circle.top() + circle.height() / 2,
+                   picture.top() + roundHalfEven(out.Y * 0.01 * picture.height()));
+  EXPECT_TRUE(circle.visible());
+}
+
+TEST_F(InversionCircles, NoMarkNoCircleAndOtherScreensNone) {
+  object(kAnd2, 1, 2000, 1500, "");
+  object(kAnd2, 2, 4000, 1500, "000");
+  ASSERT_TRUE(T_Screen_Insert("Other", 0, 1, 1, 0, 0, 0, 0));
+  object(kAnd2, 3, 2000, 1500, "111", 1, 2);
+  restore();
+  EXPECT_EQ(Tp_ONC.cur, 0);
+  EXPECT_EQ(window->shpObjNotConn.count(), 1);
+}
+
+TEST_F(InversionCircles, DeletedCirclesFreeTheLowestIndexes) {
+  const std::int32_t a = object(kAnd2, 1, 2000, 1500, "110");
+  const std::int32_t b = object(kAnd2, 2, 4000, 1500, "001");
+  restore();
+  EXPECT_EQ(Tp_ONC[3].ONCIDX, 3);
+  Object_ObjNotSign_DelZOrder("DEL", a, 0);
+  EXPECT_FALSE(window->shpObjNotConn.loaded(1));
+  Object_ObjNotSign_DelZOrder("DEL", b, 0);
+  Object_ObjNotSign_Create(b);
+  EXPECT_EQ(Tp_ONC.FreeCnt, 0);  // compacted first
+  ASSERT_EQ(Tp_ONC.cur, 1);
+  EXPECT_EQ(Tp_ONC[1].ONCIDX, 1);
+}
+
+TEST_F(InversionCircles, FullTableLeavesNoCircleWithoutItsRow) {
+  const std::int32_t o = object(kAnd2, 1, 2000, 1500, "001");
+  restore();
+  Object_ObjNotSign_DelZOrder("DEL", o, 0);
+  Tp_ONC.cur = 16384;  // every row taken, none freed
+  for (std::int32_t r = 1; r <= 16384; ++r) Tp_ONC[r].VEntry = -1;
+  Object_ObjNotSign_Create(o);
+  EXPECT_EQ(window->shpObjNotConn.count(), 1);
+  EXPECT_NE(globLogMisc.find("not enough room"), std::string::npos);
+}
+
+// ------------------------------------------------------------------------------------------
+// Colours and state labels.
+
+struct ColourCase {
+  const char* name;
+  std::int16_t bits;
+  const char* value;
+  platform::Rgb colour;
+};
+class LineColours : public ShownScreen, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(LineColours, FollowTheSignalValue) {
+  const ColourCase& c = GetParam();
+  line(signal("S", c.bits, c.value), "1000,2000,500,,,300,", "", "L", "L");
+  restore();
+  EXPECT_EQ(window->LineConn[1].borderColor(), c.colour);
+  EXPECT_EQ(window->LineConn[2].borderColor(), c.colour);
+  EXPECT_EQ(window->shpConn[1].fillColor(), c.colour);
+  EXPECT_EQ(window->shpConn[2].fillColor(), c.colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LineColours,
+    ::testing::Values(ColourCase{"One", 1, "1", platform::rgb(255, 0, 0)},
+                      ColourCase{"Zero", 1, "0", platform::rgb(0, 0, 255)},
+                      ColourCase{"LowerX", 1, "x", platform::rgb(0, 192, 0)},
+                      ColourCase{"HighZ", 1, "Z", platform::rgb(120, 120, 120)},
+                      ColourCase{"OddOneBit", 1, "7", platform::rgb(0, 0, 0)},
+                      ColourCase{"BusZeros", 8, "00", platform::rgb(0, 0, 255)},
+                      ColourCase{"BusOnes", 8, "FF", platform::rgb(255, 0, 0)},
+                      ColourCase{"BusMixed", 8, "0F", platform::rgb(160, 160, 160)},
+                      ColourCase{"BusZ", 8, "Z", platform::rgb(120, 120, 120)},
+                      ColourCase{"ThreeBitsOnes", 3, "7", platform::rgb(255, 0, 0)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CaptionCase {
+  const char* name;
+  std::int16_t bits;
+  const char* value;
+  std::uint8_t form;  // 0 hexadecimal, 1 binary
+  bool withBits;
+  const char* caption;
+};
+class StateLabels : public ShownScreen, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(StateLabels, ShowTheValueInTheirForm) {
+  const CaptionCase& c = GetParam();
+  mnu_Project_LSSwithNbits.setChecked(c.withBits);
+  const std::int32_t l = line(signal("S", c.bits, c.value), "1000,2000,500,,", "");
+  ASSERT_TRUE(T_LineSS_Insert(l, 1, c.form, 1600, 2100, 1));
+  restore();
+  EXPECT_EQ(window->lblSigState[1].caption(), c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, StateLabels,
+    ::testing::Values(CaptionCase{"BinaryWithBits", 4, "A", 1, true, "0b1010/4"},
+                      CaptionCase{"BinaryWithoutBits", 4, "A", 1, false, "0b1010"},
+                      CaptionCase{"HexWithBits", 8, "FF", 0, true, "0xFF/8"},
+                      CaptionCase{"BinaryUndefined", 8, "X", 1, true, "0bX/8"},
+                      CaptionCase{"BinaryHighZ", 1, "Z", 1, false, "0bZ"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenRestore, RecolouringFollowsANewValueAndTheBitsOption) {
+  const std::int32_t s = signal("S", 8, "00");
+  const std::int32_t l = line(s, "1000,2000,500,,", "");
+  ASSERT_TRUE(T_LineSS_Insert(l, 1, 0, 1600, 2100, 1));
+  ASSERT_TRUE(T_Screen_Insert("Other", 0, 1, 1, 0, 0, 0, 0));
+  restore();
+  T_Signal[s].Stanje = "FF";
+  mnu_Project_LSSwithNbits.setChecked(false);
+  Farbanje_linija();
+  EXPECT_EQ(window->LineConn[1].borderColor(), platform::rgb(255, 0, 0));
+  EXPECT_EQ(window->lblSigState[1].caption(), "0xFF");
+}
+
+// ------------------------------------------------------------------------------------------
+// Module path and caption.
+
+struct PathCase {
+  const char* name;
+  int names;
+  const char* path;
+};
+class ModulePath : public ShownScreen, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(ModulePath, IsShortenedInTheMiddle) {
+  const PathCase& c = GetParam();
+  T_Module[1].Naziv = " M1 ";
+  for (int m = 2; m <= c.names; ++m) {
+    ASSERT_TRUE(T_Module_Insert("M" + std::to_string(m), static_cast<std::int16_t>(m - 1), 1, 0, 0,
+                                "", 0, 100, ""));
+  }
+  Module_ID_show = static_cast<std::int16_t>(c.names);
+  globProgramMode = "Edit";
+  EXPECT_EQ(fn_AbsoluteModuleName(1),
+            std::string("Graphical Scheme Editor   -   Module:   ") + c.path);
+  globProgramMode.clear();
+  EXPECT_EQ(fn_AbsoluteModuleName(1), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, ModulePath,
+    ::testing::Values(PathCase{"MainOnly", 1, "M1"}, PathCase{"Six", 6, "M1\\M2\\M3\\M4\\M5\\M6"},
+                      PathCase{"Seven", 7, "M1\\M2\\M3\\...\\M5\\M6\\M7"},
+                      PathCase{"Eight", 8, "M1\\M2\\M3\\......\\M7\\M8"},
+                      PathCase{"Ten", 10, "M1\\M2\\M3\\............\\M8\\M9\\M10"},
+                      PathCase{"Thirteen", 13, "M1\\M2\\M3\\.....................\\M11\\M12\\M13"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ModulePath, ParentModuleAndALoopInTheChain) {
+  ASSERT_TRUE(T_Module_Insert("A", 1, 1, 0, 0, "", 0, 100, ""));
+  ASSERT_TRUE(T_Module_Insert("B", 2, 1, 0, 0, "", 0, 100, ""));
+  EXPECT_EQ(fn_ParentModuleName(2), 2);
+  EXPECT_EQ(fn_ParentModuleName(3), 2);
+  EXPECT_EQ(fn_ParentModuleName(1), -1);
+  // A damaged file whose parents form a loop: the walks end.
+  T_Module[2].ID_T_Module = 3;
+  EXPECT_EQ(fn_ParentModuleName(3), -1);
+  Module_ID_show = 3;
+  globProgramMode = "Edit";
+  EXPECT_FALSE(fn_AbsoluteModuleName(1).empty());
+}
+
+}  // namespace
+}  // namespace kel
