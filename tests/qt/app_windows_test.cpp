@@ -216,6 +216,29 @@ TEST_F(AppWindowsTest, StartUpShowsTheSplashInAScreenWideMainWindowThenTheEditor
   saveScreen("main-window");
 }
 
+// The editor window is fixed inside the main window: no close, minimise or maximise button, and
+// neither the window manager's close nor a move of its title bar takes it away.
+TEST_F(AppWindowsTest, TheEditorWindowCannotBeClosedMinimisedMaximisedOrMoved) {
+  RunKelvatra({});
+  ASSERT_TRUE(runEventsUntil([] { return frmAbout.ifLoaded() == nullptr; }));
+  QMdiSubWindow* editor = childWindow(*frmGE);
+  ASSERT_NE(editor, nullptr);
+  const Qt::WindowFlags flags = editor->windowFlags();
+  for (Qt::WindowType hint : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                              Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+    EXPECT_FALSE(flags.testFlag(hint)) << hint;
+
+  EXPECT_FALSE(editor->close());
+  runEventsUntil([] { return false; }, 20);
+  EXPECT_TRUE(frmGE.isLoaded());
+  EXPECT_TRUE(editor->isVisible());
+
+  const QPoint place = editor->pos();
+  editor->move(place + QPoint(40, 30));
+  runEventsUntil([] { return false; }, 20);
+  EXPECT_EQ(editor->pos(), place);
+}
+
 TEST_F(AppWindowsTest, NextClockAndRunStandInRoomLeftOnTheSimulationToolbar) {
   startAndIdle();
   auto* bar = qobject_cast<QToolBar*>(backend_->widgetOf(frmGE->toolSimul));
