@@ -99,6 +99,9 @@ constexpr ModeButton kModeButtons[] = {
     {12, "NewSignal", "New Signal", kPicModeNewSignal},
     {13, "MoveSignal", "Move Signal", kPicModeMoveSignal}};
 constexpr int kModeChangeScreen = 3;
+constexpr platform::Twips kModeFrameLeft = 3200;
+constexpr platform::Twips kModeFrameWidth = 3860;
+constexpr platform::Twips kModeToolbarWidth = 2490;
 // The hidden option buttons of the modes; 8, 9 and 14 are never chosen.
 struct ModeOption {
   int number;
@@ -242,7 +245,8 @@ void FrmGE::designEditorModeControls() {
   toolEditorMode.setImageList(&imgToolbar[0]);
   int next = 1;
   for (const ModeButton& mode : kModeButtons) {
-    for (; next < mode.number; ++next) toolEditorMode.addButton("", "", platform::kToolSeparator);
+    // A position without a mode holds no button and takes no room.
+    for (; next < mode.number; ++next) toolEditorMode.addButton("", "", platform::kToolPlaceholder);
     const int image = imgToolbar[0].add(mode.picture, mode.key);
     toolEditorMode.addButton(mode.key, "", platform::kToolDefault, image);
     toolEditorMode.setButtonToolTip(mode.number, mode.toolTip);
@@ -540,11 +544,15 @@ void FrmGE::placeToolbars() {
   frmToolbars[1].move(0, 0, 3180, 580);
   frmToolbars[1].setVisible(true);
   toolFileMenu.move(100, 150, 3050, 390);
-  frmToolbars[2].move(3400, 0, 3470, 580);
+  // The mode frame and toolbar are wider than their first design (3470 at 3400, and 1960) so
+  // that the six mode buttons and the mode word show at the toolkit's sizes; the frame lies
+  // between the file toolbar's frame and the simulation toolbar's.
+  frmToolbars[2].move(kModeFrameLeft, 0, kModeFrameWidth, 580);
   frmToolbars[2].setVisible(true);
-  toolEditorMode.move(100, 150, 1960, 390);
-  lblToolbar[0].move(toolEditorMode.left() + toolEditorMode.width() + 80,
-                     toolEditorMode.top() + 100, 1200, 195);
+  toolEditorMode.move(100, 150, kModeToolbarWidth, 390);
+  const platform::Twips modeWordLeft = toolEditorMode.left() + toolEditorMode.width() + 80;
+  lblToolbar[0].move(modeWordLeft, toolEditorMode.top() + 100, kModeFrameWidth - modeWordLeft - 40,
+                     195);
   frmToolbars[3].move(7100, 0, 8010, 580);
   toolSimul.move(100, 150, 5470, 390);
   cmdSimul[0].move(1500, 180, 815, 325);
