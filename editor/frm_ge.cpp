@@ -321,6 +321,7 @@ void FrmGE::designPanes() {
 
   // The property pane.
   cmbMPProp.setStyle(2);
+  cmbMPProp.move(1590, 120, 3000, 315);
   picMPPropCanvas.setBorderStyle(1);
   picMPSubProp.setBorderStyle(0);
   txtMPProp[0].setLocked(true);

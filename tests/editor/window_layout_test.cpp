@@ -129,8 +129,7 @@ TEST_F(EditorWindow, PanesInsideTheStripsAndTheLibraryFrame) {
   EXPECT_EQ(boxOf(ge.picMPPropCanvas), (Box{30, 460, 5712.5, 1530}));
   EXPECT_EQ(boxOf(ge.scrMPPropV), (Box{5462.5, 460, 240, 1530}));
   EXPECT_EQ(boxOf(ge.picMPSubProp), (Box{0, 0, 5352.5, 3060}));
-  EXPECT_EQ(ge.cmbMPProp.left(), 1590);
-  EXPECT_EQ(ge.cmbMPProp.width(), 3712.5);
+  EXPECT_EQ(boxOf(ge.cmbMPProp), (Box{1590, 120, 3712.5, 315}));
   EXPECT_EQ(ge.cmbMPProp.listCount(), 3);
   EXPECT_EQ(ge.cmbMPProp.text(), "Objects, Signals,...");
 
