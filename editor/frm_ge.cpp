@@ -397,7 +397,7 @@ void FrmGE::designDiagnostics() {
 
 void FrmGE::Form_Load() {
   try {
-    // [1] The window, its keys and the structure-information boxes.
+    // The window, its keys and the structure-information boxes.
     globEditorLoading = -1;
     globProgramMode = "Edit";
     placeWindow();
@@ -438,8 +438,8 @@ void FrmGE::Form_Load() {
     imgLHLibList[0].move(120, 240);
     treeLHHier.setLabelEdit(1);
     treeLHHier.move(120, 600, treeLHLibList.width(), treeLHLibList.height());
-    // The signal pop-up menu's "Make New BUS" and "Expand BUS..." are created disabled by their
-    // rows of the command table.
+    // The signal pop-up menu's "Make New BUS" and "Expand BUS..." come with that menu; their
+    // command-table rows are to create them disabled.
     Tp_LineScr_Clear();
     Tp_SpSMC_Clear();
     gridStep = 90.0 / 2;
