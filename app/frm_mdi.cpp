@@ -195,6 +195,7 @@ void FrmMDI::fillWindowServices() {
     }
     for (int item = 0; item <= 3; ++item) mnu_View_HierarchyType[item].setChecked(item == style);
   };
+  main.menuEnabled = [this](const std::string& id) { return menuBar_.item(id).enabled(); };
   main.showProjectFileName = [this](const std::string& fileName) {
     mnu_Window_FileName.setCaption(fileName);
     mnu_File_SaveProject.setEnabled(true);

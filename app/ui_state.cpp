@@ -30,7 +30,8 @@ constexpr int kPointerHourglass = 11;
 
 bool isEnable(const std::string& word) { return word == "Enable"; }
 
-// The 16 editor-window controls whose states the run routine saves, in the saved order.
+// The 15 editor-window controls whose states the run routine saves in globUIEnabledSnapshot
+// (editor/frm_ge.h), in its order; the seven top menus follow them there.
 std::vector<platform::Control*> runControls(FrmGE& ge) {
   return {&ge.picCanvas[0],     &ge.picCanvas[1],   &ge.frmLibHier,     &ge.frmNavigation,
           &ge.frmSimulation[0], &ge.frmToolbars[1], &ge.frmToolbars[2], &ge.frmToolbars[3],
@@ -105,8 +106,10 @@ void Taster_EnDis_forRunSimulation(const std::string& word, std::int16_t stepFla
     const auto menus = frmMDI->topMenus();
     if (!enable) {
       std::size_t slot = 0;
-      for (platform::Control* control : controls) globEnDisSaved[slot++] = control->enabled();
-      for (platform::MenuItem* menu : menus) globEnDisSaved[slot++] = menu->enabled();
+      for (platform::Control* control : controls)
+        globUIEnabledSnapshot[slot++] = control->enabled() ? -1 : 0;
+      for (platform::MenuItem* menu : menus)
+        globUIEnabledSnapshot[slot++] = menu->enabled() ? -1 : 0;
       for (platform::Control* control : controls) {
         if (control != &ge.frmToolbars[3]) control->setEnabled(false);
       }
@@ -116,10 +119,10 @@ void Taster_EnDis_forRunSimulation(const std::string& word, std::int16_t stepFla
     if (enable) {
       std::size_t slot = 0;
       for (platform::Control* control : controls) {
-        if (control != &ge.frmToolbars[3]) control->setEnabled(globEnDisSaved[slot]);
+        if (control != &ge.frmToolbars[3]) control->setEnabled(globUIEnabledSnapshot[slot] != 0);
         ++slot;
       }
-      for (platform::MenuItem* menu : menus) menu->setEnabled(globEnDisSaved[slot++]);
+      for (platform::MenuItem* menu : menus) menu->setEnabled(globUIEnabledSnapshot[slot++] != 0);
     }
   } catch (...) {
     MsgCriticalCaught("Taster_EnDis_forRunSimulation", step, "END");
@@ -145,7 +148,6 @@ void Taster_MousePointer_Normal() { setPointer(kPointerDefault); }
 
 void resetUiStateValues() {
   globSimulControlsEnabled = -1;
-  globEnDisSaved = {};
   globPopupMenuOpen = 0;
 }
 

@@ -5,7 +5,6 @@
 // simulation toolbar, the option toggles, the canvas mouse handlers and every long command.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -13,9 +12,6 @@ namespace kel {
 
 // -1 at start and after the run routine's "Enable", 0 after its "Disable".
 inline std::int16_t globSimulControlsEnabled = -1;
-// The enabled states the run routine's "Disable" saved: the 15 editor-window controls (in the
-// order of runControls in ui_state.cpp) and then the seven top menus. One level only.
-inline std::array<bool, 23> globEnDisSaved{};
 // -1 once a pop-up menu was shown; the clean-up after the pop-up menu clears it.
 inline std::int16_t globPopupMenuOpen = 0;
 

@@ -178,6 +178,8 @@ struct MainWindowSlice {
   // The editor window's part of the main menus: its pop-up menus hidden and disabled, hierarchy
   // style `style` checked.
   Slot<void(std::int16_t style)> prepareEditorMenus;
+  // Whether the menu item `id` of the menu bar ("mnu_File", ...) is enabled.
+  Slot<bool(const std::string& id)> menuEnabled;
   // The save question of New Project: false when New Project must stop. Unfilled: go on.
   Slot<bool(const std::string& title)> askSaveChanges{true};
 };

@@ -3,18 +3,26 @@
 // file-toolbar, tab, double-click and hold-timer handlers; the unload.
 #include "editor/frm_ge.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "commands/command_table.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
+#include "core/tables_library.h"
 #include "core/tables_work.h"
 #include "core/window_services.h"
 #include "editor/frm_ge_pictures.h"
-#include "render/component_pictures.h"
 #include "files/project_state.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
+#include "render/component_pictures.h"
+#include "render/line_colours.h"
+#include "render/module_path.h"
+#include "render/render_values.h"
+#include "render/screen_restore.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
@@ -74,6 +82,55 @@ constexpr int kPropertiesTab = 5;
 constexpr std::int16_t kHoldCodeBreakPoint = 4;
 constexpr std::int16_t kHoldCodeFileOp = 7;
 
+// Tabs of the library and hierarchy pane.
+constexpr TabDef kLibHierTabs[] = {
+    {"Stablo", "L.Tree"}, {"KombISeqKola", "L.Images"}, {"HierarchyStablo", "H.Hierarchy"}};
+
+// The editor-mode toolbar's buttons, by mode number; the numbers between are separators.
+struct ModeButton {
+  int number;
+  const char* key;
+  const char* toolTip;
+  int picture;
+};
+constexpr ModeButton kModeButtons[] = {
+    {1, "Select", "Select", kPicModeSelect},
+    {3, "ChangeScreen", "Change Screen", kPicModeChangeScreen},
+    {6, "MoveObject", "Move Object, Resize Module", kPicModeMoveObject},
+    {7, "ResizeModule", "Resize Module", kPicModeResizeModule},
+    {12, "NewSignal", "New Signal", kPicModeNewSignal},
+    {13, "MoveSignal", "Move Signal", kPicModeMoveSignal}};
+constexpr int kModeChangeScreen = 3;
+constexpr platform::Twips kModeFrameLeft = 3200;
+constexpr platform::Twips kModeFrameWidth = 3860;
+constexpr platform::Twips kModeToolbarWidth = 2490;
+// The hidden option buttons of the modes; 8, 9 and 14 are never chosen.
+struct ModeOption {
+  int number;
+  const char* caption;
+  bool enabled;
+};
+constexpr ModeOption kModeOptions[] = {{1, "Select", true},
+                                       {3, "ChangeScreen", true},
+                                       {6, "Move Object", true},
+                                       {7, "Resize Object", true},
+                                       {8, "New Object**unvisible**", false},
+                                       {9, "Delete Object**unvisible**", false},
+                                       {12, "New Signal", true},
+                                       {13, "Move Signal", true},
+                                       {14, "Delete Signal**unvisible**", false}};
+
+// The main window's top menus whose Enabled states the UI snapshot keeps, in its order.
+constexpr const char* kTopMenus[] = {"mnu_File",       "mnu_Edit",   "mnu_View", "mnu_Project",
+                                     "mnu_Simulation", "mnu_Window", "mnu_Help"};
+
+// The font name the set-up gives the window's text controls.
+constexpr char kFontName[] = "MS Sans Serif";
+// Template sizes (twips): the knee marker and the open-mode mark.
+constexpr platform::Twips kKneeMarkerSize = 120;
+constexpr platform::Twips kOpenModeMarkWidth = 320;
+constexpr platform::Twips kOpenModeMarkHeight = 60;
+
 // A pane laid over a tab strip takes the strip's page area.
 void placeOnStrip(platform::Control& pane, const platform::Control& strip) {
   pane.move(strip.left() + 60, strip.top() + 320, strip.width() - 120, strip.height() - 400);
@@ -91,11 +148,22 @@ void resetEditorWindowValues() {
   globSwitch_ExtraDebug = 0;
   globHierarchyTreeStyle = 0;
   globEditorMode.clear();
+  globEditorLoading = 0;
+  globPrevSelObjImageIDX = 0;
+  globNewLSSKind = 0;
+  globUIEnabledSnapshot = {};
 }
 
 FrmGE::FrmGE() : platform::Form("frmGE") {
+  // A fixed child window of the main window: the user can neither close, minimise, maximise
+  // nor move it.
   setCaption(std::string(" ") + kEditorCaption);
   setMdiChild(true);
+  setBorderStyle(platform::kFormFixedSingle);
+  setControlBox(false);
+  setMinButton(false);
+  setMaxButton(false);
+  setMovable(false);
   setKeyPreview(true);
   frmToolbars[0].setBorderStyle(0);
   registerWindowPictures();
@@ -107,6 +175,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
     const int index = toolFileMenu.addButton(row->toolKey, "", platform::kToolDefault, image);
     toolFileMenu.setButtonToolTip(index, row->toolTip);
   }
+  designEditorModeControls();
   toolSimul.setImageList(&imgToolbar[2]);
   for (const char* tip : kSimulButtons) {
     const int position = toolSimul.buttonCount() + 1;
@@ -132,9 +201,13 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   lblToolbar[3].setFont(platform::Font{"Arial", 12, true, false, false});
   lblToolbar[3].setAutoSize(true);
   lblToolbar[3].setVisible(false);
+  txtSimul[0].setVisible(false);
+  Command1.setCaption("Test");
+  Command1.move(120, 150, 855, 285);
+  Command1.setVisible(false);
   frmLibHier.setCaption(" Library / Hierarchy ");
-  frmSimulation[0].setVisible(false);
   picHW.setAutoRedraw(true);
+  picHW.setAppearance(1);
   picHW.setBackColor(platform::kWindowBackground);
   tabControl[0].move(0, 0, 7000, kStripHeight);
   for (platform::TextBox* log : {&txtLogSimul, &txtLogEdit, &txtLogMisc}) {
@@ -149,6 +222,9 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   lblMsgBox[1].setVisible(false);
   for (int kind = 0; kind <= 3; ++kind) imgMsgBox[kind].setPicture(kAlertPictures[kind]);
   TimerHold.setTimerEnabled(false);
+  designPanes();
+  designDiagnostics();
+  for (platform::Label* note : {&Label1, &Label2, &Label3}) note->setVisible(false);
 
   loadEvent.connect([this] { Form_Load(); });
   keyDown.connect([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
@@ -163,22 +239,268 @@ FrmGE::~FrmGE() {
   if (windowServices().messagePane.txtMessages == &txtMessages) clearWindowServices();
 }
 
+// The editor-mode toolbar (button index = mode number) and its hidden option buttons.
+void FrmGE::designEditorModeControls() {
+  toolEditorMode.setImageList(&imgToolbar[0]);
+  int next = 1;
+  for (const ModeButton& mode : kModeButtons) {
+    // A position without a mode holds no button and takes no room.
+    for (; next < mode.number; ++next) toolEditorMode.addButton("", "", platform::kToolPlaceholder);
+    const int image = imgToolbar[0].add(mode.picture, mode.key);
+    toolEditorMode.addButton(mode.key, "", platform::kToolDefault, image);
+    toolEditorMode.setButtonToolTip(mode.number, mode.toolTip);
+    ++next;
+  }
+  for (const ModeOption& option : kModeOptions) {
+    platform::OptionButton& button = optEditorMode[option.number];
+    button.setCaption(option.caption);
+    button.setEnabled(option.enabled);
+    button.setVisible(false);
+    button.move(100, 150, 1800, 255);
+  }
+}
+
+// Design properties of the panes and templates that the set-up places or leaves in place.
+void FrmGE::designPanes() {
+  // Over the canvas frame: the simulation message box and the structure-information boxes.
+  TextMsgSimul.setMultiLine(true);
+  TextMsgSimul.setScrollBars(platform::kScrollBoth);
+  TextMsgSimul.setVisible(false);
+  Text1[0].setMultiLine(true);
+  Text1[0].setScrollBars(platform::kScrollBoth);
+  Text1[0].setText("TextInfoStructureData\r\n");
+  Text1[0].move(100, 3820, 5950, 3725);
+  Text1[0].setVisible(false);
+
+  // On the canvas: the hidden templates, selection shapes, diagnostics labels and the in-place
+  // label editor.
+  for (platform::ControlArrayBase* array : canvasArrays()) array->element(0).setVisible(false);
+  shpGrpObjSelect.setBorderColor(platform::rgb(255, 0, 0));
+  shpGrpObjSelect.setBorderStyle(platform::kBorderDot);
+  shpGrpObjSelect.setVisible(false);
+  shpSelectObject.setVisible(false);
+  shpCircle.setShape(platform::kShapeCircle);
+  shpCircle.setBorderColor(platform::rgb(255, 0, 0));
+  shpCircle.setVisible(false);
+  Label4[0].setAutoSize(true);
+  Label4[0].move(240, 3360, 480, 195);
+  Label4[0].setVisible(false);
+  Label5.setVisible(false);
+  picEditLabel.setBorderStyle(0);
+  picEditLabel.setVisible(false);
+  txtEditLabel.setBorderStyle(0);
+  frmPictureLibrary.setCaption(" Picture Library  ");
+  frmPictureLibrary.setVisible(false);
+
+  // The library and hierarchy pane.
+  picLHLibList.setBackColor(platform::kWindowBackground);
+  picLHLibList.setBorderStyle(1);
+  picLHLibList.setVisible(false);
+  imgLHLibList[0].setVisible(false);
+  platform::Label& group = lblLHLibList[1];
+  group.setFont(platform::Font{"Arial", 8.25, false, false, true});
+  group.setForeColor(platform::rgb(64, 64, 64));
+  group.setBackStyle(0);
+  group.setAutoSize(true);
+  group.setVisible(false);
+  scrLHLibListV.setMax(400);
+  scrLHLibListV.setLargeChange(2);
+  treeLHHier.setVisible(false);
+
+  // The navigation pane.
+  imgNavScreen.setBorderStyle(1);
+  shpNavObject[0].setVisible(false);
+  lblNavXY.setCaption("(0,0)");
+  lblNavXY.setBackStyle(0);
+  for (platform::ScrollBar* bar : {&scrNavV, &scrNavH}) {
+    bar->setMax(300);
+    bar->setSmallChange(100);
+    bar->setLargeChange(150);
+  }
+
+  // The property pane.
+  cmbMPProp.setStyle(2);
+  cmbMPProp.move(1590, 120, 3000, 315);
+  picMPPropCanvas.setBorderStyle(1);
+  picMPSubProp.setBorderStyle(0);
+  txtMPProp[0].setLocked(true);
+  txtMPProp[0].setBorderStyle(0);
+  txtMPProp[0].setVisible(false);
+  lblMPProp[0].setVisible(false);
+  scrMPPropV.setMax(400);
+  scrMPPropV.setSmallChange(100);
+  scrMPPropV.setLargeChange(100);
+
+  // The simulation settings (frames 1 and 2), kept hidden.
+  frmSimulation[1].setVisible(false);
+  frmSimulation[1].move(0, 0, 3000, 1500);
+  frmSimulation[2].move(60, 60, 2880, 1380);
+  constexpr const char* kSimulSettings[] = {"Refresh Signal Line Color",
+                                            "Refresh Clock Value Label", "Signal Graph On Demand",
+                                            "Signal Graph On Clock"};
+  for (int setting = 0; setting <= 3; ++setting) {
+    platform::CheckBox& box = chkSimulSet[setting];
+    box.setCaption(kSimulSettings[setting]);
+    box.move(120, 240 + setting * 270, 2640, 255);
+    box.setValue(setting == 1 || setting == 3 ? 1 : 0);
+  }
+
+  // The " Control " frame: disabled, its three settings ticked.
+  FrameControl.setCaption(" Control ");
+  FrameControl.move(0, 0, 2895, 1935);
+  FrameControl.setEnabled(false);
+  ControlCmdBott[0].setCaption("MainScr");
+  ControlCmdBott[0].move(120, 240, 855, 285);
+  ControlCmdBott[5].setCaption("InEx");
+  ControlCmdBott[5].move(1020, 240, 855, 285);
+  ControlCmdBott[5].setVisible(false);
+  ControlCmdBott[6].setCaption("Fill.Memory");
+  ControlCmdBott[6].move(1920, 240, 855, 285);
+  for (int box = 0; box <= 2; ++box) TextIdxSig[box].move(120 + box * 900, 600, 855, 285);
+  constexpr const char* kFixedSettings[] = {"Peglanje signala", "Hide 'ScreenPort'",
+                                            "DEL ScreenPorts"};
+  for (int setting = 0; setting <= 2; ++setting) {
+    platform::CheckBox& box = CheckPeglanjeSig[setting];
+    box.setCaption(kFixedSettings[setting]);
+    box.move(120, 960 + setting * 300, 2655, 255);
+    box.setValue(1);
+  }
+}
+
+// The developer diagnostics page (frmSimulation(0)), shown only through its "Simulation" tab.
+void FrmGE::designDiagnostics() {
+  platform::Frame& page = frmSimulation[0];
+  page.setBorderStyle(0);
+  page.move(0, 0, 8535, 1935);
+  page.setVisible(false);
+  Text2.setMultiLine(true);
+  Text2.setScrollBars(platform::kScrollBoth);
+  Text2.move(120, 240, 2295, 1215);
+  struct Button {
+    platform::CommandButton* button;
+    const char* caption;
+    platform::Twips left, top, width;
+  };
+  for (const Button& b :
+       {Button{&Command6, "TEST Obj", 2520, 240, 975},
+        Button{&Command4, "TEST Line", 2520, 1140, 975},
+        Button{&ControlCmdBott[1], "---", 0, 1560, 1335},
+        Button{&Command7, "Tp_LineScr.T_Line", 1440, 1560, 1575},
+        Button{&Command10, "Clr", 3000, 1560, 375}, Button{&Command9, "FunDets", 3480, 1560, 735},
+        Button{&Command8, "---", 4320, 1560, 975}}) {
+    b.button->setCaption(b.caption);
+    b.button->move(b.left, b.top, b.width, 285);
+  }
+  // The check boxes of the "TEST Obj" dump come with that dump.
+}
+
 void FrmGE::Form_Load() {
   try {
+    // The window, its keys and the structure-information boxes.
+    globEditorLoading = -1;
     globProgramMode = "Edit";
     placeWindow();
+    setKeyPreview(true);
+    for (int box = 1; box <= 3; ++box) Text1.load(box).zOrder(0);
+    // The navigation read-out and the normal pointers come with the navigation pane.
+    globPrevSelObjImageIDX = -1;
+    shpEdgeObjSelect[0].setBorderWidth(1);
+    shpEdgeObjSelect[0].move(shpEdgeObjSelect[0].left(), shpEdgeObjSelect[0].top(), 120, 120);
+    shpEdgeObjSelect[0].setVisible(false);
+    FontInit_frmGE();
     setMainWindowMenus();
+
+    // The panes.
+    placeCanvas();
     placeToolbars();
-    placeCanvasAndPanes();
+    placeLibraryPane();
+    placeGraphStrip();
     placeMessagePane();
     fillWindowServices();
+    placeNavigationStrip();
+    placeMessageAlertBox();
+    placePropertyPane();
+    const platform::Twips listWidth = picLHLibList.width();
+    const platform::Twips listHeight = picLHLibList.height();
+    scrLHLibListV.setWidth(255);
+    scrLHLibListV.move(listWidth - 255 - 40, 0, 255, listHeight - 60);
+    scrLHLibListV.setMax(400);
+    setCanvasTemplates();
+    FrameControl.move(frmMsgProp.left() - FrameControl.width() - 105, frmMsgProp.top());
+    // Covered by the signal-graph strip: its settings are read, the frame is never used.
+    FrameControl.zOrder(1);
+
+    tabLibHier.clearTabs();
+    for (const TabDef& tab : kLibHierTabs) tabLibHier.addTab(tab.key, tab.caption);
+    // Which of the library tree, palette and hierarchy shows comes with the library pane.
+    imgLHLibList[0].setTop(120);
+    imgLHLibList[0].move(120, 240);
+    treeLHHier.setLabelEdit(1);
+    treeLHHier.move(120, 600, treeLHLibList.width(), treeLHLibList.height());
+    // The signal pop-up menu's "Make New BUS" and "Expand BUS..." come with that menu; their
+    // command-table rows are to create them disabled.
     Tp_LineScr_Clear();
     Tp_SpSMC_Clear();
-    globEditorMode = "ChangeScreen";
-    lblToolbar[0].setCaption(globEditorMode);
+    gridStep = 90.0 / 2;
+    gridTopOffset = 15;
+    placeNavigationContents();
+
+    // The shown screen.
+    loadPictureLibrary();
+    Restauracija_seme(Screen_ID_show);
+    lblGP[0].setFontBold(true);
+    // The rulers come with the rulers' drawing.
+    setEditorModeChangeScreen();
+    // The library tree and the palette are filled by the library pane.
+    globNewLSSKind = 0;
+    setCaption(editorCaption());
+    Farbanje_linija();
+    takeUIEnabledSnapshot();
+    globEditorLoading = 0;
   } catch (...) {
+    globEditorLoading = 0;
     MsgCriticalCaught("Form_Load[frmGE]", "[1]", "END");
   }
+}
+
+// The font name of every text control of the window; the sizes and styles stay as designed.
+void FrmGE::FontInit_frmGE() {
+  const std::string name = kFontName;
+  auto rename = [&name](platform::Control& control) {
+    try {
+      control.setFontName(name);
+    } catch (...) {
+      // A control that refuses the font keeps its own.
+    }
+  };
+  auto renameAll = [&rename](const platform::ControlArrayBase& array) {
+    for (int index : array.indexes()) rename(array.element(index));
+  };
+  rename(*this);
+  renameAll(Text1);
+  rename(Text2);
+  rename(txtEditLabel);
+  rename(TextMsgSimul);
+  renameAll(txtMPProp);
+  for (platform::Control* log : {&txtLogEdit, &txtLogMisc, &txtLogSimul}) rename(*log);
+  renameAll(txtMessages);
+  for (platform::Control* note : {&Label1, &Label2, &Label3}) rename(*note);
+  renameAll(Label4);
+  rename(Label5);
+  for (const platform::ControlArrayBase* array :
+       std::initializer_list<const platform::ControlArrayBase*>{
+           &txtSimul, &lblGP, &lblObject, &lblMPProp, &lblRuler, &lblSigName, &lblSigState,
+           &lblSpSMConn, &lblToolbar, &lblMsgBox, &lblLHLibList})
+    renameAll(*array);
+  rename(lblNavXY);
+  rename(cmbMPProp);
+  renameAll(cmdSimul);
+  for (platform::Control* button : {&Command4, &Command6, &Command7, &Command8, &Command9})
+    rename(*button);
+  rename(treeLHLibList);
+  rename(treeLHHier);
+  renameAll(tabControl);
+  rename(tabLibHier);
 }
 
 // Step 2 of the set-up: the window fills the main window's client area, shortened for the title
@@ -194,14 +516,43 @@ void FrmGE::setMainWindowMenus() {
   windowServices().mainWindow.prepareEditorMenus(globHierarchyTreeStyle);
 }
 
+// The canvas frame, the canvas and its margin frames.
+void FrmGE::placeCanvas() {
+  picCanvas[0].setLeft(kCanvasLeft);
+  picCanvas[0].move(kCanvasLeft, kCanvasTop, width() - picCanvas[0].left() - 175,
+                    height() - 3000 - 550);
+  picHW.move(0, 0, kCanvasWidth, kCanvasHeight);
+  picHW.setAutoRedraw(true);
+  picHW.setAppearance(1);
+  const platform::Twips step = globPlacementStep;
+  platform::Shape& margin = shpMarginPicHW[0];
+  margin.move(step, step, kCanvasWidth - 2 * step, kCanvasHeight - 2 * step);
+  platform::Shape& frame1024 = shpMarginPicHW.load(1);
+  frame1024.move(step, step, 11335, 6100);
+  for (platform::Shape* frame : {&margin, &frame1024}) {
+    frame->setVisible(true);
+    frame->setBorderColor(platform::rgb(192, 192, 192));
+    frame->zOrder(1);
+  }
+}
+
 // The toolbar strip and its four frames with their controls.
 void FrmGE::placeToolbars() {
-  const platform::Twips canvasWidth = width() - kCanvasLeft - 175;
-  frmToolbars[0].move(0, 0, kCanvasLeft + canvasWidth, 600);
+  const platform::Twips canvasRight = picCanvas[0].left() + picCanvas[0].width();
+  frmToolbars[0].move(0, 0, canvasRight, 600);
+  frmToolbars[0].setVisible(true);
   frmToolbars[1].move(0, 0, 3180, 580);
+  frmToolbars[1].setVisible(true);
   toolFileMenu.move(100, 150, 3050, 390);
-  frmToolbars[2].move(3400, 0, 3470, 580);
-  lblToolbar[0].move(2140, 250, 1200, 195);
+  // The mode frame and toolbar are wider than their first design (3470 at 3400, and 1960) so
+  // that the six mode buttons and the mode word show at the toolkit's sizes; the frame lies
+  // between the file toolbar's frame and the simulation toolbar's.
+  frmToolbars[2].move(kModeFrameLeft, 0, kModeFrameWidth, 580);
+  frmToolbars[2].setVisible(true);
+  toolEditorMode.move(100, 150, kModeToolbarWidth, 390);
+  const platform::Twips modeWordLeft = toolEditorMode.left() + toolEditorMode.width() + 80;
+  lblToolbar[0].move(modeWordLeft, toolEditorMode.top() + 100, kModeFrameWidth - modeWordLeft - 40,
+                     195);
   frmToolbars[3].move(7100, 0, 8010, 580);
   toolSimul.move(100, 150, 5470, 390);
   cmdSimul[0].move(1500, 180, 815, 325);
@@ -210,51 +561,63 @@ void FrmGE::placeToolbars() {
   cmdSimul[1].zOrder(0);
   picRunSimul[1].move(cmdSimul[1].left(), cmdSimul[1].top(), cmdSimul[1].width() + 10,
                       cmdSimul[1].height() + 20);
+  picRunSimul[1].setVisible(false);
   lblToolbar[2].move(5700, 240, 225, 195);
   lblToolbar[1].move(5940, 240, 1200, 195);
   lblToolbar[3].move(120, 160, frmToolbars[3].width() - 120 - 60, 360);
   for (int label = 1; label <= 3; ++label) lblToolbar[label].zOrder(0);
-  const platform::Twips fillerWidth = kCanvasLeft + canvasWidth - 15380;
+  txtSimul[0].move(5940, 200, 1200, 280);
+  txtSimul[0].zOrder(0);
+  txtSimul[0].setVisible(false);
+  const platform::Twips fillerWidth = canvasRight - 15380;
   frmToolbars[4].move(15380, 0, fillerWidth > 0 ? fillerWidth : 0, 580);
   frmToolbars[4].setVisible(fillerWidth > 0);
 }
 
-// The canvas frame and canvas, the library pane, the signal-graph strip and the navigation strip.
-void FrmGE::placeCanvasAndPanes() {
-  const platform::Twips canvasWidth = width() - kCanvasLeft - 175;
-  const platform::Twips canvasHeight = height() - 3000 - 550;
-  picCanvas[0].move(kCanvasLeft, kCanvasTop, canvasWidth, canvasHeight);
-  picHW.move(0, 0, kCanvasWidth, kCanvasHeight);
-  frmLibHier.move(0, frmToolbars[0].height() + 40, kCanvasLeft - 25,
-                  kCanvasTop + canvasHeight - 640);
+// The library and hierarchy pane, and the simulation message box over the canvas frame.
+void FrmGE::placeLibraryPane() {
+  const platform::Twips canvasBottom = picCanvas[0].top() + picCanvas[0].height();
+  frmLibHier.move(0, frmToolbars[0].height() + 40, kCanvasLeft - 25, canvasBottom - 640);
+  frmLibHier.setVisible(true);
+  tabLibHier.move(75, 240, kCanvasLeft - 175, frmLibHier.height() - 240 - 60);
+  tabLibHier.setVisible(true);
+  picLHLibList.move(120, 600, kCanvasLeft - 300, tabLibHier.top() + tabLibHier.height() - 595 - 60);
+  picLHLibList.setBorderStyle(1);
+  picLHLibList.setVisible(false);
+  treeLHLibList.move(120, 600, picLHLibList.width() + 30, picLHLibList.height() + 40);
+  treeLHLibList.setVisible(true);
+  imgLHLibList[0].move(120, 120);
 
+  const platform::Twips canvasHeight = picCanvas[0].height();
+  TextMsgSimul.move(-30, 0.875 * canvasHeight, picCanvas[0].width(), 0.125 * canvasHeight - 20);
+  TextMsgSimul.setText("");
+  TextMsgSimul.setVisible(false);
+}
+
+// The signal-graph strip with the diagnostics page and the graph container laid over it.
+void FrmGE::placeGraphStrip() {
+  const platform::Control& canvas = picCanvas[0];
   platform::TabStrip& graphStrip = tabControl[0];
-  graphStrip.move(kCanvasLeft + 15, kCanvasTop + canvasHeight + 50, canvasWidth / 2 - 60,
+  graphStrip.move(canvas.left() + 15, canvas.top() + canvas.height() + 50, canvas.width() / 2 - 60,
                   kStripHeight);
   placeOnStrip(frmSimulation[0], graphStrip);
   frmSimulation[0].setVisible(false);
-  placeOnStrip(picCanvas[1], graphStrip);
+  Text2.setVisible(true);
+  frmSimulation[1].setVisible(false);
   graphStrip.clearTabs();
   graphStrip.addTab("keySignalGraph", "Signal Graph");
   if (globSwitch_ExtraDebug == -1) graphStrip.addTab("keySimulation", "Simulation");
+  // The graph's own panes and buttons are laid out, and hidden, by the signal graph.
+  placeOnStrip(picCanvas[1], graphStrip);
   picCanvas[1].setVisible(true);
-
-  platform::TabStrip& navigationStrip = tabControl.load(2);
-  navigationStrip.move(frmLibHier.left(), graphStrip.top(), frmLibHier.width(),
-                       graphStrip.height());
-  navigationStrip.setVisible(true);
-  navigationStrip.zOrder(0);
-  placeOnStrip(frmNavigation, navigationStrip);
-  frmNavigation.zOrder(0);
-  navigationStrip.clearTabs();
-  navigationStrip.addTab("Navigation", "Navigation");
 }
 
 void FrmGE::placeMessagePane() {
   // The strip and the frames over it.
   const platform::TabStrip& firstStrip = tabControl[0];
   platform::TabStrip& strip = tabControl.load(1);
-  strip.move(firstStrip.left() + firstStrip.width() + 60, firstStrip.top());
+  strip.move(firstStrip.left() + firstStrip.width() + 60, firstStrip.top(), firstStrip.width(),
+             firstStrip.height());
   strip.setVisible(true);
   strip.zOrder(0);
   placeOnStrip(frmMsgProp, strip);
@@ -293,8 +656,23 @@ void FrmGE::placeMessagePane() {
   strip.clearTabs();
   for (const TabDef& tab : kPaneTabs) strip.addTab(tab.key, tab.caption);
   tabControl_Click(1);
+  focusInPane = 0;
+}
 
-  // The alert box's pictures and text.
+// The navigation strip and its frame.
+void FrmGE::placeNavigationStrip() {
+  platform::TabStrip& strip = tabControl.load(2);
+  strip.move(frmLibHier.left(), tabControl[0].top(), frmLibHier.width(), tabControl[0].height());
+  strip.setVisible(true);
+  strip.zOrder(0);
+  placeOnStrip(frmNavigation, strip);
+  frmNavigation.zOrder(0);
+  strip.clearTabs();
+  strip.addTab("Navigation", "Navigation");
+}
+
+// The alert box's pictures (all at one place) and its text.
+void FrmGE::placeMessageAlertBox() {
   for (int kind = 0; kind <= 3; ++kind) {
     imgMsgBox[kind].move(240, 480);
     imgMsgBox[kind].setVisible(true);
@@ -305,8 +683,107 @@ void FrmGE::placeMessagePane() {
   lblMsgBox[0].setVisible(true);
 }
 
-// The editor window's slices of the window services: its message pane, the simulation strip's
-// clock label and the signal graph's restore. Cleared again when the window goes.
+// The property pane: the rows' canvas, its scroll bar and inner picture, and the kind chosen.
+void FrmGE::placePropertyPane() {
+  picMPPropCanvas.move(30, 460, frmMsgProp.width() - 60, frmMsgProp.height() - 520);
+  scrMPPropV.move(frmMsgProp.width() - 310, picMPPropCanvas.top(), 240, picMPPropCanvas.height());
+  picMPSubProp.move(0, 0, picMPPropCanvas.width() - 360, 2 * picMPPropCanvas.height());
+  // The property rows are created by the property panel.
+  cmbMPProp.clear();
+  for (const char* kind : {"Module", "Screen", "Objects, Signals,..."}) cmbMPProp.addItem(kind);
+  cmbMPProp.setListIndex(2);
+  cmbMPProp.move(1590, 120, picMPPropCanvas.width() - 1640 - 360);
+}
+
+// The canvas templates (element 0 of each array; all stay hidden).
+void FrmGE::setCanvasTemplates() {
+  platform::Shape& knee = shpSigPoint[0];
+  knee.move(knee.left(), knee.top(), kKneeMarkerSize, kKneeMarkerSize);
+  platform::Shape& dot = shpConn[0];
+  dot.move(dot.left(), dot.top(), globConnSpotWidth, globConnSpotHeight);
+  dot.setShape(platform::kShapeCircle);
+  dot.setFillStyle(platform::kFillSolid);
+  platform::Shape& portDot = shpSpSMConn[0];
+  portDot.move(portDot.left(), portDot.top(), 80, 80);
+  lblSpSMConn[0].setAutoSize(true);
+  lblObject[0].setHeight(195);
+  platform::Shape& openMode = shpOpenMode[0];
+  openMode.move(openMode.left(), openMode.top(), kOpenModeMarkWidth, kOpenModeMarkHeight);
+  platform::Shape& circle = shpObjNotConn[0];
+  circle.move(circle.left(), circle.top(), 105, 105);
+  circle.setShape(platform::kShapeCircle);
+  circle.setBorderColor(platform::kBlack);
+  circle.setFillColor(platform::kBlack);
+  circle.setFillStyle(platform::kFillTransparent);
+  circle.setBorderStyle(platform::kBorderSolid);
+  circle.setBorderWidth(2);
+  circle.setBackStyle(1);
+  circle.setBackColor(platform::kWhite);
+}
+
+// The navigation pane's thumbnail, frame of the visible part, read-out and scroll bars.
+void FrmGE::placeNavigationContents() {
+  const platform::Twips paneWidth = frmNavigation.width();
+  const platform::Twips paneHeight = frmNavigation.height();
+  scrNavV.setWidth(240);
+  scrNavV.move(paneWidth - 240 - 20, 110, 240, paneHeight - 320);
+  scrNavH.setHeight(240);
+  scrNavH.move(20, paneHeight - 240 - 10, paneWidth - 250, 240);
+  picNavCanvas.move(20, 110, paneWidth - 250, paneHeight - 320);
+  const platform::Control& canvas = picCanvas[0];
+  imgNavScreen.move(0, 0, canvas.width() / kCanvasWidth * picNavCanvas.width(),
+                    canvas.height() / kCanvasHeight * picNavCanvas.height());
+  lblNavXY.move(80, picNavCanvas.height() - 360, picNavCanvas.width() - 80, 240);
+}
+
+// The component pictures: element t shows picture t (the canvas picture of type code t) and
+// element 10000 + t the palette picture of that type, for every type but the sub-module.
+void FrmGE::loadPictureLibrary() {
+  for (std::int32_t type = 2; type <= T_TypeObj_cur; ++type) {
+    if (!T_TypeObj.isLive(type)) continue;
+    const std::string& picture = std::as_const(T_TypeObj)[type].Slika;
+    if (picture.empty() || picture == "-") continue;
+    for (const int id : {componentPicture(type), palettePicture(type)}) {
+      if (imgPicLibrary.loaded(id)) continue;
+      platform::Image& image = imgPicLibrary.load(id);
+      image.setPicture(id);
+    }
+  }
+}
+
+// The editor starts in "ChangeScreen": its option and toolbar button are set and the word shown.
+void FrmGE::setEditorModeChangeScreen() {
+  // Applying the mode to the canvas comes with the editor modes.
+  optEditorMode[kModeChangeScreen].setValue(true);
+  for (int button = 1; button <= toolEditorMode.buttonCount(); ++button)
+    toolEditorMode.setButtonValue(button, button == kModeChangeScreen ? 1 : 0);
+  globEditorMode = "ChangeScreen";
+  lblToolbar[0].setCaption(globEditorMode);
+}
+
+// The Enabled states that a simulation run saves and gives back, in their order.
+void FrmGE::takeUIEnabledSnapshot() {
+  const platform::Control* controls[] = {
+      &picCanvas[0],   &picCanvas[1],   &frmLibHier,     &frmNavigation,  &frmSimulation[0],
+      &frmToolbars[1], &frmToolbars[2], &frmToolbars[3], &frmToolbars[4], &frmMessages,
+      &frmMsgProp,     &frmMsgBox,      &tabControl[0],  &tabControl[1],  &tabControl[2]};
+  std::size_t slot = 0;
+  for (const platform::Control* control : controls)
+    globUIEnabledSnapshot[slot++] = control->enabled() ? -1 : 0;
+  const MainWindowSlice& mainWindow = windowServices().mainWindow;
+  for (const char* menu : kTopMenus)
+    globUIEnabledSnapshot[slot++] = mainWindow.menuEnabled(menu) ? -1 : 0;
+}
+
+// The caption of the shown module's path, or the plain caption while there is none.
+std::string FrmGE::editorCaption() const {
+  std::string caption = fn_AbsoluteModuleName(1);
+  return caption.empty() ? std::string(" ") + kEditorCaption : caption;
+}
+
+// The editor window's slices of the window services: its message pane, the drawing of the shown
+// screen, the simulation strip's clock label and the signal graph's restore. Cleared again when
+// the window goes.
 void FrmGE::fillWindowServices() {
   WindowServices& services = windowServices();
   MessagePaneSlice& pane = services.messagePane;
@@ -321,14 +798,46 @@ void FrmGE::fillWindowServices() {
   pane.imgMsgBox = &imgMsgBox;
   pane.TimerHold = &TimerHold;
   pane.timerHoldCode = &globTimerHoldCode;
+  CanvasSlice& canvas = services.canvas;
+  canvas.restoreScreen = [](std::int16_t screen) { Restauracija_seme(screen); };
+  canvas.clearScreen = [](std::int16_t screen) { Restauracije_seme_clear_all(screen); };
+  canvas.recolourLines = [] { Farbanje_linija(); };
+  canvas.unloadControl = [this](const std::string& array, std::int32_t index) {
+    // An element that is not there has nothing left to remove.
+    platform::ControlArrayBase* elements = canvasArray(array);
+    if (elements != nullptr && index > 0 && elements->loaded(index)) elements->unload(index);
+  };
+  canvas.lineConnMax = [this] { return static_cast<std::int32_t>(LineConn.ubound()); };
+  canvas.enable = [this](bool enabled) { setEnabled(enabled); };
+  // New Project: the canvas back at its top-left corner and the caption of the new main module.
+  canvas.newProject = [this] {
+    scrNavH.setValue(0);
+    scrNavV.setValue(0);
+    picHW.move(0, 0);
+    setCaption(editorCaption());
+  };
   // The simulation time on the clock-value label lblToolbar(1): the time, and "/" with the
   // latest time while an earlier snapshot is shown.
-  services.canvas.showClockLabel = [this] {
+  canvas.showClockLabel = [this] {
     std::string text = std::to_string(SysClock_NumOfClk);
     if (globBrowsingSnapshots == -1) text += "/" + std::to_string(globTclkLatest);
     lblToolbar[1].setCaption(text);
   };
   services.signalGraph.restore = [] { Taster_SignalGraph_Clear("RESTORE_SG", ""); };
+}
+
+// The control arrays drawn on the canvas for one screen.
+std::vector<platform::ControlArrayBase*> FrmGE::canvasArrays() {
+  return {&imgObject,   &shpObject,        &lblObject,   &shpOpenMode, &shpObjNotConn, &LineConn,
+          &lblSigName,  &lineSigNameNot,   &shpConn,     &lblSigState, &lblGP,         &lblSpSMConn,
+          &shpSpSMConn, &shpEdgeObjSelect, &shpSigPoint, &lblRuler,    &shpRuler};
+}
+
+// The canvas control array of that name; nullptr for any other name.
+platform::ControlArrayBase* FrmGE::canvasArray(const std::string& name) {
+  for (platform::ControlArrayBase* array : canvasArrays())
+    if (array->name() == name) return array;
+  return nullptr;
 }
 
 void FrmGE::clearWindowServices() {
@@ -343,7 +852,7 @@ void FrmGE::clearWindowServices() {
 void FrmGE::Form_Unload(int&) {
   try {
     globStopSimulation = -1;
-    windowServices().canvas.clearScreen(Screen_ID_show);
+    Restauracije_seme_clear_all(Screen_ID_show);
     clearWindowServices();
   } catch (...) {
     MsgCriticalCaught("Form_Unload[frmGE]", "[1]", "END");

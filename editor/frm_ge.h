@@ -7,8 +7,11 @@
 // as they are built.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
@@ -23,6 +26,19 @@ inline std::int16_t globMessagesLines = 0;
 inline std::int16_t globTimerHoldCode = 0;
 // The stop request of a running simulation loop: the Stop controls and the window's unload set it.
 inline std::int16_t globStopSimulation = 0;
+
+// -1 while the window's set-up runs (the signal graph then leaves its clock-name label alone).
+inline std::int16_t globEditorLoading = 0;
+// The last selected picture whose object is no screen port; -1 from the window's load.
+inline std::int16_t globPrevSelObjImageIDX = 0;
+// The kind of the next new signal-state label; set-up makes it 0.
+inline std::int16_t globNewLSSKind = 0;
+// The Enabled states (-1/0) the run of a simulation saves and gives back, filled at the end of
+// set-up: picCanvas(0), picCanvas(1), frmLibHier, frmNavigation, frmSimulation(0),
+// frmToolbars(1) to (4), frmMessages, frmMsgProp, frmMsgBox, tabControl(0) to (2), then the main
+// window's menus File, Edit, View, Project, Simulation, Window and Help.
+inline constexpr std::size_t kUIEnabledSnapshotSize = 22;
+inline std::array<std::int16_t, kUIEnabledSnapshotSize> globUIEnabledSnapshot{};
 
 // Start-up switches and styles of the editor window, set by the start-up.
 inline std::int16_t globSwitch_nonXPtitle = 0;   // the editor window keeps its full height
@@ -49,12 +65,18 @@ class FrmGE : public platform::Form {
   platform::Frame& frmToolbars4_ = frmToolbars.design(4, frmToolbars[0]);
 
  public:
-  // The toolbars' pictures: 1 the file toolbar's, 2 the simulation toolbar's.
+  // The toolbars' pictures: 0 the editor-mode toolbar's, 1 the file toolbar's, 2 the simulation
+  // toolbar's.
   platform::ControlArray<platform::ImageList> imgToolbar{*this, "imgToolbar", {0, 1, 2}};
 
   // The file toolbar: buttons "Exit", "NewProject", "OpenProject", "SaveProject",
   // "SaveProjectAs", "AddModuleWithPorts", "AddModuleWithoutPorts" (run the main menu's items).
   platform::Toolbar toolFileMenu{frmToolbars1_, "toolFileMenu"};
+  // The editor-mode toolbar: button n is mode number n (1, 3, 6, 7, 12, 13; the others are
+  // separators); the hidden option buttons carry the same numbers.
+  platform::Toolbar toolEditorMode{frmToolbars2_, "toolEditorMode"};
+  platform::ControlArray<platform::OptionButton> optEditorMode{
+      frmToolbars2_, "optEditorMode", {1, 3, 6, 7, 8, 9, 12, 13, 14}};
   // The simulation toolbar: buttons 1 to 15 (2, 5, 6, 8, 10, 13 and 14 are separators).
   platform::Toolbar toolSimul{frmToolbars3_, "toolSimul"};
   // Next Clock (0) and Run (1); the Stop picture (1) laid over Run while a run goes on.
@@ -62,6 +84,10 @@ class FrmGE : public platform::Form {
   platform::ControlArray<platform::PictureBox> picRunSimul{frmToolbars3_, "picRunSimul", {1}};
   // 0 the editor mode word (mode frame), 1 the clock value, 2 "T=", 3 the reconfiguration notice.
   platform::ControlArray<platform::Label> lblToolbar{frmToolbars2_, "lblToolbar", {0}};
+  // The Go To T= box (0, on the simulation toolbar) and the clock box (1, the signal graph's).
+  platform::ControlArray<platform::TextBox> txtSimul{frmToolbars3_, "txtSimul", {0}};
+  // The developer button "Test" of the filler frame, never shown.
+  platform::CommandButton Command1{frmToolbars4_, "Command1"};
 
  private:
   platform::Label& lblToolbar1_ = lblToolbar.design(1, frmToolbars3_);
@@ -72,6 +98,14 @@ class FrmGE : public platform::Form {
   // Canvas frame (0) with the canvas, and the signal graph container (1).
   platform::ControlArray<platform::PictureBox> picCanvas{*this, "picCanvas", {0, 1}};
   platform::PictureBox picHW{picCanvas[0], "picHW"};
+
+ private:
+  platform::TextBox& txtSimul1_ = txtSimul.design(1, picCanvas[1]);
+
+ public:
+  // The simulation message box and the structure-information boxes 0 to 3 over the canvas.
+  platform::TextBox TextMsgSimul{picCanvas[0], "TextMsgSimul"};
+  platform::ControlArray<platform::TextBox> Text1{picCanvas[0], "Text1"};
 
   // Everything drawn for the shown screen: control arrays on the canvas whose element 0 is the
   // hidden template; run-time elements are loaded at the index a record or work-table row names.
@@ -99,15 +133,74 @@ class FrmGE : public platform::Form {
   platform::Shape shpGrpObjSelect{picHW, "shpGrpObjSelect"};  // the rubber band
   platform::Shape shpSelectObject{picHW, "shpSelectObject"};
   platform::Shape shpCircle{picHW, "shpCircle"};  // the break-point circle
-  // Fixed settings of the " Control " frame: 1 "Hide 'ScreenPort'".
-  platform::ControlArray<platform::CheckBox> CheckPeglanjeSig{*this, "CheckPeglanjeSig", {0, 1, 2}};
+  // The segment index labels of the developer diagnostics (0 the template); Label5 has no role.
+  platform::ControlArray<platform::Label> Label4{picHW, "Label4"};
+  platform::Label Label5{picHW, "Label5"};
+  // In-place label editing.
+  platform::PictureBox picEditLabel{picHW, "picEditLabel"};
+  platform::TextBox txtEditLabel{picEditLabel, "txtEditLabel"};
   // The component pictures by type code (canvas) and 10000 + type code (palette).
   platform::Frame frmPictureLibrary{*this, "frmPictureLibrary"};
   platform::ControlArray<platform::Image> imgPicLibrary{frmPictureLibrary, "imgPicLibrary"};
-  // Library and hierarchy pane, navigation pane, developer diagnostics page.
+
+  // Library and hierarchy pane: the tab strip, the library tree, the palette and the hierarchy.
   platform::Frame frmLibHier{*this, "frmLibHier"};
+  platform::TabStrip tabLibHier{frmLibHier, "tabLibHier"};
+  platform::TreeView treeLHLibList{frmLibHier, "treeLHLibList"};
+  platform::PictureBox picLHLibList{frmLibHier, "picLHLibList"};
+  platform::ControlArray<platform::Image> imgLHLibList{picLHLibList, "imgLHLibList"};
+  // The palette's group labels; element 1 is the template.
+  platform::ControlArray<platform::Label> lblLHLibList{picLHLibList, "lblLHLibList", {1}};
+  platform::ScrollBar scrLHLibListV{picLHLibList, "scrLHLibListV"};
+  platform::TreeView treeLHHier{frmLibHier, "treeLHHier"};
+
+  // Navigation pane: the thumbnail with the frame of the visible part, the object marks, the
+  // pointer read-out, and the canvas scroll bars.
   platform::Frame frmNavigation{*this, "frmNavigation"};
-  platform::ControlArray<platform::Frame> frmSimulation{*this, "frmSimulation", {0}};
+  platform::PictureBox picNavCanvas{frmNavigation, "picNavCanvas"};
+  platform::Image imgNavScreen{picNavCanvas, "imgNavScreen"};
+  platform::ControlArray<platform::Shape> shpNavObject{picNavCanvas, "shpNavObject"};
+  platform::Label lblNavXY{picNavCanvas, "lblNavXY"};
+  platform::ScrollBar scrNavV{frmNavigation, "scrNavV"};
+  platform::ScrollBar scrNavH{frmNavigation, "scrNavH",
+                              platform::ScrollBar::Orientation::Horizontal};
+
+  // 0 the developer diagnostics page; 1 holds 2, which holds the simulation settings.
+  platform::ControlArray<platform::Frame> frmSimulation{*this, "frmSimulation", {0, 1}};
+
+ private:
+  platform::Frame& frmSimulation2_ = frmSimulation.design(2, frmSimulation[1]);
+
+ public:
+  // "Refresh Signal Line Color", "Refresh Clock Value Label", "Signal Graph On Demand",
+  // "Signal Graph On Clock".
+  platform::ControlArray<platform::CheckBox> chkSimulSet{
+      frmSimulation2_, "chkSimulSet", {0, 1, 2, 3}};
+  // The developer diagnostics page.
+  platform::TextBox Text2{frmSimulation[0], "Text2"};
+  platform::CommandButton Command6{frmSimulation[0], "Command6"};    // "TEST Obj"
+  platform::CommandButton Command4{frmSimulation[0], "Command4"};    // "TEST Line"
+  platform::CommandButton Command7{frmSimulation[0], "Command7"};    // "Tp_LineScr.T_Line"
+  platform::CommandButton Command10{frmSimulation[0], "Command10"};  // "Clr"
+  platform::CommandButton Command9{frmSimulation[0], "Command9"};    // "FunDets"
+  platform::CommandButton Command8{frmSimulation[0], "Command8"};    // "---"
+
+  // The " Control " frame, disabled for the whole run: its check boxes are fixed settings, all
+  // ticked: 0 smoothing of new signal lines, 1 screen ports hidden, 2 screen ports deleted.
+  platform::Frame FrameControl{*this, "FrameControl"};
+  // The buttons of the bottom rows: 1 on the diagnostics page; 0, 5 and 6 in FrameControl.
+  platform::ControlArray<platform::CommandButton> ControlCmdBott{
+      frmSimulation[0], "ControlCmdBott", {1}};
+
+ private:
+  platform::CommandButton& ControlCmdBott0_ = ControlCmdBott.design(0, FrameControl);
+  platform::CommandButton& ControlCmdBott5_ = ControlCmdBott.design(5, FrameControl);
+  platform::CommandButton& ControlCmdBott6_ = ControlCmdBott.design(6, FrameControl);
+
+ public:
+  platform::ControlArray<platform::TextBox> TextIdxSig{FrameControl, "TextIdxSig", {0, 1, 2}};
+  platform::ControlArray<platform::CheckBox> CheckPeglanjeSig{
+      FrameControl, "CheckPeglanjeSig", {0, 1, 2}};
 
   // Bottom tab strips: 0 signal graph (and diagnostics), 1 messages, logs and properties,
   // 2 navigation; the frames are laid over them.
@@ -119,19 +212,39 @@ class FrmGE : public platform::Form {
   platform::TextBox txtLogSimul{frmMessages, "txtLogSimul"};
   platform::TextBox txtLogEdit{frmMessages, "txtLogEdit"};
   platform::TextBox txtLogMisc{frmMessages, "txtLogMisc"};
+  // The property pane: the kind chosen, the scrolled rows (names and values), their scroll bar.
+  platform::ComboBox cmbMPProp{frmMsgProp, "cmbMPProp"};
+  platform::PictureBox picMPPropCanvas{frmMsgProp, "picMPPropCanvas"};
+  platform::PictureBox picMPSubProp{picMPPropCanvas, "picMPSubProp"};
+  platform::ControlArray<platform::TextBox> txtMPProp{picMPSubProp, "txtMPProp"};
+  platform::ControlArray<platform::Label> lblMPProp{picMPSubProp, "lblMPProp"};
+  platform::ScrollBar scrMPPropV{frmMsgProp, "scrMPPropV"};
   // Message alert box: one picture per message kind (16, 32, 48, 64) and the message text.
   platform::Frame frmMsgBox{*this, "frmMsgBox"};
   platform::ControlArray<platform::Image> imgMsgBox{frmMsgBox, "imgMsgBox", {0, 1, 2, 3}};
   platform::ControlArray<platform::Label> lblMsgBox{frmMsgBox, "lblMsgBox", {0, 1}};
+  // Design notes without a role at run time.
+  platform::Label Label1{*this, "Label1"};
+  platform::Label Label2{*this, "Label2"};
+  platform::Label Label3{*this, "Label3"};
   // The hold timer: one deferred action chosen by globTimerHoldCode.
   platform::Timer TimerHold{*this, "TimerHold"};
   // The file dialog of every file command; keeps its file name between uses.
   platform::CommonDialog CDialog{*this, "CDialog"};
 
-  // Load: lays out the message pane, loads its line boxes, adds the tabs and shows the message
-  // pane; hands the pane to the message service.
+  // -1 while a control of the message, log or property panes has the keyboard focus (the editor
+  // keys are off then).
+  std::int16_t focusInPane = 0;
+  // The snapping of dropped objects and labels: the grid step and the offset added to a snapped
+  // object's top.
+  platform::Twips gridStep = 0;
+  platform::Twips gridTopOffset = 0;
+
+  // Load: the whole set-up of the window, its panes and the shown screen.
   void Form_Load();
-  // Unload: the message service stops writing to this window.
+  // The font name of the window's text controls; an assignment that fails is skipped.
+  void FontInit_frmGE();
+  // Unload: stops a running simulation, writes back and clears the shown screen.
   void Form_Unload(int& cancel);
   // Click on a tab of strip element `index`: switches that strip's pane.
   void tabControl_Click(int index);
@@ -145,11 +258,27 @@ class FrmGE : public platform::Form {
   void toolFileMenu_ButtonClick(int buttonIndex);
 
  private:
+  void designEditorModeControls();
+  void designPanes();
+  void designDiagnostics();
   void placeWindow();
-  void placeToolbars();
-  void placeCanvasAndPanes();
   void setMainWindowMenus();
+  void placeToolbars();
+  void placeCanvas();
+  void placeLibraryPane();
+  void placeGraphStrip();
   void placeMessagePane();
+  void placeNavigationStrip();
+  void placeMessageAlertBox();
+  void placePropertyPane();
+  void placeNavigationContents();
+  void setCanvasTemplates();
+  void loadPictureLibrary();
+  void setEditorModeChangeScreen();
+  void takeUIEnabledSnapshot();
+  std::string editorCaption() const;
+  std::vector<platform::ControlArrayBase*> canvasArrays();
+  platform::ControlArrayBase* canvasArray(const std::string& name);
   void fillWindowServices();
   void clearWindowServices();
 };

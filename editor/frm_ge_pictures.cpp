@@ -199,6 +199,52 @@ void simulationToolbarPictures() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Editor-mode toolbar
+
+void modeToolbarPictures() {
+  // The pointer arrow.
+  Sketch select(16);
+  for (int y = 1; y <= 11; ++y) select.line(3, y, 3 + (y - 1) * 0.7, y, kInk);
+  select.line(5, 10, 8, 15, kInk, 2);
+  select.store(kPicModeSelect);
+
+  // Two stacked screens with the arrow down into the lower one.
+  Sketch screen(16);
+  screen.panel(1, 1, 9, 7, kPaper, kInk).panel(6, 8, 14, 14, kPaper, kInk);
+  screen.line(4, 7, 4, 11, kBlue).arrowHead(6, 3, 11, 2, kBlue);
+  screen.store(kPicModeChangeScreen);
+
+  // A box with the four-way arrows.
+  Sketch move(16);
+  move.panel(5, 5, 10, 10, rgb(210, 220, 240), kInk);
+  move.line(7.5, 1, 7.5, 4, kInk).line(7.5, 11, 7.5, 14, kInk);
+  move.line(1, 7.5, 4, 7.5, kInk).line(11, 7.5, 14, 7.5, kInk);
+  move.line(6, 2, 9, 2, kInk).line(6, 13, 9, 13, kInk);
+  move.line(2, 6, 2, 9, kInk).line(13, 6, 13, 9, kInk);
+  move.store(kPicModeMoveObject);
+
+  // A module frame with its corner handle pulled outwards.
+  Sketch resize(16);
+  resize.panel(1, 1, 10, 10, kPaper, kInk).fill(9, 9, 11, 11, kInk);
+  resize.line(11, 11, 14, 14, kBlue, 2).fill(12, 14, 14, 14, kBlue).fill(14, 12, 14, 14, kBlue);
+  resize.store(kPicModeResizeModule);
+
+  // A line with a knee and its junction dot.
+  Sketch newSignal(16);
+  newSignal.line(1, 12, 8, 12, kBlue, 2).line(8, 12, 8, 3, kBlue, 2).line(8, 3, 14, 3, kBlue, 2);
+  newSignal.disc(8, 12, 1.5, kBlue).panel(11, 9, 15, 13, kPaper, kGreen);
+  newSignal.line(13, 10, 13, 12, kGreen).line(12, 11, 14, 11, kGreen);
+  newSignal.store(kPicModeNewSignal);
+
+  // A line segment shifted by the arrows.
+  Sketch moveSignal(16);
+  moveSignal.line(1, 10, 6, 10, kBlue, 2).line(6, 10, 6, 5, kBlue, 2).line(6, 5, 14, 5, kBlue, 2);
+  moveSignal.line(10, 8, 10, 14, kInk);
+  moveSignal.line(8, 12, 10, 14, kInk).line(12, 12, 10, 14, kInk);
+  moveSignal.store(kPicModeMoveSignal);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Message alert box and the About window
 
 void alertPictures() {
@@ -245,6 +291,7 @@ void alertPictures() {
 
 void registerWindowPictures() {
   fileToolbarPictures();
+  modeToolbarPictures();
   simulationToolbarPictures();
   alertPictures();
 }

@@ -1,5 +1,5 @@
-// The pictures of the program's own windows: the icons of the editor window's file and
-// simulation toolbars, the four pictures of its message alert box and the About window's
+// The pictures of the program's own windows: the icons of the editor window's file, editor-mode
+// and simulation toolbars, the four pictures of its message alert box and the About window's
 // emblem. Each is a small display list in the picture store, drawn by the backend wherever a
 // toolbar, image list or image names its number. The editor window and the About window
 // register them when they load.
@@ -28,7 +28,13 @@ enum WindowPicture : int {
   kPicMsgQuestion,
   kPicMsgWarning,
   kPicMsgInformation,
-  kPicEmblem
+  kPicEmblem,
+  kPicModeSelect,
+  kPicModeChangeScreen,
+  kPicModeMoveObject,
+  kPicModeResizeModule,
+  kPicModeNewSignal,
+  kPicModeMoveSignal
 };
 
 // Puts every window picture into the picture store (again: the store may have been cleared).

@@ -382,6 +382,9 @@ void Input::clickButton(Control& c) {
 }
 
 bool Input::closeForm(Form& form) {
+  // A window without a control box offers no close command (the window manager's close key of
+  // a child window still asks).
+  if (!form.controlBox()) return false;
   DispatchScope scope(*this);
   return form.unload(kUnloadFormControlMenu);
 }

@@ -67,7 +67,8 @@ class Input {
   void clickTab(TabStrip& strip, int index);  // Click, also on the selected tab
   void clickMenu(MenuItem& item);             // checks it is available, then Click
   void clickButton(Control& button);          // command, check or option button by mouse
-  // The user's close command on a window: QueryUnload with mode 0, then Unload.
+  // The user's close command on a window: QueryUnload with mode 0, then Unload. A window without
+  // a control box has no close command: nothing happens (false).
   bool closeForm(Form& form);
   // Focus change by the user (tab key or click on a focusable control).
   void focus(Control& c);

@@ -966,6 +966,17 @@ bool QtBackend::routeClose(QWidget* window) {
   return false;
 }
 
+void QtBackend::routeMove(QWidget* window) {
+  if (syncing_) return;
+  for (auto& [form, fw] : windows_) {
+    if (fw.sub != window || form->kind() != Kind::Form) continue;
+    const auto& f = static_cast<const Form&>(*form);
+    const QPoint place(px(f.left()), px(f.top()));
+    if (!f.movable() && fw.sub->pos() != place && !fw.sub->isMaximized()) fw.sub->move(place);
+    return;
+  }
+}
+
 void QtBackend::syncTextSelectionToModel(TextBox& box) {
   QWidget* w = widgetOf(box);
   if (!w || syncing_) return;
@@ -1010,6 +1021,9 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event) {
       return backend_.routeKey(w, static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
       backend_.routeFocusIn(w);
+      return false;
+    case QEvent::Move:
+      backend_.routeMove(w);
       return false;
     case QEvent::Close:
       if (backend_.routeClose(w)) {

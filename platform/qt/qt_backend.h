@@ -124,6 +124,8 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
   bool routeKey(QWidget* w, QKeyEvent* e);
   void routeFocusIn(QWidget* w);
   bool routeClose(QWidget* window);
+  // A child window the user may not move goes back to its place.
+  void routeMove(QWidget* window);
 
  private:
   friend class CanvasWidget;

@@ -116,6 +116,13 @@ TabStripWidget::TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new QTab
 
 void TabStripWidget::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  fitBar();
+}
+
+void TabStripWidget::fitBar() {
+  bar_->setStyleSheet(QString());
+  if (bar_->sizeHint().width() > width())
+    bar_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
   bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
 }
 
@@ -755,7 +762,7 @@ void QtBackend::syncKind(Control& c, QWidget* w) {
       }
       if (strip.selectedIndex() >= 1) bar->setCurrentIndex(strip.selectedIndex() - 1);
       bar->setFont(w->font());
-      bar->setGeometry(0, 0, w->width(), bar->sizeHint().height());
+      static_cast<TabStripWidget*>(w)->fitBar();
       break;
     }
     case Kind::Browser: {

@@ -36,6 +36,9 @@ class TabStripWidget : public QWidget {
  public:
   explicit TabStripWidget(QWidget* parent);
   QTabBar* bar() const { return bar_; }
+  // Lays the tab bar along the top; tabs that would not all fit at the style's padding are drawn
+  // with less padding so that every caption stays readable.
+  void fitBar();
 
  protected:
   void resizeEvent(QResizeEvent*) override;

@@ -79,7 +79,8 @@ TEST_F(ProjectFilesScenario, NewProjectThenOpenAfterPlacingObjectsSaveSoundFiles
   placeObjects();
   open("three.tln");
   EXPECT_EQ(T_Object_cur, 3);
-  expectNoScreenRows();
+  EXPECT_EQ(Tp_Image.live(), 3);  // the opened screen shows its three objects
+  EXPECT_EQ(frmGE->imgObject.count(), 1 + 3);
   saveAs("again.tln");
   // What Open and Save As wrote reads back and saves to the same bytes.
   open("again.tln");

@@ -188,5 +188,21 @@ TEST_F(InputTest, ShowingOrPressingInAWindowMovesTheActivation) {
                       "frmHelp.Deactivate", "frmGE.Activate"}));
 }
 
+// The user's close command unloads a window through QueryUnload (mode 0); a window without a
+// control box has no close command and stays.
+TEST_F(InputTest, CloseCommandUnloadsOnlyAWindowWithAControlBox) {
+  for (const bool controlBox : {true, false}) {
+    Form window{"frmChild"};
+    window.setControlBox(controlBox);
+    window.load();
+    window.show();
+    std::vector<int> modes;
+    window.queryUnload.connect([&](int&, int mode) { modes.push_back(mode); });
+    EXPECT_EQ(in.closeForm(window), controlBox) << controlBox;
+    EXPECT_EQ(window.isLoaded(), !controlBox) << controlBox;
+    EXPECT_EQ(modes, controlBox ? std::vector<int>{kUnloadFormControlMenu} : std::vector<int>{});
+  }
+}
+
 }  // namespace
 }  // namespace kel::platform

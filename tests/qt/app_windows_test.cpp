@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
@@ -214,6 +215,64 @@ TEST_F(AppWindowsTest, StartUpShowsTheSplashInAScreenWideMainWindowThenTheEditor
             QSize(backend_->px(frmGE->width()), backend_->px(frmGE->height())));
   expectFillsTheScreen(*main);
   saveScreen("main-window");
+}
+
+// The six mode buttons show side by side, none pushed into the toolbar's overflow.
+TEST_F(AppWindowsTest, TheModeToolbarShowsEveryModeButton) {
+  RunKelvatra({});
+  ASSERT_TRUE(runEventsUntil([] { return frmAbout.ifLoaded() == nullptr; }));
+  auto* bar = qobject_cast<QToolBar*>(backend_->widgetOf(frmGE->toolEditorMode));
+  ASSERT_NE(bar, nullptr);
+  int shown = 0;
+  for (QAction* action : bar->actions()) {
+    if (action->icon().isNull()) continue;
+    const QWidget* button = bar->widgetForAction(action);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible()) << action->toolTip().toStdString();
+    EXPECT_LE(button->geometry().right(), bar->width()) << action->toolTip().toStdString();
+    ++shown;
+  }
+  EXPECT_EQ(shown, 6);
+}
+
+// The library pane's narrow strip (the same width on every screen) shows its three tabs whole.
+TEST_F(AppWindowsTest, TheLibraryPaneShowsItsThreeTabsWhole) {
+  RunKelvatra({});
+  ASSERT_TRUE(runEventsUntil([] { return frmAbout.ifLoaded() == nullptr; }));
+  {
+    const TabStrip* strip = &frmGE->tabLibHier;
+    const QTabBar* bar = backend_->widgetOf(*strip)->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->count(), strip->tabCount());
+    for (int tab = 0; tab < bar->count(); ++tab) {
+      EXPECT_LE(bar->tabRect(tab).right(), bar->width()) << bar->tabText(tab).toStdString();
+      EXPECT_GE(bar->tabRect(tab).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(tab)))
+          << bar->tabText(tab).toStdString();
+    }
+  }
+}
+
+// The editor window is fixed inside the main window: no close, minimise or maximise button, and
+// neither the window manager's close nor a move of its title bar takes it away.
+TEST_F(AppWindowsTest, TheEditorWindowCannotBeClosedMinimisedMaximisedOrMoved) {
+  RunKelvatra({});
+  ASSERT_TRUE(runEventsUntil([] { return frmAbout.ifLoaded() == nullptr; }));
+  QMdiSubWindow* editor = childWindow(*frmGE);
+  ASSERT_NE(editor, nullptr);
+  const Qt::WindowFlags flags = editor->windowFlags();
+  for (Qt::WindowType hint : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                              Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+    EXPECT_FALSE(flags.testFlag(hint)) << hint;
+
+  EXPECT_FALSE(editor->close());
+  runEventsUntil([] { return false; }, 20);
+  EXPECT_TRUE(frmGE.isLoaded());
+  EXPECT_TRUE(editor->isVisible());
+
+  const QPoint place = editor->pos();
+  editor->move(place + QPoint(40, 30));
+  runEventsUntil([] { return false; }, 20);
+  EXPECT_EQ(editor->pos(), place);
 }
 
 TEST_F(AppWindowsTest, NextClockAndRunStandInRoomLeftOnTheSimulationToolbar) {
