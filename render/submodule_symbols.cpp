@@ -38,8 +38,10 @@ const ScrObjRecord& placementOf(std::int32_t c) {
   return std::as_const(Ti_ScrObj)[std::as_const(Tp_Image)[c].ScrObj];
 }
 
+// The sub-module's own module: the module of its own screen (the object's Grupa).
 const ModuleRecord& moduleOf(const ScrObjRecord& placement) {
-  return std::as_const(T_Module)[std::as_const(T_Object)[placement.ID_T_Obj].Grupa];
+  const std::int16_t screen = std::as_const(T_Object)[placement.ID_T_Obj].Grupa;
+  return std::as_const(T_Module)[std::as_const(T_Screen)[screen].ID_T_Module];
 }
 
 std::string trimmedBlanks(const std::string& text) {
@@ -228,11 +230,9 @@ void Restauracija_seme_SpSM(std::int16_t screen) {
     const std::vector<std::string> signals = fn_SplitCommaList(ports.PortSignal);
     const std::string tag = std::to_string(c);
     for (std::int32_t j = first; j <= last; ++j) {
+      // The row first, so that a refused row leaves no control without a row behind.
       const std::size_t n = static_cast<std::size_t>(j - first);
-      platform::Label& label = loadPortControls(ge, j);
-      label.tag = tag;
-      SpSMCRecord& port = Tp_SpSMC[j];
-      port = SpSMCRecord{};
+      SpSMCRecord port;
       port.ScrObj = placementRow;
       port.Naziv = member(names, n);
       port.Sig = static_cast<std::int32_t>(fn_CommaMemberNumber(member(signals, n)));
@@ -241,13 +241,16 @@ void Restauracija_seme_SpSM(std::int16_t screen) {
       const char occupied = n < ports.PortZauzet.size() ? ports.PortZauzet[n] : '0';
       port.PZauzet = occupied >= '0' && occupied <= '9' ? occupied - '0' : 0;
       port.VEntry = -1;
-      Tp_SpSMC.cur = j;
-      label.setCaption(trimmedBlanks(port.Naziv));
       const bool input = static_cast<std::int32_t>(n) < ports.BrInConn;
       port.Tip = input ? 0 : 1;
       const std::int32_t rank = static_cast<std::int32_t>(n) + 1 - (input ? 0 : ports.BrInConn);
       port.Top = static_cast<std::int32_t>(roundHalfEven(
           placement.Top + globPortFirstOffset + (rank - 1.0) * globPortSpacing - titleOffset));
+      Tp_SpSMC[j] = port;
+      Tp_SpSMC.cur = j;
+      platform::Label& label = loadPortControls(ge, j);
+      label.tag = tag;
+      label.setCaption(trimmedBlanks(port.Naziv));
       UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(port.Sig, port.PZauzet, -1);
     }
     layOutPorts(ge, placementRow, c, first, last);

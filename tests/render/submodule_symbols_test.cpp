@@ -58,8 +58,8 @@ class SubModuleSymbols : public testing::FreshState {
     ge = &frmGE.get();
   }
 
-  // Adds a module, its sub-module object on the main screen, the placement and (with ports) its
-  // port record; returns the placement.
+  // Adds a module with its screen, its sub-module object on the main screen, the placement and
+  // (with ports) its port record; returns the placement.
   std::int32_t addSymbol(const SymbolSpec& spec) {
     const std::int16_t module = ++T_Module.cur;
     T_Module[module].Naziv = "Sub" + std::to_string(module);
@@ -68,10 +68,16 @@ class SubModuleSymbols : public testing::FreshState {
     T_Module[module].lblObjectInd = spec.lblObjectInd;
     T_Module[module].OpenMode = spec.openMode;
     T_Module[module].VEntry = -1;
+    // A module and its screen share one index.
+    const std::int16_t screen = ++T_Screen.cur;
+    T_Screen[screen].Naziv = T_Module[module].Naziv + " Form";
+    T_Screen[screen].ID_T_Scr = 1;
+    T_Screen[screen].ID_T_Module = module;
+    T_Screen[screen].VEntry = -1;
     const std::int32_t object = ++T_Object.cur;
     T_Object[object].Naziv = "Object " + std::to_string(object);
     T_Object[object].ID_T_TObj = kTypeSubModule;
-    T_Object[object].Grupa = module;
+    T_Object[object].Grupa = screen;
     T_Object[object].Stanje_Out_ps = spec.portRecord ? "1" : "";
     T_Object[object].VEntry = -1;
     const std::int32_t placement = ++Ti_ScrObj.cur;
