@@ -254,8 +254,7 @@ void Restauracija_seme_SpSM(std::int16_t screen) {
       UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(port.Sig, port.PZauzet, -1);
     }
     layOutPorts(ge, placementRow, c, first, last);
-    // In "Edit" the selection frames come to the front here (Sub_shpEdgeObjSelect "Zorder"),
-    // once group selection is built.
+    // Here, in "Edit": Sub_shpEdgeObjSelect "Zorder", once group selection is built.
   }
 }
 
@@ -284,8 +283,7 @@ void Restauracija_seme_ObjZorder_SubModules() {
       if (ge.shpSpSMConn.loaded(index)) ge.shpSpSMConn[index].zOrder(0);
     }
   }
-  // The selection frames come above the symbols here (Sub_shpEdgeObjSelect "Zorder"), once group
-  // selection is built.
+  // Here: Sub_shpEdgeObjSelect "Zorder", once group selection is built.
 }
 
 }  // namespace kel
