@@ -37,6 +37,7 @@
 #include "platform/process.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
+#include "render/render_values.h"
 #include "simulation/bus_links.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"
@@ -84,8 +85,8 @@ void setIntervalsAndGeometry() {
   globPortSymbolExtra = 80;
   globOpenModeMarkWidth = 320;
   globOpenModeMarkHeight = 60;
-  globOpenModeMarkInsetX = 10;
-  globOpenModeMarkInsetY = 10;
+  globOpenModeMarkOffsetX = 10;
+  globOpenModeMarkOffsetY = 10;
   globCanvasMarginRight = 80;
   globCanvasMarginBottom = 60;
   globLineMarginExtra = 30;

@@ -29,10 +29,6 @@ void resetStartupValues() {
   globRouteBoxClearance = 0;
   globRouteStub = {};
   globRouteMargin = 0;
-  globOpenModeMarkWidth = 0;
-  globOpenModeMarkHeight = 0;
-  globOpenModeMarkInsetX = 0;
-  globOpenModeMarkInsetY = 0;
   globCanvasMarginBottom = 0;
   globNewEndLineLength = 0;
   globNewSignalFirstPoint = 0;

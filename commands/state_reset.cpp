@@ -8,6 +8,7 @@
 #include "commands/submodule_replace.h"
 #include "editor/frm_ge.h"
 #include "files/state_reset.h"
+#include "render/render_values.h"
 #include "render/screen_restore.h"
 
 namespace kel {
@@ -16,7 +17,7 @@ namespace {
 constexpr void (*kFrontEndResets[])() = {
     resetEditorWindowValues,  resetFileCommandState,       resetMemoryCommandState,
     resetAddModuleValues,     resetSubModuleReplaceValues, resetCommandLinkValues,
-    resetScreenDrawingValues,
+    resetScreenDrawingValues, resetRenderValues,
 };
 
 }  // namespace

@@ -2,8 +2,9 @@
 // (Taster_mnuFile_Project_AddModule_Symbol_SortGlobT_Signal) and the layout of a symbol's
 // connector labels and dots (Taster_mnuFile_Project_AddModule_Symbol_LabelShape_1), together
 // with the geometry of the symbol's canvas controls that these procedures and Add Module set.
-// Add Module (files/submodule_add.h) and the sub-module replacement use them; the canvas draws
-// the symbols from globSymbolControls and globConnectorControls.
+// Add Module (commands/submodule_add.h) and the sub-module replacement use them; the screen
+// restore (render/submodule_symbols.h) keeps globSymbolControls and globConnectorControls equal to
+// the symbol and port controls it draws on the canvas.
 #pragma once
 
 #include <array>

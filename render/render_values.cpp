@@ -55,6 +55,10 @@ void resetRenderValues() {
   globOpenModeColorOpen = 0;
   globOpenModeColorBlackBox1 = 0;
   globOpenModeColorBlackBox2 = 0;
+  globOpenModeMarkWidth = 0;
+  globOpenModeMarkHeight = 0;
+  globOpenModeMarkOffsetX = 0;
+  globOpenModeMarkOffsetY = 0;
   globConnSpotWidth = 0;
   globConnSpotHeight = 0;
   globConnSpotOffsetX = 0;

@@ -25,6 +25,13 @@ inline std::int32_t globOpenModeColorOpen = 0;
 inline std::int32_t globOpenModeColorBlackBox1 = 0;
 inline std::int32_t globOpenModeColorBlackBox2 = 0;
 
+// The open-mode mark of a sub-module symbol: its size and its offset from the symbol's top left
+// corner (twips).
+inline std::int32_t globOpenModeMarkWidth = 0;
+inline std::int32_t globOpenModeMarkHeight = 0;
+inline std::int32_t globOpenModeMarkOffsetX = 0;
+inline std::int32_t globOpenModeMarkOffsetY = 0;
+
 // Junction dots: size and offset of a dot's corner from the point it marks (twips).
 inline std::int16_t globConnSpotWidth = 0;
 inline std::int16_t globConnSpotHeight = 0;

@@ -16,12 +16,14 @@
 #include "core/type_codes.h"
 #include "design/line_geometry.h"
 #include "editor/frm_ge.h"
+#include "files/submodule_symbol.h"
 #include "platform/services.h"
 #include "render/component_pictures.h"
 #include "render/inversion_circles.h"
 #include "render/line_colours.h"
 #include "render/line_segments.h"
 #include "render/module_path.h"
+#include "render/submodule_symbols.h"
 #include "simulation/bus_links.h"
 
 namespace kel {
@@ -69,6 +71,10 @@ void restoreObjects(FrmGE& ge, std::int16_t screen) {
     }
     const bool screenPort = type == kTypeScreenStartPort || type == kTypeScreenEndPort;
     picture.setVisible(!(screenPort && hideScreenPorts));
+    if (type == kTypeSubModule) {
+      Crtanje_ObjectSubModule(n, -1);
+      Restauracija_seme_SubModuleTitle(n);
+    }
     Object_ObjNotSign_Create(object);
   }
   // Free slots below the highest in use go on the stack in ascending order: the next insert
@@ -156,6 +162,12 @@ void Restauracija_seme(std::int16_t screen) {
   try {
     Taster_mnu_PM_Signal_ImplClnSync_NameDesc(0);
     restoreObjects(ge, screen);
+    section("T_SpSM (start)");
+    Restauracija_seme_SpSM(screen);
+    section("T_SpSM (End)");
+    section("lblObject (start)");
+    Restauracija_seme_lblObject();
+    section("lblObject (End)");
     section("T_Line (start)");
     Restauracija_seme_linije(screen);
     section("T_Line (end)");
@@ -180,6 +192,10 @@ void Restauracija_seme(std::int16_t screen) {
 
 void Restauracija_seme_ObjZorder(std::int16_t kind) {
   try {
+    if (kind == 2) {
+      Restauracija_seme_ObjZorder_SubModules();
+      return;
+    }
     FrmGE& ge = *frmGE;
     for (std::int32_t slot = 1; slot <= Tp_Image.cur; ++slot) {
       if (Tp_Image[slot].VEntry != -1 || !ge.imgObject.loaded(slot)) continue;
@@ -223,6 +239,7 @@ void Restauracije_seme_clear_all(std::int16_t screen) {
                  &ge.shpObject, &ge.lblObject, &ge.shpOpenMode}) {
           if (array->loaded(index)) array->unload(index);
         }
+        unloadSubModuleSymbol(index);
       }
       Tp_Image[slot].VEntry = 0;
     }

@@ -1,0 +1,39 @@
+// Sub-module symbols on the canvas: the grey frame, caption and open-mode mark that stand for a
+// whole module on its parent's screen, and the label and dot of each of its ports. The screen
+// restore draws them in its "T_Object", "T_SpSM" and "lblObject" sections and raises them with
+// its z-order pass; placing a sub-module from the library draws the symbol too.
+#pragma once
+
+#include <cstdint>
+
+namespace kel {
+
+// Draws the symbol of the sub-module shown in picture slot `c` (a Tp_Image row in use): the
+// picture sized to its placement, the frame over it, the caption (the object's name; loaded
+// hidden when `hideCaption` is -1) and the open-mode mark, all at index c and in front.
+void Crtanje_ObjectSubModule(std::int32_t c, std::int16_t hideCaption);
+
+// What the restore adds to a symbol it has just drawn: the caption reads the module's
+// SymbolTitle over the picture width less three label offsets, and the mark takes the colour of
+// the module's OpenMode.
+void Restauracija_seme_SubModuleTitle(std::int32_t c);
+
+// Lays the caption of symbol `c` out by its module's lblObjectInd: 0 and 2 centre it on the
+// picture (hidden for 0), any other value keeps it at the top, shown. Returns the title offset,
+// the height the ports move up by: for 0 and 2 the caption's bottom below the picture's top as it
+// stood before the centring, otherwise 0.
+double fn_SubModuleCaptionLayout(std::int32_t c);
+
+// The restore's "T_SpSM" section: the port rows (Tp_SpSMC) and the port labels and dots of every
+// sub-module symbol with ports on `screen`, in T_SpSM order.
+void Restauracija_seme_SpSM(std::int16_t screen);
+
+// The restore's "lblObject" section: the caption layout again for every shown sub-module whose
+// object has an empty Stanje_Out_ps.
+void Restauracija_seme_lblObject();
+
+// Brings every sub-module symbol to the front: frame, picture, caption, mark, inversion circles,
+// then its port labels and dots (the restore's z-order pass of kind 2).
+void Restauracija_seme_ObjZorder_SubModules();
+
+}  // namespace kel
