@@ -179,21 +179,19 @@ void Control::setToolTipText(std::string t) { KEL_SET(toolTip_, t, Prop::ToolTip
 
 void Control::zOrder(int position) {
   if (!parent_ || nonVisual()) return;
-  auto& layer = parent_->layerOf(*this);
-  auto it = std::find(layer.begin(), layer.end(), this);
-  if (it == layer.end()) return;
-  layer.erase(it);
+  ZLayer& layer = parent_->layerOf(*this);
+  if (!layer.contains(*this)) return;
   if (position == 0) {
-    layer.push_back(this);
+    layer.pushFront(*this);
   } else {
-    layer.insert(layer.begin(), this);
+    layer.pushBack(*this);
   }
   notifyObservers([this](Observer& o) { o.zOrderChanged(*parent_, *this); });
 }
 
 int Control::stackPosition() const {
   if (!parent_) return 0;
-  const auto& layer = parent_->layerOf(*this);
+  const std::vector<Control*>& layer = parent_->layerOf(*this).ordered();
   auto it = std::find(layer.begin(), layer.end(), this);
   return it == layer.end() ? -1 : static_cast<int>(it - layer.begin());
 }
@@ -344,24 +342,73 @@ void Control::raiseKeyPress(int& charCode) {
 // ---------------------------------------------------------------------------------------------
 // Container
 
+// ---------------------------------------------------------------------------------------------
+// ZLayer
+
+void ZLayer::add(Control& c) {
+  if (!contains(c)) {
+    c.zSlot_ = members_.size();
+    members_.push_back(&c);
+  }
+  dirty_ = true;
+}
+
+void ZLayer::pushFront(Control& c) {
+  c.zKey_ = ++front_;
+  add(c);
+}
+
+void ZLayer::pushBack(Control& c) {
+  c.zKey_ = --back_;
+  add(c);
+}
+
+bool ZLayer::contains(const Control& c) const {
+  return c.zSlot_ < members_.size() && members_[c.zSlot_] == &c;
+}
+
+void ZLayer::remove(Control& c) {
+  if (!contains(c)) return;
+  Control* last = members_.back();
+  members_[c.zSlot_] = last;
+  last->zSlot_ = c.zSlot_;
+  members_.pop_back();
+  c.zSlot_ = static_cast<std::size_t>(-1);
+  dirty_ = true;
+}
+
+const std::vector<Control*>& ZLayer::ordered() const {
+  if (dirty_) {
+    ordered_ = members_;
+    std::sort(ordered_.begin(), ordered_.end(),
+              [](const Control* a, const Control* b) { return a->zKey_ < b->zKey_; });
+    dirty_ = false;
+  }
+  return ordered_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Container
+
 Container::~Container() {
-  for (auto* list : {&windowless_, &windowed_, &nonVisual_}) {
-    for (Control* c : *list) c->parent_ = nullptr;
+  for (const ZLayer* layer : {&windowless_, &windowed_, &nonVisual_}) {
+    for (Control* c : layer->ordered()) c->parent_ = nullptr;
   }
 }
 
-std::vector<Control*>& Container::layerOf(const Control& c) {
+ZLayer& Container::layerOf(const Control& c) {
   if (c.nonVisual()) return nonVisual_;
   return c.windowless() ? windowless_ : windowed_;
 }
 
-void Container::attach(Control& c) { layerOf(c).push_back(&c); }
+void Container::attach(Control& c) { layerOf(c).pushFront(c); }
 
-void Container::detach(Control& c) { std::erase(layerOf(c), &c); }
+void Container::detach(Control& c) { layerOf(c).remove(c); }
 
 std::vector<Control*> Container::children() const {
-  std::vector<Control*> out(windowless_);
-  out.insert(out.end(), windowed_.begin(), windowed_.end());
+  std::vector<Control*> out(windowless_.ordered());
+  const std::vector<Control*>& windowed = windowed_.ordered();
+  out.insert(out.end(), windowed.begin(), windowed.end());
   return out;
 }
 
@@ -369,7 +416,8 @@ Control* Container::hitTest(Twips x, Twips y) {
   auto takes = [&](Control* c) {
     return c->visible() && c->enabled() && c->takesMouse() && c->containsPoint(x, y);
   };
-  for (auto it = windowed_.rbegin(); it != windowed_.rend(); ++it) {
+  const std::vector<Control*>& windowed = windowed_.ordered();
+  for (auto it = windowed.rbegin(); it != windowed.rend(); ++it) {
     Control* c = *it;
     if (!takes(c)) continue;
     if (c->kind() == Kind::PictureBox || c->kind() == Kind::Frame) {
@@ -377,15 +425,16 @@ Control* Container::hitTest(Twips x, Twips y) {
     }
     return c;
   }
-  for (auto it = windowless_.rbegin(); it != windowless_.rend(); ++it) {
+  const std::vector<Control*>& windowless = windowless_.ordered();
+  for (auto it = windowless.rbegin(); it != windowless.rend(); ++it) {
     if (takes(*it)) return *it;
   }
   return this;
 }
 
 Control* Container::find(const std::string& name, int index) const {
-  for (const auto* list : {&windowless_, &windowed_, &nonVisual_}) {
-    for (Control* c : *list) {
+  for (const ZLayer* layer : {&windowless_, &windowed_, &nonVisual_}) {
+    for (Control* c : layer->ordered()) {
       if (c->name() == name && c->index() == index) return c;
       if (c->kind() == Kind::PictureBox || c->kind() == Kind::Frame) {
         if (Control* inner = static_cast<Container*>(c)->find(name, index)) return inner;

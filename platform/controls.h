@@ -68,6 +68,29 @@ enum class Prop {
 class Container;
 class Form;
 class ControlArrayBase;
+class Control;
+
+// The children of one layer of a container, back to front. Bringing a child to the front or the
+// back, adding and removing one cost O(1): each child holds an order key and its slot, and the
+// back-to-front list is sorted again only when it is read after a change (a screen of thousands
+// of controls is loaded, stacked and unloaded without quadratic cost).
+class ZLayer {
+ public:
+  void pushFront(Control& c);
+  void pushBack(Control& c);
+  void remove(Control& c);
+  bool contains(const Control& c) const;
+  std::size_t size() const { return members_.size(); }
+  // Back to front.
+  const std::vector<Control*>& ordered() const;
+
+ private:
+  void add(Control& c);
+  std::vector<Control*> members_;  // in no order
+  mutable std::vector<Control*> ordered_;
+  mutable bool dirty_ = false;
+  std::int64_t front_ = 0, back_ = 0;
+};
 
 // Base of every control. Not copyable; array elements are made by ControlArray::load.
 class Control {
@@ -201,6 +224,9 @@ class Control {
  private:
   friend class Container;
   friend class ControlArrayBase;
+  friend class ZLayer;
+  std::int64_t zKey_ = 0;  // order in its layer: higher is nearer the front
+  std::size_t zSlot_ = static_cast<std::size_t>(-1);  // its place in the layer's members
   Kind kind_;
   std::string name_;
   int index_ = -1;
@@ -222,9 +248,9 @@ class Container : public Control {
   using Control::Control;
   ~Container() override;
   // Back to front within each layer.
-  const std::vector<Control*>& windowlessChildren() const { return windowless_; }
-  const std::vector<Control*>& windowedChildren() const { return windowed_; }
-  const std::vector<Control*>& nonVisualChildren() const { return nonVisual_; }
+  const std::vector<Control*>& windowlessChildren() const { return windowless_.ordered(); }
+  const std::vector<Control*>& windowedChildren() const { return windowed_.ordered(); }
+  const std::vector<Control*>& nonVisualChildren() const { return nonVisual_.ordered(); }
   // Paint order: windowless back to front, then windowed back to front.
   std::vector<Control*> children() const;
   // The topmost visible, enabled control that takes the mouse at (x, y) in this container's
@@ -242,10 +268,10 @@ class Container : public Control {
 
  private:
   friend class Control;
-  std::vector<Control*>& layerOf(const Control& c);
+  ZLayer& layerOf(const Control& c);
   void attach(Control& c);  // in front of its layer
   void detach(Control& c);
-  std::vector<Control*> windowless_, windowed_, nonVisual_;
+  ZLayer windowless_, windowed_, nonVisual_;
 };
 
 // One drawing call on a picture box (or in a picture of the picture store), kept in order.

@@ -56,6 +56,23 @@ TEST_F(ArraysTest, LoadCopiesTheTemplateHiddenInFrontAtSparseIndexes) {
   EXPECT_GT(a.stackPosition(), f.lblSigName[0].stackPosition());
 }
 
+TEST_F(ArraysTest, StackingFollowsFrontBackAndUnloadsInAnyOrder) {
+  auto& f = *frmCanvas;
+  std::vector<Label*> labels;
+  for (int i = 1; i <= 5; ++i) labels.push_back(&f.lblSigName.load(i));
+  labels[0]->zOrder(0);  // 1 to the front
+  labels[4]->zOrder(1);  // 5 to the back
+  f.lblSigName.unload(3);
+  labels[1]->zOrder(0);  // 2 to the front
+  std::vector<std::string> order;
+  for (const Control* c : f.picHW.windowlessChildren()) {
+    if (c->name() == "lblSigName" && c->index() > 0) order.push_back(c->qualifiedName());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"lblSigName(5)", "lblSigName(4)", "lblSigName(1)",
+                                             "lblSigName(2)"}));
+  EXPECT_LT(labels[4]->stackPosition(), f.lblSigName[0].stackPosition());
+}
+
 TEST_F(ArraysTest, MisusesRaiseControlErrorsWithTheirNumbers) {
   auto& f = *frmCanvas;
   f.imgObject.load(5);
