@@ -27,6 +27,7 @@
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
 #include "simulation/history_ring.h"
+#include "simulation/run_control.h"
 #include "simulation/state_transfer.h"
 
 namespace kel {
@@ -207,6 +208,18 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   Command1.setVisible(false);
   frmLibHier.setCaption(" Library / Hierarchy ");
   picHW.setAutoRedraw(true);
+  // The canvas labels size themselves to their text and let the drawing show through.
+  const std::pair<platform::ControlArray<platform::Label>*, platform::Rgb> canvasLabels[] = {
+      {&lblSigName, platform::rgb(0, 0, 128)},
+      {&lblSigState, platform::rgb(128, 0, 64)},
+      {&lblGP, platform::kBlack}};
+  for (const auto& [labels, colour] : canvasLabels) {
+    platform::Label& templ = (*labels)[0];
+    templ.setAutoSize(true);
+    templ.setBackStyle(0);
+    templ.setForeColor(colour);
+    templ.setVisible(false);
+  }
   picHW.setAppearance(1);
   picHW.setBackColor(platform::kWindowBackground);
   tabControl[0].move(0, 0, 7000, kStripHeight);
@@ -229,6 +242,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   loadEvent.connect([this] { Form_Load(); });
   keyDown.connect([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
   toolFileMenu.buttonClick.connect([this](int button) { toolFileMenu_ButtonClick(button); });
+  cmdSimul.click.connect([this](int index) { cmdSimul_Click(index); });
   unloadEvent.connect([this](int& cancel) { Form_Unload(cancel); });
   tabControl.click.connect([this](int index) { tabControl_Click(index); });
   txtMessages.dblClick.connect([this](int index) { txtMessages_DblClick(index); });
@@ -808,6 +822,12 @@ void FrmGE::fillWindowServices() {
     if (elements != nullptr && index > 0 && elements->loaded(index)) elements->unload(index);
   };
   canvas.lineConnMax = [this] { return static_cast<std::int32_t>(LineConn.ubound()); };
+  // The size of a segment's name label as drawn: the line write-back measures its offsets from
+  // the same reference position the drawing placed it by.
+  canvas.sigNameLabelSize = [this](std::int32_t index) -> std::pair<double, double> {
+    if (!lblSigName.loaded(index)) return {0.0, 0.0};
+    return {lblSigName[index].width(), lblSigName[index].height()};
+  };
   canvas.enable = [this](bool enabled) { setEnabled(enabled); };
   // New Project: the canvas back at its top-left corner and the caption of the new main module.
   canvas.newProject = [this] {
@@ -873,6 +893,17 @@ void FrmGE::toolFileMenu_ButtonClick(int buttonIndex) {
     if (const CommandRow* command = commandByToolKey(key)) runCommand(command->id);
   } catch (...) {
     MsgCriticalCaught("toolFileMenu_ButtonClick[frmGE]", "[1]", "END");
+  }
+}
+
+void FrmGE::cmdSimul_Click(int index) {
+  try {
+    if (index != 0) return;
+    globRunMode = "OneClock";
+    Simulacija_Running("FullSimulation", 1, -1);
+    windowServices().canvas.showClockLabel();
+  } catch (...) {
+    MsgCriticalCaught("cmdSimul_Click[frmGE]", "[1]", "END");
   }
 }
 

@@ -256,6 +256,9 @@ class FrmGE : public platform::Form {
   void Form_KeyDown(int& keyCode, int shift);
   // The file toolbar's buttons run the main menu's file items.
   void toolFileMenu_ButtonClick(int buttonIndex);
+  // Next Clock (0): one clock of the whole design, the lines recoloured and the time shown.
+  // Run (1) and the rest of the simulation strip join with the strip's own commands.
+  void cmdSimul_Click(int index);
 
  private:
   void designEditorModeControls();

@@ -37,6 +37,30 @@ constexpr BilingualText kPictureSizeProblem{
 
 void section(const char* marker) { globRestoreSection = marker; }
 
+constexpr std::int16_t kPictureSlots = 4096;
+// The picture slots of a screen's placements: which are held, and the placements (in row order)
+// whose slot is outside 1..4096 or held by an earlier placement of the screen.
+struct PictureSlots {
+  std::vector<bool> taken;
+  std::vector<std::int32_t> without;
+};
+
+PictureSlots pictureSlotsOf(std::int16_t screen) {
+  PictureSlots slots;
+  slots.taken.assign(kPictureSlots + 1, false);
+  for (std::int32_t row = 1; row <= Ti_ScrObj.cur; ++row) {
+    const ScrObjRecord& placement = Ti_ScrObj[row];
+    if (placement.VEntry != -1 || placement.ID_T_Scr != screen) continue;
+    const std::int16_t slot = placement.ImageIDX;
+    if (slot < 1 || slot > kPictureSlots || slots.taken[static_cast<std::size_t>(slot)]) {
+      slots.without.push_back(row);
+    } else {
+      slots.taken[static_cast<std::size_t>(slot)] = true;
+    }
+  }
+  return slots;
+}
+
 // Step "T_Object": the object pictures, their slots in Tp_Image and their inversion circles.
 void restoreObjects(FrmGE& ge, std::int16_t screen) {
   section("T_Object (start)");
@@ -44,9 +68,33 @@ void restoreObjects(FrmGE& ge, std::int16_t screen) {
   Tp_Image.cur = 0;
   Tp_Image.FreeCnt = 0;
   const bool hideScreenPorts = ge.CheckPeglanjeSig[1].value() == 1;
+  PictureSlots slots = pictureSlotsOf(screen);
+  const std::vector<std::int32_t>& needSlot = slots.without;
+  std::size_t nextWithout = 0;
+  std::int16_t freeSlot = 0;
+  std::int32_t reassigned = 0;
   for (std::int32_t row = 1; row <= Ti_ScrObj.cur; ++row) {
-    const ScrObjRecord& placement = Ti_ScrObj[row];
+    ScrObjRecord& placement = Ti_ScrObj[row];
     if (placement.VEntry != -1 || placement.ID_T_Scr != screen) continue;
+    if (nextWithout < needSlot.size() && needSlot[nextWithout] == row) {
+      ++nextWithout;
+      // A placement whose slot is missing or taken (a file written elsewhere) gets the lowest
+      // slot no placement of the screen holds, and keeps it from now on.
+      do {
+        ++freeSlot;
+      } while (freeSlot <= kPictureSlots && slots.taken[static_cast<std::size_t>(freeSlot)]);
+      if (freeSlot > kPictureSlots) {
+        GMsgBoxText("Object " + std::to_string(placement.ID_T_Obj) +
+                        " is not shown: the screen has no free picture slot.",
+                    "Objekat " + std::to_string(placement.ID_T_Obj) +
+                        " nije prikazan: ekran nema slobodno mesto za sliku.",
+                    kMsgWarning, "Misc", 0, "");
+        continue;
+      }
+      ++reassigned;
+      placement.ImageIDX = freeSlot;
+      slots.taken[static_cast<std::size_t>(freeSlot)] = true;
+    }
     const std::int16_t n = placement.ImageIDX;
     platform::Image& picture = ge.imgObject.load(n);
     Tp_Image[n].ScrObj = row;
@@ -76,6 +124,14 @@ void restoreObjects(FrmGE& ge, std::int16_t screen) {
       Restauracija_seme_SubModuleTitle(n);
     }
     Object_ObjNotSign_Create(object);
+  }
+  if (reassigned > 0) {
+    GMsgBoxText(
+        std::to_string(reassigned) +
+            " object(s) of this screen had no picture slot of their own and took free ones.",
+        std::to_string(reassigned) +
+            " objekat(a) ovog ekrana nije imalo svoje mesto za sliku i dobilo je slobodno.",
+        kMsgWarning, "Misc", 0, "");
   }
   // Free slots below the highest in use go on the stack in ascending order: the next insert
   // takes the highest of them first.

@@ -142,6 +142,20 @@ TEST_F(ScreenRestore, FreePictureSlotsAreStackedBelowTheHighest) {
   EXPECT_TRUE(picture.visible());
 }
 
+TEST_F(ScreenRestore, PlacementsWithoutASlotOfTheirOwnTakeFreeOnes) {
+  object(kAnd2, 0, 1000, 1000);  // a file written elsewhere: no slot,
+  object(kAnd2, 2, 2000, 1000);
+  object(kAnd2, 2, 3000, 1000);     // a slot held twice,
+  object(kAnd2, 5000, 4000, 1000);  // a slot beyond the table
+  restore();
+  EXPECT_EQ(window->imgObject.count(), 1 + 4);
+  std::vector<std::int16_t> slots;
+  for (std::int32_t p = 1; p <= Ti_ScrObj.cur; ++p) slots.push_back(Ti_ScrObj[p].ImageIDX);
+  EXPECT_EQ(slots, (std::vector<std::int16_t>{1, 2, 3, 4}));
+  EXPECT_EQ(window->imgObject[3].left(), 3000);
+  EXPECT_NE(globLogMisc.find("3 object(s) of this screen had no picture slot"), std::string::npos);
+}
+
 TEST_F(ScreenRestore, EmptyScreenStillSetsTheCaption) {
   globProgramMode = "Edit";
   restore();
