@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_links.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
+#include "core/type_codes.h"
 #include "platform/rounding.h"
 #include "tests/simulation/circuit_builder.h"
 
@@ -97,9 +99,11 @@ struct Design {
   std::vector<std::int32_t> q;  // the counter bits, q[0] the lowest
   std::int32_t count = 0;       // the 3-bit word
   std::int32_t delayed = 0, inverted = 0;
+  std::int32_t halfAdder = 0;  // the sub-module object
 };
 
-// Builds the design on the shown screen of a started project (circuit::startProject()).
+// Builds the design on the shown screen of a started project (circuit::startProject()); the
+// next file dialog must answer tests/data/showcase_half_adder.tln.
 inline Design build() {
   using circuit::connect;
   using circuit::drive;
@@ -146,9 +150,59 @@ inline Design build() {
   // The counter's word on a bus line with its state label.
   const std::int32_t bus = drawLine(d.count, {{1200, 5000}, {5200, 5000}}, "V", "V", 1);
   T_LineSS_Insert(bus, 1, 0, 3600, 4750, 1);
+  // The half adder of tests/data, added as a sub-module with ports through Add Module, whose
+  // file dialog the caller answers.
+  Taster_mnuFile_Project_AddModule("WithPorts", 0);
+  for (std::int32_t p = 1; p <= Ti_ScrObj_cur; ++p) {
+    ScrObjRecord& placement = Ti_ScrObj[p];
+    if (placement.VEntry != -1 || placement.ID_T_Scr != 1) continue;
+    if (T_Object[placement.ID_T_Obj].ID_T_TObj != kTypeSubModule) continue;
+    d.halfAdder = placement.ID_T_Obj;
+    placement.Left = 6400;
+    placement.Top = 4300;
+    placement.ImageIDX = 7;
+  }
   T_LabelGP_Insert(1, 12, 1, 1200, 800, 1, "3-bit synchronous counter");
   T_LabelGP_Insert(1, 8.25, 100, 1200, 5300, 2, "Count = Q2 Q1 Q0");
   return d;
+}
+
+// A half adder whose main module has the ports A and B (in) and S and C (out): added as a
+// module with ports, it stands on a screen as a sub-module symbol with four port labels.
+inline void buildHalfAdder() {
+  using circuit::connect;
+  using circuit::drive;
+  using circuit::place;
+  auto port = [](std::int32_t s, std::uint8_t tip, const std::string& name) {
+    T_Signal[s].PortTip = tip;
+    T_Signal[s].PortNaziv = name;
+  };
+  const std::int32_t a = circuit::freeSignal("0", 1, false, "A");
+  const std::int32_t b = circuit::freeSignal("0", 1, false, "B");
+  port(a, 1, "A");
+  port(b, 1, "B");
+  const std::int32_t sum = place("ExOR2/1");
+  moveTo(sum, 3000, 1500);
+  const std::int32_t carry = place("AND2/1");
+  moveTo(carry, 3000, 3000);
+  for (const std::int32_t gate : {sum, carry}) {
+    connect(gate, 1, a);
+    connect(gate, 2, b);
+  }
+  const std::int32_t s = drive(sum, 3, 0, "S");
+  const std::int32_t c = drive(carry, 3, 0, "C");
+  port(s, 2, "S");
+  port(c, 2, "C");
+  const Point sa = pin(sum, 1), sb = pin(sum, 2), ca = pin(carry, 1), cb = pin(carry, 2);
+  drawLine(a, {{1200, sa.y}, sa}, "V", "O", 1, 0, 0, sum, 1);
+  drawLine(b, {{1200, sb.y + 600}, {2300, sb.y + 600}, {2300, sb.y}, sb}, "V", "O", 1, 0, 0, sum,
+           2);
+  branch(a, {1800, sa.y}, carry, 1);
+  branch(b, {2300, sb.y + 600}, carry, 2);
+  drawLine(s, {pin(sum, 3), {pin(sum, 3).x + 900, pin(sum, 3).y}}, "O", "V", 1, sum, 3);
+  drawLine(c, {pin(carry, 3), {pin(carry, 3).x + 900, pin(carry, 3).y}}, "O", "V", 1, carry, 3);
+  T_Module[1].Naziv = "Half Adder";
+  T_Module[1].SymbolTitle = "Half Adder";
 }
 
 }  // namespace kel::showcase

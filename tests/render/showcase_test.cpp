@@ -19,15 +19,22 @@ class Showcase : public testing::ShownScreen {
  protected:
   void SetUp() override {
     ShownScreen::SetUp();
-    circuit::startProject();
+    circuit::startProject();  // resets the window services too: the window is loaded again
+    frmGE.unload();
+    window = &frmGE.get();
+    headless->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_half_adder.tln");
     design = showcase::build();
+    Restauracije_seme_clear_all(1);  // what Add Module drew goes; the screen is drawn anew
   }
   showcase::Design design;
 };
 
 TEST_F(Showcase, EverythingIsDrawn) {
   restore();
-  EXPECT_EQ(window->imgObject.count(), 1 + 6);
+  EXPECT_EQ(window->imgObject.count(), 1 + 7);
+  ASSERT_GT(design.halfAdder, 0);
+  EXPECT_EQ(window->lblSpSMConn.count(), 1 + 4);  // A, B, S and C
+  EXPECT_EQ(window->lblSpSMConn[1].caption(), "A");
   EXPECT_EQ(Tp_LineScr.cur, 15);
   EXPECT_EQ(window->shpConn.count(), 1 + 1);  // the branch of Q0 onto its line
   EXPECT_EQ(Tp_LineScr[2].sc1, 1);
@@ -46,6 +53,24 @@ TEST_F(Showcase, AClockChangesTheColours) {
   Simulacija_Running("FullSimulation", 1, -1);
   Farbanje_linija();
   EXPECT_NE(window->LineConn[1].borderColor(), before);  // Q0 toggles every clock
+}
+
+TEST(ShowcaseModule, HalfAdderIsDrawnWithItsPorts) {
+  platform::HeadlessScope headless;
+  testing::resetLayerState();
+  testing::buildLibraryForTests();
+  circuit::startProject();
+  setRenderDefaults();
+  registerComponentPictures();
+  FrmGE& window = frmGE.get();
+  showcase::buildHalfAdder();
+  Restauracije_seme_clear_all(1);
+  Restauracija_seme(1);
+  EXPECT_EQ(window.imgObject.count(), 1 + 2);
+  EXPECT_EQ(window.shpConn.count(), 1 + 2);
+  if (const char* out = std::getenv("KEL_HALF_ADDER_OUT")) ImEx_ExportProject(out);
+  testing::resetLayerState();
+  resetRenderValues();
 }
 
 }  // namespace
