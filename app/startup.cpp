@@ -76,17 +76,7 @@ void setIntervalsAndGeometry() {
   globRouteBoxClearance = 400;
   globRouteStub = {400, 200};
   globRouteMargin = 200;
-  globSubModuleLabelOffsetX = 45;
-  globSubModuleLabelOffsetY = 45;
-  globSubModuleDefaultHeight = 900;
-  globSubModuleDefaultWidth = {1600, 900};
-  globPortFirstOffset = 345;
-  globPortSpacing = 200;
-  globPortSymbolExtra = 80;
-  globOpenModeMarkWidth = 320;
-  globOpenModeMarkHeight = 60;
-  globOpenModeMarkOffsetX = 10;
-  globOpenModeMarkOffsetY = 10;
+  setSubModuleSymbolLayout();
   globCanvasMarginRight = 80;
   globCanvasMarginBottom = 60;
   globLineMarginExtra = 30;

@@ -200,6 +200,16 @@ void resetSubModuleSymbolState() {
   globZOrderCounter = 0;
 }
 
+void setSubModuleSymbolLayout() {
+  globSubModuleLabelOffsetX = 45;
+  globSubModuleLabelOffsetY = 45;
+  globSubModuleDefaultHeight = 900;
+  globSubModuleDefaultWidth = {1600, 900};
+  globPortFirstOffset = 345;
+  globPortSpacing = 200;
+  globPortSymbolExtra = 80;
+}
+
 void resetSubModuleSymbolLayout() {
   globSubModuleLabelOffsetX = 0;
   globSubModuleLabelOffsetY = 0;

@@ -133,7 +133,8 @@ inline std::int32_t globPortFirstOffset = 0;
 inline std::int32_t globPortSpacing = 0;
 inline std::int32_t globPortSymbolExtra = 0;
 
-// The layout values above before start-up sets them.
+// Sets the layout values above as start-up does; resetSubModuleSymbolLayout empties them.
+void setSubModuleSymbolLayout();
 void resetSubModuleSymbolLayout();
 
 // Start state (tests): empty list, no controls loaded.

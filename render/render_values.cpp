@@ -35,6 +35,10 @@ void setRenderDefaults() {
   globOpenModeColorOpen = colourNumber(0, 192, 0);
   globOpenModeColorBlackBox1 = colourNumber(0, 0, 0);
   globOpenModeColorBlackBox2 = colourNumber(255, 0, 0);
+  globOpenModeMarkWidth = 320;
+  globOpenModeMarkHeight = 60;
+  globOpenModeMarkOffsetX = 10;
+  globOpenModeMarkOffsetY = 10;
   globConnSpotWidth = 125;
   globConnSpotHeight = 125;
   globConnSpotOffsetY = static_cast<std::int16_t>(roundHalfEven(globConnSpotHeight * -0.35));

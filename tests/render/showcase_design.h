@@ -203,6 +203,7 @@ inline void buildHalfAdder() {
   drawLine(c, {pin(carry, 3), {pin(carry, 3).x + 900, pin(carry, 3).y}}, "O", "V", 1, carry, 3);
   T_Module[1].Naziv = "Half Adder";
   T_Module[1].SymbolTitle = "Half Adder";
+  T_Module[1].lblObjectInd = 2;  // the title in the middle of its symbol
 }
 
 }  // namespace kel::showcase

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "files/project_writer.h"
+#include "files/submodule_symbol.h"
 #include "render/line_colours.h"
 #include "render/screen_restore.h"
 #include "simulation/run_control.h"
@@ -20,6 +21,7 @@ class Showcase : public testing::ShownScreen {
   void SetUp() override {
     ShownScreen::SetUp();
     circuit::startProject();  // resets the window services too: the window is loaded again
+    setSubModuleSymbolLayout();
     frmGE.unload();
     window = &frmGE.get();
     headless->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_half_adder.tln");
