@@ -15,6 +15,7 @@
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
 #include "simulation/evaluation.h"
+#include "simulation/packed_values.h"
 
 namespace kel {
 
@@ -128,28 +129,6 @@ inline void setNumber(Row& row, std::uint32_t bits, std::int32_t width) {
 inline void setX(Row& row, std::int32_t width) {
   row.kind = Kind::kX;
   row.width = static_cast<std::int16_t>(width);
-}
-
-// Reads a value text of a row of `width` bits: "X", "Z" or exactly the upper-case digits of a
-// number of that width; false for anything else.
-bool parseText(const char* text, std::size_t size, std::int32_t width, Row& row) {
-  row.width = static_cast<std::int16_t>(width);
-  if (size == 1 && (text[0] == 'X' || text[0] == 'Z')) {
-    row.kind = text[0] == 'X' ? Kind::kX : Kind::kZ;
-    return true;
-  }
-  if (width < 1 || width > 32) return false;
-  if (size != static_cast<std::size_t>(hexDigitsOfWidth(width))) return false;
-  std::uint32_t n = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    const char c = text[i];
-    const std::uint32_t d = hexDigitOf(c);
-    if (d > 0xF || c >= 'a') return false;
-    n = (n << 4) | d;
-  }
-  if (n > widthMask(width)) return false;
-  setNumber(row, n, width);
-  return true;
 }
 
 // The value an open or "Z" input (or an inverted one) reads as: `digit` repeated; false when the
@@ -290,60 +269,6 @@ bool run(const Step& step, bool multiBit) {
   return false;
 }
 
-// A text built by the evaluation: at most 8 characters per connector (the values it accepts are
-// "X", "Z" or the digits of at most 32 bits), written without growth checks.
-struct TextBuffer {
-  std::size_t size = 0;
-  char data[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
-  void push(char c) { data[size++] = c; }
-  bool equals(const std::string& text) const {
-    if (text.size() != size) return false;
-    for (std::size_t i = 0; i < size; ++i)
-      if (text[i] != data[i]) return false;
-    return true;
-  }
-  // Writes the text into `target`, reusing its storage.
-  void storeInto(std::string& target) const {
-    if (target.size() != size) target.resize(size);
-    char* p = target.data();
-    for (std::size_t i = 0; i < size; ++i) p[i] = data[i];
-  }
-};
-
-// Appends the low `width` bits of `bits` as numberToHex writes them.
-inline void appendHex(std::uint32_t bits, std::int32_t width, TextBuffer& out) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::int32_t digits = hexDigitsOfWidth(width);
-  if (digits > 8) digits = 8;
-  bits &= widthMask(width);
-  for (std::int32_t d = digits - 1; d >= 0; --d)
-    out.push(kDigits[(bits >> (4 * static_cast<unsigned>(d))) & 0xFu]);
-}
-
-// Appends a row's text; an inverted output is complemented in its width ("X" and "Z" stay).
-bool appendOutput(const Row& row, bool inverted, TextBuffer& out) {
-  if (row.kind == Kind::kX) {
-    out.push('X');
-    return true;
-  }
-  if (row.kind == Kind::kZ) {
-    out.push('Z');
-    return true;
-  }
-  std::int32_t width = row.textWidth;
-  std::uint32_t bits = row.bits;
-  if (inverted) {
-    // The complement of the text in the row's width, padded to the text's length.
-    if (row.width < 1 || row.width > 32) return false;
-    if (hexDigitsOfWidth(row.textWidth) != hexDigitsOfWidth(row.width)) return false;
-    if (bits > widthMask(row.width)) return false;
-    width = row.width;
-    bits = ~bits & widthMask(width);
-  }
-  appendHex(bits, width, out);
-  return true;
-}
-
 inline std::int16_t widthOf(const ConnexionRecord& connector, std::int16_t expandConn) {
   return (connector.Tip == 1 && expandConn > 0) ? expandConn : connector.SirSig;
 }
@@ -353,13 +278,21 @@ inline std::int16_t widthOf(const ConnexionRecord& connector, std::int16_t expan
 namespace {
 
 // What an object's evaluation reads, taken once per run: its record, its program, and per
-// connector the width, the inversion circle and (inputs) the value text read (a BUS member's
-// BUS), nullptr when open. The records do not move while a run lasts.
+// connector the width, the inversion circle and (inputs) the signal whose value is read (a BUS
+// member's BUS), 0 when open. The records do not move while a run lasts.
+//
+// After its first evaluation in a run the object's state lives in `gPiece` (`packed`): per input
+// the text it read, per output the text it wrote, each as a packed value; its Stanje_In and
+// Stanje_Out are written from them only where something reads them (`stale` until then).
 struct ObjectPlan {
   std::uint8_t state = 0;  // 0 not taken yet, 1 usable, 2 left to the evaluator
   bool onChangeOnly = false;
   bool multiBit = false;
-  bool adder = false;  // K-ADD's own computation instead of equation steps
+  bool adder = false;     // K-ADD's own computation instead of equation steps
+  bool packed = false;    // gPiece holds its state texts
+  bool stale = false;     // Stanje_In and Stanje_Out are behind gPiece
+  bool listed = false;    // on gStaleObjects (which so holds each object once)
+  bool startSet = false;  // Stanje_Out_ps seen not empty after time 0 (nothing empties it then)
   std::int16_t nIn = 0;
   std::int16_t nOut = 0;
   std::int32_t first = 0;  // its connectors in the flat arrays below
@@ -369,7 +302,9 @@ struct ObjectPlan {
 std::vector<ObjectPlan> gPlans;
 std::vector<std::int16_t> gWidth;
 std::vector<std::uint8_t> gCircle;
-std::vector<const std::string*> gValue;
+std::vector<std::int32_t> gInput;
+std::vector<PackedValue> gPiece;
+std::vector<std::int32_t> gStaleObjects;
 
 bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
               std::int32_t objectIdx, bool adder) {
@@ -381,6 +316,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   const TypeObjRecord& type = std::as_const(T_TypeObj)[typeCode];
   const std::int32_t nIn = type.nIn;
   const std::int32_t n = nIn + type.nOut;
+  if (n > kConnValueRows) return false;
   const bool multiBit = object.ExpandConn != 0;
   const auto slot = static_cast<std::size_t>(functionRow) * 2 + (multiBit ? 1 : 0);
   if (adder) {
@@ -394,24 +330,33 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   const ConnexionRecord* connectors = T_Connexion.run(type.ID_T_Connexion_od, n);
   const ObjSigRecord* links = Ti_ObjSig.run(object.ID_Ti_ObjSig_UL_od, nIn);
   if (n > 0 && (connectors == nullptr || (nIn > 0 && links == nullptr))) return false;
-  plan.first = static_cast<std::int32_t>(gWidth.size());
+  const auto first = gWidth.size();
   const std::int32_t marks =
       std::min<std::int32_t>(static_cast<std::int32_t>(object.ObjNotSign.size()), n);
   for (std::int32_t k = 1; k <= n; ++k) {
-    gWidth.push_back(widthOf(connectors[k - 1], object.ExpandConn));
-    gCircle.push_back(k <= marks && object.ObjNotSign[static_cast<std::size_t>(k - 1)] == '1');
-    const std::string* value = nullptr;
+    std::int32_t read = 0;
     if (k <= nIn) {
       const std::int32_t signalIdx = links[k - 1].ID_T_Signal;
       if (signalIdx > 0) {
-        if (!T_Signal.inRange(signalIdx)) return false;
+        if (!T_Signal.inRange(signalIdx) || !packedSignalsActive(signalIdx)) break;
         const std::int32_t bus = std::as_const(T_Signal)[signalIdx].TipSignala;
-        if (bus >= 1 && !T_Signal.inRange(bus)) return false;
-        value = &T_Signal[bus >= 1 ? bus : signalIdx].Stanje;
+        read = bus >= 1 ? bus : signalIdx;
+        if (!T_Signal.inRange(read) || !packedSignalsActive(read)) break;
       }
     }
-    gValue.push_back(value);
+    gWidth.push_back(widthOf(connectors[k - 1], object.ExpandConn));
+    gCircle.push_back(k <= marks && object.ObjNotSign[static_cast<std::size_t>(k - 1)] == '1');
+    gInput.push_back(read);
+    gPiece.push_back(PackedValue{});
   }
+  if (gWidth.size() - first != static_cast<std::size_t>(n)) {
+    gWidth.resize(first);
+    gCircle.resize(first);
+    gInput.resize(first);
+    gPiece.resize(first);
+    return false;
+  }
+  plan.first = static_cast<std::int32_t>(first);
   plan.onChangeOnly = type.EvalFlag == "N";
   plan.multiBit = multiBit;
   plan.adder = adder;
@@ -419,6 +364,9 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.nOut = type.nOut;
   plan.object = &object;
   plan.program = slot;
+  plan.packed = false;
+  plan.stale = false;
+  plan.startSet = false;
   plan.state = 1;
   return true;
 }
@@ -456,97 +404,255 @@ bool add() {
   return true;
 }
 
-bool evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx, bool adder) {
-  if (objectIdx < 1) return false;
+// A register row read from a value (parseText on its text): false where the text path is needed.
+inline bool readPiece(const PackedValue& v, std::int32_t width, Row& row) {
+  row.width = static_cast<std::int16_t>(width);
+  if (v.kind == PackedKind::kX || v.kind == PackedKind::kZ) {
+    row.kind = v.kind == PackedKind::kX ? Kind::kX : Kind::kZ;
+    return true;
+  }
+  if (v.kind != PackedKind::kNumber || width < 1 || width > 32) return false;
+  if (v.digits != hexDigitsOfWidth(width) || v.bits > widthMask(width)) return false;
+  setNumber(row, v.bits, width);
+  return true;
+}
+
+// The text appendOutput writes for a row, as a packed value; false where it writes none of the
+// shapes (or fails).
+inline bool outputPiece(const Row& row, bool inverted, PackedValue& out) {
+  if (row.kind == Kind::kX) {
+    out = packedLetter(PackedKind::kX);
+    return true;
+  }
+  if (row.kind == Kind::kZ) {
+    out = packedLetter(PackedKind::kZ);
+    return true;
+  }
+  std::int32_t width = row.textWidth;
+  std::uint32_t bits = row.bits;
+  if (inverted) {
+    // The complement of the text in the row's width, padded to the text's length.
+    if (row.width < 1 || row.width > 32) return false;
+    if (hexDigitsOfWidth(row.textWidth) != hexDigitsOfWidth(row.width)) return false;
+    if (bits > widthMask(row.width)) return false;
+    width = row.width;
+    bits = ~bits & widthMask(width);
+  }
+  std::int32_t digits = hexDigitsOfWidth(width);
+  if (digits > 8) digits = 8;
+  if (digits < 1) return false;
+  out = packedNumber(bits & widthMask(width), digits);
+  return true;
+}
+
+// Writes the pieces from..from + count as one text.
+void writePieces(std::size_t from, std::int32_t count, std::string& out) {
+  char buffer[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+  std::size_t size = 0;
+  for (std::int32_t i = 0; i < count; ++i)
+    size += formatPacked(gPiece[from + static_cast<std::size_t>(i)], buffer + size);
+  out.assign(buffer, size);
+}
+
+void materializePlan(ObjectPlan& plan) {
+  if (!plan.stale) return;
+  plan.stale = false;
+  const auto base = static_cast<std::size_t>(plan.first);
+  writePieces(base, plan.nIn, plan.object->Stanje_In);
+  writePieces(base + static_cast<std::size_t>(plan.nIn), plan.nOut, plan.object->Stanje_Out);
+}
+
+// The object's state texts are the truth again (every text it has written is in them).
+void dropPieces(ObjectPlan& plan) {
+  materializePlan(plan);
+  plan.packed = false;
+}
+
+// Evaluates the object; kLeft (nothing changed) where the evaluator must compute it.
+enum Outcome : int { kLeft = -1, kChanged = 0, kHeld = 1 };
+
+// The outcome with kCompiledStarted added when the object's Stanje_Out_ps is not empty.
+inline int startOutcome(ObjectPlan& plan, int outcome) {
+  if (!plan.startSet) {
+    if (plan.object->Stanje_Out_ps.empty()) return outcome;
+    plan.startSet = SysClock_NumOfClk != 0;
+  }
+  return outcome | kCompiledStarted;
+}
+
+int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx, bool adder) {
+  if (objectIdx < 1) return kLeft;
   if (gPlans.size() <= static_cast<std::size_t>(objectIdx))
     gPlans.resize(static_cast<std::size_t>(objectIdx) + 1);
   ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
   if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, adder);
-  if (plan.state != 1 || plan.adder != adder) return false;
+  if (plan.state != 1 || plan.adder != adder) return kLeft;
   const ObjectRecord& object = *plan.object;
   const std::int32_t nIn = plan.nIn;
-  const std::int32_t n = nIn + plan.nOut;
+  const std::int32_t nOut = plan.nOut;
+  const std::int32_t n = nIn + nOut;
   const auto base = static_cast<std::size_t>(plan.first) - 1;  // connector k at base + k
+  static PackedValue pieces[kConnValueRows + 1];  // this evaluation's inputs, then its outputs
 
-  // The input preparation: the inputs with their text, then the stored outputs.
-  static TextBuffer inputText;
-  inputText.size = 0;
+  // The input preparation: each input's value (an open or "Z" input reads as the fill).
   for (std::int32_t k = 1; k <= nIn; ++k) {
     Row& row = gRows[static_cast<std::size_t>(k)];
     const std::size_t c = base + static_cast<std::size_t>(k);
     const std::int16_t width = gWidth[c];
-    const std::string* value = gValue[c];
-    if (value == nullptr || isZ(*value)) {
-      if (!fill(globZInputValue, width, row)) return false;
-      appendHex(row.bits, width, inputText);
-      if (gCircle[c] != 0 && !fill(globZInputValueNot, width, row)) return false;
+    const std::int32_t read = gInput[c];
+    const PackedValue* value = read > 0 ? &packedSignal(read) : nullptr;
+    if (value == nullptr || value->kind == PackedKind::kZ) {
+      if (!fill(globZInputValue, width, row)) return kLeft;
+      pieces[k] = packedNumber(row.bits, hexDigitsOfWidth(width));
+      if (gCircle[c] != 0 && !fill(globZInputValueNot, width, row)) return kLeft;
     } else {
-      // Parsed first: a text it accepts has at most 8 characters.
-      if (!parseText(value->data(), value->size(), width, row)) return false;
-      for (const char c : *value) inputText.push(c);
-      if (gCircle[c] != 0 && !invert(row)) return false;
+      if (!readPiece(*value, width, row)) return kLeft;
+      pieces[k] = *value;
+      if (gCircle[c] != 0 && !invert(row)) return kLeft;
     }
   }
+
+  // The stored outputs: the pieces written last, or (at the first evaluation in the run) cut
+  // from Stanje_Out as the evaluator cuts it.
   const std::string& stored = object.Stanje_Out;
   std::size_t pos = 0;
-  for (std::int32_t k = 1; k <= plan.nOut; ++k) {
+  for (std::int32_t k = 1; k <= nOut; ++k) {
     Row& row = gRows[static_cast<std::size_t>(nIn + k)];
     const std::size_t c = base + static_cast<std::size_t>(nIn + k);
     const std::int16_t width = gWidth[c];
-    const std::size_t rest = pos < stored.size() ? stored.size() - pos : 0;
-    std::size_t take = rest;
-    if (k < plan.nOut) {
-      std::size_t count = 1;
-      if (rest > 0 && stored[pos] != 'X' && stored[pos] != 'Z')
-        count = static_cast<std::size_t>(hexDigitsOfWidth(width));
-      take = std::min(count, rest);
+    PackedValue& piece = pieces[nIn + k];
+    if (plan.packed) {
+      // The cut by widths must fall on the pieces: every piece but the last is a letter or
+      // exactly the digits of its width (readPiece checks it).
+      piece = gPiece[c];
+    } else {
+      const std::size_t rest = pos < stored.size() ? stored.size() - pos : 0;
+      std::size_t take = rest;
+      if (k < nOut) {
+        std::size_t count = 1;
+        if (rest > 0 && stored[pos] != 'X' && stored[pos] != 'Z')
+          count = static_cast<std::size_t>(hexDigitsOfWidth(width));
+        take = std::min(count, rest);
+      }
+      piece = parsePacked(stored.data() + pos, take);
+      pos += take;
     }
-    if (!parseText(stored.data() + pos, take, width, row)) return false;
-    pos += take;
-    if (gCircle[c] != 0 && !invert(row)) return false;
+    if (!readPiece(piece, width, row)) return kLeft;
+    if (gCircle[c] != 0 && !invert(row)) return kLeft;
   }
 
-  // The evaluator's skip of an unchanged "N" object.
-  if (globSimPass > 1 && plan.onChangeOnly && inputText.equals(object.Stanje_In)) return true;
+  // The evaluator's skip of an unchanged "N" object. Each input's text is a letter or exactly
+  // the digits of its width, so the texts are equal exactly when the pieces are.
+  if (globSimPass > 1 && plan.onChangeOnly) {
+    bool same = true;
+    if (plan.packed) {
+      for (std::int32_t k = 1; k <= nIn && same; ++k)
+        same = pieces[k] == gPiece[base + static_cast<std::size_t>(k)];
+    } else {
+      char text[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+      std::size_t size = 0;
+      for (std::int32_t k = 1; k <= nIn; ++k) size += formatPacked(pieces[k], text + size);
+      same =
+          object.Stanje_In.size() == size && std::equal(text, text + size, object.Stanje_In.data());
+    }
+    if (same) {
+      if (!plan.packed) {
+        for (std::int32_t k = 1; k <= n; ++k)
+          gPiece[base + static_cast<std::size_t>(k)] = pieces[k];
+        plan.packed = true;
+      }
+      return startOutcome(plan, 0);
+    }
+  }
 
   if (plan.adder) {
-    if (!add()) return false;
+    if (!add()) return kLeft;
   } else {
     for (const Step& step : gPrograms[plan.program].steps)
-      if (!run(step, plan.multiBit)) return false;
+      if (!run(step, plan.multiBit)) return kLeft;
   }
 
-  static TextBuffer out;
-  out.size = 0;
-  for (std::int32_t r = nIn + 1; r <= n; ++r)
-    if (!appendOutput(gRows[static_cast<std::size_t>(r)],
-                      gCircle[base + static_cast<std::size_t>(r)] != 0, out))
-      return false;
+  bool held = true;
+  for (std::int32_t r = nIn + 1; r <= n; ++r) {
+    PackedValue out;
+    if (!outputPiece(gRows[static_cast<std::size_t>(r)],
+                     gCircle[base + static_cast<std::size_t>(r)] != 0, out))
+      return kLeft;
+    held = held && out == pieces[r];
+    pieces[r] = out;
+  }
   ObjectRecord& target = *plan.object;
-  if (target.Stanje_Out_ps.empty() || SysClock_NumOfClk == 0) out.storeInto(target.Stanje_Out_ps);
-  out.storeInto(target.Stanje_Out);
-  inputText.storeInto(target.Stanje_In);
-  return true;
+  for (std::int32_t k = 1; k <= n; ++k) gPiece[base + static_cast<std::size_t>(k)] = pieces[k];
+  plan.packed = true;
+  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
+    writePieces(base + 1 + static_cast<std::size_t>(nIn), nOut, target.Stanje_Out_ps);
+  plan.stale = true;
+  if (!plan.listed) {
+    plan.listed = true;
+    gStaleObjects.push_back(objectIdx);
+  }
+  return startOutcome(plan, held ? kHeld : kChanged);
+}
+
+// An evaluation left to the evaluator: every text it may read is written first, and the object's
+// texts are its state from now on.
+int leaveToEvaluator(std::int32_t objectIdx) {
+  flushPackedTexts();
+  if (objectIdx >= 1 && static_cast<std::size_t>(objectIdx) < gPlans.size())
+    dropPieces(gPlans[static_cast<std::size_t>(objectIdx)]);
+  return kLeft;
 }
 
 }  // namespace
 
-bool Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
-                                  std::int32_t objectIdx) {
-  return evaluate(typeCode, functionRow, objectIdx, false);
+int Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
+                                 std::int32_t objectIdx) {
+  const int outcome = evaluate(typeCode, functionRow, objectIdx, false);
+  return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
 }
 
-bool Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow,
-                            std::int32_t objectIdx) {
-  return typeCode == kTypeAdd && evaluate(typeCode, functionRow, objectIdx, true);
+int Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow,
+                           std::int32_t objectIdx) {
+  if (typeCode != kTypeAdd) return leaveToEvaluator(objectIdx);
+  const int outcome = evaluate(typeCode, functionRow, objectIdx, true);
+  return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
+}
+
+const char* compiledOutputText(std::int32_t objectIdx, std::size_t& size) {
+  if (objectIdx < 1 || static_cast<std::size_t>(objectIdx) >= gPlans.size()) return nullptr;
+  const ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  if (!plan.stale) return nullptr;
+  static char text[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+  size = 0;
+  const auto from = static_cast<std::size_t>(plan.first + plan.nIn);
+  for (std::int32_t i = 0; i < plan.nOut; ++i)
+    size += formatPacked(gPiece[from + static_cast<std::size_t>(i)], text + size);
+  return text;
+}
+
+void materializeCompiledObject(std::int32_t objectIdx) {
+  if (objectIdx >= 1 && static_cast<std::size_t>(objectIdx) < gPlans.size())
+    materializePlan(gPlans[static_cast<std::size_t>(objectIdx)]);
+}
+
+void flushCompiledObjectTexts() {
+  for (const std::int32_t o : gStaleObjects) {
+    ObjectPlan& plan = gPlans[static_cast<std::size_t>(o)];
+    materializePlan(plan);
+    plan.listed = false;
+  }
+  gStaleObjects.clear();
 }
 
 void resetCompiledEquations() {
+  flushCompiledObjectTexts();
   gPrograms.clear();
   gPlans.clear();
   gWidth.assign(1, 0);
   gCircle.assign(1, 0);
-  gValue.assign(1, nullptr);
+  gInput.assign(1, 0);
+  gPiece.assign(1, PackedValue{});
+  gStaleObjects.clear();
 }
 
 }  // namespace kel
