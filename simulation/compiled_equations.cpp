@@ -296,6 +296,11 @@ struct ObjectPlan {
   std::int16_t nIn = 0;
   std::int16_t nOut = 0;
   std::int32_t first = 0;  // its connectors in the flat arrays below
+  // Its straight program for number inputs and outputs (see FastStep), gFast[fastFrom ..
+  // fastFrom + fastCount); fastFrom -1 when it has none.
+  std::int32_t fastFrom = -1;
+  std::int32_t fastCount = 0;
+  std::int32_t fastRows = 0;  // the register rows it uses
   ObjectRecord* object = nullptr;
   std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
 };
@@ -305,6 +310,192 @@ std::vector<std::uint8_t> gCircle;
 std::vector<std::int32_t> gInput;
 std::vector<PackedValue> gPiece;
 std::vector<std::int32_t> gStaleObjects;
+
+// The program of an object for the usual case, every input and stored output a number (an open
+// or "Z" input reads as its fill): then every width the steps give is known beforehand, and the
+// steps work on bare numbers. Built per object from its connector widths and circles by following
+// the widths through the steps as `run` does; any step whose outcome would depend on more than
+// the numbers leaves the object without one.
+enum class FastOp : std::uint8_t {
+  kNotMask,  // t = ~a & mask
+  kNotBit,   // t = 1 - a (a above 1: the general path)
+  kAnd,      // t = A & B, A and B each widened from one bit to `mask` when flagged
+  kOr,
+  kEndCopy,  // t = a & mask, a number
+  kEndX,     // t becomes "X" unless a is 0
+  kEndZ,     // t becomes "Z" when a is 1
+  kAdd,      // K-ADD: rows 4 and 5 from rows 1 to 3
+};
+struct FastStep {
+  FastOp op = FastOp::kEndCopy;
+  bool widenA = false;
+  bool widenB = false;
+  bool bitResult = false;  // AND/OR in one-bit mode: a result above 1 needs the general path
+  std::uint16_t a = 0;
+  std::uint16_t b = 0;
+  std::uint16_t t = 0;
+  std::uint32_t mask = 0;
+};
+// Per connector of an object with a fast program: inputs, the digits and mask of its width and
+// the number a fill reads as (before and after its circle); outputs, how their text is written.
+struct FastConnector {
+  std::uint8_t digits = 0;
+  bool circle = false;
+  bool fillOk = false;
+  std::uint32_t mask = 0;
+  std::uint32_t fill = 0;         // an open or "Z" input's text
+  std::uint32_t fillRead = 0;     // what it reads as through its circle
+  std::uint8_t outDigits = 0;     // outputs: the digits of its text
+  std::uint32_t outMask = 0;      // and the mask its number is cut to
+  std::uint32_t checkMask = ~0u;  // an inverted output's number must fit this
+};
+std::vector<FastStep> gFast;
+std::vector<FastConnector> gFastConn;  // parallel to gWidth
+
+bool fillDigit(const std::string& digit, std::uint32_t& bits, std::int32_t width) {
+  if (digit.size() != 1 || (digit[0] != '1' && digit[0] != '0')) return false;
+  bits = digit[0] == '1' ? widthMask(width) : 0u;
+  return true;
+}
+
+// Builds the fast program of a plan whose connectors are taken; leaves fastFrom -1 when the
+// program's outcome depends on more than the numbers.
+void buildFast(ObjectPlan& plan, const Program* program) {
+  plan.fastFrom = -1;
+  const std::int32_t nIn = plan.nIn;
+  const std::int32_t n = nIn + plan.nOut;
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  std::int32_t rows = n;
+  if (program != nullptr)
+    for (const Step& step : program->steps)
+      rows = std::max<std::int32_t>(rows, std::max({step.a, step.b, step.target}));
+  // Per row: width, text width, written, may be a letter.
+  static std::vector<std::int16_t> width;  // reused between objects
+  static std::vector<std::int16_t> textWidth;
+  static std::vector<std::uint8_t> letter;
+  width.assign(static_cast<std::size_t>(rows) + 1, 0);
+  textWidth.assign(width.size(), 0);
+  letter.assign(width.size(), 0);
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const std::int16_t w = gWidth[base + static_cast<std::size_t>(k)];
+    if (w < 1 || w > 32) return;
+    width[static_cast<std::size_t>(k)] = w;
+    textWidth[static_cast<std::size_t>(k)] = w;
+  }
+  // An operand must read as a number exactly as `operand` reads it.
+  const auto readable = [&](std::int32_t r) {
+    const auto i = static_cast<std::size_t>(r);
+    return letter[i] == 0 && width[i] >= 1 && width[i] <= 32 && textWidth[i] == width[i];
+  };
+  static std::vector<FastStep> steps;
+  steps.clear();
+  if (program == nullptr) {
+    // K-ADD: carry in, A, B; carry out (text width 1) and sum (text width of A).
+    if (!readable(1) || !readable(2) || !readable(3)) return;
+    FastStep step;
+    step.op = FastOp::kAdd;
+    step.mask = widthMask(width[2]);
+    step.bitResult = hexDigitsOfWidth(textWidth[1]) == 1;  // the carry in counts
+    steps.push_back(step);
+    textWidth[4] = 1;
+    textWidth[5] = width[2];
+  } else {
+    for (const Step& s : program->steps) {
+      if (!readable(s.a)) return;
+      const std::int32_t wA = width[static_cast<std::size_t>(s.a)];
+      FastStep step;
+      step.a = static_cast<std::uint16_t>(s.a);
+      step.b = static_cast<std::uint16_t>(s.b);
+      step.t = static_cast<std::uint16_t>(s.target);
+      const auto t = static_cast<std::size_t>(s.target);
+      switch (s.op) {
+        case StepOp::kNot:
+          if (plan.multiBit && wA != 1) {
+            step.op = FastOp::kNotMask;
+            step.mask = widthMask(wA);
+            width[t] = textWidth[t] = static_cast<std::int16_t>(wA);
+          } else {
+            step.op = FastOp::kNotBit;
+            width[t] = textWidth[t] = 1;
+          }
+          letter[t] = 0;
+          break;
+        case StepOp::kAnd:
+        case StepOp::kOr: {
+          if (!readable(s.b)) return;
+          const std::int32_t wB = width[static_cast<std::size_t>(s.b)];
+          step.op = s.op == StepOp::kAnd ? FastOp::kAnd : FastOp::kOr;
+          std::int32_t w = 1;
+          if (plan.multiBit) {
+            w = wA;
+            if (wA != wB) {
+              if (wA == 1) {
+                step.widenA = true;
+                w = wB;
+              } else if (wB == 1) {
+                step.widenB = true;
+              } else {
+                return;
+              }
+            }
+            step.mask = widthMask(w);
+          } else {
+            step.bitResult = true;
+          }
+          width[t] = textWidth[t] = static_cast<std::int16_t>(w);
+          letter[t] = 0;
+          break;
+        }
+        case StepOp::kEnd:
+          if (s.endCode == 1) {
+            step.op = FastOp::kEndCopy;
+            step.mask = widthMask(wA);
+            textWidth[t] = static_cast<std::int16_t>(wA);
+            letter[t] = 0;
+          } else if (s.endCode == -1) {
+            step.op = FastOp::kEndX;
+            letter[t] = 1;
+          } else if (s.endCode == -2) {
+            if (wA > 4) continue;  // never "Z"
+            step.op = FastOp::kEndZ;
+            letter[t] = 1;
+          } else {
+            continue;
+          }
+          break;
+      }
+      steps.push_back(step);
+    }
+  }
+  // The outputs' texts.
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const std::size_t c = base + static_cast<std::size_t>(k);
+    FastConnector& f = gFastConn[c];
+    const auto i = static_cast<std::size_t>(k);
+    f.circle = gCircle[c] != 0;
+    f.mask = widthMask(width[i]);
+    f.digits = static_cast<std::uint8_t>(hexDigitsOfWidth(width[i]));
+    if (k <= nIn) {
+      f.fillOk = fillDigit(globZInputValue, f.fill, width[i]) &&
+                 (!f.circle || fillDigit(globZInputValueNot, f.fillRead, width[i]));
+      if (!f.circle) f.fillRead = f.fill;
+      continue;
+    }
+    std::int32_t tw = textWidth[i];
+    if (f.circle) {
+      if (hexDigitsOfWidth(tw) != hexDigitsOfWidth(width[i])) return;
+      f.checkMask = widthMask(width[i]);
+      tw = width[i];
+    }
+    if (tw < 1) return;
+    f.outDigits = static_cast<std::uint8_t>(std::min(hexDigitsOfWidth(tw), 8));
+    f.outMask = widthMask(tw);
+  }
+  plan.fastFrom = static_cast<std::int32_t>(gFast.size());
+  plan.fastCount = static_cast<std::int32_t>(steps.size());
+  plan.fastRows = rows;
+  gFast.insert(gFast.end(), steps.begin(), steps.end());
+}
 
 bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
               std::int32_t objectIdx, bool adder) {
@@ -348,12 +539,14 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
     gCircle.push_back(k <= marks && object.ObjNotSign[static_cast<std::size_t>(k - 1)] == '1');
     gInput.push_back(read);
     gPiece.push_back(PackedValue{});
+    gFastConn.push_back(FastConnector{});
   }
   if (gWidth.size() - first != static_cast<std::size_t>(n)) {
     gWidth.resize(first);
     gCircle.resize(first);
     gInput.resize(first);
     gPiece.resize(first);
+    gFastConn.resize(first);
     return false;
   }
   plan.first = static_cast<std::int32_t>(first);
@@ -368,6 +561,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.stale = false;
   plan.startSet = false;
   plan.state = 1;
+  buildFast(plan, adder ? nullptr : &gPrograms[slot]);
   return true;
 }
 
@@ -480,6 +674,130 @@ inline int startOutcome(ObjectPlan& plan, int outcome) {
   return outcome | kCompiledStarted;
 }
 
+// Keeps an evaluation's input and output texts (pieces[1..n]) as the object's state.
+int storeEvaluation(ObjectPlan& plan, std::int32_t objectIdx, const PackedValue* pieces,
+                    bool held) {
+  const std::int32_t n = plan.nIn + plan.nOut;
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  ObjectRecord& target = *plan.object;
+  for (std::int32_t k = 1; k <= n; ++k) gPiece[base + static_cast<std::size_t>(k)] = pieces[k];
+  plan.packed = true;
+  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
+    writePieces(base + 1 + static_cast<std::size_t>(plan.nIn), plan.nOut, target.Stanje_Out_ps);
+  plan.stale = true;
+  if (!plan.listed) {
+    plan.listed = true;
+    gStaleObjects.push_back(objectIdx);
+  }
+  return startOutcome(plan, held ? kHeld : kChanged);
+}
+
+constexpr int kSlow = -2;  // the fast program cannot take these values: the general path can
+
+// The fast program (buildFast) on the object's packed state; kSlow, with nothing changed, where
+// a value is not a number of its width or a step needs the general path.
+int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
+  static std::uint32_t r[kConnValueRows + 1];
+  static std::uint8_t letter[kConnValueRows + 1];  // 1 "X", 2 "Z"
+  static PackedValue pieces[kConnValueRows + 1];
+  const std::int32_t nIn = plan.nIn;
+  const std::int32_t n = nIn + plan.nOut;
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  for (std::int32_t k = 1; k <= nIn; ++k) {
+    const std::size_t c = base + static_cast<std::size_t>(k);
+    const FastConnector& f = gFastConn[c];
+    const std::int32_t read = gInput[c];
+    if (read > 0) {
+      const PackedValue& v = packedSignal(read);
+      if (v.kind == PackedKind::kNumber) {
+        if (v.digits != f.digits || v.bits > f.mask) return kSlow;
+        pieces[k] = v;
+        r[k] = f.circle ? ~v.bits & f.mask : v.bits;
+        continue;
+      }
+      if (v.kind != PackedKind::kZ) return kSlow;
+    }
+    if (!f.fillOk) return kSlow;
+    pieces[k] = packedNumber(f.fill, f.digits);
+    r[k] = f.fillRead;
+  }
+  for (std::int32_t k = nIn + 1; k <= n; ++k) {
+    const std::size_t c = base + static_cast<std::size_t>(k);
+    const FastConnector& f = gFastConn[c];
+    const PackedValue& v = gPiece[c];
+    if (v.kind != PackedKind::kNumber || v.digits != f.digits || v.bits > f.mask) return kSlow;
+    pieces[k] = v;
+    r[k] = f.circle ? ~v.bits & f.mask : v.bits;
+    letter[k] = 0;
+  }
+  if (globSimPass > 1 && plan.onChangeOnly) {
+    bool same = true;
+    for (std::int32_t k = 1; k <= nIn && same; ++k)
+      same = pieces[k] == gPiece[base + static_cast<std::size_t>(k)];
+    if (same) return startOutcome(plan, kChanged);
+  }
+  const FastStep* step = gFast.data() + plan.fastFrom;
+  for (const FastStep* end = step + plan.fastCount; step != end; ++step) {
+    switch (step->op) {
+      case FastOp::kNotMask:
+        r[step->t] = ~r[step->a] & step->mask;
+        break;
+      case FastOp::kNotBit:
+        if (r[step->a] > 1) return kSlow;
+        r[step->t] = 1 - r[step->a];
+        break;
+      case FastOp::kAnd:
+      case FastOp::kOr: {
+        std::uint32_t a = r[step->a];
+        std::uint32_t b = r[step->b];
+        if (step->widenA) a = a != 0 ? step->mask : 0u;
+        if (step->widenB) b = b != 0 ? step->mask : 0u;
+        const std::uint32_t result = step->op == FastOp::kAnd ? (a & b) : (a | b);
+        if (step->bitResult && result > 1) return kSlow;
+        r[step->t] = result;
+        break;
+      }
+      case FastOp::kEndCopy:
+        r[step->t] = r[step->a] & step->mask;
+        break;
+      case FastOp::kEndX:
+        if (r[step->a] != 0) letter[step->t] = 1;
+        continue;
+      case FastOp::kEndZ:
+        if (r[step->a] == 1) letter[step->t] = 2;
+        continue;
+      case FastOp::kAdd: {
+        const std::uint64_t total =
+            std::uint64_t{r[2]} + (r[3] & step->mask) + (step->bitResult && r[1] == 1 ? 1u : 0u);
+        r[4] = total > step->mask ? 1u : 0u;
+        r[5] = static_cast<std::uint32_t>(total) & step->mask;
+        letter[4] = letter[5] = 0;
+        continue;
+      }
+    }
+    letter[step->t] = 0;
+  }
+  bool held = true;
+  for (std::int32_t k = nIn + 1; k <= n; ++k) {
+    const std::size_t c = base + static_cast<std::size_t>(k);
+    const FastConnector& f = gFastConn[c];
+    PackedValue out;
+    if (letter[k] != 0) {
+      out = packedLetter(letter[k] == 1 ? PackedKind::kX : PackedKind::kZ);
+    } else {
+      std::uint32_t bits = r[k];
+      if (f.circle) {
+        if (bits > f.checkMask) return kSlow;
+        bits = ~bits;
+      }
+      out = packedNumber(bits & f.outMask, f.outDigits);
+    }
+    held = held && out == pieces[k];
+    pieces[k] = out;
+  }
+  return storeEvaluation(plan, objectIdx, pieces, held);
+}
+
 int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx, bool adder) {
   if (objectIdx < 1) return kLeft;
   if (gPlans.size() <= static_cast<std::size_t>(objectIdx))
@@ -487,6 +805,10 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
   if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, adder);
   if (plan.state != 1 || plan.adder != adder) return kLeft;
+  if (plan.packed && plan.fastFrom >= 0) {
+    const int outcome = evaluateFast(plan, objectIdx);
+    if (outcome != kSlow) return outcome;
+  }
   const ObjectRecord& object = *plan.object;
   const std::int32_t nIn = plan.nIn;
   const std::int32_t nOut = plan.nOut;
@@ -581,17 +903,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     held = held && out == pieces[r];
     pieces[r] = out;
   }
-  ObjectRecord& target = *plan.object;
-  for (std::int32_t k = 1; k <= n; ++k) gPiece[base + static_cast<std::size_t>(k)] = pieces[k];
-  plan.packed = true;
-  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
-    writePieces(base + 1 + static_cast<std::size_t>(nIn), nOut, target.Stanje_Out_ps);
-  plan.stale = true;
-  if (!plan.listed) {
-    plan.listed = true;
-    gStaleObjects.push_back(objectIdx);
-  }
-  return startOutcome(plan, held ? kHeld : kChanged);
+  return storeEvaluation(plan, objectIdx, pieces, held);
 }
 
 // An evaluation left to the evaluator: every text it may read is written first, and the object's
@@ -616,6 +928,14 @@ int Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow,
   if (typeCode != kTypeAdd) return leaveToEvaluator(objectIdx);
   const int outcome = evaluate(typeCode, functionRow, objectIdx, true);
   return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
+}
+
+const PackedValue* compiledOutputPieces(std::int32_t objectIdx, std::int32_t& count) {
+  if (objectIdx < 1 || static_cast<std::size_t>(objectIdx) >= gPlans.size()) return nullptr;
+  const ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  if (!plan.packed) return nullptr;
+  count = plan.nOut;
+  return gPiece.data() + plan.first + plan.nIn;
 }
 
 const char* compiledOutputText(std::int32_t objectIdx, std::size_t& size) {
@@ -652,6 +972,8 @@ void resetCompiledEquations() {
   gCircle.assign(1, 0);
   gInput.assign(1, 0);
   gPiece.assign(1, PackedValue{});
+  gFastConn.assign(1, FastConnector{});
+  gFast.clear();
   gStaleObjects.clear();
 }
 

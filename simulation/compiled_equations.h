@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "simulation/packed_values.h"
+
 namespace kel {
 
 // Evaluates object `objectIdx` of type `typeCode` by the steps of function row `functionRow`,
@@ -29,6 +31,9 @@ int Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow, std:
 // Stanje_Out only when asked to. The text of its outputs when they are newer than Stanje_Out
 // (`size` characters; valid until the next call), else nullptr.
 const char* compiledOutputText(std::int32_t objectIdx, std::size_t& size);
+// The texts of its outputs one by one (`count` of them; valid until its next evaluation) while it
+// keeps them as numbers, else nullptr.
+const PackedValue* compiledOutputPieces(std::int32_t objectIdx, std::int32_t& count);
 // Writes the object's state texts when they are behind; every object's.
 void materializeCompiledObject(std::int32_t objectIdx);
 void flushCompiledObjectTexts();

@@ -102,11 +102,15 @@ bool setSignalFromText(std::int32_t s, const char* text, std::size_t size) {
     packedSignalTextWritten(s);
     return true;
   }
-  if (packedSignal(s) == v) return false;
+  return setSignalPacked(s, v);
+}
+
+bool setSignalPacked(std::int32_t s, const PackedValue& value) {
+  if (packedSignal(s) == value) return false;
   TickSchedule_SignalChanged(s);
   PackedSignals& p = globPackedSignals;
   const auto slot = static_cast<std::size_t>(s);
-  p.value[slot] = v;
+  p.value[slot] = value;
   p.stale[slot] = 1;
   if (p.listed[slot] == 0) {
     p.listed[slot] = 1;

@@ -109,5 +109,7 @@ inline bool packedSignalsActive(std::int32_t s) {
 // it has one of the shapes, else as the text. Marks the readers when the value changes; returns
 // whether it changed.
 bool setSignalFromText(std::int32_t s, const char* text, std::size_t size);
+// The same for a value already packed (not kText or kUnread).
+bool setSignalPacked(std::int32_t s, const PackedValue& value);
 
 }  // namespace kel

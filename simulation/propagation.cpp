@@ -309,6 +309,30 @@ inline TextCut plannedCut(const PlainOutputPlan& plan, const char* s, std::size_
 // Sets the signal of a plain output from its object's outputs (their text written when they are
 // newer than Stanje_Out); true when its value changed.
 bool propagatePlanned(const PlainOutputPlan& plan, std::int32_t signalIdx) {
+  std::int32_t count = 0;
+  if (const PackedValue* pieces = compiledOutputPieces(plan.objectIdx, count)) {
+    // The object's outputs as numbers: when the cut falls exactly on one output's text, that is
+    // the value (as the cut by characters below would find it).
+    const auto length = [](const PackedValue& v) -> std::int32_t {
+      return v.kind == PackedKind::kNumber ? v.digits : 1;
+    };
+    const auto isLetter = [](const PackedValue& v) { return v.kind != PackedKind::kNumber; };
+    std::int32_t index = -1;
+    if (plan.state == PlainOutputPlan::kSingle) {
+      index = plan.start;
+      for (std::int32_t i = 0; i <= index && i < count; ++i)
+        if (length(pieces[i]) != 1) index = -1;
+    } else {
+      index = plan.before;
+      const std::int32_t* digits = gPlanDigits.data() + plan.digitsFrom;
+      for (std::int32_t i = 0; i < index && i < count; ++i)
+        if (length(pieces[i]) != (isLetter(pieces[i]) ? 1 : digits[i])) index = -1;
+      if (index >= 0 && index < count &&
+          length(pieces[index]) != (isLetter(pieces[index]) ? 1 : plan.digits))
+        index = -1;
+    }
+    if (index >= 0 && index < count) return setSignalPacked(signalIdx, pieces[index]);
+  }
   std::size_t size = 0;
   const char* text = compiledOutputText(plan.objectIdx, size);
   if (text == nullptr) {
