@@ -370,12 +370,13 @@ void buildFast(ObjectPlan& plan, const Program* program) {
     for (const Step& step : program->steps)
       rows = std::max<std::int32_t>(rows, std::max({step.a, step.b, step.target}));
   // Per row: width, text width, written, may be a letter.
-  static std::vector<std::int16_t> width;  // reused between objects
-  static std::vector<std::int16_t> textWidth;
-  static std::vector<std::uint8_t> letter;
-  width.assign(static_cast<std::size_t>(rows) + 1, 0);
-  textWidth.assign(width.size(), 0);
-  letter.assign(width.size(), 0);
+  if (rows > kConnValueRows) return;
+  static std::int16_t width[kConnValueRows + 1];  // reused between objects
+  static std::int16_t textWidth[kConnValueRows + 1];
+  static std::uint8_t letter[kConnValueRows + 1];
+  std::fill(width, width + rows + 1, std::int16_t{0});
+  std::fill(textWidth, textWidth + rows + 1, std::int16_t{0});
+  std::fill(letter, letter + rows + 1, std::uint8_t{0});
   for (std::int32_t k = 1; k <= n; ++k) {
     const std::int16_t w = gWidth[base + static_cast<std::size_t>(k)];
     if (w < 1 || w > 32) return;
