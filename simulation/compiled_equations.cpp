@@ -5,6 +5,7 @@
 #include "simulation/compiled_equations.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -360,7 +361,7 @@ bool fillDigit(const std::string& digit, std::uint32_t& bits, std::int32_t width
 
 // Builds the fast program of a plan whose connectors are taken; leaves fastFrom -1 when the
 // program's outcome depends on more than the numbers.
-void buildFast(ObjectPlan& plan, const Program* program) {
+void buildFastProgram(ObjectPlan& plan, const Program* program) {
   plan.fastFrom = -1;
   const std::int32_t nIn = plan.nIn;
   const std::int32_t n = nIn + plan.nOut;
@@ -496,6 +497,35 @@ void buildFast(ObjectPlan& plan, const Program* program) {
   plan.fastCount = static_cast<std::int32_t>(steps.size());
   plan.fastRows = rows;
   gFast.insert(gFast.end(), steps.begin(), steps.end());
+}
+
+// The plan the last fast program was built for: objects of one type, widths and circles come in
+// runs, and share their program.
+// (Its index in gPlans, which grows: no pointer into it.)
+std::ptrdiff_t gLastFast = -1;
+
+void buildFast(ObjectPlan& plan, const Program* program) {
+  const ObjectPlan* last = gLastFast >= 0 ? &gPlans[static_cast<std::size_t>(gLastFast)] : nullptr;
+  const std::int32_t n = plan.nIn + plan.nOut;
+  bool same = last != nullptr && last->program == plan.program && last->adder == plan.adder &&
+              last->multiBit == plan.multiBit && last->nIn == plan.nIn && last->nOut == plan.nOut;
+  for (std::int32_t k = 0; same && k < n; ++k) {
+    const auto a = static_cast<std::size_t>(last->first + k);
+    const auto b = static_cast<std::size_t>(plan.first + k);
+    same = gWidth[a] == gWidth[b] && gCircle[a] == gCircle[b];
+  }
+  if (!same) {
+    buildFastProgram(plan, program);
+    gLastFast = &plan - gPlans.data();
+    return;
+  }
+  plan.fastFrom = last->fastFrom;
+  plan.fastCount = last->fastCount;
+  plan.fastRows = last->fastRows;
+  if (plan.fastFrom >= 0)
+    for (std::int32_t k = 0; k < n; ++k)
+      gFastConn[static_cast<std::size_t>(plan.first + k)] =
+          gFastConn[static_cast<std::size_t>(last->first + k)];
 }
 
 bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
@@ -695,6 +725,36 @@ int storeEvaluation(ObjectPlan& plan, std::int32_t objectIdx, const PackedValue*
 
 constexpr int kSlow = -2;  // the fast program cannot take these values: the general path can
 
+// Cuts a state text into the pieces of `count` connectors from `c` as the evaluator cuts it: a
+// letter is one character, a number the digits of its connector's width, the last piece the rest.
+// A piece of any other shape is kText.
+void cutPieces(const std::string& text, std::size_t c, std::int32_t count) {
+  std::size_t pos = 0;
+  for (std::int32_t k = 1; k <= count; ++k, ++c) {
+    const std::size_t rest = pos < text.size() ? text.size() - pos : 0;
+    std::size_t take = rest;
+    if (k < count) {
+      std::size_t digits = 1;
+      if (rest > 0 && text[pos] != 'X' && text[pos] != 'Z')
+        digits = static_cast<std::size_t>(hexDigitsOfWidth(gWidth[c]));
+      take = std::min(digits, rest);
+    }
+    gPiece[c] = parsePacked(text.data() + pos, take);
+    pos += take;
+  }
+}
+
+// The object's state texts as pieces, at its first evaluation in a run. They join to exactly its
+// texts where every piece has one of the shapes; where one does not, an input text made of shaped
+// pieces never equals the stored one, and stored outputs of another shape need the general path
+// as they would without the pieces.
+void takePieces(ObjectPlan& plan) {
+  const auto first = static_cast<std::size_t>(plan.first);
+  cutPieces(plan.object->Stanje_In, first, plan.nIn);
+  cutPieces(plan.object->Stanje_Out, first + static_cast<std::size_t>(plan.nIn), plan.nOut);
+  plan.packed = true;
+}
+
 // The fast program (buildFast) on the object's packed state; kSlow, with nothing changed, where
 // a value is not a number of its width or a step needs the general path.
 int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
@@ -806,7 +866,8 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
   if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, adder);
   if (plan.state != 1 || plan.adder != adder) return kLeft;
-  if (plan.packed && plan.fastFrom >= 0) {
+  if (plan.fastFrom >= 0) {
+    if (!plan.packed) takePieces(plan);
     const int outcome = evaluateFast(plan, objectIdx);
     if (outcome != kSlow) return outcome;
   }
@@ -975,6 +1036,7 @@ void resetCompiledEquations() {
   gPiece.assign(1, PackedValue{});
   gFastConn.assign(1, FastConnector{});
   gFast.clear();
+  gLastFast = -1;
   gStaleObjects.clear();
 }
 
