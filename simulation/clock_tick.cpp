@@ -195,12 +195,14 @@ bool equationsWouldChangeNothing(const ObjectRecord& object, std::int32_t object
          memo.notSign == object.ObjNotSign;
 }
 
-// Evaluates the object by its equations: within a run through the compiled steps where they
-// apply (not while the change-driven tick is switched off, so that the tests compare with the
-// plain evaluator). Returns whether the evaluation left a "D" object's outputs as they were,
-// remembering it (with what it read) for the ticks outside a run.
+// The equation evaluator on the texts; returns whether it left a "D" object's outputs as they
+// were, remembering it (with what it read) for the ticks outside a run.
 bool evaluateEquationsByText(std::int16_t typeCode, std::int16_t functionRow,
                              std::int32_t objectIdx);
+
+// Evaluates the object by its equations: within a run through the compiled steps where they
+// apply (not while the change-driven tick is switched off, so that the tests compare with the
+// plain evaluator). Returns whether the outputs were left as they were.
 
 bool evaluateEquations(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx) {
   if (globTickSchedule.inRun) {
@@ -211,7 +213,6 @@ bool evaluateEquations(std::int16_t typeCode, std::int16_t functionRow, std::int
   return evaluateEquationsByText(typeCode, functionRow, objectIdx);
 }
 
-// The equation evaluator on the texts.
 bool evaluateEquationsByText(std::int16_t typeCode, std::int16_t functionRow,
                              std::int32_t objectIdx) {
   if (evaluatedOnChangeOnly(std::as_const(T_TypeObj)[typeCode])) {
@@ -229,10 +230,6 @@ bool evaluateEquationsByText(std::int16_t typeCode, std::int16_t functionRow,
   memo.expandConn = object.ExpandConn;
   return memo.heldOutputs;
 }
-
-}  // namespace
-
-namespace {
 
 // After a row's evaluation within a run: its outputs are to be propagated, and whether it is clean
 // now. Clean only when the object holds its present inputs as seen and has its first outputs
