@@ -288,7 +288,7 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
       held = evaluateEquations(typeCode, entry.ID_T_Function, objectIdx);
     }
   } else {
-    if (!compiledTried && globTickSchedule.inRun) flushPackedTexts();
+    if (!compiledTried && globTickSchedule.inRun) materializeEvaluatorInputs(objectIdx);
     Simulacija_Obrada_TipFun_IdxFunVeciOd2(typeCode, entry.ID_T_Function, objectIdx);
   }
   if (!scheduled || objectIdx < 1 || objectIdx > schedule.objectCount) return;

@@ -549,16 +549,15 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
     if (!program.built || program.rows != n) compile(program, functionRow, n);
     if (!program.usable) return false;
   }
-  const ConnexionRecord* connectors = T_Connexion.run(type.ID_T_Connexion_od, n);
-  const ObjSigRecord* links = Ti_ObjSig.run(object.ID_Ti_ObjSig_UL_od, nIn);
-  if (n > 0 && (connectors == nullptr || (nIn > 0 && links == nullptr))) return false;
   const auto first = gWidth.size();
   const std::int32_t marks =
       std::min<std::int32_t>(static_cast<std::int32_t>(object.ObjNotSign.size()), n);
   for (std::int32_t k = 1; k <= n; ++k) {
     std::int32_t read = 0;
     if (k <= nIn) {
-      const std::int32_t signalIdx = links[k - 1].ID_T_Signal;
+      const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
+      if (!Ti_ObjSig.inRange(linkRow)) break;
+      const std::int32_t signalIdx = std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal;
       if (signalIdx > 0) {
         if (!T_Signal.inRange(signalIdx) || !packedSignalsActive(signalIdx)) break;
         const std::int32_t bus = std::as_const(T_Signal)[signalIdx].TipSignala;
@@ -566,7 +565,9 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
         if (!T_Signal.inRange(read) || !packedSignalsActive(read)) break;
       }
     }
-    gWidth.push_back(widthOf(connectors[k - 1], object.ExpandConn));
+    const std::int32_t connectorRow = type.ID_T_Connexion_od + k - 1;
+    if (!T_Connexion.inRange(connectorRow)) break;
+    gWidth.push_back(widthOf(std::as_const(T_Connexion)[connectorRow], object.ExpandConn));
     gCircle.push_back(k <= marks && object.ObjNotSign[static_cast<std::size_t>(k - 1)] == '1');
     gInput.push_back(read);
     gPiece.push_back(PackedValue{});
@@ -971,13 +972,35 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
 // An evaluation left to the evaluator: every text it may read is written first, and the object's
 // texts are its state from now on.
 int leaveToEvaluator(std::int32_t objectIdx) {
-  flushPackedTexts();
+  materializeEvaluatorInputs(objectIdx);
   if (objectIdx >= 1 && static_cast<std::size_t>(objectIdx) < gPlans.size())
     dropPieces(gPlans[static_cast<std::size_t>(objectIdx)]);
   return kLeft;
 }
 
 }  // namespace
+
+void materializeEvaluatorInputs(std::int32_t objectIdx) {
+  if (!T_Object.inRange(objectIdx)) {
+    flushPackedTexts();
+    return;
+  }
+  const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
+  if (!T_TypeObj.inRange(object.ID_T_TObj)) {
+    flushPackedTexts();
+    return;
+  }
+  const std::int32_t nIn = std::as_const(T_TypeObj)[object.ID_T_TObj].nIn;
+  for (std::int32_t k = 1; k <= nIn; ++k) {
+    const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
+    if (!Ti_ObjSig.inRange(linkRow)) continue;
+    const std::int32_t s = std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal;
+    if (s < 1 || !T_Signal.inRange(s)) continue;
+    materializeSignal(s);
+    materializeSignal(std::as_const(T_Signal)[s].TipSignala);
+  }
+  materializeCompiledObject(objectIdx);
+}
 
 int Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
                                  std::int32_t objectIdx) {

@@ -36,6 +36,9 @@ const char* compiledOutputText(std::int32_t objectIdx, std::size_t& size);
 const PackedValue* compiledOutputPieces(std::int32_t objectIdx, std::int32_t& count);
 // Writes the object's state texts when they are behind; every object's.
 void materializeCompiledObject(std::int32_t objectIdx);
+// Writes every text an evaluator of the object reads: its input signals (a BUS member's BUS too)
+// and its own state texts.
+void materializeEvaluatorInputs(std::int32_t objectIdx);
 void flushCompiledObjectTexts();
 
 // Forgets the compiled programs and what they read of each object (texts written first): at the
