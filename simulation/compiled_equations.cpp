@@ -973,8 +973,6 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
 // texts are its state from now on.
 int leaveToEvaluator(std::int32_t objectIdx) {
   materializeEvaluatorInputs(objectIdx);
-  if (objectIdx >= 1 && static_cast<std::size_t>(objectIdx) < gPlans.size())
-    dropPieces(gPlans[static_cast<std::size_t>(objectIdx)]);
   return kLeft;
 }
 
@@ -999,7 +997,8 @@ void materializeEvaluatorInputs(std::int32_t objectIdx) {
     materializeSignal(s);
     materializeSignal(std::as_const(T_Signal)[s].TipSignala);
   }
-  materializeCompiledObject(objectIdx);
+  if (static_cast<std::size_t>(objectIdx) < gPlans.size())
+    dropPieces(gPlans[static_cast<std::size_t>(objectIdx)]);
 }
 
 int Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,

@@ -37,7 +37,7 @@ const PackedValue* compiledOutputPieces(std::int32_t objectIdx, std::int32_t& co
 // Writes the object's state texts when they are behind; every object's.
 void materializeCompiledObject(std::int32_t objectIdx);
 // Writes every text an evaluator of the object reads: its input signals (a BUS member's BUS too)
-// and its own state texts.
+// and its own state texts, which are its state from then on.
 void materializeEvaluatorInputs(std::int32_t objectIdx);
 void flushCompiledObjectTexts();
 
