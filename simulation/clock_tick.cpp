@@ -387,7 +387,12 @@ void Simulacija_Main(const std::string& mode) {
           lastPropagated = entry.Nivo;
           continue;
         }
-        for (std::int32_t r = entry.Od; any && r <= last; ++r) Simulacija_Main_EvaluateRow(r);
+        for (std::int32_t r = entry.Od; any && r <= last; ++r) {
+          // Rows whose visit bit is clear would be left out as clean.
+          if (jumping) r = nextVisitBit(globTickSchedule.rowVisit, r, last);
+          if (r > last) break;
+          Simulacija_Main_EvaluateRow(r);
+        }
         if (any) TickSchedule_EntryRun(e);
         if (any) {
           for (std::int32_t level = lastPropagated + 1; level <= entry.Nivo - 1; ++level)

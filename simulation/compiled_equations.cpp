@@ -1050,6 +1050,10 @@ void flushCompiledObjectTexts() {
 
 void resetCompiledEquations() {
   flushCompiledObjectTexts();
+  discardCompiledEquations();
+}
+
+void discardCompiledEquations() {
   gPrograms.clear();
   gPlans.clear();
   gWidth.assign(1, 0);

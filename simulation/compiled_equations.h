@@ -44,5 +44,7 @@ void flushCompiledObjectTexts();
 // Forgets the compiled programs and what they read of each object (texts written first): at the
 // start of every run (the library and the design may have changed; within a run no record moves).
 void resetCompiledEquations();
+// The same without writing any text (the start state: tests and New Project).
+void discardCompiledEquations();
 
 }  // namespace kel

@@ -375,6 +375,7 @@ void resetTickSchedule() {
   globTickSchedule = TickSchedule{};
   globTickSchedule.enabled = enabled;
   globPackedSignals = PackedSignals{};
+  discardCompiledEquations();
 }
 
 }  // namespace kel
