@@ -712,10 +712,22 @@ int storeEvaluation(ObjectPlan& plan, std::int32_t objectIdx, const PackedValue*
   const std::int32_t n = plan.nIn + plan.nOut;
   const auto base = static_cast<std::size_t>(plan.first) - 1;
   ObjectRecord& target = *plan.object;
-  for (std::int32_t k = 1; k <= n; ++k) gPiece[base + static_cast<std::size_t>(k)] = pieces[k];
+  // The texts stay as they are when they hold the pieces and the pieces stay the same.
+  bool same = plan.packed && !plan.stale;
+  if (same) {
+    for (std::int32_t k = 1; k <= n; ++k) {
+      PackedValue& kept = gPiece[base + static_cast<std::size_t>(k)];
+      if (kept == pieces[k]) continue;
+      kept = pieces[k];
+      same = false;
+    }
+  } else {
+    std::copy(pieces + 1, pieces + n + 1, gPiece.begin() + static_cast<std::ptrdiff_t>(base) + 1);
+  }
   plan.packed = true;
   if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
     writePieces(base + 1 + static_cast<std::size_t>(plan.nIn), plan.nOut, target.Stanje_Out_ps);
+  if (same) return startOutcome(plan, held ? kHeld : kChanged);
   plan.stale = true;
   if (!plan.listed) {
     plan.listed = true;
