@@ -1,7 +1,9 @@
 // Compiled equation steps (see compiled_equations.h). The rules are those of the equation
 // evaluator's numeric path (simulation/evaluator_dispatch.cpp) and of the evaluator input and
 // output (simulation/evaluator_io.cpp), restated over numbers; whatever would take the text path
-// there answers false here.
+// there is left to the evaluator here. Two forms: the general one follows the steps with the
+// widths and letters of every register row; the fast one (built per object from its widths and
+// circles, shared between like objects) runs them on bare numbers when every value is a number.
 #include "simulation/compiled_equations.h"
 
 #include <algorithm>
