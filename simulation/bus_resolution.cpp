@@ -13,6 +13,7 @@
 #include "core/tables_signals.h"
 #include "simulation/bus_links.h"
 #include "simulation/evaluation.h"
+#include "simulation/packed_values.h"
 #include "simulation/preparation.h"
 #include "simulation/tick_schedule.h"
 
@@ -175,6 +176,12 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
     const bool scheduled = schedule.inRun && !schedule.resolvedBuses.empty();
     // Nothing it reads has changed since it last ran: it would write what the buses hold.
     if (scheduled && !schedule.fresh && schedule.busChanges == schedule.busChangesResolved) return;
+    for (std::int32_t r = 1; r <= count; ++r) {
+      const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
+      materializeSignal(row.Idx);
+      materializeSignal(row.MatBUS);
+      materializeSignal(row.MastBUS);
+    }
     if (scheduled) {
       for (std::size_t i = 0; i < schedule.resolvedBuses.size(); ++i)
         schedule.busValuesBefore[i] = std::as_const(T_Signal)[schedule.resolvedBuses[i]].Stanje;

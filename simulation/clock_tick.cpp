@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "core/errors.h"
+#include "core/scratch_fields.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
-#include "core/scratch_fields.h"
 #include "simulation/bus_resolution.h"
 #include "simulation/compiled_equations.h"
 #include "simulation/defrag_cleanup.h"
@@ -19,6 +19,7 @@
 #include "simulation/evaluation_order.h"
 #include "simulation/evaluator_dispatch.h"
 #include "simulation/history_ring.h"
+#include "simulation/packed_values.h"
 #include "simulation/preparation.h"
 #include "simulation/propagation.h"
 #include "simulation/run_control.h"
@@ -194,29 +195,53 @@ bool equationsWouldChangeNothing(const ObjectRecord& object, std::int32_t object
          memo.notSign == object.ObjNotSign;
 }
 
-// The equation evaluator, through the compiled steps where they apply within a run (not while the
-// change-driven tick is switched off, so that the tests compare with the plain evaluator).
-void evaluateByEquations(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx) {
-  if (globTickSchedule.inRun && Simulacija_CompiledEquations(typeCode, functionRow, objectIdx))
-    return;
-  Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
+// The equation evaluator on the texts; returns whether it left a "D" object's outputs as they
+// were, remembering it (with what it read) for the ticks outside a run.
+bool evaluateEquationsByText(std::int16_t typeCode, std::int16_t functionRow,
+                             std::int32_t objectIdx);
+
+// Evaluates the object by its equations: within a run through the compiled steps where they
+// apply (not while the change-driven tick is switched off, so that the tests compare with the
+// plain evaluator). Returns whether the outputs were left as they were.
+
+bool evaluateEquations(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx) {
+  if (globTickSchedule.inRun) {
+    // (The memo keeps what an earlier evaluation showed, which stays true of the equations.)
+    const int outcome = Simulacija_CompiledEquations(typeCode, functionRow, objectIdx);
+    if (outcome >= 0) return (outcome & kCompiledHeld) != 0;
+  }
+  return evaluateEquationsByText(typeCode, functionRow, objectIdx);
 }
 
-// Evaluates the object by its equations, remembering for a "D" object whether it held.
-void evaluateEquations(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx) {
+bool evaluateEquationsByText(std::int16_t typeCode, std::int16_t functionRow,
+                             std::int32_t objectIdx) {
   if (evaluatedOnChangeOnly(std::as_const(T_TypeObj)[typeCode])) {
-    evaluateByEquations(typeCode, functionRow, objectIdx);
-    return;
+    Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
+    return false;
   }
   EquationMemo& memo = equationMemo[objectIdx];
   memo.out = std::as_const(T_Object)[objectIdx].Stanje_Out;
-  evaluateByEquations(typeCode, functionRow, objectIdx);
+  Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
   const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
   memo.heldOutputs = object.Stanje_Out == memo.out;
   memo.in = object.Stanje_In;
   memo.notSign = object.ObjNotSign;
   memo.typeCode = typeCode;
   memo.expandConn = object.ExpandConn;
+  return memo.heldOutputs;
+}
+
+// After a row's evaluation within a run: its outputs are to be propagated, and whether it is clean
+// now. Clean only when the object holds its present inputs as seen and has its first outputs
+// (`started`).
+void markEvaluated(TickSchedule& schedule, std::int32_t row, std::int32_t objectIdx, bool clean,
+                   bool held) {
+  const auto slot = static_cast<std::size_t>(objectIdx);
+  ++schedule.evaluations[slot];
+  TickSchedule_OutputsPending(objectIdx);
+  schedule.dirty[slot] = clean ? 0 : 1;
+  if (schedule.rows[static_cast<std::size_t>(row)].skipClass == 2) schedule.held[slot] = held;
+  TickSchedule_RowMarksChanged(row);
 }
 
 }  // namespace
@@ -225,46 +250,56 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
   TickSchedule& schedule = globTickSchedule;
   const bool scheduled =
       schedule.inRun && row >= 1 && row < static_cast<std::int32_t>(schedule.rows.size());
-  if (scheduled && !schedule.fresh && globSimPass > 1 && SysClock_NumOfClk != 0) {
-    // A clean object of class 1, or of class 2 whose last evaluation held, would be left as it is.
+  bool compiledTried = false;
+  if (scheduled) {
     const TickRowPlan& plan = schedule.rows[static_cast<std::size_t>(row)];
     const auto slot = static_cast<std::size_t>(plan.object);
-    if (plan.skipClass != 0 && schedule.dirty[slot] == 0 &&
-        (plan.skipClass == 1 || schedule.held[slot] != 0))
+    // A clean object of class 1, or of class 2 whose last evaluation held, would be left as it is.
+    if (!schedule.fresh && globSimPass > 1 && SysClock_NumOfClk != 0 && plan.skipClass != 0 &&
+        schedule.dirty[slot] == 0 && (plan.skipClass == 1 || schedule.held[slot] != 0))
       return;
+    // The compiled forms, by what the row plan holds (no record read); the evaluator's own
+    // comparison before an equation object is left out, as below.
+    if (plan.compiled != 0) {
+      compiledTried = true;
+      const int outcome =
+          plan.compiled == 1
+              ? Simulacija_CompiledEquations(plan.typeCode, plan.functionRow, plan.object)
+              : Simulacija_CompiledAdd(plan.typeCode, plan.functionRow, plan.object);
+      if (outcome >= 0) {
+        markEvaluated(schedule, row, plan.object, (outcome & kCompiledStarted) != 0,
+                      (outcome & kCompiledHeld) != 0);
+        return;
+      }
+    }
   }
   const ModuleObjectRecord& entry = std::as_const(Ts_ModuleObject)[row];
   const std::int32_t objectIdx = entry.ID_T_Obj;
   const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
   const std::int16_t typeCode = object.ID_T_TObj;
   const bool equations = std::as_const(T_Function)[entry.ID_T_Function].ID_T_TypeFun == 2;
-  bool compiled = false;  // a typed object computed by its compiled form
+  bool held = false;  // an equation object's outputs were left as they were
   if (equations) {
     // Within a run the object is dirty here: its inputs have probably changed, and the evaluation
     // leaves an unchanged object as it is, so the comparison before it is left out.
-    if (scheduled || !equationsWouldChangeNothing(object, objectIdx, typeCode))
-      evaluateEquations(typeCode, entry.ID_T_Function, objectIdx);
-  } else if (!(compiled = globTickSchedule.inRun &&
-                          Simulacija_CompiledAdd(typeCode, entry.ID_T_Function, objectIdx))) {
+    if (compiledTried) {
+      held = evaluateEquationsByText(typeCode, entry.ID_T_Function, objectIdx);
+    } else if (scheduled || !equationsWouldChangeNothing(object, objectIdx, typeCode)) {
+      held = evaluateEquations(typeCode, entry.ID_T_Function, objectIdx);
+    }
+  } else {
+    if (!compiledTried && globTickSchedule.inRun) materializeEvaluatorInputs(objectIdx);
     Simulacija_Obrada_TipFun_IdxFunVeciOd2(typeCode, entry.ID_T_Function, objectIdx);
   }
   if (!scheduled || objectIdx < 1 || objectIdx > schedule.objectCount) return;
-  const auto slot = static_cast<std::size_t>(objectIdx);
-  ++schedule.evaluations[slot];
-  TickSchedule_OutputsPending(objectIdx);
-  // Clean only when the object holds its present inputs as seen and has its first outputs. The
-  // equation evaluator leaves the input text it built from the present signals in Stanje_In (or
-  // skipped because they were equal); a typed evaluator that can be left out built that text in
-  // globInputState.
+  // The equation evaluator leaves the input text it built from the present signals in Stanje_In
+  // (or skipped because they were equal); a typed evaluator that can be left out built that text
+  // in globInputState.
   const ObjectRecord& after = std::as_const(T_Object)[objectIdx];
   const bool clean = !after.Stanje_Out_ps.empty() &&
-                     (equations || compiled ||
-                      (schedule.rows[static_cast<std::size_t>(row)].skipClass != 0 &&
-                       after.Stanje_In == globInputState));
-  schedule.dirty[slot] = clean ? 0 : 1;
-  if (schedule.rows[static_cast<std::size_t>(row)].skipClass == 2)
-    schedule.held[slot] = std::as_const(equationMemo)[objectIdx].heldOutputs ? 1 : 0;
-  TickSchedule_RowMarksChanged(row);
+                     (equations || (schedule.rows[static_cast<std::size_t>(row)].skipClass != 0 &&
+                                    after.Stanje_In == globInputState));
+  markEvaluated(schedule, row, objectIdx, clean, held);
 }
 
 void Simulacija_Main(const std::string& mode) {
@@ -278,6 +313,7 @@ void Simulacija_Main(const std::string& mode) {
 
     step = "2";
     if (SysClock_NumOfClk == 0) {
+      flushPackedTexts();  // the ring, the preparation and the snapshot read every text
       SigGraph_RecordInitialRow();
       if (globBrowsingSnapshots != -1) {
         if (globSimulPrepared == 0) {
@@ -351,7 +387,12 @@ void Simulacija_Main(const std::string& mode) {
           lastPropagated = entry.Nivo;
           continue;
         }
-        for (std::int32_t r = entry.Od; any && r <= last; ++r) Simulacija_Main_EvaluateRow(r);
+        for (std::int32_t r = entry.Od; any && r <= last; ++r) {
+          // Rows whose visit bit is clear would be left out as clean.
+          if (jumping) r = nextVisitBit(globTickSchedule.rowVisit, r, last);
+          if (r > last) break;
+          Simulacija_Main_EvaluateRow(r);
+        }
         if (any) TickSchedule_EntryRun(e);
         if (any) {
           for (std::int32_t level = lastPropagated + 1; level <= entry.Nivo - 1; ++level)
@@ -366,6 +407,7 @@ void Simulacija_Main(const std::string& mode) {
     step = "8";
     if (globTickSchedule.inRun) {
       for (const std::int32_t s : globTickSchedule.groupSignals) {
+        materializeSignal(s);
         if (isX(std::as_const(T_Signal)[s].Stanje)) continue;
         T_Signal[s].Stanje.assign(1, 'X');
         TickSchedule_SignalChanged(s);
@@ -381,6 +423,7 @@ void Simulacija_Main(const std::string& mode) {
     step = "9";
     for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) {
       const std::int32_t bus = Ts_BUS[b];
+      materializeSignal(bus);
       const SignalRecord& signal = std::as_const(T_Signal)[bus];
       if (signal.Aux6 != 0 || isZ(signal.Stanje)) continue;
       T_Signal[bus].Stanje.assign(1, 'Z');
@@ -402,6 +445,7 @@ void Simulacija_Main(const std::string& mode) {
     if (full) SigGraph_RecordClockRow(SysClock_NumOfClk);
 
     step = "13";
+    if (T_Trigg_cur > 0) flushPackedTexts();
     globTriggFiredEvent = 0;
     if (globTriggPrevStateSet != -1) {
       Set_TriggersPrevState();
@@ -413,8 +457,10 @@ void Simulacija_Main(const std::string& mode) {
     globTickSchedule.fresh = false;
     if (globBrowsingSnapshots == -1) return;
     const std::int32_t spacing = snapshotSpacing();
-    if (SysClock_NumOfClk % 400 == 0 || SysClock_NumOfClk % spacing == 0)
+    if (SysClock_NumOfClk % 400 == 0 || SysClock_NumOfClk % spacing == 0) {
+      flushPackedTexts();
       Simulacija_ObjectValueSnapshot_OVS("NoStart", spacing);
+    }
   } catch (...) {
     MsgCriticalCaught("Simulacija_Main", step, "END");
   }

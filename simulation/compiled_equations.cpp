@@ -1,10 +1,13 @@
 // Compiled equation steps (see compiled_equations.h). The rules are those of the equation
 // evaluator's numeric path (simulation/evaluator_dispatch.cpp) and of the evaluator input and
 // output (simulation/evaluator_io.cpp), restated over numbers; whatever would take the text path
-// there answers false here.
+// there is left to the evaluator here. Two forms: the general one follows the steps with the
+// widths and letters of every register row; the fast one (built per object from its widths and
+// circles, shared between like objects) runs them on bare numbers when every value is a number.
 #include "simulation/compiled_equations.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -15,6 +18,7 @@
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
 #include "simulation/evaluation.h"
+#include "simulation/packed_values.h"
 
 namespace kel {
 
@@ -128,28 +132,6 @@ inline void setNumber(Row& row, std::uint32_t bits, std::int32_t width) {
 inline void setX(Row& row, std::int32_t width) {
   row.kind = Kind::kX;
   row.width = static_cast<std::int16_t>(width);
-}
-
-// Reads a value text of a row of `width` bits: "X", "Z" or exactly the upper-case digits of a
-// number of that width; false for anything else.
-bool parseText(const char* text, std::size_t size, std::int32_t width, Row& row) {
-  row.width = static_cast<std::int16_t>(width);
-  if (size == 1 && (text[0] == 'X' || text[0] == 'Z')) {
-    row.kind = text[0] == 'X' ? Kind::kX : Kind::kZ;
-    return true;
-  }
-  if (width < 1 || width > 32) return false;
-  if (size != static_cast<std::size_t>(hexDigitsOfWidth(width))) return false;
-  std::uint32_t n = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    const char c = text[i];
-    const std::uint32_t d = hexDigitOf(c);
-    if (d > 0xF || c >= 'a') return false;
-    n = (n << 4) | d;
-  }
-  if (n > widthMask(width)) return false;
-  setNumber(row, n, width);
-  return true;
 }
 
 // The value an open or "Z" input (or an inverted one) reads as: `digit` repeated; false when the
@@ -290,60 +272,6 @@ bool run(const Step& step, bool multiBit) {
   return false;
 }
 
-// A text built by the evaluation: at most 8 characters per connector (the values it accepts are
-// "X", "Z" or the digits of at most 32 bits), written without growth checks.
-struct TextBuffer {
-  std::size_t size = 0;
-  char data[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
-  void push(char c) { data[size++] = c; }
-  bool equals(const std::string& text) const {
-    if (text.size() != size) return false;
-    for (std::size_t i = 0; i < size; ++i)
-      if (text[i] != data[i]) return false;
-    return true;
-  }
-  // Writes the text into `target`, reusing its storage.
-  void storeInto(std::string& target) const {
-    if (target.size() != size) target.resize(size);
-    char* p = target.data();
-    for (std::size_t i = 0; i < size; ++i) p[i] = data[i];
-  }
-};
-
-// Appends the low `width` bits of `bits` as numberToHex writes them.
-inline void appendHex(std::uint32_t bits, std::int32_t width, TextBuffer& out) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::int32_t digits = hexDigitsOfWidth(width);
-  if (digits > 8) digits = 8;
-  bits &= widthMask(width);
-  for (std::int32_t d = digits - 1; d >= 0; --d)
-    out.push(kDigits[(bits >> (4 * static_cast<unsigned>(d))) & 0xFu]);
-}
-
-// Appends a row's text; an inverted output is complemented in its width ("X" and "Z" stay).
-bool appendOutput(const Row& row, bool inverted, TextBuffer& out) {
-  if (row.kind == Kind::kX) {
-    out.push('X');
-    return true;
-  }
-  if (row.kind == Kind::kZ) {
-    out.push('Z');
-    return true;
-  }
-  std::int32_t width = row.textWidth;
-  std::uint32_t bits = row.bits;
-  if (inverted) {
-    // The complement of the text in the row's width, padded to the text's length.
-    if (row.width < 1 || row.width > 32) return false;
-    if (hexDigitsOfWidth(row.textWidth) != hexDigitsOfWidth(row.width)) return false;
-    if (bits > widthMask(row.width)) return false;
-    width = row.width;
-    bits = ~bits & widthMask(width);
-  }
-  appendHex(bits, width, out);
-  return true;
-}
-
 inline std::int16_t widthOf(const ConnexionRecord& connector, std::int16_t expandConn) {
   return (connector.Tip == 1 && expandConn > 0) ? expandConn : connector.SirSig;
 }
@@ -353,23 +281,254 @@ inline std::int16_t widthOf(const ConnexionRecord& connector, std::int16_t expan
 namespace {
 
 // What an object's evaluation reads, taken once per run: its record, its program, and per
-// connector the width, the inversion circle and (inputs) the value text read (a BUS member's
-// BUS), nullptr when open. The records do not move while a run lasts.
+// connector the width, the inversion circle and (inputs) the signal whose value is read (a BUS
+// member's BUS), 0 when open. The records do not move while a run lasts.
+//
+// After its first evaluation in a run the object's state lives in `gPiece` (`packed`): per input
+// the text it read, per output the text it wrote, each as a packed value; its Stanje_In and
+// Stanje_Out are written from them only where something reads them (`stale` until then).
 struct ObjectPlan {
   std::uint8_t state = 0;  // 0 not taken yet, 1 usable, 2 left to the evaluator
   bool onChangeOnly = false;
   bool multiBit = false;
-  bool adder = false;  // K-ADD's own computation instead of equation steps
+  bool adder = false;     // K-ADD's own computation instead of equation steps
+  bool packed = false;    // gPiece holds its state texts
+  bool stale = false;     // Stanje_In and Stanje_Out are behind gPiece
+  bool listed = false;    // on gStaleObjects (which so holds each object once)
+  bool startSet = false;  // Stanje_Out_ps seen not empty after time 0 (nothing empties it then)
   std::int16_t nIn = 0;
   std::int16_t nOut = 0;
   std::int32_t first = 0;  // its connectors in the flat arrays below
+  // Its straight program for number inputs and outputs (see FastStep), gFast[fastFrom ..
+  // fastFrom + fastCount); fastFrom -1 when it has none.
+  std::int32_t fastFrom = -1;
+  std::int32_t fastCount = 0;
+  std::int32_t fastRows = 0;  // the register rows it uses
   ObjectRecord* object = nullptr;
   std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
 };
 std::vector<ObjectPlan> gPlans;
 std::vector<std::int16_t> gWidth;
 std::vector<std::uint8_t> gCircle;
-std::vector<const std::string*> gValue;
+std::vector<std::int32_t> gInput;
+std::vector<PackedValue> gPiece;
+std::vector<std::int32_t> gStaleObjects;
+
+// The program of an object for the usual case, every input and stored output a number (an open
+// or "Z" input reads as its fill): then every width the steps give is known beforehand, and the
+// steps work on bare numbers. Built per object from its connector widths and circles by following
+// the widths through the steps as `run` does; any step whose outcome would depend on more than
+// the numbers leaves the object without one.
+enum class FastOp : std::uint8_t {
+  kNotMask,  // t = ~a & mask
+  kNotBit,   // t = 1 - a (a above 1: the general path)
+  kAnd,      // t = A & B, A and B each widened from one bit to `mask` when flagged
+  kOr,
+  kEndCopy,  // t = a & mask, a number
+  kEndX,     // t becomes "X" unless a is 0
+  kEndZ,     // t becomes "Z" when a is 1
+  kAdd,      // K-ADD: rows 4 and 5 from rows 1 to 3
+};
+struct FastStep {
+  FastOp op = FastOp::kEndCopy;
+  bool widenA = false;
+  bool widenB = false;
+  bool bitResult = false;  // AND/OR in one-bit mode: a result above 1 needs the general path
+  std::uint16_t a = 0;
+  std::uint16_t b = 0;
+  std::uint16_t t = 0;
+  std::uint32_t mask = 0;
+};
+// Per connector of an object with a fast program: inputs, the digits and mask of its width and
+// the number a fill reads as (before and after its circle); outputs, how their text is written.
+struct FastConnector {
+  std::uint8_t digits = 0;
+  bool circle = false;
+  bool fillOk = false;
+  std::uint32_t mask = 0;
+  std::uint32_t fill = 0;         // an open or "Z" input's text
+  std::uint32_t fillRead = 0;     // what it reads as through its circle
+  std::uint8_t outDigits = 0;     // outputs: the digits of its text
+  std::uint32_t outMask = 0;      // and the mask its number is cut to
+  std::uint32_t checkMask = ~0u;  // an inverted output's number must fit this
+};
+std::vector<FastStep> gFast;
+std::vector<FastConnector> gFastConn;  // parallel to gWidth
+
+bool fillDigit(const std::string& digit, std::uint32_t& bits, std::int32_t width) {
+  if (digit.size() != 1 || (digit[0] != '1' && digit[0] != '0')) return false;
+  bits = digit[0] == '1' ? widthMask(width) : 0u;
+  return true;
+}
+
+// Builds the fast program of a plan whose connectors are taken; leaves fastFrom -1 when the
+// program's outcome depends on more than the numbers.
+void buildFastProgram(ObjectPlan& plan, const Program* program) {
+  plan.fastFrom = -1;
+  const std::int32_t nIn = plan.nIn;
+  const std::int32_t n = nIn + plan.nOut;
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  std::int32_t rows = n;
+  if (program != nullptr)
+    for (const Step& step : program->steps)
+      rows = std::max<std::int32_t>(rows, std::max({step.a, step.b, step.target}));
+  // Per row: width, text width, written, may be a letter.
+  if (rows > kConnValueRows) return;
+  static std::int16_t width[kConnValueRows + 1];  // reused between objects
+  static std::int16_t textWidth[kConnValueRows + 1];
+  static std::uint8_t letter[kConnValueRows + 1];
+  std::fill(width, width + rows + 1, std::int16_t{0});
+  std::fill(textWidth, textWidth + rows + 1, std::int16_t{0});
+  std::fill(letter, letter + rows + 1, std::uint8_t{0});
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const std::int16_t w = gWidth[base + static_cast<std::size_t>(k)];
+    if (w < 1 || w > 32) return;
+    width[static_cast<std::size_t>(k)] = w;
+    textWidth[static_cast<std::size_t>(k)] = w;
+  }
+  // An operand must read as a number exactly as `operand` reads it.
+  const auto readable = [&](std::int32_t r) {
+    const auto i = static_cast<std::size_t>(r);
+    return letter[i] == 0 && width[i] >= 1 && width[i] <= 32 && textWidth[i] == width[i];
+  };
+  static std::vector<FastStep> steps;
+  steps.clear();
+  if (program == nullptr) {
+    // K-ADD: carry in, A, B; carry out (text width 1) and sum (text width of A).
+    if (!readable(1) || !readable(2) || !readable(3)) return;
+    FastStep step;
+    step.op = FastOp::kAdd;
+    step.mask = widthMask(width[2]);
+    step.bitResult = hexDigitsOfWidth(textWidth[1]) == 1;  // the carry in counts
+    steps.push_back(step);
+    textWidth[4] = 1;
+    textWidth[5] = width[2];
+  } else {
+    for (const Step& s : program->steps) {
+      if (!readable(s.a)) return;
+      const std::int32_t wA = width[static_cast<std::size_t>(s.a)];
+      FastStep step;
+      step.a = static_cast<std::uint16_t>(s.a);
+      step.b = static_cast<std::uint16_t>(s.b);
+      step.t = static_cast<std::uint16_t>(s.target);
+      const auto t = static_cast<std::size_t>(s.target);
+      switch (s.op) {
+        case StepOp::kNot:
+          if (plan.multiBit && wA != 1) {
+            step.op = FastOp::kNotMask;
+            step.mask = widthMask(wA);
+            width[t] = textWidth[t] = static_cast<std::int16_t>(wA);
+          } else {
+            step.op = FastOp::kNotBit;
+            width[t] = textWidth[t] = 1;
+          }
+          letter[t] = 0;
+          break;
+        case StepOp::kAnd:
+        case StepOp::kOr: {
+          if (!readable(s.b)) return;
+          const std::int32_t wB = width[static_cast<std::size_t>(s.b)];
+          step.op = s.op == StepOp::kAnd ? FastOp::kAnd : FastOp::kOr;
+          std::int32_t w = 1;
+          if (plan.multiBit) {
+            w = wA;
+            if (wA != wB) {
+              if (wA == 1) {
+                step.widenA = true;
+                w = wB;
+              } else if (wB == 1) {
+                step.widenB = true;
+              } else {
+                return;
+              }
+            }
+            step.mask = widthMask(w);
+          } else {
+            step.bitResult = true;
+          }
+          width[t] = textWidth[t] = static_cast<std::int16_t>(w);
+          letter[t] = 0;
+          break;
+        }
+        case StepOp::kEnd:
+          if (s.endCode == 1) {
+            step.op = FastOp::kEndCopy;
+            step.mask = widthMask(wA);
+            textWidth[t] = static_cast<std::int16_t>(wA);
+            letter[t] = 0;
+          } else if (s.endCode == -1) {
+            step.op = FastOp::kEndX;
+            letter[t] = 1;
+          } else if (s.endCode == -2) {
+            if (wA > 4) continue;  // never "Z"
+            step.op = FastOp::kEndZ;
+            letter[t] = 1;
+          } else {
+            continue;
+          }
+          break;
+      }
+      steps.push_back(step);
+    }
+  }
+  // The outputs' texts.
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const std::size_t c = base + static_cast<std::size_t>(k);
+    FastConnector& f = gFastConn[c];
+    const auto i = static_cast<std::size_t>(k);
+    f.circle = gCircle[c] != 0;
+    f.mask = widthMask(width[i]);
+    f.digits = static_cast<std::uint8_t>(hexDigitsOfWidth(width[i]));
+    if (k <= nIn) {
+      f.fillOk = fillDigit(globZInputValue, f.fill, width[i]) &&
+                 (!f.circle || fillDigit(globZInputValueNot, f.fillRead, width[i]));
+      if (!f.circle) f.fillRead = f.fill;
+      continue;
+    }
+    std::int32_t tw = textWidth[i];
+    if (f.circle) {
+      if (hexDigitsOfWidth(tw) != hexDigitsOfWidth(width[i])) return;
+      f.checkMask = widthMask(width[i]);
+      tw = width[i];
+    }
+    if (tw < 1) return;
+    f.outDigits = static_cast<std::uint8_t>(std::min(hexDigitsOfWidth(tw), 8));
+    f.outMask = widthMask(tw);
+  }
+  plan.fastFrom = static_cast<std::int32_t>(gFast.size());
+  plan.fastCount = static_cast<std::int32_t>(steps.size());
+  plan.fastRows = rows;
+  gFast.insert(gFast.end(), steps.begin(), steps.end());
+}
+
+// The plan the last fast program was built for: objects of one type, widths and circles come in
+// runs, and share their program.
+// (Its index in gPlans, which grows: no pointer into it.)
+std::ptrdiff_t gLastFast = -1;
+
+void buildFast(ObjectPlan& plan, const Program* program) {
+  const ObjectPlan* last = gLastFast >= 0 ? &gPlans[static_cast<std::size_t>(gLastFast)] : nullptr;
+  const std::int32_t n = plan.nIn + plan.nOut;
+  bool same = last != nullptr && last->program == plan.program && last->adder == plan.adder &&
+              last->multiBit == plan.multiBit && last->nIn == plan.nIn && last->nOut == plan.nOut;
+  for (std::int32_t k = 0; same && k < n; ++k) {
+    const auto a = static_cast<std::size_t>(last->first + k);
+    const auto b = static_cast<std::size_t>(plan.first + k);
+    same = gWidth[a] == gWidth[b] && gCircle[a] == gCircle[b];
+  }
+  if (!same) {
+    buildFastProgram(plan, program);
+    gLastFast = &plan - gPlans.data();
+    return;
+  }
+  plan.fastFrom = last->fastFrom;
+  plan.fastCount = last->fastCount;
+  plan.fastRows = last->fastRows;
+  if (plan.fastFrom >= 0)
+    for (std::int32_t k = 0; k < n; ++k)
+      gFastConn[static_cast<std::size_t>(plan.first + k)] =
+          gFastConn[static_cast<std::size_t>(last->first + k)];
+}
 
 bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
               std::int32_t objectIdx, bool adder) {
@@ -381,6 +540,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   const TypeObjRecord& type = std::as_const(T_TypeObj)[typeCode];
   const std::int32_t nIn = type.nIn;
   const std::int32_t n = nIn + type.nOut;
+  if (n > kConnValueRows) return false;
   const bool multiBit = object.ExpandConn != 0;
   const auto slot = static_cast<std::size_t>(functionRow) * 2 + (multiBit ? 1 : 0);
   if (adder) {
@@ -391,27 +551,39 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
     if (!program.built || program.rows != n) compile(program, functionRow, n);
     if (!program.usable) return false;
   }
-  const ConnexionRecord* connectors = T_Connexion.run(type.ID_T_Connexion_od, n);
-  const ObjSigRecord* links = Ti_ObjSig.run(object.ID_Ti_ObjSig_UL_od, nIn);
-  if (n > 0 && (connectors == nullptr || (nIn > 0 && links == nullptr))) return false;
-  plan.first = static_cast<std::int32_t>(gWidth.size());
+  const auto first = gWidth.size();
   const std::int32_t marks =
       std::min<std::int32_t>(static_cast<std::int32_t>(object.ObjNotSign.size()), n);
   for (std::int32_t k = 1; k <= n; ++k) {
-    gWidth.push_back(widthOf(connectors[k - 1], object.ExpandConn));
-    gCircle.push_back(k <= marks && object.ObjNotSign[static_cast<std::size_t>(k - 1)] == '1');
-    const std::string* value = nullptr;
+    std::int32_t read = 0;
     if (k <= nIn) {
-      const std::int32_t signalIdx = links[k - 1].ID_T_Signal;
+      const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
+      if (!Ti_ObjSig.inRange(linkRow)) break;
+      const std::int32_t signalIdx = std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal;
       if (signalIdx > 0) {
-        if (!T_Signal.inRange(signalIdx)) return false;
+        if (!T_Signal.inRange(signalIdx) || !packedSignalsActive(signalIdx)) break;
         const std::int32_t bus = std::as_const(T_Signal)[signalIdx].TipSignala;
-        if (bus >= 1 && !T_Signal.inRange(bus)) return false;
-        value = &T_Signal[bus >= 1 ? bus : signalIdx].Stanje;
+        read = bus >= 1 ? bus : signalIdx;
+        if (!T_Signal.inRange(read) || !packedSignalsActive(read)) break;
       }
     }
-    gValue.push_back(value);
+    const std::int32_t connectorRow = type.ID_T_Connexion_od + k - 1;
+    if (!T_Connexion.inRange(connectorRow)) break;
+    gWidth.push_back(widthOf(std::as_const(T_Connexion)[connectorRow], object.ExpandConn));
+    gCircle.push_back(k <= marks && object.ObjNotSign[static_cast<std::size_t>(k - 1)] == '1');
+    gInput.push_back(read);
+    gPiece.push_back(PackedValue{});
+    gFastConn.push_back(FastConnector{});
   }
+  if (gWidth.size() - first != static_cast<std::size_t>(n)) {
+    gWidth.resize(first);
+    gCircle.resize(first);
+    gInput.resize(first);
+    gPiece.resize(first);
+    gFastConn.resize(first);
+    return false;
+  }
+  plan.first = static_cast<std::int32_t>(first);
   plan.onChangeOnly = type.EvalFlag == "N";
   plan.multiBit = multiBit;
   plan.adder = adder;
@@ -419,7 +591,11 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.nOut = type.nOut;
   plan.object = &object;
   plan.program = slot;
+  plan.packed = false;
+  plan.stale = false;
+  plan.startSet = false;
   plan.state = 1;
+  buildFast(plan, adder ? nullptr : &gPrograms[slot]);
   return true;
 }
 
@@ -456,97 +632,452 @@ bool add() {
   return true;
 }
 
-bool evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx, bool adder) {
-  if (objectIdx < 1) return false;
+// A register row read from a value (parseText on its text): false where the text path is needed.
+inline bool readPiece(const PackedValue& v, std::int32_t width, Row& row) {
+  row.width = static_cast<std::int16_t>(width);
+  if (v.kind == PackedKind::kX || v.kind == PackedKind::kZ) {
+    row.kind = v.kind == PackedKind::kX ? Kind::kX : Kind::kZ;
+    return true;
+  }
+  if (v.kind != PackedKind::kNumber || width < 1 || width > 32) return false;
+  if (v.digits != hexDigitsOfWidth(width) || v.bits > widthMask(width)) return false;
+  setNumber(row, v.bits, width);
+  return true;
+}
+
+// The text appendOutput writes for a row, as a packed value; false where it writes none of the
+// shapes (or fails).
+inline bool outputPiece(const Row& row, bool inverted, PackedValue& out) {
+  if (row.kind == Kind::kX) {
+    out = packedLetter(PackedKind::kX);
+    return true;
+  }
+  if (row.kind == Kind::kZ) {
+    out = packedLetter(PackedKind::kZ);
+    return true;
+  }
+  std::int32_t width = row.textWidth;
+  std::uint32_t bits = row.bits;
+  if (inverted) {
+    // The complement of the text in the row's width, padded to the text's length.
+    if (row.width < 1 || row.width > 32) return false;
+    if (hexDigitsOfWidth(row.textWidth) != hexDigitsOfWidth(row.width)) return false;
+    if (bits > widthMask(row.width)) return false;
+    width = row.width;
+    bits = ~bits & widthMask(width);
+  }
+  std::int32_t digits = hexDigitsOfWidth(width);
+  if (digits > 8) digits = 8;
+  if (digits < 1) return false;
+  out = packedNumber(bits & widthMask(width), digits);
+  return true;
+}
+
+// Writes the pieces from..from + count as one text.
+void writePieces(std::size_t from, std::int32_t count, std::string& out) {
+  char buffer[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+  std::size_t size = 0;
+  for (std::int32_t i = 0; i < count; ++i)
+    size += formatPacked(gPiece[from + static_cast<std::size_t>(i)], buffer + size);
+  out.assign(buffer, size);
+}
+
+void materializePlan(ObjectPlan& plan) {
+  if (!plan.stale) return;
+  plan.stale = false;
+  const auto base = static_cast<std::size_t>(plan.first);
+  writePieces(base, plan.nIn, plan.object->Stanje_In);
+  writePieces(base + static_cast<std::size_t>(plan.nIn), plan.nOut, plan.object->Stanje_Out);
+}
+
+// The object's state texts are the truth again (every text it has written is in them).
+void dropPieces(ObjectPlan& plan) {
+  materializePlan(plan);
+  plan.packed = false;
+}
+
+// Evaluates the object; kLeft (nothing changed) where the evaluator must compute it.
+enum Outcome : int { kLeft = -1, kChanged = 0, kHeld = 1 };
+
+// The outcome with kCompiledStarted added when the object's Stanje_Out_ps is not empty.
+inline int startOutcome(ObjectPlan& plan, int outcome) {
+  if (!plan.startSet) {
+    if (plan.object->Stanje_Out_ps.empty()) return outcome;
+    plan.startSet = SysClock_NumOfClk != 0;
+  }
+  return outcome | kCompiledStarted;
+}
+
+// Keeps an evaluation's input and output texts (pieces[1..n]) as the object's state.
+int storeEvaluation(ObjectPlan& plan, std::int32_t objectIdx, const PackedValue* pieces,
+                    bool held) {
+  const std::int32_t n = plan.nIn + plan.nOut;
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  ObjectRecord& target = *plan.object;
+  // The texts stay as they are when they hold the pieces and the pieces stay the same.
+  bool same = plan.packed && !plan.stale;
+  if (same) {
+    for (std::int32_t k = 1; k <= n; ++k) {
+      PackedValue& kept = gPiece[base + static_cast<std::size_t>(k)];
+      if (kept == pieces[k]) continue;
+      kept = pieces[k];
+      same = false;
+    }
+  } else {
+    std::copy(pieces + 1, pieces + n + 1, gPiece.begin() + static_cast<std::ptrdiff_t>(base) + 1);
+  }
+  plan.packed = true;
+  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
+    writePieces(base + 1 + static_cast<std::size_t>(plan.nIn), plan.nOut, target.Stanje_Out_ps);
+  if (same) return startOutcome(plan, held ? kHeld : kChanged);
+  plan.stale = true;
+  if (!plan.listed) {
+    plan.listed = true;
+    gStaleObjects.push_back(objectIdx);
+  }
+  return startOutcome(plan, held ? kHeld : kChanged);
+}
+
+constexpr int kSlow = -2;  // the fast program cannot take these values: the general path can
+
+// Cuts a state text into the pieces of `count` connectors from `c` as the evaluator cuts it: a
+// letter is one character, a number the digits of its connector's width, the last piece the rest.
+// A piece of any other shape is kText.
+void cutPieces(const std::string& text, std::size_t c, std::int32_t count) {
+  std::size_t pos = 0;
+  for (std::int32_t k = 1; k <= count; ++k, ++c) {
+    const std::size_t rest = pos < text.size() ? text.size() - pos : 0;
+    std::size_t take = rest;
+    if (k < count) {
+      std::size_t digits = 1;
+      if (rest > 0 && text[pos] != 'X' && text[pos] != 'Z')
+        digits = static_cast<std::size_t>(hexDigitsOfWidth(gWidth[c]));
+      take = std::min(digits, rest);
+    }
+    gPiece[c] = parsePacked(text.data() + pos, take);
+    pos += take;
+  }
+}
+
+// The object's state texts as pieces, at its first evaluation in a run. They join to exactly its
+// texts where every piece has one of the shapes; where one does not, an input text made of shaped
+// pieces never equals the stored one, and stored outputs of another shape need the general path
+// as they would without the pieces.
+void takePieces(ObjectPlan& plan) {
+  const auto first = static_cast<std::size_t>(plan.first);
+  cutPieces(plan.object->Stanje_In, first, plan.nIn);
+  cutPieces(plan.object->Stanje_Out, first + static_cast<std::size_t>(plan.nIn), plan.nOut);
+  plan.packed = true;
+}
+
+// The fast program (buildFast) on the object's packed state; kSlow, with nothing changed, where
+// a value is not a number of its width or a step needs the general path.
+int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
+  static std::uint32_t r[kConnValueRows + 1];
+  static std::uint8_t letter[kConnValueRows + 1];  // 1 "X", 2 "Z"
+  static PackedValue pieces[kConnValueRows + 1];
+  const std::int32_t nIn = plan.nIn;
+  const std::int32_t n = nIn + plan.nOut;
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  for (std::int32_t k = 1; k <= nIn; ++k) {
+    const std::size_t c = base + static_cast<std::size_t>(k);
+    const FastConnector& f = gFastConn[c];
+    const std::int32_t read = gInput[c];
+    if (read > 0) {
+      const PackedValue& v = packedSignal(read);
+      if (v.kind == PackedKind::kNumber) {
+        if (v.digits != f.digits || v.bits > f.mask) return kSlow;
+        pieces[k] = v;
+        r[k] = f.circle ? ~v.bits & f.mask : v.bits;
+        continue;
+      }
+      if (v.kind != PackedKind::kZ) return kSlow;
+    }
+    if (!f.fillOk) return kSlow;
+    pieces[k] = packedNumber(f.fill, f.digits);
+    r[k] = f.fillRead;
+  }
+  for (std::int32_t k = nIn + 1; k <= n; ++k) {
+    const std::size_t c = base + static_cast<std::size_t>(k);
+    const FastConnector& f = gFastConn[c];
+    const PackedValue& v = gPiece[c];
+    if (v.kind != PackedKind::kNumber || v.digits != f.digits || v.bits > f.mask) return kSlow;
+    pieces[k] = v;
+    r[k] = f.circle ? ~v.bits & f.mask : v.bits;
+    letter[k] = 0;
+  }
+  if (globSimPass > 1 && plan.onChangeOnly) {
+    bool same = true;
+    for (std::int32_t k = 1; k <= nIn && same; ++k)
+      same = pieces[k] == gPiece[base + static_cast<std::size_t>(k)];
+    if (same) return startOutcome(plan, kChanged);
+  }
+  const FastStep* step = gFast.data() + plan.fastFrom;
+  for (const FastStep* end = step + plan.fastCount; step != end; ++step) {
+    switch (step->op) {
+      case FastOp::kNotMask:
+        r[step->t] = ~r[step->a] & step->mask;
+        break;
+      case FastOp::kNotBit:
+        if (r[step->a] > 1) return kSlow;
+        r[step->t] = 1 - r[step->a];
+        break;
+      case FastOp::kAnd:
+      case FastOp::kOr: {
+        std::uint32_t a = r[step->a];
+        std::uint32_t b = r[step->b];
+        if (step->widenA) a = a != 0 ? step->mask : 0u;
+        if (step->widenB) b = b != 0 ? step->mask : 0u;
+        const std::uint32_t result = step->op == FastOp::kAnd ? (a & b) : (a | b);
+        if (step->bitResult && result > 1) return kSlow;
+        r[step->t] = result;
+        break;
+      }
+      case FastOp::kEndCopy:
+        r[step->t] = r[step->a] & step->mask;
+        break;
+      case FastOp::kEndX:
+        if (r[step->a] != 0) letter[step->t] = 1;
+        continue;
+      case FastOp::kEndZ:
+        if (r[step->a] == 1) letter[step->t] = 2;
+        continue;
+      case FastOp::kAdd: {
+        const std::uint64_t total =
+            std::uint64_t{r[2]} + (r[3] & step->mask) + (step->bitResult && r[1] == 1 ? 1u : 0u);
+        r[4] = total > step->mask ? 1u : 0u;
+        r[5] = static_cast<std::uint32_t>(total) & step->mask;
+        letter[4] = letter[5] = 0;
+        continue;
+      }
+    }
+    letter[step->t] = 0;
+  }
+  bool held = true;
+  for (std::int32_t k = nIn + 1; k <= n; ++k) {
+    const std::size_t c = base + static_cast<std::size_t>(k);
+    const FastConnector& f = gFastConn[c];
+    PackedValue out;
+    if (letter[k] != 0) {
+      out = packedLetter(letter[k] == 1 ? PackedKind::kX : PackedKind::kZ);
+    } else {
+      std::uint32_t bits = r[k];
+      if (f.circle) {
+        if (bits > f.checkMask) return kSlow;
+        bits = ~bits;
+      }
+      out = packedNumber(bits & f.outMask, f.outDigits);
+    }
+    held = held && out == pieces[k];
+    pieces[k] = out;
+  }
+  return storeEvaluation(plan, objectIdx, pieces, held);
+}
+
+int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx, bool adder) {
+  if (objectIdx < 1) return kLeft;
   if (gPlans.size() <= static_cast<std::size_t>(objectIdx))
     gPlans.resize(static_cast<std::size_t>(objectIdx) + 1);
   ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
   if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, adder);
-  if (plan.state != 1 || plan.adder != adder) return false;
+  if (plan.state != 1 || plan.adder != adder) return kLeft;
+  if (plan.fastFrom >= 0) {
+    if (!plan.packed) takePieces(plan);
+    const int outcome = evaluateFast(plan, objectIdx);
+    if (outcome != kSlow) return outcome;
+  }
   const ObjectRecord& object = *plan.object;
   const std::int32_t nIn = plan.nIn;
-  const std::int32_t n = nIn + plan.nOut;
+  const std::int32_t nOut = plan.nOut;
+  const std::int32_t n = nIn + nOut;
   const auto base = static_cast<std::size_t>(plan.first) - 1;  // connector k at base + k
+  static PackedValue pieces[kConnValueRows + 1];  // this evaluation's inputs, then its outputs
 
-  // The input preparation: the inputs with their text, then the stored outputs.
-  static TextBuffer inputText;
-  inputText.size = 0;
+  // The input preparation: each input's value (an open or "Z" input reads as the fill).
   for (std::int32_t k = 1; k <= nIn; ++k) {
     Row& row = gRows[static_cast<std::size_t>(k)];
     const std::size_t c = base + static_cast<std::size_t>(k);
     const std::int16_t width = gWidth[c];
-    const std::string* value = gValue[c];
-    if (value == nullptr || isZ(*value)) {
-      if (!fill(globZInputValue, width, row)) return false;
-      appendHex(row.bits, width, inputText);
-      if (gCircle[c] != 0 && !fill(globZInputValueNot, width, row)) return false;
+    const std::int32_t read = gInput[c];
+    const PackedValue* value = read > 0 ? &packedSignal(read) : nullptr;
+    if (value == nullptr || value->kind == PackedKind::kZ) {
+      if (!fill(globZInputValue, width, row)) return kLeft;
+      pieces[k] = packedNumber(row.bits, hexDigitsOfWidth(width));
+      if (gCircle[c] != 0 && !fill(globZInputValueNot, width, row)) return kLeft;
     } else {
-      // Parsed first: a text it accepts has at most 8 characters.
-      if (!parseText(value->data(), value->size(), width, row)) return false;
-      for (const char c : *value) inputText.push(c);
-      if (gCircle[c] != 0 && !invert(row)) return false;
+      if (!readPiece(*value, width, row)) return kLeft;
+      pieces[k] = *value;
+      if (gCircle[c] != 0 && !invert(row)) return kLeft;
     }
   }
+
+  // The stored outputs: the pieces written last, or (at the first evaluation in the run) cut
+  // from Stanje_Out as the evaluator cuts it.
   const std::string& stored = object.Stanje_Out;
   std::size_t pos = 0;
-  for (std::int32_t k = 1; k <= plan.nOut; ++k) {
+  for (std::int32_t k = 1; k <= nOut; ++k) {
     Row& row = gRows[static_cast<std::size_t>(nIn + k)];
     const std::size_t c = base + static_cast<std::size_t>(nIn + k);
     const std::int16_t width = gWidth[c];
-    const std::size_t rest = pos < stored.size() ? stored.size() - pos : 0;
-    std::size_t take = rest;
-    if (k < plan.nOut) {
-      std::size_t count = 1;
-      if (rest > 0 && stored[pos] != 'X' && stored[pos] != 'Z')
-        count = static_cast<std::size_t>(hexDigitsOfWidth(width));
-      take = std::min(count, rest);
+    PackedValue& piece = pieces[nIn + k];
+    if (plan.packed) {
+      // The cut by widths must fall on the pieces: every piece but the last is a letter or
+      // exactly the digits of its width (readPiece checks it).
+      piece = gPiece[c];
+    } else {
+      const std::size_t rest = pos < stored.size() ? stored.size() - pos : 0;
+      std::size_t take = rest;
+      if (k < nOut) {
+        std::size_t count = 1;
+        if (rest > 0 && stored[pos] != 'X' && stored[pos] != 'Z')
+          count = static_cast<std::size_t>(hexDigitsOfWidth(width));
+        take = std::min(count, rest);
+      }
+      piece = parsePacked(stored.data() + pos, take);
+      pos += take;
     }
-    if (!parseText(stored.data() + pos, take, width, row)) return false;
-    pos += take;
-    if (gCircle[c] != 0 && !invert(row)) return false;
+    if (!readPiece(piece, width, row)) return kLeft;
+    if (gCircle[c] != 0 && !invert(row)) return kLeft;
   }
 
-  // The evaluator's skip of an unchanged "N" object.
-  if (globSimPass > 1 && plan.onChangeOnly && inputText.equals(object.Stanje_In)) return true;
+  // The evaluator's skip of an unchanged "N" object. Each input's text is a letter or exactly
+  // the digits of its width, so the texts are equal exactly when the pieces are.
+  if (globSimPass > 1 && plan.onChangeOnly) {
+    bool same = true;
+    if (plan.packed) {
+      for (std::int32_t k = 1; k <= nIn && same; ++k)
+        same = pieces[k] == gPiece[base + static_cast<std::size_t>(k)];
+    } else {
+      char text[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+      std::size_t size = 0;
+      for (std::int32_t k = 1; k <= nIn; ++k) size += formatPacked(pieces[k], text + size);
+      same =
+          object.Stanje_In.size() == size && std::equal(text, text + size, object.Stanje_In.data());
+    }
+    if (same) {
+      if (!plan.packed) {
+        for (std::int32_t k = 1; k <= n; ++k)
+          gPiece[base + static_cast<std::size_t>(k)] = pieces[k];
+        plan.packed = true;
+      }
+      return startOutcome(plan, 0);
+    }
+  }
 
   if (plan.adder) {
-    if (!add()) return false;
+    if (!add()) return kLeft;
   } else {
     for (const Step& step : gPrograms[plan.program].steps)
-      if (!run(step, plan.multiBit)) return false;
+      if (!run(step, plan.multiBit)) return kLeft;
   }
 
-  static TextBuffer out;
-  out.size = 0;
-  for (std::int32_t r = nIn + 1; r <= n; ++r)
-    if (!appendOutput(gRows[static_cast<std::size_t>(r)],
-                      gCircle[base + static_cast<std::size_t>(r)] != 0, out))
-      return false;
-  ObjectRecord& target = *plan.object;
-  if (target.Stanje_Out_ps.empty() || SysClock_NumOfClk == 0) out.storeInto(target.Stanje_Out_ps);
-  out.storeInto(target.Stanje_Out);
-  inputText.storeInto(target.Stanje_In);
-  return true;
+  bool held = true;
+  for (std::int32_t r = nIn + 1; r <= n; ++r) {
+    PackedValue out;
+    if (!outputPiece(gRows[static_cast<std::size_t>(r)],
+                     gCircle[base + static_cast<std::size_t>(r)] != 0, out))
+      return kLeft;
+    held = held && out == pieces[r];
+    pieces[r] = out;
+  }
+  return storeEvaluation(plan, objectIdx, pieces, held);
+}
+
+// An evaluation left to the evaluator: every text it may read is written first, and the object's
+// texts are its state from now on.
+int leaveToEvaluator(std::int32_t objectIdx) {
+  materializeEvaluatorInputs(objectIdx);
+  return kLeft;
 }
 
 }  // namespace
 
-bool Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
-                                  std::int32_t objectIdx) {
-  return evaluate(typeCode, functionRow, objectIdx, false);
+void materializeEvaluatorInputs(std::int32_t objectIdx) {
+  if (!T_Object.inRange(objectIdx)) {
+    flushPackedTexts();
+    return;
+  }
+  const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
+  if (!T_TypeObj.inRange(object.ID_T_TObj)) {
+    flushPackedTexts();
+    return;
+  }
+  const std::int32_t nIn = std::as_const(T_TypeObj)[object.ID_T_TObj].nIn;
+  for (std::int32_t k = 1; k <= nIn; ++k) {
+    const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
+    if (!Ti_ObjSig.inRange(linkRow)) continue;
+    const std::int32_t s = std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal;
+    if (s < 1 || !T_Signal.inRange(s)) continue;
+    materializeSignal(s);
+    materializeSignal(std::as_const(T_Signal)[s].TipSignala);
+  }
+  if (static_cast<std::size_t>(objectIdx) < gPlans.size())
+    dropPieces(gPlans[static_cast<std::size_t>(objectIdx)]);
 }
 
-bool Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow,
-                            std::int32_t objectIdx) {
-  return typeCode == kTypeAdd && evaluate(typeCode, functionRow, objectIdx, true);
+int Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
+                                 std::int32_t objectIdx) {
+  const int outcome = evaluate(typeCode, functionRow, objectIdx, false);
+  return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
+}
+
+int Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow,
+                           std::int32_t objectIdx) {
+  if (typeCode != kTypeAdd) return leaveToEvaluator(objectIdx);
+  const int outcome = evaluate(typeCode, functionRow, objectIdx, true);
+  return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
+}
+
+const PackedValue* compiledOutputPieces(std::int32_t objectIdx, std::int32_t& count) {
+  if (objectIdx < 1 || static_cast<std::size_t>(objectIdx) >= gPlans.size()) return nullptr;
+  const ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  if (!plan.packed) return nullptr;
+  count = plan.nOut;
+  return gPiece.data() + plan.first + plan.nIn;
+}
+
+const char* compiledOutputText(std::int32_t objectIdx, std::size_t& size) {
+  if (objectIdx < 1 || static_cast<std::size_t>(objectIdx) >= gPlans.size()) return nullptr;
+  const ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  if (!plan.stale) return nullptr;
+  static char text[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+  size = 0;
+  const auto from = static_cast<std::size_t>(plan.first + plan.nIn);
+  for (std::int32_t i = 0; i < plan.nOut; ++i)
+    size += formatPacked(gPiece[from + static_cast<std::size_t>(i)], text + size);
+  return text;
+}
+
+void materializeCompiledObject(std::int32_t objectIdx) {
+  if (objectIdx >= 1 && static_cast<std::size_t>(objectIdx) < gPlans.size())
+    materializePlan(gPlans[static_cast<std::size_t>(objectIdx)]);
+}
+
+void flushCompiledObjectTexts() {
+  for (const std::int32_t o : gStaleObjects) {
+    ObjectPlan& plan = gPlans[static_cast<std::size_t>(o)];
+    materializePlan(plan);
+    plan.listed = false;
+  }
+  gStaleObjects.clear();
 }
 
 void resetCompiledEquations() {
+  flushCompiledObjectTexts();
+  discardCompiledEquations();
+}
+
+void discardCompiledEquations() {
   gPrograms.clear();
   gPlans.clear();
   gWidth.assign(1, 0);
   gCircle.assign(1, 0);
-  gValue.assign(1, nullptr);
+  gInput.assign(1, 0);
+  gPiece.assign(1, PackedValue{});
+  gFastConn.assign(1, FastConnector{});
+  gFast.clear();
+  gLastFast = -1;
+  gStaleObjects.clear();
 }
 
 }  // namespace kel

@@ -1,28 +1,50 @@
 // The equation steps of a component type compiled once into a short program over numbers, used
 // by the clock tick in place of the equation evaluator (Simulacija_Obrada_TipFun_DVA) for the
 // usual values: inputs and stored outputs that are exact hexadecimal numbers of their width, "X"
-// or "Z". It writes the object's Stanje_In, Stanje_Out and Stanje_Out_ps exactly as the evaluator
-// would, and leaves the object untouched (answering false) for anything else, which the
-// evaluator then computes on its texts. Unlike the evaluator it does not leave its values in the
-// connector-value register (globConnValues, globInputState).
+// or "Z". Its state texts (Stanje_In, Stanje_Out, Stanje_Out_ps) are exactly the evaluator's,
+// written when something reads them; it leaves the object untouched (answering -1) for anything
+// else, which the evaluator then computes on its texts. Unlike the evaluator it does not leave its
+// values in the connector-value register (globConnValues, globInputState).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+#include "simulation/packed_values.h"
 
 namespace kel {
 
-// Evaluates object `objectIdx` of type `typeCode` by the steps of function row `functionRow`;
-// false when the values need the evaluator (nothing has been changed then). Only within a run.
-bool Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
-                                  std::int32_t objectIdx);
+// Evaluates object `objectIdx` of type `typeCode` by the steps of function row `functionRow`,
+// within a run only. Returns -1 when the values need the evaluator: nothing has been changed then,
+// and every text the evaluator may read has been written. Else kCompiledHeld when the outputs are
+// as before, plus kCompiledStarted when the object's Stanje_Out_ps is not empty.
+inline constexpr int kCompiledHeld = 1;
+inline constexpr int kCompiledStarted = 2;
+int Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
+                                 std::int32_t objectIdx);
 
-// The same for the adder K-ADD (type 125), computed as its typed evaluator does; false for any
-// other type.
-bool Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow,
-                            std::int32_t objectIdx);
+// The same for the adder K-ADD (type 125), computed as its typed evaluator does; -1 for any other
+// type (with the texts written as above).
+int Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx);
 
-// Forgets the compiled programs and what they read of each object: at the start of every run
-// (the library and the design may have changed; within a run no record moves).
+// Within a run an evaluated object keeps its state texts as numbers and writes Stanje_In and
+// Stanje_Out only when asked to. The text of its outputs when they are newer than Stanje_Out
+// (`size` characters; valid until the next call), else nullptr.
+const char* compiledOutputText(std::int32_t objectIdx, std::size_t& size);
+// The texts of its outputs one by one (`count` of them; valid until its next evaluation) while it
+// keeps them as numbers, else nullptr.
+const PackedValue* compiledOutputPieces(std::int32_t objectIdx, std::int32_t& count);
+// Writes the object's state texts when they are behind; every object's.
+void materializeCompiledObject(std::int32_t objectIdx);
+// Writes every text an evaluator of the object reads: its input signals (a BUS member's BUS too)
+// and its own state texts, which are its state from then on.
+void materializeEvaluatorInputs(std::int32_t objectIdx);
+void flushCompiledObjectTexts();
+
+// Forgets the compiled programs and what they read of each object (texts written first): at the
+// start of every run (the library and the design may have changed; within a run no record moves).
 void resetCompiledEquations();
+// The same without writing any text (the start state: tests and New Project).
+void discardCompiledEquations();
 
 }  // namespace kel

@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/tables_signals.h"
 #include "core/window_services.h"
+#include "simulation/packed_values.h"
 
 namespace kel {
 
@@ -20,6 +21,7 @@ void fillRow(SigGraphRow& row, std::int32_t time) {
   const std::int32_t count = T_SigGraph_Sig_cur;
   for (std::int32_t c = 1; c <= count; ++c) {
     // assign() keeps the row's storage, so recording allocates nothing once the ring is warm.
+    materializeSignal(T_SigGraph_SigIDX[c]);
     row.SigValue[c].assign(std::as_const(T_Signal)[T_SigGraph_SigIDX[c]].Stanje);
   }
   row.Used = -1;

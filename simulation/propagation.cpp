@@ -16,7 +16,9 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "simulation/compiled_equations.h"
 #include "simulation/evaluation.h"
+#include "simulation/packed_values.h"
 #include "simulation/tick_schedule.h"
 
 namespace kel {
@@ -97,6 +99,7 @@ void writeRun(const BitRun& run, std::string& out) {
 
 // The value of clone `clone` taken from its master.
 void cloneValue(const SignalRecord& clone, std::string& out) {
+  materializeSignal(clone.locCloneSig);
   const SignalRecord& master = std::as_const(T_Signal)[clone.locCloneSig];
   const std::string& v = master.Stanje;
   const std::int32_t a = clone.ClnLOd;
@@ -120,6 +123,7 @@ void partCloneValue(std::int32_t signalIdx, std::string& out) {
     for (std::int32_t row = ptr.Od; row <= ptr.Do; ++row) {
       const PartCloneSignalRow& part = std::as_const(Ts_PartCloneSignal)[row];
       ++parts;
+      materializeSignal(part.SourceSigID);
       const SignalRecord& source = std::as_const(T_Signal)[part.SourceSigID];
       const std::string& v = source.Stanje;
       if (isX(v)) {
@@ -233,6 +237,7 @@ struct PlainOutputPlan {
   std::int32_t bus = 0;  // the BUS the signal is a member of (its TipSignala), 0 none
   SignalRecord* signal = nullptr;
   const ObjectRecord* object = nullptr;
+  std::int32_t objectIdx = 0;
 };
 std::vector<PlainOutputPlan> gPlainPlans;
 std::vector<std::int32_t> gPlanDigits;
@@ -274,27 +279,68 @@ void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
   plan.bus = signal.TipSignala;
   plan.signal = &signal;
   plan.object = &object;
+  plan.objectIdx = objectIdx;
 }
 
-// The value of a plain output by its plan (not kGeneral), as objectOutputSlice would cut it.
-inline OutputSlice plannedSlice(const PlainOutputPlan& plan) {
-  const std::string& s = plan.object->Stanje_Out;
-  OutputSlice slice;
-  slice.text = &s;
+// Where the value of a plain output stands in its object's output text `s` (`size` characters),
+// by its plan (not kGeneral), as objectOutputSlice would cut it.
+struct TextCut {
+  std::size_t start = 0;
+  std::size_t size = 0;
+};
+inline TextCut plannedCut(const PlainOutputPlan& plan, const char* s, std::size_t size) {
+  TextCut cut;
   std::size_t start = static_cast<std::size_t>(plan.start);
   std::size_t length = 1;
   if (plan.state == PlainOutputPlan::kExpanded) {
     start = 0;
     const std::int32_t* digits = gPlanDigits.data() + plan.digitsFrom;
     for (std::int32_t i = 0; i < plan.before; ++i)
-      start += (start < s.size() && isXorZ(s[start])) ? 1 : static_cast<std::size_t>(digits[i]);
-    if (!(start < s.size() && isXorZ(s[start]))) length = static_cast<std::size_t>(plan.digits);
+      start += (start < size && isXorZ(s[start])) ? 1 : static_cast<std::size_t>(digits[i]);
+    if (!(start < size && isXorZ(s[start]))) length = static_cast<std::size_t>(plan.digits);
   }
-  if (start < s.size()) {
-    slice.start = start;
-    slice.size = std::min(length, s.size() - start);
+  if (start < size) {
+    cut.start = start;
+    cut.size = std::min(length, size - start);
   }
-  return slice;
+  return cut;
+}
+
+// Sets the signal of a plain output from its object's outputs (their text written when they are
+// newer than Stanje_Out); true when its value changed.
+bool propagatePlanned(const PlainOutputPlan& plan, std::int32_t signalIdx) {
+  std::int32_t count = 0;
+  if (const PackedValue* pieces = compiledOutputPieces(plan.objectIdx, count)) {
+    // The object's outputs as numbers: when the cut falls exactly on one output's text, that is
+    // the value (as the cut by characters below would find it).
+    const auto length = [](const PackedValue& v) -> std::int32_t {
+      return v.kind == PackedKind::kNumber ? v.digits : 1;
+    };
+    const auto isLetter = [](const PackedValue& v) { return v.kind != PackedKind::kNumber; };
+    std::int32_t index = -1;
+    if (plan.state == PlainOutputPlan::kSingle) {
+      index = plan.start;
+      for (std::int32_t i = 0; i <= index && i < count; ++i)
+        if (length(pieces[i]) != 1) index = -1;
+    } else {
+      index = plan.before;
+      const std::int32_t* digits = gPlanDigits.data() + plan.digitsFrom;
+      for (std::int32_t i = 0; i < index && i < count; ++i)
+        if (length(pieces[i]) != (isLetter(pieces[i]) ? 1 : digits[i])) index = -1;
+      if (index >= 0 && index < count &&
+          length(pieces[index]) != (isLetter(pieces[index]) ? 1 : plan.digits))
+        index = -1;
+    }
+    if (index >= 0 && index < count) return setSignalPacked(signalIdx, pieces[index]);
+  }
+  std::size_t size = 0;
+  const char* text = compiledOutputText(plan.objectIdx, size);
+  if (text == nullptr) {
+    text = plan.object->Stanje_Out.data();
+    size = plan.object->Stanje_Out.size();
+  }
+  const TextCut cut = plannedCut(plan, text, size);
+  return setSignalFromText(signalIdx, text + cut.start, cut.size);
 }
 
 // The Ts_NSP row of level `level` (rows stand in strictly rising level), 0 when there is none.
@@ -383,12 +429,8 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
               takePlainPlan(plan, schedule.rowSignal[slot]);
             if (plan.state != PlainOutputPlan::kGeneral) {
               // The records taken at the first pass: no checks and no walk of the outputs.
-              const OutputSlice slice = plannedSlice(plan);
               schedule.propagatedAt[sig] = evaluated;
-              if (!sliceEquals(slice, plan.signal->Stanje)) {
-                assignSlice(slice, plan.signal->Stanje);
-                TickSchedule_SignalChanged(schedule.rowSignal[slot]);
-              }
+              propagatePlanned(plan, schedule.rowSignal[slot]);
               continue;
             }
           } else {
@@ -399,11 +441,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
             PlainOutputPlan& plan = gPlainPlans[slot];
             if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, s);
             if (plan.state != PlainOutputPlan::kGeneral) {
-              const OutputSlice slice = plannedSlice(plan);
-              if (!sliceEquals(slice, plan.signal->Stanje)) {
-                assignSlice(slice, plan.signal->Stanje);
-                TickSchedule_SignalChanged(s);
-              }
+              propagatePlanned(plan, s);
               if (plan.bus >= 1 && busOff == 0)
                 Simulacija_ObjectOut_u_Izlazne_Signale_BUS(plan.bus, s);
               continue;
@@ -413,6 +451,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
         signalIdx = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
         subStep = "";
         if (!T_Signal.inRange(signalIdx)) throw subscriptOutOfRange();
+        materializeSignal(signalIdx);  // the texts below are compared and written in place
         SignalRecord& signal = T_Signal[signalIdx];
         if (signal.VEntry != -1) continue;
         if (signal.TipSignala == -1) {
@@ -438,6 +477,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
         if (signal.locCloneSig < 1 && signal.PartCloneIDs_T_Sig.empty()) {
           // An object output: compared with the signal in place, copied only when it differs.
           subStep = "[7.3]";
+          materializeCompiledObject(driver);
           const OutputSlice slice = objectOutputSlice(driver, signal.ID_T_Conn_od);
           if (plainOutput)
             schedule.propagatedAt[static_cast<std::size_t>(signalIdx)] =
@@ -499,6 +539,8 @@ void resetPropagationPlans() {
 void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t signal) {
   try {
     if (!T_Signal.inRange(bus) || !T_Signal.inRange(signal)) throw subscriptOutOfRange();
+    materializeSignal(signal);
+    materializeSignal(bus);
     SignalRecord& g = T_Signal[bus];
     const std::string& value = std::as_const(T_Signal)[signal].Stanje;
     if (g.Aux6 == 0) {

@@ -10,10 +10,12 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "core/type_codes.h"
 #include "simulation/bus_resolution.h"
 #include "simulation/compiled_equations.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluation_order.h"
+#include "simulation/packed_values.h"
 #include "simulation/propagation.h"
 
 namespace kel {
@@ -112,6 +114,9 @@ void buildRows(TickSchedule& t) {
     if (!T_TypeObj.inRange(typeCode) || !T_Function.inRange(entry.ID_T_Function)) continue;
     const std::string& flag = std::as_const(T_TypeObj)[typeCode].EvalFlag;
     const bool equations = std::as_const(T_Function)[entry.ID_T_Function].ID_T_TypeFun == 2;
+    plan.typeCode = typeCode;
+    plan.functionRow = entry.ID_T_Function;
+    plan.compiled = equations ? 1 : typeCode == kTypeAdd ? 2 : 0;
     if (flag == "N") {
       plan.skipClass = equations || typedSkipsUnchanged(typeCode) ? 1 : 0;
     } else if (flag == "D" && equations) {
@@ -291,6 +296,7 @@ bool TickSchedule_Jumping() {
 }
 
 void TickSchedule_Build() {
+  PackedSignals_Begin(T_Signal_cur);  // writes the texts a previous build left behind
   TickSchedule& t = globTickSchedule;
   t.objectCount = T_Object_cur;
   t.signalCount = T_Signal_cur;
@@ -345,8 +351,16 @@ void TickSchedule_EntryRun(std::int32_t e) {
   if (!t.inRun || e < 1 || e >= static_cast<std::int32_t>(t.entryDirty.size())) return;
   const NtvEntry& entry = std::as_const(Ts_NTV)[e];
   std::uint8_t dirty = 0;
-  for (std::int32_t r = std::max(entry.Od, 1); r <= entry.Do && r <= Ts_ModuleObject_cur; ++r)
-    dirty |= t.dirty[static_cast<std::size_t>(t.rows[static_cast<std::size_t>(r)].object)];
+  const std::int32_t from = std::max(entry.Od, 1);
+  const std::int32_t to = std::min(entry.Do, Ts_ModuleObject_cur);
+  if (t.jumpable) {
+    // A dirty object's row has its visit bit set (so has a row kept for another reason, which
+    // only visits the entry once more).
+    dirty = from <= to && nextVisitBit(t.rowVisit, from, to) <= to ? 1 : 0;
+  } else {
+    for (std::int32_t r = from; r <= to; ++r)
+      dirty |= t.dirty[static_cast<std::size_t>(t.rows[static_cast<std::size_t>(r)].object)];
+  }
   t.entryDirty[static_cast<std::size_t>(e)] = dirty;
   if (t.jumpable)
     setVisitBit(t.entryVisit, e, dirty != 0 || t.entryAlways[static_cast<std::size_t>(e)] != 0);
@@ -359,6 +373,7 @@ void TickSchedule_BeginRun() {
 }
 
 void TickSchedule_EndRun() {
+  PackedSignals_End();
   globTickSchedule.inRun = false;
   globTickSchedule.fresh = true;
 }
@@ -367,6 +382,8 @@ void resetTickSchedule() {
   const bool enabled = globTickSchedule.enabled;
   globTickSchedule = TickSchedule{};
   globTickSchedule.enabled = enabled;
+  globPackedSignals = PackedSignals{};
+  discardCompiledEquations();
 }
 
 }  // namespace kel

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "simulation/evaluation_order.h"
+#include "simulation/packed_values.h"
 
 namespace kel {
 
@@ -25,6 +26,11 @@ struct TickRowPlan {
   // evaluated by its equations).
   std::uint8_t skipClass = 0;
   std::int16_t evalMode = 0;  // the row's EvalMode, kept beside it within a run
+  // 1 evaluated by its compiled equations, 2 the compiled adder, 0 neither; with the object's
+  // type and function row.
+  std::uint8_t compiled = 0;
+  std::int16_t typeCode = 0;
+  std::int16_t functionRow = 0;
 };
 
 // How the propagation treats one Ts_NivoSignal row within a run.
@@ -131,6 +137,7 @@ inline bool TickSchedule_Skipping() { return globTickSchedule.inRun && !globTick
 inline void TickSchedule_SignalChanged(std::int32_t s) {
   TickSchedule& t = globTickSchedule;
   if (s <= 0 || s > t.signalCount) return;
+  packedSignalTextWritten(s);  // a text writer's change; the packed writer sets its number after
   t.busChanges += t.busSignal[static_cast<std::size_t>(s)];
   const auto from = static_cast<std::size_t>(t.readerFrom[static_cast<std::size_t>(s)]);
   const auto to = static_cast<std::size_t>(t.readerFrom[static_cast<std::size_t>(s) + 1]);

@@ -105,8 +105,9 @@ std::int32_t partCloneOfParts(const std::vector<std::array<std::int32_t, 3>>& pa
 // later ones), some open, some to ports holding 0, 1, a number, "X" or "Z"; buses of 1 and 16
 // bits; clones and part-clones among the signals; a counter to keep it moving; odd seeds add a
 // second clock domain.
-// `busHeavy` makes tri-state drivers common and adds buses of 4 and 8 bits.
-void randomDesign(std::uint32_t seed, bool busHeavy = false) {
+// `busHeavy` makes tri-state drivers common and adds buses of 4 and 8 bits. `oddTexts` has ports
+// also hold texts that only the text form keeps: lower-case digits, one digit too many or too few.
+void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = false) {
   std::mt19937 rng(seed);
   const auto pick = [&rng](std::uint32_t n) { return static_cast<std::int32_t>(rng() % n); };
   std::vector<std::int16_t> types{5};
@@ -118,14 +119,22 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false) {
     const std::int16_t width = T_Signal[s].Bitova;
     if (width >= 1 && width <= 32) byWidth[static_cast<std::size_t>(width)].push_back(s);
   };
-  const auto portValue = [&pick](std::int16_t width) -> std::string {
-    switch (pick(10)) {
+  const auto portValue = [&pick, oddTexts](std::int16_t width) -> std::string {
+    switch (pick(oddTexts ? 16 : 10)) {
       case 0:
         return "X";
       case 1:
         return "Z";
       case 2:
         return std::string((width + 3) / 4, '0');
+      case 10:
+      case 11:
+        return std::string((width + 3) / 4, 'a' + static_cast<char>(pick(6)));
+      case 12:
+      case 13:
+        return "1" + std::string((width + 3) / 4, '0');
+      case 14:
+        return std::string((width + 3) / 4 > 1 ? (width + 3) / 4 - 1 : 0, 'F');
       default: {
         std::string v;
         numberToHex(static_cast<std::uint32_t>(pick(0x7FFFFFFF)), width, v);
@@ -384,6 +393,9 @@ std::vector<Design> differentialDesigns() {
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
     list.push_back({"buses_" + std::to_string(seed), [seed] { randomDesign(seed, true); }, 24});
+  for (std::uint32_t seed = 400; seed < 440; ++seed)
+    list.push_back({"odd_texts_" + std::to_string(seed),
+                    [seed] { randomDesign(seed, seed % 3 == 0, true); }, 24});
   return list;
 }
 

@@ -1,0 +1,122 @@
+// Packed signal values within a run (see packed_values.h).
+#include "simulation/packed_values.h"
+
+#include <cstring>
+#include <utility>
+
+#include "simulation/compiled_equations.h"
+#include "simulation/evaluation.h"
+#include "simulation/tick_schedule.h"
+
+namespace kel {
+
+PackedValue parsePacked(const char* text, std::size_t size) {
+  PackedValue v;
+  v.kind = PackedKind::kText;
+  if (size == 1 && (text[0] == 'X' || text[0] == 'Z'))
+    return packedLetter(text[0] == 'X' ? PackedKind::kX : PackedKind::kZ);
+  if (size < 1 || size > 8) return v;
+  std::uint32_t n = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = text[i];
+    const std::uint32_t d = hexDigitOf(c);
+    if (d > 0xF || c >= 'a') return v;  // lower case keeps its text
+    n = (n << 4) | d;
+  }
+  return packedNumber(n, static_cast<std::int32_t>(size));
+}
+
+std::size_t formatPacked(const PackedValue& value, char* out) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  switch (value.kind) {
+    case PackedKind::kX:
+      out[0] = 'X';
+      return 1;
+    case PackedKind::kZ:
+      out[0] = 'Z';
+      return 1;
+    case PackedKind::kNumber: {
+      const std::size_t digits = value.digits;
+      std::uint32_t bits = value.bits;
+      for (std::size_t d = digits; d-- > 0;) {
+        out[d] = kDigits[bits & 0xFu];
+        bits >>= 4;
+      }
+      return digits;
+    }
+    default:
+      return 0;
+  }
+}
+
+void formatPacked(const PackedValue& value, std::string& out) {
+  char buffer[8];
+  const std::size_t size = formatPacked(value, buffer);
+  if (out.size() != size) out.resize(size);
+  std::memcpy(out.data(), buffer, size);
+}
+
+void writeStaleSignal(std::int32_t s) {
+  PackedSignals& p = globPackedSignals;
+  const auto slot = static_cast<std::size_t>(s);
+  p.stale[slot] = 0;
+  formatPacked(p.value[slot], T_Signal[s].Stanje);
+}
+
+void flushPackedTexts() {
+  PackedSignals& p = globPackedSignals;
+  for (const std::int32_t s : p.staleList) {
+    materializeSignal(s);
+    p.listed[static_cast<std::size_t>(s)] = 0;
+  }
+  p.staleList.clear();
+  flushCompiledObjectTexts();
+}
+
+void PackedSignals_Begin(std::int32_t signals) {
+  flushPackedTexts();
+  PackedSignals& p = globPackedSignals;
+  const auto size = static_cast<std::size_t>(signals < 0 ? 0 : signals) + 1;
+  p.value.assign(size, PackedValue{});
+  p.stale.assign(size, 0);
+  p.listed.assign(size, 0);
+  p.staleList.clear();
+}
+
+void PackedSignals_End() {
+  flushPackedTexts();
+  PackedSignals& p = globPackedSignals;
+  p.value.clear();
+  p.stale.clear();
+  p.listed.clear();
+}
+
+bool setSignalFromText(std::int32_t s, const char* text, std::size_t size) {
+  const PackedValue v = parsePacked(text, size);
+  if (v.kind == PackedKind::kText || !packedSignalsActive(s)) {
+    materializeSignal(s);
+    std::string& current = T_Signal[s].Stanje;
+    if (current.size() == size && std::memcmp(current.data(), text, size) == 0) return false;
+    current.assign(text, size);
+    TickSchedule_SignalChanged(s);
+    packedSignalTextWritten(s);
+    return true;
+  }
+  return setSignalPacked(s, v);
+}
+
+bool setSignalPacked(std::int32_t s, const PackedValue& value) {
+  if (packedSignal(s) == value) return false;
+  TickSchedule_SignalChanged(s);
+  PackedSignals& p = globPackedSignals;
+  const auto slot = static_cast<std::size_t>(s);
+  p.value[slot] = value;
+  p.stale[slot] = 1;
+  if (p.listed[slot] == 0) {
+    p.listed[slot] = 1;
+    p.staleList.push_back(s);
+  }
+  return true;
+}
+
+}  // namespace kel

@@ -1,0 +1,115 @@
+// Packed signal values within a run. A signal's value text is one of a few shapes almost always:
+// "X", "Z" or one to eight upper-case hexadecimal digits. Within a run (between the start and the
+// end of Simulacija_Running) the tick keeps such a value as a number beside the signal, writes it
+// there instead of into the text, and writes the text only where something reads it: the ring
+// each clock (its signals only), snapshots, the triggers, any evaluator or propagation step that
+// works on texts, and at the end of the run every text left behind. A text of any other shape
+// stays the signal's value as it is (kind kText).
+//
+// The rule that keeps texts and numbers in step: whoever reads a signal's text within a run
+// calls materializeSignal (or flushPackedTexts) first; whoever writes the text reports the change
+// through TickSchedule_SignalChanged, which drops the number (read again from the text when next
+// asked for).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/tables_signals.h"
+
+namespace kel {
+
+enum class PackedKind : std::uint8_t { kUnread, kNumber, kX, kZ, kText };
+
+// A value text as a number: kNumber is `digits` (1 to 8) upper-case hexadecimal digits of `bits`;
+// kX and kZ the one-letter texts (digits 1, bits 0); kText any other text (the text holds it);
+// kUnread not read yet.
+struct PackedValue {
+  std::uint32_t bits = 0;
+  PackedKind kind = PackedKind::kUnread;
+  std::uint8_t digits = 0;
+  friend bool operator==(const PackedValue& a, const PackedValue& b) {
+    return a.bits == b.bits && a.kind == b.kind && a.digits == b.digits;
+  }
+};
+
+inline PackedValue packedNumber(std::uint32_t bits, std::int32_t digits) {
+  PackedValue v;
+  v.kind = PackedKind::kNumber;
+  v.digits = static_cast<std::uint8_t>(digits);
+  v.bits = bits;
+  return v;
+}
+inline PackedValue packedLetter(PackedKind kind) {
+  PackedValue v;
+  v.kind = kind;
+  v.digits = 1;
+  return v;
+}
+
+// Reads `size` characters of text as a packed value; kText when it has none of the shapes.
+PackedValue parsePacked(const char* text, std::size_t size);
+inline PackedValue parsePacked(const std::string& text) {
+  return parsePacked(text.data(), text.size());
+}
+// Writes the text of a value (not kText or kUnread) at `out`; returns its length (at most 8).
+std::size_t formatPacked(const PackedValue& value, char* out);
+void formatPacked(const PackedValue& value, std::string& out);
+
+struct PackedSignals {
+  // Per signal (empty outside a run).
+  std::vector<PackedValue> value;
+  std::vector<std::uint8_t> stale;   // the number is newer than the text
+  std::vector<std::uint8_t> listed;  // on staleList (which so holds each signal once)
+  std::vector<std::int32_t> staleList;
+};
+inline PackedSignals globPackedSignals;
+
+// Starts a run's packed values for signals 1..signals (texts left behind are written first), and
+// ends them (every text written).
+void PackedSignals_Begin(std::int32_t signals);
+void PackedSignals_End();
+
+// Writes every text left behind: signals' values and objects' state texts.
+void flushPackedTexts();
+
+// Writes the text of signal s when its number is newer.
+void writeStaleSignal(std::int32_t s);
+inline void materializeSignal(std::int32_t s) {
+  const PackedSignals& p = globPackedSignals;
+  if (s > 0 && static_cast<std::size_t>(s) < p.stale.size() &&
+      p.stale[static_cast<std::size_t>(s)] != 0)
+    writeStaleSignal(s);
+}
+
+// The value of signal s within a run (read from its text when not known).
+inline const PackedValue& packedSignal(std::int32_t s) {
+  PackedValue& v = globPackedSignals.value[static_cast<std::size_t>(s)];
+  if (v.kind == PackedKind::kUnread) v = parsePacked(std::as_const(T_Signal)[s].Stanje);
+  return v;
+}
+
+// The text of signal s was written (or is to be): its number is read again when asked for.
+inline void packedSignalTextWritten(std::int32_t s) {
+  PackedSignals& p = globPackedSignals;
+  if (s <= 0 || static_cast<std::size_t>(s) >= p.value.size()) return;
+  p.value[static_cast<std::size_t>(s)].kind = PackedKind::kUnread;
+  p.stale[static_cast<std::size_t>(s)] = 0;
+}
+
+// Whether signal s has packed values in this run.
+inline bool packedSignalsActive(std::int32_t s) {
+  return s > 0 && static_cast<std::size_t>(s) < globPackedSignals.value.size();
+}
+
+// Sets signal s to `value` taken from `text` (`size` characters) within a run: as a number when
+// it has one of the shapes, else as the text. Marks the readers when the value changes; returns
+// whether it changed.
+bool setSignalFromText(std::int32_t s, const char* text, std::size_t size);
+// The same for a value already packed (not kText or kUnread).
+bool setSignalPacked(std::int32_t s, const PackedValue& value);
+
+}  // namespace kel
