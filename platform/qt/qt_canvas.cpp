@@ -266,18 +266,29 @@ QRect CanvasWidget::computeBounds(const Control& c, const QRect& rect) const {
   return r;
 }
 
+void CanvasWidget::invalidate(const QRect& r) {
+  constexpr int kMostRects = 128;
+  if (wholePending_) return;
+  if (++pendingRects_ > kMostRects) {
+    wholePending_ = true;
+    update();
+    return;
+  }
+  update(r);
+}
+
 void CanvasWidget::itemChanged(Control& c, bool textChanged) {
   Item& it = item(c);
-  if (it.visible && !it.bounds.isEmpty()) update(it.bounds);
+  if (it.visible && !it.bounds.isEmpty()) invalidate(it.bounds);
   refreshItem(c, it);
   if (textChanged) it.textReady = false;
-  if (it.visible && !it.bounds.isEmpty()) update(it.bounds);
+  if (it.visible && !it.bounds.isEmpty()) invalidate(it.bounds);
 }
 
 void CanvasWidget::itemRemoved(const Control* c) {
   auto it = items_.find(c);
   if (it == items_.end()) return;
-  if (it->second.visible && !it->second.bounds.isEmpty()) update(it->second.bounds);
+  if (it->second.visible && !it->second.bounds.isEmpty()) invalidate(it->second.bounds);
   items_.erase(it);
   orderDirty_ = true;
   auto owner = backend_.itemOwner_.find(c);
@@ -329,6 +340,8 @@ void CanvasWidget::drawingCleared() { update(); }
 
 void CanvasWidget::paintEvent(QPaintEvent* e) {
   QPainter p(this);
+  pendingRects_ = 0;
+  wholePending_ = false;
   const QRect dirty = e->rect();
   stats_.rect = dirty;
   stats_.itemsPainted = 0;

@@ -111,6 +111,10 @@ class CanvasWidget : public QWidget {
   void paintLine(QPainter& p, PaintState& state, const Item& it);
   void paintImage(QPainter& p, PaintState& state, const Item& it);
   void paintBorder(QPainter& p);
+  // Asks for a repaint of `r`; after many separate rectangles since the last paint, one repaint
+  // of the whole widget instead (a screen of thousands of controls is built at once, and Qt's
+  // region of many rectangles grows slower with each one added).
+  void invalidate(const QRect& r);
 
   QtBackend& backend_;
   Container* model_;
@@ -122,6 +126,8 @@ class CanvasWidget : public QWidget {
   // Caption images shared by labels with the same text, font, colour and layout.
   QHash<QString, std::shared_ptr<const QImage>> textImages_;
   PaintStats stats_;
+  int pendingRects_ = 0;       // rectangles asked for since the last paint
+  bool wholePending_ = false;  // the whole widget is asked for
 };
 
 }  // namespace kel::platform
