@@ -145,7 +145,7 @@ inline LazyArray<PaletteGridRecord, 513> Tp_GOM;
 inline std::int32_t Tp_GOM_cur = 0;
 
 // Picture size of each type code 1..4096: [t][1] height, [t][2] width of its canvas picture in
-// twips; 0 means no size.
+// twips; 0 means no size. (The screen drawing's description calls this table globPictureSize.)
 inline LazyArray<std::array<std::int16_t, 3>, 4097> VelicineSlika;
 
 // ---------------------------------------------------------------------------------------------

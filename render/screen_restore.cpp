@@ -349,7 +349,7 @@ void Restauracije_seme_clear_all(std::int16_t screen) {
       }
     }
     step = "[7]";
-    if (globKeepNewSignalOnRedraw == 0) NewSignal_Main_CancelNewSignal(-1);
+    if (globKeepNewSignalOnRefresh == 0) NewSignal_Main_CancelNewSignal(-1);
   } catch (...) {
     MsgCriticalCaught("Restauracije_seme_clear_all", step, "END");
   }
@@ -357,7 +357,7 @@ void Restauracije_seme_clear_all(std::int16_t screen) {
 
 void resetScreenDrawingValues() {
   globRestoreSection.clear();
-  globKeepNewSignalOnRedraw = 0;
+  globKeepNewSignalOnRefresh = 0;
   shpConn_FreeCnt = 0;
   globModulePathText.clear();
 }

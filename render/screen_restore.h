@@ -23,8 +23,9 @@ void Restauracije_seme_clear_all(std::int16_t screen);
 
 // The section of the restore being built, for its error box ("T_Line (start)", ...).
 inline std::string globRestoreSection;
-// Set by signal creation around its own redraw: the teardown keeps a half-drawn signal.
-inline std::int16_t globKeepNewSignalOnRedraw = 0;
+// Set by signal creation around its own redraw: the teardown keeps a half-drawn signal. (The
+// teardown's own description calls it globKeepNewSignalOnRedraw; signal creation writes it.)
+inline std::int16_t globKeepNewSignalOnRefresh = 0;
 
 // Restores the drawing's own state (tests; New Project tears the screen down instead). The look
 // settings of render/render_values.h are start-up's.
