@@ -193,7 +193,7 @@ inline void buildHalfAdder() {
   const std::int32_t c = drive(carry, 3, 0, "C");
   port(s, 2, "S");
   port(c, 2, "C");
-  const Point sa = pin(sum, 1), sb = pin(sum, 2), ca = pin(carry, 1), cb = pin(carry, 2);
+  const Point sa = pin(sum, 1), sb = pin(sum, 2);
   drawLine(a, {{1200, sa.y}, sa}, "V", "O", 1, 0, 0, sum, 1);
   drawLine(b, {{1200, sb.y + 600}, {2300, sb.y + 600}, {2300, sb.y}, sb}, "V", "O", 1, 0, 0, sum,
            2);
