@@ -19,11 +19,14 @@
 #include "design/defragment.h"
 #include "design/object_delete.h"
 #include "design/object_insert.h"
+#include "editor/frm_ge.h"
 #include "files/module_import.h"
 #include "files/submodule_symbol.h"
 #include "platform/controls.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
+#include "render/render_values.h"
+#include "render/submodule_symbols.h"
 #include "simulation/run_control.h"
 
 namespace kel {
@@ -61,8 +64,29 @@ std::int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 void hourglass() { windowServices().pointer.hourglass(); }
 void normalPointer() { windowServices().pointer.normal(); }
-void selectFrame(const SymbolControl& picture) {
-  windowServices().canvas.selectFrame(picture.Left, picture.Top, picture.Width, picture.Height);
+void selectFrame(const platform::Image& picture) {
+  windowServices().canvas.selectFrame(picture.left(), picture.top(), picture.width(),
+                                      picture.height());
+}
+
+// The canvas controls of the new symbol at its picture index.
+struct SymbolControls {
+  platform::Image& picture;
+  platform::Shape& frame;
+  platform::Label& title;
+  platform::Shape& mark;
+};
+
+SymbolControls symbolControls(std::int32_t picture) {
+  FrmGE& ge = *frmGE;
+  return {ge.imgObject[picture], ge.shpObject[picture], ge.lblObject[picture],
+          ge.shpOpenMode[picture]};
+}
+
+void unloadConnectorControls(std::int32_t k) {
+  FrmGE& ge = *frmGE;
+  if (ge.lblSpSMConn.loaded(k)) ge.lblSpSMConn.unload(k);
+  if (ge.shpSpSMConn.loaded(k)) ge.shpSpSMConn.unload(k);
 }
 void selectionFramesToFront() { windowServices().canvas.selectionFramesToFront(); }
 
@@ -80,10 +104,9 @@ std::string connectorCaption(const SignalRecord& signal) {
 }
 
 // Centres the title label vertically on the picture, with its text centred.
-void centreTitle(ObjectSymbolControls& symbol) {
-  symbol.lblObject.Top =
-      (symbol.imgObject.Height - symbol.lblObject.Height) / 2 + symbol.imgObject.Top;
-  symbol.titleCentred = true;
+void centreTitle(const SymbolControls& symbol) {
+  symbol.title.setTop((symbol.picture.height() - symbol.title.height()) / 2 + symbol.picture.top());
+  symbol.title.setAlignment(platform::kAlignCenter);
 }
 
 bool titleCentredKind(std::int16_t lblObjectInd) { return lblObjectInd == 0 || lblObjectInd == 2; }
@@ -136,7 +159,7 @@ std::vector<std::int32_t> freeConnectorIndices() {
 
 // Sizes the symbol to its connector rows before+1..Tp_SpSMC_cur and makes its port record.
 void buildPortSymbol(const std::string& variant, std::int32_t placement, std::int32_t picture,
-                     std::int32_t module, std::int32_t before, ObjectSymbolControls& symbol) {
+                     std::int32_t module, std::int32_t before, const SymbolControls& symbol) {
   const SymbolGeometry geometry = symbolGeometry();
   ModuleRecord& m = T_Module[module];
   std::vector<std::int32_t> free = freeConnectorIndices();
@@ -147,9 +170,9 @@ void buildPortSymbol(const std::string& variant, std::int32_t placement, std::in
     if (row.VEntry == 0) continue;
     if (nextFree >= free.size()) throw subscriptOutOfRange();
     const std::int32_t k = free[nextFree++];
-    loadConnectorControls(k);
+    platform::Label& label = loadConnectorControls(k);
     row.IDXlblSpSMConn = static_cast<std::int16_t>(k);
-    globConnectorControls[k].caption = row.Naziv;
+    label.setCaption(row.Naziv);
     const std::int32_t w = roundHalfEven(connectorCaptionWidth(row.Naziv));
     if (row.Tip == 0) {
       ++inCount;
@@ -164,13 +187,13 @@ void buildPortSymbol(const std::string& variant, std::int32_t placement, std::in
 
   std::int32_t titleCut = 0;
   if (titleCentredKind(m.lblObjectInd)) {
-    titleCut = roundHalfEven(symbol.lblObject.Height + symbol.lblObject.Top - symbol.imgObject.Top);
+    titleCut = roundHalfEven(symbol.title.height() + symbol.title.top() - symbol.picture.top());
   }
-  symbol.imgObject.Height = geometry.pitch * ports + geometry.firstPort + geometry.inset;
+  symbol.picture.setHeight(geometry.pitch * ports + geometry.firstPort + geometry.inset);
   if (titleCut > 0) {
-    symbol.imgObject.Height -= titleCut;
-    symbol.imgObject.Top += titleCut;
-    symbol.shpOpenMode.Top += titleCut;
+    symbol.picture.move(symbol.picture.left(), symbol.picture.top() + titleCut,
+                        symbol.picture.width(), symbol.picture.height() - titleCut);
+    symbol.mark.setTop(symbol.mark.top() + titleCut);
   }
   const double portWidth = outWidth + inWidth + 4.0 * geometry.inset;
   const double titleWidth = symbolTitleWidth(m.SymbolTitle);
@@ -178,23 +201,23 @@ void buildPortSymbol(const std::string& variant, std::int32_t placement, std::in
   if (m.lblObjectInd == 1) width = std::max(width, titleWidth + 2.0 * geometry.titleOffsetX);
   if (m.lblObjectInd == 2) width = std::max(width, titleWidth + portWidth);
   width = std::max(width, geometry.leastPortWidth);
-  symbol.imgObject.Width = width * scale;
+  symbol.picture.setWidth(width * scale);
 
-  symbol.lblObject.Width = symbol.imgObject.Width - 2.0 * geometry.titleOffsetX;
-  symbol.titleAutoSize = false;
+  symbol.title.setAutoSize(false);
+  symbol.title.setWidth(symbol.picture.width() - 2.0 * geometry.titleOffsetX);
   if (titleCentredKind(m.lblObjectInd)) centreTitle(symbol);
-  symbol.lblObject.Visible = m.lblObjectInd != 0;
+  symbol.title.setVisible(m.lblObjectInd != 0);
 
-  symbol.shpObject.Height = symbol.imgObject.Height;
-  symbol.shpObject.Width = symbol.imgObject.Width;
+  symbol.frame.move(symbol.frame.left(), symbol.frame.top(), symbol.picture.width(),
+                    symbol.picture.height());
   ScrObjRecord& p = Ti_ScrObj[placement];
   if (titleCut > 0) {
-    symbol.shpObject.Top = symbol.imgObject.Top;
-    p.Top = roundHalfEven(symbol.imgObject.Top);
+    symbol.frame.setTop(symbol.picture.top());
+    p.Top = roundHalfEven(symbol.picture.top());
   }
-  selectFrame(symbol.imgObject);
-  p.Height = roundHalfEven(symbol.imgObject.Height);
-  p.Width = roundHalfEven(symbol.imgObject.Width);
+  selectFrame(symbol.picture);
+  p.Height = roundHalfEven(symbol.picture.height());
+  p.Width = roundHalfEven(symbol.picture.width());
 
   const bool withPorts = variant != kImportWithOutPorts;
   if (withPorts) {
@@ -214,7 +237,7 @@ void buildPortSymbol(const std::string& variant, std::int32_t placement, std::in
   if (!withPorts) {
     if (m.lblObjectInd == 0) {
       m.lblObjectInd = 2;
-      symbol.lblObject.Visible = true;
+      symbol.title.setVisible(true);
     }
     object.Stanje_Out_ps.clear();
     GMsgBoxText(kMsg650English, kMsg650Serbian, kMsgWarning, "Edit", -1, kMsg650Code);
@@ -235,14 +258,15 @@ void buildPortSymbol(const std::string& variant, std::int32_t placement, std::in
   T_SpSM_Insert(placement, static_cast<std::int16_t>(inCount), static_cast<std::int16_t>(outCount),
                 1, names, signals, occupied);
   const std::string tag = std::to_string(picture);
+  FrmGE& ge = *frmGE;
   for (std::int32_t r = before + 1; r <= Tp_SpSMC_cur; ++r) {
     Tp_SpSMC[r].SpSM = static_cast<std::int16_t>(T_SpSM_LastIDX);
-    globConnectorControls[Tp_SpSMC[r].IDXlblSpSMConn].tag = tag;
+    ge.lblSpSMConn[Tp_SpSMC[r].IDXlblSpSMConn].tag = tag;
   }
 }
 
 // Scales a symbol without connectors and lays out its title.
-void buildPlainSymbol(std::int32_t placement, std::int32_t module, ObjectSymbolControls& symbol) {
+void buildPlainSymbol(std::int32_t placement, std::int32_t module, const SymbolControls& symbol) {
   const SymbolGeometry geometry = symbolGeometry();
   const ModuleRecord& m = T_Module[module];
   ScrObjRecord& p = Ti_ScrObj[placement];
@@ -250,20 +274,21 @@ void buildPlainSymbol(std::int32_t placement, std::int32_t module, ObjectSymbolC
   if (scale != 1) {
     p.Height = roundHalfEven(p.Height * scale);
     p.Width = roundHalfEven(p.Width * scale);
-    symbol.imgObject.Height = symbol.shpObject.Height = p.Height;
-    symbol.imgObject.Width = symbol.shpObject.Width = p.Width;
-    selectFrame(symbol.imgObject);
+    symbol.picture.move(symbol.picture.left(), symbol.picture.top(), p.Width, p.Height);
+    symbol.frame.move(symbol.frame.left(), symbol.frame.top(), p.Width, p.Height);
+    selectFrame(symbol.picture);
   }
-  symbol.lblObject.Width = symbol.imgObject.Width - 2.0 * geometry.titleOffsetX;
-  symbol.titleAutoSize = false;
+  symbol.title.setAutoSize(false);
+  symbol.title.setWidth(symbol.picture.width() - 2.0 * geometry.titleOffsetX);
   if (titleCentredKind(m.lblObjectInd)) centreTitle(symbol);
-  symbol.lblObject.Visible = m.lblObjectInd != 0;
+  symbol.title.setVisible(m.lblObjectInd != 0);
 }
 
 // The replace kinds: the new symbol takes the replaced one's width (and, without connectors,
 // height) and scale.
-void takeReplacedSize(std::int32_t placement, std::int32_t module, ObjectSymbolControls& symbol,
+void takeReplacedSize(std::int32_t placement, std::int32_t module, const SymbolControls& symbol,
                       bool withConnectors) {
+  FrmGE& ge = *frmGE;
   const SymbolGeometry geometry = symbolGeometry();
   ScrObjRecord& p = Ti_ScrObj[placement];
   ModuleRecord& m = T_Module[module];
@@ -271,20 +296,23 @@ void takeReplacedSize(std::int32_t placement, std::int32_t module, ObjectSymbolC
   for (std::int32_t r = 1; r <= Tp_SpSMC_cur; ++r) {
     SpSMCRecord& row = Tp_SpSMC[r];
     if (row.VEntry == 0 || row.ScrObj != placement || row.Tip != 1) continue;
-    ConnectorControls& c = globConnectorControls[row.IDXlblSpSMConn];
-    c.label.Left += shift;
-    c.dot.Left += shift;
-    row.Left = roundHalfEven(c.label.Left);
+    platform::Label& label = ge.lblSpSMConn[row.IDXlblSpSMConn];
+    platform::Shape& dot = ge.shpSpSMConn[row.IDXlblSpSMConn];
+    label.setLeft(label.left() + shift);
+    dot.setLeft(dot.left() + shift);
+    row.Left = roundHalfEven(label.left());
   }
   if (!withConnectors) {
     p.Height = globReplacedHeight;
-    symbol.imgObject.Height = symbol.shpObject.Height = p.Height;
+    symbol.picture.setHeight(p.Height);
+    symbol.frame.setHeight(p.Height);
     if (titleCentredKind(m.lblObjectInd)) centreTitle(symbol);
   }
   p.Width = globReplacedWidth;
-  symbol.imgObject.Width = symbol.shpObject.Width = p.Width;
-  selectFrame(symbol.imgObject);
-  symbol.lblObject.Width = symbol.imgObject.Width - 2.0 * geometry.titleOffsetX;
+  symbol.picture.setWidth(p.Width);
+  symbol.frame.setWidth(p.Width);
+  selectFrame(symbol.picture);
+  symbol.title.setWidth(symbol.picture.width() - 2.0 * geometry.titleOffsetX);
   m.ScaleWidth = globReplacedScaleWidth;
 }
 
@@ -307,6 +335,9 @@ std::int32_t fn_Dialog_SymbolPreview_SymbolDraw(std::int32_t openMode) {
 
 void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int16_t kind) {
   const SymbolGeometry geometry = symbolGeometry();
+  // The symbol is drawn on the editor canvas and the file asked for in its dialog: the window is
+  // there before the placeholder, so that its loading does not draw the placeholder as well.
+  frmGE.get();
   platform::CommonDialog& dialog = memoryFileDialog();
   std::string step = "1.1";
   try {
@@ -346,8 +377,11 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
     Ti_ScrObj[placement].Width = roundHalfEven(geometry.defaultWidth);
     Ti_ScrObj[placement].Height = roundHalfEven(geometry.defaultHeight);
     const std::int32_t picture = Ti_ScrObj[placement].ImageIDX;
-    loadSubModuleSymbol(picture, placement, T_Object[object].Naziv);
-    selectFrame(globSymbolControls[picture].imgObject);
+    // The insert checked for room, so the placement has its picture slot.
+    if (picture <= 0) throw Failure(kErrInvalidCall, kProgramName, kDescInvalidCall);
+    Crtanje_NewSubModuleSymbol(picture);
+    const SymbolControls symbol = symbolControls(picture);
+    selectFrame(symbol.picture);
 
     step = "5.1";
     ImEx_ImportModule(path, variant);
@@ -360,7 +394,6 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
     if (globImportModuleOK == 0) {
       std::int16_t selection = -1;
       BazaPodataka_Object_Delete(picture, 0, -1, selection);
-      unloadSubModuleSymbol(picture);
       selectionFramesToFront();
       normalPointer();
       return;
@@ -386,9 +419,9 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
       globImportModuleOpenMode = globReplacedOpenMode;
     }
     m.SymbolTitle = globImportModuleSymbolTitle;
-    ObjectSymbolControls& symbol = globSymbolControls[picture];
-    symbol.titleCaption = m.SymbolTitle;
-    symbol.openModeColour = fn_Dialog_SymbolPreview_SymbolDraw(globImportModuleOpenMode);
+    symbol.title.setCaption(m.SymbolTitle);
+    symbol.mark.setFillColor(
+        colourOfNumber(fn_Dialog_SymbolPreview_SymbolDraw(globImportModuleOpenMode)));
 
     step = "8.1";
     const std::int32_t before = Tp_SpSMC_cur;

@@ -5,6 +5,7 @@
 #include "commands/submodule_replace.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,9 +28,11 @@
 #include "design/marks.h"
 #include "design/object_delete.h"
 #include "design/object_insert.h"
+#include "editor/frm_ge.h"
 #include "files/connection_transfer.h"
 #include "files/module_import.h"
 #include "files/submodule_symbol.h"
+#include "platform/control_array.h"
 #include "platform/rounding.h"
 #include "simulation/bus_links.h"
 #include "simulation/run_control.h"
@@ -197,7 +200,6 @@ bool deleteObjectCommand(std::int32_t picture, std::int16_t withSignals) {
   std::int16_t selectionFlag = 0;
   BazaPodataka_Object_Delete(picture, 0, withSignals, selectionFlag);
   const bool deleted = globObjectDeleteAllowed != 0;
-  if (deleted) unloadSubModuleSymbol(picture);
   globProjectChanged = -1;
   windowServices().canvas.redrawMiniMap();
   windowServices().canvas.repaint();
@@ -205,24 +207,24 @@ bool deleteObjectCommand(std::int32_t picture, std::int16_t withSignals) {
   return deleted;
 }
 
-void moveControl(SymbolControl& control, double dx, double dy) {
-  control.Left += dx;
-  control.Top += dy;
-}
-
 // Moves the new symbol by (dx, dy): its controls, its placement and, for a Port Module, its
 // connector rows and their label and dot controls (gMoveObject_PomeranjeSpSubModule).
 void moveNewSymbol(std::int32_t object, std::int32_t placement, std::int32_t dx, std::int32_t dy) {
+  FrmGE& ge = *frmGE;
+  auto move = [dx, dy](platform::ControlArrayBase& array, std::int32_t index) {
+    if (index <= 0 || !array.loaded(index)) return;
+    platform::Control& control = array.element(index);
+    control.move(control.left() + dx, control.top() + dy);
+  };
   ScrObjRecord& place = Ti_ScrObj[placement];
-  const auto found = globSymbolControls.find(place.ImageIDX);
-  if (found != globSymbolControls.end()) {
-    ObjectSymbolControls& symbol = found->second;
-    moveControl(symbol.imgObject, dx, dy);
-    moveControl(symbol.shpObject, dx, dy);
-    moveControl(symbol.lblObject, dx, dy);
-    moveControl(symbol.shpOpenMode, dx, dy);
-    place.Top = roundHalfEven(symbol.imgObject.Top);
-    place.Left = roundHalfEven(symbol.imgObject.Left);
+  const std::int32_t picture = place.ImageIDX;
+  if (picture > 0 && ge.imgObject.loaded(picture)) {
+    for (platform::ControlArrayBase* array : std::initializer_list<platform::ControlArrayBase*>{
+             &ge.imgObject, &ge.shpObject, &ge.lblObject, &ge.shpOpenMode}) {
+      move(*array, picture);
+    }
+    place.Top = roundHalfEven(ge.imgObject[picture].top());
+    place.Left = roundHalfEven(ge.imgObject[picture].left());
   } else {
     place.Top += dy;
     place.Left += dx;
@@ -233,10 +235,8 @@ void moveNewSymbol(std::int32_t object, std::int32_t placement, std::int32_t dx,
     if (port.VEntry == 0 || port.ScrObj != placement) continue;
     port.Left += dx;
     port.Top += dy;
-    const auto connector = globConnectorControls.find(port.IDXlblSpSMConn);
-    if (connector == globConnectorControls.end()) continue;
-    moveControl(connector->second.label, dx, dy);
-    moveControl(connector->second.dot, dx, dy);
+    move(ge.lblSpSMConn, port.IDXlblSpSMConn);
+    move(ge.shpSpSMConn, port.IDXlblSpSMConn);
   }
 }
 

@@ -16,7 +16,6 @@
 #include "core/type_codes.h"
 #include "design/line_geometry.h"
 #include "editor/frm_ge.h"
-#include "files/submodule_symbol.h"
 #include "platform/services.h"
 #include "render/component_pictures.h"
 #include "render/inversion_circles.h"
@@ -295,7 +294,6 @@ void Restauracije_seme_clear_all(std::int16_t screen) {
                  &ge.shpObject, &ge.lblObject, &ge.shpOpenMode}) {
           if (array->loaded(index)) array->unload(index);
         }
-        unloadSubModuleSymbol(index);
       }
       Tp_Image[slot].VEntry = 0;
     }

@@ -1,9 +1,6 @@
 // Sub-module symbols on the canvas. Every control of one symbol sits at the index c of its
-// picture (the placement's ImageIDX); every port's label and dot at its Tp_SpSMC row. The port
-// layout beside the symbol's edges is the one Add Module uses
-// (Taster_mnuFile_Project_AddModule_Symbol_LabelShape_1), which works on the symbol geometry kept
-// in globSymbolControls / globConnectorControls: the drawing here keeps that geometry equal to
-// the controls and copies the layout it computes back onto them.
+// picture (the placement's ImageIDX); every port's label and dot at its connector index
+// (IDXlblSpSMConn). The port layout beside the symbol's edges is shared with Add Module.
 #include "render/submodule_symbols.h"
 
 #include <string>
@@ -55,27 +52,6 @@ std::string member(const std::vector<std::string>& members, std::size_t n) {
   return n < members.size() ? members[n] : std::string();
 }
 
-SymbolControl geometryOf(const platform::Control& control) {
-  SymbolControl kept{control.left(),   control.top(),     control.width(),
-                     control.height(), control.visible(), 0};
-  bringToFront(kept);
-  return kept;
-}
-
-// Makes the kept geometry of symbol c equal to its controls.
-void keepSymbolGeometry(FrmGE& ge, std::int32_t c) {
-  ObjectSymbolControls& kept = globSymbolControls[c];
-  kept.imgObject = geometryOf(ge.imgObject[c]);
-  kept.shpObject = geometryOf(ge.shpObject[c]);
-  kept.lblObject = geometryOf(ge.lblObject[c]);
-  kept.shpOpenMode = geometryOf(ge.shpOpenMode[c]);
-  kept.titleCaption = ge.lblObject[c].caption();
-  kept.titleAutoSize = ge.lblObject[c].autoSize();
-  kept.titleCentred = ge.lblObject[c].alignment() == platform::kAlignCenter;
-  const platform::Rgb fill = ge.shpOpenMode[c].fillColor();
-  kept.openModeColour = colourNumber(fill.r, fill.g, fill.b);
-}
-
 // Picture, frame, caption and mark of symbol c to the front, then its inversion circles.
 void symbolToFront(FrmGE& ge, std::int32_t c, std::int32_t object) {
   if (ge.shpObject.loaded(c)) ge.shpObject[c].zOrder(0);
@@ -85,46 +61,8 @@ void symbolToFront(FrmGE& ge, std::int32_t c, std::int32_t object) {
   Object_ObjNotSign_DelZOrder("ZOrder", object, 0);
 }
 
-// Places the labels and dots of port rows first..last beside the edges of the symbol of
-// `placementRow` (shown at picture c) and fills the rows' Left, X and Y.
-void layOutPorts(FrmGE& ge, std::int32_t placementRow, std::int32_t c, std::int32_t first,
-                 std::int32_t last) {
-  for (std::int32_t j = first; j <= last; ++j) {
-    ConnectorControls& kept = globConnectorControls[j];
-    kept = ConnectorControls{};
-    kept.caption = ge.lblSpSMConn[j].caption();
-    kept.tag = ge.lblSpSMConn[j].tag;
-    kept.dot.Width = ge.shpSpSMConn[j].width();
-    kept.dot.Height = ge.shpSpSMConn[j].height();
-  }
-  Taster_mnuFile_Project_AddModule_Symbol_LabelShape_1(
-      placementRow, static_cast<std::int16_t>(first), static_cast<std::int16_t>(last), 0);
-  symbolToFront(ge, c, std::as_const(Ti_ScrObj)[placementRow].ID_T_Obj);
-  for (std::int32_t j = first; j <= last; ++j) {
-    if (std::as_const(Tp_SpSMC)[j].VEntry != -1) continue;
-    const ConnectorControls& kept = globConnectorControls[j];
-    platform::Label& label = ge.lblSpSMConn[j];
-    label.move(kept.label.Left, kept.label.Top);
-    label.setVisible(kept.label.Visible);
-    label.zOrder(0);
-    platform::Shape& dot = ge.shpSpSMConn[j];
-    dot.move(kept.dot.Left, kept.dot.Top);
-    dot.setVisible(kept.dot.Visible);
-    dot.zOrder(0);
-  }
-}
-
-// Loads port label and dot j with the look they need; returns the label.
-platform::Label& loadPortControls(FrmGE& ge, std::int32_t j) {
-  platform::Label& label = ge.lblSpSMConn.load(j);
-  label.setFont(globConnectorFont);
-  label.setAutoSize(true);
-  platform::Shape& dot = ge.shpSpSMConn.load(j);
-  if (dot.width() == 0 || dot.height() == 0) {
-    dot.move(dot.left(), dot.top(), kPortDotSize, kPortDotSize);
-  }
-  return label;
-}
+// Half of the pixel that a label's text line is taken to sit above its centre (twips).
+constexpr double kConnectorCentreCorrection = 15;
 
 }  // namespace
 
@@ -167,10 +105,82 @@ void Crtanje_ObjectSubModule(std::int32_t c, std::int16_t hideCaption) {
               sized ? mark.height() : globOpenModeMarkHeight);
     mark.setVisible(true);
     mark.zOrder(0);
-
-    keepSymbolGeometry(ge, c);
   } catch (...) {
     MsgCriticalCaught("Crtanje_ObjectSubModule", "[1]", "END");
+  }
+}
+
+void Crtanje_NewSubModuleSymbol(std::int32_t c) {
+  FrmGE& ge = *frmGE;
+  const ScrObjRecord& placement = placementOf(c);
+  platform::Image& picture = ge.imgObject.loaded(c) ? ge.imgObject[c] : ge.imgObject.load(c);
+  picture.move(placement.Left, placement.Top, picture.width(), picture.height());
+  picture.setVisible(true);
+  Crtanje_ObjectSubModule(c, -1);
+}
+
+platform::Label& loadConnectorControls(std::int32_t k) {
+  FrmGE& ge = *frmGE;
+  platform::Label& label = ge.lblSpSMConn.loaded(k) ? ge.lblSpSMConn[k] : ge.lblSpSMConn.load(k);
+  label.setFont(globConnectorFont);
+  label.setAutoSize(true);
+  platform::Shape& dot = ge.shpSpSMConn.loaded(k) ? ge.shpSpSMConn[k] : ge.shpSpSMConn.load(k);
+  if (dot.width() == 0 || dot.height() == 0) {
+    dot.move(dot.left(), dot.top(), kPortDotSize, kPortDotSize);
+  }
+  return label;
+}
+
+void Taster_mnuFile_Project_AddModule_Symbol_LabelShape_1(std::int32_t scrObj, std::int16_t first,
+                                                          std::int16_t last,
+                                                          std::int32_t /*unused*/) {
+  try {
+    FrmGE& ge = *frmGE;
+    const ScrObjRecord& placement = std::as_const(Ti_ScrObj)[scrObj];
+    const double symbolLeft = placement.Left;
+    const double symbolWidth = placement.Width;
+    const std::int32_t c = placement.ImageIDX;
+    // The picture as shown; the placement stands in for a symbol not drawn.
+    double pictureTop = placement.Top;
+    double pictureHeight = placement.Height;
+    if (c > 0 && ge.imgObject.loaded(c)) {
+      symbolToFront(ge, c, placement.ID_T_Obj);
+      pictureTop = ge.imgObject[c].top();
+      pictureHeight = ge.imgObject[c].height();
+    }
+    const double inset = globPortSymbolExtra;
+
+    for (std::int32_t r = first; r <= last; ++r) {
+      SpSMCRecord& row = Tp_SpSMC[r];
+      if (row.VEntry != -1) continue;
+      const std::int32_t k = row.IDXlblSpSMConn;
+      platform::Label& label = ge.lblSpSMConn[k];
+      platform::Shape& dot = ge.shpSpSMConn[k];
+      const double labelLeft =
+          row.Tip == 0
+              ? symbolLeft + inset
+              : symbolLeft + symbolWidth - connectorCaptionWidth(label.caption()) - 1.25 * inset;
+      label.move(labelLeft, static_cast<double>(row.Top));
+      row.Left = roundHalfEven(label.left());
+      label.setVisible(true);
+      label.zOrder(0);
+
+      const double labelHeight = label.height();
+      dot.move(row.Tip == 0 ? symbolLeft : symbolLeft + symbolWidth - dot.width(),
+               labelHeight / 2 + row.Top - dot.height() / 2);
+      dot.setVisible(true);
+      dot.zOrder(0);
+
+      row.X = row.Tip == 0 ? 0 : 100;
+      const double y = pictureHeight == 0
+                           ? 0
+                           : (row.Top - pictureTop + labelHeight / 2 - kConnectorCentreCorrection) *
+                                 100 / pictureHeight;
+      // Cut downwards to three decimals (a tiny allowance keeps exact thousandths whole).
+      row.Y = intFloor(y * 1000 + 1e-7) / 1000.0;
+    }
+  } catch (...) {
+    MsgCriticalCaught("Taster_mnuFile_Project_AddModule_Symbol_LabelShape_1", "[1]", "END");
   }
 }
 
@@ -183,7 +193,6 @@ void Restauracija_seme_SubModuleTitle(std::int32_t c) {
   caption.setWidth(ge.imgObject[c].width() - 3.0 * globSubModuleLabelOffsetX);
   ge.shpOpenMode[c].setFillColor(
       colourOfNumber(fn_Dialog_SymbolPreview_SymbolDraw(module.OpenMode)));
-  keepSymbolGeometry(ge, c);
 }
 
 double fn_SubModuleCaptionLayout(std::int32_t c) {
@@ -200,12 +209,10 @@ double fn_SubModuleCaptionLayout(std::int32_t c) {
   } else {
     caption.setVisible(true);
   }
-  keepSymbolGeometry(ge, c);
   return titleOffset;
 }
 
 void Restauracija_seme_SpSM(std::int16_t screen) {
-  FrmGE& ge = *frmGE;
   for (std::int32_t row = 1; row <= Ti_ScrObj.cur; ++row) {
     ScrObjRecord& placement = Ti_ScrObj[row];
     if (placement.VEntry != -1) continue;
@@ -248,12 +255,13 @@ void Restauracija_seme_SpSM(std::int16_t screen) {
           placement.Top + globPortFirstOffset + (rank - 1.0) * globPortSpacing - titleOffset));
       Tp_SpSMC[j] = port;
       Tp_SpSMC.cur = j;
-      platform::Label& label = loadPortControls(ge, j);
+      platform::Label& label = loadConnectorControls(j);
       label.tag = tag;
       label.setCaption(trimmedBlanks(port.Naziv));
       UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(port.Sig, port.PZauzet, -1);
     }
-    layOutPorts(ge, placementRow, c, first, last);
+    Taster_mnuFile_Project_AddModule_Symbol_LabelShape_1(
+        placementRow, static_cast<std::int16_t>(first), static_cast<std::int16_t>(last), 0);
     // Here, in "Edit": Sub_shpEdgeObjSelect "Zorder", once group selection is built.
   }
 }

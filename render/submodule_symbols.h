@@ -1,10 +1,13 @@
 // Sub-module symbols on the canvas: the grey frame, caption and open-mode mark that stand for a
 // whole module on its parent's screen, and the label and dot of each of its ports. The screen
 // restore draws them in its "T_Object", "T_SpSM" and "lblObject" sections and raises them with
-// its z-order pass; placing a sub-module from the library draws the symbol too.
+// its z-order pass; Add Module draws the symbol of the sub-module it places with the same
+// controls.
 #pragma once
 
 #include <cstdint>
+
+#include "platform/controls.h"
 
 namespace kel {
 
@@ -12,6 +15,24 @@ namespace kel {
 // picture sized to its placement, the frame over it, the caption (the object's name; loaded
 // hidden when `hideCaption` is -1) and the open-mode mark, all at index c and in front.
 void Crtanje_ObjectSubModule(std::int32_t c, std::int16_t hideCaption);
+
+// Draws the symbol of a sub-module just placed at picture slot `c` (a Tp_Image row in use):
+// loads its picture at the placement's spot and draws it as Crtanje_ObjectSubModule does, the
+// caption hidden.
+void Crtanje_NewSubModuleSymbol(std::int32_t c);
+
+// Lays out the connector labels and dots of Tp_SpSMC rows first..last (those in use) on the
+// symbol of placement `scrObj`: brings the symbol to the front, puts each label beside the
+// symbol's left (IN) or right (OUT) edge at its row's Top with its dot on the edge, shows both
+// in front, and fills each row's Left, X and Y (Y: where the dot sits, in per cent of the
+// picture's height, cut to three decimals). The caller has loaded the controls, set the captions
+// and filled each row's Top, Tip and IDXlblSpSMConn. The fourth argument is not used.
+void Taster_mnuFile_Project_AddModule_Symbol_LabelShape_1(std::int32_t scrObj, std::int16_t first,
+                                                          std::int16_t last, std::int32_t unused);
+
+// Loads connector label and dot k with the look they need (connector font, auto-size; the dot
+// sized as its template, or 80 square); returns the label.
+platform::Label& loadConnectorControls(std::int32_t k);
 
 // What the restore adds to a symbol it has just drawn: the caption reads the module's
 // SymbolTitle over the picture width less three label offsets, and the mark takes the colour of

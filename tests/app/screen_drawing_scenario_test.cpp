@@ -1,10 +1,12 @@
 // The drawn screen as a user meets it: File > Open shows the project's screen with its pictures,
 // lines, dots, labels and sub-module symbol, the caption names the module, Next Clock recolours
 // the lines and shows the time, View > Refresh draws the same screen again, File > New Project
-// empties the canvas, and the editor window cannot be closed away.
+// empties the canvas, Project > Add Module with Ports shows the new symbol with its ports at
+// once, and the editor window cannot be closed away.
 #include <gtest/gtest.h>
 
 #include "core/main_window_values.h"
+#include "core/tables_design.h"
 #include "core/tables_work.h"
 #include "files/project_state.h"
 #include "platform/input.h"
@@ -96,6 +98,57 @@ TEST_F(ScreenDrawingScenario, RefreshDrawsTheSameScreenAndNewProjectEmptiesIt) {
   EXPECT_EQ(ge().LineConn.count(), 1);
   EXPECT_EQ(ge().lblGP.count(), 1);
   EXPECT_EQ(Tp_LineScr.cur, 0);
+  expectNoFailureBox();
+}
+
+TEST_F(ScreenDrawingScenario, AddModuleWithPortsShowsTheSymbolAndItsPortsAtOnce) {
+  backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_half_adder.tln");
+  frmMDI->mnu_Project_AddModuleWPorts.raiseMenuClick();
+  backend->advance(300);
+  FrmGE& window = ge();
+  ASSERT_EQ(window.imgObject.count(), 1 + 1);
+  const std::int32_t placement = Tp_Image[1].ScrObj;
+  const ScrObjRecord& p = Ti_ScrObj[placement];
+  ASSERT_EQ(p.ImageIDX, 1);
+  EXPECT_TRUE(window.shpObject[1].visible());
+  EXPECT_TRUE(window.shpOpenMode[1].visible());
+  EXPECT_EQ(window.lblObject[1].caption(), "Half Adder");
+  // The half adder's title sits in the middle (lblObjectInd 2): its ports move up by the title
+  // cut of 45 + 195 twips, the first of each side level with the other.
+  ASSERT_EQ(window.lblSpSMConn.count(), 1 + 4);
+  const char* captions[] = {"A", "B", "S", "C"};
+  const std::int32_t offsets[] = {105, 305, 105, 305};
+  for (std::int32_t k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(captions[k - 1]);
+    const platform::Label& label = window.lblSpSMConn[k];
+    const platform::Shape& dot = window.shpSpSMConn[k];
+    EXPECT_EQ(label.caption(), captions[k - 1]);
+    EXPECT_TRUE(label.visible());
+    EXPECT_TRUE(dot.visible());
+    EXPECT_EQ(label.top() - p.Top, offsets[k - 1]);
+    EXPECT_EQ(dot.left(), k <= 2 ? p.Left : p.Left + p.Width - dot.width());
+  }
+  EXPECT_EQ(window.shpObject[1].top(), p.Top);
+  EXPECT_EQ(window.shpObject[1].height(), p.Height);
+
+  auto snapshot = [this] {
+    std::vector<std::string> out;
+    auto place = [&out](const std::string& what, const platform::Control& c) {
+      out.push_back(what + "@" + std::to_string(c.left()) + "," + std::to_string(c.top()) + " " +
+                    std::to_string(c.width()) + "x" + std::to_string(c.height()) +
+                    (c.visible() ? " shown" : " hidden"));
+    };
+    for (const platform::Label* label : ge().lblSpSMConn.elements())
+      place(label->caption(), *label);
+    for (const platform::Shape* dot : ge().shpSpSMConn.elements()) place("dot", *dot);
+    place("picture", ge().imgObject[1]);
+    place("frame", ge().shpObject[1]);
+    place("mark", ge().shpOpenMode[1]);
+    return out;
+  };
+  const std::vector<std::string> added = snapshot();
+  frmMDI->mnu_View_Refresh.raiseMenuClick();
+  EXPECT_EQ(snapshot(), added);
   expectNoFailureBox();
 }
 

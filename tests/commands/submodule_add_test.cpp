@@ -16,9 +16,12 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "design/object_insert.h"
+#include "editor/frm_ge.h"
 #include "files/module_import.h"
 #include "files/project_fixture.h"
 #include "files/submodule_symbol.h"
+#include "render/render_values.h"
+#include "render/screen_restore.h"
 
 namespace kel::testing {
 namespace {
@@ -63,8 +66,9 @@ class SubModuleAddTest : public ProjectFileTest {
     Taster_mnuFile_Project_AddModule_Load(variant, kind);
   }
 
-  static const ObjectSymbolControls& symbolOf(std::int32_t placement) {
-    return globSymbolControls.at(Ti_ScrObj[placement].ImageIDX);
+  // The symbol's title label on the canvas.
+  static const platform::Label& titleOf(std::int32_t placement) {
+    return frmGE->lblObject[Ti_ScrObj[placement].ImageIDX];
   }
 };
 
@@ -126,13 +130,19 @@ TEST_F(SubModuleAddTest, ThreeInputsAndOneOutputGiveThePortSymbol) {
     EXPECT_EQ(T_Signal[row.Sig].PortTip, r == 4 ? 12 : 11);
     EXPECT_EQ(T_Signal[row.Sig].Stanje, "Z");
     EXPECT_DOUBLE_EQ(row.X, r == 4 ? 100 : 0);
-    const ConnectorControls& c = globConnectorControls.at(r);
-    EXPECT_TRUE(c.label.Visible);
-    EXPECT_EQ(c.tag, std::to_string(p.ImageIDX));
+    ASSERT_TRUE(frmGE->lblSpSMConn.loaded(r));
+    const platform::Label& label = frmGE->lblSpSMConn[r];
+    const platform::Shape& dot = frmGE->shpSpSMConn[r];
+    EXPECT_TRUE(label.visible());
+    EXPECT_TRUE(dot.visible());
+    EXPECT_EQ(label.caption(), names[r - 1]);
+    EXPECT_EQ(label.tag, std::to_string(p.ImageIDX));
+    EXPECT_EQ(label.top(), row.Top);
+    EXPECT_EQ(label.left(), row.Left);
     if (r < 4) {
       EXPECT_EQ(row.Left, p.Left + 80);
     }
-    EXPECT_EQ(c.dot.Left, r == 4 ? p.Left + p.Width - 80 : p.Left);
+    EXPECT_EQ(dot.left(), r == 4 ? p.Left + p.Width - 80 : p.Left);
   }
   // The port record: one occupancy character per port, IN ports first.
   ASSERT_EQ(T_SpSM_cur, 1);
@@ -153,7 +163,39 @@ TEST_F(SubModuleAddTest, TitleInTheMiddleCutsTheSymbolTopButNotThePorts) {
   // Title cut 195 + 45 = 240: the symbol starts 240 lower and is 240 shorter.
   EXPECT_EQ(p.Top, placedTop + 240);
   EXPECT_EQ(p.Height, 200 * 2 + 345 + 80 - 240);
-  EXPECT_TRUE(symbolOf(globAddModuleScrObj).lblObject.Visible);
+  EXPECT_TRUE(titleOf(globAddModuleScrObj).visible());
+  EXPECT_EQ(titleOf(globAddModuleScrObj).alignment(), platform::kAlignCenter);
+  const platform::Image& picture = frmGE->imgObject[p.ImageIDX];
+  EXPECT_EQ(picture.top(), p.Top);
+  EXPECT_EQ(picture.height(), p.Height);
+  EXPECT_EQ(frmGE->shpObject[p.ImageIDX].top(), p.Top);
+
+  // What Add Module drew is what the screen restore draws from the records.
+  auto drawn = [] {
+    std::vector<std::string> out;
+    auto place = [&out](const platform::Control& c) {
+      out.push_back(c.name() + "@" + std::to_string(c.left()) + "," + std::to_string(c.top()) +
+                    " " + std::to_string(c.width()) + "x" + std::to_string(c.height()) +
+                    (c.visible() ? " shown" : " hidden"));
+    };
+    FrmGE& ge = *frmGE;
+    for (const platform::Label* label : ge.lblSpSMConn.elements()) place(*label);
+    for (const platform::Shape* dot : ge.shpSpSMConn.elements()) place(*dot);
+    for (const platform::Image* picture : ge.imgObject.elements()) place(*picture);
+    for (const platform::Shape* frame : ge.shpObject.elements()) place(*frame);
+    for (const platform::Shape* mark : ge.shpOpenMode.elements()) place(*mark);
+    return out;
+  };
+  const std::vector<std::string> added = drawn();
+  const std::vector<SpSMCRecord> rows{Tp_SpSMC[1], Tp_SpSMC[2]};
+  Restauracije_seme_clear_all(Screen_ID_show);
+  Restauracija_seme(Screen_ID_show);
+  EXPECT_EQ(drawn(), added);
+  for (std::int32_t r = 1; r <= 2; ++r) {
+    EXPECT_EQ(Tp_SpSMC[r].Left, rows[r - 1].Left);
+    EXPECT_EQ(Tp_SpSMC[r].Top, rows[r - 1].Top);
+    EXPECT_DOUBLE_EQ(Tp_SpSMC[r].Y, rows[r - 1].Y);
+  }
 }
 
 TEST_F(SubModuleAddTest, AFileWithoutPortsGivesThePlainSymbolTimesTheScale) {
@@ -165,6 +207,7 @@ TEST_F(SubModuleAddTest, AFileWithoutPortsGivesThePlainSymbolTimesTheScale) {
     SCOPED_TRACE(c.scale);
     resetWorkTables();  // the screen's picture slots of the previous round
     resetSubModuleSymbolState();
+    frmGE.unload();  // and the symbol drawn for it
     const std::string file = saveModule("plain.tln", {}, {}, 1, c.scale);
     Taster_mnu_File_NewProject("StartUp", 0);
     addModule(file);
@@ -173,6 +216,9 @@ TEST_F(SubModuleAddTest, AFileWithoutPortsGivesThePlainSymbolTimesTheScale) {
     EXPECT_EQ(Ti_ScrObj[globAddModuleScrObj].Width, c.width);
     EXPECT_EQ(Ti_ScrObj[globAddModuleScrObj].Height, c.height);
     EXPECT_EQ(T_SpSM_cur, 0);
+    const platform::Image& picture = frmGE->imgObject[Ti_ScrObj[globAddModuleScrObj].ImageIDX];
+    EXPECT_EQ(picture.width(), c.width);
+    EXPECT_EQ(picture.height(), c.height);
   }
 }
 
@@ -212,7 +258,10 @@ TEST_F(SubModuleAddTest, ReplaceKindsTakeTheReplacedSize) {
   EXPECT_EQ(T_Module[module].ScaleWidth, 120);
   EXPECT_EQ(T_Module[module].lblObjectInd, 2);
   EXPECT_EQ(T_Module[module].OpenMode, 1);
-  EXPECT_EQ(symbolOf(globAddModuleScrObj).openModeColour, 0);  // black box: black
+  const std::int32_t picture = Ti_ScrObj[globAddModuleScrObj].ImageIDX;
+  EXPECT_EQ(frmGE->shpOpenMode[picture].fillColor(), platform::rgb(0, 0, 0));  // black box
+  EXPECT_EQ(frmGE->imgObject[picture].width(), 2000);
+  EXPECT_EQ(frmGE->shpObject[picture].height(), 1200);
 }
 
 TEST_F(SubModuleAddTest, CancelledDialogAndDamagedFileLeaveTheDesignUntouched) {
@@ -238,7 +287,14 @@ TEST_F(SubModuleAddTest, CancelledDialogAndDamagedFileLeaveTheDesignUntouched) {
   EXPECT_EQ(savedRecords(), before);
   EXPECT_EQ(T_Signal_cur, 2);
   EXPECT_EQ(T_Object_cur, 0);
-  EXPECT_TRUE(globSymbolControls.empty());
+  // The placeholder drawn for the damaged file is gone from the canvas again.
+  for (platform::ControlArrayBase* array :
+       {static_cast<platform::ControlArrayBase*>(&frmGE->imgObject),
+        static_cast<platform::ControlArrayBase*>(&frmGE->shpObject),
+        static_cast<platform::ControlArrayBase*>(&frmGE->lblObject),
+        static_cast<platform::ControlArrayBase*>(&frmGE->shpOpenMode)}) {
+    EXPECT_EQ(array->indexes(), std::vector<int>{0}) << array->name();
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/tables_work.h"
 #include "design/object_delete.h"
 #include "design/object_insert.h"
+#include "editor/frm_ge.h"
 #include "files/connection_transfer.h"
 #include "files/module_import.h"
 #include "files/project_fixture.h"
@@ -399,6 +400,28 @@ TEST_F(SubModuleReplace, PortModuleWithConnectionsMovesConnectionsByPortOrder) {
     EXPECT_EQ(T_SpSM[r].PortZauzet, "11");
   }
   EXPECT_TRUE(found);
+  // The new symbol and its ports were moved onto the old one's spot on the canvas.
+  const ScrObjRecord& place = Ti_ScrObj[placementOf(object)];
+  const FrmGE& ge = *frmGE;
+  for (const platform::Control* control :
+       {static_cast<const platform::Control*>(&ge.imgObject[place.ImageIDX]),
+        static_cast<const platform::Control*>(&ge.shpObject[place.ImageIDX])}) {
+    EXPECT_EQ(control->left(), place.Left) << control->name();
+    EXPECT_EQ(control->top(), place.Top) << control->name();
+  }
+  std::int32_t ports = 0;
+  for (std::int32_t r = 1; r <= Tp_SpSMC_cur; ++r) {
+    const SpSMCRecord& row = Tp_SpSMC[r];
+    if (row.VEntry == 0 || row.ScrObj != placementOf(object)) continue;
+    ++ports;
+    const platform::Label& label = ge.lblSpSMConn[row.IDXlblSpSMConn];
+    EXPECT_EQ(label.left(), row.Left);
+    EXPECT_EQ(label.top(), row.Top);
+    EXPECT_TRUE(label.visible());
+    EXPECT_EQ(ge.shpSpSMConn[row.IDXlblSpSMConn].left(),
+              row.Tip == 0 ? place.Left : place.Left + place.Width - 80);
+  }
+  EXPECT_EQ(ports, 2);
 }
 
 // A user replaces a sub-module with the next version of a module still being drawn: its OUT

@@ -320,8 +320,6 @@ TEST_F(SubModuleSymbols, TeardownUnloadsEverySymbolControlAndRestoreDrawsThemAga
     }
     EXPECT_EQ(Tp_SpSMC.cur, 0);
     EXPECT_EQ(Tp_Image.cur, 0);
-    EXPECT_TRUE(globSymbolControls.empty());
-    EXPECT_TRUE(globConnectorControls.empty());
   }
 }
 
