@@ -1,7 +1,7 @@
 // The module import: reads a saved project file into the open project as a module tree hung
 // below the shown module (ImEx_ImportModule). The file is read and checked in full before any
 // table changes; a file that cannot be read or does not follow the format is refused with a
-// message and the project stays as it was. Callers: Add Module (files/submodule_add.h), and
+// message and the project stays as it was. Callers: Add Module (commands/submodule_add.h), and
 // through it the sub-module replacement.
 #pragma once
 
