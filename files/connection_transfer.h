@@ -5,7 +5,7 @@
 // lines and the symbol-side line ends to the new signals; once the old sub-module is gone the
 // imported signals get the spot IDs of their file back where no other signal claims them. A Port
 // Module is matched by port order: input port p to input port p, output port p to output port p.
-// The sub-module replacement command (files/submodule_replace.h) calls these at fixed steps; the
+// The sub-module replacement command (commands/submodule_replace.h) calls these at fixed steps; the
 // spot-ID manager of the module hierarchy reads the same table.
 #pragma once
 
