@@ -12,6 +12,7 @@
 
 #include "commands/submodule_add.h"
 #include "core/comma_list.h"
+#include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/tables_design.h"
 #include "core/tables_work.h"
@@ -22,6 +23,7 @@
 #include "platform/rounding.h"
 #include "render/inversion_circles.h"
 #include "render/render_values.h"
+#include "render/selection_frames.h"
 
 namespace kel {
 namespace {
@@ -254,7 +256,7 @@ void Restauracija_seme_SpSM(std::int16_t screen) {
       UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(port.Sig, port.PZauzet, -1);
     }
     layOutPorts(ge, placementRow, c, first, last);
-    // Here, in "Edit": Sub_shpEdgeObjSelect "Zorder", once group selection is built.
+    if (globProgramMode == "Edit") Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "Zorder", true);
   }
 }
 
@@ -283,7 +285,7 @@ void Restauracija_seme_ObjZorder_SubModules() {
       if (ge.shpSpSMConn.loaded(index)) ge.shpSpSMConn[index].zOrder(0);
     }
   }
-  // Here: Sub_shpEdgeObjSelect "Zorder", once group selection is built.
+  Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "Zorder", true);
 }
 
 }  // namespace kel
