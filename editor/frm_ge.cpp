@@ -325,6 +325,9 @@ void FrmGE::designPanes() {
 
   // The navigation pane.
   imgNavScreen.setBorderStyle(1);
+  // The mini-map's object rectangles: white filled.
+  shpNavObject[0].setFillStyle(platform::kFillSolid);
+  shpNavObject[0].setFillColor(platform::kWhite);
   shpNavObject[0].setVisible(false);
   lblNavXY.setCaption("(0,0)");
   lblNavXY.setBackStyle(0);

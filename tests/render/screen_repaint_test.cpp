@@ -103,6 +103,8 @@ TEST_F(ScreenRepaint, MiniMapHasOneRectanglePerPlacementOfTheScreen) {
   restore();  // the restore draws the mini-map too
   EXPECT_EQ(window->shpNavObject.indexes(), (std::vector<int>{0, 1, 2}));
   EXPECT_TRUE(window->shpNavObject[1].visible());
+  EXPECT_EQ(window->shpNavObject[1].fillStyle(), platform::kFillSolid);
+  EXPECT_EQ(window->shpNavObject[1].fillColor(), platform::kWhite);
   EXPECT_FALSE(window->shpNavObject[2].visible());  // "Hide 'ScreenPort'" is ticked
   const std::vector<platform::Control*>& order = window->picNavCanvas.windowlessChildren();
   EXPECT_EQ(order.front()->name(), "lblNavXY");
