@@ -1,6 +1,7 @@
 // Cost of drawing a large screen headless (bench/large_screen.h): the full restore (pictures,
 // segments with their name labels and junction dots, state and free labels, inversion circles,
-// colours), its teardown, and recolouring the drawn screen after a clock.
+// colours), its teardown, recolouring the drawn screen after a clock, the repaint of the drawn
+// screen (with its mini-map) and the release of a rubber band over every object.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "bench/large_screen.h"
 #include "core/main_window_values.h"
+#include "core/messages.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
@@ -16,7 +18,9 @@
 #include "render/component_pictures.h"
 #include "render/line_colours.h"
 #include "render/render_values.h"
+#include "render/screen_repaint.h"
 #include "render/screen_restore.h"
+#include "render/selection_frames.h"
 
 namespace {
 
@@ -75,6 +79,38 @@ void BM_Recolour(benchmark::State& state) {
   frmGE.unload();
 }
 BENCHMARK(BM_Recolour)->Unit(benchmark::kMillisecond);
+
+// The repaint after an edit: every shown control shown again, the mini-map drawn anew.
+void BM_Repaint(benchmark::State& state) {
+  platform::HeadlessScope headless;
+  buildLargeScreen();
+  frmGE.get();
+  Restauracije_seme_clear_all(1);
+  Restauracija_seme(1);
+  for (auto _ : state) Restauracija_seme_WithoutLoad();
+  frmGE.unload();
+}
+BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond);
+
+// A rubber band over the whole screen released: 1024 objects join the group with their marks,
+// every further one is ejected with its message.
+void BM_RubberBand(benchmark::State& state) {
+  platform::HeadlessScope headless;
+  buildLargeScreen();
+  FrmGE& window = frmGE.get();
+  Restauracije_seme_clear_all(1);
+  Restauracija_seme(1);
+  window.shpGrpObjSelect.move(0, 0, 40000, 40000);
+  for (auto _ : state) {
+    state.PauseTiming();
+    resetMessageService();  // the logs of earlier releases
+    state.ResumeTiming();
+    T_Object_GrupnoSelektovanje();
+  }
+  state.counters["members"] = Tp_SelObj.live();
+  frmGE.unload();
+}
+BENCHMARK(BM_RubberBand)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

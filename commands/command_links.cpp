@@ -5,6 +5,7 @@
 #include "commands/submodule_add.h"
 #include "core/main_window_values.h"
 #include "core/window_services.h"
+#include "render/selection_frames.h"
 
 namespace kel {
 
@@ -28,15 +29,13 @@ void Taster_mnu_View_Refresh_HWScreen() {
 
 void Taster_mnu_PM_Special_Alignment(const std::string&) {}
 
-bool GroupSelectionVisible() { return false; }
+bool GroupSelectionVisible() { return GroupSelectionShown(); }
 
 bool RulerShown() { return mnu_View_Ruler.checked(); }
 
 void FlipRulers() {}
 
 void UnloadDialogWindow() {}
-
-void Restauracija_seme_WithoutLoad() { windowServices().canvas.repaint(); }
 
 void Properties_SelectDataAndFillForm(const std::string& kind) {
   windowServices().propertyPanel.refill(kind);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "render/screen_repaint.h"  // Restauracija_seme_WithoutLoad, for the menu handlers
+
 namespace kel {
 
 // Outcome of the Save command: -1 saved (or nothing to save), 0 cancelled or failed; the close
@@ -28,7 +30,7 @@ void NewSignal_Main_CancelNewSignal(std::int16_t flag);
 void Taster_mnu_View_Refresh_HWScreen();
 // The object alignment commands ("Undo", "Cancel", "Left", ...); not built yet.
 void Taster_mnu_PM_Special_Alignment(const std::string& word);
-// True while the editor's group-selection frame is visible (never yet).
+// True while the editor's group-selection frame is visible.
 bool GroupSelectionVisible();
 // The canvas rulers: whether they are shown, and flipping them. Until the rulers are drawn the
 // "Ruler" mark stands for them.
@@ -36,8 +38,6 @@ bool RulerShown();
 void FlipRulers();
 // Unloads the dialog window when it is loaded (it is not built yet).
 void UnloadDialogWindow();
-// Repaints the shown screen without rebuilding it.
-void Restauracija_seme_WithoutLoad();
 // Refills the property panel for the kind it shows.
 void Properties_SelectDataAndFillForm(const std::string& kind);
 // Rebuilds the module hierarchy tree.

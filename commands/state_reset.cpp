@@ -10,6 +10,7 @@
 #include "files/state_reset.h"
 #include "render/render_values.h"
 #include "render/screen_restore.h"
+#include "render/selection_frames.h"
 
 namespace kel {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 constexpr void (*kFrontEndResets[])() = {
     resetEditorWindowValues,  resetFileCommandState,       resetMemoryCommandState,
     resetAddModuleValues,     resetSubModuleReplaceValues, resetCommandLinkValues,
-    resetScreenDrawingValues, resetRenderValues,
+    resetScreenDrawingValues, resetRenderValues,           resetGroupSelectionValues,
 };
 
 }  // namespace

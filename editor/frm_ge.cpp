@@ -22,7 +22,9 @@
 #include "render/line_colours.h"
 #include "render/module_path.h"
 #include "render/render_values.h"
+#include "render/screen_repaint.h"
 #include "render/screen_restore.h"
+#include "render/selection_frames.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
@@ -323,6 +325,9 @@ void FrmGE::designPanes() {
 
   // The navigation pane.
   imgNavScreen.setBorderStyle(1);
+  // The mini-map's object rectangles: white filled.
+  shpNavObject[0].setFillStyle(platform::kFillSolid);
+  shpNavObject[0].setFillColor(platform::kWhite);
   shpNavObject[0].setVisible(false);
   lblNavXY.setCaption("(0,0)");
   lblNavXY.setBackStyle(0);
@@ -827,6 +832,30 @@ void FrmGE::fillWindowServices() {
   canvas.sigNameLabelSize = [this](std::int32_t index) -> std::pair<double, double> {
     if (!lblSigName.loaded(index)) return {0.0, 0.0};
     return {lblSigName[index].width(), lblSigName[index].height()};
+  };
+  canvas.repaint = [] { Restauracija_seme_WithoutLoad(); };
+  canvas.redrawMiniMap = [] { Restauracija_seme_Preview(Screen_ID_show); };
+  // The corner marks of a selected picture or rectangle, above everything else.
+  canvas.selectPicture = [this](std::int32_t picture) {
+    if (picture < 1 || !imgObject.loaded(picture)) return;
+    platform::Image& shown = imgObject[picture];
+    shown.zOrder(0);
+    Sub_shpEdgeObjSelect(roundHalfEven(shown.left()), roundHalfEven(shown.top()),
+                         roundHalfEven(shown.width()), roundHalfEven(shown.height()), 1, "Sel",
+                         true);
+    Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "Zorder", true);
+  };
+  canvas.selectFrame = [](double left, double top, double width, double height) {
+    Sub_shpEdgeObjSelect(left, top, width, height, 1, "Sel", true);
+    Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "Zorder", true);
+  };
+  canvas.selectionFramesToFront = [] { Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "Zorder", true); };
+  // No marks and no group state are left; the group's rows are the caller's to empty.
+  canvas.clearSelection = [this] {
+    Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
+    shpGrpObjSelect.setVisible(false);
+    globGroupSelectOn = 0;
+    globGroupSelectTracking = 0;
   };
   canvas.enable = [this](bool enabled) { setEnabled(enabled); };
   // New Project: the canvas back at its top-left corner and the caption of the new main module.

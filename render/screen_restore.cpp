@@ -22,6 +22,8 @@
 #include "render/line_colours.h"
 #include "render/line_segments.h"
 #include "render/module_path.h"
+#include "render/screen_repaint.h"
+#include "render/selection_frames.h"
 #include "render/submodule_symbols.h"
 #include "simulation/bus_links.h"
 
@@ -197,7 +199,7 @@ void restoreFreeLabels(FrmGE& ge, std::int16_t screen) {
   section("T_LabelGP (end)");
 }
 
-void finish(FrmGE& ge) {
+void finish(FrmGE& ge, std::int16_t screen) {
   section("Finish (start)");
   for (const int frame : ge.shpMarginPicHW.indexes()) ge.shpMarginPicHW[frame].zOrder(1);
   ge.shpGrpObjSelect.setVisible(false);
@@ -207,6 +209,7 @@ void finish(FrmGE& ge) {
   Restauracija_seme_ObjZorder(1);
   Restauracija_seme_ObjZorder(2);
   Farbanje_linija();
+  Restauracija_seme_Preview(screen);
   section("Finish (end)");
 }
 
@@ -231,7 +234,7 @@ void Restauracija_seme(std::int16_t screen) {
     section("Tp_LineScr (end)");
     restoreStateLabels(ge, screen);
     restoreFreeLabels(ge, screen);
-    finish(ge);
+    finish(ge, screen);
   } catch (const platform::ProgramEnded&) {
     throw;
   } catch (...) {
@@ -261,6 +264,7 @@ void Restauracija_seme_ObjZorder(std::int16_t kind) {
         Object_ObjNotSign_DelZOrder("ZOrder", object, 0);
       }
     }
+    Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "Zorder", true);
   } catch (...) {
     MsgCriticalCaught("Restauracija_seme_ObjZorder", "[1]", "END");
   }
@@ -306,9 +310,7 @@ void Restauracije_seme_clear_all(std::int16_t screen) {
     }
     Tp_ONC.cur = 0;
     Tp_ONC.FreeCnt = 0;
-    for (const int corner : ge.shpEdgeObjSelect.indexes()) {
-      if (!ge.shpEdgeObjSelect.isDesignElement(corner)) ge.shpEdgeObjSelect.unload(corner);
-    }
+    Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
     step = "[3]";
     for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
       const LineScrRecord& seg = Tp_LineScr[row];

@@ -9,6 +9,7 @@
 
 #include "commands/submodule_add.h"
 #include "core/comma_list.h"
+#include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/tables_design.h"
 #include "core/tables_work.h"
@@ -19,6 +20,7 @@
 #include "platform/rounding.h"
 #include "render/inversion_circles.h"
 #include "render/render_values.h"
+#include "render/selection_frames.h"
 
 namespace kel {
 namespace {
@@ -262,7 +264,7 @@ void Restauracija_seme_SpSM(std::int16_t screen) {
     }
     Taster_mnuFile_Project_AddModule_Symbol_LabelShape_1(
         placementRow, static_cast<std::int16_t>(first), static_cast<std::int16_t>(last), 0);
-    // Here, in "Edit": Sub_shpEdgeObjSelect "Zorder", once group selection is built.
+    if (globProgramMode == "Edit") Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "Zorder", true);
   }
 }
 
@@ -291,7 +293,7 @@ void Restauracija_seme_ObjZorder_SubModules() {
       if (ge.shpSpSMConn.loaded(index)) ge.shpSpSMConn[index].zOrder(0);
     }
   }
-  // Here: Sub_shpEdgeObjSelect "Zorder", once group selection is built.
+  Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "Zorder", true);
 }
 
 }  // namespace kel

@@ -1,0 +1,94 @@
+// The repaint and the mini-map (render/screen_repaint.h).
+#include "render/screen_repaint.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/errors.h"
+#include "core/main_window_values.h"
+#include "core/tables_design.h"
+#include "core/type_codes.h"
+#include "editor/frm_ge.h"
+
+namespace kel {
+namespace {
+
+// The smallest side of a mini-map rectangle, twips.
+constexpr double kNavMinimumSide = 25;
+
+// The canvas control arrays in the order the repaint shows them again.
+std::vector<platform::ControlArrayBase*> repaintOrder(FrmGE& ge) {
+  return {&ge.imgObject,   &ge.shpObjNotConn,   &ge.LineConn,       &ge.shpConn,     &ge.lblSigName,
+          &ge.lblSigState, &ge.lblGP,           &ge.lineSigNameNot, &ge.shpObject,   &ge.lblObject,
+          &ge.shpOpenMode, &ge.shpSigPoint,     &ge.lblSpSMConn,    &ge.shpSpSMConn, &ge.lblRuler,
+          &ge.shpRuler,    &ge.shpEdgeObjSelect};
+}
+
+// A visible control is hidden and shown at once, so that it is painted again; a hidden one stays.
+void showAgain(platform::Control& control) {
+  if (!control.visible()) return;
+  control.setVisible(false);
+  control.setVisible(true);
+}
+
+}  // namespace
+
+void Restauracija_seme_WithoutLoad() {
+  try {
+    FrmGE* window = frmGE.ifLoaded();
+    if (window == nullptr) return;
+    FrmGE& ge = *window;
+    for (platform::ControlArrayBase* array : repaintOrder(ge)) {
+      for (const int index : array->indexes()) showAgain(array->element(index));
+    }
+    showAgain(ge.shpGrpObjSelect);
+    showAgain(ge.shpCircle);
+    for (const int frame : {0, 1}) {
+      if (!ge.shpMarginPicHW.loaded(frame)) continue;
+      showAgain(ge.shpMarginPicHW[frame]);
+      ge.shpMarginPicHW[frame].zOrder(1);
+    }
+    Restauracija_seme_Preview(Screen_ID_show);
+  } catch (...) {
+    MsgCriticalCaught("Restauracija_seme_WithoutLoad", "[1]", "END");
+  }
+}
+
+void Restauracija_seme_Preview(std::int16_t screen) {
+  try {
+    FrmGE* window = frmGE.ifLoaded();
+    if (window == nullptr) return;
+    FrmGE& ge = *window;
+    for (const int index : ge.shpNavObject.indexes()) {
+      if (!ge.shpNavObject.isDesignElement(index)) ge.shpNavObject.unload(index);
+    }
+    // The canvas has the size of the shown module; an empty canvas has nothing to scale from.
+    if (ge.picHW.width() > 0 && ge.picHW.height() > 0) {
+      const double widthFactor = ge.picNavCanvas.width() / ge.picHW.width();
+      const double heightFactor = ge.picNavCanvas.height() / ge.picHW.height();
+      const bool hideScreenPorts = ge.CheckPeglanjeSig[1].value() == 1;
+      for (std::int32_t row = 1; row <= Ti_ScrObj.cur; ++row) {
+        const ScrObjRecord& placement = std::as_const(Ti_ScrObj)[row];
+        if (placement.VEntry != -1 || placement.ID_T_Scr != screen) continue;
+        // A slot the restore has not given out yet (or gives to an earlier placement) has no
+        // rectangle of its own.
+        const std::int16_t index = placement.ImageIDX;
+        if (index < 1 || ge.shpNavObject.loaded(index)) continue;
+        platform::Shape& mark = ge.shpNavObject.load(index);
+        mark.move(placement.Left * widthFactor, placement.Top * heightFactor,
+                  std::max(placement.Width * widthFactor, kNavMinimumSide),
+                  std::max(placement.Height * heightFactor, kNavMinimumSide));
+        const std::int16_t type = std::as_const(T_Object)[placement.ID_T_Obj].ID_T_TObj;
+        const bool screenPort = type == kTypeScreenStartPort || type == kTypeScreenEndPort;
+        mark.setVisible(!(screenPort && hideScreenPorts));
+        mark.zOrder(0);
+      }
+    }
+    ge.lblNavXY.zOrder(1);
+    ge.imgNavScreen.zOrder(0);
+  } catch (...) {
+    MsgCriticalCaught("Restauracija_seme_Preview", "[1]", "END");
+  }
+}
+
+}  // namespace kel
