@@ -7,6 +7,7 @@
 
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
+#include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "files/project_state.h"
 #include "platform/input.h"
@@ -149,6 +150,32 @@ TEST_F(ScreenDrawingScenario, AddModuleWithPortsShowsTheSymbolAndItsPortsAtOnce)
   const std::vector<std::string> added = snapshot();
   frmMDI->mnu_View_Refresh.raiseMenuClick();
   EXPECT_EQ(snapshot(), added);
+  expectNoFailureBox();
+}
+
+TEST_F(ScreenDrawingScenario, AThousandRefreshesLeaveNothingBehind) {
+  openShowcase();
+  auto counts = [this] {
+    FrmGE& w = ge();
+    return std::vector<int>{w.imgObject.count(),
+                            w.LineConn.count(),
+                            w.lblSigName.count(),
+                            w.shpConn.count(),
+                            w.lblSigState.count(),
+                            w.lblGP.count(),
+                            w.shpObject.count(),
+                            w.lblSpSMConn.count(),
+                            w.shpObjNotConn.count(),
+                            w.shpNavObject.count(),
+                            Tp_LineScr.cur,
+                            Tp_Image.cur,
+                            Tp_SpSMC.cur,
+                            Tp_ONC.cur,
+                            T_Line.cur};
+  };
+  const std::vector<int> first = counts();
+  for (int round = 0; round < 1000; ++round) frmMDI->mnu_View_Refresh.raiseMenuClick();
+  EXPECT_EQ(counts(), first);
   expectNoFailureBox();
 }
 
