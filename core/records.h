@@ -15,6 +15,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/design_generation.h"
 #include "core/errors.h"
 
 namespace kel {
@@ -46,7 +47,8 @@ void reportBadIndex(const std::string& procedure);
 
 // ---------------------------------------------------------------------------------------------
 // LazyArray: N elements indexed 0..N-1, storage taken in chunks when an element is first written
-// (or reached through the non-const operator[]). Untouched elements read as T{}.
+// (or reached through the non-const operator[]). Untouched elements read as T{}. Every writable
+// access and every clearing moves the design generation on.
 
 template <class T, std::int32_t N>
 class LazyArray {
@@ -58,6 +60,7 @@ class LazyArray {
 
   T& operator[](std::int64_t i) {
     check(i);
+    bumpDesignGeneration();
     auto& chunk = chunks_[static_cast<std::size_t>(i / kChunkLen)];
     if (!chunk) chunk = std::make_unique<T[]>(kChunkLen);
     return chunk[static_cast<std::size_t>(i % kChunkLen)];
@@ -87,6 +90,7 @@ class LazyArray {
   // Calls f(index, element) for every element that has storage, in index order.
   template <class F>
   void forEachAllocated(F&& f) {
+    bumpDesignGeneration();
     for (std::int32_t c = 0; c < kChunks; ++c) {
       if (!chunks_[static_cast<std::size_t>(c)]) continue;
       const std::int32_t first = c * kChunkLen;
@@ -97,6 +101,7 @@ class LazyArray {
   }
   // Back to the start state: every element T{}, no storage held.
   void clear() {
+    bumpDesignGeneration();
     for (auto& chunk : chunks_) chunk.reset();
   }
 
@@ -117,6 +122,7 @@ struct CheckedArray {
   std::array<T, static_cast<std::size_t>(N)> items{};
   T& operator[](std::int64_t i) {
     if (i < 0 || i >= N) throw subscriptOutOfRange();
+    bumpDesignGeneration();
     return items[static_cast<std::size_t>(i)];
   }
   const T& operator[](std::int64_t i) const {

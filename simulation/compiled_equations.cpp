@@ -1067,6 +1067,16 @@ void resetCompiledEquations() {
   discardCompiledEquations();
 }
 
+void restartCompiledEquations() {
+  flushCompiledObjectTexts();
+  for (ObjectPlan& plan : gPlans) {
+    plan.packed = false;
+    plan.stale = false;
+    plan.listed = false;
+    plan.startSet = false;
+  }
+}
+
 void discardCompiledEquations() {
   gPrograms.clear();
   gPlans.clear();

@@ -116,6 +116,7 @@ void Simulacija_Running(const std::string& mode, std::int32_t count, std::int16_
     TickSchedule_EndRun();
     globRunMode.clear();
     Set_TriggersPrevState();
+    TickSchedule_KeepForNextRun();
     if (refresh == -1) windowServices().canvas.recolourLines();
   } catch (...) {
     TickSchedule_EndRun();

@@ -263,6 +263,42 @@ void buildVisits(TickSchedule& t) {
   t.jumpable = true;
 }
 
+// The counts of the tables the build reads.
+std::vector<std::int64_t> buildCounts() {
+  return {T_Object_cur,        T_Signal_cur,     Ti_ObjSig_cur,   T_TypeObj_cur,
+          T_Function_cur,      T_FunDetails_cur, T_Connexion_cur, Ts_ModuleObject_cur,
+          Ts_NivoSignal_cur,   Ts_NTV_cur,       Ts_NSP_cur,      Tp_OutBus4Bus_cur,
+          Ts_NTV_FirstNivoPlus};
+}
+
+// The option the fast compiled programs read when built.
+std::string zInputOption() { return globZInputValue + "/" + globZInputValueNot; }
+
+// The per-run state of a schedule built before, on records unchanged since: everything dirty
+// again, the texts left behind written, each compiled object's state forgotten; the tables,
+// plans and programs taken from the records stay.
+void restart(TickSchedule& t) {
+  PackedSignals_Begin(T_Signal_cur);
+  t.dirty.assign(static_cast<std::size_t>(t.objectCount) + 1, 1);
+  t.evaluations.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
+  t.held.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
+  t.propagatedAt.assign(static_cast<std::size_t>(t.signalCount) + 1, ~0u);
+  restartCompiledEquations();
+  for (std::size_t r = 1; r < t.rows.size(); ++r)
+    t.rows[r].evalMode = std::as_const(Ts_ModuleObject)[static_cast<std::int64_t>(r)].EvalMode;
+  for (std::size_t e = 1; e < t.entries.size(); ++e)
+    t.entries[e] = std::as_const(Ts_NTV)[static_cast<std::int64_t>(e)];
+  std::fill(t.signalVisit.begin(), t.signalVisit.end(), 0);
+  for (std::size_t row = 1; row < t.rowKind.size(); ++row)
+    if (t.rowKind[row] != TickSignalKind::kNothing)
+      setVisitBit(t.signalVisit, static_cast<std::int32_t>(row), true);
+  std::fill(t.entryDirty.begin(), t.entryDirty.end(), 1);
+  buildVisits(t);
+  t.busChanges = 0;
+  t.busChangesResolved = ~std::uint64_t{0};
+  t.fresh = true;
+}
+
 }  // namespace
 
 std::int32_t nextVisitBit(const std::vector<std::uint64_t>& bits, std::int32_t from,
@@ -367,9 +403,25 @@ void TickSchedule_EntryRun(std::int32_t e) {
 }
 
 void TickSchedule_BeginRun() {
-  if (!globTickSchedule.enabled) return;
-  TickSchedule_Build();
-  globTickSchedule.inRun = true;
+  TickSchedule& t = globTickSchedule;
+  if (!t.enabled) return;
+  if (t.kept && t.keptGeneration == globDesignGeneration && t.keptCounts == buildCounts() &&
+      t.keptZInput == zInputOption()) {
+    restart(t);
+  } else {
+    TickSchedule_Build();
+  }
+  t.kept = false;
+  t.inRun = true;
+}
+
+void TickSchedule_KeepForNextRun() {
+  TickSchedule& t = globTickSchedule;
+  if (!t.enabled) return;
+  t.keptCounts = buildCounts();
+  t.keptZInput = zInputOption();
+  t.keptGeneration = globDesignGeneration;
+  t.kept = true;
 }
 
 void TickSchedule_EndRun() {

@@ -106,6 +106,14 @@ struct TickSchedule {
   std::vector<std::uint64_t> rowVisit;
   std::vector<std::uint64_t> entryVisit;
   std::vector<std::uint8_t> entryAlways;
+  // Kept at the end of a run for the next one: the design generation then and the counts of the
+  // tables the build reads. A run that starts on the same generation and counts (nothing has
+  // written a record since) keeps the tables, plans and programs and only starts them afresh.
+  // The fast compiled programs also hold what an open or "Z" input reads as (the option).
+  bool kept = false;
+  std::uint64_t keptGeneration = 0;
+  std::vector<std::int64_t> keptCounts;
+  std::string keptZInput;
 };
 
 inline void setVisitBit(std::vector<std::uint64_t>& bits, std::int32_t i, bool on) {
@@ -126,6 +134,9 @@ inline TickSchedule globTickSchedule;
 // Start and end of a run: Simulacija_Running calls them around its ticks.
 void TickSchedule_BeginRun();
 void TickSchedule_EndRun();
+// After a run has ended well, when nothing more of the run is to write records: keeps what the
+// run was built from for the next run.
+void TickSchedule_KeepForNextRun();
 // Builds the reader lists and level marks from the preparation's tables and marks everything
 // dirty.
 void TickSchedule_Build();

@@ -23,6 +23,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "simulation/memory_content.h"
@@ -254,11 +255,12 @@ void PrintTo(const Design& design, std::ostream* os) { *os << design.name; }
 std::vector<std::string> stateLines() {
   std::vector<std::string> lines;
   for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
-    if (T_Signal[s].VEntry == 0) continue;
-    lines.push_back("S" + std::to_string(s) + " " + T_Signal[s].Stanje);
+    const SignalRecord& signal = std::as_const(T_Signal)[s];
+    if (signal.VEntry == 0) continue;
+    lines.push_back("S" + std::to_string(s) + " " + signal.Stanje);
   }
   for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
-    const ObjectRecord& object = T_Object[o];
+    const ObjectRecord& object = std::as_const(T_Object)[o];
     if (object.VEntry == 0) continue;
     lines.push_back("O" + std::to_string(o) + " " + object.Stanje_In + " | " + object.Stanje_Out +
                     " | " + object.Stanje_Out_ps);
@@ -305,8 +307,9 @@ std::string traceOf(const Design& design) {
   run(design.clocks / 2);
   out << "ring rows " << globSigGraphWriteRow << "\n";
   for (std::int32_t r = 1; r <= globSigGraphWriteRow; ++r) {
-    out << "R" << Ts_SigGraph[r].Tclk;
-    for (std::int32_t c = 1; c <= T_SigGraph_Sig_cur; ++c) out << " " << Ts_SigGraph[r].SigValue[c];
+    const SigGraphRow& row = std::as_const(Ts_SigGraph)[r];
+    out << "R" << row.Tclk;
+    for (std::int32_t c = 1; c <= T_SigGraph_Sig_cur; ++c) out << " " << row.SigValue[c];
     out << "\n";
   }
   return out.str();
@@ -386,6 +389,57 @@ TEST_P(ChangeDrivenTickTest, LeavesEveryTextAsTheFullTickWrites) {
   ASSERT_EQ(services.endCount, 0) << "the run ended the program";
   expectSameTrace(reference, scheduled, design.name);
 }
+
+// A record written between two runs, or the option of what an open input reads as, reaches the
+// next run even without a new preparation: the run built before does not outlive the change.
+class KeptRunTest : public TickTest, public ::testing::WithParamInterface<Design> {};
+
+TEST_P(KeptRunTest, ChangeBetweenRunsIsReadByTheNextRun) {
+  const Design& design = GetParam();
+  const auto runWithEdit = [&design](bool dropKept) {
+    circuit::startProject();
+    design.build();
+    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+    for (std::int32_t pass = 0; pass < 3; ++pass) {
+      globRunMode = "MultiClock";
+      Simulacija_Running("FullSimulation", 2, 0);
+    }
+    // Inverts the first connector of every object, as an edit of its circles would.
+    for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
+      if (std::as_const(T_Object)[o].VEntry == 0) continue;
+      std::string& marks = T_Object[o].ObjNotSign;
+      if (marks.empty()) marks = "0";
+      marks[0] = marks[0] == '1' ? '0' : '1';
+    }
+    std::vector<std::string> lines;
+    const auto runAndNote = [&lines, dropKept] {
+      if (dropKept) globTickSchedule.kept = false;
+      for (std::int32_t pass = 0; pass < 3; ++pass) {
+        globRunMode = "MultiClock";
+        Simulacija_Running("FullSimulation", 2, 0);
+        const std::vector<std::string> now = stateLines();
+        lines.insert(lines.end(), now.begin(), now.end());
+      }
+    };
+    runAndNote();
+    // Open and "Z" inputs read as 0 from now on: an option, not a record.
+    globZInputValue = "0";
+    globZInputValueNot = "1";
+    runAndNote();
+    globZInputValue = "1";
+    globZInputValueNot = "0";
+    return lines;
+  };
+  const std::vector<std::string> rebuilt = runWithEdit(true);
+  const std::vector<std::string> kept = runWithEdit(false);
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  EXPECT_EQ(rebuilt, kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, KeptRunTest, ::testing::ValuesIn(designs()),
+                         [](const ::testing::TestParamInfo<Design>& info) {
+                           return info.param.name;
+                         });
 
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
