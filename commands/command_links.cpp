@@ -38,10 +38,6 @@ void UnloadDialogWindow() {}
 
 void Restauracija_seme_WithoutLoad() { windowServices().canvas.repaint(); }
 
-void Properties_SelectDataAndFillForm(const std::string& kind) {
-  windowServices().propertyPanel.refill(kind);
-}
-
 void TreeView_HierarhyGraph() { windowServices().hierarchyTree.rebuild(); }
 
 void resetCommandLinkValues() {

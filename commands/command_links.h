@@ -38,7 +38,7 @@ void FlipRulers();
 void UnloadDialogWindow();
 // Repaints the shown screen without rebuilding it.
 void Restauracija_seme_WithoutLoad();
-// Refills the property panel for the kind it shows.
+// Refills the property panel for the kind it shows (render/property_panel.cpp).
 void Properties_SelectDataAndFillForm(const std::string& kind);
 // Rebuilds the module hierarchy tree.
 void TreeView_HierarhyGraph();

@@ -8,6 +8,7 @@
 #include "commands/submodule_replace.h"
 #include "editor/frm_ge.h"
 #include "files/state_reset.h"
+#include "render/property_panel.h"
 #include "render/render_values.h"
 #include "render/screen_restore.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr void (*kFrontEndResets[])() = {
     resetEditorWindowValues,  resetFileCommandState,       resetMemoryCommandState,
     resetAddModuleValues,     resetSubModuleReplaceValues, resetCommandLinkValues,
-    resetScreenDrawingValues, resetRenderValues,
+    resetScreenDrawingValues, resetRenderValues,           resetPropertyPanelValues,
 };
 
 }  // namespace
