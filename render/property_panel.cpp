@@ -3,6 +3,7 @@
 // moves inside the viewport picMPPropCanvas.
 #include "render/property_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -38,15 +39,21 @@ std::int16_t lastKind = kNothing;
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-// A caption sized to its text and right-aligned against its value box, whose left edge lies at
-// `valueLeft` - 120. Two pixels to spare either way: a renderer whose text metrics round the
-// other way must still show the caption on one line.
+// Room between a caption and its value box, and the two pixels a caption is given beyond its
+// measured text: a renderer whose text metrics round the other way still shows it on one line.
+constexpr platform::Twips kCaptionGap = 120;
+constexpr platform::Twips kSpare = 30;
+
+platform::Twips captionWidth(const platform::Label& caption, const std::string& text) {
+  return platform::services().textWidth(caption.font(), text) + kSpare;
+}
+
+// A caption sized to its text and right-aligned against its value box at `valueLeft`.
 void placeCaption(platform::Label& caption, platform::Twips valueLeft) {
-  constexpr platform::Twips kSpare = 30;
-  platform::Services& measure = platform::services();
-  const platform::Twips width = measure.textWidth(caption.font(), caption.caption()) + kSpare;
-  const platform::Twips height = measure.textHeight(caption.font(), caption.caption()) + kSpare;
-  caption.move(valueLeft - 120 - width, caption.top(), width, height);
+  const platform::Twips width = captionWidth(caption, caption.caption());
+  const platform::Twips height =
+      platform::services().textHeight(caption.font(), caption.caption()) + kSpare;
+  caption.move(valueLeft - kCaptionGap - width, caption.top(), width, height);
 }
 
 std::string truth(std::int64_t value) { return value != 0 ? "True" : "False"; }
@@ -227,7 +234,7 @@ void Properties_CreateForm() {
       caption.setBackStyle(0);
       caption.setCaption("--naziv--" + number(i));
       caption.setTop(top);
-      placeCaption(caption, w / 4 + 120);
+      placeCaption(caption, w / 4 + kCaptionGap);
       caption.setVisible(false);
       platform::TextBox& value = ge.txtMPProp.load(i);
       value.move(w / 4 + 120, top, 3 * w / 4 - 240, value.height());
@@ -271,6 +278,14 @@ void Properties_SelectDataAndFillForm(const std::string& word) {
     } else if (selector == ge.cmbMPProp.list(2)) {
       rows = selectedObjectRows(kind);
     }
+    // The value boxes start a quarter in; where a caption is wider than that quarter they move
+    // right so that every caption shows whole.
+    const platform::Twips w = ge.picMPSubProp.width();
+    platform::Twips valueLeft = w / 4 + kCaptionGap;
+    for (const auto& row : rows) {
+      if (!ge.lblMPProp.loaded(1)) break;
+      valueLeft = std::max(valueLeft, captionWidth(ge.lblMPProp[1], row.first) + 2 * kCaptionGap);
+    }
     for (std::size_t r = 0; r < rows.size(); ++r) {
       const int i = static_cast<int>(r) + 1;
       if (!ge.lblMPProp.loaded(i) || !ge.txtMPProp.loaded(i)) break;
@@ -279,7 +294,8 @@ void Properties_SelectDataAndFillForm(const std::string& word) {
       caption.setVisible(true);
       value.setVisible(true);
       caption.setCaption(rows[r].first);
-      placeCaption(caption, value.left());
+      value.move(valueLeft, value.top(), std::max<platform::Twips>(w - valueLeft - kCaptionGap, 0));
+      placeCaption(caption, valueLeft);
       value.setText(rows[r].second);
     }
     if (!rows.empty()) globPropRowCount = static_cast<std::int16_t>(rows.size());

@@ -151,9 +151,10 @@ TEST_P(PropertyPanelKinds, ShowsTheRowsOfItsKind) {
   show(kind.selector, kind.word);
   EXPECT_EQ(captions(), kind.captions);
   EXPECT_EQ(globPropRowCount, static_cast<std::int16_t>(kind.captions.size()));
-  // Caption and value sit on one row, the caption ending left of its value box.
+  // Caption and value sit on one row, the whole caption left of its value box.
   for (int i = 1; i <= static_cast<int>(kind.captions.size()); ++i) {
     EXPECT_EQ(window->lblMPProp[i].top(), window->txtMPProp[i].top());
+    EXPECT_GE(window->lblMPProp[i].left(), 0) << kind.captions[i - 1];
     EXPECT_LT(window->lblMPProp[i].left() + window->lblMPProp[i].width(),
               window->txtMPProp[i].left());
   }
