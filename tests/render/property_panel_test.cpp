@@ -14,6 +14,7 @@
 #include "core/tables_library.h"
 #include "core/type_codes.h"
 #include "files/project_reader.h"
+#include "simulation/run_control.h"
 #include "tests/render/screen_fixture.h"
 
 namespace kel {
@@ -297,7 +298,9 @@ TEST_F(PropertyPanel, TheShowcaseReadsAsOpened) {
   std::int32_t adder = 0;
   for (std::int32_t row = 1; row <= Ti_ScrObj_cur; ++row) {
     const ScrObjRecord& placement = Ti_ScrObj[row];
-    if (placement.VEntry == 0 || T_Object[placement.ID_T_Obj].ID_T_TObj != kTypeSubModule) continue;
+    if (placement.VEntry == 0 || placement.ID_T_Scr != Screen_ID_show ||
+        T_Object[placement.ID_T_Obj].ID_T_TObj != kTypeSubModule)
+      continue;
     adder = placement.ID_T_Obj;
     globSelObjImageIDX = placement.ImageIDX;
   }
@@ -308,6 +311,31 @@ TEST_F(PropertyPanel, TheShowcaseReadsAsOpened) {
   EXPECT_EQ(value("Sp-SubModule Type"), "1");
   const std::int16_t own = T_Object[adder].Grupa;
   EXPECT_EQ(value("Screen"), T_Screen[own].Naziv + "  (ID=" + std::to_string(own) + ")");
+}
+
+TEST_F(PropertyPanel, ASimulationStepRefillsTheObjectShown) {
+  frmGE.unload();  // loaded anew, the window fills its window services again
+  window = &frmGE.get();
+  ImEx_ImportProject(KEL_TEST_DATA_DIR "/showcase_counter.tln", "NonStartUp");
+  if (Tp_Image_cur == 0) restore();
+  std::int32_t gate = 0;
+  for (std::int32_t row = Ti_ScrObj_cur; row >= 1 && gate == 0; --row) {
+    const ScrObjRecord& placement = Ti_ScrObj[row];
+    if (placement.VEntry == 0 || placement.ID_T_Scr != Screen_ID_show ||
+        T_Object[placement.ID_T_Obj].ID_T_TObj == kTypeSubModule)
+      continue;
+    gate = placement.ID_T_Obj;
+    globSelObjImageIDX = placement.ImageIDX;
+  }
+  ASSERT_GT(gate, 0);
+  show(kObjects);
+  T_Object[gate].Desc = "edited";  // as a dialog would, before the step refills the panel
+  EXPECT_EQ(value("Desc"), "");
+  mnu_Simulation_ReConfigOnOff.setChecked(true);  // the simulation follows every edit
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  EXPECT_EQ(value("Simulation Level"), std::to_string(T_Object[gate].Nivo));
+  EXPECT_EQ(value("State - Out"), T_Object[gate].Stanje_Out);
+  EXPECT_EQ(value("Desc"), "edited");
 }
 
 struct SignalKindCase {
