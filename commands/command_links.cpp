@@ -37,10 +37,6 @@ void FlipRulers() {}
 
 void UnloadDialogWindow() {}
 
-void Properties_SelectDataAndFillForm(const std::string& kind) {
-  windowServices().propertyPanel.refill(kind);
-}
-
 void TreeView_HierarhyGraph() { windowServices().hierarchyTree.rebuild(); }
 
 void resetCommandLinkValues() {

@@ -38,7 +38,7 @@ bool RulerShown();
 void FlipRulers();
 // Unloads the dialog window when it is loaded (it is not built yet).
 void UnloadDialogWindow();
-// Refills the property panel for the kind it shows.
+// Refills the property panel for the kind it shows (render/property_panel.cpp).
 void Properties_SelectDataAndFillForm(const std::string& kind);
 // Rebuilds the module hierarchy tree.
 void TreeView_HierarhyGraph();

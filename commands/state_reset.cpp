@@ -8,6 +8,7 @@
 #include "commands/submodule_replace.h"
 #include "editor/frm_ge.h"
 #include "files/state_reset.h"
+#include "render/property_panel.h"
 #include "render/render_values.h"
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
@@ -19,6 +20,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetEditorWindowValues,  resetFileCommandState,       resetMemoryCommandState,
     resetAddModuleValues,     resetSubModuleReplaceValues, resetCommandLinkValues,
     resetScreenDrawingValues, resetRenderValues,           resetGroupSelectionValues,
+    resetPropertyPanelValues,
 };
 
 }  // namespace

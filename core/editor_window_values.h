@@ -34,6 +34,11 @@ inline std::int32_t Tp_SelLineScr_cur = 0;
 // T_Object index of the object last selected on the canvas (0: none); the memory-content file
 // commands work on the memory of this object.
 inline std::int32_t globSelObjectIDX = 0;
+// The picture (imgObject index) of the selected object; below 1 none. A change of the shown screen
+// and New Project make it 0; the property panel may set it again to the object selected last.
+inline std::int16_t globSelObjImageIDX = 0;
+// The T_Signal index of the signal selected last (-1 none).
+inline std::int32_t T_Signal_ID_LastSelect = 0;
 
 // Restores these values to their start state (tests).
 inline void resetShownScreenValues() {
@@ -44,6 +49,8 @@ inline void resetShownScreenValues() {
   globAlignUndoWord.clear();
   Tp_SelLineScr_cur = 0;
   globSelObjectIDX = 0;
+  globSelObjImageIDX = 0;
+  T_Signal_ID_LastSelect = 0;
 }
 
 }  // namespace kel

@@ -21,6 +21,7 @@
 #include "render/component_pictures.h"
 #include "render/line_colours.h"
 #include "render/module_path.h"
+#include "render/property_panel.h"
 #include "render/render_values.h"
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
@@ -247,6 +248,8 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   cmdSimul.click.connect([this](int index) { cmdSimul_Click(index); });
   unloadEvent.connect([this](int& cancel) { Form_Unload(cancel); });
   tabControl.click.connect([this](int index) { tabControl_Click(index); });
+  cmbMPProp.click.connect([this] { cmbMPProp_Click(); });
+  scrMPPropV.change.connect([this] { scrMPPropV_Change(); });
   txtMessages.dblClick.connect([this](int index) { txtMessages_DblClick(index); });
   TimerHold.timer.connect([this] { TimerHold_Timer(); });
 }
@@ -344,6 +347,7 @@ void FrmGE::designPanes() {
   picMPSubProp.setBorderStyle(0);
   txtMPProp[0].setLocked(true);
   txtMPProp[0].setBorderStyle(0);
+  txtMPProp[0].setHeight(225);  // one row of the property panel
   txtMPProp[0].setVisible(false);
   lblMPProp[0].setVisible(false);
   scrMPPropV.setMax(400);
@@ -707,7 +711,7 @@ void FrmGE::placePropertyPane() {
   picMPPropCanvas.move(30, 460, frmMsgProp.width() - 60, frmMsgProp.height() - 520);
   scrMPPropV.move(frmMsgProp.width() - 310, picMPPropCanvas.top(), 240, picMPPropCanvas.height());
   picMPSubProp.move(0, 0, picMPPropCanvas.width() - 360, 2 * picMPPropCanvas.height());
-  // The property rows are created by the property panel.
+  Properties_CreateForm();
   cmbMPProp.clear();
   for (const char* kind : {"Module", "Screen", "Objects, Signals,..."}) cmbMPProp.addItem(kind);
   cmbMPProp.setListIndex(2);
@@ -801,8 +805,8 @@ std::string FrmGE::editorCaption() const {
 }
 
 // The editor window's slices of the window services: its message pane, the drawing of the shown
-// screen, the simulation strip's clock label and the signal graph's restore. Cleared again when
-// the window goes.
+// screen, the simulation strip's clock label, the signal graph's restore and the property panel.
+// Cleared again when the window goes.
 void FrmGE::fillWindowServices() {
   WindowServices& services = windowServices();
   MessagePaneSlice& pane = services.messagePane;
@@ -873,6 +877,9 @@ void FrmGE::fillWindowServices() {
     lblToolbar[1].setCaption(text);
   };
   services.signalGraph.restore = [] { Taster_SignalGraph_Clear("RESTORE_SG", ""); };
+  services.propertyPanel.refill = [](const std::string& word) {
+    Properties_SelectDataAndFillForm(word);
+  };
 }
 
 // The control arrays drawn on the canvas for one screen.
@@ -976,6 +983,27 @@ void FrmGE::tabControl_Click(int index) {
     }
   } catch (...) {
     MsgCriticalCaught("tabControl_Click[frmGE]", "[1]", "END");
+  }
+}
+
+void FrmGE::cmbMPProp_Click() {
+  try {
+    Properties_SelectDataAndFillForm("");
+    frmMsgProp.refresh();
+  } catch (...) {
+    MsgCriticalCaught("cmbMPProp_Click[frmGE]", "[1]", "END");
+  }
+}
+
+// Moves the property rows up by the bar's share of the part that does not fit the viewport.
+void FrmGE::scrMPPropV_Change() {
+  try {
+    const int value = scrMPPropV.value();
+    const int max = scrMPPropV.max();
+    const double percent = value == 0 || max == 0 ? 0.0 : roundHalfEven(100.0 * value / max);
+    picMPSubProp.setTop((picMPPropCanvas.height() - picMPSubProp.height()) * percent / 100);
+  } catch (...) {
+    MsgCriticalCaught("scrMPPropV_Change[frmGE]", "[1]", "END");
   }
 }
 

@@ -248,6 +248,10 @@ class FrmGE : public platform::Form {
   void Form_Unload(int& cancel);
   // Click on a tab of strip element `index`: switches that strip's pane.
   void tabControl_Click(int index);
+  // The property selector changed: the panel shows the rows of the chosen kind.
+  void cmbMPProp_Click();
+  // The property scroll bar moved: the rows follow.
+  void scrMPPropV_Change();
   // Double-click on a message line: shows the alert box again until the next hold-timer tick.
   void txtMessages_DblClick(int index);
   // The hold timer's tick.
