@@ -55,13 +55,6 @@ constexpr std::int32_t kClocksPerPageFallback = 2000;
 // The simulation toolbar's buttons that no state of the program enables.
 constexpr int kNeverEnabledSimulButtons[] = {3, 4, 7, 15};
 
-std::string trimBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  const std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 void setIntervalsAndGeometry() {
   globTimerHoldInterval = 500;
   globTimerHoldIntervalFileOp = 250;

@@ -26,5 +26,7 @@ std::string fn_ZameniDeoStringa(const std::string& text, const std::string& repl
 
 // The text with a-z made A-Z; every other character as it is.
 std::string upper(std::string text);
+// The text without its leading and trailing blanks (spaces only).
+std::string trimBlanks(const std::string& text);
 
 }  // namespace kel

@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/tables_library.h"
 #include "core/tables_work.h"
+#include "core/textlines.h"
 #include "design/equation_compiler.h"
 #include "design/library_declarations.h"
 #include "platform/rounding.h"
@@ -21,12 +22,6 @@ DeclarationOfType DeklaracijaKola;
 namespace {
 
 constexpr std::int16_t kKindLogExp = 2;
-
-std::string trimBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool equalNoCase(const char* a, const std::string& b) {
   std::size_t i = 0;

@@ -91,16 +91,10 @@ const SignalRecord& sig(std::int64_t i) {
 }
 bool signalLive(std::int64_t i) { return i >= 1 && i <= T_Signal_cur && T_Signal.isLive(i); }
 
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The members of a part-clone list as numbers (members that are not numbers read as 0).
 std::vector<std::int64_t> listMembers(const std::string& list) {
   std::vector<std::int64_t> members;
-  if (trimmed(list).empty()) return members;
+  if (trimBlanks(list).empty()) return members;
   for (const std::string& member : fn_SplitCommaList(list)) {
     std::int64_t value = 0;
     try {
@@ -117,7 +111,7 @@ std::vector<std::int64_t> listMembers(const std::string& list) {
 enum class SignalKind { Undef, Clone, PartClone, Allocated, Other };
 SignalKind kindOf(const SignalRecord& s) {
   const bool clone = s.locCloneSig != 0;
-  const bool part = !trimmed(s.PartCloneIDs_T_Sig).empty();
+  const bool part = !trimBlanks(s.PartCloneIDs_T_Sig).empty();
   if (s.ID_T_Obj_od == -1 && s.ID_T_Conn_od == -1) {
     if (!clone && !part) return SignalKind::Undef;
     if (clone && !part) return SignalKind::Clone;
@@ -309,7 +303,7 @@ PortList portsOf(std::int32_t object) {
   for (std::int64_t member : listMembers(record.PortSignal))
     ports.signals.push_back(
         member >= 1 && member <= T_Signal_cur ? static_cast<std::int32_t>(member) : 0);
-  if (!trimmed(record.PortNaziv).empty()) ports.names = fn_SplitCommaList(record.PortNaziv);
+  if (!trimBlanks(record.PortNaziv).empty()) ports.names = fn_SplitCommaList(record.PortNaziv);
   ports.occupied = record.PortZauzet;
   return ports;
 }
@@ -565,7 +559,7 @@ void Taster_ReplaceMod_NonPortLinks(std::int32_t oldModule, std::int32_t newModu
   if (!T_Module.isLive(oldModule) || !T_Module.isLive(newModule)) return;
   const std::string triples = std::as_const(T_Module)[oldModule].NonPortConn;
   T_Module[newModule].NonPortConn = triples;
-  if (trimmed(triples).empty()) return;
+  if (trimBlanks(triples).empty()) return;
 
   // Moves one end of line g from the old object to the new one, and its position to the new
   // inner signal that takes the connection over.

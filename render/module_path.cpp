@@ -11,16 +11,11 @@
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
+#include "core/textlines.h"
 #include "render/render_values.h"
 
 namespace kel {
 namespace {
-
-std::string trimmedBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // Shortens a path of more than six names in the middle; `path` joins names by "|".
 std::string shortened(const std::string& path) {
@@ -62,7 +57,7 @@ void fn_ModuleNamesString(std::int16_t module) {
     // chain (a loop) cannot run for ever.
     std::int32_t steps = 0;
     for (std::int16_t m = module;; ++steps) {
-      const std::string name = trimmedBlanks(T_Module[m].Naziv);
+      const std::string name = trimBlanks(T_Module[m].Naziv);
       globModulePathText = globModulePathText.empty() ? name : name + "|" + globModulePathText;
       const std::int16_t parent = T_Module[m].ID_T_Module;
       if (parent <= 0 || steps >= T_Module_cur) break;

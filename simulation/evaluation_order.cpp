@@ -279,12 +279,6 @@ void Simulacija_priprema_Sort_Ts_NivoSignal_NivoInterClock_ZamenaVrednosti(std::
   }
 }
 
-std::string trimBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::int64_t numericValue(const std::string& element) {
   std::size_t pos = element.find_first_not_of(' ');
   if (pos == std::string::npos) return 0;

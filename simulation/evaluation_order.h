@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/records.h"
+#include "core/textlines.h"
 
 namespace kel {
 
@@ -91,8 +92,7 @@ void Simulacija_priprema_Sort_Ts_NivoSignal_NivoInterClock_ZamenaVrednosti(std::
 
 // Reading the comma lists of part-clones (shared with the preparation).
 
-// The text without blanks at either end.
-std::string trimBlanks(const std::string& text);
+// (The blanks at either end go with trimBlanks of core/textlines.h.)
 // The number at the start of a list element: leading blanks, an optional sign and decimal
 // digits; 0 when the element starts with none.
 std::int64_t numericValue(const std::string& element);
