@@ -38,6 +38,11 @@ constexpr BilingualText kPictureSizeProblem{
 
 void section(const char* marker) { globRestoreSection = marker; }
 
+// A record the drawing passes over (a file written elsewhere): one line in the Misc log.
+void miscWarning(const std::string& english, const std::string& serbian) {
+  GMsgBoxText(english, serbian, kMsgWarning, "Misc", 0, "");
+}
+
 constexpr std::int16_t kPictureSlots = 4096;
 // The picture slots of a screen's placements: which are held, and the placements (in row order)
 // whose slot is outside 1..4096 or held by an earlier placement of the screen.
@@ -85,11 +90,10 @@ void restoreObjects(FrmGE& ge, std::int16_t screen) {
         ++freeSlot;
       } while (freeSlot <= kPictureSlots && slots.taken[static_cast<std::size_t>(freeSlot)]);
       if (freeSlot > kPictureSlots) {
-        GMsgBoxText("Object " + std::to_string(placement.ID_T_Obj) +
+        miscWarning("Object " + std::to_string(placement.ID_T_Obj) +
                         " is not shown: the screen has no free picture slot.",
                     "Objekat " + std::to_string(placement.ID_T_Obj) +
-                        " nije prikazan: ekran nema slobodno mesto za sliku.",
-                    kMsgWarning, "Misc", 0, "");
+                        " nije prikazan: ekran nema slobodno mesto za sliku.");
         continue;
       }
       ++reassigned;
@@ -127,12 +131,11 @@ void restoreObjects(FrmGE& ge, std::int16_t screen) {
     Object_ObjNotSign_Create(object);
   }
   if (reassigned > 0) {
-    GMsgBoxText(
+    miscWarning(
         std::to_string(reassigned) +
             " object(s) of this screen had no picture slot of their own and took free ones.",
         std::to_string(reassigned) +
-            " objekat(a) ovog ekrana nije imalo svoje mesto za sliku i dobilo je slobodno.",
-        kMsgWarning, "Misc", 0, "");
+            " objekat(a) ovog ekrana nije imalo svoje mesto za sliku i dobilo je slobodno.");
   }
   // Free slots below the highest in use go on the stack in ascending order: the next insert
   // takes the highest of them first.
@@ -163,11 +166,10 @@ void restoreStateLabels(FrmGE& ge, std::int16_t screen) {
       label.IDX_LabSigState = found->second[static_cast<std::size_t>(label.RbrLine - 1)];
     }
     if (ge.lblSigState.loaded(label.IDX_LabSigState)) {
-      GMsgBoxText("Two state labels of line " + std::to_string(label.ID_T_Line) +
+      miscWarning("Two state labels of line " + std::to_string(label.ID_T_Line) +
                       " share one segment; one of them is not shown.",
                   "Dve labele stanja linije " + std::to_string(label.ID_T_Line) +
-                      " dele isti segment; jedna nije prikazana.",
-                  kMsgWarning, "Misc", 0, "");
+                      " dele isti segment; jedna nije prikazana.");
       continue;
     }
     platform::Label& control = ge.lblSigState.load(label.IDX_LabSigState);

@@ -46,15 +46,7 @@ class SubModuleSymbols : public testing::FreshState {
     testing::buildLibraryForTests();
     ASSERT_TRUE(testing::insertMainModule());
     setRenderDefaults();
-    globSubModuleLabelOffsetX = 45;
-    globSubModuleLabelOffsetY = 45;
-    globPortFirstOffset = 345;
-    globPortSpacing = 200;
-    globPortSymbolExtra = 80;
-    globOpenModeMarkWidth = 320;
-    globOpenModeMarkHeight = 60;
-    globOpenModeMarkOffsetX = 10;
-    globOpenModeMarkOffsetY = 10;
+    setSubModuleSymbolLayout();  // with the open-mode marks above, as start-up sets them
     ge = &frmGE.get();
   }
 
