@@ -23,6 +23,7 @@
 #include "design/line_delete.h"
 #include "design/signal_delete.h"
 #include "editor/frm_ge.h"
+#include "editor/hold_timer.h"
 #include "files/new_project.h"
 #include "files/project_state.h"
 #include "platform/services.h"
@@ -34,7 +35,6 @@ namespace kel {
 namespace {
 
 constexpr int kPointerHourglass = 11;
-constexpr std::int16_t kHoldCodeFileOp = 7;
 
 // Runs a handler body; an unexpected failure ends the program under the handler's name.
 template <class F>
@@ -294,12 +294,7 @@ void FrmMDI::TimerMDI_Timer() {
 
 void FrmMDI::disableEditorWindow() { frmGE->setEnabled(false); }
 
-void FrmMDI::armFileOpHoldTimer() {
-  FrmGE& ge = frmGE.get();
-  globTimerHoldCode = kHoldCodeFileOp;
-  ge.TimerHold.setInterval(globTimerHoldIntervalFileOp);
-  ge.TimerHold.setTimerEnabled(true);
-}
+void FrmMDI::armFileOpHoldTimer() { armHoldTimer(kHoldCodeFileOp, globTimerHoldIntervalFileOp); }
 
 void FrmMDI::mnu_File_Click() {
   guarded("Mnu_File_Click[frmMDI]", [this] {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "commands/memory_commands.h"
+#include "editor/hold_timer.h"  // the hold timer's intervals, the new signal's first point
 #include "render/render_values.h"
 
 namespace kel {
@@ -54,8 +55,6 @@ inline std::int16_t globLblGPChanged = 0;
 // ---------------------------------------------------------------------------------------------
 // Intervals and geometry (twips). The line-geometry margins live in design/line_geometry.h.
 
-inline std::int16_t globTimerHoldInterval = 0;        // base interval of the hold timer, ms
-inline std::int16_t globTimerHoldIntervalFileOp = 0;  // hold timer after file operations, ms
 inline std::int16_t globResizeMargin = 0;
 inline std::int32_t globRouteObjectClearance = 0;
 inline std::int32_t globStretchMarkerHalf = 0;
@@ -65,7 +64,6 @@ inline std::array<std::int32_t, 2> globRouteStub{};
 inline std::int32_t globRouteMargin = 0;
 inline std::int16_t globCanvasMarginBottom = 0;
 inline std::int32_t globNewEndLineLength = 0;
-inline std::int16_t globNewSignalFirstPoint = 0;
 inline std::int32_t globUP2011HiddenPos = 0;  // Top and Left of hidden undefined-port objects
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include "commands/submodule_add.h"
 #include "core/main_window_values.h"
 #include "core/window_services.h"
+#include "editor/frm_ge.h"
+#include "editor/hold_timer.h"
 #include "render/selection_frames.h"
 
 namespace kel {
@@ -17,7 +19,12 @@ void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t repl
   Taster_mnuFile_Project_AddModule_Load(word, replace);
 }
 
-void NewSignal_Main_CancelNewSignal(std::int16_t) {}
+void NewSignal_Main_CancelNewSignal(std::int16_t flag) {
+  Taster_TimerUkidanjeKolenaNovogSignala();
+  if (flag != -1) return;
+  Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", false);
+  if (FrmGE* ge = frmGE.ifLoaded()) ge->shpGrpObjSelect.setVisible(false);
+}
 
 void Taster_mnu_View_Refresh_HWScreen() {
   const CanvasSlice& canvas = windowServices().canvas;

@@ -14,7 +14,9 @@
 #include "core/tables_library.h"
 #include "core/tables_work.h"
 #include "core/window_services.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge_pictures.h"
+#include "editor/hold_timer.h"
 #include "files/project_state.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
@@ -83,8 +85,6 @@ constexpr TabDef kPaneTabs[] = {{"Messages", "Messages"},
                                 {"MiscLog", "Misc Log"},
                                 {"Properties", "Properties"}};
 constexpr int kPropertiesTab = 5;
-constexpr std::int16_t kHoldCodeBreakPoint = 4;
-constexpr std::int16_t kHoldCodeFileOp = 7;
 
 // Tabs of the library and hierarchy pane.
 constexpr TabDef kLibHierTabs[] = {
@@ -104,7 +104,6 @@ constexpr ModeButton kModeButtons[] = {
     {7, "ResizeModule", "Resize Module", kPicModeResizeModule},
     {12, "NewSignal", "New Signal", kPicModeNewSignal},
     {13, "MoveSignal", "Move Signal", kPicModeMoveSignal}};
-constexpr int kModeChangeScreen = 3;
 constexpr platform::Twips kModeFrameLeft = 3200;
 constexpr platform::Twips kModeFrameWidth = 3860;
 constexpr platform::Twips kModeToolbarWidth = 2490;
@@ -147,6 +146,7 @@ void resetEditorWindowValues() {
   platform::releaseUnloadedForms();
   globMessagesLines = 0;
   globTimerHoldCode = 0;
+  resetHoldTimerValues();
   globStopSimulation = 0;
   globSwitch_nonXPtitle = 0;
   globSwitch_ExtraDebug = 0;
@@ -252,6 +252,8 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   scrMPPropV.change.connect([this] { scrMPPropV_Change(); });
   txtMessages.dblClick.connect([this](int index) { txtMessages_DblClick(index); });
   TimerHold.timer.connect([this] { TimerHold_Timer(); });
+  toolEditorMode.buttonClick.connect([this](int button) { toolEditorMode_ButtonClick(button); });
+  optEditorMode.click.connect([this](int index) { optEditorMode_Click(index); });
 }
 
 FrmGE::~FrmGE() {
@@ -925,6 +927,7 @@ void FrmGE::Form_KeyDown(int& keyCode, int) {
 
 void FrmGE::toolFileMenu_ButtonClick(int buttonIndex) {
   try {
+    ResetSimulationTimeBoxes(*this);
     const std::string key = toolFileMenu.button(buttonIndex).key;
     if (const CommandRow* command = commandByToolKey(key)) runCommand(command->id);
   } catch (...) {
@@ -1012,16 +1015,18 @@ void FrmGE::txtMessages_DblClick(int) {
   frmMsgBox.zOrder(0);
 }
 
-void FrmGE::TimerHold_Timer() {
-  std::string step = "[6]";
+void FrmGE::TimerHold_Timer() { holdTimerTick(*this); }
+
+void FrmGE::toolEditorMode_ButtonClick(int buttonIndex) {
   try {
-    frmMsgBox.setVisible(false);
-    step = "[7]";
-    if (globTimerHoldCode == kHoldCodeFileOp) setEnabled(true);
-    if (globTimerHoldCode != kHoldCodeBreakPoint) TimerHold.setTimerEnabled(false);
+    EditorModeToolbarClick(*this, buttonIndex);
   } catch (...) {
-    MsgCriticalCaught("timerHold_Timer[frmGE]", step, "END");
+    MsgCriticalCaught("toolEditorMode_ButtonClick[frmGE]", "[1]", "END");
   }
+}
+
+void FrmGE::optEditorMode_Click(int index) {
+  Taster_GraphEditor_optEditorMode_Click(static_cast<std::int16_t>(index));
 }
 
 }  // namespace kel

@@ -258,6 +258,10 @@ class FrmGE : public platform::Form {
   void TimerHold_Timer();
   // Keys (the window sees them first): F1 runs Help > Help.
   void Form_KeyDown(int& keyCode, int shift);
+  // A mode button: the button pressed, the others released, its mode applied.
+  void toolEditorMode_ButtonClick(int buttonIndex);
+  // An option of a mode became selected (only by code): applies that mode.
+  void optEditorMode_Click(int index);
   // The file toolbar's buttons run the main menu's file items.
   void toolFileMenu_ButtonClick(int buttonIndex);
   // Next Clock (0): one clock of the whole design, the lines recoloured and the time shown.
