@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
@@ -10,7 +11,9 @@
 #include "design/marks.h"
 #include "editor/frm_ge.h"
 #include "platform/controls.h"
+#include "render/line_colours.h"
 #include "render/property_panel.h"
+#include "render/screen_restore.h"
 
 namespace kel {
 
@@ -124,6 +127,27 @@ void addHierarchyNode(platform::TreeView& tree, std::int32_t module, std::int32_
   tree.setSorted(true);
 }
 
+void treeLHHier_NodeClick(platform::TreeView& tree, const std::string& key) {
+  try {
+    const std::int32_t module = moduleOfKey(key);
+    std::int16_t screen = 0;
+    for (std::int32_t s = 1; s <= T_Screen_cur; ++s)
+      if (T_Screen.isLive(s) && std::as_const(T_Screen)[s].ID_T_Module == module)
+        screen = static_cast<std::int16_t>(s);
+    if (screen == 0 || screen == Screen_ID_show) return;
+    const std::int16_t old = Screen_ID_show;
+    Screen_ID_show = screen;
+    Module_ID_show = std::as_const(T_Screen)[screen].ID_T_Module;
+    Restauracije_seme_clear_all(old);
+    globUndoKind = 0;
+    Restauracija_seme(screen);
+    Farbanje_linija();
+    treeLHHier_TreeHW2Expanded(tree);
+  } catch (...) {
+    MsgCriticalCaught("treeLHHier_NodeClick[frmGE]", "[1]", "END");
+  }
+}
+
 void serveHierarchyTree(HierarchyTreeSlice& slice, platform::TreeView& tree) {
   slice.count = [&tree] { return static_cast<std::int32_t>(tree.count()); };
   slice.key = [&tree](std::int32_t node) {
@@ -142,9 +166,11 @@ void serveHierarchyTree(HierarchyTreeSlice& slice, platform::TreeView& tree) {
   tree.click.disconnectAll();
   tree.dblClick.disconnectAll();
   tree.keyUp.disconnectAll();
+  tree.nodeClick.disconnectAll();
   tree.click.connect(store);
   tree.dblClick.connect(store);
   tree.keyUp.connect([store](int&, int) { store(); });
+  tree.nodeClick.connect([&tree](const std::string& key) { treeLHHier_NodeClick(tree, key); });
 }
 
 }  // namespace kel

@@ -29,6 +29,10 @@ void treeLHHier_Expanded2TreeHW(platform::TreeView& tree);
 // 0 or the main module, else under the parent's node, which is expanded; the top level is sorted.
 void addHierarchyNode(platform::TreeView& tree, std::int32_t module, std::int32_t parent);
 
+// A click on a module's node shows that module's live screen of the highest index, unless it is
+// the shown one already; the stored expansion is applied to the tree again.
+void treeLHHier_NodeClick(platform::TreeView& tree, const std::string& key);
+
 // Fills the window services' hierarchy-tree slice with the operations on `tree`, and lets a
 // click, double-click or key release in it store the expansion into the modules.
 void serveHierarchyTree(HierarchyTreeSlice& slice, platform::TreeView& tree);

@@ -121,12 +121,7 @@ void TreeView_Stablo_za_izbor_kola() {
 }
 
 void treeLHLibList_NodeClick(const std::string& key) {
-  try {
-    const std::string text = frmGE->treeLHLibList.node(key).text;
-    Taster_IzborKola_Click(text, "Naziv", 0, -1);
-  } catch (...) {
-    MsgCriticalCaught("treeLHLibList_NodeClick", "[1]", "END");
-  }
+  Taster_IzborKola_Click(frmGE->treeLHLibList.node(key).text, "Naziv", 0, -1);
 }
 
 }  // namespace kel

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/editor_window_values.h"
 #include "core/window_services.h"
 #include "tests/render/screen_fixture.h"
 
@@ -152,6 +153,39 @@ TEST_F(HierarchyTree, ServicesAddRenameAndRemoveNodes) {
   EXPECT_EQ(texts(tree().roots())[1], "Alpha");
   slice.remove("t9");
   EXPECT_EQ(slice.count(), 3);
+}
+
+// A click on a module's node shows its live screen of the highest index; a click on the shown
+// module or on a module without a live screen changes nothing.
+TEST_F(HierarchyTree, NodeClickShowsTheModulesHighestLiveScreen) {
+  const std::int16_t alpha = module("Alpha", 1, 1);
+  const std::int16_t beta = module("Beta", 1);
+  const std::int16_t gamma = module("Gamma", alpha);
+  ASSERT_TRUE(T_Screen_Insert("A1", 0, alpha, 1, 0, 0, 0, 0));
+  ASSERT_TRUE(T_Screen_Insert("A2", 0, alpha, 1, 0, 0, 0, 0));
+  const std::int16_t alphaScreen = static_cast<std::int16_t>(T_Screen_LastIDX);
+  ASSERT_TRUE(T_Screen_Insert("B1", 0, beta, 1, 0, 0, 0, 0));
+  rebuild();
+  const std::string a = "r" + std::to_string(alpha);
+  globUndoKind = 3;
+
+  tree().raiseNodeClick("r" + std::to_string(gamma));  // no screen of its own
+  EXPECT_EQ(Screen_ID_show, 1);
+  EXPECT_EQ(globUndoKind, 3);
+
+  tree().setExpanded(a, false);  // not yet stored: the switch applies TreeHW again
+  tree().raiseNodeClick(a);
+  EXPECT_EQ(Screen_ID_show, alphaScreen);
+  EXPECT_EQ(Module_ID_show, alpha);
+  EXPECT_EQ(globUndoKind, 0);
+  EXPECT_TRUE(tree().node(a).expanded);
+
+  globUndoKind = 3;
+  tree().raiseNodeClick(a);  // the shown module
+  EXPECT_EQ(globUndoKind, 3);
+  tree().raiseNodeClick("r1");
+  EXPECT_EQ(Screen_ID_show, 1);
+  EXPECT_EQ(Module_ID_show, 1);
 }
 
 }  // namespace
