@@ -46,9 +46,15 @@ void UnloadDialogWindow() {}
 
 void TreeView_HierarhyGraph() { windowServices().hierarchyTree.rebuild(); }
 
+void Taster_IzborKola_Click(const std::string& key, const std::string& kind, std::int16_t flag,
+                            std::int16_t select) {
+  globComponentPicks.push_back({key, kind, flag, select});
+}
+
 void resetCommandLinkValues() {
   globSaveProjectOK = -1;
   globSaveAsRequired = 0;
+  globComponentPicks.clear();
 }
 
 }  // namespace kel

@@ -21,6 +21,8 @@
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "render/component_pictures.h"
+#include "render/hierarchy_tree.h"
+#include "render/library_tree.h"
 #include "render/line_colours.h"
 #include "render/module_path.h"
 #include "render/property_panel.h"
@@ -243,6 +245,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   for (platform::Label* note : {&Label1, &Label2, &Label3}) note->setVisible(false);
 
   loadEvent.connect([this] { Form_Load(); });
+  treeLHLibList.nodeClick.connect([](const std::string& key) { treeLHLibList_NodeClick(key); });
   keyDown.connect([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
   toolFileMenu.buttonClick.connect([this](int button) { toolFileMenu_ButtonClick(button); });
   cmdSimul.click.connect([this](int index) { cmdSimul_Click(index); });
@@ -476,7 +479,8 @@ void FrmGE::Form_Load() {
     lblGP[0].setFontBold(true);
     // The rulers come with the rulers' drawing.
     setEditorModeChangeScreen();
-    // The library tree and the palette are filled by the library pane.
+    TreeView_Stablo_za_izbor_kola();
+    // The palette is filled by the library pane.
     globNewLSSKind = 0;
     setCaption(editorCaption());
     Farbanje_linija();
@@ -840,6 +844,7 @@ void FrmGE::fillWindowServices() {
     return {lblSigName[index].width(), lblSigName[index].height()};
   };
   canvas.repaint = [] { Restauracija_seme_WithoutLoad(); };
+  serveHierarchyTree(services.hierarchyTree, treeLHHier);
   canvas.redrawMiniMap = [] { Restauracija_seme_Preview(Screen_ID_show); };
   // The corner marks of a selected picture or rectangle, above everything else.
   canvas.selectPicture = [this](std::int32_t picture) {

@@ -805,6 +805,9 @@ class TreeView : public Control {
   void addNode(const std::string& parentKey, const std::string& key, const std::string& text,
                int image = 0);
   void remove(const std::string& key);  // with its subtree
+  // Gives a node another key, keeping its place, children and state (kErrKeyNotUnique when
+  // another node holds the key).
+  void setKey(const std::string& key, const std::string& newKey);
   bool exists(const std::string& key) const;
   const Node& node(const std::string& key) const;  // ControlError kErrNoSuchNode
   int count() const { return static_cast<int>(order_.size()); }

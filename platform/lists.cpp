@@ -442,6 +442,24 @@ void TreeView::addNode(const std::string& parentKey, const std::string& key,
   add(parentKey, parentKey.empty() ? kTreeLast : kTreeChild, key, text, image);
 }
 
+void TreeView::setKey(const std::string& key, const std::string& newKey) {
+  at(key);
+  if (newKey == key) return;
+  if (newKey.empty() || nodes_.count(newKey))
+    throw ControlError(kErrKeyNotUnique, "Key is not unique in collection");
+  auto handle = nodes_.extract(key);
+  handle.key() = newKey;
+  Node& n = nodes_.insert(std::move(handle)).position->second;
+  n.key = newKey;
+  Node* parentNode = n.parentKey.empty() ? nullptr : findNode(n.parentKey);
+  std::replace(parentNode ? parentNode->children.begin() : roots_.begin(),
+               parentNode ? parentNode->children.end() : roots_.end(), key, newKey);
+  for (const auto& c : n.children) nodes_.at(c).parentKey = newKey;
+  std::replace(order_.begin(), order_.end(), key, newKey);
+  if (selected_ == key) selected_ = newKey;
+  changed(Prop::Items);
+}
+
 void TreeView::remove(const std::string& key) {
   Node& n = at(key);
   std::vector<std::string> gone;

@@ -1,0 +1,40 @@
+// The module hierarchy tree of the editor window: the main module and its direct sub-modules side
+// by side at the top level (sorted by text), deeper modules under their parent's node. Only open
+// modules have a node. The nodes' expansion is kept in the modules' TreeHW and saved with them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kel {
+
+namespace platform {
+class TreeView;
+}
+struct HierarchyTreeSlice;
+
+// The text of a module's node by the View > Hierarchy Tree style globHierarchyTreeStyle: 0 the
+// symbol title, 1 the name, 2 title + "   [" + name + "]", 3 name + "   [" + title + "]"; any
+// other style an empty text.
+std::string fn_HierarchyTreeView(std::int16_t module);
+
+// Rebuilds `tree` from the module table, applies the stored expansion, sorts the top level and
+// selects the node of the shown module.
+void fillHierarchyTree(platform::TreeView& tree);
+// Expands each node whose module's TreeHW is 1, collapses the others; sorts the top level.
+void treeLHHier_TreeHW2Expanded(platform::TreeView& tree);
+// Stores each node's expansion into its module's TreeHW and refills the property panel.
+void treeLHHier_Expanded2TreeHW(platform::TreeView& tree);
+// Adds the node of a newly placed sub-module without a rebuild: at the top level when `parent` is
+// 0 or the main module, else under the parent's node, which is expanded; the top level is sorted.
+void addHierarchyNode(platform::TreeView& tree, std::int32_t module, std::int32_t parent);
+
+// A click on a module's node shows that module's live screen of the highest index, unless it is
+// the shown one already; the stored expansion is applied to the tree again.
+void treeLHHier_NodeClick(platform::TreeView& tree, const std::string& key);
+
+// Fills the window services' hierarchy-tree slice with the operations on `tree`, and lets a
+// click, double-click or key release in it store the expansion into the modules.
+void serveHierarchyTree(HierarchyTreeSlice& slice, platform::TreeView& tree);
+
+}  // namespace kel

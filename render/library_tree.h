@@ -1,0 +1,35 @@
+// The component library tree of the editor window: three roots, the nine groups of combinational
+// components and every component a user can place, keyed by a fixed scheme. A click on a node
+// hands the node's text to the placement command.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kel {
+
+namespace platform {
+class TreeView;
+}
+
+// One node of the library tree: its key, its text and its parent's key ("" for a root).
+struct LibraryTreeNode {
+  const char* key;
+  const char* text;
+  const char* parent;
+};
+
+// The 78 nodes in the order they are added (each parent directly before its children).
+const std::vector<LibraryTreeNode>& libraryTreeNodes();
+
+// Fills the editor window's library tree once, when the window loads: roots expanded, groups
+// collapsed, "Sp-Trans" in view.
+void TreeView_Stablo_za_izbor_kola();
+// Fills `tree` as above (the window's tree or one under test).
+void fillLibraryTree(::kel::platform::TreeView& tree);
+
+// A click on a library tree node: asks the placement command for the component named by the
+// node's text (roots and groups name no component and place nothing).
+void treeLHLibList_NodeClick(const std::string& key);
+
+}  // namespace kel

@@ -1,0 +1,192 @@
+// The module hierarchy tree: its shape from the module table, the node texts by the tree style,
+// and the expansion kept in the modules' TreeHW across rebuilds.
+#include "render/hierarchy_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/editor_window_values.h"
+#include "core/window_services.h"
+#include "tests/render/screen_fixture.h"
+
+namespace kel::testing {
+namespace {
+
+class HierarchyTree : public ShownScreen {
+ protected:
+  void SetUp() override {
+    ShownScreen::SetUp();
+    T_Module[1].Naziv = "Top";
+    T_Module[1].SymbolTitle = "TopTitle";
+    globHierarchyTreeStyle = 1;
+  }
+  std::int16_t module(const std::string& name, std::int16_t parent, std::int16_t treeHW = 0,
+                      std::int16_t openMode = 0, const std::string& title = "T") {
+    EXPECT_TRUE(T_Module_Insert(name, parent, 1, treeHW, 0, title, openMode, 100, ""));
+    return static_cast<std::int16_t>(T_Module_LastIDX);
+  }
+  void rebuild() { windowServices().hierarchyTree.rebuild(); }
+  platform::TreeView& tree() { return window->treeLHHier; }
+  std::vector<std::string> texts(const std::vector<std::string>& keys) {
+    std::vector<std::string> out;
+    for (const std::string& key : keys) out.push_back(tree().node(key).text);
+    return out;
+  }
+};
+
+TEST_F(HierarchyTree, MainModuleAloneIsOneSelectedNode) {
+  rebuild();
+  ASSERT_EQ(tree().count(), 1);
+  EXPECT_EQ(tree().node("r1").text, " ...(Main)... Top");
+  EXPECT_EQ(tree().selectedKey(), "r1");
+}
+
+// Main with Beta and Alpha, Gamma inside Alpha, Delta inside Gamma.
+TEST_F(HierarchyTree, TopLevelHoldsMainAndItsChildrenSortedDeeperModulesUnderTheirParent) {
+  const std::int16_t beta = module("Beta", 1);
+  const std::int16_t alpha = module("Alpha", 1, 1);
+  const std::int16_t gamma = module("Gamma", alpha);
+  const std::int16_t delta = module("Delta", gamma);
+  rebuild();
+  EXPECT_EQ(texts(tree().roots()),
+            (std::vector<std::string>{" ...(Main)... Top", "Alpha", "Beta"}));
+  EXPECT_TRUE(tree().node("r1").children.empty());
+  EXPECT_EQ(tree().node("r" + std::to_string(alpha)).children,
+            (std::vector<std::string>{"r" + std::to_string(gamma)}));
+  EXPECT_EQ(tree().node("r" + std::to_string(delta)).parentKey, "r" + std::to_string(gamma));
+  EXPECT_TRUE(tree().node("r" + std::to_string(alpha)).expanded);
+  EXPECT_FALSE(tree().node("r" + std::to_string(beta)).expanded);
+  EXPECT_FALSE(tree().node("r" + std::to_string(gamma)).expanded);
+}
+
+TEST_F(HierarchyTree, ClosedModuleAndEverythingInsideItHaveNoNode) {
+  const std::int16_t closed = module("Closed", 1, 0, 1);
+  const std::int16_t inner = module("Inner", closed);
+  const std::int16_t innermost = module("Innermost", inner);
+  const std::int16_t open = module("Open", 1);
+  const std::int16_t orphan = module("Orphan", 0);
+  ASSERT_NO_THROW(rebuild());
+  for (std::int16_t gone : {closed, inner, innermost, orphan})
+    EXPECT_FALSE(tree().exists("r" + std::to_string(gone))) << gone;
+  EXPECT_TRUE(tree().exists("r" + std::to_string(open)));
+  EXPECT_EQ(tree().count(), 2);
+}
+
+struct StyleCase {
+  const char* name;
+  std::int16_t style;
+  const char* title;
+  const char* main;
+  const char* sub;
+};
+
+const StyleCase kStyleCases[] = {
+    {"Title", 0, "Adder", " ...(Main)... TopTitle", "Adder"},
+    {"Name", 1, "Adder", " ...(Main)... Top", "Sub"},
+    {"TitleAndName", 2, "Adder", " ...(Main)... TopTitle   [Top]", "Adder   [Sub]"},
+    {"NameAndTitle", 3, "Adder", " ...(Main)... Top   [TopTitle]", "Sub   [Adder]"},
+    {"EmptyTitle", 0, "", " ...(Main)... TopTitle", "---"},
+    {"UnknownStyle", 7, "Adder", " ...(Main)... ", "---"},
+};
+
+class HierarchyTreeStyle : public HierarchyTree, public ::testing::WithParamInterface<StyleCase> {};
+
+TEST_P(HierarchyTreeStyle, NodeTextsFollowTheStyle) {
+  const StyleCase& c = GetParam();
+  const std::int16_t sub = module("Sub", 1, 0, 0, c.title);
+  globHierarchyTreeStyle = c.style;
+  rebuild();
+  EXPECT_EQ(tree().node("r1").text, c.main);
+  EXPECT_EQ(tree().node("r" + std::to_string(sub)).text, c.sub);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, HierarchyTreeStyle, ::testing::ValuesIn(kStyleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HierarchyTree, ExpansionChangedByTheUserSurvivesARebuild) {
+  const std::int16_t alpha = module("Alpha", 1, 1);
+  const std::int16_t beta = module("Beta", 1, 0);
+  module("Gamma", alpha);
+  module("Delta", beta);
+  const std::int16_t closed = module("Closed", 1, 1, 1);
+  rebuild();
+  const std::string a = "r" + std::to_string(alpha), b = "r" + std::to_string(beta);
+  tree().setExpanded(a, false);
+  tree().setExpanded(b, true);
+  tree().click.emit();
+  EXPECT_EQ(T_Module[alpha].TreeHW, 0);
+  EXPECT_EQ(T_Module[beta].TreeHW, 1);
+  EXPECT_EQ(T_Module[closed].TreeHW, 1);  // no node: left as it was
+  rebuild();
+  EXPECT_FALSE(tree().node(a).expanded);
+  EXPECT_TRUE(tree().node(b).expanded);
+  // The project writer stores the expansion through the window services as well.
+  tree().setExpanded(b, false);
+  windowServices().hierarchyTree.expansionToRecords();
+  EXPECT_EQ(T_Module[beta].TreeHW, 0);
+}
+
+TEST_F(HierarchyTree, ServicesAddRenameAndRemoveNodes) {
+  const std::int16_t alpha = module("Alpha", 1);
+  rebuild();
+  const HierarchyTreeSlice& slice = windowServices().hierarchyTree;
+  const std::int16_t zeta = module("Zeta", 1);
+  const std::int16_t beta = module("Beta", 1);
+  const std::int16_t inner = module("Inner", alpha);
+  slice.addNode(zeta, 0);
+  slice.addNode(beta, 1);
+  slice.addNode(inner, alpha);
+  const std::string a = "r" + std::to_string(alpha);
+  EXPECT_EQ(texts(tree().roots()),
+            (std::vector<std::string>{" ...(Main)... Top", "Alpha", "Beta", "Zeta"}));
+  EXPECT_EQ(tree().node(a).children, (std::vector<std::string>{"r" + std::to_string(inner)}));
+  EXPECT_TRUE(tree().node(a).expanded);
+
+  ASSERT_EQ(slice.count(), 5);
+  EXPECT_EQ(slice.key(2), a);
+  EXPECT_THROW(slice.setKey(2, "r1"), platform::ControlError);
+  slice.setKey(2, "t9");
+  EXPECT_EQ(slice.key(2), "t9");
+  EXPECT_EQ(tree().node("r" + std::to_string(inner)).parentKey, "t9");
+  EXPECT_EQ(texts(tree().roots())[1], "Alpha");
+  slice.remove("t9");
+  EXPECT_EQ(slice.count(), 3);
+}
+
+// A click on a module's node shows its live screen of the highest index; a click on the shown
+// module or on a module without a live screen changes nothing.
+TEST_F(HierarchyTree, NodeClickShowsTheModulesHighestLiveScreen) {
+  const std::int16_t alpha = module("Alpha", 1, 1);
+  const std::int16_t beta = module("Beta", 1);
+  const std::int16_t gamma = module("Gamma", alpha);
+  ASSERT_TRUE(T_Screen_Insert("A1", 0, alpha, 1, 0, 0, 0, 0));
+  ASSERT_TRUE(T_Screen_Insert("A2", 0, alpha, 1, 0, 0, 0, 0));
+  const std::int16_t alphaScreen = static_cast<std::int16_t>(T_Screen_LastIDX);
+  ASSERT_TRUE(T_Screen_Insert("B1", 0, beta, 1, 0, 0, 0, 0));
+  rebuild();
+  const std::string a = "r" + std::to_string(alpha);
+  globUndoKind = 3;
+
+  tree().raiseNodeClick("r" + std::to_string(gamma));  // no screen of its own
+  EXPECT_EQ(Screen_ID_show, 1);
+  EXPECT_EQ(globUndoKind, 3);
+
+  tree().setExpanded(a, false);  // not yet stored: the switch applies TreeHW again
+  tree().raiseNodeClick(a);
+  EXPECT_EQ(Screen_ID_show, alphaScreen);
+  EXPECT_EQ(Module_ID_show, alpha);
+  EXPECT_EQ(globUndoKind, 0);
+  EXPECT_TRUE(tree().node(a).expanded);
+
+  globUndoKind = 3;
+  tree().raiseNodeClick(a);  // the shown module
+  EXPECT_EQ(globUndoKind, 3);
+  tree().raiseNodeClick("r1");
+  EXPECT_EQ(Screen_ID_show, 1);
+  EXPECT_EQ(Module_ID_show, 1);
+}
+
+}  // namespace
+}  // namespace kel::testing
