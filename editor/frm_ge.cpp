@@ -251,6 +251,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   cmdSimul.click.connect([this](int index) { cmdSimul_Click(index); });
   unloadEvent.connect([this](int& cancel) { Form_Unload(cancel); });
   tabControl.click.connect([this](int index) { tabControl_Click(index); });
+  tabLibHier.click.connect([this] { tabLibHier_Click(); });
   cmbMPProp.click.connect([this] { cmbMPProp_Click(); });
   scrMPPropV.change.connect([this] { scrMPPropV_Change(); });
   txtMessages.dblClick.connect([this](int index) { txtMessages_DblClick(index); });
@@ -460,7 +461,7 @@ void FrmGE::Form_Load() {
 
     tabLibHier.clearTabs();
     for (const TabDef& tab : kLibHierTabs) tabLibHier.addTab(tab.key, tab.caption);
-    // Which of the library tree, palette and hierarchy shows comes with the library pane.
+    tabLibHier_Click();
     imgLHLibList[0].setTop(120);
     imgLHLibList[0].move(120, 240);
     treeLHHier.setLabelEdit(1);
@@ -948,6 +949,40 @@ void FrmGE::cmdSimul_Click(int index) {
     windowServices().canvas.showClockLabel();
   } catch (...) {
     MsgCriticalCaught("cmdSimul_Click[frmGE]", "[1]", "END");
+  }
+}
+
+void FrmGE::tabLibHier_Click() {
+  try {
+    treeLHLibList.setVisible(false);
+    treeLHLibList.setEnabled(false);
+    picLHLibList.setVisible(false);
+    picLHLibList.setEnabled(false);
+    treeLHHier.setVisible(false);
+    treeLHHier.setEnabled(false);
+    scrLHLibListV.setVisible(false);
+    switch (tabLibHier.selectedIndex()) {
+      case 1:
+        treeLHLibList.setVisible(true);
+        treeLHLibList.setEnabled(true);
+        treeLHLibList.zOrder(0);
+        break;
+      case 2:
+        picLHLibList.setVisible(true);
+        picLHLibList.setEnabled(true);
+        picLHLibList.zOrder(0);
+        scrLHLibListV.setVisible(true);
+        break;
+      case 3:
+        treeLHHier.setVisible(true);
+        treeLHHier.setEnabled(true);
+        treeLHHier.zOrder(0);
+        break;
+      default:
+        break;
+    }
+  } catch (...) {
+    MsgCriticalCaught("tabLibHier_Click[frmGE]", "[1]", "END");
   }
 }
 

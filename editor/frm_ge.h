@@ -248,6 +248,8 @@ class FrmGE : public platform::Form {
   void Form_Unload(int& cancel);
   // Click on a tab of strip element `index`: switches that strip's pane.
   void tabControl_Click(int index);
+  // Click on the library pane's tab strip: shows the library tree, the palette or the hierarchy.
+  void tabLibHier_Click();
   // The property selector changed: the panel shows the rows of the chosen kind.
   void cmbMPProp_Click();
   // The property scroll bar moved: the rows follow.

@@ -368,3 +368,25 @@ TEST_F(EditorWindow, UnloadStopsTheSimulationAndALaterLoadRepeatsTheSetUp) {
 
 }  // namespace
 }  // namespace kel
+
+namespace kel {
+namespace {
+
+TEST_F(EditorWindow, LibraryPaneTabsShowOneViewEach) {
+  FrmGE& ge = load();
+  struct View {
+    int tab;
+    bool tree, palette, hierarchy;
+  };
+  for (const View v :
+       {View{3, false, false, true}, View{2, false, true, false}, View{1, true, false, false}}) {
+    ge.tabLibHier.select(v.tab);
+    EXPECT_EQ(ge.treeLHLibList.visible(), v.tree) << v.tab;
+    EXPECT_EQ(ge.picLHLibList.visible(), v.palette) << v.tab;
+    EXPECT_EQ(ge.scrLHLibListV.visible(), v.palette) << v.tab;
+    EXPECT_EQ(ge.treeLHHier.visible(), v.hierarchy) << v.tab;
+  }
+}
+
+}  // namespace
+}  // namespace kel
