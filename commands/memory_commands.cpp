@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "commands/file_commands.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -92,17 +93,6 @@ const SaveCommand kExportCommand = {
     &ImEx_MemoryExport,
     &globExportMemoryOK,
 };
-
-// The commands' own file dialog, used while the editor window gives none. It is never destroyed
-// (it outlives every test and the program's static clean-up).
-struct OwnDialog {
-  platform::Form form{"frmMemoryFiles"};
-  platform::CommonDialog CDialog{form, "CDialog"};
-};
-OwnDialog& ownDialog() {
-  static OwnDialog* dialog = new OwnDialog();
-  return *dialog;
-}
 
 void hourglass() { windowServices().pointer.hourglass(); }
 void normalPointer() { windowServices().pointer.normal(); }
@@ -202,10 +192,7 @@ void runSaveCommand(const SaveCommand& command) {
 
 }  // namespace
 
-platform::CommonDialog& memoryFileDialog() {
-  if (FrmGE* editor = frmGE.ifLoaded()) return editor->CDialog;
-  return ownDialog().CDialog;
-}
+platform::CommonDialog& memoryFileDialog() { return projectFileDialog(); }
 
 void Taster_mnuFile_Project_MEMTemplate() { runSaveCommand(kTemplateCommand); }
 
@@ -259,17 +246,6 @@ void Taster_mnuFile_Project_MEMImport_Load() {
     dialog.fileName = kNoFileName;
     normalPointer();
   }
-}
-
-void resetMemoryCommandState() {
-  platform::CommonDialog& dialog = ownDialog().CDialog;
-  dialog.cancelError = false;
-  dialog.filter.clear();
-  dialog.filterIndex = 1;
-  dialog.flags = 0;
-  dialog.fileName.clear();
-  dialog.fileTitle.clear();
-  dialog.dialogTitle.clear();
 }
 
 }  // namespace kel

@@ -20,8 +20,8 @@ inline std::string globFileFilterMemory =
 // The file name the template command proposes.
 inline constexpr char kMemoryTemplateFileName[] = "Kelvatra_MemoryContentFileTemplate.mem";
 
-// The file dialog the commands use: the editor window's CDialog, shared with the project file
-// commands, or a dialog of the commands' own while the editor window is not loaded.
+// The file dialog the commands use: the one of the project file commands (the editor window's
+// CDialog, or their own while the editor window is not loaded).
 platform::CommonDialog& memoryFileDialog();
 
 // Saves the template file under a name the user picks ("Kelvatra_MemoryContentFileTemplate.mem"
@@ -36,8 +36,5 @@ void Taster_mnuFile_Project_MEMImport();
 // Imports a file the user picks into the current memory; a failed or stopped import leaves the
 // content and the project's changed flag as they were.
 void Taster_mnuFile_Project_MEMImport_Load();
-
-// Start state of the commands' own dialog (tests).
-void resetMemoryCommandState();
 
 }  // namespace kel

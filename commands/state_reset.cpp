@@ -17,10 +17,9 @@ namespace kel {
 namespace {
 
 constexpr void (*kFrontEndResets[])() = {
-    resetEditorWindowValues,  resetFileCommandState,       resetMemoryCommandState,
-    resetAddModuleValues,     resetSubModuleReplaceValues, resetCommandLinkValues,
-    resetScreenDrawingValues, resetRenderValues,           resetGroupSelectionValues,
-    resetPropertyPanelValues,
+    resetEditorWindowValues,     resetFileCommandState,     resetAddModuleValues,
+    resetSubModuleReplaceValues, resetCommandLinkValues,    resetScreenDrawingValues,
+    resetRenderValues,           resetGroupSelectionValues, resetPropertyPanelValues,
 };
 
 }  // namespace
