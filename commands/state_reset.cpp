@@ -3,7 +3,6 @@
 
 #include "commands/command_links.h"
 #include "commands/file_commands.h"
-#include "commands/memory_commands.h"
 #include "commands/submodule_add.h"
 #include "commands/submodule_replace.h"
 #include "editor/frm_ge.h"
