@@ -70,6 +70,31 @@ inline auto& Tp_LineScr_FreeIDX = Tp_LineScr.FreeIDX;
 inline auto& Tp_LineScr_FreeCnt = Tp_LineScr.FreeCnt;
 inline auto& Tp_LineScr_LastIDX = Tp_LineScr.LastIDX;
 
+// One segment of the selected line or signal: a private copy of a Tp_LineScr row that line
+// editing changes and writes back. Rows 1..Tp_SelLineScr_cur (core/editor_window_values.h) are
+// in use; the table has no free stack and no VEntry.
+struct SelLineScrRecord {
+  std::int32_t Line = 0;         // the T_Line record of the segment
+  std::int16_t sc1 = 0;          // connection dot at the first point, 0 none
+  std::int16_t sc2 = 0;          // the same at the second point
+  std::int16_t scl1 = 0;         // LineConn of another segment of the signal under the first point
+  std::int16_t scl2 = 0;         // the same for the second point
+  std::int32_t IdxLineConn = 0;  // the segment's control index (line, name label, mark, state)
+  std::int16_t Putanja = 0;      // the Tp_LineScr row it was copied from; -1 a new end line
+  std::int32_t X1 = 0;
+  std::int32_t Y1 = 0;
+  std::int32_t X2 = 0;
+  std::int32_t Y2 = 0;
+  std::int16_t Xsmer = 0;  // 0 when filled, only copied otherwise
+  std::int16_t Ysmer = 0;
+  std::int32_t LSNameX = 0;  // Left and Top of the segment's name label
+  std::int32_t LSNameY = 0;
+  std::uint8_t LSNameTip = 0;  // name-label kind: 0..5 shown, 6 and above hidden
+  std::int32_t LSS_Idx = 0;    // T_LineSS record of the segment's state label, 0 none
+};
+// Rows 1..8192.
+inline LazyArray<SelLineScrRecord, 8193> Tp_SelLineScr;
+
 // A picture slot of the shown screen; the record number is the object's picture-control index.
 struct ImageRecord {
   std::int32_t ScrObj = 0;  // the placement (Ti_ScrObj record) whose picture occupies the slot
