@@ -12,6 +12,7 @@
 
 #include "core/editor_window_values.h"
 #include "core/type_codes.h"
+#include "design/object_delete.h"
 #include "design/object_insert.h"
 #include "files/project_reader.h"
 #include "render/property_panel.h"
@@ -232,6 +233,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReselectCase{"TheObjectAskedFor", 5, {}, 3, 3},
         ReselectCase{"NothingWhenTheObjectAskedForIsGone", 5, {3}, 3, 0}),
     [](const auto& info) { return testing::nameWord(info.param.name); });
+
+TEST_F(ShowcaseSelection, DeletingASelectedPortSelectsBackTheObjectBeforeIt) {
+  select(6);
+  select(kStartPort);
+  std::int16_t marksVisible = kVisible;
+  BazaPodataka_Object_Delete(kStartPort, -1, -1, marksVisible);
+  ASSERT_FALSE(Tp_Image.isLive(kStartPort));
+  EXPECT_EQ(globSelObjImageIDX, 6);
+  EXPECT_EQ(globSelObjectIDX, objectOf(6));
+  EXPECT_EQ(window->shpEdgeObjSelect[1].left(), window->imgObject[6].left() - 140);
+  EXPECT_EQ(window->cmbMPProp.listIndex(), kObjectsEntry);
+}
 
 TEST_F(ShowcaseSelection, ASegmentHighlightsEverySegmentAndDotOfItsSignal) {
   select(kGate);
