@@ -16,7 +16,6 @@
 #include "design/object_insert.h"
 #include "files/project_reader.h"
 #include "render/property_panel.h"
-#include "render/render_values.h"
 #include "tests/common/param_names.h"
 #include "tests/render/screen_fixture.h"
 
@@ -32,7 +31,8 @@ constexpr std::int16_t kSignalRowCount = 24;
 constexpr std::int16_t kObjectRowCount = 15;
 constexpr std::int16_t kVisible = -1;
 
-platform::Rgb highlight() { return colourOfText(globColorReselSignal); }
+// The colour of a selected signal's segments and dots.
+platform::Rgb highlight() { return platform::rgb(192, 192, 0); }
 
 // The names of the `count` frontmost controls on the canvas, back to front.
 std::vector<std::string> frontmost(const FrmGE& ge, std::size_t count) {
