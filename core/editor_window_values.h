@@ -1,7 +1,7 @@
 // Values of the editor window that the procedure libraries read and renumber: the program mode,
-// the one-level undo record and the segment count of the selected line (the shown module and
-// screen are in core/main_window_values.h). The editor window owns them; they are held beneath
-// the windows so that core code (defragmentation, deletion) can reach them.
+// the one-level undo record, the selection and the segment count of the selected line (the shown
+// module and screen are in core/main_window_values.h). The editor window owns them; they are held
+// beneath the windows so that core code (defragmentation, deletion) can reach them.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,13 @@ inline std::int32_t globSelObjectIDX = 0;
 inline std::int16_t globSelObjImageIDX = 0;
 // The T_Signal index of the signal selected last (-1 none).
 inline std::int32_t T_Signal_ID_LastSelect = 0;
+// The ConnBUS of the selected segment's line when it is above 0 (the bus member selected), else 0.
+inline std::int32_t globSelLineConnBUS = 0;
+// The Tp_SelLineScr row of the segment hit last; 0 none, -1 while a canvas press hit-tests.
+inline std::int16_t globSelSegmentRow = 0;
+// The segment hit last: its LineConn index (-1 none) and its Tp_LineScr row.
+inline std::int32_t globSelLineConnIDX = 0;
+inline std::int32_t globSelLineScrIDX = 0;
 
 // Restores these values to their start state (tests).
 inline void resetShownScreenValues() {
@@ -51,6 +58,10 @@ inline void resetShownScreenValues() {
   globSelObjectIDX = 0;
   globSelObjImageIDX = 0;
   T_Signal_ID_LastSelect = 0;
+  globSelLineConnBUS = 0;
+  globSelSegmentRow = 0;
+  globSelLineConnIDX = 0;
+  globSelLineScrIDX = 0;
 }
 
 }  // namespace kel

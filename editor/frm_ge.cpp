@@ -29,6 +29,7 @@
 #include "render/render_values.h"
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
+#include "render/selection.h"
 #include "render/selection_frames.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"
@@ -847,15 +848,16 @@ void FrmGE::fillWindowServices() {
   canvas.repaint = [] { Restauracija_seme_WithoutLoad(); };
   serveHierarchyTree(services.hierarchyTree, treeLHHier);
   canvas.redrawMiniMap = [] { Restauracija_seme_Preview(Screen_ID_show); };
-  // The corner marks of a selected picture or rectangle, above everything else.
+  // The selection of a picture (its marks; a sub-module's parts raised), the reselection after
+  // a deletion, and the marks of a rectangle, above everything else.
   canvas.selectPicture = [this](std::int32_t picture) {
     if (picture < 1 || !imgObject.loaded(picture)) return;
-    platform::Image& shown = imgObject[picture];
-    shown.zOrder(0);
-    Sub_shpEdgeObjSelect(roundHalfEven(shown.left()), roundHalfEven(shown.top()),
-                         roundHalfEven(shown.width()), roundHalfEven(shown.height()), 1, "Sel",
-                         true);
-    Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "Zorder", true);
+    globSelObjImageIDX = static_cast<std::int16_t>(picture);
+    std::int16_t marksVisible = -1;
+    GraphEdit_Reselect_Object_shpSelectObject(marksVisible);
+  };
+  canvas.reselectObject = [](std::int32_t object, std::int16_t& marksVisible) {
+    GraphEdit_Reselect_Object_MinimalTpImage(object, marksVisible);
   };
   canvas.selectFrame = [](double left, double top, double width, double height) {
     Sub_shpEdgeObjSelect(left, top, width, height, 1, "Sel", true);
