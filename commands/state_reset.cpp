@@ -12,6 +12,7 @@
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
 #include "signals/new_signal_record.h"
+#include "signals/selected_line_table.h"
 
 namespace kel {
 namespace {
@@ -20,7 +21,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetEditorWindowValues,     resetFileCommandState,     resetAddModuleValues,
     resetSubModuleReplaceValues, resetCommandLinkValues,    resetScreenDrawingValues,
     resetRenderValues,           resetGroupSelectionValues, resetPropertyPanelValues,
-    resetNewSignalRecord,
+    resetNewSignalRecord,        resetSelectedLineValues,
 };
 
 }  // namespace
