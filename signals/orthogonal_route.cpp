@@ -18,6 +18,8 @@ namespace kel {
 namespace {
 
 constexpr std::int32_t kSelLineRows = 8192;
+// The size of a knee marker (the editor window's shpSigPoint template), twips.
+constexpr double kKneeMarkerSize = 120;
 
 Failure overflow() { return Failure(kErrOverflow, kProgramName, kDescOverflow); }
 
@@ -389,8 +391,11 @@ std::int16_t fn_NewSignal_FormiranjeLinijeSignala() {
 std::int16_t fn_NewSignal_FormiranjeLinijeSignala_MultiPointSignalLine() {
   try {
     Tp_SelLineScr_cur = 0;
-    const platform::Shape& marker = frmGE->shpSigPoint[0];
-    const double w = marker.width(), h = marker.height();
+    double w = kKneeMarkerSize, h = kKneeMarkerSize;
+    if (const FrmGE* ge = frmGE.ifLoaded()) {
+      w = ge->shpSigPoint[0].width();
+      h = ge->shpSigPoint[0].height();
+    }
     const auto centre = [&](std::int32_t k) {
       const SSPointRecord& knee = std::as_const(Tp_SSPoint)[k];
       return std::pair{roundHalfEven(knee.X + w / 2), roundHalfEven(knee.Y + h / 2)};

@@ -10,11 +10,13 @@
 
 namespace kel {
 
-// The router's distances (twips), set at start-up. Their names pair with the router's roles:
-//   horizontal clearance beside a box, run out of a left or right connector: globRouteStub[0]
-//   vertical clearance above and below a box, run out of a top or bottom one: globRouteBoxClearance
-//   band around the source box for "1-1" and "3-3" (vertical):                globRouteStub[1]
-//   band around the source box for "2-2" and "4-4" (horizontal):              globRouteMargin
+// The router's distances (twips), set at start-up, with the short names the router gives them:
+//   Ch = globRouteStub[0]        horizontal clearance: the run out of a left or right connector
+//                                and the distance kept beside boxes
+//   Cv = globRouteBoxClearance   vertical clearance: the run out of a top or bottom connector and
+//                                the distance kept above and below boxes
+//   Ty = globRouteStub[1]        vertical band around the source box for "1-1" and "3-3"
+//   Tx = globRouteMargin         horizontal band around the source box for "2-2" and "4-4"
 inline std::array<std::int32_t, 2> globRouteStub{400, 200};
 inline std::int32_t globRouteBoxClearance = 400;
 inline std::int32_t globRouteMargin = 200;

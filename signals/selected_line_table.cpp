@@ -150,6 +150,7 @@ bool Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForNewEndLine(std::int16_t
                                                                     std::int32_t row) {
   try {
     const std::int32_t n = selectedRows();
+    if (row < 1 || row > n) throw subscriptOutOfRange();
     std::int32_t oldRows = 0;
     for (std::int32_t r = 1; r <= n; ++r)
       if (std::as_const(Tp_SelLineScr)[r].Putanja > 0) ++oldRows;

@@ -562,6 +562,20 @@ class RouteOnCanvas : public testing::ShownScreen {
   std::int32_t line_ = 0;
 };
 
+TEST_F(RouteOnCanvas, RouteBeyondTheCoordinateRangeIsReportedNotWrapped) {
+  gSidePair = "3-4";
+  gXSource = 2147483600;  // the run out of the connector passes the largest coordinate
+  gYSource = 1800;
+  gBoxSource = kRightSource;
+  gXDestination = 4200;
+  gYDestination = 3000;
+  gBoxDestination = {2400, 3900, 600, 600};
+  EXPECT_THROW(fn_NewSignal_FormiranjeLinijeSignala(), platform::ProgramEnded);
+  ASSERT_EQ(headless->boxes().size(), 1U);
+  EXPECT_NE(headless->boxes()[0].text.find("'NewSignal_Linija'"), std::string::npos);
+  EXPECT_EQ(Tp_SelLineScr_cur, 0);
+}
+
 TEST_F(RouteOnCanvas, KneeToKneeLineJoinsTheMarkerCentres) {
   window->shpSigPoint[0].move(0, 0, 121, 121);  // centres at half twips: rounded half to even
   Tp_SSPoint_Insert(1000, 1000, "O");
