@@ -368,7 +368,7 @@ bool layRoute(const std::string& pair) {
   return false;
 }
 
-// The segment of row `row` reversed.
+// Writes the segment of `from`, reversed, into `row` (the other fields of `row` stay).
 void reverseSegment(SelLineScrRecord& row, const SelLineScrRecord& from) {
   const std::int32_t x1 = from.X2, y1 = from.Y2, x2 = from.X1, y2 = from.Y1;
   row.X1 = x1;
