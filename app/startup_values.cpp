@@ -26,10 +26,6 @@ void resetStartupValues() {
   globRouteObjectClearance = 0;
   globStretchMarkerHalf = 0;
   globScreenClearSuppressed = 0;
-  globRouteBoxClearance = 0;
-  globRouteStub = {};
-  globRouteMargin = 0;
-  globCanvasMarginBottom = 0;
   globNewEndLineLength = 0;
   globNewSignalFirstPoint = 0;
   globUP2011HiddenPos = 0;

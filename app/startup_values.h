@@ -13,6 +13,7 @@
 #include "commands/memory_commands.h"
 #include "editor/hold_timer.h"  // the hold timer's intervals, the new signal's first point
 #include "render/render_values.h"
+#include "signals/orthogonal_route.h"
 
 namespace kel {
 
@@ -53,16 +54,13 @@ inline std::int16_t globLblGPChanged = 0;
 // render/render_values.h.
 
 // ---------------------------------------------------------------------------------------------
-// Intervals and geometry (twips). The line-geometry margins live in design/line_geometry.h.
+// Intervals and geometry (twips). The line-geometry margins live in design/line_geometry.h, the
+// router's distances in signals/orthogonal_route.h.
 
 inline std::int16_t globResizeMargin = 0;
 inline std::int32_t globRouteObjectClearance = 0;
 inline std::int32_t globStretchMarkerHalf = 0;
 inline std::int16_t globScreenClearSuppressed = 0;
-inline std::int32_t globRouteBoxClearance = 0;
-inline std::array<std::int32_t, 2> globRouteStub{};
-inline std::int32_t globRouteMargin = 0;
-inline std::int16_t globCanvasMarginBottom = 0;
 inline std::int32_t globNewEndLineLength = 0;
 inline std::int32_t globUP2011HiddenPos = 0;  // Top and Left of hidden undefined-port objects
 

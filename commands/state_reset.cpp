@@ -11,6 +11,8 @@
 #include "render/render_values.h"
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
+#include "signals/new_signal_record.h"
+#include "signals/selected_line_table.h"
 
 namespace kel {
 namespace {
@@ -19,6 +21,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetEditorWindowValues,     resetFileCommandState,     resetAddModuleValues,
     resetSubModuleReplaceValues, resetCommandLinkValues,    resetScreenDrawingValues,
     resetRenderValues,           resetGroupSelectionValues, resetPropertyPanelValues,
+    resetNewSignalRecord,        resetSelectedLineValues,
 };
 
 }  // namespace

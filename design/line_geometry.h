@@ -20,6 +20,8 @@ inline std::int16_t globCanvasMarginRight = 80;  // right margin
 inline std::int16_t globLineMarginExtra = 30;    // extra margin of lines at the bottom
 inline std::int16_t globLabelSpacing = 10;       // spacing of labels from their segment
 inline std::int16_t globLineHitTolerance = 40;   // how near a point must lie to hit a segment
+// The bottom margin of the canvas, set at start-up (twips).
+inline std::int16_t globCanvasMarginBottom = 60;
 
 // Orientation code of the segment (x1, y1)-(x2, y2): 1 right (also a single point), 2 down,
 // 3 left, 4 up, 0 slanted.

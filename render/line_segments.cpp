@@ -199,10 +199,10 @@ void Restauracija_seme_TpLineScr() {
 }
 
 std::int16_t fn_NewSignal_KonverSirinaSig_U_SirinaLinije(std::int32_t bits) {
-  if (bits <= 1) return 2;
-  if (bits <= 8) return 3;
-  if (bits <= 16) return 4;
-  return 5;
+  if (bits == 1) return 2;
+  if (bits >= 2 && bits <= 8) return 3;
+  if (bits >= 9 && bits <= 16) return 4;
+  return 5;  // also a width of 0 or below
 }
 
 bool fn_lineSigNameNot_Visible(std::int32_t signal) {

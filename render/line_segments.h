@@ -22,7 +22,8 @@ void Restauracija_seme_linija(std::int32_t line, std::int32_t x1, std::int32_t y
                               const std::string& endKind, std::int32_t rest);
 // After all lines are drawn: the segment each dot lies on, and the thickness by signal width.
 void Restauracija_seme_TpLineScr();
-// The thickness of a line carrying `bits` bits: 2 for 1 bit, 3 up to 8, 4 up to 16, 5 above.
+// The thickness of a line carrying `bits` bits: 2 for 1 bit, 3 up to 8, 4 up to 16, 5 above (and
+// for a width of 0 or below).
 std::int16_t fn_NewSignal_KonverSirinaSig_U_SirinaLinije(std::int32_t bits);
 // True when the signal's name is drawn with an overline (SigNotSign 1).
 bool fn_lineSigNameNot_Visible(std::int32_t signal);

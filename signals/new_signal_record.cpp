@@ -1,0 +1,42 @@
+#include "signals/new_signal_record.h"
+
+#include <utility>
+
+#include "core/errors.h"
+
+namespace kel {
+
+void NewSignal_Zamena_Koordinata() {
+  try {
+    ++gSwapCount;
+    std::swap(gXSource, gXDestination);
+    std::swap(gYSource, gYDestination);
+    std::swap(gBoxSource, gBoxDestination);
+    std::swap(gObjTipSource, gObjTipDestination);
+    std::swap(gConnSource, gConnDestination);
+    std::swap(gSpSMCSource, gSpSMCDestination);
+    std::swap(gTipConnSource, gTipConnDestination);
+    std::swap(gHitLineConnSource, gHitLineConnDestination);
+    std::swap(gObjIDXSource, gObjIDXDestination);
+    std::swap(gPortOrdSource, gPortOrdDestination);
+  } catch (...) {
+    MsgCriticalCaught("NewSignal_Zamena_Koordinata", "[1]", "END");
+  }
+}
+
+void resetNewSignalRecord() {
+  gObjTipSource = gObjTipDestination = 0;
+  gObjIDXSource = gObjIDXDestination = 0;
+  gConnSource = gConnDestination = -1;
+  gTipConnSource = gTipConnDestination = "-";
+  gPortOrdSource = gPortOrdDestination = 0;
+  gSpSMCSource = gSpSMCDestination = -1;
+  gXSource = gYSource = gXDestination = gYDestination = 0;
+  gBoxSource = gBoxDestination = {};
+  gHitLineConnSource = gHitLineConnDestination = 0;
+  gSidePair.clear();
+  gFreeSource = gFreeDestination = 0;
+  gSwapCount = 0;
+}
+
+}  // namespace kel
