@@ -6,6 +6,8 @@
 #include "commands/submodule_add.h"
 #include "commands/submodule_replace.h"
 #include "editor/frm_ge.h"
+#include "editor/library_palette.h"
+#include "editor/navigation_pane.h"
 #include "files/state_reset.h"
 #include "render/property_panel.h"
 #include "render/render_values.h"
@@ -19,6 +21,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetEditorWindowValues,     resetFileCommandState,     resetAddModuleValues,
     resetSubModuleReplaceValues, resetCommandLinkValues,    resetScreenDrawingValues,
     resetRenderValues,           resetGroupSelectionValues, resetPropertyPanelValues,
+    resetLibraryPaletteValues,   resetNavigationPaneValues,
 };
 
 }  // namespace
