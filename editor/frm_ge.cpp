@@ -176,6 +176,9 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   frmToolbars[0].setBorderStyle(0);
   registerWindowPictures();
   registerComponentPictures();
+  fillTreeNodeImages(imgTreeNodes);
+  treeLHLibList.setImageList(&imgTreeNodes);
+  treeLHHier.setImageList(&imgTreeNodes);
   toolFileMenu.setImageList(&imgToolbar[1]);
   // The file toolbar: a button for every command row that has one.
   for (const CommandRow* row : toolbarCommands()) {

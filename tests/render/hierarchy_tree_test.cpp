@@ -9,6 +9,7 @@
 
 #include "core/editor_window_values.h"
 #include "core/window_services.h"
+#include "editor/frm_ge_pictures.h"
 #include "tests/render/screen_fixture.h"
 
 namespace kel::testing {
@@ -59,6 +60,13 @@ TEST_F(HierarchyTree, TopLevelHoldsMainAndItsChildrenSortedDeeperModulesUnderThe
   EXPECT_TRUE(tree().node("r" + std::to_string(alpha)).expanded);
   EXPECT_FALSE(tree().node("r" + std::to_string(beta)).expanded);
   EXPECT_FALSE(tree().node("r" + std::to_string(gamma)).expanded);
+  // The main module's node has its own picture; every sub-module node, at any depth, another.
+  const platform::ImageList* images = tree().imageList();
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(tree().node("r1").image, images->indexOf(kTreeImageMainModule));
+  for (const std::int16_t sub : {alpha, beta, gamma, delta})
+    EXPECT_EQ(tree().node("r" + std::to_string(sub)).image, images->indexOf(kTreeImageSubModule));
+  EXPECT_NE(images->indexOf(kTreeImageMainModule), images->indexOf(kTreeImageSubModule));
 }
 
 TEST_F(HierarchyTree, ClosedModuleAndEverythingInsideItHaveNoNode) {
