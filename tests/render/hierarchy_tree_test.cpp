@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/editor_window_values.h"
 #include "core/window_services.h"
 #include "editor/frm_ge_pictures.h"
+#include "files/project_writer.h"
 #include "files/submodule_symbol.h"
 #include "platform/input.h"
 #include "platform/rounding.h"
@@ -272,6 +274,8 @@ TEST_F(ThreeLevelHierarchy, NodeClicksShowEachLevelsScreen) {
   EXPECT_EQ(Screen_ID_show, screenOf(outer));
   EXPECT_EQ(window->imgObject.count(), 1 + 2 + 1);  // the gates and the inner symbol
   EXPECT_EQ(T_Screen[screenOf(outer)].Left, roundHalfEven(scrolledLeft));
+  // The design of tests/data/hierarchy_three_levels.tln (the screenshots of the hierarchy tree).
+  if (const char* out = std::getenv("KEL_THREE_LEVEL_OUT")) ImEx_ExportProject(out);
 }
 
 }  // namespace
