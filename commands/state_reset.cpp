@@ -6,6 +6,8 @@
 #include "commands/submodule_add.h"
 #include "commands/submodule_replace.h"
 #include "editor/frm_ge.h"
+#include "editor/library_palette.h"
+#include "editor/navigation_pane.h"
 #include "files/state_reset.h"
 #include "render/property_panel.h"
 #include "render/render_values.h"
@@ -22,6 +24,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetSubModuleReplaceValues, resetCommandLinkValues,    resetScreenDrawingValues,
     resetRenderValues,           resetGroupSelectionValues, resetPropertyPanelValues,
     resetNewSignalRecord,        resetSelectedLineValues,
+    resetLibraryPaletteValues,   resetNavigationPaneValues,
 };
 
 }  // namespace

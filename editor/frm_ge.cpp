@@ -17,6 +17,8 @@
 #include "editor/editor_modes.h"
 #include "editor/frm_ge_pictures.h"
 #include "editor/hold_timer.h"
+#include "editor/library_palette.h"
+#include "editor/navigation_pane.h"
 #include "files/project_state.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
@@ -175,6 +177,9 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   frmToolbars[0].setBorderStyle(0);
   registerWindowPictures();
   registerComponentPictures();
+  fillTreeNodeImages(imgTreeNodes);
+  treeLHLibList.setImageList(&imgTreeNodes);
+  treeLHHier.setImageList(&imgTreeNodes);
   toolFileMenu.setImageList(&imgToolbar[1]);
   // The file toolbar: a button for every command row that has one.
   for (const CommandRow* row : toolbarCommands()) {
@@ -259,6 +264,8 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   TimerHold.timer.connect([this] { TimerHold_Timer(); });
   toolEditorMode.buttonClick.connect([this](int button) { toolEditorMode_ButtonClick(button); });
   optEditorMode.click.connect([this](int index) { optEditorMode_Click(index); });
+  connectLibraryPalette(*this);
+  connectNavigationPane(*this);
 }
 
 FrmGE::~FrmGE() {
@@ -432,7 +439,7 @@ void FrmGE::Form_Load() {
     placeWindow();
     setKeyPreview(true);
     for (int box = 1; box <= 3; ++box) Text1.load(box).zOrder(0);
-    // The navigation read-out and the normal pointers come with the navigation pane.
+    Sub_lblPozicija00();
     globPrevSelObjImageIDX = -1;
     shpEdgeObjSelect[0].setBorderWidth(1);
     shpEdgeObjSelect[0].move(shpEdgeObjSelect[0].left(), shpEdgeObjSelect[0].top(), 120, 120);
@@ -482,7 +489,7 @@ void FrmGE::Form_Load() {
     // The rulers come with the rulers' drawing.
     setEditorModeChangeScreen();
     TreeView_Stablo_za_izbor_kola();
-    // The palette is filled by the library pane.
+    Taster_InitpicLHLibListKola(4);
     globNewLSSKind = 0;
     setCaption(editorCaption());
     Farbanje_linija();

@@ -153,6 +153,8 @@ class FrmGE : public platform::Form {
   platform::ControlArray<platform::Label> lblLHLibList{picLHLibList, "lblLHLibList", {1}};
   platform::ScrollBar scrLHLibListV{picLHLibList, "scrLHLibListV"};
   platform::TreeView treeLHHier{frmLibHier, "treeLHHier"};
+  // The node pictures of both trees.
+  platform::ImageList imgTreeNodes{frmLibHier, "imgTreeNodes"};
 
   // Navigation pane: the thumbnail with the frame of the visible part, the object marks, the
   // pointer read-out, and the canvas scroll bars.

@@ -287,13 +287,67 @@ void alertPictures() {
   emblem.store(kPicEmblem);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Tree nodes
+
+// A module frame with two ports on each side and a title bar in `bar`.
+void moduleFrame(Sketch& s, Rgb bar) {
+  s.panel(3, 2, 12, 13, kPaper, kInk).fill(4, 3, 11, 4, bar);
+  for (int y : {7, 10}) s.line(0, y, 3, y, kInk).line(12, y, 15, y, kInk);
+}
+
+void treeNodePictures() {
+  // The library root: a cabinet of three drawers.
+  Sketch root(16);
+  root.panel(1, 1, 14, 14, rgb(190, 205, 230), kDiskEdge);
+  for (int y : {1, 5, 10}) {
+    root.panel(2, y + 1, 13, y + 3, rgb(225, 232, 245), kDiskEdge);
+    root.fill(6, y + 2, 9, y + 2, kDiskEdge);
+  }
+  root.store(kPicTreeLibraryRoot);
+
+  // A group of components: a folder with a gate's outline on it.
+  Sketch group(16);
+  group.panel(0, 3, 6, 5, kFolder, kFolderEdge).panel(0, 5, 15, 14, kFolder, kFolderEdge);
+  group.line(5, 7, 9, 7, kFolderEdge)
+      .line(5, 12, 9, 12, kFolderEdge)
+      .line(5, 7, 5, 12, kFolderEdge);
+  group.line(9, 7, 11, 9.5, kFolderEdge).line(9, 12, 11, 9.5, kFolderEdge);
+  group.store(kPicTreeComponentGroup);
+
+  // A component: a chip with its pins.
+  Sketch component(16);
+  component.panel(4, 1, 11, 14, rgb(60, 60, 60), kInk).fill(6, 2, 9, 2, rgb(150, 150, 150));
+  for (int y : {3, 6, 9, 12}) component.line(1, y, 3, y, kInk).line(12, y, 14, y, kInk);
+  component.store(kPicTreeComponent);
+
+  Sketch mainModule(16);
+  moduleFrame(mainModule, kBlue);
+  mainModule.text(5, 4, "M", 6, true, kBlue);
+  mainModule.store(kPicTreeMainModule);
+
+  Sketch subModule(16);
+  moduleFrame(subModule, kGreen);
+  subModule.store(kPicTreeSubModule);
+}
+
 }  // namespace
 
 void registerWindowPictures() {
   fileToolbarPictures();
   modeToolbarPictures();
   simulationToolbarPictures();
+  treeNodePictures();
   alertPictures();
+}
+
+void fillTreeNodeImages(platform::ImageList& images) {
+  images.clear();
+  images.add(kPicTreeLibraryRoot, kTreeImageLibraryRoot);
+  images.add(kPicTreeComponentGroup, kTreeImageComponentGroup);
+  images.add(kPicTreeComponent, kTreeImageComponent);
+  images.add(kPicTreeMainModule, kTreeImageMainModule);
+  images.add(kPicTreeSubModule, kTreeImageSubModule);
 }
 
 }  // namespace kel

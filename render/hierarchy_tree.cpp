@@ -10,7 +10,9 @@
 #include "core/window_services.h"
 #include "design/marks.h"
 #include "editor/frm_ge.h"
+#include "editor/frm_ge_pictures.h"
 #include "platform/controls.h"
+#include "render/library_tree.h"
 #include "render/line_colours.h"
 #include "render/property_panel.h"
 #include "render/screen_restore.h"
@@ -37,6 +39,8 @@ std::string subModuleText(std::int32_t module) {
   const std::string text = fn_HierarchyTreeView(static_cast<std::int16_t>(module));
   return text.empty() ? "---" : text;
 }
+
+int subModuleImage(const platform::TreeView& tree) { return treeImage(tree, kTreeImageSubModule); }
 
 }  // namespace
 
@@ -66,14 +70,15 @@ void fillHierarchyTree(platform::TreeView& tree) {
   const std::int32_t count = T_Module_cur;
   try {
     tree.clear();
-    tree.addNode("", nodeKey(1), " ...(Main)... " + fn_HierarchyTreeView(1));
+    tree.addNode("", nodeKey(1), " ...(Main)... " + fn_HierarchyTreeView(1),
+                 treeImage(tree, kTreeImageMainModule));
     BazaPodataka_T_Module_AuxLong_ParentModuleAndLevel(0);
     for (std::int32_t i = 2; i <= count; ++i)
       if (T_Module.isLive(i)) maxLevel = std::max(maxLevel, std::as_const(T_Module)[i].Aux6);
     for (std::int32_t i = 2; i <= count; ++i) {
       const ModuleRecord& module = std::as_const(T_Module)[i];
       if (T_Module.isLive(i) && module.ID_T_Module == 1 && module.OpenMode == 0)
-        tree.addNode("", nodeKey(i), subModuleText(i));
+        tree.addNode("", nodeKey(i), subModuleText(i), subModuleImage(tree));
     }
   } catch (...) {
     MsgCriticalCaught("TreeView_HierarhyGraph", "[1]", "END");
@@ -87,7 +92,7 @@ void fillHierarchyTree(platform::TreeView& tree) {
       const std::string parent = nodeKey(module.ID_T_Module);
       if (!tree.exists(parent)) continue;
       try {
-        tree.addNode(parent, nodeKey(i), subModuleText(i));
+        tree.addNode(parent, nodeKey(i), subModuleText(i), subModuleImage(tree));
       } catch (...) {
       }
     }
@@ -122,7 +127,7 @@ void treeLHHier_Expanded2TreeHW(platform::TreeView& tree) {
 
 void addHierarchyNode(platform::TreeView& tree, std::int32_t module, std::int32_t parent) {
   const std::string parentKey = parent <= 1 ? "" : nodeKey(parent);
-  tree.addNode(parentKey, nodeKey(module), subModuleText(module));
+  tree.addNode(parentKey, nodeKey(module), subModuleText(module), subModuleImage(tree));
   if (!parentKey.empty()) tree.setExpanded(parentKey, true);
   tree.setSorted(true);
 }

@@ -1,6 +1,7 @@
 // The module hierarchy tree of the editor window: the main module and its direct sub-modules side
 // by side at the top level (sorted by text), deeper modules under their parent's node. Only open
 // modules have a node. The nodes' expansion is kept in the modules' TreeHW and saved with them.
+// The main module's node and the sub-modules' nodes carry their own node pictures.
 #pragma once
 
 #include <cstdint>

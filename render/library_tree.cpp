@@ -1,9 +1,12 @@
 // The component library tree (render/library_tree.h).
 #include "render/library_tree.h"
 
+#include <set>
+
 #include "commands/command_links.h"
 #include "core/errors.h"
 #include "editor/frm_ge.h"
+#include "editor/frm_ge_pictures.h"
 #include "platform/controls.h"
 
 namespace kel {
@@ -15,6 +18,11 @@ constexpr int kTreeStyleAll = 7;
 constexpr int kLinesBelowRoots = 0;
 
 }  // namespace
+
+int treeImage(const platform::TreeView& tree, const char* key) {
+  const platform::ImageList* images = tree.imageList();
+  return images != nullptr ? images->indexOf(key) : 0;
+}
 
 const std::vector<LibraryTreeNode>& libraryTreeNodes() {
   static const std::vector<LibraryTreeNode> nodes = {
@@ -103,8 +111,13 @@ const std::vector<LibraryTreeNode>& libraryTreeNodes() {
 void fillLibraryTree(platform::TreeView& tree) {
   tree.style = kTreeStyleAll;
   tree.lineStyle = kLinesBelowRoots;
+  std::set<std::string> groups;
+  for (const LibraryTreeNode& node : libraryTreeNodes()) groups.insert(node.parent);
   for (const LibraryTreeNode& node : libraryTreeNodes()) {
-    tree.addNode(node.parent, node.key, node.text);
+    const char* picture = *node.parent == '\0'          ? kTreeImageLibraryRoot
+                          : groups.count(node.key) != 0 ? kTreeImageComponentGroup
+                                                        : kTreeImageComponent;
+    tree.addNode(node.parent, node.key, node.text, treeImage(tree, picture));
     // Making the last node of each root visible expands that root; the last one, "Sp-Trans",
     // stays in view.
     const std::string key = node.key;

@@ -276,11 +276,22 @@ FileDialogResult QtBackend::fileDialog(const FileDialogRequest& request) {
   return result;
 }
 
+namespace {
+
+// The room an underlined text takes as drawn: the underline may reach a pixel beyond the advance
+// and below the line height.
+QRect drawnRect(const QFontMetrics& fm, const QString& text) {
+  return fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::TextWordWrap, text);
+}
+
+}  // namespace
+
 Twips QtBackend::textWidth(const Font& font, const std::string& text) {
   const QFontMetrics fm(toQFont(font, tpp_));
   int widest = 0;
   for (const QString& line : toQt(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'))) {
     widest = std::max(widest, fm.horizontalAdvance(line));
+    if (font.underline) widest = std::max(widest, drawnRect(fm, line).width());
   }
   return widest * tpp_;
 }
@@ -288,7 +299,13 @@ Twips QtBackend::textWidth(const Font& font, const std::string& text) {
 Twips QtBackend::textHeight(const Font& font, const std::string& text) {
   const QFontMetrics fm(toQFont(font, tpp_));
   const auto lines = std::max<qsizetype>(1, toQt(text).count(QLatin1Char('\n')) + 1);
-  return static_cast<double>(lines) * fm.height() * tpp_;
+  int height = static_cast<int>(lines) * fm.height();
+  if (font.underline) {
+    const QString shown = toQt(text).remove(QLatin1Char('\r'));
+    height =
+        std::max(height, drawnRect(fm, shown.isEmpty() ? QStringLiteral(" ") : shown).height());
+  }
+  return static_cast<double>(height) * tpp_;
 }
 
 Twips QtBackend::screenWidth() {

@@ -730,9 +730,23 @@ void QtBackend::syncKind(Control& c, QWidget* w) {
         };
         for (int i = 0; i < tw->topLevelItemCount(); ++i) collect(tw->topLevelItem(i));
       }
+      // Node pictures from the tree's image list, drawn again only when a node's picture changes.
+      const ImageList* images = tree.imageList();
+      QSize iconSize(16, 16);
+      if (images) {
+        iconSize = QSize(std::max(8, px(images->imageWidth)), std::max(8, px(images->imageHeight)));
+      }
+      tw->setIconSize(iconSize);
+      constexpr int kPictureRole = Qt::UserRole + 1;
       for (auto& [key, item] : items) {
         const TreeView::Node& n = tree.node(fromQt(key));
         if (item->text(0) != toQt(n.text)) item->setText(0, toQt(n.text));
+        const int picture =
+            images && n.image >= 1 && n.image <= images->count() ? images->picture(n.image) : 0;
+        if (item->data(0, kPictureRole).toInt() != picture) {
+          item->setIcon(0, picture ? pictureIcon(picture, iconSize, tpp_, QString()) : QIcon());
+          item->setData(0, kPictureRole, picture);
+        }
         QFont f = tw->font();
         f.setBold(n.bold);
         item->setFont(0, f);

@@ -24,6 +24,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QWidgetAction>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,7 @@
 #include "app/frm_mdi.h"
 #include "app/startup.h"
 #include "app/startup_values.h"
+#include "commands/command_links.h"
 #include "core/main_window_values.h"
 #include "editor/frm_ge.h"
 #include "platform/input.h"
@@ -250,6 +252,37 @@ TEST_F(AppWindowsTest, TheLibraryPaneShowsItsThreeTabsWhole) {
           << bar->tabText(tab).toStdString();
     }
   }
+}
+
+// A click on a palette picture in the real window reaches the palette: one placement asked for and
+// the picture framed until the hold timer's tick. The trees show their node pictures as icons.
+TEST_F(AppWindowsTest, ThePaletteTakesAClickAndTheTreesShowNodePictures) {
+  RunKelvatra({});
+  ASSERT_TRUE(runEventsUntil([] { return frmAbout.ifLoaded() == nullptr; }));
+  FrmGE& editor = *frmGE;
+  ASSERT_TRUE(runEventsUntil([&editor] { return !editor.TimerHold.running(); }));
+  auto* tree = qobject_cast<QTreeWidget*>(backend_->widgetOf(editor.treeLHLibList));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_GT(tree->topLevelItemCount(), 0);
+  EXPECT_FALSE(tree->topLevelItem(0)->icon(0).isNull());
+  EXPECT_FALSE(tree->topLevelItem(0)->child(0)->icon(0).isNull());
+
+  input().clickTab(editor.tabLibHier, 2);  // "L.Images"
+  runEventsUntil([] { return false; }, 20);
+  globComponentPicks.clear();
+  Image& picture = editor.imgLHLibList[1];
+  QWidget* palette = backend_->widgetOf(editor.picLHLibList);
+  ASSERT_NE(palette, nullptr);
+  const QPoint at = backend_->pixelRect(picture).center();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(at), QPointF(palette->mapToGlobal(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(palette, &e);
+  }
+  ASSERT_EQ(globComponentPicks.size(), 1u);
+  EXPECT_EQ(globComponentPicks.back().key, "106");
+  EXPECT_EQ(picture.borderStyle(), 1);
+  EXPECT_TRUE(runEventsUntil([&picture] { return picture.borderStyle() == 0; }));
 }
 
 // The editor window is fixed inside the main window: no close, minimise or maximise button, and

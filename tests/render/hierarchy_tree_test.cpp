@@ -4,12 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/window_services.h"
+#include "editor/frm_ge_pictures.h"
+#include "files/project_writer.h"
+#include "files/submodule_symbol.h"
+#include "platform/input.h"
+#include "platform/rounding.h"
 #include "tests/render/screen_fixture.h"
+#include "tests/simulation/circuit_builder.h"
 
 namespace kel::testing {
 namespace {
@@ -59,6 +67,13 @@ TEST_F(HierarchyTree, TopLevelHoldsMainAndItsChildrenSortedDeeperModulesUnderThe
   EXPECT_TRUE(tree().node("r" + std::to_string(alpha)).expanded);
   EXPECT_FALSE(tree().node("r" + std::to_string(beta)).expanded);
   EXPECT_FALSE(tree().node("r" + std::to_string(gamma)).expanded);
+  // The main module's node has its own picture; every sub-module node, at any depth, another.
+  const platform::ImageList* images = tree().imageList();
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(tree().node("r1").image, images->indexOf(kTreeImageMainModule));
+  for (const std::int16_t sub : {alpha, beta, gamma, delta})
+    EXPECT_EQ(tree().node("r" + std::to_string(sub)).image, images->indexOf(kTreeImageSubModule));
+  EXPECT_NE(images->indexOf(kTreeImageMainModule), images->indexOf(kTreeImageSubModule));
 }
 
 TEST_F(HierarchyTree, ClosedModuleAndEverythingInsideItHaveNoNode) {
@@ -186,6 +201,81 @@ TEST_F(HierarchyTree, NodeClickShowsTheModulesHighestLiveScreen) {
   tree().raiseNodeClick("r1");
   EXPECT_EQ(Screen_ID_show, 1);
   EXPECT_EQ(Module_ID_show, 1);
+}
+
+// A design of three levels made as a user makes it: the half adder of tests/data added to the
+// main module, entered through its node in the hierarchy tree, and added once more inside it.
+class ThreeLevelHierarchy : public ShownScreen {
+ protected:
+  void SetUp() override {
+    ShownScreen::SetUp();
+    circuit::startProject();  // resets the window services: the window is loaded again
+    setSubModuleSymbolLayout();
+    frmGE.unload();
+    window = &frmGE.get();
+  }
+  void TearDown() override {
+    resetSubModuleSymbolLayout();
+    ShownScreen::TearDown();
+  }
+  // Add Module with ports, answered with the half adder; returns the new module.
+  std::int16_t addHalfAdder() {
+    headless->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_half_adder.tln");
+    Taster_mnuFile_Project_AddModule("WithPorts", 0);
+    return static_cast<std::int16_t>(T_Module_cur);
+  }
+  // The screen of a module.
+  std::int16_t screenOf(std::int16_t module) {
+    for (std::int32_t s = 1; s <= T_Screen_cur; ++s)
+      if (T_Screen.isLive(s) && T_Screen[s].ID_T_Module == module)
+        return static_cast<std::int16_t>(s);
+    return 0;
+  }
+  void clickNode(std::int16_t module) {
+    platform::input().clickNode(window->treeLHHier, "r" + std::to_string(module));
+  }
+};
+
+TEST_F(ThreeLevelHierarchy, NodeClicksShowEachLevelsScreen) {
+  platform::input().clickTab(window->tabLibHier, 3);  // "H.Hierarchy"
+  ASSERT_TRUE(window->treeLHHier.visible());
+  const std::int16_t outer = addHalfAdder();
+  ASSERT_EQ(outer, 2);
+  clickNode(outer);
+  ASSERT_EQ(Module_ID_show, outer);
+  ASSERT_EQ(Screen_ID_show, screenOf(outer));
+  const std::int16_t inner = addHalfAdder();
+  ASSERT_EQ(inner, 3);
+  EXPECT_EQ(T_Module[inner].ID_T_Module, outer);
+  windowServices().hierarchyTree.rebuild();
+  const platform::TreeView& tree = window->treeLHHier;
+  EXPECT_EQ(tree.roots(), (std::vector<std::string>{"r1", "r2"}));
+  EXPECT_EQ(tree.node("r2").children, (std::vector<std::string>{"r3"}));
+
+  // Scrolled on the outer half adder's screen; the hierarchy path leaves the position alone.
+  platform::input().scrollTo(window->scrNavH, 100);
+  const double scrolledLeft = window->picHW.left();
+  clickNode(inner);
+  EXPECT_EQ(Module_ID_show, inner);
+  EXPECT_EQ(Screen_ID_show, screenOf(inner));
+  EXPECT_EQ(tree.selectedKey(), "r3");
+  EXPECT_EQ(window->imgObject.count(), 1 + 2);  // the two gates
+  EXPECT_EQ(window->lblSpSMConn.count(), 1);    // no sub-module inside
+  EXPECT_EQ(window->scrNavH.value(), 100);
+  EXPECT_EQ(window->picHW.left(), scrolledLeft);
+  EXPECT_EQ(T_Screen[screenOf(inner)].Left, 0);
+
+  clickNode(1);
+  EXPECT_EQ(Module_ID_show, 1);
+  EXPECT_EQ(Screen_ID_show, 1);
+  EXPECT_EQ(window->imgObject.count(), 1 + 1);    // the outer half adder's symbol
+  EXPECT_EQ(window->lblSpSMConn.count(), 1 + 4);  // its ports A, B, S and C
+  clickNode(outer);
+  EXPECT_EQ(Screen_ID_show, screenOf(outer));
+  EXPECT_EQ(window->imgObject.count(), 1 + 2 + 1);  // the gates and the inner symbol
+  EXPECT_EQ(T_Screen[screenOf(outer)].Left, roundHalfEven(scrolledLeft));
+  // The design of tests/data/hierarchy_three_levels.tln (the screenshots of the hierarchy tree).
+  if (const char* out = std::getenv("KEL_THREE_LEVEL_OUT")) ImEx_ExportProject(out);
 }
 
 }  // namespace

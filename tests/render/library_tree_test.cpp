@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "commands/command_links.h"
 #include "design/object_insert.h"
+#include "editor/frm_ge_pictures.h"
 #include "tests/render/screen_fixture.h"
 
 namespace kel::testing {
@@ -79,6 +81,27 @@ TEST_F(LibraryTree, LeavesNameDistinctComponentsAndOtherNodesNone) {
   }
   EXPECT_EQ(types.size(), 66u);
   for (std::int16_t unlisted : {2, 3, 4, 9, 2110}) EXPECT_EQ(types.count(unlisted), 0u);
+}
+
+// Roots, groups and components each show their own node picture, drawn in the picture store.
+TEST_F(LibraryTree, NodesShowThePictureOfTheirKind) {
+  const platform::ImageList* images = tree().imageList();
+  ASSERT_NE(images, nullptr);
+  const int root = images->indexOf(kTreeImageLibraryRoot);
+  const int group = images->indexOf(kTreeImageComponentGroup);
+  const int component = images->indexOf(kTreeImageComponent);
+  for (const int image : {root, group, component}) {
+    ASSERT_GT(image, 0);
+    const platform::Picture* picture = platform::findPicture(images->picture(image));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->ops.empty());
+  }
+  std::map<int, int> perImage;
+  for (const std::string& key : tree().keys()) ++perImage[tree().node(key).image];
+  EXPECT_EQ(perImage, (std::map<int, int>{{root, 3}, {group, 9}, {component, 66}}));
+  EXPECT_EQ(tree().node("r0").image, root);
+  EXPECT_EQ(tree().node("k800").image, group);
+  EXPECT_EQ(tree().node("k000").image, component);
 }
 
 struct ClickCase {
