@@ -36,6 +36,8 @@
 #include "simulation/history_ring.h"
 #include "simulation/run_control.h"
 #include "simulation/state_transfer.h"
+#include "simview/signal_graph_drawing.h"
+#include "simview/signal_graph_layout.h"
 
 namespace kel {
 namespace {
@@ -242,6 +244,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   TimerHold.setTimerEnabled(false);
   designPanes();
   designDiagnostics();
+  SignalGraph_Design(*this);
   for (platform::Label* note : {&Label1, &Label2, &Label3}) note->setVisible(false);
 
   loadEvent.connect([this] { Form_Load(); });
@@ -446,6 +449,7 @@ void FrmGE::Form_Load() {
     placeGraphStrip();
     placeMessagePane();
     fillWindowServices();
+    SignalGraph_Load(*this);
     placeNavigationStrip();
     placeMessageAlertBox();
     placePropertyPane();
@@ -884,7 +888,7 @@ void FrmGE::fillWindowServices() {
     if (globBrowsingSnapshots == -1) text += "/" + std::to_string(globTclkLatest);
     lblToolbar[1].setCaption(text);
   };
-  services.signalGraph.restore = [] { Taster_SignalGraph_Clear("RESTORE_SG", ""); };
+  SignalGraph_FillWindowServices(*this);
   services.propertyPanel.refill = [](const std::string& word) {
     Properties_SelectDataAndFillForm(word);
   };
@@ -947,6 +951,7 @@ void FrmGE::cmdSimul_Click(int index) {
     globRunMode = "OneClock";
     Simulacija_Running("FullSimulation", 1, -1);
     windowServices().canvas.showClockLabel();
+    Taster_SignalGraph_Refresh(kSigGraphFollow);
   } catch (...) {
     MsgCriticalCaught("cmdSimul_Click[frmGE]", "[1]", "END");
   }
