@@ -76,11 +76,10 @@ void layoutShown(FrmGE& w) {
     w.cmdSG[b].setVisible(false);
   }
   const double namesBottom = names.top() + names.height() - 20;
-  if (globSigGraphSigRows >= 3) {
-    placeButton(w.cmdSG[2], names.left() + 30, namesBottom);
-    w.cmdSG[2].setVisible(true);
-    toFront(w.cmdSG[2]);
-  }
+  // The fewer-rows button has its place also below 3 rows, where the rules below may show it.
+  placeButton(w.cmdSG[2], names.left() + 30, namesBottom);
+  if (globSigGraphSigRows >= 3) w.cmdSG[2].setVisible(true);
+  toFront(w.cmdSG[2]);
   placeButton(w.cmdSG[3], names.left() + 30 + 280, namesBottom);
   w.cmdSG[3].setVisible(true);
   toFront(w.cmdSG[3]);

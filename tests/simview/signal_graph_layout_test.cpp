@@ -126,6 +126,9 @@ TEST_P(ShownLayout, PanesAndButtons) {
   EXPECT_EQ(globSigGraphVisibleRows, c.signalRowsAfter);
   // "Tclk" shows when signals are listed, or clocks with the graph shown.
   EXPECT_EQ(w.lblGSTimeName[1].visible(), c.signals > 0 || c.clocks > 0);
+  // The row buttons stand on the bottom edge of the name column.
+  EXPECT_DOUBLE_EQ(w.cmdSG[2].left(), 10);
+  EXPECT_DOUBLE_EQ(w.cmdSG[2].top(), c.lowerTop + c.lowerHeight - 20);
   if (c.signalRowsAfter == 3) {
     EXPECT_EQ(w.cmdSG[3].left(), w.cmdSG[2].left());
   }
