@@ -44,13 +44,11 @@
 #include "simulation/evaluation.h"
 #include "simulation/history_ring.h"
 #include "simulation/run_control.h"
+#include "simulation/signal_graph_values.h"
 #include "simulation/triggers.h"
 
 namespace kel {
 namespace {
-
-constexpr std::int32_t kSigGraphRing = 8000;
-constexpr std::int32_t kClocksPerPageFallback = 2000;
 
 // The simulation toolbar's buttons that no state of the program enables.
 constexpr int kNeverEnabledSimulButtons[] = {3, 4, 7, 15};
@@ -78,23 +76,7 @@ void setIntervalsAndGeometry() {
 }
 
 void setSignalGraph() {
-  globSigGraphClockRows = 0;
-  globSigGraphSignalRows = 0;
-  globSigGraphRowOffset = 0;
-  globSigGraphAllSignals = 0;
-  globSigGraphRowHeight = 250;
-  globSigGraphClockRowHeight = 220;
-  globSigGraphScale = 3;
-  globSigGraphHalfClock = {0, 45, 60, 75};
-  globSigGraphWaveHeight = {0, 180, 180, 180};
-  globSigGraphPenWidth = {0, 1, 1, 2};
-  globSigGraphClocksPerPage = {0, 112, 84, 66};
-  for (int scale = 1; scale <= 3; ++scale) {
-    if (4 * globSigGraphClocksPerPage[scale] > kSigGraphRing)
-      globSigGraphClocksPerPage[scale] = kClocksPerPageFallback;
-  }
-  globSigGraphRefWidth = 11500;
-  globSigGraphLabelWidth = 1250;
+  setSignalGraphStartValues();
   Taster_SignalGraph_Clear("INIT_SG", "StartUp");
 }
 

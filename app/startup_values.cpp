@@ -36,16 +36,6 @@ void resetStartupValues() {
   globReConfigOn = -1;
   globLastPrepStamp = 0;
   globSimulTipStamp = 0;
-  globSigGraphRowOffset = 0;
-  globSigGraphRowHeight = 0;
-  globSigGraphClockRowHeight = 0;
-  globSigGraphScale = 0;
-  globSigGraphHalfClock = {};
-  globSigGraphWaveHeight = {};
-  globSigGraphPenWidth = {};
-  globSigGraphClocksPerPage = {};
-  globSigGraphRefWidth = 0;
-  globSigGraphLabelWidth = 0;
   globStateLabelsFollowColour = 0;
   globNewEndLineNameShown = 0;
   globFileFilterMemory.clear();

@@ -75,20 +75,7 @@ inline std::int16_t globReConfigOn = -1;  // mirrors "ReConfiguration Always ON"
 inline std::int32_t globLastPrepStamp = 0;
 inline std::int32_t globSimulTipStamp = 0;
 
-// ---------------------------------------------------------------------------------------------
-// Signal graph layout (the display row counts are in files/project_reader.h).
-
-inline std::int16_t globSigGraphRowOffset = 0;
-inline std::int16_t globSigGraphRowHeight = 0;       // signal row
-inline std::int16_t globSigGraphClockRowHeight = 0;  // clock row
-inline std::int16_t globSigGraphScale = 0;           // 1..3, never changed after start-up
-// Per scale 1..3 (element 0 unused).
-inline std::array<std::int16_t, 4> globSigGraphHalfClock{};
-inline std::array<std::int16_t, 4> globSigGraphWaveHeight{};
-inline std::array<std::int16_t, 4> globSigGraphPenWidth{};
-inline std::array<std::int32_t, 4> globSigGraphClocksPerPage{};
-inline std::int32_t globSigGraphRefWidth = 0;
-inline std::int32_t globSigGraphLabelWidth = 0;
+// The signal graph's layout and drawing values are in simulation/signal_graph_values.h.
 
 // ---------------------------------------------------------------------------------------------
 // Labels and file dialog filters.

@@ -39,6 +39,8 @@
 #include "simulation/history_ring.h"
 #include "simulation/run_control.h"
 #include "simulation/state_transfer.h"
+#include "simview/signal_graph_drawing.h"
+#include "simview/signal_graph_layout.h"
 
 namespace kel {
 namespace {
@@ -248,6 +250,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   TimerHold.setTimerEnabled(false);
   designPanes();
   designDiagnostics();
+  SignalGraph_Design(*this);
   for (platform::Label* note : {&Label1, &Label2, &Label3}) note->setVisible(false);
 
   loadEvent.connect([this] { Form_Load(); });
@@ -454,6 +457,7 @@ void FrmGE::Form_Load() {
     placeGraphStrip();
     placeMessagePane();
     fillWindowServices();
+    SignalGraph_Load(*this);
     placeNavigationStrip();
     placeMessageAlertBox();
     placePropertyPane();
@@ -893,7 +897,7 @@ void FrmGE::fillWindowServices() {
     if (globBrowsingSnapshots == -1) text += "/" + std::to_string(globTclkLatest);
     lblToolbar[1].setCaption(text);
   };
-  services.signalGraph.restore = [] { Taster_SignalGraph_Clear("RESTORE_SG", ""); };
+  SignalGraph_FillWindowServices(*this);
   services.propertyPanel.refill = [](const std::string& word) {
     Properties_SelectDataAndFillForm(word);
   };
@@ -956,6 +960,7 @@ void FrmGE::cmdSimul_Click(int index) {
     globRunMode = "OneClock";
     Simulacija_Running("FullSimulation", 1, -1);
     windowServices().canvas.showClockLabel();
+    Taster_SignalGraph_Refresh(kSigGraphFollow);
   } catch (...) {
     MsgCriticalCaught("cmdSimul_Click[frmGE]", "[1]", "END");
   }

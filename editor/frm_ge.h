@@ -103,6 +103,32 @@ class FrmGE : public platform::Form {
   platform::TextBox& txtSimul1_ = txtSimul.design(1, picCanvas[1]);
 
  public:
+  // The signal graph inside picCanvas(1): panes 2 (time ruler and clock waveforms), 3 (time label
+  // and clock names), 4 (frame of the value pane) holding 0 (the signal waveforms, scrolled) and 5
+  // (frame of the name column) holding 1 (the signal names, scrolled); the vertical scroll bar of
+  // the signal rows; the row buttons cmdSG (0 dock, 1 show, 2/3 fewer/more signal rows, 4/5
+  // fewer/more clock rows, 6 all signal rows, 7 the chosen rows); the navigation strip cmdCmdSG
+  // (0 go to the time in txtSimul(1), 1 to 6 the steps -999, -9, -1, +1, +9, +999).
+  platform::ControlArray<platform::PictureBox> picGraphSig{
+      picCanvas[1], "picGraphSig", {2, 3, 4, 5}};
+
+ private:
+  platform::PictureBox& picGraphSig0_ = picGraphSig.design(0, picGraphSig[4]);
+  platform::PictureBox& picGraphSig1_ = picGraphSig.design(1, picGraphSig[5]);
+
+ public:
+  platform::ScrollBar scrGraphSigV{picCanvas[1], "scrGraphSigV"};
+  platform::ControlArray<platform::CommandButton> cmdSG{
+      picCanvas[1], "cmdSG", {0, 1, 2, 3, 4, 5, 6, 7}};
+  platform::ControlArray<platform::CommandButton> cmdCmdSG{
+      picCanvas[1], "cmdCmdSG", {0, 1, 2, 3, 4, 5, 6}};
+  // The row labels and ruler marks, loaded by the drawing (element 0 the hidden template).
+  platform::ControlArray<platform::Label> lblGSSigName{picGraphSig1_, "lblGSSigName"};
+  platform::ControlArray<platform::Line> lineGSSigNameNot{picGraphSig1_, "lineGSSigNameNot"};
+  platform::ControlArray<platform::Label> lblGSTimeName{picGraphSig[3], "lblGSTimeName"};
+  platform::ControlArray<platform::Shape> shpGSRulerPoint{picGraphSig[2], "shpGSRulerPoint"};
+  platform::ControlArray<platform::Label> lblGSRulerPoint{picGraphSig[2], "lblGSRulerPoint"};
+
   // The simulation message box and the structure-information boxes 0 to 3 over the canvas.
   platform::TextBox TextMsgSimul{picCanvas[0], "TextMsgSimul"};
   platform::ControlArray<platform::TextBox> Text1{picCanvas[0], "Text1"};

@@ -36,6 +36,7 @@
 #include "simulation/evaluation.h"
 #include "simulation/history_ring.h"
 #include "simulation/run_control.h"
+#include "simulation/signal_graph_values.h"
 #include "simulation/state_transfer.h"
 
 namespace kel {
@@ -489,9 +490,9 @@ void ProjectReader::readTriggers() {
     T_SigGraph_ClockIDX[T_SigGraph_Clock_cur] = static_cast<std::int16_t>(clock);
   }
 
-  globSigGraphClockRows = T_SigGraph_Clock_cur;
-  globSigGraphSignalRows = T_SigGraph_Sig_cur;
-  globSigGraphAllSignals = 0;
+  globSigGraphClkRows = T_SigGraph_Clock_cur;
+  globSigGraphSigRows = T_SigGraph_Sig_cur;
+  globSigGraphAllRows = 0;
   globSigGraphWrapped = 0;
   globSigGraphWriteRow = 0;
 }

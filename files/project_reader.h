@@ -13,11 +13,6 @@
 
 namespace kel {
 
-// Signal-graph display values that a project file restores (owned by the signal graph).
-inline std::int16_t globSigGraphClockRows = 0;   // clock rows shown (0 to 32)
-inline std::int16_t globSigGraphSignalRows = 0;  // signal rows shown (0 to 24)
-inline std::int16_t globSigGraphAllSignals = 0;  // -1 while the graph shows all chosen signals
-
 // Why a file was refused: the line (from 1) and what is wrong there.
 struct ProjectFileRefusal {
   std::int32_t line = 0;

@@ -14,6 +14,7 @@
 
 #include "core/records.h"
 #include "core/tables_signals.h"
+#include "simulation/signal_graph_values.h"
 
 namespace kel {
 
@@ -36,8 +37,6 @@ inline std::int32_t globSigGraphViewTo = -1;       // last row shown (unrolled)
 inline std::int32_t globSigGraphLastCommand = -1;  // last drawing command; -1 after a clear
 inline std::int32_t globSigGraphRangeFrom = -1;    // first recorded time; -1 nothing recorded
 inline std::int32_t globSigGraphRangeTo = -1;      // last recorded time; -1 nothing recorded
-// First signal row shown in the graph (a layout value of the graph).
-inline std::int32_t globSigGraphFirstRow = 1;
 
 // Recording, called by the clock tick. The initial row: row 1 with time 0 and the current values,
 // ring restarted. A clock row: when the time is a multiple of 5 or the ring is not empty, the next

@@ -14,6 +14,7 @@
 #include "simulation/memory_dump.h"
 #include "simulation/preparation.h"
 #include "simulation/run_control.h"
+#include "simulation/signal_graph_values.h"
 #include "simulation/snapshots.h"
 #include "simulation/state_transfer.h"
 #include "simulation/triggers.h"
@@ -39,6 +40,8 @@ void resetEngineValues() {
 void resetSimulationState() {
   resetCoreState();
   resetEngineValues();
+  // The graph's layout values live for the whole run: New Project keeps them.
+  resetSignalGraphValues();
 }
 
 }  // namespace kel

@@ -3,7 +3,8 @@
 
 namespace kel {
 
-// The core state, then every value of the engine (resetEngineValues).
+// The core state, every value of the engine (resetEngineValues) and the signal graph's layout
+// values.
 void resetSimulationState();
 // Every value of the engine alone: evaluation, preparation, tick, run control, triggers, buses,
 // history ring, snapshots, memory content and dumps. New Project runs it for the new project.

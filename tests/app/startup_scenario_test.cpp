@@ -14,6 +14,7 @@
 #include "files/project_writer.h"
 #include "files/submodule_symbol.h"
 #include "kelvatra_fixture.h"
+#include "simulation/signal_graph_values.h"
 #include "simulation/triggers.h"
 #include "tests/common/param_names.h"
 
@@ -91,12 +92,12 @@ TEST_F(Startup, InitialisationSetsTheDefaultTables) {
   EXPECT_EQ(globConnSpotOffsetY, -44);
   EXPECT_EQ(globFreeStyleSnapBase, 130);
   // Signal graph: nothing of the clocks-per-page row is replaced.
-  EXPECT_EQ(globSigGraphScale, 3);
-  EXPECT_EQ(globSigGraphClocksPerPage[1], 112);
-  EXPECT_EQ(globSigGraphClocksPerPage[3], 66);
-  EXPECT_EQ(globSigGraphHalfClock[3], 75);
-  EXPECT_EQ(globSigGraphPenWidth[3], 2);
-  EXPECT_EQ(globSigGraphRefWidth, 11500);
+  EXPECT_EQ(globSigGraphZoom, 3);
+  EXPECT_EQ(globSigGraphCycles[1], 112);
+  EXPECT_EQ(globSigGraphCycles[3], 66);
+  EXPECT_EQ(globSigGraphXStep[3], 75);
+  EXPECT_EQ(globSigGraphLineWidth[3], 2);
+  EXPECT_EQ(globSigGraphWidth, 11500);
   // Labels, filters and the rest.
   EXPECT_EQ(globStateBinPrefix, "0b");
   EXPECT_EQ(globStateHexPrefix, "0x");

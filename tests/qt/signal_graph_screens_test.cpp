@@ -1,0 +1,97 @@
+// The signal graph of the real program on the Qt backend: a counter whose project lists signals
+// and clocks for the graph is opened and run for 100 clocks; the graph is read back docked in its
+// tab and shown over the canvas. With KEL_SCREENSHOT_DIR set (a virtual X server) the screens are
+// saved as graph-docked.png and graph-shown.png.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QScreen>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+
+#include "app/startup.h"
+#include "app/startup_values.h"
+#include "editor/frm_ge.h"
+#include "files/project_reader.h"
+#include "files/project_state.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_canvas.h"
+#include "qt_test_app.h"
+#include "simulation/history_ring.h"
+#include "simulation/run_control.h"
+#include "simulation/signal_graph_values.h"
+#include "simview/signal_graph_drawing.h"
+#include "simview/signal_graph_layout.h"
+
+namespace kel::platform {
+namespace {
+
+void saveScreen(const char* name) {
+  const QString folder = qEnvironmentVariable("KEL_SCREENSHOT_DIR");
+  if (folder.isEmpty()) return;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->grabWindow(0).save(folder + QLatin1Char('/') + name + ".png"));
+}
+
+class SignalGraphScreens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qtTestApp();
+    resetProgramState();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("kelvatra_qt_graph_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    const std::filesystem::path resources = std::filesystem::path(KEL_SOURCE_DIR) / "resources";
+    for (const char* file : {"Kelvatra.html", kStartUpProjectName}) {
+      std::error_code error;
+      std::filesystem::copy_file(resources / file, folder_ / file, error);
+    }
+    globProgramFolderOverride = folder_.string();
+    backend_ = std::make_unique<QtBackend>();
+  }
+  void TearDown() override {
+    resetProgramState();
+    runEventsUntil([] { return false; }, 20);
+    backend_.reset();
+    globProgramFolderOverride.clear();
+    std::filesystem::remove_all(folder_);
+  }
+  // The widget of a pane, shown where the user sees it.
+  QWidget* shownWidget(const Control& control) {
+    QWidget* widget = backend_->widgetOf(control);
+    return widget != nullptr && widget->isVisible() ? widget : nullptr;
+  }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<QtBackend> backend_;
+};
+
+TEST_F(SignalGraphScreens, CounterAfterHundredClocksDockedAndShown) {
+  RunKelvatra({});
+  ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
+  ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/counter_with_graph_lists.tln", "NonStartUp");
+  ASSERT_NE(globImportProjectOK, 0);
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  for (int clock = 0; clock < 100; ++clock) frmGE->cmdSimul[0].raiseClick();
+  runEventsUntil([] { return false; }, 300);
+  EXPECT_EQ(globSigGraphViewTo, 101);
+  ASSERT_NE(shownWidget(frmGE->picGraphSig[0]), nullptr);
+  EXPECT_FALSE(frmGE->picGraphSig[0].drawing().empty());
+  EXPECT_TRUE(frmGE->lblGSSigName[1].visible());
+  saveScreen("graph-docked");
+
+  Taster_SignalGraph_Resize(1);
+  Taster_SignalGraph_Refresh(kSigGraphRedraw);
+  runEventsUntil([] { return false; }, 300);
+  EXPECT_EQ(globSigGraphShown, 1);
+  QWidget* clocks = shownWidget(frmGE->picGraphSig[2]);
+  ASSERT_NE(clocks, nullptr);
+  EXPECT_GE(clocks->height(), backend_->px(325 + 2 * 220) - 2);
+  saveScreen("graph-shown");
+}
+
+}  // namespace
+}  // namespace kel::platform
