@@ -6,11 +6,15 @@
 #include "commands/submodule_add.h"
 #include "commands/submodule_replace.h"
 #include "editor/frm_ge.h"
+#include "editor/label_editing.h"
 #include "files/state_reset.h"
+#include "modules/undefined_ports.h"
+#include "render/popup_menus.h"
 #include "render/property_panel.h"
 #include "render/render_values.h"
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
+#include "signals/move_signal_press.h"
 
 namespace kel {
 namespace {
@@ -19,6 +23,8 @@ constexpr void (*kFrontEndResets[])() = {
     resetEditorWindowValues,     resetFileCommandState,     resetAddModuleValues,
     resetSubModuleReplaceValues, resetCommandLinkValues,    resetScreenDrawingValues,
     resetRenderValues,           resetGroupSelectionValues, resetPropertyPanelValues,
+    resetPopupMenuValues,        resetLabelEditingValues,   resetMoveSignalPressValues,
+    resetUndefinedPortValues,
 };
 
 }  // namespace

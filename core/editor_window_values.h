@@ -40,6 +40,12 @@ inline std::int16_t globSelObjImageIDX = 0;
 // The T_Signal index of the signal selected last (-1 none).
 inline std::int32_t T_Signal_ID_LastSelect = 0;
 
+// The Tp_LineScr row of the segment selected last (0 or less none), and the ConnBUS of its line
+// when that is a bus connection (else 0); the selection of a signal sets them, the pop-up menu
+// preparation and the in-place name editing read them.
+inline std::int32_t globSelLineScrIDX = 0;
+inline std::int32_t globSelLineConnBUS = 0;
+
 // Restores these values to their start state (tests).
 inline void resetShownScreenValues() {
   globProgramMode.clear();
@@ -51,6 +57,8 @@ inline void resetShownScreenValues() {
   globSelObjectIDX = 0;
   globSelObjImageIDX = 0;
   T_Signal_ID_LastSelect = 0;
+  globSelLineScrIDX = 0;
+  globSelLineConnBUS = 0;
 }
 
 }  // namespace kel

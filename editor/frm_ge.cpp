@@ -17,6 +17,7 @@
 #include "editor/editor_modes.h"
 #include "editor/frm_ge_pictures.h"
 #include "editor/hold_timer.h"
+#include "editor/label_editing.h"
 #include "files/project_state.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
@@ -258,6 +259,11 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   TimerHold.timer.connect([this] { TimerHold_Timer(); });
   toolEditorMode.buttonClick.connect([this](int button) { toolEditorMode_ButtonClick(button); });
   optEditorMode.click.connect([this](int index) { optEditorMode_Click(index); });
+  txtEditLabel.gotFocus.connect(txtEditLabel_GotFocus);
+  txtEditLabel.change.connect(txtEditLabel_Change);
+  txtEditLabel.keyPress.connect(txtEditLabel_KeyPress);
+  txtEditLabel.keyDown.connect(txtEditLabel_KeyDown);
+  txtEditLabel.lostFocus.connect(txtEditLabel_LostFocus);
 }
 
 FrmGE::~FrmGE() {
@@ -314,6 +320,8 @@ void FrmGE::designPanes() {
   picEditLabel.setBorderStyle(0);
   picEditLabel.setVisible(false);
   txtEditLabel.setBorderStyle(0);
+  txtEditLabel.setText("txtEditLabel");
+  txtEditLabel.setVisible(false);
   frmPictureLibrary.setCaption(" Picture Library  ");
   frmPictureLibrary.setVisible(false);
 

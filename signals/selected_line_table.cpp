@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/editor_window_values.h"
+#include "core/tables_signals.h"
 #include "core/tables_work.h"
 
 namespace kel {
@@ -26,6 +28,21 @@ void Slog_Tp_LineScr_U_Slog_Tp_SelLineScr(std::int32_t row, std::int32_t screenR
   r.LSNameY = s.LSNameY;
   r.LSNameTip = s.LSNameTip;
   r.LSS_Idx = 0;
+}
+
+void Azuriranje_LSS_Idx_u_Tp_SelLineScr() {
+  for (std::int32_t row = 1; row <= Tp_SelLineScr_cur; ++row) {
+    SelLineScrRecord& r = Tp_SelLineScr[row];
+    r.LSS_Idx = 0;
+    for (std::int32_t ss = 1; ss <= T_LineSS.cur; ++ss) {
+      if (!T_LineSS.isLive(ss)) continue;
+      const LineSSRecord& label = T_LineSS[ss];
+      if (label.ID_T_Line == r.Line && label.IDX_LabSigState == r.IdxLineConn) {
+        r.LSS_Idx = ss;
+        break;
+      }
+    }
+  }
 }
 
 void KopiranjeSlogaUTp_SelLineScr(std::int32_t from, std::int32_t to) {

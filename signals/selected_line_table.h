@@ -11,6 +11,10 @@ namespace kel {
 // changed.
 void Slog_Tp_LineScr_U_Slog_Tp_SelLineScr(std::int32_t row, std::int32_t screenRow);
 
+// Brings LSS_Idx of rows 1..Tp_SelLineScr_cur up to date: the first live T_LineSS record of the
+// row's line whose state label is the row's segment control (IdxLineConn), or 0.
+void Azuriranje_LSS_Idx_u_Tp_SelLineScr();
+
 // Copies all fields of Tp_SelLineScr row `from` onto row `to`.
 void KopiranjeSlogaUTp_SelLineScr(std::int32_t from, std::int32_t to);
 
