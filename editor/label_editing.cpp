@@ -123,6 +123,21 @@ void applyFreeLabel(FrmGE& ge, const std::string& caption) {
   }
 }
 
+// The text the box starts with over name label `index`: the name of the signal its line shows
+// (of the bus on a bus connection). The label may show more than the name (the driving module's
+// name and a full stop before it), which must not be taken back into the name.
+std::string signalNameShownBy(std::int32_t index, const std::string& caption) {
+  for (std::int32_t k = 1; k <= Tp_LineScr.cur; ++k) {
+    if (!Tp_LineScr.isLive(k) || Tp_LineScr[k].IdxLineConn != index) continue;
+    if (!T_Line.isLive(Tp_LineScr[k].Line)) break;
+    const LineRecord& line = T_Line[Tp_LineScr[k].Line];
+    const std::int32_t signal = line.ConnBUS != 0 ? line.ConnBUS : line.ID_T_Sig;
+    if (signal >= 1 && T_Signal.isLive(signal)) return T_Signal[signal].SNaziv;
+    break;
+  }
+  return caption;
+}
+
 // Closes the box and repaints the canvas.
 void closeBox(FrmGE& ge) {
   ge.txtEditLabel.setVisible(false);
@@ -159,7 +174,9 @@ void Taster_GraphEditor_mnu_EditLabelName(std::int32_t labelIndex) {
     ge.txtEditLabel.setFont(font);
     ge.picEditLabel.setFont(font);
     ge.txtEditLabel.setAlignment(centred ? platform::kAlignCenter : platform::kAlignLeft);
-    ge.txtEditLabel.setText(label->caption());
+    ge.txtEditLabel.setText(globEditLabelKind == "lblSigName"
+                                ? signalNameShownBy(labelIndex, label->caption())
+                                : label->caption());
     const bool objectCaption = globEditLabelKind == "lblObject";
     ge.txtEditLabel.move(
         label->left() - kBoxOffset, label->top() - kBoxOffset,

@@ -81,6 +81,18 @@ TEST_F(LabelEditingScenario, OpeningLaysTheBoxOverTheLabel) {
   EXPECT_EQ(ge().activeControl(), &box());
 }
 
+// A name label may show the driving module's name before the signal's; the box starts with the
+// name alone, so that opening it does not take "Main.Q0" for a name with an irregular full stop.
+TEST_F(LabelEditingScenario, NameLabelWithModuleNameOpensWithTheNameAlone) {
+  Tp_LineScr[rowsOf(1).front()].LSNameTip = 2;  // the drawing writes the segments back first
+  draw();
+  ASSERT_EQ(ge().lblSigName[1].caption(), "Main.Q0");
+  open("lblSigName", 1);
+  EXPECT_EQ(box().text(), "Q0");
+  EXPECT_EQ(T_Signal[kQ0].SNaziv, "Q0");
+  EXPECT_TRUE(backend->boxes().empty());
+}
+
 struct FilterCase {
   const char* name;
   const char* kind;
