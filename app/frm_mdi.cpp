@@ -63,8 +63,11 @@ FrmMDI::MenuBar::MenuBar(platform::Form& form) {
         array = made.get();
         owned_.push_back(made);
       }
-      (*array)[row.index].setCaption(row.caption);
-      if (row.mark) (*array)[row.index].setChecked(row.mark->checked());
+      MenuItem& element = (*array)[row.index];
+      element.setCaption(row.caption);
+      if (row.mark) element.setChecked(row.mark->checked());
+      element.setEnabled(row.enabled);
+      element.setVisible(row.visible);
       continue;
     }
     std::shared_ptr<MenuItem> made =
@@ -85,6 +88,16 @@ FrmMDI::MenuBar::~MenuBar() {
 FrmMDI::MenuItem& FrmMDI::MenuBar::item(const std::string& id) { return *items_.at(id); }
 
 FrmMDI::MenuArray& FrmMDI::MenuBar::array(const std::string& id) { return *arrays_.at(id); }
+
+FrmMDI::MenuItem* FrmMDI::MenuBar::find(const std::string& id, std::int16_t index) {
+  if (index >= 0) {
+    auto array = arrays_.find(id);
+    if (array == arrays_.end() || !array->second->loaded(index)) return nullptr;
+    return &(*array->second)[index];
+  }
+  auto item = items_.find(id);
+  return item == items_.end() ? nullptr : item->second;
+}
 
 FrmMDI::FrmMDI() : platform::Form("frmMDI") {
   setMdiMain(true);
@@ -196,6 +209,9 @@ void FrmMDI::fillWindowServices() {
     for (int item = 0; item <= 3; ++item) mnu_View_HierarchyType[item].setChecked(item == style);
   };
   main.menuEnabled = [this](const std::string& id) { return menuBar_.item(id).enabled(); };
+  main.menuItem = [this](const std::string& id, std::int16_t index) {
+    return menuBar_.find(id, index);
+  };
   main.showProjectFileName = [this](const std::string& fileName) {
     mnu_Window_FileName.setCaption(fileName);
     mnu_File_SaveProject.setEnabled(true);

@@ -35,6 +35,8 @@ class FrmMDI : public platform::Form {
     ~MenuBar();
     MenuItem& item(const std::string& id);
     MenuArray& array(const std::string& id);
+    // The item `id` (element `index` of an array, -1 a plain item); nullptr when there is none.
+    MenuItem* find(const std::string& id, std::int16_t index = -1);
 
    private:
     std::vector<std::shared_ptr<void>> owned_;  // in creation order; freed in reverse

@@ -11,7 +11,8 @@
 #include <string>
 
 #include "commands/memory_commands.h"
-#include "editor/hold_timer.h"  // the hold timer's intervals, the new signal's first point
+#include "editor/hold_timer.h"     // the hold timer's intervals, the new signal's first point
+#include "editor/label_editing.h"  // the changed flags of label edits
 #include "render/render_values.h"
 #include "signals/orthogonal_route.h"
 
@@ -44,11 +45,8 @@ inline std::string globHlpFileName;          // the page after "-HlpFile", upper
 
 inline std::int16_t globAppClosing = 0;  // -1 once the close command has passed the question
 
-// ---------------------------------------------------------------------------------------------
-// Changed flags cleared at start-up besides globProjectChanged and globSigNameChanged.
-
-inline std::int16_t globObjNameChanged = 0;
-inline std::int16_t globLblGPChanged = 0;
+// The changed flags cleared at start-up besides globProjectChanged and globSigNameChanged,
+// globObjNameChanged and globLblGPChanged, are the label editing's (editor/label_editing.h).
 
 // The colours, junction-dot size, state-label prefixes and editor caption base are in
 // render/render_values.h.

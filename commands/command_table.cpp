@@ -7,8 +7,11 @@
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/window_services.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
+#include "editor/hold_timer.h"
+#include "editor/label_editing.h"
 #include "files/project_state.h"
 #include "platform/types.h"
 #include "simulation/clock_tick.h"
@@ -57,6 +60,18 @@ void cancelNewSignal(int) { NewSignal_Main_CancelNewSignal(-1); }
 
 void refreshShownScreen(int) { Taster_mnu_View_Refresh_HWScreen(); }
 
+// The editor modes of the canvas pop-up menu.
+void modeSelect(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select"); }
+void modeChangeScreen(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("ChangeScreen"); }
+void modeMoveObject(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("MoveObject"); }
+void modeResizeModule(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("ResizeModule"); }
+void modeNewSignal(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal"); }
+void modeMoveSignal(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("MoveSignal"); }
+
+// "Edit" of the canvas menu's label submenus: in-place editing of the label that was clicked.
+void editSignalName(int) { Taster_GraphEditor_mnu_EditLabelName(globLblSigNameIDX); }
+void editFreeLabel(int) { Taster_GraphEditor_mnu_EditLabelName(globLblGPIDX); }
+
 // Save Project is offered when there is something to save: an edit, or a simulation run that
 // moved the time since the last New, Open or Save.
 bool somethingToSave() {
@@ -93,6 +108,34 @@ CommandRow button(const char* id, const char* parent, const char* caption, const
 CommandRow handled(const char* id, const char* parent, const char* caption, void (*run)(int)) {
   CommandRow row{id, parent, caption};
   row.run = run;
+  return row;
+}
+
+// Start states of an item other than visible and enabled.
+CommandRow hidden(CommandRow row) {
+  row.visible = false;
+  row.enabled = false;
+  return row;
+}
+CommandRow disabled(CommandRow row) {
+  row.enabled = false;
+  return row;
+}
+
+// An item whose command joins with the subsystem that carries it out (the label commands, the
+// screen navigation, the dialogs, the line editing); choosing it does nothing until then.
+void commandToCome(int) {}
+CommandRow pending(const char* id, const char* parent, const char* caption) {
+  return handled(id, parent, caption, commandToCome);
+}
+CommandRow withRun(CommandRow row, void (*run)(int)) {
+  row.run = run;
+  return row;
+}
+CommandRow pendingElement(const char* id, const char* parent, const char* caption,
+                          std::int16_t index) {
+  CommandRow row = pending(id, parent, caption);
+  row.index = index;
   return row;
 }
 
@@ -199,10 +242,121 @@ const std::vector<CommandRow>& rows() {
       withKey(menu("mnu_HelpHelp", "mnu_Help", "Help"), platform::kKeyF1),
       separator("mnu_Help_Sep1", "mnu_Help"),
       menu("mnu_HelpAbout", "mnu_Help", "About"),
-      // The editor canvas's pop-up menus, hidden in the bar.
+      // The editor canvas's pop-up menus, hidden in the bar. The preparation before each display
+      // (render/popup_menus.h) sets the enabling, check marks and the signal's information item.
       menu("mnu_PM_Canvas", "", "mnu_PM_Canvas"),
-      menu("mnu_PM_Object", "", "mnu_PM_Object"),
+      pending("mnu_PM_Canvas_SubModuleChangeScr", "mnu_PM_Canvas", "Change Screen  UP"),
+      pending("mnu_PM_Canvas_SubModuleGoToMainModule", "mnu_PM_Canvas", "Go To Main Module"),
+      hidden(pending("mnu_PM_Canvas_SubModule", "mnu_PM_Canvas", "Sub Module")),
+      separator("mnu_PM_Canvas_Sep1", "mnu_PM_Canvas"),
+      menu("mnu_PM_Canvas_EditMode", "mnu_PM_Canvas", "Editor Mode"),
+      hidden(
+          handled("mnu_PM_Canvas_EditMode_Select", "mnu_PM_Canvas_EditMode", "Select", modeSelect)),
+      handled("mnu_PM_Canvas_EditMode_ChangeScreen", "mnu_PM_Canvas_EditMode", "Change Screen",
+              modeChangeScreen),
+      separator("mnu_PM_Canvas_EditMode_Sep1", "mnu_PM_Canvas_EditMode"),
+      hidden(pending("mnu_PM_Canvas_EditMode_NewObject", "mnu_PM_Canvas_EditMode", "New Object")),
+      hidden(pending("mnu_PM_Canvas_EditMode_DeleteObject", "mnu_PM_Canvas_EditMode",
+                     "Delete Object")),
+      handled("mnu_PM_Canvas_EditMode_MoveObject", "mnu_PM_Canvas_EditMode", "Move Object",
+              modeMoveObject),
+      hidden(handled("mnu_PM_Canvas_EditMode_ResizeModule", "mnu_PM_Canvas_EditMode",
+                     "Resize Module", modeResizeModule)),
+      separator("mnu_PM_Canvas_EditMode_Sep2", "mnu_PM_Canvas_EditMode"),
+      handled("mnu_PM_Canvas_EditMode_NewSignal", "mnu_PM_Canvas_EditMode", "New Signal",
+              modeNewSignal),
+      hidden(pending("mnu_PM_Canvas_EditMode_DeleteSignal", "mnu_PM_Canvas_EditMode",
+                     "Delete Signal")),
+      handled("mnu_PM_Canvas_EditMode_MoveSignal", "mnu_PM_Canvas_EditMode", "Move Signal",
+              modeMoveSignal),
+      separator("mnu_PM_Canvas_EditMode_Sep3", "mnu_PM_Canvas_EditMode"),
+      withRun(option("mnu_PM_Canvas_EditMode_1024x768", "mnu_PM_Canvas_EditMode", "1024x768 Frame",
+                     kel::mnu_PM_Canvas_EditMode_1024x768),
+              commandToCome),
+      separator("mnu_PM_Canvas_Sep2", "mnu_PM_Canvas"),
+      menu("mnu_PM_Canvas_LabelGP", "mnu_PM_Canvas", "General Purpose Label"),
+      pending("mnu_PM_Canvas_CreateLblGP", "mnu_PM_Canvas_LabelGP", "Create"),
+      disabled(handled("mnu_PM_Canvas_EditLblGP", "mnu_PM_Canvas_LabelGP", "Edit", editFreeLabel)),
+      separator("mnu_PM_Canvas_LabelGP_Sep1", "mnu_PM_Canvas_LabelGP"),
+      pending("mnu_PM_Canvas_LblGPCreateCopy", "mnu_PM_Canvas_LabelGP", "Create Copy"),
+      separator("mnu_PM_Canvas_LabelGP_Sep2", "mnu_PM_Canvas_LabelGP"),
+      disabled(pending("mnu_PM_Canvas_LblGPFSDown", "mnu_PM_Canvas_LabelGP", "Font Size Down")),
+      disabled(pending("mnu_PM_Canvas_LblGPFSUp", "mnu_PM_Canvas_LabelGP", "Font Size Up")),
+      separator("mnu_PM_Canvas_LabelGP_Sep3", "mnu_PM_Canvas_LabelGP"),
+      disabled(pendingElement("mnu_PM_Canvas_LblGPFBold", "mnu_PM_Canvas_LabelGP", "Bold", 0)),
+      disabled(pendingElement("mnu_PM_Canvas_LblGPFBold", "mnu_PM_Canvas_LabelGP", "Italic", 1)),
+      disabled(pendingElement("mnu_PM_Canvas_LblGPFBold", "mnu_PM_Canvas_LabelGP", "Underline", 2)),
+      separator("mnu_PM_Canvas_LabelGP_Sep4", "mnu_PM_Canvas_LabelGP"),
+      disabled(pending("mnu_PM_Canvas_DeleteLblGP", "mnu_PM_Canvas_LabelGP", "Delete")),
+      menu("mnu_PM_Canvas_SigName", "mnu_PM_Canvas", "Signal Name Label"),
+      pending("mnu_PM_Canvas_NewSigName", "mnu_PM_Canvas_SigName", "New..."),
+      handled("mnu_PM_Canvas_EditSigName", "mnu_PM_Canvas_SigName", "Edit", editSignalName),
+      hidden(pending("mnu_PM_Canvas_FormatSigName", "mnu_PM_Canvas_SigName", "Format ***")),
+      separator("mnu_PM_Canvas_SigName_Sep1", "mnu_PM_Canvas_SigName"),
+      pending("mnu_PM_Canvas_SigName_AlignLine", "mnu_PM_Canvas_SigName", "Align to Line"),
+      pending("mnu_PM_Canvas_SigName_AlignCen", "mnu_PM_Canvas_SigName", "Align to Center"),
+      separator("mnu_PM_Canvas_SigName_Sep2", "mnu_PM_Canvas_SigName"),
+      pending("mnu_PM_Canvas_SigName_Del", "mnu_PM_Canvas_SigName", "Delete..."),
+      menu("mnu_PM_Canvas_SigState", "mnu_PM_Canvas", "Signal State Label"),
+      pending("mnu_PM_Canvas_SigStateNew", "mnu_PM_Canvas_SigState", "New..."),
+      separator("mnu_PM_Canvas_SigState_Sep1", "mnu_PM_Canvas_SigState"),
+      pending("mnu_PM_Canvas_SigStateBin", "mnu_PM_Canvas_SigState", "Binary"),
+      pending("mnu_PM_Canvas_SigStateHex", "mnu_PM_Canvas_SigState", "Hexadecimal"),
+      separator("mnu_PM_Canvas_SigState_Sep2", "mnu_PM_Canvas_SigState"),
+      pending("mnu_PM_Canvas_SigState_AlignLine", "mnu_PM_Canvas_SigState", "Align to Line"),
+      pending("mnu_PM_Canvas_SigState_AlignCen", "mnu_PM_Canvas_SigState", "Align to Center"),
+      separator("mnu_PM_Canvas_SigState_Sep3", "mnu_PM_Canvas_SigState"),
+      pending("mnu_PM_Canvas_SigStateDel", "mnu_PM_Canvas_SigState", "Delete..."),
+      separator("mnu_PM_Canvas_Sep3", "mnu_PM_Canvas"),
+      pending("mnu_PM_Canvas_TimeTable", "mnu_PM_Canvas", "Time Table..."),
+      pending("mnu_PM_Canvas_ModuleClocksReview", "mnu_PM_Canvas", "Module Clocks Review..."),
+      pending("mnu_PM_Canvas_MainModule", "mnu_PM_Canvas", "Main Module..."),
+      separator("mnu_PM_Canvas_Sep4", "mnu_PM_Canvas"),
+      pending("mnu_PM_Canvas_PortManager", "mnu_PM_Canvas", "Port Manager..."),
+      pending("mnu_PM_Canvas_NonPortConn", "mnu_PM_Canvas", "NonPort Connections..."),
+      separator("mnu_PM_Canvas_Sep5", "mnu_PM_Canvas"),
+      pending("mnu_PM_Canvas_Properties", "mnu_PM_Canvas", "Properties..."),
+      pending("mnu_PM_Object", "", "mnu_PM_Object"),
       menu("mnu_PM_Signal", "", "mnu_PM_Signal"),
+      pending("mnu_PM_SignalMAIN", "mnu_PM_Signal", "----  S  I  G  N  A  L  ----"),
+      pending("mnu_PM_Signal_Info", "mnu_PM_Signal", "Signal Info"),
+      separator("mnu_PM_Signal_Sep1", "mnu_PM_Signal"),
+      pending("mnu_PM_Signal_BUSManager", "mnu_PM_Signal", "Make New BUS"),
+      pending("mnu_PM_Signal_ExpandBUS", "mnu_PM_Signal", "Expand BUS..."),
+      separator("mnu_PM_Signal_Sep2", "mnu_PM_Signal"),
+      pending("mnu_PM_Signal_DeleteLineOfSignal", "mnu_PM_Signal", "DELETE Signal Line"),
+      pending("mnu_PM_Signal_DeleteSignal", "mnu_PM_Signal", "DELETE Signal"),
+      separator("mnu_PM_Signal_Sep3", "mnu_PM_Signal"),
+      pending("mnu_PM_Signal_CompactSignalLine", "mnu_PM_Signal", "Compact Signal Line"),
+      pending("mnu_PM_Signal_NewBreakPoint", "mnu_PM_Signal", "New Break Point"),
+      separator("mnu_PM_Signal_Sep4", "mnu_PM_Signal"),
+      pending("mnu_PM_Signal_NewEndLine", "mnu_PM_Signal", "New End Line of Signal"),
+      pending("mnu_PM_Signal_CutEndLine", "mnu_PM_Signal", "Cut End Line of Signal"),
+      separator("mnu_PM_Signal_Sep5", "mnu_PM_Signal"),
+      menu("mnu_PM_Signal_LabelSignalName", "mnu_PM_Signal", "Signal Name Label"),
+      pending("mnu_PM_Signal_NewLSN", "mnu_PM_Signal_LabelSignalName", "New..."),
+      pending("mnu_PM_Signal_EditLSN", "mnu_PM_Signal_LabelSignalName", "Edit"),
+      hidden(pending("mnu_PM_Signal_FormatLSN", "mnu_PM_Signal_LabelSignalName", "Format ***")),
+      separator("mnu_PM_Signal_LabelSignalName_Sep1", "mnu_PM_Signal_LabelSignalName"),
+      pending("mnu_PM_Signal_LSN_AlignLine", "mnu_PM_Signal_LabelSignalName", "Align to Line"),
+      pending("mnu_PM_Signal_LSN_AlignCen", "mnu_PM_Signal_LabelSignalName", "Align to Center"),
+      separator("mnu_PM_Signal_LabelSignalName_Sep2", "mnu_PM_Signal_LabelSignalName"),
+      pending("mnu_PM_Signal_DeleteLSN", "mnu_PM_Signal_LabelSignalName", "Delete..."),
+      menu("mnu_PM_Signal_LabelSignalState", "mnu_PM_Signal", "Signal State Label"),
+      pending("mnu_PM_Signal_NewLSS", "mnu_PM_Signal_LabelSignalState", "New..."),
+      separator("mnu_PM_Signal_LabelSignalState_Sep1", "mnu_PM_Signal_LabelSignalState"),
+      pending("mnu_PM_Signal_BinLSS", "mnu_PM_Signal_LabelSignalState", "Binary"),
+      pending("mnu_PM_Signal_HexLSS", "mnu_PM_Signal_LabelSignalState", "Hexadecimal"),
+      separator("mnu_PM_Signal_LabelSignalState_Sep2", "mnu_PM_Signal_LabelSignalState"),
+      pending("mnu_PM_Signal_LSS_AlignLine", "mnu_PM_Signal_LabelSignalState", "Align to Line"),
+      pending("mnu_PM_Signal_LSS_AlignCen", "mnu_PM_Signal_LabelSignalState", "Align to Center"),
+      separator("mnu_PM_Signal_LabelSignalState_Sep3", "mnu_PM_Signal_LabelSignalState"),
+      pending("mnu_PM_Signal_DeleteLSS", "mnu_PM_Signal_LabelSignalState", "Delete..."),
+      separator("mnu_PM_Signal_Sep6", "mnu_PM_Signal"),
+      pending("mnu_PM_Signal_BringToFront", "mnu_PM_Signal", "Bring To Front"),
+      pending("mnu_PM_Signal_SendToBack", "mnu_PM_Signal", "Send To Back"),
+      separator("mnu_PM_Signal_Sep7", "mnu_PM_Signal"),
+      pending("mnu_PM_Signal_Properties", "mnu_PM_Signal", "Properties..."),
       menu("mnu_PM_Special", "", "mnu_PM_Special"),
   };
   return table;

@@ -8,13 +8,17 @@
 #include "editor/frm_ge.h"
 #include "editor/library_palette.h"
 #include "editor/navigation_pane.h"
+#include "editor/label_editing.h"
 #include "files/state_reset.h"
+#include "modules/undefined_ports.h"
+#include "render/popup_menus.h"
 #include "render/property_panel.h"
 #include "render/render_values.h"
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
 #include "signals/new_signal_record.h"
 #include "signals/selected_line_table.h"
+#include "signals/move_signal_press.h"
 
 namespace kel {
 namespace {
@@ -25,6 +29,8 @@ constexpr void (*kFrontEndResets[])() = {
     resetRenderValues,           resetGroupSelectionValues, resetPropertyPanelValues,
     resetNewSignalRecord,        resetSelectedLineValues,
     resetLibraryPaletteValues,   resetNavigationPaneValues,
+    resetPopupMenuValues,        resetLabelEditingValues,   resetMoveSignalPressValues,
+    resetUndefinedPortValues,
 };
 
 }  // namespace

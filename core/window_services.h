@@ -26,6 +26,7 @@ class Frame;
 class Label;
 class Image;
 class Timer;
+class MenuItem;
 template <class T>
 class ControlArray;
 }  // namespace platform
@@ -180,6 +181,9 @@ struct MainWindowSlice {
   Slot<void(std::int16_t style)> prepareEditorMenus;
   // Whether the menu item `id` of the menu bar ("mnu_File", ...) is enabled.
   Slot<bool(const std::string& id)> menuEnabled;
+  // The menu item `id` of the menu bar and its pop-up menus (element `index` of an array, -1 a
+  // plain item), for the front end that prepares the pop-up menus; nullptr when there is none.
+  Slot<platform::MenuItem*(const std::string& id, std::int16_t index)> menuItem;
   // The save question of New Project: false when New Project must stop. Unfilled: go on.
   Slot<bool(const std::string& title)> askSaveChanges{true};
 };

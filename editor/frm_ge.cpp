@@ -19,6 +19,7 @@
 #include "editor/hold_timer.h"
 #include "editor/library_palette.h"
 #include "editor/navigation_pane.h"
+#include "editor/label_editing.h"
 #include "files/project_state.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
@@ -269,6 +270,11 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   optEditorMode.click.connect([this](int index) { optEditorMode_Click(index); });
   connectLibraryPalette(*this);
   connectNavigationPane(*this);
+  txtEditLabel.gotFocus.connect(txtEditLabel_GotFocus);
+  txtEditLabel.change.connect(txtEditLabel_Change);
+  txtEditLabel.keyPress.connect(txtEditLabel_KeyPress);
+  txtEditLabel.keyDown.connect(txtEditLabel_KeyDown);
+  txtEditLabel.lostFocus.connect(txtEditLabel_LostFocus);
 }
 
 FrmGE::~FrmGE() {
@@ -325,6 +331,8 @@ void FrmGE::designPanes() {
   picEditLabel.setBorderStyle(0);
   picEditLabel.setVisible(false);
   txtEditLabel.setBorderStyle(0);
+  txtEditLabel.setText("txtEditLabel");
+  txtEditLabel.setVisible(false);
   frmPictureLibrary.setCaption(" Picture Library  ");
   frmPictureLibrary.setVisible(false);
 

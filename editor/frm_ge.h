@@ -162,9 +162,10 @@ class FrmGE : public platform::Form {
   // The segment index labels of the developer diagnostics (0 the template); Label5 has no role.
   platform::ControlArray<platform::Label> Label4{picHW, "Label4"};
   platform::Label Label5{picHW, "Label5"};
-  // In-place label editing.
+  // In-place label editing (editor/label_editing.h): the edit box laid over a label on the
+  // canvas, and a hidden picture box that measures texts in the label's font.
   platform::PictureBox picEditLabel{picHW, "picEditLabel"};
-  platform::TextBox txtEditLabel{picEditLabel, "txtEditLabel"};
+  platform::TextBox txtEditLabel{picHW, "txtEditLabel"};
   // The component pictures by type code (canvas) and 10000 + type code (palette).
   platform::Frame frmPictureLibrary{*this, "frmPictureLibrary"};
   platform::ControlArray<platform::Image> imgPicLibrary{frmPictureLibrary, "imgPicLibrary"};

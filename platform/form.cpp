@@ -189,6 +189,22 @@ bool MenuItem::available() const {
   return true;
 }
 
+bool choosableInPopup(const MenuItem& menu, const MenuItem& item) {
+  for (const MenuItem* m = &item; m != &menu; m = m->parentMenu()) {
+    if (m == nullptr || !m->visible() || !m->enabled()) return false;
+  }
+  return &item != &menu;
+}
+
+void choosePopupItem(MenuItem& menu, MenuItem& item) {
+  if (!choosableInPopup(menu, item)) return;
+  std::vector<MenuItem*> opened;
+  for (MenuItem* m = item.parentMenu(); m != &menu; m = m->parentMenu()) opened.push_back(m);
+  for (auto m = opened.rbegin(); m != opened.rend(); ++m) (*m)->raiseMenuClick();
+  // A submenu's Click may have changed the item's state: it is checked again.
+  if (choosableInPopup(menu, item)) item.raiseMenuClick();
+}
+
 void MenuItem::copyFrom(const Control& templ) {
   Control::copyFrom(templ);
   const auto& t = static_cast<const MenuItem&>(templ);

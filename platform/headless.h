@@ -57,7 +57,9 @@ class Headless : public Services, public TimerDriver, public Observer {
 
   // --- Pop-up menus ---
   // The item (by name, and index for an array element) the user picks in the next pop-up;
-  // unscripted pop-ups close without a choice.
+  // unscripted pop-ups close without a choice. The pick follows the Qt backend's rule
+  // (choosePopupItem, platform/menus.h): only the items' own states count, not the hidden bar's,
+  // and each submenu on the way gets Click as it opens.
   void chooseNextPopupItem(const std::string& name, int index = -1);
   struct ShownPopup {
     std::string menu;  // qualified name of the menu shown

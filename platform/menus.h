@@ -45,6 +45,15 @@ class MenuItem : public Control {
   bool checked_ = false;
 };
 
+// Whether the user can choose `item` in `menu` shown as a pop-up menu: the item and every submenu
+// between it and `menu` are visible and enabled. The pop-up's own bar is usually a hidden,
+// disabled menu of the bar; its state does not count. Both backends choose by this rule.
+bool choosableInPopup(const MenuItem& menu, const MenuItem& item);
+// What a backend does when the user chooses `item` in pop-up `menu`: each submenu on the way
+// gets Click as it opens (outermost first), then the item gets Click. Nothing when `item` is not
+// choosable (it may have gone while the menu was open).
+void choosePopupItem(MenuItem& menu, MenuItem& item);
+
 // All top-level menus of a form, in bar order.
 std::vector<MenuItem*> menuBar(const Container& form);
 

@@ -125,8 +125,7 @@ void Headless::popupMenu(MenuItem& menu, Form&, Twips x, Twips y) {
   if (popupChoices_.empty()) return;
   auto [name, index] = popupChoices_.front();
   popupChoices_.pop_front();
-  MenuItem* item = findItem(menu, name, index);
-  if (item && item->available()) item->raiseClick();
+  if (MenuItem* item = findItem(menu, name, index)) choosePopupItem(menu, *item);
 }
 
 // --- Programs, registry, screen ---

@@ -144,12 +144,10 @@ void QtBackend::popupMenu(MenuItem& menu, Form& form, Twips x, Twips y) {
   if (!action) return;
   auto it = chosen.find(action);
   if (it == chosen.end() || !under(menu, it->second)) return;
+  // The submenus on the way got their Click as they opened; the same rule as the headless
+  // backend decides whether the item may still be chosen.
   MenuItem* item = it->second;
-  // The bar that holds a pop-up menu is usually hidden; only the items' own states count.
-  for (const MenuItem* m = item; m && m != &menu; m = m->parentMenu()) {
-    if (!m->visible() || !m->enabled()) return;
-  }
-  item->raiseMenuClick();
+  if (choosableInPopup(menu, *item)) item->raiseMenuClick();
 }
 
 }  // namespace kel::platform

@@ -236,9 +236,15 @@ TEST_F(CommandTable, EveryCommandRowHasAHandler) {
       "mnu_Project",   "mnu_Simulation",   "mnu_Window",    "mnu_Window_FileName",
       "mnu_Help",      "mnu_PM_Canvas",    "mnu_PM_Object", "mnu_PM_Signal",
       "mnu_PM_Special"};
+  const auto isSubmenu = [](const CommandRow& row) {
+    for (const CommandRow& other : commandTable())
+      if (std::string(other.parent) == row.id) return true;
+    return false;
+  };
   for (const CommandRow& row : commandTable()) {
     if (std::string(row.caption) == "-") continue;
     if (std::find(captionsOnly.begin(), captionsOnly.end(), row.id) != captionsOnly.end()) continue;
+    if (std::string(row.id).starts_with("mnu_PM_") && isSubmenu(row)) continue;
     EXPECT_TRUE(row.run != nullptr || frmMDI->ownsCommand(row.id)) << row.id;
   }
 }

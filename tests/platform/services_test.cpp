@@ -134,6 +134,44 @@ TEST_F(ServicesTest, PopupMenuRunsTheScriptedItemsClickBeforeReturning) {
   EXPECT_EQ(backend->popups()[0].x, 1200);
 }
 
+// The pop-up bars of the main window are hidden and disabled in its menu bar; their items must
+// still be choosable in a pop-up, by the same rule as the Qt backend: only the states of the item
+// and the submenus on the way count, and each submenu gets Click as it opens.
+TEST_F(ServicesTest, PopupMenuOfAHiddenDisabledBarChoosesByTheItemsOwnStates) {
+  MenuItem bar(form, "mnu_PM_Signal", "mnu_PM_Signal");
+  MenuItem info(bar, "mnu_PM_Signal_Info", "Signal Info");
+  MenuItem names(bar, "mnu_PM_Signal_LabelSignalName", "Signal Name Label");
+  MenuItem newName(names, "mnu_PM_Signal_NewLSN", "New...");
+  MenuItem states(bar, "mnu_PM_Signal_LabelSignalState", "Signal State Label");
+  MenuItem newState(states, "mnu_PM_Signal_NewLSS", "New...");
+  MenuItem del(bar, "mnu_PM_Signal_DeleteSignal", "DELETE Signal");
+  bar.setVisible(false);
+  bar.setEnabled(false);
+  states.setEnabled(false);
+  del.setEnabled(false);
+  for (MenuItem* item : {&info, &names, &newName, &states, &newState, &del})
+    item->click.connect([&log = log, item] { log.push_back(item->name()); });
+
+  struct Pick {
+    MenuItem* item;
+    std::vector<std::string> clicks;
+  };
+  const Pick picks[] = {
+      {&info, {"mnu_PM_Signal_Info"}},
+      {&newName, {"mnu_PM_Signal_LabelSignalName", "mnu_PM_Signal_NewLSN"}},
+      {&newState, {}},  // its submenu is disabled: it cannot be opened
+      {&del, {}},       // disabled
+  };
+  for (const Pick& pick : picks) {
+    log.clear();
+    backend->chooseNextPopupItem(pick.item->name());
+    form.popupMenu(bar);
+    EXPECT_EQ(log, pick.clicks) << pick.item->name();
+    EXPECT_EQ(choosableInPopup(bar, *pick.item), !pick.clicks.empty()) << pick.item->name();
+  }
+  EXPECT_FALSE(info.available());  // through the menu bar it is not available
+}
+
 TEST_F(ServicesTest, DoEventsRunsPostedWorkOncePerPass) {
   int runs = 0;
   backend->post([&] {

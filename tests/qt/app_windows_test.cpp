@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,14 +38,24 @@
 #include "app/frm_mdi.h"
 #include "app/startup.h"
 #include "app/startup_values.h"
+#include "app/ui_state.h"
 #include "commands/command_links.h"
+#include "core/editor_window_values.h"
 #include "core/main_window_values.h"
+#include "core/tables_signals.h"
+#include "core/tables_work.h"
 #include "editor/frm_ge.h"
+#include "editor/label_editing.h"
+#include "files/project_reader.h"
+#include "files/project_state.h"
 #include "platform/input.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_icon.h"
 #include "qt_test_app.h"
+#include "render/popup_menus.h"
+#include "signals/selected_line_table.h"
+#include "simulation/run_control.h"
 
 namespace kel::platform {
 namespace {
@@ -378,6 +389,54 @@ TEST_F(AppWindowsTest, MenusOpenWithTheirItems) {
   runEventsUntil([] { return false; }, 100);
   saveScreen("menu-file");
   file->close();
+}
+
+// The signal pop-up menu over the opened showcase after a right press on the counter's word, as
+// the press prepares it, and the in-place editor over the word's name label.
+TEST_F(AppWindowsTest, SignalPopUpAndInPlaceNameEditOverTheShowcase) {
+  startAndIdle();
+  ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/showcase_counter.tln", "NonStartUp");
+  ASSERT_NE(globImportProjectOK, 0);
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  runEventsUntil([] { return false; }, 100);
+
+  // The word "Count" runs on one segment; the press selects it and its signal.
+  std::int32_t row = 0;
+  for (std::int32_t r = 1; r <= Tp_LineScr.cur && row == 0; ++r)
+    if (T_Line[Tp_LineScr[r].Line].ID_T_Sig == 7) row = r;
+  ASSERT_GT(row, 0);
+  T_Signal_ID_LastSelect = 7;
+  globSelLineScrIDX = row;
+  globSelLineConnBUS = 0;
+  Tp_SelLineScr_cur = 1;
+  Slog_Tp_LineScr_U_Slog_Tp_SelLineScr(1, row);
+  Format_mnu_PM_Signal();
+  const Twips x = frmGE->picHW.formLeft() + (Tp_LineScr[row].X1 + Tp_LineScr[row].X2) / 2;
+  const Twips y = frmGE->picHW.formTop() + Tp_LineScr[row].Y1;
+  input().move(*frmGE, x, y);
+  QStringList shown;
+  QTimer::singleShot(200, [&] {
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!popup) return;
+    for (QAction* a : popup->actions())
+      if (!a->isSeparator() && a->isVisible()) shown << a->text();
+    saveScreen("popup-signal");
+    popup->close();
+  });
+  Taster_ShowPopupMenu("frmMDI.mnu_PM_Signal", -1);
+  EXPECT_EQ(shown.value(1), QStringLiteral("Info:  idx=7  (3 bits)"));
+  EXPECT_TRUE(shown.contains(QStringLiteral("DELETE Signal")));
+
+  globEditLabelKind = "lblSigName";
+  Taster_GraphEditor_mnu_EditLabelName(Tp_LineScr[row].IdxLineConn);
+  QWidget* box = backend_->widgetOf(frmGE->txtEditLabel);
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return box->isVisible(); }));
+  frmGE->txtEditLabel.setSelStart(5);
+  input().typeText(*frmGE, "er");
+  runEventsUntil([] { return false; }, 100);
+  EXPECT_EQ(T_Signal[7].SNaziv, "Counter");
+  saveScreen("label-edit");
 }
 
 TEST_F(AppWindowsTest, HelpAboutShowsTheAboutBoxWithItsButtonsAndEscapeClosesIt) {
