@@ -121,6 +121,10 @@ TEST_F(ObjectDrag, ADropOnAnotherPictureMovesOnlyTheDraggedOne) {
   EXPECT_EQ(window->imgObject[1].top(), 3210);
   EXPECT_EQ(window->imgObject[2].left(), 4500);
   EXPECT_EQ(placementOf(2).Left, 4500);
+  // The selection's corner marks stand around the picture at its new place.
+  ASSERT_TRUE(window->shpEdgeObjSelect.loaded(1));
+  EXPECT_LT(window->shpEdgeObjSelect[1].left(), 4680);
+  EXPECT_GT(window->shpEdgeObjSelect[1].left(), 4680 - 300);
 }
 
 TEST_F(ObjectDrag, ALinkedObjectStaysAndTheDropStillMarksTheProject) {
