@@ -47,6 +47,14 @@ inline std::int16_t globSelSegmentRow = 0;
 inline std::int32_t globSelLineConnIDX = 0;
 inline std::int32_t globSelLineScrIDX = 0;
 
+// The press that starts an object or label drag: the pointer in the pressed picture's coordinates
+// and that picture's Left and Top at the press (a following double-click in the New Signal mode
+// uses the point as its connector point).
+inline float globDragStartX = 0;
+inline float globDragStartY = 0;
+inline float globDragStartLeft = 0;
+inline float globDragStartTop = 0;
+
 // Restores these values to their start state (tests).
 inline void resetShownScreenValues() {
   globProgramMode.clear();
@@ -62,6 +70,7 @@ inline void resetShownScreenValues() {
   globSelSegmentRow = 0;
   globSelLineConnIDX = 0;
   globSelLineScrIDX = 0;
+  globDragStartX = globDragStartY = globDragStartLeft = globDragStartTop = 0;
 }
 
 }  // namespace kel

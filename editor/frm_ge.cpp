@@ -20,6 +20,7 @@
 #include "editor/library_palette.h"
 #include "editor/navigation_pane.h"
 #include "editor/label_editing.h"
+#include "editor/object_drag.h"
 #include "files/project_state.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
@@ -275,6 +276,11 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   txtEditLabel.keyPress.connect(txtEditLabel_KeyPress);
   txtEditLabel.keyDown.connect(txtEditLabel_KeyDown);
   txtEditLabel.lostFocus.connect(txtEditLabel_LostFocus);
+  imgObject.dragDrop.connect([](int index, platform::Control& source, platform::Twips x,
+                                platform::Twips y) { imgObject_DragDrop(index, source, x, y); });
+  picHW.dragDrop.connect([](platform::Control& source, platform::Twips x, platform::Twips y) {
+    picHW_DragDrop(source, x, y);
+  });
 }
 
 FrmGE::~FrmGE() {

@@ -268,6 +268,13 @@ class FrmGE : public platform::Form {
   // object's top.
   platform::Twips gridStep = 0;
   platform::Twips gridTopOffset = 0;
+  // -1 while an object picture is being dragged (from the press that starts it to its drop).
+  std::int16_t ObjMoveDragOn = 0;
+  // -1 while a label is being dragged, and which kind: signal name, signal state, free label.
+  std::int16_t mMoveObject_MoveSelLabel = 0;
+  std::int16_t mMoveSelLabel_SigName = 0;
+  std::int16_t mMoveSelLabel_SigState = 0;
+  std::int16_t mMoveSelLabel_GP = 0;
 
   // Load: the whole set-up of the window, its panes and the shown screen.
   void Form_Load();
