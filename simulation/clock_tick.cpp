@@ -303,7 +303,7 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
 }
 
 void Simulacija_Main(const std::string& mode) {
-  std::string step = "1";
+  const char* step = "1";  // the failure report's step marker
   try {
     // Aux6 of the BUS signals: whether a member wrote the bus in this tick.
     const ScratchClaim busWrites("the clock tick", AuxTable::Signal, {6});

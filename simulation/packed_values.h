@@ -55,9 +55,38 @@ PackedValue parsePacked(const char* text, std::size_t size);
 inline PackedValue parsePacked(const std::string& text) {
   return parsePacked(text.data(), text.size());
 }
+// The length of the text of a value (0 for kText and kUnread).
+inline std::size_t packedTextSize(const PackedValue& value) {
+  if (value.kind == PackedKind::kNumber) return value.digits;
+  return value.kind == PackedKind::kX || value.kind == PackedKind::kZ ? 1 : 0;
+}
 // Writes the text of a value (not kText or kUnread) at `out`; returns its length (at most 8).
-std::size_t formatPacked(const PackedValue& value, char* out);
-void formatPacked(const PackedValue& value, std::string& out);
+inline std::size_t formatPacked(const PackedValue& value, char* out) {
+  switch (value.kind) {
+    case PackedKind::kX:
+      out[0] = 'X';
+      return 1;
+    case PackedKind::kZ:
+      out[0] = 'Z';
+      return 1;
+    case PackedKind::kNumber: {
+      const std::size_t digits = value.digits;
+      std::uint32_t bits = value.bits;
+      for (std::size_t d = digits; d-- > 0;) {
+        out[d] = "0123456789ABCDEF"[bits & 0xFu];
+        bits >>= 4;
+      }
+      return digits;
+    }
+    default:
+      return 0;
+  }
+}
+inline void formatPacked(const PackedValue& value, std::string& out) {
+  const std::size_t size = packedTextSize(value);
+  if (out.size() != size) out.resize(size);
+  formatPacked(value, out.data());
+}
 
 struct PackedSignals {
   // Per signal (empty outside a run).
