@@ -363,6 +363,7 @@ void TickSchedule_Build() {
   t.resolvedBuses.erase(std::unique(t.resolvedBuses.begin(), t.resolvedBuses.end()),
                         t.resolvedBuses.end());
   t.busValuesBefore.resize(t.resolvedBuses.size());
+  BusResolution_TakeRows();
   t.busSignal.assign(static_cast<std::size_t>(t.signalCount) + 1, 0);
   for (std::int32_t r = 1; r <= Tp_OutBus4Bus_cur; ++r) {
     const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
