@@ -1255,15 +1255,7 @@ void resetCompiledEquations() {
   discardCompiledEquations();
 }
 
-void restartCompiledEquations() {
-  flushCompiledObjectTexts();
-  for (ObjectPlan& plan : gPlans) {
-    plan.packed = false;
-    plan.stale = false;
-    plan.listed = false;
-    plan.startSet = false;
-  }
-}
+void continueCompiledEquations() { flushCompiledObjectTexts(); }
 
 void discardCompiledEquations() {
   gPrograms.clear();

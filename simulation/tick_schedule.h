@@ -4,9 +4,11 @@
 // (simulation/clock_tick.cpp) leaves out an object or a signal only where the text engine would
 // compute exactly what is already there, so every state text stays as it would be.
 //
-// Everything is dirty at the start of a run and after a preparation; outside a run (a tick called
-// on its own) nothing is left out. Changes are reported by the writers of signal values within a
-// tick: the propagation, the bus merge and resolution, and the tick's own "X" and "Z" steps.
+// Everything is dirty at the start of a run on a new build and after a preparation; a run on
+// records unchanged since the last run ended well goes on with that run's marks. Outside a run (a
+// tick called on its own) nothing is left out. Changes are reported by the writers of signal values
+// within a tick: the propagation, the bus merge and resolution, and the tick's own "X" and "Z"
+// steps.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +54,8 @@ struct TickSchedule {
   std::vector<std::uint8_t> dirty;
   // Per Ts_ModuleObject row.
   std::vector<TickRowPlan> rows;
-  // Per object: its last evaluation by its equations left the outputs as they were.
+  // Per object: its last evaluation by its equations left the outputs as they were (0 when not
+  // known).
   std::vector<std::uint8_t> held;
   // Ts_NTV as the tick reads it within a run (Active kept beside the table's).
   std::vector<NtvEntry> entries;
