@@ -309,8 +309,8 @@ struct ObjectPlan {
   std::int32_t tableFrom = -1;
   std::int32_t tableCount = 0;
   std::uint32_t tableMask = 0;
-  std::uint8_t tableOneBitRows = 0;  // bit k: row k is one bit (read as all ones or zero)
-  bool letters = false;              // a step may make an output "X" or "Z"
+  std::uint16_t tableOneBitRows = 0;  // bit k: row k is one bit (read as all ones or zero)
+  bool letters = false;               // a step may make an output "X" or "Z"
   ObjectRecord* object = nullptr;
   std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
 };
@@ -365,28 +365,43 @@ std::vector<FastConnector> gFastConn;  // parallel to gWidth
 // A program whose steps are all bitwise (NOT, AND, OR, END copy; no letters) on rows of one
 // width W, or of W and one bit where a one-bit row is widened wherever it meets a W-bit one,
 // computes each bit of an output from the same bit of the rows it reads, a one-bit row read as
-// all its bits. Per output row it writes: the rows the value depends on (at most three, `rows`),
-// its truth table over them (bit i the value when row rows[b] holds bit b of i), and whether the
-// value is one bit.
+// all its bits. Per output row it writes, either a table: the rows the value depends on (at most
+// three, `rows`) and its truth table over them as words (leaf[i] all ones where the value is 1
+// when row rows[b] holds bit b of i); or a cube, the AND of rows or their complements (the rows
+// of `cubeRows`, complemented where `cubeOnes` is 0), complemented as a whole when `invert`, which
+// covers the AND, OR, NAND and NOR of any number of inputs. `oneBit`: the value is one bit.
 struct TableOutput {
   std::uint8_t row = 0;
   std::uint8_t count = 0;
   bool oneBit = false;
+  bool cube = false;
+  bool invert = false;
   std::uint8_t rows[3] = {0, 0, 0};
-  // The truth table as words: leaf[i] all ones (cut to the width) where bit i of the table is 1.
+  std::uint16_t cubeRows = 0;
+  std::uint16_t cubeOnes = 0;
   std::uint32_t leaf[8] = {};
 };
 std::vector<TableOutput> gTables;
+constexpr std::int32_t kTableRows = 4;  // rows a table may read
+constexpr std::int32_t kCubeRows = 10;  // rows a cube program may have
 
 // Chooses b where `select` has 1 bits, else a.
 inline std::uint32_t pick(std::uint32_t a, std::uint32_t b, std::uint32_t select) {
   return a ^ ((a ^ b) & select);
 }
 
-// The value of a table output from the rows `x` (numbers cut to the width, one-bit rows as all
-// ones or zero), bit by bit.
-inline std::uint32_t tableValue(const TableOutput& t, const std::uint32_t* x) {
+// The value of a table output from the rows `x` (numbers cut to the width `mask`, one-bit rows
+// as all ones or zero), bit by bit.
+inline std::uint32_t tableValue(const TableOutput& t, const std::uint32_t* x, std::uint32_t mask) {
   const std::uint32_t* c = t.leaf;
+  if (t.cube) {
+    std::uint32_t v = mask;
+    for (std::uint32_t rows = t.cubeRows; rows != 0; rows &= rows - 1) {
+      const auto k = static_cast<std::uint32_t>(__builtin_ctz(rows));
+      v &= ((t.cubeOnes >> k) & 1u) != 0 ? x[k] : ~x[k];
+    }
+    return t.invert ? ~v & mask : v;
+  }
   switch (t.count) {
     case 0:
       return c[0];
@@ -405,14 +420,38 @@ inline std::uint32_t tableValue(const TableOutput& t, const std::uint32_t* x) {
   }
 }
 
+// Whether the truth table `t` (`words` words over the minterms of `vars` rows, row k + 1 holding
+// bit k of the minterm) is 1 on exactly one cube: then `fixed` holds the rows it depends on and
+// `ones` those it needs at 1.
+bool truthCube(const std::uint64_t* t, std::int32_t words, std::int32_t vars, std::uint32_t& fixed,
+               std::uint32_t& ones) {
+  std::uint64_t count = 0;
+  std::uint32_t all = ~0u;  // AND of the minterms where t is 1
+  std::uint32_t any = 0;    // their OR
+  for (std::int32_t i = 0; i < words; ++i) {
+    for (std::uint64_t w = t[i]; w != 0; w &= w - 1) {
+      const auto m = static_cast<std::uint32_t>(i * 64 + __builtin_ctzll(w));
+      all &= m;
+      any |= m;
+      ++count;
+    }
+  }
+  if (count == 0) return false;
+  const std::uint32_t space = (1u << vars) - 1;
+  fixed = (all | ~any) & space;
+  ones = all & space;
+  const std::int32_t free = vars - __builtin_popcount(fixed);
+  return count == (std::uint64_t{1} << free);
+}
+
 // Builds the tables of a fast program whose rows 1..n have the widths `width`; leaves tableFrom
-// -1 when a step is not bitwise on those widths or an output depends on more than three rows.
-// The steps are run once on patterns (row k holding bit k - 1 of the pattern's position), so that
-// each output row ends holding its truth table over rows 1..n.
+// -1 when a step is not bitwise on those widths, or an output is neither a table of at most three
+// rows nor a cube. The steps are run once on truth tables (row k holding bit k - 1 of each
+// minterm), so that each output row ends holding its truth table over rows 1..n.
 void buildTables(ObjectPlan& plan, const std::vector<FastStep>& steps, std::int32_t n,
-                 const std::int16_t* width) {
+                 std::int32_t rowCount, const std::int16_t* width) {
   plan.tableFrom = -1;
-  if (n < 1 || n > 4) return;
+  if (n < 1 || n > kCubeRows) return;
   std::int32_t w = 1;
   for (std::int32_t k = 1; k <= n; ++k) {
     if (width[k] == 1) continue;
@@ -421,28 +460,38 @@ void buildTables(ObjectPlan& plan, const std::vector<FastStep>& steps, std::int3
   }
   if (w != 1 && !plan.multiBit) return;  // one-bit steps on wider rows
   const std::uint32_t mask = widthMask(w);
-  static std::uint32_t r[kConnValueRows + 1];
-  static std::uint8_t oneBit[kConnValueRows + 1];
-  static std::uint8_t written[kConnValueRows + 1];
-  std::fill(written, written + n + 1, std::uint8_t{0});
-  constexpr std::uint32_t kPatterns[4] = {0xAAAAu, 0xCCCCu, 0xF0F0u, 0xFF00u};
-  std::uint8_t oneBitRows = 0;
+  const std::int32_t vars = std::max(n, 6);
+  const std::int32_t words = 1 << (vars - 6);
+  static std::vector<std::uint64_t> tt;  // the truth table of row r at tt[r * words]
+  static std::vector<std::uint8_t> oneBit;
+  static std::vector<std::uint8_t> written;
+  tt.assign(static_cast<std::size_t>(rowCount + 1) * static_cast<std::size_t>(words), 0);
+  oneBit.assign(static_cast<std::size_t>(rowCount) + 1, 0);
+  written.assign(static_cast<std::size_t>(n) + 1, 0);
+  const auto row = [words](std::int32_t r) {
+    return tt.data() + static_cast<std::size_t>(r) * words;
+  };
+  constexpr std::uint64_t kPatterns[6] = {0xAAAAAAAAAAAAAAAAull, 0xCCCCCCCCCCCCCCCCull,
+                                          0xF0F0F0F0F0F0F0F0ull, 0xFF00FF00FF00FF00ull,
+                                          0xFFFF0000FFFF0000ull, 0xFFFFFFFF00000000ull};
+  std::uint16_t oneBitRows = 0;
   for (std::int32_t k = 1; k <= n; ++k) {
-    r[k] = kPatterns[k - 1];
-    oneBit[k] = width[k] == 1 ? 1 : 0;
-    if (oneBit[k] != 0) oneBitRows = static_cast<std::uint8_t>(oneBitRows | (1u << k));
+    std::uint64_t* t = row(k);
+    for (std::int32_t i = 0; i < words; ++i)
+      t[i] = k <= 6 ? kPatterns[k - 1] : (((i >> (k - 7)) & 1) != 0 ? ~0ull : 0ull);
+    oneBit[static_cast<std::size_t>(k)] = width[k] == 1 ? 1 : 0;
+    if (width[k] == 1) oneBitRows = static_cast<std::uint16_t>(oneBitRows | (1u << k));
   }
   for (const FastStep& step : steps) {
     const bool oneA = oneBit[step.a] != 0;
     bool one = oneA;
+    const std::uint64_t* a = row(step.a);
+    std::uint64_t* t = row(step.t);
     switch (step.op) {
       case FastOp::kNotMask:
-        if (oneA || step.mask != mask) return;
-        r[step.t] = ~r[step.a] & 0xFFFFu;
-        break;
       case FastOp::kNotBit:
-        if (!oneA) return;
-        r[step.t] = ~r[step.a] & 0xFFFFu;
+        if (step.op == FastOp::kNotMask ? (oneA || step.mask != mask) : !oneA) return;
+        for (std::int32_t i = 0; i < words; ++i) t[i] = ~a[i];
         break;
       case FastOp::kAnd:
       case FastOp::kOr: {
@@ -457,12 +506,14 @@ void buildTables(ObjectPlan& plan, const std::vector<FastStep>& steps, std::int3
         } else {
           if (oneA != oneB || step.mask != (oneA ? 1u : mask)) return;
         }
-        r[step.t] = step.op == FastOp::kAnd ? (r[step.a] & r[step.b]) : (r[step.a] | r[step.b]);
+        const std::uint64_t* b = row(step.b);
+        for (std::int32_t i = 0; i < words; ++i)
+          t[i] = step.op == FastOp::kAnd ? (a[i] & b[i]) : (a[i] | b[i]);
         break;
       }
       case FastOp::kEndCopy:
         if (step.mask != (oneA ? 1u : mask)) return;
-        r[step.t] = r[step.a];
+        std::copy(a, a + words, t);
         break;
       default:
         return;
@@ -472,28 +523,55 @@ void buildTables(ObjectPlan& plan, const std::vector<FastStep>& steps, std::int3
   }
   std::vector<TableOutput> outputs;
   for (std::int32_t k = plan.nIn + 1; k <= n; ++k) {
-    if (written[k] == 0) continue;  // keeps its stored value
-    const std::uint32_t table = r[k];
+    if (written[static_cast<std::size_t>(k)] == 0) continue;  // keeps its stored value
+    const std::uint64_t* table = row(k);
     TableOutput out;
     out.row = static_cast<std::uint8_t>(k);
-    out.oneBit = oneBit[k] != 0;
-    std::int32_t vars[4];
-    for (std::int32_t v = 0; v < n; ++v) {
-      bool depends = false;
-      for (std::uint32_t i = 0; i < 16 && !depends; ++i)
-        depends = ((table >> i) & 1u) != ((table >> (i ^ (1u << v))) & 1u);
-      if (!depends) continue;
-      if (out.count == 3) return;
-      vars[out.count] = v;
-      out.rows[out.count] = static_cast<std::uint8_t>(v + 1);
-      ++out.count;
+    out.oneBit = oneBit[static_cast<std::size_t>(k)] != 0;
+    if (n <= kTableRows) {
+      std::int32_t vars4[kTableRows];
+      const auto bit = [table](std::uint32_t m) { return (table[0] >> m) & 1u; };
+      bool fits = true;
+      for (std::int32_t v = 0; v < n && fits; ++v) {
+        bool depends = false;
+        for (std::uint32_t i = 0; i < 16 && !depends; ++i) depends = bit(i) != bit(i ^ (1u << v));
+        if (!depends) continue;
+        if (out.count == 3) {
+          fits = false;
+          break;
+        }
+        vars4[out.count] = v;
+        out.rows[out.count] = static_cast<std::uint8_t>(v + 1);
+        ++out.count;
+      }
+      if (fits) {
+        for (std::uint32_t idx = 0; idx < (1u << out.count); ++idx) {
+          std::uint32_t i = 0;
+          for (std::int32_t b = 0; b < out.count; ++b)
+            if (((idx >> b) & 1u) != 0) i |= 1u << vars4[b];
+          out.leaf[idx] = bit(i) != 0 ? mask : 0u;
+        }
+        outputs.push_back(out);
+        continue;
+      }
+      out.count = 0;
     }
-    for (std::uint32_t idx = 0; idx < (1u << out.count); ++idx) {
-      std::uint32_t i = 0;
-      for (std::int32_t b = 0; b < out.count; ++b)
-        if (((idx >> b) & 1u) != 0) i |= 1u << vars[b];
-      out.leaf[idx] = ((table >> i) & 1u) != 0 ? mask : 0u;
+    std::uint32_t fixed = 0;
+    std::uint32_t ones = 0;
+    static std::vector<std::uint64_t> complement;
+    complement.assign(table, table + words);
+    for (std::uint64_t& word : complement) word = ~word;
+    if (truthCube(table, words, vars, fixed, ones)) {
+      out.invert = false;
+    } else if (truthCube(complement.data(), words, vars, fixed, ones)) {
+      out.invert = true;
+    } else {
+      return;
     }
+    if ((fixed >> n) != 0) return;  // never: rows above n are not read
+    out.cube = true;
+    out.cubeRows = static_cast<std::uint16_t>(fixed << 1);
+    out.cubeOnes = static_cast<std::uint16_t>(ones << 1);
     outputs.push_back(out);
   }
   plan.tableFrom = static_cast<std::int32_t>(gTables.size());
@@ -651,7 +729,7 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   plan.letters = std::any_of(steps.begin(), steps.end(), [](const FastStep& step) {
     return step.op == FastOp::kEndX || step.op == FastOp::kEndZ;
   });
-  buildTables(plan, steps, n, width);
+  buildTables(plan, steps, n, rows, width);
 }
 
 // The plan the last fast program was built for: objects of one type, widths and circles come in
@@ -974,13 +1052,13 @@ int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
   if (plan.tableFrom >= 0) {
     // Bitwise steps: every written output from its table, all read before any is written.
-    std::uint32_t x[5];
+    std::uint32_t x[kCubeRows + 1];
     const std::uint32_t mask = plan.tableMask;
     for (std::int32_t k = 1; k <= n; ++k)
       x[k] = ((plan.tableOneBitRows >> k) & 1u) != 0 ? (r[k] != 0 ? mask : 0u) : r[k];
     const TableOutput* table = gTables.data() + plan.tableFrom;
     for (std::int32_t i = 0; i < plan.tableCount; ++i) {
-      const std::uint32_t v = tableValue(table[i], x);
+      const std::uint32_t v = tableValue(table[i], x, mask);
       r[table[i].row] = table[i].oneBit ? v & 1u : v;
     }
   } else {
