@@ -290,31 +290,6 @@ void continueRun(TickSchedule& t) {
 
 }  // namespace
 
-std::int32_t nextVisitBit(const std::vector<std::uint64_t>& bits, std::int32_t from,
-                          std::int32_t to) {
-  std::int32_t i = from;
-  while (i <= to) {
-    const auto word = static_cast<std::size_t>(i) >> 6;
-    const std::uint64_t rest = bits[word] >> (static_cast<unsigned>(i) & 63u);
-    if (rest != 0) {
-      const std::int32_t found = i + __builtin_ctzll(rest);
-      return found <= to ? found : to + 1;
-    }
-    i = static_cast<std::int32_t>((word + 1) << 6);
-  }
-  return to + 1;
-}
-
-void TickSchedule_RowMarksChanged(std::int32_t r) {
-  TickSchedule& t = globTickSchedule;
-  if (!t.jumpable) return;
-  const TickRowPlan& plan = t.rows[static_cast<std::size_t>(r)];
-  const auto o = static_cast<std::size_t>(plan.object);
-  const bool clean = plan.skipClass != 0 && t.dirty[o] == 0 &&
-                     (plan.skipClass == 1 || t.held[o] != 0) && plan.evalMode != 1;
-  setVisitBit(t.rowVisit, r, !clean);
-}
-
 bool TickSchedule_Jumping() {
   const TickSchedule& t = globTickSchedule;
   return t.jumpable && TickSchedule_Skipping() && globSimPass > 1 && SysClock_NumOfClk != 0;
