@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,14 +28,21 @@ enum class PackedKind : std::uint8_t { kUnread, kNumber, kX, kZ, kText };
 // A value text as a number: kNumber is `digits` (1 to 8) upper-case hexadecimal digits of `bits`;
 // kX and kZ the one-letter texts (digits 1, bits 0); kText any other text (the text holds it);
 // kUnread not read yet.
+// Eight bytes without padding (`spare` stays 0), so that a comparison is one of words.
 struct PackedValue {
   std::uint32_t bits = 0;
   PackedKind kind = PackedKind::kUnread;
   std::uint8_t digits = 0;
+  std::uint16_t spare = 0;
   friend bool operator==(const PackedValue& a, const PackedValue& b) {
-    return a.bits == b.bits && a.kind == b.kind && a.digits == b.digits;
+    std::uint64_t wa;
+    std::uint64_t wb;
+    std::memcpy(&wa, &a, sizeof wa);
+    std::memcpy(&wb, &b, sizeof wb);
+    return wa == wb;
   }
 };
+static_assert(sizeof(PackedValue) == 8);
 
 inline PackedValue packedNumber(std::uint32_t bits, std::int32_t digits) {
   PackedValue v;
