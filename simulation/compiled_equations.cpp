@@ -358,6 +358,7 @@ struct FastConnector {
   std::uint8_t outDigits = 0;     // outputs: the digits of its text
   std::uint32_t outMask = 0;      // and the mask its number is cut to
   std::uint32_t checkMask = ~0u;  // an inverted output's number must fit this
+  PackedValue fillPiece;          // inputs: the text of the fill; outputs: the text's shape
 };
 std::vector<FastStep> gFast;
 std::vector<FastConnector> gFastConn;  // parallel to gWidth
@@ -710,6 +711,7 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
       f.fillOk = fillDigit(globZInputValue, f.fill, width[i]) &&
                  (!f.circle || fillDigit(globZInputValueNot, f.fillRead, width[i]));
       if (!f.circle) f.fillRead = f.fill;
+      f.fillPiece = packedNumber(f.fill, f.digits);
       continue;
     }
     std::int32_t tw = textWidth[i];
@@ -721,6 +723,7 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
     if (tw < 1) return;
     f.outDigits = static_cast<std::uint8_t>(std::min(hexDigitsOfWidth(tw), 8));
     f.outMask = widthMask(tw);
+    f.fillPiece = packedNumber(0, f.outDigits);
   }
   plan.fastFrom = static_cast<std::int32_t>(gFast.size());
   plan.fastCount = static_cast<std::int32_t>(steps.size());
@@ -1032,12 +1035,12 @@ int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
         r[k] = f.circle ? ~v.bits & f.mask : v.bits;
       } else {
         if (v.kind != PackedKind::kZ || !f.fillOk) return kSlow;
-        piece = packedNumber(f.fill, f.digits);
+        piece = f.fillPiece;
         r[k] = f.fillRead;
       }
     } else {
       if (!f.fillOk) return kSlow;
-      piece = packedNumber(f.fill, f.digits);
+      piece = f.fillPiece;
       r[k] = f.fillRead;
     }
     inputsSame = inputsSame && piece == kept[k];
@@ -1052,15 +1055,21 @@ int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
   if (plan.tableFrom >= 0) {
     // Bitwise steps: every written output from its table, all read before any is written.
-    std::uint32_t x[kCubeRows + 1];
+    std::uint32_t wide[kCubeRows + 1];
     const std::uint32_t mask = plan.tableMask;
-    for (std::int32_t k = 1; k <= n; ++k)
-      x[k] = ((plan.tableOneBitRows >> k) & 1u) != 0 ? (r[k] != 0 ? mask : 0u) : r[k];
+    const std::uint32_t* x = r;  // one-bit rows read as all their bits
+    if (mask != 1 && plan.tableOneBitRows != 0) {
+      for (std::int32_t k = 1; k <= n; ++k)
+        wide[k] = ((plan.tableOneBitRows >> k) & 1u) != 0 ? (r[k] != 0 ? mask : 0u) : r[k];
+      x = wide;
+    }
     const TableOutput* table = gTables.data() + plan.tableFrom;
+    std::uint32_t value[kCubeRows + 1];
     for (std::int32_t i = 0; i < plan.tableCount; ++i) {
       const std::uint32_t v = tableValue(table[i], x, mask);
-      r[table[i].row] = table[i].oneBit ? v & 1u : v;
+      value[i] = table[i].oneBit ? v & 1u : v;
     }
+    for (std::int32_t i = 0; i < plan.tableCount; ++i) r[table[i].row] = value[i];
   } else {
     if (plan.letters)
       for (std::int32_t k = nIn + 1; k <= n; ++k) letter[k] = 0;
@@ -1118,7 +1127,8 @@ int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
         if (bits > f.checkMask) return kSlow;
         bits = ~bits;
       }
-      out = packedNumber(bits & f.outMask, f.outDigits);
+      out = f.fillPiece;
+      out.bits = bits & f.outMask;
     }
     held = held && out == kept[k];
     pieces[k] = out;
