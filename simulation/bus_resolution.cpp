@@ -86,13 +86,108 @@ void levelBus(std::int32_t bus, std::int32_t level) {
   Simulacija_Priprema_CloneSignali_PlusBus(bus, static_cast<std::int16_t>(level + 1), 1);
 }
 
+// The rows as a run reads them (taken by BusResolution_TakeRows after the preparation; the
+// records do not change within a run): their signals, kind, and whether Idx is levelled.
+struct RunRow {
+  std::int32_t idx = 0;
+  std::int32_t bus = 0;
+  std::int32_t root = 0;
+  bool busRow = false;
+  bool levelled = false;
+};
+std::vector<RunRow> gRunRows;
+bool gRunRowsTaken = false;
+
+// The resolution on the packed values of a run (the same steps on numbers as below on texts);
+// false, with nothing changed, when a signal of the table is not held as a number, "X" or "Z".
+// The rows' own Stanje is left as it was: nothing reads it within a run.
+bool resolvePacked(TickSchedule& schedule) {
+  if (!gRunRowsTaken || gRunRows.size() != static_cast<std::size_t>(Tp_OutBus4Bus_cur))
+    return false;
+  PackedSignals& p = globPackedSignals;
+  for (const RunRow& row : gRunRows) {
+    for (const std::int32_t s : {row.idx, row.bus, row.root}) {
+      if (!packedSignalsActive(s) || s > schedule.signalCount) return false;
+      if (packedSignal(s).kind == PackedKind::kText) return false;
+    }
+  }
+  std::vector<PackedValue>& value = p.value;
+  const auto at = [&value](std::int32_t s) -> PackedValue& {
+    return value[static_cast<std::size_t>(s)];
+  };
+  static std::vector<PackedValue> before;
+  before.resize(schedule.resolvedBuses.size());
+  for (std::size_t i = 0; i < schedule.resolvedBuses.size(); ++i)
+    before[i] = at(schedule.resolvedBuses[i]);
+  const PackedValue z = packedLetter(PackedKind::kZ);
+  const PackedValue x = packedLetter(PackedKind::kX);
+  for (const RunRow& row : gRunRows) {
+    if (row.busRow) continue;
+    at(row.bus) = z;
+    at(row.root) = z;
+  }
+  for (const RunRow& row : gRunRows) {
+    if (!row.levelled) continue;
+    const PackedValue v = at(row.idx);
+    if (v.kind == PackedKind::kZ || row.busRow) continue;
+    PackedValue& bus = at(row.bus);
+    if (bus.kind == PackedKind::kZ) {
+      bus = v;
+    } else if (!(bus == v)) {
+      bus = x;
+    }
+  }
+  for (const RunRow& row : gRunRows) {
+    if (row.busRow || row.bus == row.root) continue;
+    const PackedValue bus = at(row.bus);
+    PackedValue& root = at(row.root);
+    if (bus.kind == PackedKind::kZ || root.kind == PackedKind::kX) continue;
+    if (root.kind == PackedKind::kZ) {
+      root = bus;
+    } else if (!(root == bus)) {
+      root = x;
+    }
+  }
+  for (const RunRow& row : gRunRows)
+    if (row.bus != row.root) at(row.bus) = at(row.root);
+  // Every signal written is a resolved BUS: each takes its new value as a change of its own.
+  for (std::size_t i = 0; i < schedule.resolvedBuses.size(); ++i) {
+    const std::int32_t bus = schedule.resolvedBuses[i];
+    const PackedValue now = at(bus);
+    at(bus) = before[i];
+    setSignalPacked(bus, now);
+  }
+  schedule.busChangesResolved = schedule.busChanges;
+  return true;
+}
+
 }  // namespace
+
+void BusResolution_TakeRows() {
+  gRunRows.clear();
+  gRunRowsTaken = false;
+  for (std::int32_t r = 1; r <= Tp_OutBus4Bus_cur; ++r) {
+    const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
+    if (!T_Signal.inRange(row.Idx) || !T_Signal.inRange(row.MatBUS) ||
+        !T_Signal.inRange(row.MastBUS))
+      return;
+    RunRow run;
+    run.idx = row.Idx;
+    run.bus = row.MatBUS;
+    run.root = row.MastBUS;
+    run.busRow = row.Tip != 0;
+    run.levelled = std::as_const(T_Signal)[row.Idx].Nivo >= 0;
+    gRunRows.push_back(run);
+  }
+  gRunRowsTaken = true;
+}
 
 void Taster_OutBus4Bus_PunjenjeStrukture() {
   std::string step = "1";
   try {
     Tp_OutBus4Bus_cur = 0;
     gGroupedCount = -1;
+    gRunRowsTaken = false;
     step = "2";
     const std::int32_t count = T_Signal_cur;
     for (std::int32_t s = 1; s <= count; ++s) {
@@ -176,6 +271,7 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
     const bool scheduled = schedule.inRun && !schedule.resolvedBuses.empty();
     // Nothing it reads has changed since it last ran: it would write what the buses hold.
     if (scheduled && !schedule.fresh && schedule.busChanges == schedule.busChangesResolved) return;
+    if (scheduled && resolvePacked(schedule)) return;
     for (std::int32_t r = 1; r <= count; ++r) {
       const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
       materializeSignal(row.Idx);
@@ -243,6 +339,8 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
 }
 
 void resetBusResolution() {
+  gRunRows.clear();
+  gRunRowsTaken = false;
   Tp_OutBus4Bus.clear();
   Tp_OutBus4Bus_cur = 0;
   gTreeRows.clear();

@@ -38,6 +38,9 @@ void Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo();
 // Resolves every tree for the current tick and gives every BUS of a tree its ROOT's value.
 void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja();
 
+// Takes the rows as the runs read them until the next preparation (the tick schedule's build).
+void BusResolution_TakeRows();
+
 // Empties the bus table (tests and New Project).
 void resetBusResolution();
 

@@ -240,7 +240,7 @@ void markEvaluated(TickSchedule& schedule, std::int32_t row, std::int32_t object
   ++schedule.evaluations[slot];
   TickSchedule_OutputsPending(objectIdx);
   schedule.dirty[slot] = clean ? 0 : 1;
-  if (schedule.rows[static_cast<std::size_t>(row)].skipClass == 2) schedule.held[slot] = held;
+  schedule.held[slot] = held ? 1 : 0;
   TickSchedule_RowMarksChanged(row);
 }
 
@@ -255,8 +255,11 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
     const TickRowPlan& plan = schedule.rows[static_cast<std::size_t>(row)];
     const auto slot = static_cast<std::size_t>(plan.object);
     // A clean object of class 1, or of class 2 whose last evaluation held, would be left as it is.
-    if (!schedule.fresh && globSimPass > 1 && SysClock_NumOfClk != 0 && plan.skipClass != 0 &&
-        schedule.dirty[slot] == 0 && (plan.skipClass == 1 || schedule.held[slot] != 0))
+    // In the first clock of a run an "N" object is evaluated even on unchanged inputs: it is left
+    // out only when its last evaluation held, which the same inputs and outputs then do again.
+    if (!schedule.fresh && SysClock_NumOfClk != 0 && plan.skipClass != 0 &&
+        schedule.dirty[slot] == 0 &&
+        (schedule.held[slot] != 0 || (globSimPass > 1 && plan.skipClass == 1)))
       return;
     // The compiled forms, by what the row plan holds (no record read); the evaluator's own
     // comparison before an equation object is left out, as below.
@@ -303,7 +306,7 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
 }
 
 void Simulacija_Main(const std::string& mode) {
-  std::string step = "1";
+  const char* step = "1";  // the failure report's step marker
   try {
     // Aux6 of the BUS signals: whether a member wrote the bus in this tick.
     const ScratchClaim busWrites("the clock tick", AuxTable::Signal, {6});

@@ -304,6 +304,13 @@ struct ObjectPlan {
   std::int32_t fastFrom = -1;
   std::int32_t fastCount = 0;
   std::int32_t fastRows = 0;  // the register rows it uses
+  // The same program as tables (see TableOutput), gTables[tableFrom .. tableFrom + tableCount),
+  // over numbers cut to tableMask; tableFrom -1 when the steps are not all bitwise.
+  std::int32_t tableFrom = -1;
+  std::int32_t tableCount = 0;
+  std::uint32_t tableMask = 0;
+  std::uint16_t tableOneBitRows = 0;  // bit k: row k is one bit (read as all ones or zero)
+  bool letters = false;               // a step may make an output "X" or "Z"
   ObjectRecord* object = nullptr;
   std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
 };
@@ -351,9 +358,229 @@ struct FastConnector {
   std::uint8_t outDigits = 0;     // outputs: the digits of its text
   std::uint32_t outMask = 0;      // and the mask its number is cut to
   std::uint32_t checkMask = ~0u;  // an inverted output's number must fit this
+  PackedValue fillPiece;          // inputs: the text of the fill; outputs: the text's shape
 };
 std::vector<FastStep> gFast;
 std::vector<FastConnector> gFastConn;  // parallel to gWidth
+
+// A program whose steps are all bitwise (NOT, AND, OR, END copy; no letters) on rows of one
+// width W, or of W and one bit where a one-bit row is widened wherever it meets a W-bit one,
+// computes each bit of an output from the same bit of the rows it reads, a one-bit row read as
+// all its bits. Per output row it writes, either a table: the rows the value depends on (at most
+// three, `rows`) and its truth table over them as words (leaf[i] all ones where the value is 1
+// when row rows[b] holds bit b of i); or a cube, the AND of rows or their complements (the rows
+// of `cubeRows`, complemented where `cubeOnes` is 0), complemented as a whole when `invert`, which
+// covers the AND, OR, NAND and NOR of any number of inputs. `oneBit`: the value is one bit.
+struct TableOutput {
+  std::uint8_t row = 0;
+  std::uint8_t count = 0;
+  bool oneBit = false;
+  bool cube = false;
+  bool invert = false;
+  std::uint8_t rows[3] = {0, 0, 0};
+  std::uint16_t cubeRows = 0;
+  std::uint16_t cubeOnes = 0;
+  std::uint32_t leaf[8] = {};
+};
+std::vector<TableOutput> gTables;
+constexpr std::int32_t kTableRows = 4;  // rows a table may read
+constexpr std::int32_t kCubeRows = 10;  // rows a cube program may have
+
+// Chooses b where `select` has 1 bits, else a.
+inline std::uint32_t pick(std::uint32_t a, std::uint32_t b, std::uint32_t select) {
+  return a ^ ((a ^ b) & select);
+}
+
+// The value of a table output from the rows `x` (numbers cut to the width `mask`, one-bit rows
+// as all ones or zero), bit by bit.
+inline std::uint32_t tableValue(const TableOutput& t, const std::uint32_t* x, std::uint32_t mask) {
+  const std::uint32_t* c = t.leaf;
+  if (t.cube) {
+    std::uint32_t v = mask;
+    for (std::uint32_t rows = t.cubeRows; rows != 0; rows &= rows - 1) {
+      const auto k = static_cast<std::uint32_t>(__builtin_ctz(rows));
+      v &= ((t.cubeOnes >> k) & 1u) != 0 ? x[k] : ~x[k];
+    }
+    return t.invert ? ~v & mask : v;
+  }
+  switch (t.count) {
+    case 0:
+      return c[0];
+    case 1:
+      return pick(c[0], c[1], x[t.rows[0]]);
+    case 2: {
+      const std::uint32_t a = x[t.rows[0]];
+      return pick(pick(c[0], c[1], a), pick(c[2], c[3], a), x[t.rows[1]]);
+    }
+    default: {
+      const std::uint32_t a = x[t.rows[0]];
+      const std::uint32_t b = x[t.rows[1]];
+      return pick(pick(pick(c[0], c[1], a), pick(c[2], c[3], a), b),
+                  pick(pick(c[4], c[5], a), pick(c[6], c[7], a), b), x[t.rows[2]]);
+    }
+  }
+}
+
+// Whether the truth table `t` (`words` words over the minterms of `vars` rows, row k + 1 holding
+// bit k of the minterm) is 1 on exactly one cube: then `fixed` holds the rows it depends on and
+// `ones` those it needs at 1.
+bool truthCube(const std::uint64_t* t, std::int32_t words, std::int32_t vars, std::uint32_t& fixed,
+               std::uint32_t& ones) {
+  std::uint64_t count = 0;
+  std::uint32_t all = ~0u;  // AND of the minterms where t is 1
+  std::uint32_t any = 0;    // their OR
+  for (std::int32_t i = 0; i < words; ++i) {
+    for (std::uint64_t w = t[i]; w != 0; w &= w - 1) {
+      const auto m = static_cast<std::uint32_t>(i * 64 + __builtin_ctzll(w));
+      all &= m;
+      any |= m;
+      ++count;
+    }
+  }
+  if (count == 0) return false;
+  const std::uint32_t space = (1u << vars) - 1;
+  fixed = (all | ~any) & space;
+  ones = all & space;
+  const std::int32_t free = vars - __builtin_popcount(fixed);
+  return count == (std::uint64_t{1} << free);
+}
+
+// Builds the tables of a fast program whose rows 1..n have the widths `width`; leaves tableFrom
+// -1 when a step is not bitwise on those widths, or an output is neither a table of at most three
+// rows nor a cube. The steps are run once on truth tables (row k holding bit k - 1 of each
+// minterm), so that each output row ends holding its truth table over rows 1..n.
+void buildTables(ObjectPlan& plan, const std::vector<FastStep>& steps, std::int32_t n,
+                 std::int32_t rowCount, const std::int16_t* width) {
+  plan.tableFrom = -1;
+  if (n < 1 || n > kCubeRows) return;
+  std::int32_t w = 1;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    if (width[k] == 1) continue;
+    if (w != 1 && width[k] != w) return;
+    w = width[k];
+  }
+  if (w != 1 && !plan.multiBit) return;  // one-bit steps on wider rows
+  const std::uint32_t mask = widthMask(w);
+  const std::int32_t vars = std::max(n, 6);
+  const std::int32_t words = 1 << (vars - 6);
+  static std::vector<std::uint64_t> tt;  // the truth table of row r at tt[r * words]
+  static std::vector<std::uint8_t> oneBit;
+  static std::vector<std::uint8_t> written;
+  tt.assign(static_cast<std::size_t>(rowCount + 1) * static_cast<std::size_t>(words), 0);
+  oneBit.assign(static_cast<std::size_t>(rowCount) + 1, 0);
+  written.assign(static_cast<std::size_t>(n) + 1, 0);
+  const auto row = [words](std::int32_t r) {
+    return tt.data() + static_cast<std::size_t>(r) * words;
+  };
+  constexpr std::uint64_t kPatterns[6] = {0xAAAAAAAAAAAAAAAAull, 0xCCCCCCCCCCCCCCCCull,
+                                          0xF0F0F0F0F0F0F0F0ull, 0xFF00FF00FF00FF00ull,
+                                          0xFFFF0000FFFF0000ull, 0xFFFFFFFF00000000ull};
+  std::uint16_t oneBitRows = 0;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    std::uint64_t* t = row(k);
+    for (std::int32_t i = 0; i < words; ++i)
+      t[i] = k <= 6 ? kPatterns[k - 1] : (((i >> (k - 7)) & 1) != 0 ? ~0ull : 0ull);
+    oneBit[static_cast<std::size_t>(k)] = width[k] == 1 ? 1 : 0;
+    if (width[k] == 1) oneBitRows = static_cast<std::uint16_t>(oneBitRows | (1u << k));
+  }
+  for (const FastStep& step : steps) {
+    const bool oneA = oneBit[step.a] != 0;
+    bool one = oneA;
+    const std::uint64_t* a = row(step.a);
+    std::uint64_t* t = row(step.t);
+    switch (step.op) {
+      case FastOp::kNotMask:
+      case FastOp::kNotBit:
+        if (step.op == FastOp::kNotMask ? (oneA || step.mask != mask) : !oneA) return;
+        for (std::int32_t i = 0; i < words; ++i) t[i] = ~a[i];
+        break;
+      case FastOp::kAnd:
+      case FastOp::kOr: {
+        const bool oneB = oneBit[step.b] != 0;
+        if (step.bitResult) {
+          if (!oneA || !oneB) return;
+        } else if (step.widenA || step.widenB) {
+          // A one-bit row widened to the other's W bits.
+          if (step.widenA ? (!oneA || oneB) : (oneA || !oneB)) return;
+          if (step.mask != mask) return;
+          one = false;
+        } else {
+          if (oneA != oneB || step.mask != (oneA ? 1u : mask)) return;
+        }
+        const std::uint64_t* b = row(step.b);
+        for (std::int32_t i = 0; i < words; ++i)
+          t[i] = step.op == FastOp::kAnd ? (a[i] & b[i]) : (a[i] | b[i]);
+        break;
+      }
+      case FastOp::kEndCopy:
+        if (step.mask != (oneA ? 1u : mask)) return;
+        std::copy(a, a + words, t);
+        break;
+      default:
+        return;
+    }
+    oneBit[step.t] = one ? 1 : 0;
+    if (step.t <= n) written[step.t] = 1;
+  }
+  std::vector<TableOutput> outputs;
+  for (std::int32_t k = plan.nIn + 1; k <= n; ++k) {
+    if (written[static_cast<std::size_t>(k)] == 0) continue;  // keeps its stored value
+    const std::uint64_t* table = row(k);
+    TableOutput out;
+    out.row = static_cast<std::uint8_t>(k);
+    out.oneBit = oneBit[static_cast<std::size_t>(k)] != 0;
+    if (n <= kTableRows) {
+      std::int32_t vars4[kTableRows];
+      const auto bit = [table](std::uint32_t m) { return (table[0] >> m) & 1u; };
+      bool fits = true;
+      for (std::int32_t v = 0; v < n && fits; ++v) {
+        bool depends = false;
+        for (std::uint32_t i = 0; i < 16 && !depends; ++i) depends = bit(i) != bit(i ^ (1u << v));
+        if (!depends) continue;
+        if (out.count == 3) {
+          fits = false;
+          break;
+        }
+        vars4[out.count] = v;
+        out.rows[out.count] = static_cast<std::uint8_t>(v + 1);
+        ++out.count;
+      }
+      if (fits) {
+        for (std::uint32_t idx = 0; idx < (1u << out.count); ++idx) {
+          std::uint32_t i = 0;
+          for (std::int32_t b = 0; b < out.count; ++b)
+            if (((idx >> b) & 1u) != 0) i |= 1u << vars4[b];
+          out.leaf[idx] = bit(i) != 0 ? mask : 0u;
+        }
+        outputs.push_back(out);
+        continue;
+      }
+      out.count = 0;
+    }
+    std::uint32_t fixed = 0;
+    std::uint32_t ones = 0;
+    static std::vector<std::uint64_t> complement;
+    complement.assign(table, table + words);
+    for (std::uint64_t& word : complement) word = ~word;
+    if (truthCube(table, words, vars, fixed, ones)) {
+      out.invert = false;
+    } else if (truthCube(complement.data(), words, vars, fixed, ones)) {
+      out.invert = true;
+    } else {
+      return;
+    }
+    if ((fixed >> n) != 0) return;  // never: rows above n are not read
+    out.cube = true;
+    out.cubeRows = static_cast<std::uint16_t>(fixed << 1);
+    out.cubeOnes = static_cast<std::uint16_t>(ones << 1);
+    outputs.push_back(out);
+  }
+  plan.tableFrom = static_cast<std::int32_t>(gTables.size());
+  plan.tableCount = static_cast<std::int32_t>(outputs.size());
+  plan.tableMask = mask;
+  plan.tableOneBitRows = oneBitRows;
+  gTables.insert(gTables.end(), outputs.begin(), outputs.end());
+}
 
 bool fillDigit(const std::string& digit, std::uint32_t& bits, std::int32_t width) {
   if (digit.size() != 1 || (digit[0] != '1' && digit[0] != '0')) return false;
@@ -365,6 +592,7 @@ bool fillDigit(const std::string& digit, std::uint32_t& bits, std::int32_t width
 // program's outcome depends on more than the numbers.
 void buildFastProgram(ObjectPlan& plan, const Program* program) {
   plan.fastFrom = -1;
+  plan.tableFrom = -1;
   const std::int32_t nIn = plan.nIn;
   const std::int32_t n = nIn + plan.nOut;
   const auto base = static_cast<std::size_t>(plan.first) - 1;
@@ -483,6 +711,7 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
       f.fillOk = fillDigit(globZInputValue, f.fill, width[i]) &&
                  (!f.circle || fillDigit(globZInputValueNot, f.fillRead, width[i]));
       if (!f.circle) f.fillRead = f.fill;
+      f.fillPiece = packedNumber(f.fill, f.digits);
       continue;
     }
     std::int32_t tw = textWidth[i];
@@ -494,11 +723,16 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
     if (tw < 1) return;
     f.outDigits = static_cast<std::uint8_t>(std::min(hexDigitsOfWidth(tw), 8));
     f.outMask = widthMask(tw);
+    f.fillPiece = packedNumber(0, f.outDigits);
   }
   plan.fastFrom = static_cast<std::int32_t>(gFast.size());
   plan.fastCount = static_cast<std::int32_t>(steps.size());
   plan.fastRows = rows;
   gFast.insert(gFast.end(), steps.begin(), steps.end());
+  plan.letters = std::any_of(steps.begin(), steps.end(), [](const FastStep& step) {
+    return step.op == FastOp::kEndX || step.op == FastOp::kEndZ;
+  });
+  buildTables(plan, steps, n, rows, width);
 }
 
 // The plan the last fast program was built for: objects of one type, widths and circles come in
@@ -524,6 +758,11 @@ void buildFast(ObjectPlan& plan, const Program* program) {
   plan.fastFrom = last->fastFrom;
   plan.fastCount = last->fastCount;
   plan.fastRows = last->fastRows;
+  plan.tableFrom = last->tableFrom;
+  plan.tableCount = last->tableCount;
+  plan.tableMask = last->tableMask;
+  plan.tableOneBitRows = last->tableOneBitRows;
+  plan.letters = last->letters;
   if (plan.fastFrom >= 0)
     for (std::int32_t k = 0; k < n; ++k)
       gFastConn[static_cast<std::size_t>(plan.first + k)] =
@@ -771,7 +1010,8 @@ void takePieces(ObjectPlan& plan) {
 }
 
 // The fast program (buildFast) on the object's packed state; kSlow, with nothing changed, where
-// a value is not a number of its width or a step needs the general path.
+// a value is not a number of its width or a step needs the general path. The pieces are compared
+// and written in place (as storeEvaluation would keep them).
 int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
   static std::uint32_t r[kConnValueRows + 1];
   static std::uint8_t letter[kConnValueRows + 1];  // 1 "X", 2 "Z"
@@ -779,86 +1019,107 @@ int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
   const std::int32_t nIn = plan.nIn;
   const std::int32_t n = nIn + plan.nOut;
   const auto base = static_cast<std::size_t>(plan.first) - 1;
+  const FastConnector* conn = gFastConn.data() + base;
+  const std::int32_t* input = gInput.data() + base;
+  PackedValue* kept = gPiece.data() + base;
+  bool inputsSame = true;
   for (std::int32_t k = 1; k <= nIn; ++k) {
-    const std::size_t c = base + static_cast<std::size_t>(k);
-    const FastConnector& f = gFastConn[c];
-    const std::int32_t read = gInput[c];
+    const FastConnector& f = conn[k];
+    const std::int32_t read = input[k];
+    PackedValue piece;
     if (read > 0) {
       const PackedValue& v = packedSignal(read);
       if (v.kind == PackedKind::kNumber) {
         if (v.digits != f.digits || v.bits > f.mask) return kSlow;
-        pieces[k] = v;
+        piece = v;
         r[k] = f.circle ? ~v.bits & f.mask : v.bits;
-        continue;
+      } else {
+        if (v.kind != PackedKind::kZ || !f.fillOk) return kSlow;
+        piece = f.fillPiece;
+        r[k] = f.fillRead;
       }
-      if (v.kind != PackedKind::kZ) return kSlow;
+    } else {
+      if (!f.fillOk) return kSlow;
+      piece = f.fillPiece;
+      r[k] = f.fillRead;
     }
-    if (!f.fillOk) return kSlow;
-    pieces[k] = packedNumber(f.fill, f.digits);
-    r[k] = f.fillRead;
+    inputsSame = inputsSame && piece == kept[k];
+    pieces[k] = piece;
   }
   for (std::int32_t k = nIn + 1; k <= n; ++k) {
-    const std::size_t c = base + static_cast<std::size_t>(k);
-    const FastConnector& f = gFastConn[c];
-    const PackedValue& v = gPiece[c];
+    const FastConnector& f = conn[k];
+    const PackedValue& v = kept[k];
     if (v.kind != PackedKind::kNumber || v.digits != f.digits || v.bits > f.mask) return kSlow;
-    pieces[k] = v;
     r[k] = f.circle ? ~v.bits & f.mask : v.bits;
-    letter[k] = 0;
   }
-  if (globSimPass > 1 && plan.onChangeOnly) {
-    bool same = true;
-    for (std::int32_t k = 1; k <= nIn && same; ++k)
-      same = pieces[k] == gPiece[base + static_cast<std::size_t>(k)];
-    if (same) return startOutcome(plan, kChanged);
-  }
-  const FastStep* step = gFast.data() + plan.fastFrom;
-  for (const FastStep* end = step + plan.fastCount; step != end; ++step) {
-    switch (step->op) {
-      case FastOp::kNotMask:
-        r[step->t] = ~r[step->a] & step->mask;
-        break;
-      case FastOp::kNotBit:
-        if (r[step->a] > 1) return kSlow;
-        r[step->t] = 1 - r[step->a];
-        break;
-      case FastOp::kAnd:
-      case FastOp::kOr: {
-        std::uint32_t a = r[step->a];
-        std::uint32_t b = r[step->b];
-        if (step->widenA) a = a != 0 ? step->mask : 0u;
-        if (step->widenB) b = b != 0 ? step->mask : 0u;
-        const std::uint32_t result = step->op == FastOp::kAnd ? (a & b) : (a | b);
-        if (step->bitResult && result > 1) return kSlow;
-        r[step->t] = result;
-        break;
-      }
-      case FastOp::kEndCopy:
-        r[step->t] = r[step->a] & step->mask;
-        break;
-      case FastOp::kEndX:
-        if (r[step->a] != 0) letter[step->t] = 1;
-        continue;
-      case FastOp::kEndZ:
-        if (r[step->a] == 1) letter[step->t] = 2;
-        continue;
-      case FastOp::kAdd: {
-        const std::uint64_t total =
-            std::uint64_t{r[2]} + (r[3] & step->mask) + (step->bitResult && r[1] == 1 ? 1u : 0u);
-        r[4] = total > step->mask ? 1u : 0u;
-        r[5] = static_cast<std::uint32_t>(total) & step->mask;
-        letter[4] = letter[5] = 0;
-        continue;
-      }
+  if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
+  if (plan.tableFrom >= 0) {
+    // Bitwise steps: every written output from its table, all read before any is written.
+    std::uint32_t wide[kCubeRows + 1];
+    const std::uint32_t mask = plan.tableMask;
+    const std::uint32_t* x = r;  // one-bit rows read as all their bits
+    if (mask != 1 && plan.tableOneBitRows != 0) {
+      for (std::int32_t k = 1; k <= n; ++k)
+        wide[k] = ((plan.tableOneBitRows >> k) & 1u) != 0 ? (r[k] != 0 ? mask : 0u) : r[k];
+      x = wide;
     }
-    letter[step->t] = 0;
+    const TableOutput* table = gTables.data() + plan.tableFrom;
+    std::uint32_t value[kCubeRows + 1];
+    for (std::int32_t i = 0; i < plan.tableCount; ++i) {
+      const std::uint32_t v = tableValue(table[i], x, mask);
+      value[i] = table[i].oneBit ? v & 1u : v;
+    }
+    for (std::int32_t i = 0; i < plan.tableCount; ++i) r[table[i].row] = value[i];
+  } else {
+    if (plan.letters)
+      for (std::int32_t k = nIn + 1; k <= n; ++k) letter[k] = 0;
+    const FastStep* step = gFast.data() + plan.fastFrom;
+    for (const FastStep* end = step + plan.fastCount; step != end; ++step) {
+      switch (step->op) {
+        case FastOp::kNotMask:
+          r[step->t] = ~r[step->a] & step->mask;
+          break;
+        case FastOp::kNotBit:
+          if (r[step->a] > 1) return kSlow;
+          r[step->t] = 1 - r[step->a];
+          break;
+        case FastOp::kAnd:
+        case FastOp::kOr: {
+          std::uint32_t a = r[step->a];
+          std::uint32_t b = r[step->b];
+          if (step->widenA) a = a != 0 ? step->mask : 0u;
+          if (step->widenB) b = b != 0 ? step->mask : 0u;
+          const std::uint32_t result = step->op == FastOp::kAnd ? (a & b) : (a | b);
+          if (step->bitResult && result > 1) return kSlow;
+          r[step->t] = result;
+          break;
+        }
+        case FastOp::kEndCopy:
+          r[step->t] = r[step->a] & step->mask;
+          break;
+        case FastOp::kEndX:
+          if (r[step->a] != 0) letter[step->t] = 1;
+          continue;
+        case FastOp::kEndZ:
+          if (r[step->a] == 1) letter[step->t] = 2;
+          continue;
+        case FastOp::kAdd: {
+          const std::uint64_t total =
+              std::uint64_t{r[2]} + (r[3] & step->mask) + (step->bitResult && r[1] == 1 ? 1u : 0u);
+          r[4] = total > step->mask ? 1u : 0u;
+          r[5] = static_cast<std::uint32_t>(total) & step->mask;
+          letter[4] = letter[5] = 0;
+          continue;
+        }
+      }
+      letter[step->t] = 0;
+    }
   }
   bool held = true;
   for (std::int32_t k = nIn + 1; k <= n; ++k) {
-    const std::size_t c = base + static_cast<std::size_t>(k);
-    const FastConnector& f = gFastConn[c];
+    const FastConnector& f = conn[k];
     PackedValue out;
-    if (letter[k] != 0) {
+    if (plan.letters && letter[k] != 0) {
       out = packedLetter(letter[k] == 1 ? PackedKind::kX : PackedKind::kZ);
     } else {
       std::uint32_t bits = r[k];
@@ -866,12 +1127,27 @@ int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
         if (bits > f.checkMask) return kSlow;
         bits = ~bits;
       }
-      out = packedNumber(bits & f.outMask, f.outDigits);
+      out = f.fillPiece;
+      out.bits = bits & f.outMask;
     }
-    held = held && out == pieces[k];
+    held = held && out == kept[k];
     pieces[k] = out;
   }
-  return storeEvaluation(plan, objectIdx, pieces, held);
+  // As storeEvaluation: the texts stay as they are when they hold the pieces and the pieces stay
+  // the same.
+  ObjectRecord& target = *plan.object;
+  const bool same = !plan.stale && inputsSame && held;
+  if (!same) std::copy(pieces + 1, pieces + n + 1, kept + 1);
+  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
+    writePieces(base + 1 + static_cast<std::size_t>(nIn), plan.nOut, target.Stanje_Out_ps);
+  if (!same) {
+    plan.stale = true;
+    if (!plan.listed) {
+      plan.listed = true;
+      gStaleObjects.push_back(objectIdx);
+    }
+  }
+  return startOutcome(plan, held ? kHeld : kChanged);
 }
 
 int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx, bool adder) {
@@ -1067,15 +1343,7 @@ void resetCompiledEquations() {
   discardCompiledEquations();
 }
 
-void restartCompiledEquations() {
-  flushCompiledObjectTexts();
-  for (ObjectPlan& plan : gPlans) {
-    plan.packed = false;
-    plan.stale = false;
-    plan.listed = false;
-    plan.startSet = false;
-  }
-}
+void continueCompiledEquations() { flushCompiledObjectTexts(); }
 
 void discardCompiledEquations() {
   gPrograms.clear();
@@ -1086,6 +1354,7 @@ void discardCompiledEquations() {
   gPiece.assign(1, PackedValue{});
   gFastConn.assign(1, FastConnector{});
   gFast.clear();
+  gTables.clear();
   gLastFast = -1;
   gStaleObjects.clear();
 }

@@ -46,9 +46,9 @@ void flushCompiledObjectTexts();
 void resetCompiledEquations();
 // The same without writing any text (the start state: tests and New Project).
 void discardCompiledEquations();
-// At the start of a run on records unchanged since the last one: keeps the programs and what they
-// read of each object, and forgets only each object's state of the last run (texts written
-// first), so that its first evaluation reads its state texts again.
-void restartCompiledEquations();
+// At the start of a run that goes on from the last one (see TickSchedule_BeginRun): keeps the
+// programs, what they read of each object and each object's state of the last run (its texts
+// written first).
+void continueCompiledEquations();
 
 }  // namespace kel

@@ -15,14 +15,24 @@ namespace kel {
 
 namespace {
 
-// Copies the current value of every listed signal into the ring row.
+// Copies the current value of every listed signal into the ring row. Within a run a value held
+// as a number is written from it (the signal's own text is written when something reads it).
 void fillRow(SigGraphRow& row, std::int32_t time) {
   row.Tclk = time;
   const std::int32_t count = T_SigGraph_Sig_cur;
+  const PackedSignals& packed = globPackedSignals;
   for (std::int32_t c = 1; c <= count; ++c) {
     // assign() keeps the row's storage, so recording allocates nothing once the ring is warm.
-    materializeSignal(T_SigGraph_SigIDX[c]);
-    row.SigValue[c].assign(std::as_const(T_Signal)[T_SigGraph_SigIDX[c]].Stanje);
+    const std::int32_t s = T_SigGraph_SigIDX[c];
+    if (packedSignalsActive(s)) {
+      const PackedValue& v = packed.value[static_cast<std::size_t>(s)];
+      if (v.kind == PackedKind::kNumber || v.kind == PackedKind::kX || v.kind == PackedKind::kZ) {
+        formatPacked(v, row.SigValue[c]);
+        continue;
+      }
+    }
+    materializeSignal(s);
+    row.SigValue[c].assign(std::as_const(T_Signal)[s].Stanje);
   }
   row.Used = -1;
 }

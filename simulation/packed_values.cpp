@@ -26,36 +26,6 @@ PackedValue parsePacked(const char* text, std::size_t size) {
   return packedNumber(n, static_cast<std::int32_t>(size));
 }
 
-std::size_t formatPacked(const PackedValue& value, char* out) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  switch (value.kind) {
-    case PackedKind::kX:
-      out[0] = 'X';
-      return 1;
-    case PackedKind::kZ:
-      out[0] = 'Z';
-      return 1;
-    case PackedKind::kNumber: {
-      const std::size_t digits = value.digits;
-      std::uint32_t bits = value.bits;
-      for (std::size_t d = digits; d-- > 0;) {
-        out[d] = kDigits[bits & 0xFu];
-        bits >>= 4;
-      }
-      return digits;
-    }
-    default:
-      return 0;
-  }
-}
-
-void formatPacked(const PackedValue& value, std::string& out) {
-  char buffer[8];
-  const std::size_t size = formatPacked(value, buffer);
-  if (out.size() != size) out.resize(size);
-  std::memcpy(out.data(), buffer, size);
-}
-
 void writeStaleSignal(std::int32_t s) {
   PackedSignals& p = globPackedSignals;
   const auto slot = static_cast<std::size_t>(s);

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,14 +28,21 @@ enum class PackedKind : std::uint8_t { kUnread, kNumber, kX, kZ, kText };
 // A value text as a number: kNumber is `digits` (1 to 8) upper-case hexadecimal digits of `bits`;
 // kX and kZ the one-letter texts (digits 1, bits 0); kText any other text (the text holds it);
 // kUnread not read yet.
+// Eight bytes without padding (`spare` stays 0), so that a comparison is one of words.
 struct PackedValue {
   std::uint32_t bits = 0;
   PackedKind kind = PackedKind::kUnread;
   std::uint8_t digits = 0;
+  std::uint16_t spare = 0;
   friend bool operator==(const PackedValue& a, const PackedValue& b) {
-    return a.bits == b.bits && a.kind == b.kind && a.digits == b.digits;
+    std::uint64_t wa;
+    std::uint64_t wb;
+    std::memcpy(&wa, &a, sizeof wa);
+    std::memcpy(&wb, &b, sizeof wb);
+    return wa == wb;
   }
 };
+static_assert(sizeof(PackedValue) == 8);
 
 inline PackedValue packedNumber(std::uint32_t bits, std::int32_t digits) {
   PackedValue v;
@@ -55,9 +63,38 @@ PackedValue parsePacked(const char* text, std::size_t size);
 inline PackedValue parsePacked(const std::string& text) {
   return parsePacked(text.data(), text.size());
 }
+// The length of the text of a value (0 for kText and kUnread).
+inline std::size_t packedTextSize(const PackedValue& value) {
+  if (value.kind == PackedKind::kNumber) return value.digits;
+  return value.kind == PackedKind::kX || value.kind == PackedKind::kZ ? 1 : 0;
+}
 // Writes the text of a value (not kText or kUnread) at `out`; returns its length (at most 8).
-std::size_t formatPacked(const PackedValue& value, char* out);
-void formatPacked(const PackedValue& value, std::string& out);
+inline std::size_t formatPacked(const PackedValue& value, char* out) {
+  switch (value.kind) {
+    case PackedKind::kX:
+      out[0] = 'X';
+      return 1;
+    case PackedKind::kZ:
+      out[0] = 'Z';
+      return 1;
+    case PackedKind::kNumber: {
+      const std::size_t digits = value.digits;
+      std::uint32_t bits = value.bits;
+      for (std::size_t d = digits; d-- > 0;) {
+        out[d] = "0123456789ABCDEF"[bits & 0xFu];
+        bits >>= 4;
+      }
+      return digits;
+    }
+    default:
+      return 0;
+  }
+}
+inline void formatPacked(const PackedValue& value, std::string& out) {
+  const std::size_t size = packedTextSize(value);
+  if (out.size() != size) out.resize(size);
+  formatPacked(value, out.data());
+}
 
 struct PackedSignals {
   // Per signal (empty outside a run).

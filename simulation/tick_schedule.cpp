@@ -274,57 +274,21 @@ std::vector<std::int64_t> buildCounts() {
 // The option the fast compiled programs read when built.
 std::string zInputOption() { return globZInputValue + "/" + globZInputValueNot; }
 
-// The per-run state of a schedule built before, on records unchanged since: everything dirty
-// again, the texts left behind written, each compiled object's state forgotten; the tables,
-// plans and programs taken from the records stay.
-void restart(TickSchedule& t) {
+// The next run on a schedule whose last run ended well, on records unchanged since: it goes on
+// where that run stopped. Every text it left behind has been written and no record has been
+// written since, so the marks (what is dirty, what each object's last evaluation held, what is
+// still to be propagated) and the compiled objects' pieces are as that run left them.
+void continueRun(TickSchedule& t) {
   PackedSignals_Begin(T_Signal_cur);
-  t.dirty.assign(static_cast<std::size_t>(t.objectCount) + 1, 1);
-  t.evaluations.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
-  t.held.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
-  t.propagatedAt.assign(static_cast<std::size_t>(t.signalCount) + 1, ~0u);
-  restartCompiledEquations();
+  continueCompiledEquations();
   for (std::size_t r = 1; r < t.rows.size(); ++r)
     t.rows[r].evalMode = std::as_const(Ts_ModuleObject)[static_cast<std::int64_t>(r)].EvalMode;
   for (std::size_t e = 1; e < t.entries.size(); ++e)
     t.entries[e] = std::as_const(Ts_NTV)[static_cast<std::int64_t>(e)];
-  std::fill(t.signalVisit.begin(), t.signalVisit.end(), 0);
-  for (std::size_t row = 1; row < t.rowKind.size(); ++row)
-    if (t.rowKind[row] != TickSignalKind::kNothing)
-      setVisitBit(t.signalVisit, static_cast<std::int32_t>(row), true);
-  std::fill(t.entryDirty.begin(), t.entryDirty.end(), 1);
-  buildVisits(t);
-  t.busChanges = 0;
-  t.busChangesResolved = ~std::uint64_t{0};
-  t.fresh = true;
+  t.fresh = false;
 }
 
 }  // namespace
-
-std::int32_t nextVisitBit(const std::vector<std::uint64_t>& bits, std::int32_t from,
-                          std::int32_t to) {
-  std::int32_t i = from;
-  while (i <= to) {
-    const auto word = static_cast<std::size_t>(i) >> 6;
-    const std::uint64_t rest = bits[word] >> (static_cast<unsigned>(i) & 63u);
-    if (rest != 0) {
-      const std::int32_t found = i + __builtin_ctzll(rest);
-      return found <= to ? found : to + 1;
-    }
-    i = static_cast<std::int32_t>((word + 1) << 6);
-  }
-  return to + 1;
-}
-
-void TickSchedule_RowMarksChanged(std::int32_t r) {
-  TickSchedule& t = globTickSchedule;
-  if (!t.jumpable) return;
-  const TickRowPlan& plan = t.rows[static_cast<std::size_t>(r)];
-  const auto o = static_cast<std::size_t>(plan.object);
-  const bool clean = plan.skipClass != 0 && t.dirty[o] == 0 &&
-                     (plan.skipClass == 1 || t.held[o] != 0) && plan.evalMode != 1;
-  setVisitBit(t.rowVisit, r, !clean);
-}
 
 bool TickSchedule_Jumping() {
   const TickSchedule& t = globTickSchedule;
@@ -363,6 +327,7 @@ void TickSchedule_Build() {
   t.resolvedBuses.erase(std::unique(t.resolvedBuses.begin(), t.resolvedBuses.end()),
                         t.resolvedBuses.end());
   t.busValuesBefore.resize(t.resolvedBuses.size());
+  BusResolution_TakeRows();
   t.busSignal.assign(static_cast<std::size_t>(t.signalCount) + 1, 0);
   for (std::int32_t r = 1; r <= Tp_OutBus4Bus_cur; ++r) {
     const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
@@ -407,7 +372,7 @@ void TickSchedule_BeginRun() {
   if (!t.enabled) return;
   if (t.kept && t.keptGeneration == globDesignGeneration && t.keptCounts == buildCounts() &&
       t.keptZInput == zInputOption()) {
-    restart(t);
+    continueRun(t);
   } else {
     TickSchedule_Build();
   }

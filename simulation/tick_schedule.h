@@ -4,9 +4,11 @@
 // (simulation/clock_tick.cpp) leaves out an object or a signal only where the text engine would
 // compute exactly what is already there, so every state text stays as it would be.
 //
-// Everything is dirty at the start of a run and after a preparation; outside a run (a tick called
-// on its own) nothing is left out. Changes are reported by the writers of signal values within a
-// tick: the propagation, the bus merge and resolution, and the tick's own "X" and "Z" steps.
+// Everything is dirty at the start of a run on a new build and after a preparation; a run on
+// records unchanged since the last run ended well goes on with that run's marks. Outside a run (a
+// tick called on its own) nothing is left out. Changes are reported by the writers of signal values
+// within a tick: the propagation, the bus merge and resolution, and the tick's own "X" and "Z"
+// steps.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +54,8 @@ struct TickSchedule {
   std::vector<std::uint8_t> dirty;
   // Per Ts_ModuleObject row.
   std::vector<TickRowPlan> rows;
-  // Per object: its last evaluation by its equations left the outputs as they were.
+  // Per object: its last evaluation by its equations left the outputs as they were (0 when not
+  // known).
   std::vector<std::uint8_t> held;
   // Ts_NTV as the tick reads it within a run (Active kept beside the table's).
   std::vector<NtvEntry> entries;
@@ -126,8 +129,20 @@ inline void setVisitBit(std::vector<std::uint64_t>& bits, std::int32_t i, bool o
   }
 }
 // The first set bit in from..to, or to + 1.
-std::int32_t nextVisitBit(const std::vector<std::uint64_t>& bits, std::int32_t from,
-                          std::int32_t to);
+inline std::int32_t nextVisitBit(const std::vector<std::uint64_t>& bits, std::int32_t from,
+                                 std::int32_t to) {
+  std::int32_t i = from;
+  while (i <= to) {
+    const auto word = static_cast<std::size_t>(i) >> 6;
+    const std::uint64_t rest = bits[word] >> (static_cast<unsigned>(i) & 63u);
+    if (rest != 0) {
+      const std::int32_t found = i + __builtin_ctzll(rest);
+      return found <= to ? found : to + 1;
+    }
+    i = static_cast<std::int32_t>((word + 1) << 6);
+  }
+  return to + 1;
+}
 
 inline TickSchedule globTickSchedule;
 
@@ -173,7 +188,15 @@ inline void TickSchedule_OutputsPending(std::int32_t o) {
 }
 
 // Recomputes whether Ts_ModuleObject row `r` must be visited (after its object's marks changed).
-void TickSchedule_RowMarksChanged(std::int32_t r);
+inline void TickSchedule_RowMarksChanged(std::int32_t r) {
+  TickSchedule& t = globTickSchedule;
+  if (!t.jumpable) return;
+  const TickRowPlan& plan = t.rows[static_cast<std::size_t>(r)];
+  const auto o = static_cast<std::size_t>(plan.object);
+  const bool clean = plan.skipClass != 0 && t.dirty[o] == 0 &&
+                     (plan.skipClass == 1 || t.held[o] != 0) && plan.evalMode != 1;
+  setVisitBit(t.rowVisit, r, !clean);
+}
 // Whether the tick may pass over the rows and entries whose visit bits are clear.
 bool TickSchedule_Jumping();
 
