@@ -212,6 +212,7 @@ void FrmMDI::fillWindowServices() {
   main.menuItem = [this](const std::string& id, std::int16_t index) {
     return menuBar_.find(id, index);
   };
+  main.showPopupMenu = Taster_ShowPopupMenu;
   main.showProjectFileName = [this](const std::string& fileName) {
     mnu_Window_FileName.setCaption(fileName);
     mnu_File_SaveProject.setEnabled(true);

@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/main_window_values.h"  // globPopupMenuOpen
+
 namespace kel {
 
 // -1 at start and after the run routine's "Enable", 0 after its "Disable".
 inline std::int16_t globSimulControlsEnabled = -1;
-// -1 once a pop-up menu was shown; the clean-up after the pop-up menu clears it.
-inline std::int16_t globPopupMenuOpen = 0;
 
 // "Enable" enables the seven top menus of the main window; any other word disables them.
 void Taster_EnDis_forOpenDialog(const std::string& word);

@@ -3,6 +3,7 @@
 
 #include "commands/file_commands.h"
 #include "commands/submodule_add.h"
+#include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/window_services.h"
 #include "editor/frm_ge.h"
@@ -51,10 +52,33 @@ void Taster_IzborKola_Click(const std::string& key, const std::string& kind, std
   globComponentPicks.push_back({key, kind, flag, select});
 }
 
+void Taster_CiscenjeNakonZatvaranjaPopUpMenija() {
+  try {
+    windowServices().pointer.normal();
+    if (globPopupMenuOpen != -1) return;
+    globPopupMenuOpen = 0;
+    NewSignal_Main_CancelNewSignal(-1);
+    Restauracija_seme_WithoutLoad();
+  } catch (...) {
+    MsgCriticalCaught("Taster_CiscenjeNakonZatvaranjaPopUpMenija", "[1]", "END");
+  }
+}
+
+void NewSignal_Main(std::int16_t picture) { globCommandsToCome.push_back({"NewSignal_Main", {picture}}); }
+
+void Taster_mnu_PM_Object_GeneratorSwitch() {
+  globCommandsToCome.push_back({"Taster_mnu_PM_Object_GeneratorSwitch", {}});
+}
+
+void Taster_Control_ChangeScreenINTO(std::int32_t module) {
+  globCommandsToCome.push_back({"Taster_Control_ChangeScreenINTO", {module}});
+}
+
 void resetCommandLinkValues() {
   globSaveProjectOK = -1;
   globSaveAsRequired = 0;
   globComponentPicks.clear();
+  globCommandsToCome.clear();
 }
 
 }  // namespace kel

@@ -60,6 +60,24 @@ inline std::vector<ComponentPick> globComponentPicks;
 void Taster_IzborKola_Click(const std::string& key, const std::string& kind, std::int16_t flag,
                             std::int16_t select);
 
+// After a pop-up menu closes: the normal pointer; when a pop-up was shown, a signal being drawn
+// is abandoned with its selection frames and the canvas repainted.
+void Taster_CiscenjeNakonZatvaranjaPopUpMenija();
+
+// A call of an editor command whose subsystem is still to be built: its name and arguments.
+struct CommandToCome {
+  std::string name;
+  std::vector<std::int32_t> args;
+};
+// The calls asked for since start-up, last one at the back.
+inline std::vector<CommandToCome> globCommandsToCome;
+// The new signal's point at object picture `picture` (signal drawing); only noted for now.
+void NewSignal_Main(std::int16_t picture);
+// Switches the generator globGeneratorObjIDX (generator commands); only noted for now.
+void Taster_mnu_PM_Object_GeneratorSwitch();
+// Shows the screen of sub-module module `module` (screen navigation); only noted for now.
+void Taster_Control_ChangeScreenINTO(std::int32_t module);
+
 // Start state of the outcome flags.
 void resetCommandLinkValues();
 

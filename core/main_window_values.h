@@ -66,6 +66,8 @@ inline OptionMark mnu_PM_Canvas_EditMode_1024x768{true};
 
 // -1 while the project has changes not yet saved; the editing commands set it.
 inline std::int16_t globProjectChanged = 0;
+// -1 once a pop-up menu was shown; the clean-up after the pop-up menu clears it.
+inline std::int16_t globPopupMenuOpen = 0;
 
 // Values the start-up initialisation sets once.
 inline std::int16_t globNivoUndefined = 32767;  // the level (Nivo) of a record not yet levelled

@@ -184,6 +184,9 @@ struct MainWindowSlice {
   // The menu item `id` of the menu bar and its pop-up menus (element `index` of an array, -1 a
   // plain item), for the front end that prepares the pop-up menus; nullptr when there is none.
   Slot<platform::MenuItem*(const std::string& id, std::int16_t index)> menuItem;
+  // Shows the pop-up menu `name` ("frmMDI.mnu_PM_Object", ...) at the pointer; `clearSelection`
+  // -1 also abandons a signal being drawn with its selection frames.
+  Slot<void(const std::string& name, std::int16_t clearSelection)> showPopupMenu;
   // The save question of New Project: false when New Project must stop. Unfilled: go on.
   Slot<bool(const std::string& title)> askSaveChanges{true};
 };

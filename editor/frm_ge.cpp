@@ -21,6 +21,7 @@
 #include "editor/navigation_pane.h"
 #include "editor/label_editing.h"
 #include "editor/object_drag.h"
+#include "editor/object_mouse.h"
 #include "files/project_state.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
@@ -281,6 +282,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   picHW.dragDrop.connect([](platform::Control& source, platform::Twips x, platform::Twips y) {
     picHW_DragDrop(source, x, y);
   });
+  connectObjectMouse();
 }
 
 FrmGE::~FrmGE() {
@@ -446,6 +448,39 @@ void FrmGE::designDiagnostics() {
     b.button->move(b.left, b.top, b.width, 285);
   }
   // The check boxes of the "TEST Obj" dump come with that dump.
+}
+
+void FrmGE::connectObjectMouse() {
+  using platform::Twips;
+  imgObject.mouseDown.connect([](int i, int button, int shift, Twips x, Twips y) {
+    imgObject_MouseDown(static_cast<std::int16_t>(i), button, shift, x, y);
+  });
+  imgObject.mouseMove.connect([](int i, int button, int shift, Twips x, Twips y) {
+    imgObject_MouseMove(static_cast<std::int16_t>(i), button, shift, x, y);
+  });
+  imgObject.mouseUp.connect([](int i, int button, int shift, Twips x, Twips y) {
+    imgObject_MouseUp(static_cast<std::int16_t>(i), button, shift, x, y);
+  });
+  imgObject.click.connect([](int i) { imgObject_Click(static_cast<std::int16_t>(i)); });
+  imgObject.dblClick.connect([](int i) { imgObject_DblClick(static_cast<std::int16_t>(i)); });
+  for (const char* kind : {"lblObject", "lblSpSMConn"}) {
+    const std::string k = kind;
+    auto& labels = k == "lblObject" ? lblObject : lblSpSMConn;
+    labels.mouseDown.connect([k](int i, int button, int shift, Twips x, Twips y) {
+      objectLabel_MouseDown(k, static_cast<std::int16_t>(i), button, shift, x, y);
+    });
+    labels.mouseMove.connect([k](int i, int button, int shift, Twips x, Twips y) {
+      objectLabel_MouseMove(k, static_cast<std::int16_t>(i), button, shift, x, y);
+    });
+    labels.mouseUp.connect([k](int i, int button, int shift, Twips x, Twips y) {
+      objectLabel_MouseUp(k, static_cast<std::int16_t>(i), button, shift, x, y);
+    });
+    labels.click.connect([k](int i) { objectLabel_Click(k, static_cast<std::int16_t>(i)); });
+    labels.dblClick.connect([k](int i) { objectLabel_DblClick(k, static_cast<std::int16_t>(i)); });
+    labels.dragDrop.connect([k](int i, platform::Control&, Twips x, Twips y) {
+      objectLabel_DragDrop(k, static_cast<std::int16_t>(i), x, y);
+    });
+  }
 }
 
 void FrmGE::Form_Load() {

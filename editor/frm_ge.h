@@ -329,6 +329,7 @@ class FrmGE : public platform::Form {
   std::vector<platform::ControlArrayBase*> canvasArrays();
   platform::ControlArrayBase* canvasArray(const std::string& name);
   void fillWindowServices();
+  void connectObjectMouse();
   void clearWindowServices();
 };
 

@@ -1,0 +1,317 @@
+#include "editor/object_mouse.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "commands/command_links.h"
+#include "core/editor_window_values.h"
+#include "core/errors.h"
+#include "core/main_window_values.h"
+#include "core/tables_design.h"
+#include "core/tables_work.h"
+#include "core/type_codes.h"
+#include "core/window_services.h"
+#include "design/object_delete.h"
+#include "editor/frm_ge.h"
+#include "editor/hold_timer.h"
+#include "editor/label_editing.h"
+#include "editor/navigation_pane.h"
+#include "editor/object_drag.h"
+#include "render/screen_repaint.h"
+#include "render/selection.h"
+#include "render/selection_frames.h"
+
+namespace kel {
+
+namespace {
+
+constexpr std::int16_t kRight = 2;
+constexpr char kPortModuleMark[] = "1";
+
+// Set by a press in the group state: the click that follows only clears it.
+std::int16_t objClickSwallow = 0;
+
+bool groupState() {
+  const FrmGE* ge = frmGE.ifLoaded();
+  return globGroupSelectOn == -1 && ge && ge->shpGrpObjSelect.visible();
+}
+
+std::int32_t placementOfPicture(std::int16_t picture) {
+  if (picture < 1 || picture > Tp_Image.cur) return 0;
+  const ImageRecord& image = std::as_const(Tp_Image)[picture];
+  return image.VEntry == -1 ? image.ScrObj : 0;
+}
+
+std::int32_t objectOfPicture(std::int16_t picture) {
+  const std::int32_t row = placementOfPicture(picture);
+  return row > 0 ? std::as_const(Ti_ScrObj)[row].ID_T_Obj : 0;
+}
+
+void select(std::int16_t picture) {
+  std::int16_t marksVisible = -1;
+  GraphEdit_Reselect_Object(picture, marksVisible);
+}
+
+void showPopup(const char* name, std::int16_t clearSelection) {
+  windowServices().mainWindow.showPopupMenu(name, clearSelection);
+}
+
+// The sub-module resize and the object pop-up menu's preparation.
+bool resizeArmed() { return false; }
+void resizeSetUp(std::int16_t, std::int32_t, std::int32_t, const std::string&) {}
+void resizeStep(std::int16_t, double, double) {}
+void resizeEnd(std::int16_t) {}
+void prepareObjectMenu(std::int32_t, std::int16_t) {}
+
+bool subModuleWithoutPorts(std::int32_t object) {
+  const ObjectRecord& record = std::as_const(T_Object)[object];
+  return record.ID_T_TObj == kTypeSubModule && record.Stanje_Out_ps != kPortModuleMark;
+}
+
+// The picture a caption or port label stands for, and a point of the label in that picture's
+// coordinates.
+struct Forwarded {
+  std::int16_t picture = 0;
+  double x = 0, y = 0;
+};
+Forwarded forward(const std::string& kind, std::int16_t label, double x, double y) {
+  FrmGE& ge = *frmGE;
+  Forwarded f;
+  const platform::Label* control = nullptr;
+  if (kind == "lblObject") {
+    f.picture = label;
+    control = &ge.lblObject[label];
+  } else {
+    control = &ge.lblSpSMConn[label];
+    f.picture = static_cast<std::int16_t>(std::atoi(control->tag.c_str()));
+  }
+  const platform::Image& picture = ge.imgObject[f.picture];
+  f.x = x + control->left() - picture.left();
+  f.y = y + control->top() - picture.top();
+  return f;
+}
+
+}  // namespace
+
+void imgObject_MouseDown(std::int16_t index, int button, int /*shift*/, double x, double y) {
+  try {
+    FrmGE& ge = *frmGE;
+    globMouseButton = static_cast<std::int16_t>(button);
+    globObjPressX = static_cast<float>(x);
+    globObjPressY = static_cast<float>(y);
+    if (groupState()) {
+      objClickSwallow = -1;
+      bool member = false;
+      for (std::int32_t row = 1; row <= Tp_SelObj.cur && !member; ++row) {
+        const SelObjRecord& sel = std::as_const(Tp_SelObj)[row];
+        member = sel.VEntry == -1 && sel.ImgIDX == index;
+      }
+      if (button == kRight && member) {
+        globAlignRefImageIDX = index;
+        showPopup("frmMDI.mnu_PM_Special", 0);
+        return;
+      }
+      if (button != kRight) {
+        T_Object_GrupnoSelektovanje_Toggle(index);
+        return;
+      }
+    }
+    objClickSwallow = 0;
+    GasenjePrethodnihAkcijaDragDrop();
+    globMouseButton = static_cast<std::int16_t>(button);
+    select(index);
+    Taster_CiscenjeNakonZatvaranjaPopUpMenija();
+    const std::int32_t object = objectOfPicture(index);
+    if (button == kRight) {
+      globEditLabelKind = "lblObject";
+      globEditLabelIDX = index;
+      prepareObjectMenu(object, index);
+      showPopup("frmMDI.mnu_PM_Object", -1);
+      return;
+    }
+    platform::Image& picture = ge.imgObject[index];
+    const auto wx = static_cast<std::int32_t>(std::lround(x));
+    const auto wy = static_cast<std::int32_t>(std::lround(y));
+    if (globEditorMode == "ResizeModule") {
+      resizeSetUp(index, wx, wy, "");
+      globEditorModeSaved = "ResizeModule";
+    } else if (globEditorMode == "DeleteObject") {
+      std::int16_t selection = -1;
+      BazaPodataka_Object_Delete(index, 0, -1, selection);
+    } else if (globEditorMode == "NewObject" || globEditorMode == "MoveObject") {
+      resizeSetUp(index, wx, wy, "");
+      if (resizeArmed()) {
+        globEditorModeSaved = "MoveObject";
+        globEditorMode = "ResizeModule";
+        return;
+      }
+      ge.ObjMoveDragOn = -1;
+      globDragStartX = static_cast<float>(x);
+      globDragStartY = static_cast<float>(y);
+      globDragStartLeft = static_cast<float>(picture.left());
+      globDragStartTop = static_cast<float>(picture.top());
+      if (object > 0 && fn_DaLiDozvolitiPomeranjeOBJ(object) == "DA") {
+        picture.setMousePointer(platform::kPointerSizeAll);
+        picture.drag(1);
+      } else {
+        ge.ObjMoveDragOn = 0;
+      }
+      select(index);
+    } else if (globEditorMode == "NewSignal") {
+      if (ge.TimerHold.enabled() && globTimerHoldCode == 1) {
+        ge.TimerHold.setEnabled(false);
+        Taster_TimerUkidanjeKolenaNovogSignala();
+        Restauracija_seme_WithoutLoad();
+      }
+      globDragStartX = static_cast<float>(x);
+      globDragStartY = static_cast<float>(y);
+      globDragStartLeft = static_cast<float>(picture.left());
+      globDragStartTop = static_cast<float>(picture.top());
+    }
+  } catch (...) {
+    MsgCriticalCaught("imgObject_MouseDown[frmGE]", "[1]", "END");
+  }
+}
+
+void imgObject_MouseMove(std::int16_t index, int /*button*/, int /*shift*/, double x, double y) {
+  try {
+    FrmGE& ge = *frmGE;
+    const std::int32_t row = placementOfPicture(index);
+    if (row == 0) return;
+    const ScrObjRecord& placement = std::as_const(Ti_ScrObj)[row];
+    Sub_lblNavXY(static_cast<std::int32_t>(std::lround(placement.Left + x)),
+                 static_cast<std::int32_t>(std::lround(placement.Top + y)));
+    platform::Image& picture = ge.imgObject[index];
+    if (picture.mousePointer() != platform::kPointerDefault) {
+      if (!subModuleWithoutPorts(placement.ID_T_Obj)) {
+        picture.setMousePointer(platform::kPointerDefault);
+      } else if (globEditorMode != "ResizeModule" && globEditorMode != "MoveObject" &&
+                 x <= picture.width() - 100 && y <= picture.height() - 100) {
+        picture.setMousePointer(platform::kPointerDefault);
+      }
+    }
+    if (resizeArmed() && globEditorMode == "ResizeModule") {
+      resizeStep(index, x, y);
+    } else if (globEditorMode == "ResizeModule" || globEditorMode == "MoveObject" ||
+               globEditorMode == "NewObject") {
+      resizeSetUp(index, static_cast<std::int32_t>(std::lround(x)),
+                  static_cast<std::int32_t>(std::lround(y)), "MouseMove");
+    }
+  } catch (...) {
+    MsgCriticalCaught("imgObject_MouseMove[frmGE]", "[1]", "END");
+  }
+}
+
+void imgObject_MouseUp(std::int16_t index, int /*button*/, int /*shift*/, double /*x*/,
+                       double /*y*/) {
+  try {
+    frmGE->imgObject[index].setMousePointer(platform::kPointerDefault);
+    if (globEditorMode == "ResizeModule") resizeEnd(index);
+    if (globEditorMode == "NewSignal") Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
+  } catch (...) {
+    MsgCriticalCaught("imgObject_MouseUp[frmGE]", "[1]", "END");
+  }
+}
+
+void imgObject_Click(std::int16_t index) {
+  try {
+    if (objClickSwallow == -1) {
+      objClickSwallow = 0;
+    } else {
+      Taster_CiscenjeNakonZatvaranjaPopUpMenija();
+      select(index);
+    }
+    if (globEditorMode == "NewSignal") Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
+  } catch (...) {
+    MsgCriticalCaught("imgObject_Click[frmGE]", "[1]", "END");
+  }
+}
+
+void imgObject_DblClick(std::int16_t index) {
+  try {
+    globDblClickImageIDX = index;
+    globDblClickX = static_cast<std::int32_t>(std::lround(globDragStartX));
+    globDblClickY = static_cast<std::int32_t>(std::lround(globDragStartY));
+    const std::int32_t object = objectOfPicture(index);
+    if (object == 0) return;
+    const ObjectRecord& record = std::as_const(T_Object)[object];
+    if (record.ID_T_TObj == kTypeGenerator) {
+      globGeneratorObjIDX = object;
+      const std::int32_t link = record.ID_Ti_ObjSig_UL_od;
+      if (link > 0 && std::as_const(Ti_ObjSig)[link].ID_T_Signal > 0) {
+        Taster_mnu_PM_Object_GeneratorSwitch();
+        return;
+      }
+    }
+    if (globEditorMode == "NewSignal") {
+      NewSignal_Main(index);
+    } else if (globEditorMode == "ChangeScreen" && record.ID_T_TObj == kTypeSubModule) {
+      const std::int16_t module = std::as_const(T_Screen)[record.Grupa].ID_T_Module;
+      if (std::as_const(T_Module)[module].OpenMode == 0) Taster_Control_ChangeScreenINTO(module);
+    }
+  } catch (...) {
+    MsgCriticalCaught("imgObject_DblClick[frmGE]", "[1]", "END");
+  }
+}
+
+void objectLabel_MouseDown(const std::string& kind, std::int16_t label, int button, int shift,
+                           double x, double y) {
+  try {
+    const Forwarded f = forward(kind, label, x, y);
+    if (!groupState()) {
+      globEditLabelKind = kind;
+      select(f.picture);
+    }
+    globMouseButton = static_cast<std::int16_t>(button);
+    imgObject_MouseDown(f.picture, button, shift, f.x, f.y);
+  } catch (...) {
+    MsgCriticalCaught(kind + "_MouseDown[frmGE]", "[1]", "END");
+  }
+}
+
+void objectLabel_MouseMove(const std::string& kind, std::int16_t label, int button, int shift,
+                           double x, double y) {
+  if (globMouseButton == kRight) return;
+  const Forwarded f = forward(kind, label, x, y);
+  imgObject_MouseMove(f.picture, button, shift, f.x, f.y);
+}
+
+void objectLabel_MouseUp(const std::string& kind, std::int16_t label, int button, int shift,
+                         double x, double y) {
+  if (globMouseButton == kRight) return;
+  const Forwarded f = forward(kind, label, x, y);
+  imgObject_MouseUp(f.picture, button, shift, f.x, f.y);
+}
+
+void objectLabel_Click(const std::string& kind, std::int16_t label) {
+  if (groupState()) return;
+  imgObject_Click(forward(kind, label, 0, 0).picture);
+}
+
+void objectLabel_DblClick(const std::string& kind, std::int16_t label) {
+  imgObject_DblClick(forward(kind, label, 0, 0).picture);
+}
+
+void objectLabel_DragDrop(const std::string& kind, std::int16_t label, double x, double y) {
+  try {
+    globProjectChanged = -1;
+    const Forwarded f = forward(kind, label, x, y);
+    imgObject_DragDrop(f.picture, frmGE->imgObject[f.picture], f.x, f.y);
+  } catch (...) {
+    MsgCriticalCaught(kind + "_DragDrop[frmGE]", "[1]", "END");
+  }
+}
+
+void resetObjectMouseValues() {
+  globMouseButton = 0;
+  globObjPressX = globObjPressY = 0;
+  globDblClickImageIDX = 0;
+  globDblClickX = globDblClickY = 0;
+  globGeneratorObjIDX = 0;
+  globAlignRefImageIDX = 0;
+  globEditorModeSaved.clear();
+  objClickSwallow = 0;
+}
+
+}  // namespace kel

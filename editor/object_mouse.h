@@ -1,0 +1,45 @@
+// The mouse on the objects of the shown screen: presses, moves, releases, clicks and double-clicks
+// on the object pictures imgObject, and on a sub-module's caption lblObject and port labels
+// lblSpSMConn, which stand for their picture. By the editor mode and the button a press toggles
+// group membership, opens a pop-up menu, starts a move drag or a sub-module resize, deletes the
+// object or records a new-signal point; a double-click switches a generator, takes a new-signal
+// point or enters an open sub-module.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kel {
+
+// The press state of the object handlers (the canvas and label handlers share the button).
+inline std::int16_t globMouseButton = 0;       // 1 left, 2 right
+inline float globObjPressX = 0;                // last press on a picture, picture coordinates
+inline float globObjPressY = 0;
+inline std::int16_t globDblClickImageIDX = 0;  // the picture double-clicked last
+inline std::int32_t globDblClickX = 0;         // its new-signal point, whole twips
+inline std::int32_t globDblClickY = 0;
+inline std::int32_t globGeneratorObjIDX = 0;   // the generator double-clicked last
+inline std::int16_t globAlignRefImageIDX = 0;  // the group member right-clicked for alignment
+inline std::string globEditorModeSaved;        // the mode the end of a resize gives back
+
+void imgObject_MouseDown(std::int16_t index, int button, int shift, double x, double y);
+void imgObject_MouseMove(std::int16_t index, int button, int shift, double x, double y);
+void imgObject_MouseUp(std::int16_t index, int button, int shift, double x, double y);
+void imgObject_Click(std::int16_t index);
+void imgObject_DblClick(std::int16_t index);
+
+// The caption and port labels of sub-modules: forwarded to their picture. `kind` is "lblObject"
+// or "lblSpSMConn", `label` the label's index.
+void objectLabel_MouseDown(const std::string& kind, std::int16_t label, int button, int shift,
+                           double x, double y);
+void objectLabel_MouseMove(const std::string& kind, std::int16_t label, int button, int shift,
+                           double x, double y);
+void objectLabel_MouseUp(const std::string& kind, std::int16_t label, int button, int shift,
+                         double x, double y);
+void objectLabel_Click(const std::string& kind, std::int16_t label);
+void objectLabel_DblClick(const std::string& kind, std::int16_t label);
+void objectLabel_DragDrop(const std::string& kind, std::int16_t label, double x, double y);
+
+void resetObjectMouseValues();
+
+}  // namespace kel
