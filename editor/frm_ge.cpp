@@ -14,12 +14,13 @@
 #include "core/tables_library.h"
 #include "core/tables_work.h"
 #include "core/window_services.h"
+#include "editor/canvas_labels.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge_pictures.h"
 #include "editor/hold_timer.h"
+#include "editor/label_editing.h"
 #include "editor/library_palette.h"
 #include "editor/navigation_pane.h"
-#include "editor/label_editing.h"
 #include "editor/object_drag.h"
 #include "files/project_state.h"
 #include "platform/rounding.h"
@@ -35,6 +36,7 @@
 #include "render/screen_restore.h"
 #include "render/selection.h"
 #include "render/selection_frames.h"
+#include "signals/label_bounds.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
@@ -156,6 +158,7 @@ void resetEditorWindowValues() {
   globMessagesLines = 0;
   globTimerHoldCode = 0;
   resetHoldTimerValues();
+  resetLabelBoundsValues();
   globStopSimulation = 0;
   globSwitch_nonXPtitle = 0;
   globSwitch_ExtraDebug = 0;
@@ -281,6 +284,19 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   picHW.dragDrop.connect([](platform::Control& source, platform::Twips x, platform::Twips y) {
     picHW_DragDrop(source, x, y);
   });
+  lblGP.mouseDown.connect(lblGP_MouseDown);
+  lblSigName.mouseDown.connect(lblSigName_MouseDown);
+  lblSigState.mouseDown.connect(lblSigState_MouseDown);
+  lblGP.mouseMove.connect(lblGP_MouseMove);
+  lblSigName.mouseMove.connect(lblSigName_MouseMove);
+  lblSigState.mouseMove.connect(lblSigState_MouseMove);
+  lblGP.click.connect(lblGP_Click);
+  lblSigName.click.connect(lblSigName_Click);
+  lblSigState.click.connect(lblSigState_Click);
+  lblGP.dragDrop.connect(lblGP_DragDrop);
+  lblSigName.dragDrop.connect(lblSigName_DragDrop);
+  lblSigState.dragDrop.connect(lblSigState_DragDrop);
+  lblSigState.dblClick.connect(lblSigState_DblClick);
 }
 
 FrmGE::~FrmGE() {
