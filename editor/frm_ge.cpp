@@ -20,6 +20,7 @@
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
 #include "editor/library_palette.h"
+#include "editor/module_resize.h"
 #include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
 #include "files/project_state.h"
@@ -158,6 +159,7 @@ void resetEditorWindowValues() {
   globMessagesLines = 0;
   globTimerHoldCode = 0;
   resetHoldTimerValues();
+  resetModuleResizeValues();
   resetLabelBoundsValues();
   globStopSimulation = 0;
   globSwitch_nonXPtitle = 0;
@@ -297,6 +299,16 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   lblSigName.dragDrop.connect(lblSigName_DragDrop);
   lblSigState.dragDrop.connect(lblSigState_DragDrop);
   lblSigState.dblClick.connect(lblSigState_DblClick);
+  // The resize parts of the object picture's press, move and release.
+  imgObject.mouseDown.connect([](int index, int button, int, platform::Twips x, platform::Twips y) {
+    if (button == platform::kLeftButton) imgObject_MouseDown_Resize(index, x, y);
+  });
+  imgObject.mouseMove.connect([](int index, int, int, platform::Twips x, platform::Twips y) {
+    imgObject_MouseMove_Resize(index, x, y);
+  });
+  imgObject.mouseUp.connect([](int index, int, int, platform::Twips, platform::Twips) {
+    imgObject_MouseUp_Resize(index);
+  });
 }
 
 FrmGE::~FrmGE() {
