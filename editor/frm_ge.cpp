@@ -14,12 +14,14 @@
 #include "core/tables_library.h"
 #include "core/tables_work.h"
 #include "core/window_services.h"
+#include "editor/canvas_labels.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge_pictures.h"
 #include "editor/hold_timer.h"
-#include "editor/library_palette.h"
-#include "editor/navigation_pane.h"
 #include "editor/label_editing.h"
+#include "editor/library_palette.h"
+#include "editor/module_resize.h"
+#include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
 #include "editor/object_mouse.h"
 #include "files/project_state.h"
@@ -36,6 +38,7 @@
 #include "render/screen_restore.h"
 #include "render/selection.h"
 #include "render/selection_frames.h"
+#include "signals/label_bounds.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
@@ -157,6 +160,8 @@ void resetEditorWindowValues() {
   globMessagesLines = 0;
   globTimerHoldCode = 0;
   resetHoldTimerValues();
+  resetModuleResizeValues();
+  resetLabelBoundsValues();
   globStopSimulation = 0;
   globSwitch_nonXPtitle = 0;
   globSwitch_ExtraDebug = 0;
@@ -283,6 +288,19 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
     picHW_DragDrop(source, x, y);
   });
   connectObjectMouse();
+  lblGP.mouseDown.connect(lblGP_MouseDown);
+  lblSigName.mouseDown.connect(lblSigName_MouseDown);
+  lblSigState.mouseDown.connect(lblSigState_MouseDown);
+  lblGP.mouseMove.connect(lblGP_MouseMove);
+  lblSigName.mouseMove.connect(lblSigName_MouseMove);
+  lblSigState.mouseMove.connect(lblSigState_MouseMove);
+  lblGP.click.connect(lblGP_Click);
+  lblSigName.click.connect(lblSigName_Click);
+  lblSigState.click.connect(lblSigState_Click);
+  lblGP.dragDrop.connect(lblGP_DragDrop);
+  lblSigName.dragDrop.connect(lblSigName_DragDrop);
+  lblSigState.dragDrop.connect(lblSigState_DragDrop);
+  lblSigState.dblClick.connect(lblSigState_DblClick);
 }
 
 FrmGE::~FrmGE() {

@@ -10,6 +10,7 @@
 #include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "design/line_geometry.h"
+#include "editor/canvas_labels.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "files/submodule_symbol.h"
@@ -148,8 +149,10 @@ void picHW_DragDrop(platform::Control& /*source*/, double x, double y) {
     }
     const bool label = fn_mMoveObject_MoveSelLabel() != 0;
     if (!movingMode() && !(globEditorMode == "MoveSignal" && label)) return;
-    // A dragged label lands through the label drop of the canvas labels.
-    if (label) return;
+    if (label) {
+      labelDropOnCanvas(x, y);
+      return;
+    }
     const std::int32_t object = selectedObject();
     if (object == 0 || fn_DaLiDozvolitiPomeranjeOBJ(object) == "NE") return;
     moveSelectedObject(ge, y - globDragStartY, x - globDragStartX);

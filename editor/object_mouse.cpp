@@ -16,6 +16,7 @@
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
+#include "editor/module_resize.h"
 #include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
 #include "render/screen_repaint.h"
@@ -27,7 +28,6 @@ namespace kel {
 namespace {
 
 constexpr std::int16_t kRight = 2;
-constexpr char kPortModuleMark[] = "1";
 
 // Set by a press in the group state: the click that follows only clears it.
 std::int16_t objClickSwallow = 0;
@@ -57,17 +57,8 @@ void showPopup(const char* name, std::int16_t clearSelection) {
   windowServices().mainWindow.showPopupMenu(name, clearSelection);
 }
 
-// The sub-module resize and the object pop-up menu's preparation.
-bool resizeArmed() { return false; }
-void resizeSetUp(std::int16_t, std::int32_t, std::int32_t, const std::string&) {}
-void resizeStep(std::int16_t, double, double) {}
-void resizeEnd(std::int16_t) {}
+// The object pop-up menu's preparation.
 void prepareObjectMenu(std::int32_t, std::int16_t) {}
-
-bool subModuleWithoutPorts(std::int32_t object) {
-  const ObjectRecord& record = std::as_const(T_Object)[object];
-  return record.ID_T_TObj == kTypeSubModule && record.Stanje_Out_ps != kPortModuleMark;
-}
 
 // The picture a caption or port label stands for, and a point of the label in that picture's
 // coordinates.
@@ -131,21 +122,13 @@ void imgObject_MouseDown(std::int16_t index, int button, int /*shift*/, double x
       return;
     }
     platform::Image& picture = ge.imgObject[index];
-    const auto wx = static_cast<std::int32_t>(std::lround(x));
-    const auto wy = static_cast<std::int32_t>(std::lround(y));
-    if (globEditorMode == "ResizeModule") {
-      resizeSetUp(index, wx, wy, "");
-      globEditorModeSaved = "ResizeModule";
-    } else if (globEditorMode == "DeleteObject") {
+    // The resize set-up: in "ResizeModule" always, in the moving modes when the press is on a
+    // free edge of a sub-module without ports (the mode is "ResizeModule" until the release).
+    if (imgObject_MouseDown_Resize(index, x, y)) return;
+    if (globEditorMode == "DeleteObject") {
       std::int16_t selection = -1;
       BazaPodataka_Object_Delete(index, 0, -1, selection);
     } else if (globEditorMode == "NewObject" || globEditorMode == "MoveObject") {
-      resizeSetUp(index, wx, wy, "");
-      if (resizeArmed()) {
-        globEditorModeSaved = "MoveObject";
-        globEditorMode = "ResizeModule";
-        return;
-      }
       ge.ObjMoveDragOn = -1;
       globDragStartX = static_cast<float>(x);
       globDragStartY = static_cast<float>(y);
@@ -176,28 +159,13 @@ void imgObject_MouseDown(std::int16_t index, int button, int /*shift*/, double x
 
 void imgObject_MouseMove(std::int16_t index, int /*button*/, int /*shift*/, double x, double y) {
   try {
-    FrmGE& ge = *frmGE;
     const std::int32_t row = placementOfPicture(index);
     if (row == 0) return;
     const ScrObjRecord& placement = std::as_const(Ti_ScrObj)[row];
     Sub_lblNavXY(static_cast<std::int32_t>(std::lround(placement.Left + x)),
                  static_cast<std::int32_t>(std::lround(placement.Top + y)));
-    platform::Image& picture = ge.imgObject[index];
-    if (picture.mousePointer() != platform::kPointerDefault) {
-      if (!subModuleWithoutPorts(placement.ID_T_Obj)) {
-        picture.setMousePointer(platform::kPointerDefault);
-      } else if (globEditorMode != "ResizeModule" && globEditorMode != "MoveObject" &&
-                 x <= picture.width() - 100 && y <= picture.height() - 100) {
-        picture.setMousePointer(platform::kPointerDefault);
-      }
-    }
-    if (resizeArmed() && globEditorMode == "ResizeModule") {
-      resizeStep(index, x, y);
-    } else if (globEditorMode == "ResizeModule" || globEditorMode == "MoveObject" ||
-               globEditorMode == "NewObject") {
-      resizeSetUp(index, static_cast<std::int32_t>(std::lround(x)),
-                  static_cast<std::int32_t>(std::lround(y)), "MouseMove");
-    }
+    // The pointer reset, then the live resize or the edge pointer.
+    imgObject_MouseMove_Resize(index, x, y);
   } catch (...) {
     MsgCriticalCaught("imgObject_MouseMove[frmGE]", "[1]", "END");
   }
@@ -206,8 +174,7 @@ void imgObject_MouseMove(std::int16_t index, int /*button*/, int /*shift*/, doub
 void imgObject_MouseUp(std::int16_t index, int /*button*/, int /*shift*/, double /*x*/,
                        double /*y*/) {
   try {
-    frmGE->imgObject[index].setMousePointer(platform::kPointerDefault);
-    if (globEditorMode == "ResizeModule") resizeEnd(index);
+    imgObject_MouseUp_Resize(index);  // the default pointer; in "ResizeModule" the resize ends
     if (globEditorMode == "NewSignal") Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
   } catch (...) {
     MsgCriticalCaught("imgObject_MouseUp[frmGE]", "[1]", "END");

@@ -20,7 +20,6 @@ inline std::int32_t globDblClickX = 0;         // its new-signal point, whole tw
 inline std::int32_t globDblClickY = 0;
 inline std::int32_t globGeneratorObjIDX = 0;   // the generator double-clicked last
 inline std::int16_t globAlignRefImageIDX = 0;  // the group member right-clicked for alignment
-inline std::string globEditorModeSaved;        // the mode the end of a resize gives back
 
 void imgObject_MouseDown(std::int16_t index, int button, int shift, double x, double y);
 void imgObject_MouseMove(std::int16_t index, int button, int shift, double x, double y);

@@ -42,6 +42,7 @@
 #include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
+#include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "editor/frm_ge.h"
@@ -54,6 +55,7 @@
 #include "platform/qt/qt_icon.h"
 #include "qt_test_app.h"
 #include "render/popup_menus.h"
+#include "render/screen_restore.h"
 #include "signals/selected_line_table.h"
 #include "simulation/run_control.h"
 
@@ -437,6 +439,78 @@ TEST_F(AppWindowsTest, SignalPopUpAndInPlaceNameEditOverTheShowcase) {
   runEventsUntil([] { return false; }, 100);
   EXPECT_EQ(T_Signal[7].SNaziv, "Counter");
   saveScreen("label-edit");
+}
+
+// A free label of the showcase dragged in the Move Object mode: its outline while the button is
+// held, then the label on the grid where it was let go.
+TEST_F(AppWindowsTest, AFreeLabelDraggedAcrossTheShowcase) {
+  startAndIdle();
+  ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/showcase_counter.tln", "NonStartUp");
+  ASSERT_NE(globImportProjectOK, 0);
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  runEventsUntil([] { return false; }, 100);
+  globEditorMode = "MoveObject";
+  Label& label = frmGE->lblGP[2];
+  input().pressAt(label, 100, 100);
+  input().moveAt(frmGE->picHW, 3000, 5700, kLeftButton);
+  runEventsUntil([] { return false; }, 100);
+  saveScreen("label-drag");
+  input().releaseAt(frmGE->picHW, 3000, 5700);
+  runEventsUntil([] { return false; }, 100);
+  EXPECT_EQ(label.left(), 22 * ((3000 - 100) / 22));
+  EXPECT_EQ(label.top(), 22 * ((5700 - 100) / 22));
+  saveScreen("label-moved");
+}
+
+// A sub-module without ports on the showcase's screen, its bottom-right corner dragged in the
+// Move Object mode: the symbol grows under the diagonal size pointer.
+TEST_F(AppWindowsTest, ASubModuleResizedByItsCorner) {
+  startAndIdle();
+  ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/showcase_counter.tln", "NonStartUp");
+  ASSERT_NE(globImportProjectOK, 0);
+  const std::int16_t module = ++T_Module.cur;
+  T_Module[module] = T_Module[1];
+  T_Module[module].Naziv = "Decoder";
+  T_Module[module].ID_T_Module = 1;
+  T_Module[module].lblObjectInd = 2;
+  T_Module[module].NonPortConn = "";
+  const std::int16_t screen = ++T_Screen.cur;
+  T_Screen[screen] = T_Screen[1];
+  T_Screen[screen].Naziv = "Decoder Form";
+  T_Screen[screen].ID_T_Scr = 1;
+  T_Screen[screen].ID_T_Module = module;
+  const std::int32_t object = ++T_Object.cur;
+  T_Object[object] = T_Object[1];
+  T_Object[object].Naziv = "Decoder";
+  T_Object[object].ID_T_TObj = 1;
+  T_Object[object].Grupa = screen;
+  T_Object[object].Stanje_Out_ps = "";
+  T_Module[module].SymbolTitle = "Decoder";
+  const std::int32_t placement = ++Ti_ScrObj.cur;
+  Ti_ScrObj[placement] = Ti_ScrObj[1];
+  Ti_ScrObj[placement].ID_T_Obj = object;
+  Ti_ScrObj[placement].Left = 6000;
+  Ti_ScrObj[placement].Top = 4300;
+  Ti_ScrObj[placement].Width = 1600;
+  Ti_ScrObj[placement].Height = 1000;
+  Ti_ScrObj[placement].ImageIDX = 30;
+  Restauracije_seme_clear_all(Screen_ID_show);
+  Restauracija_seme(Screen_ID_show);
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  runEventsUntil([] { return false; }, 100);
+  globEditorMode = "MoveObject";
+  Image& symbol = frmGE->imgObject[Ti_ScrObj[placement].ImageIDX];
+  input().pressAt(symbol, 1560, 960);
+  EXPECT_EQ(symbol.mousePointer(), 8);
+  input().moveAt(symbol, 2360, 1460, kLeftButton);
+  runEventsUntil([] { return false; }, 100);
+  EXPECT_EQ(symbol.width(), 2400);
+  EXPECT_EQ(symbol.height(), 1500);
+  EXPECT_EQ(globEditorMode, "ResizeModule");
+  saveScreen("resize-module");
+  input().releaseAt(symbol, 2360, 1460);
+  EXPECT_EQ(Ti_ScrObj[placement].Width, 2400);
+  EXPECT_EQ(globEditorMode, "MoveObject");
 }
 
 TEST_F(AppWindowsTest, HelpAboutShowsTheAboutBoxWithItsButtonsAndEscapeClosesIt) {

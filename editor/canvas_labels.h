@@ -1,0 +1,56 @@
+// The labels on the canvas besides the object pictures: signal-name labels (lblSigName) and
+// signal-state labels (lblSigState), which carry the LineConn index of their segment, and free
+// labels (lblGP), which carry the IDXlblGP of their record. A press in "NewObject", "MoveObject"
+// or "MoveSignal" starts a label drag (a name or state label shows its zone around the segment);
+// the drop snaps the label to a 22-twip grid, keeps it inside its zone or the canvas margin and
+// stores its place in the records. A double-click on a state label switches the signal's state
+// labels between binary and hexadecimal.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/controls.h"
+
+namespace kel {
+
+// The grid of dropped labels: half the object grid step, rounded half to even (22 twips).
+std::int32_t labelGridStep();
+
+// What a press on a label hit and the pop-up menu it prepares, by kind word ("lblGP",
+// "lblSigName", "lblSigState"); the label's Left and Top and the point in it, whole twips. Until
+// the click analysis of the canvas joins, a press on a label hits only the label itself and
+// prepares no menu.
+void labelPressClickAnalysis(int button, std::int32_t index, std::int32_t x, std::int32_t y,
+                             std::int32_t left, std::int32_t top, const std::string& kind);
+
+// Presses: clear what earlier presses left, analyse the press, and in "NewObject", "MoveObject"
+// and "MoveSignal" (not with the right button, not while an object drag is pending) start a
+// drag of the label.
+void lblGP_MouseDown(int index, int button, int shift, platform::Twips x, platform::Twips y);
+void lblSigName_MouseDown(int index, int button, int shift, platform::Twips x, platform::Twips y);
+void lblSigState_MouseDown(int index, int button, int shift, platform::Twips x, platform::Twips y);
+// Moves: the pointer's canvas position in the navigation pane's read-out.
+void lblGP_MouseMove(int index, int button, int shift, platform::Twips x, platform::Twips y);
+void lblSigName_MouseMove(int index, int button, int shift, platform::Twips x, platform::Twips y);
+void lblSigState_MouseMove(int index, int button, int shift, platform::Twips x, platform::Twips y);
+// Clicks: the default pointer back after a pop-up menu.
+void lblGP_Click(int index);
+void lblSigName_Click(int index);
+void lblSigState_Click(int index);
+// Drops on a label (X, Y relative to it): a dragged object lands as if dropped on its own
+// picture; a dragged label dropped on itself makes a short move; on another label of its kind
+// it stays and its drag ends.
+void lblGP_DragDrop(int index, platform::Control& source, platform::Twips x, platform::Twips y);
+void lblSigName_DragDrop(int index, platform::Control& source, platform::Twips x,
+                         platform::Twips y);
+void lblSigState_DragDrop(int index, platform::Control& source, platform::Twips x,
+                          platform::Twips y);
+// Double-click on a state label: the signal's state labels on the screen change form, binary to
+// hexadecimal and back.
+void lblSigState_DblClick(int index);
+
+// The drop of a dragged label on the canvas (X, Y relative to picHW): snapped, bounded, stored.
+void labelDropOnCanvas(platform::Twips x, platform::Twips y);
+
+}  // namespace kel

@@ -1,0 +1,56 @@
+#include "signals/state_label_form.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "core/editor_window_values.h"
+#include "core/errors.h"
+#include "core/main_window_values.h"
+#include "core/tables_signals.h"
+#include "core/tables_work.h"
+#include "core/window_services.h"
+#include "editor/hold_timer.h"
+#include "render/line_colours.h"
+#include "render/screen_repaint.h"
+#include "render/selection.h"
+#include "signals/selected_line_table.h"
+
+namespace kel {
+
+void Taster_mnu_PM_Canvas_SigState(const std::string& form, const std::string& origin) {
+  try {
+    for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
+      const LineScrRecord& seg = std::as_const(Tp_LineScr)[row];
+      if (seg.VEntry == -1 && seg.IdxLineConn == globLblSigStateIDX) {
+        globSelLineScrIDX = row;
+        break;
+      }
+    }
+    GraphEdit_Reselect_Signal();
+    Azuriranje_LSS_Idx_u_Tp_SelLineScr();
+    std::int32_t signal = 0;
+    for (std::int32_t row = 1; row <= Tp_SelLineScr_cur; ++row) {
+      if (std::as_const(Tp_SelLineScr)[row].LSS_Idx > 0) {
+        signal = std::as_const(T_Line)[std::as_const(Tp_SelLineScr)[row].Line].ID_T_Sig;
+        break;
+      }
+    }
+    if (signal == 0) return;
+    const std::uint8_t tip = form == "BIN" ? 1 : 0;
+    for (std::int32_t s = 1; s <= T_LineSS.cur; ++s) {
+      if (std::as_const(T_LineSS)[s].VEntry != -1) continue;
+      const LineRecord& line = std::as_const(T_Line)[std::as_const(T_LineSS)[s].ID_T_Line];
+      // Labels of other screens have no control here; their index may name one of this screen.
+      if (line.ID_T_Sig != signal || line.ID_T_Scr != Screen_ID_show) continue;
+      T_LineSS[s].LabSigTip = tip;
+    }
+    if (origin != "DblClk") Restauracija_seme_WithoutLoad();
+    // The recolouring writes every state label's caption in its form.
+    Farbanje_linija();
+    windowServices().pointer.normal();
+  } catch (...) {
+    MsgCriticalCaught("Taster_mnu_PM_Canvas_SigState", "[1]", "END");
+  }
+}
+
+}  // namespace kel

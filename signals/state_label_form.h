@@ -1,0 +1,15 @@
+// The binary or hexadecimal form of a signal's state labels: the command behind the "Binary" and
+// "Hexadecimal" items of the state-label menus and the double-click on a state label.
+#pragma once
+
+#include <string>
+
+namespace kel {
+
+// Selects the segment of state label globLblSigStateIDX and its signal, and gives every state
+// label of that signal on the shown screen the form `form` ("BIN" binary, anything else
+// hexadecimal). Unless `origin` is "DblClk" the canvas is repainted; the lines are recoloured,
+// which rewrites the captions in their new form, and the pointer is made the default.
+void Taster_mnu_PM_Canvas_SigState(const std::string& form, const std::string& origin);
+
+}  // namespace kel
