@@ -212,6 +212,10 @@ void FrmMDI::fillWindowServices() {
   main.menuItem = [this](const std::string& id, std::int16_t index) {
     return menuBar_.find(id, index);
   };
+  main.showPopupMenu = [](const std::string& name, std::int16_t clearSelection) {
+    Taster_ShowPopupMenu(name, clearSelection);
+  };
+  main.afterPopupMenu = [] { Taster_CiscenjeNakonZatvaranjaPopUpMenija(); };
   main.showProjectFileName = [this](const std::string& fileName) {
     mnu_Window_FileName.setCaption(fileName);
     mnu_File_SaveProject.setEnabled(true);

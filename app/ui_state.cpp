@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "editor/frm_ge.h"
 #include "platform/services.h"
+#include "render/screen_repaint.h"
 
 namespace kel {
 namespace {
@@ -140,6 +141,18 @@ void Taster_ShowPopupMenu(const std::string& name, std::int16_t clearSelection) 
   if (name == "frmMDI.mnu_PM_Signal") menu = &mdi.mnu_PM_Signal;
   if (name == "frmMDI.mnu_PM_Special") menu = &mdi.mnu_PM_Special;
   if (menu) frmGE->popupMenu(*menu);
+}
+
+void Taster_CiscenjeNakonZatvaranjaPopUpMenija() {
+  try {
+    Taster_MousePointer_Normal();
+    if (globPopupMenuOpen != -1) return;
+    globPopupMenuOpen = 0;
+    NewSignal_Main_CancelNewSignal(-1);
+    Restauracija_seme_WithoutLoad();
+  } catch (...) {
+    MsgCriticalCaught("Taster_CiscenjeNakonZatvaranjaPopUpMenija", "[1]", "END");
+  }
 }
 
 void Taster_MousePointer_Hourglass() { setPointer(kPointerHourglass); }

@@ -28,6 +28,9 @@ void Taster_EnDis_forRunSimulation(const std::string& word, std::int16_t stepFla
 // "frmMDI.mnu_PM_Signal", "frmMDI.mnu_PM_Special") over the editor window at the pointer after
 // cancelling a new signal being drawn; any other name shows nothing.
 void Taster_ShowPopupMenu(const std::string& name, std::int16_t clearSelection);
+// The clean-up after a pop-up menu: default pointer; when a pop-up was shown since, a signal being
+// drawn is cancelled and the canvas repainted.
+void Taster_CiscenjeNakonZatvaranjaPopUpMenija();
 // Busy (11) and default (0) pointer on the canvas, the editor window and the main window.
 void Taster_MousePointer_Hourglass();
 void Taster_MousePointer_Normal();

@@ -184,6 +184,12 @@ struct MainWindowSlice {
   // The menu item `id` of the menu bar and its pop-up menus (element `index` of an array, -1 a
   // plain item), for the front end that prepares the pop-up menus; nullptr when there is none.
   Slot<platform::MenuItem*(const std::string& id, std::int16_t index)> menuItem;
+  // Shows a pop-up menu by name ("frmMDI.mnu_PM_Canvas", ...) after cancelling a signal being
+  // drawn; `clearSelection` -1 also removes the selection frames.
+  Slot<void(const std::string& name, std::int16_t clearSelection)> showPopupMenu;
+  // The clean-up after a pop-up menu: default pointer; once after a pop-up was shown, a signal
+  // being drawn is cancelled and the canvas repainted.
+  Slot<void()> afterPopupMenu;
   // The save question of New Project: false when New Project must stop. Unfilled: go on.
   Slot<bool(const std::string& title)> askSaveChanges{true};
 };
