@@ -407,5 +407,41 @@ TEST_F(CanvasMouseScenario, RulerLabelsPassTheirEventsAtTheCanvasPoint) {
   EXPECT_TRUE(ge().shpGrpObjSelect.visible());
 }
 
+TEST_F(CanvasMouseScenario, HandlersCalledAsProceduresRoundThePointHalfToEven) {
+  mode("Select");
+  picHW_MouseDown(platform::kLeftButton, 0, 600.5, 701.5);
+  EXPECT_EQ(mHWx1, 600);
+  EXPECT_EQ(mHWy1, 702);
+  EXPECT_EQ(globCanvasPressX, 600);
+  picHW_MouseMove(platform::kLeftButton, 0, 1600.5, 1702.5);
+  picHW_MouseUp(platform::kLeftButton, 0, 1600.5, 1702.5);
+  EXPECT_EQ(ge().shpGrpObjSelect.width(), 1000.5);
+  EXPECT_TRUE(ge().shpGrpObjSelect.visible());
+}
+
+TEST_F(CanvasMouseScenario, RulerDropPassesTheDraggedObjectOnAtTheCanvasPoint) {
+  BazaPodataka_Object_Insert(fn_BazaPodataka_Object_Insert_TipObjekta("K-AND2"));
+  ASSERT_EQ(globObjectInsertOK, -1);
+  ScrObjRecord& placement = Ti_ScrObj[Ti_ScrObj.LastIDX];
+  placement.Left = 5000;
+  placement.Top = 5000;
+  draw();
+  const std::int16_t picture = placement.ImageIDX;
+  platform::Label& ruler = ge().lblRuler.load(1);
+  ruler.move(1000, 2000, 600, 200);
+  mode("MoveObject");
+  // No drag flag: only the project is marked changed.
+  globProjectChanged = 0;
+  lblRuler_DragDrop(1, ruler, 100, 100);
+  EXPECT_EQ(globProjectChanged, -1);
+  EXPECT_EQ(placement.Left, 5000);
+  // An object drag: the object lands near the canvas point under the ruler.
+  globSelObjImageIDX = picture;
+  ge().ObjMoveDragOn = -1;
+  lblRuler_DragDrop(1, ruler, 100, 100);
+  EXPECT_LT(std::abs(placement.Left - 1100), 100);
+  EXPECT_LT(std::abs(placement.Top - 2100), 100);
+}
+
 }  // namespace
 }  // namespace kel::testing
