@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "editor/frm_ge.h"
 #include "platform/services.h"
+#include "render/screen_repaint.h"
 
 namespace kel {
 namespace {

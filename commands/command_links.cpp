@@ -4,7 +4,9 @@
 #include "commands/file_commands.h"
 #include "commands/submodule_add.h"
 #include "core/errors.h"
+#include "core/editor_window_values.h"
 #include "core/main_window_values.h"
+#include "core/tables_design.h"
 #include "core/window_services.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
@@ -30,6 +32,19 @@ void NewSignal_Main_CancelNewSignal(std::int16_t flag) {
 void Taster_mnu_View_Refresh_HWScreen() {
   const CanvasSlice& canvas = windowServices().canvas;
   canvas.clearScreen(Screen_ID_show);
+  canvas.restoreScreen(Screen_ID_show);
+  canvas.recolourLines();
+  canvas.repaint();
+}
+
+void Taster_Control_ScreenUp(const std::string& word) {
+  const std::int16_t target = word == "MainModule" ? 1 : T_Screen[Screen_ID_show].ID_T_Scr;
+  if (target <= 0 || !T_Screen.isLive(target)) return;
+  const CanvasSlice& canvas = windowServices().canvas;
+  canvas.clearScreen(Screen_ID_show);
+  Screen_ID_show = target;
+  Module_ID_show = T_Screen[target].ID_T_Module;
+  globSelObjImageIDX = 0;
   canvas.restoreScreen(Screen_ID_show);
   canvas.recolourLines();
   canvas.repaint();

@@ -28,6 +28,10 @@ void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t repl
 // frames and hides the rubber band. The ends and the automatic start port of a signal join with
 // the signal drawing.
 void NewSignal_Main_CancelNewSignal(std::int16_t flag);
+// One screen up: "MainModule" goes to screen 1, any other word to the parent of the shown screen
+// (nothing when it has none): the shown screen is torn down, the target becomes the shown screen
+// and is built, recoloured and repainted.
+void Taster_Control_ScreenUp(const std::string& word);
 // Clears the shown screen, builds it again from the records, recolours and repaints it.
 void Taster_mnu_View_Refresh_HWScreen();
 // The object alignment commands ("Undo", "Cancel", "Left", ...); not built yet.

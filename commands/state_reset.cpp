@@ -5,6 +5,8 @@
 #include "commands/file_commands.h"
 #include "commands/submodule_add.h"
 #include "commands/submodule_replace.h"
+#include "editor/canvas_mouse.h"
+#include "editor/click_analysis.h"
 #include "editor/frm_ge.h"
 #include "editor/library_palette.h"
 #include "editor/navigation_pane.h"
@@ -20,6 +22,7 @@
 #include "signals/new_signal_record.h"
 #include "signals/selected_line_table.h"
 #include "signals/move_signal_press.h"
+#include "signals/signal_drawing_calls.h"
 
 namespace kel {
 namespace {
@@ -31,7 +34,8 @@ constexpr void (*kFrontEndResets[])() = {
     resetNewSignalRecord,        resetSelectedLineValues,
     resetLibraryPaletteValues,   resetNavigationPaneValues,
     resetPopupMenuValues,        resetLabelEditingValues,   resetMoveSignalPressValues,
-    resetUndefinedPortValues,    resetObjectMouseValues,
+    resetUndefinedPortValues,    resetObjectMouseValues,    resetCanvasMouseValues,
+    resetSignalDrawingCalls,     resetClickAnalysisValues,
 };
 
 }  // namespace

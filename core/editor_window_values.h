@@ -55,6 +55,24 @@ inline float globDragStartY = 0;
 inline float globDragStartLeft = 0;
 inline float globDragStartTop = 0;
 
+// The press and hit-test state of the canvas, in whole twips: the button of the last press on the
+// canvas, a picture or a label (1 left, 2 right, 4 middle); the point of every canvas press; the
+// press point of the segment hit test, the rubber band and new signals; its copy for the segment
+// commands; the pointer during a segment move or stretch; the last press on a picture (picture
+// coordinates); the orientation of the segment hit last ("VERT", "HORI" or "KOSA").
+inline std::int16_t globMouseButton = 0;
+inline std::int32_t globCanvasPressX = 0;
+inline std::int32_t globCanvasPressY = 0;
+inline std::int32_t mHWx1 = 0;
+inline std::int32_t mHWy1 = 0;
+inline std::int32_t globSegPressX = 0;
+inline std::int32_t globSegPressY = 0;
+inline std::int32_t globDragX = 0;
+inline std::int32_t globDragY = 0;
+inline std::int32_t globObjPressX = 0;
+inline std::int32_t globObjPressY = 0;
+inline std::string globSelLineTip;
+
 // Restores these values to their start state (tests).
 inline void resetShownScreenValues() {
   globProgramMode.clear();
@@ -71,6 +89,10 @@ inline void resetShownScreenValues() {
   globSelLineConnIDX = 0;
   globSelLineScrIDX = 0;
   globDragStartX = globDragStartY = globDragStartLeft = globDragStartTop = 0;
+  globMouseButton = 0;
+  globCanvasPressX = globCanvasPressY = mHWx1 = mHWy1 = 0;
+  globSegPressX = globSegPressY = globDragX = globDragY = globObjPressX = globObjPressY = 0;
+  globSelLineTip.clear();
 }
 
 }  // namespace kel

@@ -12,6 +12,7 @@
 #include "core/textlines.h"
 #include "core/window_services.h"
 #include "design/line_geometry.h"
+#include "editor/click_analysis.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "editor/navigation_pane.h"
@@ -122,7 +123,7 @@ void press(Kind kind, int index, int button, platform::Twips x, platform::Twips 
     FrmGE& ge = *frmGE;
     GasenjePrethodnihAkcijaDragDrop();
     platform::Label& label = (ge.*k.labels)[index];
-    labelPressClickAnalysis(button, index, roundHalfEven(x), roundHalfEven(y),
+    DaLiJeKlikIznadObjIliPicture(button, index, roundHalfEven(x), roundHalfEven(y),
                             roundHalfEven(label.left()), roundHalfEven(label.top()), k.word);
     // An object drag that ended without a drop still holds the pointer.
     if (ge.ObjMoveDragOn != 0) return;
@@ -189,9 +190,6 @@ void drop(Kind kind, int index, platform::Control& source, platform::Twips x, pl
 
 std::int32_t labelGridStep() { return roundHalfEven(frmGE->gridStep / 2.0); }
 
-void labelPressClickAnalysis(int /*button*/, std::int32_t /*index*/, std::int32_t /*x*/,
-                             std::int32_t /*y*/, std::int32_t /*left*/, std::int32_t /*top*/,
-                             const std::string& /*kind*/) {}
 
 void lblGP_MouseDown(int index, int button, int, platform::Twips x, platform::Twips y) {
   press(Kind::Free, index, button, x, y);

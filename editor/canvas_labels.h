@@ -17,13 +17,6 @@ namespace kel {
 // The grid of dropped labels: half the object grid step, rounded half to even (22 twips).
 std::int32_t labelGridStep();
 
-// What a press on a label hit and the pop-up menu it prepares, by kind word ("lblGP",
-// "lblSigName", "lblSigState"); the label's Left and Top and the point in it, whole twips. Until
-// the click analysis of the canvas joins, a press on a label hits only the label itself and
-// prepares no menu.
-void labelPressClickAnalysis(int button, std::int32_t index, std::int32_t x, std::int32_t y,
-                             std::int32_t left, std::int32_t top, const std::string& kind);
-
 // Presses: clear what earlier presses left, analyse the press, and in "NewObject", "MoveObject"
 // and "MoveSignal" (not with the right button, not while an object drag is pending) start a
 // drag of the label.

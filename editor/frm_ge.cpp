@@ -15,6 +15,7 @@
 #include "core/tables_work.h"
 #include "core/window_services.h"
 #include "editor/canvas_labels.h"
+#include "editor/canvas_mouse.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge_pictures.h"
 #include "editor/hold_timer.h"
@@ -277,6 +278,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   optEditorMode.click.connect([this](int index) { optEditorMode_Click(index); });
   connectLibraryPalette(*this);
   connectNavigationPane(*this);
+  connectCanvasMouse(*this);
   txtEditLabel.gotFocus.connect(txtEditLabel_GotFocus);
   txtEditLabel.change.connect(txtEditLabel_Change);
   txtEditLabel.keyPress.connect(txtEditLabel_KeyPress);

@@ -13,12 +13,14 @@
 #include "core/type_codes.h"
 #include "core/window_services.h"
 #include "design/object_delete.h"
+#include "editor/click_analysis.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
 #include "editor/module_resize.h"
 #include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
+#include "platform/rounding.h"
 #include "render/screen_repaint.h"
 #include "render/selection.h"
 #include "render/selection_frames.h"
@@ -57,8 +59,6 @@ void showPopup(const char* name, std::int16_t clearSelection) {
   windowServices().mainWindow.showPopupMenu(name, clearSelection);
 }
 
-// The object pop-up menu's preparation.
-void prepareObjectMenu(std::int32_t, std::int16_t) {}
 
 // The picture a caption or port label stands for, and a point of the label in that picture's
 // coordinates.
@@ -89,8 +89,8 @@ void imgObject_MouseDown(std::int16_t index, int button, int /*shift*/, double x
   try {
     FrmGE& ge = *frmGE;
     globMouseButton = static_cast<std::int16_t>(button);
-    globObjPressX = static_cast<float>(x);
-    globObjPressY = static_cast<float>(y);
+    globObjPressX = roundHalfEven(x);
+    globObjPressY = roundHalfEven(y);
     if (groupState()) {
       objClickSwallow = -1;
       bool member = false;
@@ -117,7 +117,7 @@ void imgObject_MouseDown(std::int16_t index, int button, int /*shift*/, double x
     if (button == kRight) {
       globEditLabelKind = "lblObject";
       globEditLabelIDX = index;
-      prepareObjectMenu(object, index);
+      imgObject_MouseDown_mnu_PM_Object_SelectObject(object, index);
       showPopup("frmMDI.mnu_PM_Object", -1);
       return;
     }
@@ -271,11 +271,8 @@ void objectLabel_DragDrop(const std::string& kind, std::int16_t label, double x,
 }
 
 void resetObjectMouseValues() {
-  globMouseButton = 0;
-  globObjPressX = globObjPressY = 0;
   globDblClickImageIDX = 0;
   globDblClickX = globDblClickY = 0;
-  globGeneratorObjIDX = 0;
   globAlignRefImageIDX = 0;
   globEditorModeSaved.clear();
   objClickSwallow = 0;

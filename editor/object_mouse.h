@@ -11,14 +11,11 @@
 
 namespace kel {
 
-// The press state of the object handlers (the canvas and label handlers share the button).
-inline std::int16_t globMouseButton = 0;       // 1 left, 2 right
-inline float globObjPressX = 0;                // last press on a picture, picture coordinates
-inline float globObjPressY = 0;
+// The double-click state of the object handlers (the press state is in
+// core/editor_window_values.h).
 inline std::int16_t globDblClickImageIDX = 0;  // the picture double-clicked last
 inline std::int32_t globDblClickX = 0;         // its new-signal point, whole twips
 inline std::int32_t globDblClickY = 0;
-inline std::int32_t globGeneratorObjIDX = 0;   // the generator double-clicked last
 inline std::int16_t globAlignRefImageIDX = 0;  // the group member right-clicked for alignment
 
 void imgObject_MouseDown(std::int16_t index, int button, int shift, double x, double y);

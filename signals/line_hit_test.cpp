@@ -5,6 +5,7 @@
 #include <numeric>
 #include <vector>
 
+#include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
@@ -77,6 +78,40 @@ std::int16_t GraphEdit_IDX_Selected_Line_TipeLIdx(std::int32_t x, std::int32_t y
   } catch (...) {
     MsgCriticalCaught("GraphEdit_IDX_Selected_Line_TipeLIdx", "[1]", "END");
     return 0;
+  }
+}
+
+void GraphEdit_IDX_Selected_Line() {
+  try {
+    double best = globLineHitTolerance;
+    std::int32_t foundIdx = -1;
+    std::int32_t foundRow = -1;
+    const char* tip = nullptr;
+    for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
+      if (Tp_LineScr[row].VEntry != -1) continue;
+      const SegmentDistance d = segmentDistance(row, mHWx1, mHWy1);
+      if (!d.beside || d.distance >= best) continue;
+      best = d.distance;
+      foundIdx = Tp_LineScr[row].IdxLineConn;
+      foundRow = row;
+      tip = d.orientation;
+    }
+    globSelLineConnIDX = foundIdx;
+    globSelLineScrIDX = foundRow;
+    if (tip != nullptr) globSelLineTip = tip;
+  } catch (...) {
+    MsgCriticalCaught("GraphEdit_IDX_Selected_Line[frmGE]", "[1]", "END");
+  }
+}
+
+std::int32_t fn_izLabelSigIDX_Daj_Tp_LineSigIDX(std::int32_t index) {
+  try {
+    for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row)
+      if (Tp_LineScr[row].VEntry == -1 && Tp_LineScr[row].IdxLineConn == index) return row;
+    return -1;
+  } catch (...) {
+    MsgCriticalCaught("fn_izLabelSigIDX_Daj_Tp_LineSigIDX[frmGE]", "[1]", "END");
+    return -1;
   }
 }
 

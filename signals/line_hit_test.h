@@ -28,4 +28,11 @@ std::int16_t GraphEdit_IDX_Selected_Line_TipeLIdx(std::int32_t x, std::int32_t y
 std::int16_t dotSegmentAmong(std::int32_t x, std::int32_t y, std::int16_t endWord, std::int32_t row,
                              std::span<const std::int32_t> candidates);
 
+// The segment of the shown screen nearest to the press point (mHWx1, mHWy1), closer than the hit
+// tolerance: globSelLineConnIDX and globSelLineScrIDX (both -1 when none) and, after a hit only,
+// globSelLineTip. At equal distance the lowest row wins.
+void GraphEdit_IDX_Selected_Line();
+// The first live Tp_LineScr row whose IdxLineConn is `index`; -1 when none.
+std::int32_t fn_izLabelSigIDX_Daj_Tp_LineSigIDX(std::int32_t index);
+
 }  // namespace kel

@@ -16,9 +16,9 @@ inline std::int16_t globMoveSignalNeighbourMark = 0;
 inline std::int16_t globNewEndLinePossible = 0;
 inline std::int16_t globCutEndLinePossible = 0;
 
-// The Move Signal press preparation for the selected segment (globSelLineScrIDX). The grab
-// itself comes with the moving of signal lines; until then it grabs nothing and offers neither a
-// new end line nor a cut.
+// The Move Signal press preparation for the selected segment (globSelLineScrIDX). Until the
+// moving of signal lines is built it grabs a hit segment for a move (globSegmentGrabbed -1) and
+// finds no stretch, no limits and no non-port spots, and offers neither a new end line nor a cut.
 void picHW_MouseDown_MoveSignal();
 
 // Start state (tests, start-up).

@@ -45,6 +45,7 @@
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/label_editing.h"
 #include "files/project_reader.h"
@@ -511,6 +512,29 @@ TEST_F(AppWindowsTest, ASubModuleResizedByItsCorner) {
   input().releaseAt(symbol, 2360, 1460);
   EXPECT_EQ(Ti_ScrObj[placement].Width, 2400);
   EXPECT_EQ(globEditorMode, "MoveObject");
+}
+
+// A rubber band drawn over the showcase in the Select mode.
+TEST_F(AppWindowsTest, RubberBandFollowsThePointerOverTheShowcase) {
+  startAndIdle();
+  ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/showcase_counter.tln", "NonStartUp");
+  ASSERT_NE(globImportProjectOK, 0);
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select");
+  runEventsUntil([] { return false; }, 100);
+  input().pressAt(frmGE->picHW, 600, 600);
+  input().moveAt(frmGE->picHW, 2400, 1800, kLeftButton);
+  input().moveAt(frmGE->picHW, 4200, 3300, kLeftButton);
+  runEventsUntil([] { return false; }, 100);
+  const Shape& band = frmGE->shpGrpObjSelect;
+  EXPECT_TRUE(band.visible());
+  EXPECT_EQ(band.width(), 3600);
+  EXPECT_EQ(band.height(), 2700);
+  QWidget* canvas = backend_->widgetOf(frmGE->picHW);
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_TRUE(canvas->isVisible());
+  saveScreen("rubber-band");
+  input().releaseAt(frmGE->picHW, 4200, 3300);
 }
 
 TEST_F(AppWindowsTest, HelpAboutShowsTheAboutBoxWithItsButtonsAndEscapeClosesIt) {

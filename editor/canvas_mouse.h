@@ -1,0 +1,63 @@
+// The mouse on the canvas picHW: the rubber band of the selecting modes, the canvas and signal
+// pop-up menus, the segment hit test, grabbing, moving and stretching a segment in "MoveSignal",
+// the points of a new signal in "NewSignal", one screen up by a double-click in "ChangeScreen";
+// and the ruler labels lblRuler, which pass their events on to the canvas. The handlers are also
+// plain procedures: the builder of an undefined IN port's hidden structure calls them with chosen
+// points.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/controls.h"
+
+namespace kel {
+
+// The segment that one end of a signal being drawn lies on: on-line flag (-1), LineConn index,
+// Tp_LineScr row, orientation, and the ID_T_Sig and ConnBUS of its line (-1 none).
+struct NewSignalLineEnd {
+  std::int16_t onLine = 0;
+  std::int32_t lineConn = -1;
+  std::int32_t lineScr = -1;
+  std::string tip;
+  std::int32_t signal = -1;
+  std::int32_t bus = -1;
+};
+inline NewSignalLineEnd globNewSignalLineSource;
+inline NewSignalLineEnd globNewSignalLineDestination;
+// The imgObject index of the start port of a signal begun on the canvas.
+inline std::int16_t globNewSignalSourcePicture = 0;
+
+// For each end of a grabbed line (1 start, 2 end) that lies on a non-port connection spot of a
+// sub-module symbol: the sub-module's T_Object index (-1 none), the position of the side field
+// of the spot's triple in its module's NonPortConn list, and the symbol's Top (sides 1 and 3) or
+// Left (sides 2 and 4). Element 0 is unused.
+inline std::array<std::int32_t, 3> nonPortSpotObject{-1, -1, -1};
+inline std::array<std::int32_t, 3> nonPortSpotPos{0, 0, 0};
+inline std::array<std::int32_t, 3> nonPortSpotOrigin{0, 0, 0};
+
+void picHW_MouseDown(int button, int shift, platform::Twips x, platform::Twips y);
+void picHW_MouseMove(int button, int shift, platform::Twips x, platform::Twips y);
+void picHW_MouseUp(int button, int shift, platform::Twips x, platform::Twips y);
+void picHW_DblClick();
+void picHW_Click();
+// Writes the new offsets of the non-port spots of a moved line into their modules' lists.
+void picHW_MouseUp_MoveSignal_NPMsave();
+
+// The ruler labels: the same events at the canvas point under the label.
+void lblRuler_MouseDown(int index, int button, int shift, platform::Twips x, platform::Twips y);
+void lblRuler_MouseMove(int index, int button, int shift, platform::Twips x, platform::Twips y);
+void lblRuler_MouseUp(int index, int button, int shift, platform::Twips x, platform::Twips y);
+void lblRuler_Click(int index);
+void lblRuler_DblClick(int index);
+void lblRuler_DragDrop(int index, platform::Control& source, platform::Twips x, platform::Twips y);
+
+// Connects the canvas's and the ruler labels' events to the handlers above.
+class FrmGE;
+void connectCanvasMouse(FrmGE& ge);
+
+// Start state (tests).
+void resetCanvasMouseValues();
+
+}  // namespace kel

@@ -1,0 +1,48 @@
+// The signal-drawing and segment-moving procedures that the canvas gestures call: the ends and
+// knee points of a new signal, closing it, moving and stretching a grabbed segment. Until the
+// drawing of signals and the moving of lines are built they only note each call with its
+// arguments in globSignalDrawingCalls; a knee point also gets its marker, and closing a line
+// leaves the finished state and arms the hold timer, so that the canvas's state machine runs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kel {
+
+struct SignalDrawingCall {
+  std::string name;  // the procedure
+  std::string args;  // its arguments and the values it read, as text
+};
+// The calls since start-up (or the last reset), last one at the back.
+inline std::vector<SignalDrawingCall> globSignalDrawingCalls;
+
+// The enable state of "Expand BUS..." that Taster_mnu_PM_Signal_BUSManager_MnuAble leaves.
+inline std::int16_t globExpandBUSMnuAble = 0;
+
+// Resets one end of the New Signal record: "1vaTacka" the source, "2gaTacka" the destination.
+void NewSignal_Main_StartCiscenje(const std::string& word);
+// Moves the press point (mHWx1, mHWy1) onto the segment hit last.
+void NewSignal_Pomeranje_mHWx1_mHWy1_na_liniju_signala();
+// Adds a knee point at (mHWx1, mHWy1) of kind "V" (free) or "L" (on a line): its marker
+// shpSigPoint(n), 120 by 120 twips centred on the point.
+void NewSignal_New_ShapeSignalPoint(const std::string& kind);
+// Closes the line being drawn ("Not_F9": a free end gets a screen end port): state 99, hold timer
+// code 1.
+void NewSignal_Zatvaranje_FreeStyle_Linije_Signala(const std::string& word);
+// Moves or stretches the grabbed segment to (globDragX, globDragY).
+void picHW_MouseMove_MoveSignal_MoveSelLine();
+void picHW_MouseMove_MoveSignal_Rastezanje();
+// After a stretch keeps every segment of the line at least 120 twips long.
+void picHW_MouseUp_ZabranaNulteDimenzijeLinije(const std::string& word);
+// -1 when "Make New BUS" may be offered for the hit segment's signal; leaves
+// globExpandBUSMnuAble. Offers neither until buses are managed.
+std::int16_t Taster_mnu_PM_Signal_BUSManager_MnuAble();
+// The check marks of the special-value items of the selected generator.
+void Taster_mnu_PM_Object_GeneratorFun_SpecialValues_Checked();
+
+// Start state (tests).
+void resetSignalDrawingCalls();
+
+}  // namespace kel
