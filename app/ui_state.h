@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/main_window_values.h"  // globSimulControlsEnabled
+
 namespace kel {
 
-// -1 at start and after the run routine's "Enable", 0 after its "Disable".
-inline std::int16_t globSimulControlsEnabled = -1;
 // -1 once a pop-up menu was shown; the clean-up after the pop-up menu clears it.
 inline std::int16_t globPopupMenuOpen = 0;
 

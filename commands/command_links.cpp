@@ -51,10 +51,15 @@ void Taster_IzborKola_Click(const std::string& key, const std::string& kind, std
   globComponentPicks.push_back({key, kind, flag, select});
 }
 
+void NewSignal_Zatvaranje_FreeStyle_Linije_Signala(const std::string& word) {
+  globFreeStyleCloseRequests.push_back(word);
+}
+
 void resetCommandLinkValues() {
   globSaveProjectOK = -1;
   globSaveAsRequired = 0;
   globComponentPicks.clear();
+  globFreeStyleCloseRequests.clear();
 }
 
 }  // namespace kel

@@ -60,6 +60,13 @@ inline std::vector<ComponentPick> globComponentPicks;
 void Taster_IzborKola_Click(const std::string& key, const std::string& kind, std::int16_t flag,
                             std::int16_t select);
 
+// Closes the free-style signal line being drawn (the word names the caller: "F9" for the
+// editor's key). The closing itself joins with the drawing of new signals: until then the request
+// is only noted in globFreeStyleCloseRequests.
+void NewSignal_Zatvaranje_FreeStyle_Linije_Signala(const std::string& word);
+// The closing requests since start-up, last one at the back.
+inline std::vector<std::string> globFreeStyleCloseRequests;
+
 // Start state of the outcome flags.
 void resetCommandLinkValues();
 

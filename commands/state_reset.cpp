@@ -9,6 +9,7 @@
 #include "editor/library_palette.h"
 #include "editor/navigation_pane.h"
 #include "editor/label_editing.h"
+#include "editor/time_boxes.h"
 #include "files/state_reset.h"
 #include "modules/undefined_ports.h"
 #include "render/popup_menus.h"
@@ -30,7 +31,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetNewSignalRecord,        resetSelectedLineValues,
     resetLibraryPaletteValues,   resetNavigationPaneValues,
     resetPopupMenuValues,        resetLabelEditingValues,   resetMoveSignalPressValues,
-    resetUndefinedPortValues,
+    resetUndefinedPortValues,    resetTimeBoxValues,
 };
 
 }  // namespace
