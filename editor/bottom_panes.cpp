@@ -23,7 +23,10 @@ void showEnabled(platform::Control& control, bool on) {
 // Strip 0: the signal graph or the diagnostics page.
 void switchGraphPane(FrmGE& ge) {
   const bool diagnostics = ge.tabControl[kGraphStrip].selectedIndex() == kDiagnosticsTabIndex;
-  ge.frmSimulation[0].setVisible(diagnostics);
+  platform::Frame& page = ge.frmSimulation[0];
+  page.setVisible(diagnostics);
+  // The page is created before the strip it lies on: it comes in front to be seen.
+  if (diagnostics) page.zOrder(0);
   ge.picCanvas[1].setVisible(!diagnostics);
 }
 
