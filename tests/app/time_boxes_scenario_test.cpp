@@ -188,6 +188,19 @@ TEST_F(TimeBoxes, TooltipShowsTheRangeAndIsRefreshedAtMostEveryTwoSeconds) {
   EXPECT_EQ(box(1).toolTipText(), "Range: 5 - 60");
 }
 
+// The clock of the day starts again from 0 at midnight: a refresh one second before it still
+// lets the next one come two seconds later.
+TEST_F(TimeBoxes, TooltipRefreshGoesOnOverMidnight) {
+  recorded(5, 40);
+  const double now = backend->now() / 1000.0;
+  globTimeBoxTipRefreshed = 24 * 60 * 60 - 1 + now;
+  box(1).raiseMouseMove(0, 0, 30, 30);
+  EXPECT_EQ(box(1).toolTipText(), "");
+  backend->advance(1000);
+  box(1).raiseMouseMove(0, 0, 30, 30);
+  EXPECT_EQ(box(1).toolTipText(), "Range: 5 - 40");
+}
+
 TEST_F(TimeBoxes, TooltipStaysEmptyWithoutARange) {
   globSigGraphWriteRow = 0;
   box(1).setToolTipText("old");
