@@ -8,12 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/main_window_values.h"  // globPopupMenuOpen
+#include "core/main_window_values.h"  // globPopupMenuOpen, globSimulControlsEnabled
 
 namespace kel {
-
-// -1 at start and after the run routine's "Enable", 0 after its "Disable".
-inline std::int16_t globSimulControlsEnabled = -1;
 
 // "Enable" enables the seven top menus of the main window; any other word disables them.
 void Taster_EnDis_forOpenDialog(const std::string& word);

@@ -3,8 +3,8 @@
 
 #include "commands/file_commands.h"
 #include "commands/submodule_add.h"
-#include "core/errors.h"
 #include "core/editor_window_values.h"
+#include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/window_services.h"

@@ -143,6 +143,12 @@ CommandRow withKey(CommandRow row, int keyCode) {
   row.keyCode = keyCode;
   return row;
 }
+// A mode key: it runs the row unless the editor is already in mode `mode`.
+CommandRow withModeKey(CommandRow row, int keyCode, const char* mode) {
+  row.keyCode = keyCode;
+  row.keyIdleInMode = mode;
+  return row;
+}
 CommandRow offeredWhen(CommandRow row, bool (*offered)()) {
   row.offered = offered;
   return row;
@@ -252,23 +258,27 @@ const std::vector<CommandRow>& rows() {
       menu("mnu_PM_Canvas_EditMode", "mnu_PM_Canvas", "Editor Mode"),
       hidden(
           handled("mnu_PM_Canvas_EditMode_Select", "mnu_PM_Canvas_EditMode", "Select", modeSelect)),
-      handled("mnu_PM_Canvas_EditMode_ChangeScreen", "mnu_PM_Canvas_EditMode", "Change Screen",
-              modeChangeScreen),
+      withModeKey(handled("mnu_PM_Canvas_EditMode_ChangeScreen", "mnu_PM_Canvas_EditMode",
+                          "Change Screen", modeChangeScreen),
+                  platform::kKeyF3, "ChangeScreen"),
       separator("mnu_PM_Canvas_EditMode_Sep1", "mnu_PM_Canvas_EditMode"),
       hidden(pending("mnu_PM_Canvas_EditMode_NewObject", "mnu_PM_Canvas_EditMode", "New Object")),
       hidden(pending("mnu_PM_Canvas_EditMode_DeleteObject", "mnu_PM_Canvas_EditMode",
                      "Delete Object")),
-      handled("mnu_PM_Canvas_EditMode_MoveObject", "mnu_PM_Canvas_EditMode", "Move Object",
-              modeMoveObject),
+      withModeKey(handled("mnu_PM_Canvas_EditMode_MoveObject", "mnu_PM_Canvas_EditMode",
+                          "Move Object", modeMoveObject),
+                  platform::kKeyF4, "MoveObject"),
       hidden(handled("mnu_PM_Canvas_EditMode_ResizeModule", "mnu_PM_Canvas_EditMode",
                      "Resize Module", modeResizeModule)),
       separator("mnu_PM_Canvas_EditMode_Sep2", "mnu_PM_Canvas_EditMode"),
-      handled("mnu_PM_Canvas_EditMode_NewSignal", "mnu_PM_Canvas_EditMode", "New Signal",
-              modeNewSignal),
+      withModeKey(handled("mnu_PM_Canvas_EditMode_NewSignal", "mnu_PM_Canvas_EditMode",
+                          "New Signal", modeNewSignal),
+                  platform::kKeyF5, "NewSignal"),
       hidden(pending("mnu_PM_Canvas_EditMode_DeleteSignal", "mnu_PM_Canvas_EditMode",
                      "Delete Signal")),
-      handled("mnu_PM_Canvas_EditMode_MoveSignal", "mnu_PM_Canvas_EditMode", "Move Signal",
-              modeMoveSignal),
+      withModeKey(handled("mnu_PM_Canvas_EditMode_MoveSignal", "mnu_PM_Canvas_EditMode",
+                          "Move Signal", modeMoveSignal),
+                  platform::kKeyF6, "MoveSignal"),
       separator("mnu_PM_Canvas_EditMode_Sep3", "mnu_PM_Canvas_EditMode"),
       withRun(option("mnu_PM_Canvas_EditMode_1024x768", "mnu_PM_Canvas_EditMode", "1024x768 Frame",
                      kel::mnu_PM_Canvas_EditMode_1024x768),

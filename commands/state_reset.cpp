@@ -12,6 +12,7 @@
 #include "editor/navigation_pane.h"
 #include "editor/label_editing.h"
 #include "editor/object_mouse.h"
+#include "editor/time_boxes.h"
 #include "files/state_reset.h"
 #include "modules/undefined_ports.h"
 #include "render/popup_menus.h"
@@ -35,7 +36,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetLibraryPaletteValues,   resetNavigationPaneValues,
     resetPopupMenuValues,        resetLabelEditingValues,   resetMoveSignalPressValues,
     resetUndefinedPortValues,    resetObjectMouseValues,    resetCanvasMouseValues,
-    resetSignalDrawingCalls,     resetClickAnalysisValues,
+    resetSignalDrawingCalls,     resetClickAnalysisValues,  resetTimeBoxValues,
 };
 
 }  // namespace

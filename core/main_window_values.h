@@ -68,6 +68,9 @@ inline OptionMark mnu_PM_Canvas_EditMode_1024x768{true};
 inline std::int16_t globProjectChanged = 0;
 // -1 once a pop-up menu was shown; the clean-up after the pop-up menu clears it.
 inline std::int16_t globPopupMenuOpen = 0;
+// -1 while the user interface is enabled: at start and after the run routine's "Enable"; 0 while
+// a simulation run has disabled it (its "Disable"). The editor's time boxes read it.
+inline std::int16_t globSimulControlsEnabled = -1;
 
 // Values the start-up initialisation sets once.
 inline std::int16_t globNivoUndefined = 32767;  // the level (Nivo) of a record not yet levelled
@@ -95,6 +98,7 @@ inline void resetMainWindowValues() {
         &mnu_Simulation_SG[0], &mnu_Simulation_SG[1], &mnu_PM_Canvas_EditMode_1024x768})
     mark->reset();
   globProjectChanged = 0;
+  globSimulControlsEnabled = -1;
   globNivoUndefined = 32767;
   globPlacementStep = 500;
   globUndrivenSignalMode = 1;

@@ -14,17 +14,20 @@
 #include "core/tables_library.h"
 #include "core/tables_work.h"
 #include "core/window_services.h"
+#include "editor/bottom_panes.h"
 #include "editor/canvas_labels.h"
 #include "editor/canvas_mouse.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge_pictures.h"
 #include "editor/hold_timer.h"
+#include "editor/keyboard.h"
 #include "editor/label_editing.h"
 #include "editor/library_palette.h"
 #include "editor/module_resize.h"
 #include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
 #include "editor/object_mouse.h"
+#include "editor/time_boxes.h"
 #include "files/project_state.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
@@ -88,19 +91,8 @@ constexpr int kSimulPictures[] = {
 constexpr int kAlertPictures[] = {kPicMsgCritical, kPicMsgQuestion, kPicMsgWarning,
                                   kPicMsgInformation};
 
-// Tabs of strip element 1, in order: key, caption (the caption without the unread mark).
-struct TabDef {
-  const char* key;
-  const char* caption;
-};
-constexpr TabDef kPaneTabs[] = {{"Messages", "Messages"},
-                                {"SimulationLog", "Simulation Log"},
-                                {"EditorLog", "Editor Log"},
-                                {"MiscLog", "Misc Log"},
-                                {"Properties", "Properties"}};
-constexpr int kPropertiesTab = 5;
-
 // Tabs of the library and hierarchy pane.
+using TabDef = BottomTab;
 constexpr TabDef kLibHierTabs[] = {
     {"Stablo", "L.Tree"}, {"KombISeqKola", "L.Images"}, {"HierarchyStablo", "H.Hierarchy"}};
 
@@ -279,6 +271,8 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   connectLibraryPalette(*this);
   connectNavigationPane(*this);
   connectCanvasMouse(*this);
+  connectKeyboardAndFocus(*this);
+  connectTimeBoxes(*this);
   txtEditLabel.gotFocus.connect(txtEditLabel_GotFocus);
   txtEditLabel.change.connect(txtEditLabel_Change);
   txtEditLabel.keyPress.connect(txtEditLabel_KeyPress);
@@ -765,7 +759,7 @@ void FrmGE::placeMessagePane() {
 
   // The tabs; the message pane is shown first.
   strip.clearTabs();
-  for (const TabDef& tab : kPaneTabs) strip.addTab(tab.key, tab.caption);
+  for (const BottomTab& tab : kMessageTabs) strip.addTab(tab.key, tab.caption);
   tabControl_Click(1);
   focusInPane = 0;
 }
@@ -1005,9 +999,10 @@ void FrmGE::Form_Unload(int&) {
   }
 }
 
-void FrmGE::Form_KeyDown(int& keyCode, int) {
+// The key goes on to the focused control afterwards: keyCode is left as it came.
+void FrmGE::Form_KeyDown(int& keyCode, int shift) {
   try {
-    if (const CommandRow* command = commandByKeyCode(keyCode)) runCommand(command->id);
+    EditorKeyDown(*this, keyCode, shift);
   } catch (...) {
     MsgCriticalCaught("Form_KeyDown[frmGE]", "[1]", "END");
   }
@@ -1071,42 +1066,7 @@ void FrmGE::tabLibHier_Click() {
 
 void FrmGE::tabControl_Click(int index) {
   try {
-    if (index != 1) return;  // the other strips' panes join with their subsystems
-    platform::TabStrip& strip = tabControl[1];
-    const int tab = strip.selectedIndex();
-    for (platform::Frame* frame : {&frmMsgProp, &frmMessages}) {
-      frame->setVisible(false);
-      frame->setEnabled(false);
-    }
-    if (tab >= 1 && tab <= 4) {
-      frmMessages.setVisible(true);
-      frmMessages.setEnabled(true);
-      frmMessages.zOrder(0);
-      std::vector<platform::TextBox*> boxes;
-      for (int row = 0; row <= globMessagesLines; ++row) boxes.push_back(&txtMessages[row]);
-      for (platform::TextBox* log : {&txtLogSimul, &txtLogEdit, &txtLogMisc}) boxes.push_back(log);
-      for (platform::TextBox* box : boxes) {
-        box->setVisible(false);
-        box->setEnabled(false);
-      }
-      std::vector<platform::TextBox*> shown;
-      if (tab == 1) shown.assign(boxes.begin(), boxes.begin() + globMessagesLines + 1);
-      if (tab == 2) shown = {&txtLogSimul};
-      if (tab == 3) shown = {&txtLogEdit};
-      if (tab == 4) shown = {&txtLogMisc};
-      for (platform::TextBox* box : shown) {
-        box->setVisible(true);
-        box->setEnabled(true);
-        box->setLocked(true);
-        box->zOrder(0);
-      }
-      const TabDef& def = kPaneTabs[tab - 1];
-      strip.setTabCaption(strip.tabIndex(def.key), def.caption);
-    } else if (tab == kPropertiesTab) {
-      frmMsgProp.setVisible(true);
-      frmMsgProp.setEnabled(true);
-      frmMsgProp.zOrder(0);
-    }
+    SwitchBottomPane(*this, index);
   } catch (...) {
     MsgCriticalCaught("tabControl_Click[frmGE]", "[1]", "END");
   }
@@ -1124,10 +1084,8 @@ void FrmGE::cmbMPProp_Click() {
 // Moves the property rows up by the bar's share of the part that does not fit the viewport.
 void FrmGE::scrMPPropV_Change() {
   try {
-    const int value = scrMPPropV.value();
-    const int max = scrMPPropV.max();
-    const double percent = value == 0 || max == 0 ? 0.0 : roundHalfEven(100.0 * value / max);
-    picMPSubProp.setTop((picMPPropCanvas.height() - picMPSubProp.height()) * percent / 100);
+    picMPSubProp.setTop(PropertyRowsTop(scrMPPropV.value(), scrMPPropV.max(),
+                                        picMPPropCanvas.height(), picMPSubProp.height()));
   } catch (...) {
     MsgCriticalCaught("scrMPPropV_Change[frmGE]", "[1]", "END");
   }

@@ -294,7 +294,7 @@ class FrmGE : public platform::Form {
   void txtMessages_DblClick(int index);
   // The hold timer's tick.
   void TimerHold_Timer();
-  // Keys (the window sees them first): F1 runs Help > Help.
+  // Keys (the window sees them first): editor/keyboard.h.
   void Form_KeyDown(int& keyCode, int shift);
   // A mode button: the button pressed, the others released, its mode applied.
   void toolEditorMode_ButtonClick(int buttonIndex);

@@ -1,0 +1,114 @@
+// The editor keys, the focus flag and the status reset of editor/keyboard.h.
+#include "editor/keyboard.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "commands/command_links.h"
+#include "commands/command_table.h"
+#include "core/window_services.h"
+#include "editor/frm_ge.h"
+#include "editor/navigation_pane.h"
+#include "platform/rounding.h"
+#include "platform/types.h"
+#include "signals/signal_drawing_calls.h"
+
+namespace kel {
+namespace {
+
+// The arrow keys: which navigation bar moves and which way.
+struct ArrowKey {
+  int keyCode;
+  platform::ScrollBar FrmGE::*bar;
+  int direction;
+};
+constexpr ArrowKey kArrowKeys[] = {{platform::kKeyDown, &FrmGE::scrNavV, 1},
+                                   {platform::kKeyUp, &FrmGE::scrNavV, -1},
+                                   {platform::kKeyRight, &FrmGE::scrNavH, 1},
+                                   {platform::kKeyLeft, &FrmGE::scrNavH, -1}};
+
+// The word the free-style line closing is told it came from.
+constexpr char kFreeStyleCloseWord[] = "F9";
+
+void setFocusFlag(FrmGE& ge, bool inPane) { ge.focusInPane = inPane ? -1 : 0; }
+
+// A control of the focus-flag table: its focus sets the flag, its loss clears it.
+void flagsFocus(FrmGE& ge, platform::Control& control) {
+  control.gotFocus.connect([&ge] { setFocusFlag(ge, true); });
+  control.lostFocus.connect([&ge] { setFocusFlag(ge, false); });
+}
+void flagsFocus(FrmGE& ge, platform::ControlArrayBase& array) {
+  array.gotFocus.connect([&ge](int) { setFocusFlag(ge, true); });
+  array.lostFocus.connect([&ge](int) { setFocusFlag(ge, false); });
+}
+
+// A pane of the status-reset table: the pointer moving over it resets the read-out.
+void resetsStatus(platform::Control& control) {
+  control.mouseMove.connect(
+      [](int, int, platform::Twips, platform::Twips) { Sub_lblPozicija00(); });
+}
+void resetsStatus(platform::ControlArrayBase& array) {
+  array.mouseMove.connect(
+      [](int, int, int, platform::Twips, platform::Twips) { Sub_lblPozicija00(); });
+}
+
+}  // namespace
+
+int ArrowScrollValue(int value, int max, int direction) {
+  const int moved = roundHalfEven(value + direction * (max / 10.0));
+  return direction > 0 ? std::min(max, moved) : std::max(0, moved);
+}
+
+bool EditorKeysResting(const FrmGE& ge) {
+  if (ge.txtEditLabel.visible() || ge.TextMsgSimul.visible()) return true;
+  for (int box : ge.Text1.indexes())
+    if (ge.Text1.element(box).visible()) return true;
+  return ge.focusInPane == -1;
+}
+
+void EditorKeyDown(FrmGE& ge, int keyCode, int) {
+  if (EditorKeysResting(ge)) return;
+  for (const ArrowKey& arrow : kArrowKeys) {
+    if (arrow.keyCode != keyCode) continue;
+    platform::ScrollBar& bar = ge.*arrow.bar;
+    bar.setValue(ArrowScrollValue(bar.value(), bar.max(), arrow.direction));
+    return;
+  }
+  if (keyCode == platform::kKeyF9) {
+    NewSignal_Zatvaranje_FreeStyle_Linije_Signala(kFreeStyleCloseWord);
+    return;
+  }
+  // F1 and the mode keys come with their menu items; a mode key rests in its own mode.
+  const CommandRow* command = commandByKeyCode(keyCode);
+  if (command == nullptr) return;
+  if (*command->keyIdleInMode && globEditorMode == command->keyIdleInMode) return;
+  runCommand(command->id, command->index);
+}
+
+void connectKeyboardAndFocus(FrmGE& ge) {
+  ge.gotFocus.connect([] { windowServices().pointer.normal(); });
+
+  flagsFocus(ge, ge.cmbMPProp);
+  flagsFocus(ge, ge.picMPPropCanvas);
+  flagsFocus(ge, ge.picMPSubProp);
+  flagsFocus(ge, ge.txtMPProp);
+  flagsFocus(ge, ge.scrMPPropV);
+  flagsFocus(ge, ge.txtMessages);
+  for (platform::TextBox* log : {&ge.txtLogSimul, &ge.txtLogEdit, &ge.txtLogMisc})
+    flagsFocus(ge, *log);
+
+  resetsStatus(ge);
+  resetsStatus(ge.frmToolbars);
+  resetsStatus(ge.toolEditorMode);
+  for (platform::Control* pane : std::initializer_list<platform::Control*>{
+           &ge.frmLibHier, &ge.tabLibHier, &ge.treeLHLibList, &ge.treeLHHier, &ge.picLHLibList,
+           &ge.frmNavigation, &ge.frmMessages, &ge.frmMsgProp, &ge.picMPPropCanvas,
+           &ge.picMPSubProp})
+    resetsStatus(*pane);
+  for (platform::ControlArrayBase* panes : std::initializer_list<platform::ControlArrayBase*>{
+           &ge.picCanvas, &ge.tabControl, &ge.frmSimulation, &ge.txtMPProp, &ge.lblMPProp})
+    resetsStatus(*panes);
+  ge.scrLHLibListV.gotFocus.connect([] { Sub_lblPozicija00(); });
+}
+
+}  // namespace kel

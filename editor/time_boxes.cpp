@@ -1,0 +1,139 @@
+// The simulation time boxes of editor/time_boxes.h.
+#include "editor/time_boxes.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/main_window_values.h"
+#include "editor/editor_modes.h"
+#include "editor/frm_ge.h"
+#include "editor/navigation_pane.h"
+#include "platform/services.h"
+#include "simulation/history_ring.h"
+
+namespace kel {
+namespace {
+
+constexpr int kGoToBox = 0;
+constexpr int kClockBox = 1;
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+constexpr char kRangeTipPrefix[] = "Range: ";
+constexpr char kRangeTipSeparator[] = " - ";
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The clock box's colour by its number and the recorded range.
+void showRangeColour(FrmGE& ge) {
+  Taster_SignalGraph_RangeClocks();
+  platform::TextBox& box = ge.txtSimul[kClockBox];
+  // Compared unconverted, so a long pasted number cannot overflow a whole-number type.
+  const double clock = std::nearbyint(LeadingNumber(box.text()));
+  const bool outside = clock < globSigGraphRangeFrom || clock > globSigGraphRangeTo;
+  box.setForeColor(outside ? platform::rgb(255, 0, 0) : platform::rgb(0, 0, 0));
+}
+
+// Whole milliseconds from `earlier` to `now`, both seconds since midnight; a day passed over
+// midnight counts (the clock starts again from 0 there).
+long long millisecondsSince(double earlier, double now) {
+  const double elapsed = now - earlier;
+  return std::llround((elapsed < 0 ? elapsed + kSecondsPerDay : elapsed) * 1000);
+}
+
+}  // namespace
+
+double LeadingNumber(const std::string& text) {
+  std::string number;
+  bool digits = false, point = false;
+  std::size_t at = 0;
+  auto skipBlanks = [&] {
+    while (at < text.size() && isBlank(text[at])) ++at;
+  };
+  skipBlanks();
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) number += text[at++];
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (isBlank(c)) continue;
+    if (isDigit(c)) {
+      number += c;
+      digits = true;
+    } else if (c == '.' && !point) {
+      number += c;
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return 0;
+  // An exponent counts only with its digits.
+  if (at < text.size() && std::string("EeDd").find(text[at]) != std::string::npos) {
+    std::string exponent = "e";
+    std::size_t next = at + 1;
+    if (next < text.size() && (text[next] == '+' || text[next] == '-')) exponent += text[next++];
+    const std::size_t firstDigit = exponent.size();
+    for (; next < text.size() && (isDigit(text[next]) || isBlank(text[next])); ++next)
+      if (isDigit(text[next])) exponent += text[next];
+    if (exponent.size() > firstDigit) number += exponent;
+  }
+  return std::strtod(number.c_str(), nullptr);
+}
+
+void txtSimul_DblClick(FrmGE& ge, int index) {
+  if (index != kGoToBox || globSimulControlsEnabled != -1) return;
+  ResetSimulationTimeBoxes(ge);
+}
+
+void txtSimul_KeyPress(FrmGE& ge, int index, int& charCode) {
+  if (index != kGoToBox && index != kClockBox) return;
+  const bool kept = isDigit(static_cast<char>(charCode)) || charCode == platform::kKeyBack ||
+                    charCode == platform::kKeyReturn;
+  if (!kept) {
+    charCode = 0;
+    return;
+  }
+  if (index == kClockBox && charCode == platform::kKeyReturn) ge.cmdCmdSG[0].raiseClick();
+}
+
+void txtSimul_KeyUp(FrmGE& ge, int index, int, int) {
+  if (index == kClockBox) showRangeColour(ge);
+}
+
+void txtSimul_GotFocus(FrmGE& ge, int index) {
+  if (index == kClockBox) showRangeColour(ge);
+}
+
+void txtSimul_MouseMove(FrmGE& ge, int index, int, int, platform::Twips, platform::Twips) {
+  Sub_lblPozicija00();
+  if (index != kClockBox) return;
+  const double now = platform::services().secondsSinceMidnight();
+  if (globTimeBoxTipRefreshed >= 0 &&
+      millisecondsSince(globTimeBoxTipRefreshed, now) < kTimeBoxTipIntervalMs)
+    return;
+  platform::TextBox& box = ge.txtSimul[kClockBox];
+  box.setToolTipText("");
+  Taster_SignalGraph_RangeClocks();
+  if (globSigGraphRangeFrom >= 0 && globSigGraphRangeTo > 0)
+    box.setToolTipText(kRangeTipPrefix + std::to_string(globSigGraphRangeFrom) +
+                       kRangeTipSeparator + std::to_string(globSigGraphRangeTo));
+  globTimeBoxTipRefreshed = now;
+}
+
+void TextMsgSimul_DblClick(FrmGE& ge) { ge.TextMsgSimul.setVisible(false); }
+
+void connectTimeBoxes(FrmGE& ge) {
+  ge.txtSimul.dblClick.connect([&ge](int index) { txtSimul_DblClick(ge, index); });
+  ge.txtSimul.keyPress.connect(
+      [&ge](int index, int& charCode) { txtSimul_KeyPress(ge, index, charCode); });
+  ge.txtSimul.keyUp.connect(
+      [&ge](int index, int& keyCode, int shift) { txtSimul_KeyUp(ge, index, keyCode, shift); });
+  ge.txtSimul.gotFocus.connect([&ge](int index) { txtSimul_GotFocus(ge, index); });
+  ge.txtSimul.mouseMove.connect(
+      [&ge](int index, int button, int shift, platform::Twips x, platform::Twips y) {
+        txtSimul_MouseMove(ge, index, button, shift, x, y);
+      });
+  ge.TextMsgSimul.dblClick.connect([&ge] { TextMsgSimul_DblClick(ge); });
+}
+
+void resetTimeBoxValues() { globTimeBoxTipRefreshed = -1; }
+
+}  // namespace kel
