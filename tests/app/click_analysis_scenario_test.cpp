@@ -51,9 +51,9 @@ struct LabelPressCase {
   const char* menu;   // nullptr: none
 };
 
-class LabelPress : public ClickAnalysis, public ::testing::WithParamInterface<LabelPressCase> {};
+class LabelPressAnalysis : public ClickAnalysis, public ::testing::WithParamInterface<LabelPressCase> {};
 
-TEST_P(LabelPress, MeansTheHighestPictureUnderIt) {
+TEST_P(LabelPressAnalysis, MeansTheHighestPictureUnderIt) {
   const LabelPressCase& c = GetParam();
   const std::int16_t first = place("K-AND2", 2000, 2000);
   const std::int16_t second = place("K-NOT", 2200, 2100);
@@ -110,7 +110,7 @@ TEST_P(LabelPress, MeansTheHighestPictureUnderIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LabelPress,
+    Cases, LabelPressAnalysis,
     ::testing::Values(
         LabelPressCase{"RightOverTwoPictures", platform::kRightButton, "overlap", 2,
                        "mnu_PM_Object"},
