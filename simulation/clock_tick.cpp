@@ -234,8 +234,9 @@ bool evaluateEquationsByText(std::int16_t typeCode, std::int16_t functionRow,
 // After a row's evaluation within a run: its outputs are to be propagated, and whether it is clean
 // now. Clean only when the object holds its present inputs as seen and has its first outputs
 // (`started`).
-void markEvaluated(TickSchedule& schedule, std::int32_t row, std::int32_t objectIdx, bool clean,
-                   bool held) {
+inline __attribute__((always_inline)) void markEvaluated(TickSchedule& schedule, std::int32_t row,
+                                                         std::int32_t objectIdx, bool clean,
+                                                         bool held) {
   const auto slot = static_cast<std::size_t>(objectIdx);
   ++schedule.evaluations[slot];
   TickSchedule_OutputsPending(objectIdx);
@@ -266,9 +267,7 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
     if (plan.compiled != 0) {
       compiledTried = true;
       const int outcome =
-          plan.compiled == 1
-              ? Simulacija_CompiledEquations(plan.typeCode, plan.functionRow, plan.object)
-              : Simulacija_CompiledAdd(plan.typeCode, plan.functionRow, plan.object);
+          Simulacija_CompiledRow(plan.typeCode, plan.functionRow, plan.object, plan.compiled != 1);
       if (outcome >= 0) {
         markEvaluated(schedule, row, plan.object, (outcome & kCompiledStarted) != 0,
                       (outcome & kCompiledHeld) != 0);

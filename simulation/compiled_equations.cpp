@@ -358,6 +358,8 @@ struct FastConnector {
   std::uint8_t outDigits = 0;     // outputs: the digits of its text
   std::uint32_t outMask = 0;      // and the mask its number is cut to
   std::uint32_t checkMask = ~0u;  // an inverted output's number must fit this
+  std::uint32_t head = 0;         // packedHead of a number of the width's digits
+  std::uint32_t flip = 0;         // the mask when it has a circle: a number reads as bits ^ flip
   PackedValue fillPiece;          // inputs: the text of the fill; outputs: the text's shape
 };
 std::vector<FastStep> gFast;
@@ -707,6 +709,8 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
     f.circle = gCircle[c] != 0;
     f.mask = widthMask(width[i]);
     f.digits = static_cast<std::uint8_t>(hexDigitsOfWidth(width[i]));
+    f.head = packedHead(packedNumber(0, f.digits));
+    f.flip = f.circle ? f.mask : 0u;
     if (k <= nIn) {
       f.fillOk = fillDigit(globZInputValue, f.fill, width[i]) &&
                  (!f.circle || fillDigit(globZInputValueNot, f.fillRead, width[i]));
@@ -1029,10 +1033,9 @@ int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
     PackedValue piece;
     if (read > 0) {
       const PackedValue& v = packedSignal(read);
-      if (v.kind == PackedKind::kNumber) {
-        if (v.digits != f.digits || v.bits > f.mask) return kSlow;
+      if (packedHead(v) == f.head && v.bits <= f.mask) {
         piece = v;
-        r[k] = f.circle ? ~v.bits & f.mask : v.bits;
+        r[k] = v.bits ^ f.flip;
       } else {
         if (v.kind != PackedKind::kZ || !f.fillOk) return kSlow;
         piece = f.fillPiece;
@@ -1049,8 +1052,8 @@ int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
   for (std::int32_t k = nIn + 1; k <= n; ++k) {
     const FastConnector& f = conn[k];
     const PackedValue& v = kept[k];
-    if (v.kind != PackedKind::kNumber || v.digits != f.digits || v.bits > f.mask) return kSlow;
-    r[k] = f.circle ? ~v.bits & f.mask : v.bits;
+    if (packedHead(v) != f.head || v.bits > f.mask) return kSlow;
+    r[k] = v.bits ^ f.flip;
   }
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
   if (plan.tableFrom >= 0) {
@@ -1289,6 +1292,21 @@ void materializeEvaluatorInputs(std::int32_t objectIdx) {
   }
   if (static_cast<std::size_t>(objectIdx) < gPlans.size())
     dropPieces(gPlans[static_cast<std::size_t>(objectIdx)]);
+}
+
+int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
+                           bool adder) {
+  // The usual case first: a plan taken, with a fast program and its state in pieces.
+  if (objectIdx >= 1 && static_cast<std::size_t>(objectIdx) < gPlans.size()) {
+    ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+    if (plan.state == 1 && plan.adder == adder && plan.fastFrom >= 0 && plan.packed) {
+      const int outcome = evaluateFast(plan, objectIdx);
+      if (outcome != kSlow) return outcome;
+    }
+  }
+  if (adder && typeCode != kTypeAdd) return leaveToEvaluator(objectIdx);
+  const int outcome = evaluate(typeCode, functionRow, objectIdx, adder);
+  return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
 }
 
 int Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,

@@ -27,6 +27,10 @@ int Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow
 // type (with the texts written as above).
 int Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx);
 
+// Either of the two, as the tick's row plan names it (`adder`: Simulacija_CompiledAdd).
+int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
+                           bool adder);
+
 // Within a run an evaluated object keeps its state texts as numbers and writes Stanje_In and
 // Stanje_Out only when asked to. The text of its outputs when they are newer than Stanje_Out
 // (`size` characters; valid until the next call), else nullptr.

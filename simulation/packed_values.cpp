@@ -77,7 +77,8 @@ bool setSignalFromText(std::int32_t s, const char* text, std::size_t size) {
 
 bool setSignalPacked(std::int32_t s, const PackedValue& value) {
   if (packedSignal(s) == value) return false;
-  TickSchedule_SignalChanged(s);
+  // (The number is set below: only the readers are marked.)
+  if (s > 0 && s <= globTickSchedule.signalCount) TickSchedule_ReadersChanged(s);
   PackedSignals& p = globPackedSignals;
   const auto slot = static_cast<std::size_t>(s);
   p.value[slot] = value;

@@ -42,7 +42,15 @@ struct PackedValue {
     return wa == wb;
   }
 };
-static_assert(sizeof(PackedValue) == 8);
+static_assert(sizeof(PackedValue) == 8 && offsetof(PackedValue, kind) == 4);
+
+// The word of a value beside its bits (kind, digits and the spare 0): equal for two numbers
+// exactly when they have the same digits.
+inline std::uint32_t packedHead(const PackedValue& v) {
+  std::uint32_t head;
+  std::memcpy(&head, reinterpret_cast<const unsigned char*>(&v) + sizeof v.bits, sizeof head);
+  return head;
+}
 
 inline PackedValue packedNumber(std::uint32_t bits, std::int32_t digits) {
   PackedValue v;

@@ -263,6 +263,18 @@ void buildVisits(TickSchedule& t) {
   t.jumpable = true;
 }
 
+// Per reader of the lists, the marks its signal's change sets (after buildVisits).
+void buildReaderMarks(TickSchedule& t) {
+  t.readerMarks.resize(t.readers.size());
+  for (std::size_t i = 0; i < t.readers.size(); ++i) {
+    const auto o = static_cast<std::size_t>(t.readers[i]);
+    ReaderMark& mark = t.readerMarks[i];
+    mark.object = t.readers[i];
+    mark.entry = t.objectEntry[o];
+    mark.row = t.jumpable ? t.objectRow[o] : -1;
+  }
+}
+
 // The counts of the tables the build reads.
 std::vector<std::int64_t> buildCounts() {
   return {T_Object_cur,        T_Signal_cur,     Ti_ObjSig_cur,   T_TypeObj_cur,
@@ -317,6 +329,7 @@ void TickSchedule_Build() {
   buildLevels(t);
   buildEntries(t);
   buildVisits(t);
+  buildReaderMarks(t);
   t.resolvedBuses.clear();
   for (std::int32_t r = 1; r <= Tp_OutBus4Bus_cur; ++r) {
     const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];

@@ -42,6 +42,14 @@ enum class TickSignalKind : std::uint8_t {
   kOther,        // a clone, part-clone, BUS member or feedback-group signal
 };
 
+// What a change of a signal marks for one of its readers: the object, its Ts_NTV entry and
+// (when the tick jumps over clean rows) its Ts_ModuleObject row, else -1.
+struct ReaderMark {
+  std::int32_t object = 0;
+  std::int32_t entry = 0;
+  std::int32_t row = -1;
+};
+
 struct TickSchedule {
   // false: every tick evaluates and propagates everything, as the text engine always did (the
   // tests' reference for the change-driven tick).
@@ -82,6 +90,7 @@ struct TickSchedule {
   // readers[readerFrom[s] .. readerFrom[s + 1]).
   std::vector<std::int32_t> readerFrom;
   std::vector<std::int32_t> readers;
+  std::vector<ReaderMark> readerMarks;  // parallel to readers
   // The BUS signals the tri-state resolution writes, and their values before it (scratch).
   std::vector<std::int32_t> resolvedBuses;
   std::vector<std::string> busValuesBefore;
@@ -159,24 +168,31 @@ void TickSchedule_Build();
 // Whether objects and signals may be left out in this tick.
 inline bool TickSchedule_Skipping() { return globTickSchedule.inRun && !globTickSchedule.fresh; }
 
-// The value of signal `s` has changed: its readers become dirty.
-inline void TickSchedule_SignalChanged(std::int32_t s) {
+// The value of signal `s` (1..signalCount) has changed: its readers become dirty.
+inline void TickSchedule_ReadersChanged(std::int32_t s) {
   TickSchedule& t = globTickSchedule;
-  if (s <= 0 || s > t.signalCount) return;
-  packedSignalTextWritten(s);  // a text writer's change; the packed writer sets its number after
   t.busChanges += t.busSignal[static_cast<std::size_t>(s)];
   const auto from = static_cast<std::size_t>(t.readerFrom[static_cast<std::size_t>(s)]);
   const auto to = static_cast<std::size_t>(t.readerFrom[static_cast<std::size_t>(s) + 1]);
+  const ReaderMark* marks = t.readerMarks.data();
   for (std::size_t i = from; i < to; ++i) {
-    const auto o = static_cast<std::size_t>(t.readers[i]);
-    t.dirty[o] = 1;
-    const std::int32_t e = t.objectEntry[o];
-    t.entryDirty[static_cast<std::size_t>(e)] = 1;
-    if (t.jumpable) {
-      setVisitBit(t.entryVisit, e, true);
-      setVisitBit(t.rowVisit, t.objectRow[o], true);
+    const ReaderMark& mark = marks[i];
+    t.dirty[static_cast<std::size_t>(mark.object)] = 1;
+    t.entryDirty[static_cast<std::size_t>(mark.entry)] = 1;
+    if (mark.row >= 0) {
+      setVisitBit(t.entryVisit, mark.entry, true);
+      setVisitBit(t.rowVisit, mark.row, true);
     }
   }
+}
+
+// The value of signal `s` has changed (its text written or to be written): its readers become
+// dirty.
+inline void TickSchedule_SignalChanged(std::int32_t s) {
+  const TickSchedule& t = globTickSchedule;
+  if (s <= 0 || s > t.signalCount) return;
+  packedSignalTextWritten(s);  // a text writer's change; the packed writer sets its number after
+  TickSchedule_ReadersChanged(s);
 }
 
 // Object `o` has been evaluated: its plain output signals are to be propagated again.
