@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Y", 7, 1600, 1400},
         ResizeCase{"RightAndBottomSpotsNotResizable", "3,5,300,4,6,400", 2000, 1600, 1200, 1550,
                    1150, 2000, 1350, "", 0, 1600, 1200},
-        // The edge band: x must exceed width - 100.
-        ResizeCase{"X1500OutsideTheBand", "", 2000, 1600, 1200, 1500, 600, 1600, 600, "", 0, 1600,
+        // The edge band: x must exceed width - 100. Outside it the press starts a move drag.
+        ResizeCase{"X1500OutsideTheBand", "", 2000, 1600, 1200, 1500, 600, 1600, 600, "", 5, 1600,
                    1200},
         ResizeCase{"X1501InsideTheBand", "", 2000, 1600, 1200, 1501, 600, 1601, 600, "X", 9, 1700,
                    1200}),
@@ -205,8 +205,9 @@ TEST_F(ModuleResize, APortSubModuleNeverShowsAResizePointer) {
   picture().setMousePointer(5);
   input().moveAt(picture(), 1550, 1150);
   EXPECT_EQ(picture().mousePointer(), 0);
+  // The press on its corner arms no resize: a move drag starts instead.
   input().pressAt(picture(), 1550, 1150);
-  EXPECT_EQ(picture().mousePointer(), 0);
+  EXPECT_EQ(picture().mousePointer(), platform::kPointerSizeAll);
   EXPECT_EQ(ObjResize_State, 0);
   EXPECT_EQ(globEditorMode, "MoveObject");
   input().releaseAt(picture(), 1550, 1150);
