@@ -31,6 +31,7 @@
 #include "render/module_path.h"
 #include "render/property_panel.h"
 #include "render/render_values.h"
+#include "render/rulers.h"
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
 #include "render/selection.h"
@@ -330,6 +331,7 @@ void FrmGE::designPanes() {
   shpCircle.setShape(platform::kShapeCircle);
   shpCircle.setBorderColor(platform::rgb(255, 0, 0));
   shpCircle.setVisible(false);
+  designRulerTemplates(*this);
   Label4[0].setAutoSize(true);
   Label4[0].move(240, 3360, 480, 195);
   Label4[0].setVisible(false);
@@ -504,7 +506,7 @@ void FrmGE::Form_Load() {
     loadPictureLibrary();
     Restauracija_seme(Screen_ID_show);
     lblGP[0].setFontBold(true);
-    // The rulers come with the rulers' drawing.
+    GraphEdit_Crtanje_Lenjira();
     setEditorModeChangeScreen();
     TreeView_Stablo_za_izbor_kola();
     Taster_InitpicLHLibListKola(4);
