@@ -5,6 +5,7 @@
 #include "commands/file_commands.h"
 #include "commands/submodule_add.h"
 #include "commands/submodule_replace.h"
+#include "editor/diagnostics_dump.h"
 #include "editor/frm_ge.h"
 #include "editor/library_palette.h"
 #include "editor/navigation_pane.h"
@@ -30,7 +31,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetNewSignalRecord,        resetSelectedLineValues,
     resetLibraryPaletteValues,   resetNavigationPaneValues,
     resetPopupMenuValues,        resetLabelEditingValues,   resetMoveSignalPressValues,
-    resetUndefinedPortValues,
+    resetUndefinedPortValues,    resetDiagnosticsValues,
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/tables_library.h"
 #include "core/tables_work.h"
 #include "core/window_services.h"
+#include "editor/diagnostics_dump.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge_pictures.h"
 #include "editor/hold_timer.h"
@@ -447,7 +448,15 @@ void FrmGE::designDiagnostics() {
     b.button->setCaption(b.caption);
     b.button->move(b.left, b.top, b.width, 285);
   }
-  // The check boxes of the "TEST Obj" dump come with that dump.
+  designDumpChoices(*this);
+  Command4.click.connect([this] { Command4_Click(*this); });
+  Command6.click.connect([this] { Command6_Click(*this); });
+  Command9.click.connect([this] { Command9_Click(*this); });
+  Command7.click.connect([this] { Command7_Click(*this); });
+  Command10.click.connect([this] { Command10_Click(*this); });
+  Command8.click.connect([] { Command8_Click(); });
+  ControlCmdBott.click.connect([](int) { ControlCmdBott_Click(); });
+  Text1.dblClick.connect([this](int index) { Text1_DblClick(*this, index); });
 }
 
 void FrmGE::Form_Load() {
