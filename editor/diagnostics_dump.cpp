@@ -381,7 +381,8 @@ struct Entry {
 constexpr Item<Entry> kGraphSignalItems[] = {KEL_ITEM(Entry, "  --SigIDX   ", r.value)};
 constexpr Item<Entry> kGraphClockItems[] = {KEL_ITEM(Entry, "  --ClkIDX   ", r.value)};
 
-// The check boxes of "TEST Obj", by element.
+// The check boxes of "TEST Obj", by element. "ScrObj" and "ObjSig" are two pixels wider than
+// their first design, so that their captions show whole also in the stand-in font.
 enum Choice : int {
   kChooseObject = 0,
   kChooseScrObj,
@@ -404,9 +405,9 @@ struct ChoiceBox {
   platform::Twips left, top, width, height;
 };
 constexpr ChoiceBox kChoiceBoxes[kDumpChoices] = {
-    {"Obj", 3600, 240, 615, 375},      {"ScrObj", 4200, 240, 615, 375},
+    {"Obj", 3600, 240, 615, 375},      {"ScrObj", 4200, 240, 645, 375},
     {"TpImg", 4800, 240, 855, 375},    {"Sig", 5640, 240, 615, 375},
-    {"ObjSig", 6240, 240, 615, 375},   {"Ts", 2760, 600, 615, 255},
+    {"ObjSig", 6240, 240, 645, 375},   {"Ts", 2760, 600, 615, 255},
     {"Mod", 3360, 600, 615, 255},      {"Scr", 4200, 600, 615, 255},
     {"Clk", 4800, 600, 615, 255},      {"SpSM", 5640, 600, 735, 255},
     {"SpMem", 3600, 840, 975, 255},    {"Rest...", 4800, 840, 855, 255},

@@ -34,7 +34,9 @@ platform::Label& loadLabel(FrmGE& ge, int index, int edgeFirst, platform::Twips 
                            platform::Twips top) {
   platform::Label& label = ge.lblRuler.load(index);
   label.setCaption(std::to_string(index - edgeFirst + 1));
-  label.move(left, top);
+  // Fitted to the digits' advance; one pixel more each way keeps the drawn glyphs whole.
+  label.move(left, top, label.width() + platform::kTwipsPerPixel,
+             label.height() + platform::kTwipsPerPixel);
   label.setVisible(true);
   return label;
 }
@@ -111,6 +113,23 @@ void GraphEdit_Crtanje_Lenjira() {
     }
   } catch (...) {
     MsgCriticalCaught("GraphEdit_Crtanje_Lenjira", "[1]", "END");
+  }
+}
+
+bool GraphEdit_RulersShown() {
+  FrmGE* window = frmGE.ifLoaded();
+  return window != nullptr && window->lblRuler.loaded(1) && window->lblRuler[1].visible();
+}
+
+void GraphEdit_FlipRulers() {
+  FrmGE* window = frmGE.ifLoaded();
+  if (window == nullptr) return;
+  platform::ControlArrayBase* rulers[] = {&window->lblRuler, &window->shpRuler};
+  for (platform::ControlArrayBase* array : rulers) {
+    for (const int index : array->indexes()) {
+      platform::Control& element = array->element(index);
+      element.setVisible(index != 0 && !element.visible());
+    }
   }
 }
 

@@ -15,4 +15,9 @@ void designRulerTemplates(FrmGE& ge);
 // 1-10, 101-110, 201-210, 301-310) of the four edges, all visible.
 void GraphEdit_Crtanje_Lenjira();
 
+// Whether the rulers show (ruler label 1 visible); false while they are not drawn.
+bool GraphEdit_RulersShown();
+// Flips the visibility of every ruler mark and label; the templates stay hidden.
+void GraphEdit_FlipRulers();
+
 }  // namespace kel
