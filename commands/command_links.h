@@ -38,7 +38,7 @@ void Taster_mnu_View_Refresh_HWScreen();
 void Taster_mnu_PM_Special_Alignment(const std::string& word);
 // True while the editor's group-selection frame is visible.
 bool GroupSelectionVisible();
-// The canvas rulers: whether they are shown, and flipping them. Until the rulers are drawn the
+// The canvas rulers: whether they are shown, and flipping them. Without the editor window the
 // "Ruler" mark stands for them.
 bool RulerShown();
 void FlipRulers();

@@ -7,6 +7,7 @@
 #include "commands/submodule_replace.h"
 #include "editor/canvas_mouse.h"
 #include "editor/click_analysis.h"
+#include "editor/diagnostics_dump.h"
 #include "editor/frm_ge.h"
 #include "editor/library_palette.h"
 #include "editor/navigation_pane.h"
@@ -37,6 +38,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetPopupMenuValues,        resetLabelEditingValues,   resetMoveSignalPressValues,
     resetUndefinedPortValues,    resetObjectMouseValues,    resetCanvasMouseValues,
     resetSignalDrawingCalls,     resetClickAnalysisValues,  resetTimeBoxValues,
+    resetDiagnosticsValues,
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "editor/bottom_panes.h"
 #include "editor/canvas_labels.h"
 #include "editor/canvas_mouse.h"
+#include "editor/diagnostics_dump.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge_pictures.h"
 #include "editor/hold_timer.h"
@@ -38,6 +39,7 @@
 #include "render/module_path.h"
 #include "render/property_panel.h"
 #include "render/render_values.h"
+#include "render/rulers.h"
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
 #include "render/selection.h"
@@ -346,6 +348,7 @@ void FrmGE::designPanes() {
   shpCircle.setShape(platform::kShapeCircle);
   shpCircle.setBorderColor(platform::rgb(255, 0, 0));
   shpCircle.setVisible(false);
+  designRulerTemplates(*this);
   Label4[0].setAutoSize(true);
   Label4[0].move(240, 3360, 480, 195);
   Label4[0].setVisible(false);
@@ -461,7 +464,15 @@ void FrmGE::designDiagnostics() {
     b.button->setCaption(b.caption);
     b.button->move(b.left, b.top, b.width, 285);
   }
-  // The check boxes of the "TEST Obj" dump come with that dump.
+  designDumpChoices(*this);
+  Command4.click.connect([this] { Command4_Click(*this); });
+  Command6.click.connect([this] { Command6_Click(*this); });
+  Command9.click.connect([this] { Command9_Click(*this); });
+  Command7.click.connect([this] { Command7_Click(*this); });
+  Command10.click.connect([this] { Command10_Click(*this); });
+  Command8.click.connect([] { Command8_Click(); });
+  ControlCmdBott.click.connect([](int) { ControlCmdBott_Click(); });
+  Text1.dblClick.connect([this](int index) { Text1_DblClick(*this, index); });
 }
 
 void FrmGE::connectObjectMouse() {
@@ -553,7 +564,7 @@ void FrmGE::Form_Load() {
     loadPictureLibrary();
     Restauracija_seme(Screen_ID_show);
     lblGP[0].setFontBold(true);
-    // The rulers come with the rulers' drawing.
+    GraphEdit_Crtanje_Lenjira();
     setEditorModeChangeScreen();
     TreeView_Stablo_za_izbor_kola();
     Taster_InitpicLHLibListKola(4);

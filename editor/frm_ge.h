@@ -213,6 +213,9 @@ class FrmGE : public platform::Form {
   platform::CommandButton Command10{frmSimulation[0], "Command10"};  // "Clr"
   platform::CommandButton Command9{frmSimulation[0], "Command9"};    // "FunDets"
   platform::CommandButton Command8{frmSimulation[0], "Command8"};    // "---"
+  // The tables chosen for the "TEST Obj" dump (editor/diagnostics_dump.h).
+  platform::ControlArray<platform::CheckBox> chkPrint{
+      frmSimulation[0], "chkPrint", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}};
 
   // The " Control " frame, disabled for the whole run: its check boxes are fixed settings, all
   // ticked: 0 smoothing of new signal lines, 1 screen ports hidden, 2 screen ports deleted.

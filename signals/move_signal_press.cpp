@@ -20,6 +20,8 @@ void resetMoveSignalPressValues() {
   globMoveSignalNeighbourMark = 0;
   globNewEndLinePossible = 0;
   globCutEndLinePossible = 0;
+  Tp_MoveSigLL.clear();
+  Tp_MoveSigLL_cur = 0;
 }
 
 }  // namespace kel

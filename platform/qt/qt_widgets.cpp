@@ -69,7 +69,16 @@ void fitCaption(const Control& c, QWidget* w, double twipsPerPixel) {
 
 // A multi-line editor holds "\n" where the model holds "\r\n".
 QString editorText(const std::string& text) {
-  return toQt(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // One pass over the text: replacing the line ends inside the QString moves its tail once per
+  // batch of line ends, which takes seconds on a dump of a quarter of a million lines.
+  if (text.find('\r') == std::string::npos) return toQt(text);
+  std::string plain;
+  plain.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    plain += text[i];
+  }
+  return toQt(plain);
 }
 
 int modelToEditorPos(const std::string& text, int pos) {

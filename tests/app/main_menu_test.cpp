@@ -161,11 +161,21 @@ TEST_F(MainMenu, ReConfigurationOffHidesTheSimulationControlsAndShowsTheNotice) 
 
 TEST_F(MainMenu, RulerSwitchesItsMarkAndSaysSo) {
   globLogMisc.clear();
+  FrmGE& ge = frmGE.get();
+  const platform::Twips top = ge.lblRuler[205].top();
   mdi->mnu_View_Ruler.raiseMenuClick();
   EXPECT_FALSE(mdi->mnu_View_Ruler.checked());
   EXPECT_FALSE(mnu_View_Ruler.checked());
+  const platform::ControlArrayBase* rulers[] = {&ge.lblRuler, &ge.shpRuler};
+  for (const platform::ControlArrayBase* array : rulers) {
+    for (const int index : array->indexes()) EXPECT_FALSE(array->element(index).visible());
+  }
   mdi->mnu_View_Ruler.raiseMenuClick();
   EXPECT_TRUE(mdi->mnu_View_Ruler.checked());
+  EXPECT_TRUE(ge.shpRuler[311].visible());
+  EXPECT_TRUE(ge.lblRuler[205].visible());
+  EXPECT_FALSE(ge.lblRuler[0].visible());
+  EXPECT_EQ(ge.lblRuler[205].top(), top);
   EXPECT_EQ(miscLines(), (Items{"'Ruler' has Switched On.", "'Ruler' has Switched Off."}));
 }
 

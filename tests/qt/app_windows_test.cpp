@@ -46,6 +46,7 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "editor/editor_modes.h"
+#include "editor/diagnostics_dump.h"
 #include "editor/frm_ge.h"
 #include "editor/label_editing.h"
 #include "files/project_reader.h"
@@ -535,6 +536,33 @@ TEST_F(AppWindowsTest, RubberBandFollowsThePointerOverTheShowcase) {
   EXPECT_TRUE(canvas->isVisible());
   saveScreen("rubber-band");
   input().releaseAt(frmGE->picHW, 4200, 3300);
+}
+
+// With -ExtraDebug the diagnostics page dumps the tables into windows over the canvas, which the
+// rulers frame. The page is shown as its "Simulation" tab shows it.
+TEST_F(AppWindowsTest, DiagnosticsDumpsOverTheCanvasFramedByTheRulers) {
+  RunKelvatra({"-ExtraDebug"});
+  ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
+  ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/showcase_counter.tln", "NonStartUp");
+  ASSERT_NE(globImportProjectOK, 0);
+  runEventsUntil([] { return false; }, 100);
+  FrmGE& ge = *frmGE;
+  EXPECT_TRUE(ge.lblRuler[3].visible());
+  saveScreen("editor-rulers");
+
+  ge.frmSimulation[0].setVisible(true);
+  ge.frmSimulation[0].zOrder(0);
+  input().clickButton(ge.chkPrint[0]);  // "Obj"
+  input().clickButton(ge.Command6);     // "TEST Obj"
+  input().clickButton(ge.Command4);     // "TEST Line"
+  runEventsUntil([] { return false; }, 100);
+  for (int window : {0, 3}) {
+    QWidget* box = backend_->widgetOf(ge.Text1[window]);
+    ASSERT_NE(box, nullptr) << window;
+    EXPECT_TRUE(box->isVisible()) << window;
+  }
+  EXPECT_EQ(ge.Text1[3].text().rfind("T_Object_cur = ", 0), 0u);
+  saveScreen("diagnostics-dump");
 }
 
 TEST_F(AppWindowsTest, HelpAboutShowsTheAboutBoxWithItsButtonsAndEscapeClosesIt) {
