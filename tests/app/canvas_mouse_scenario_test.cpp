@@ -392,7 +392,7 @@ TEST_F(CanvasMouseScenario, PressAfterAFinishedSignalRemovesItsKnees) {
 // ---- Ruler labels ----
 
 TEST_F(CanvasMouseScenario, RulerLabelsPassTheirEventsAtTheCanvasPoint) {
-  platform::Label& ruler = ge().lblRuler.load(1);
+  platform::Label& ruler = ge().lblRuler[1];  // placed by the window's load
   ruler.move(1000, 2000, 600, 200);
   ruler.setVisible(true);
   ruler.zOrder(0);
@@ -427,7 +427,7 @@ TEST_F(CanvasMouseScenario, RulerDropPassesTheDraggedObjectOnAtTheCanvasPoint) {
   placement.Top = 5000;
   draw();
   const std::int16_t picture = placement.ImageIDX;
-  platform::Label& ruler = ge().lblRuler.load(1);
+  platform::Label& ruler = ge().lblRuler[1];  // placed by the window's load
   ruler.move(1000, 2000, 600, 200);
   mode("MoveObject");
   // No drag flag: only the project is marked changed.
