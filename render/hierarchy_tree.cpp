@@ -153,6 +153,12 @@ void treeLHHier_NodeClick(platform::TreeView& tree, const std::string& key) {
   }
 }
 
+void treeLHHier_Click(platform::TreeView& tree) { treeLHHier_Expanded2TreeHW(tree); }
+void treeLHHier_DblClick(platform::TreeView& tree) { treeLHHier_Expanded2TreeHW(tree); }
+void treeLHHier_KeyUp(platform::TreeView& tree, int& /*keyCode*/, int /*shift*/) {
+  treeLHHier_Expanded2TreeHW(tree);
+}
+
 void serveHierarchyTree(HierarchyTreeSlice& slice, platform::TreeView& tree) {
   slice.count = [&tree] { return static_cast<std::int32_t>(tree.count()); };
   slice.key = [&tree](std::int32_t node) {
@@ -167,14 +173,13 @@ void serveHierarchyTree(HierarchyTreeSlice& slice, platform::TreeView& tree) {
   };
   slice.rebuild = [&tree] { fillHierarchyTree(tree); };
   slice.expansionToRecords = [&tree] { treeLHHier_Expanded2TreeHW(tree); };
-  const auto store = [&tree] { treeLHHier_Expanded2TreeHW(tree); };
   tree.click.disconnectAll();
   tree.dblClick.disconnectAll();
   tree.keyUp.disconnectAll();
   tree.nodeClick.disconnectAll();
-  tree.click.connect(store);
-  tree.dblClick.connect(store);
-  tree.keyUp.connect([store](int&, int) { store(); });
+  tree.click.connect([&tree] { treeLHHier_Click(tree); });
+  tree.dblClick.connect([&tree] { treeLHHier_DblClick(tree); });
+  tree.keyUp.connect([&tree](int& keyCode, int shift) { treeLHHier_KeyUp(tree, keyCode, shift); });
   tree.nodeClick.connect([&tree](const std::string& key) { treeLHHier_NodeClick(tree, key); });
 }
 

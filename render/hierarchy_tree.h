@@ -33,6 +33,10 @@ void addHierarchyNode(platform::TreeView& tree, std::int32_t module, std::int32_
 // A click on a module's node shows that module's live screen of the highest index, unless it is
 // the shown one already; the stored expansion is applied to the tree again.
 void treeLHHier_NodeClick(platform::TreeView& tree, const std::string& key);
+// A click, a double-click or a released key in the tree: the expansion state goes to the records.
+void treeLHHier_Click(platform::TreeView& tree);
+void treeLHHier_DblClick(platform::TreeView& tree);
+void treeLHHier_KeyUp(platform::TreeView& tree, int& keyCode, int shift);
 
 // Fills the window services' hierarchy-tree slice with the operations on `tree`, and lets a
 // click, double-click or key release in it store the expansion into the modules.

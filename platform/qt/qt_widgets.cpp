@@ -697,7 +697,8 @@ void QtBackend::syncKind(Control& c, QWidget* w) {
         } else {
           action->setIcon(QIcon());
         }
-        action->setCheckable(b.style == kToolCheck || b.style == kToolButtonGroup);
+        // A plain button whose value is set shows pressed as well (the mode buttons).
+        action->setCheckable(b.style == kToolCheck || b.style == kToolButtonGroup || b.value != 0);
         action->setChecked(b.value != 0);
         action->setEnabled(b.enabled);
       }
