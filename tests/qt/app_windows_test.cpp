@@ -536,6 +536,11 @@ TEST_F(AppWindowsTest, RubberBandFollowsThePointerOverTheShowcase) {
   EXPECT_TRUE(canvas->isVisible());
   saveScreen("rubber-band");
   input().releaseAt(frmGE->picHW, 4200, 3300);
+  runEventsUntil([] { return false; }, 100);
+  // The pictures the band touched are the group, each with its four corner marks.
+  EXPECT_GT(Tp_SelObj_cur, 0);
+  EXPECT_GE(frmGE->shpEdgeObjSelect.indexes().size(), 5u);
+  saveScreen("group-selection");
 }
 
 // With -ExtraDebug the diagnostics page dumps the tables into windows over the canvas, which the
