@@ -55,6 +55,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_icon.h"
+#include "program_fixture.h"
 #include "qt_test_app.h"
 #include "render/popup_menus.h"
 #include "render/screen_restore.h"
@@ -63,20 +64,6 @@
 
 namespace kel::platform {
 namespace {
-
-// The files shipped beside the program (the source tree's resources folder).
-std::filesystem::path resourcesFolder() {
-  return std::filesystem::path(KEL_SOURCE_DIR) / "resources";
-}
-
-// What the screen shows now, to <KEL_SCREENSHOT_DIR>/<name>.png when that folder is set.
-void saveScreen(const char* name) {
-  const QString folder = qEnvironmentVariable("KEL_SCREENSHOT_DIR");
-  if (folder.isEmpty()) return;
-  QScreen* screen = QGuiApplication::primaryScreen();
-  ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(screen->grabWindow(0).save(folder + QLatin1Char('/') + name + ".png"));
-}
 
 // The window covers the screen's work area (but for the frame that the platform may add).
 void expectFillsTheScreen(const QWidget& window) {
@@ -146,34 +133,8 @@ void collectCutCaptions(const QtBackend& backend, const Control& control,
   }
 }
 
-class AppWindowsTest : public ::testing::Test {
+class AppWindowsTest : public ProgramOnQt {
  protected:
-  void SetUp() override {
-    qtTestApp();
-    resetProgramState();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("kelvatra_qt_app_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    // The program folder holds what is shipped beside the program.
-    const std::filesystem::path resources = resourcesFolder();
-    for (const char* file : {"Kelvatra.html", kStartUpProjectName}) {
-      std::error_code error;
-      std::filesystem::copy_file(resources / file, folder_ / file, error);
-    }
-    globProgramFolderOverride = folder_.string();
-    backend_ = std::make_unique<QtBackend>();
-    input().reset();
-  }
-  void TearDown() override {
-    resetProgramState();
-    runEventsUntil([] { return false; }, 20);
-    backend_.reset();
-    globProgramFolderOverride.clear();
-    std::filesystem::remove_all(folder_);
-  }
-
   QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(backend_->windowOf(*frmMDI)); }
   QMdiSubWindow* childWindow(const Form& form) {
     return qobject_cast<QMdiSubWindow*>(backend_->windowOf(form));
@@ -190,9 +151,6 @@ class AppWindowsTest : public ::testing::Test {
     ASSERT_TRUE(action->isEnabled()) << item.name();
     action->trigger();
   }
-
-  std::filesystem::path folder_;
-  std::unique_ptr<QtBackend> backend_;
 };
 
 TEST_F(AppWindowsTest, StartUpShowsTheSplashInAScreenWideMainWindowThenTheEditor) {

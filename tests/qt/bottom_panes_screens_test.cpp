@@ -22,38 +22,18 @@
 #include "files/project_state.h"
 #include "platform/input.h"
 #include "platform/qt/qt_backend.h"
+#include "program_fixture.h"
 #include "qt_test_app.h"
 #include "simulation/run_control.h"
 
 namespace kel::platform {
 namespace {
 
-void saveScreen(const std::string& name) {
-  const QString folder = qEnvironmentVariable("KEL_SCREENSHOT_DIR");
-  if (folder.isEmpty()) return;
-  QScreen* screen = QGuiApplication::primaryScreen();
-  ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(screen->grabWindow(0).save(folder + QLatin1Char('/') + QString::fromStdString(name) +
-                                         ".png"));
-}
-
-class BottomPanesScreens : public ::testing::Test {
+class BottomPanesScreens : public ProgramOnQt {
  protected:
+  // The program started with -ExtraDebug, the counter opened and run for 30 clocks.
   void SetUp() override {
-    qtTestApp();
-    resetProgramState();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("kelvatra_qt_bottom_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    const std::filesystem::path resources = std::filesystem::path(KEL_SOURCE_DIR) / "resources";
-    for (const char* file : {"Kelvatra.html", kStartUpProjectName}) {
-      std::error_code error;
-      std::filesystem::copy_file(resources / file, folder_ / file, error);
-    }
-    globProgramFolderOverride = folder_.string();
-    backend_ = std::make_unique<QtBackend>();
-    input().reset();
+    ProgramOnQt::SetUp();
     RunKelvatra({"-ExtraDebug"});
     ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
     ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/counter_with_graph_lists.tln", "NonStartUp");
@@ -61,13 +41,6 @@ class BottomPanesScreens : public ::testing::Test {
     Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
     for (int clock = 0; clock < 30; ++clock) frmGE->cmdSimul[0].raiseClick();
     runEventsUntil([] { return false; }, 200);
-  }
-  void TearDown() override {
-    resetProgramState();
-    runEventsUntil([] { return false; }, 20);
-    backend_.reset();
-    globProgramFolderOverride.clear();
-    std::filesystem::remove_all(folder_);
   }
   bool shown(const Control& control) {
     QWidget* widget = backend_->widgetOf(control);
@@ -93,8 +66,6 @@ class BottomPanesScreens : public ::testing::Test {
     runEventsUntil([] { return false; }, 20);
   }
 
-  std::filesystem::path folder_;
-  std::unique_ptr<QtBackend> backend_;
 };
 
 struct PaneTab {

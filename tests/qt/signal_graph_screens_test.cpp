@@ -17,6 +17,7 @@
 #include "files/project_state.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_canvas.h"
+#include "program_fixture.h"
 #include "qt_test_app.h"
 #include "simulation/history_ring.h"
 #include "simulation/run_control.h"
@@ -27,46 +28,14 @@
 namespace kel::platform {
 namespace {
 
-void saveScreen(const char* name) {
-  const QString folder = qEnvironmentVariable("KEL_SCREENSHOT_DIR");
-  if (folder.isEmpty()) return;
-  QScreen* screen = QGuiApplication::primaryScreen();
-  ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(screen->grabWindow(0).save(folder + QLatin1Char('/') + name + ".png"));
-}
 
-class SignalGraphScreens : public ::testing::Test {
+class SignalGraphScreens : public ProgramOnQt {
  protected:
-  void SetUp() override {
-    qtTestApp();
-    resetProgramState();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("kelvatra_qt_graph_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    const std::filesystem::path resources = std::filesystem::path(KEL_SOURCE_DIR) / "resources";
-    for (const char* file : {"Kelvatra.html", kStartUpProjectName}) {
-      std::error_code error;
-      std::filesystem::copy_file(resources / file, folder_ / file, error);
-    }
-    globProgramFolderOverride = folder_.string();
-    backend_ = std::make_unique<QtBackend>();
-  }
-  void TearDown() override {
-    resetProgramState();
-    runEventsUntil([] { return false; }, 20);
-    backend_.reset();
-    globProgramFolderOverride.clear();
-    std::filesystem::remove_all(folder_);
-  }
   // The widget of a pane, shown where the user sees it.
   QWidget* shownWidget(const Control& control) {
     QWidget* widget = backend_->widgetOf(control);
     return widget != nullptr && widget->isVisible() ? widget : nullptr;
   }
-
-  std::filesystem::path folder_;
-  std::unique_ptr<QtBackend> backend_;
 };
 
 TEST_F(SignalGraphScreens, CounterAfterHundredClocksDockedAndShown) {

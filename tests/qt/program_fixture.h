@@ -1,0 +1,68 @@
+// The whole program on the Qt backend, for the tests that start it in-process: a private program
+// folder holding what is shipped beside the program, the backend, and a clean program state
+// before and after each test. saveScreen keeps what the screen shows when the screenshot scripts
+// ask for it.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/startup.h"
+#include "platform/input.h"
+#include "platform/qt/qt_backend.h"
+#include "qt_test_app.h"
+
+namespace kel::platform {
+
+// The files shipped beside the program (the source tree's resources folder).
+inline std::filesystem::path resourcesFolder() {
+  return std::filesystem::path(KEL_SOURCE_DIR) / "resources";
+}
+
+// What the screen shows now, to <KEL_SCREENSHOT_DIR>/<name>.png when that folder is set.
+inline void saveScreen(const std::string& name) {
+  const QString folder = qEnvironmentVariable("KEL_SCREENSHOT_DIR");
+  if (folder.isEmpty()) return;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->grabWindow(0).save(folder + QLatin1Char('/') + QString::fromStdString(name) +
+                                         ".png"));
+}
+
+class ProgramOnQt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qtTestApp();
+    resetProgramState();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("kelvatra_qt_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    for (const char* file : {"Kelvatra.html", kStartUpProjectName}) {
+      std::error_code error;
+      std::filesystem::copy_file(resourcesFolder() / file, folder_ / file, error);
+    }
+    globProgramFolderOverride = folder_.string();
+    backend_ = std::make_unique<QtBackend>();
+    input().reset();
+  }
+  void TearDown() override {
+    resetProgramState();
+    runEventsUntil([] { return false; }, 20);
+    backend_.reset();
+    globProgramFolderOverride.clear();
+    std::filesystem::remove_all(folder_);
+  }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<QtBackend> backend_;
+};
+
+}  // namespace kel::platform
