@@ -86,7 +86,7 @@ void EditorKeyDown(FrmGE& ge, int keyCode, int) {
 }
 
 void connectKeyboardAndFocus(FrmGE& ge) {
-  ge.gotFocus.connect([] { windowServices().pointer.normal(); });
+  ge.gotFocus.connect(Form_GotFocus);
 
   flagsFocus(ge, ge.cmbMPProp);
   flagsFocus(ge, ge.picMPPropCanvas);
@@ -110,5 +110,7 @@ void connectKeyboardAndFocus(FrmGE& ge) {
     resetsStatus(*panes);
   ge.scrLHLibListV.gotFocus.connect([] { Sub_lblPozicija00(); });
 }
+
+void Form_GotFocus() { windowServices().pointer.normal(); }
 
 }  // namespace kel

@@ -23,4 +23,7 @@ int ArrowScrollValue(int value, int max, int direction);
 // handlers of the panes outside the canvas, and the window's got-focus handler.
 void connectKeyboardAndFocus(FrmGE& ge);
 
+// The editor window got the focus: the normal pointer.
+void Form_GotFocus();
+
 }  // namespace kel

@@ -32,7 +32,7 @@ namespace {
 constexpr std::int16_t kRight = 2;
 
 // Set by a press in the group state: the click that follows only clears it.
-std::int16_t objClickSwallow = 0;
+std::int16_t ObjClickSwallow = 0;
 
 bool groupState() {
   const FrmGE* ge = frmGE.ifLoaded();
@@ -92,7 +92,7 @@ void imgObject_MouseDown(std::int16_t index, int button, int /*shift*/, double x
     globObjPressX = roundHalfEven(x);
     globObjPressY = roundHalfEven(y);
     if (groupState()) {
-      objClickSwallow = -1;
+      ObjClickSwallow = -1;
       bool member = false;
       for (std::int32_t row = 1; row <= Tp_SelObj.cur && !member; ++row) {
         const SelObjRecord& sel = std::as_const(Tp_SelObj)[row];
@@ -108,7 +108,7 @@ void imgObject_MouseDown(std::int16_t index, int button, int /*shift*/, double x
         return;
       }
     }
-    objClickSwallow = 0;
+    ObjClickSwallow = 0;
     GasenjePrethodnihAkcijaDragDrop();
     globMouseButton = static_cast<std::int16_t>(button);
     select(index);
@@ -183,8 +183,8 @@ void imgObject_MouseUp(std::int16_t index, int /*button*/, int /*shift*/, double
 
 void imgObject_Click(std::int16_t index) {
   try {
-    if (objClickSwallow == -1) {
-      objClickSwallow = 0;
+    if (ObjClickSwallow == -1) {
+      ObjClickSwallow = 0;
     } else {
       Taster_CiscenjeNakonZatvaranjaPopUpMenija();
       select(index);
@@ -275,7 +275,7 @@ void resetObjectMouseValues() {
   globDblClickX = globDblClickY = 0;
   globAlignRefImageIDX = 0;
   globEditorModeSaved.clear();
-  objClickSwallow = 0;
+  ObjClickSwallow = 0;
 }
 
 }  // namespace kel

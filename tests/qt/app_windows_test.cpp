@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QFontInfo>
@@ -16,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +50,7 @@
 #include "core/tables_work.h"
 #include "editor/editor_modes.h"
 #include "editor/diagnostics_dump.h"
+#include "design/object_insert.h"
 #include "editor/frm_ge.h"
 #include "editor/label_editing.h"
 #include "files/project_reader.h"
@@ -399,6 +403,50 @@ TEST_F(AppWindowsTest, SignalPopUpAndInPlaceNameEditOverTheShowcase) {
   runEventsUntil([] { return false; }, 100);
   EXPECT_EQ(T_Signal[7].SNaziv, "Counter");
   saveScreen("label-edit");
+}
+
+// A gate added to the showcase, dragged with the real mouse in the Move Object mode: the outline
+// follows the pointer while the button is held, and the gate lands on the grid where it is let go.
+TEST_F(AppWindowsTest, AGateDraggedWithTheMouseShowsItsOutline) {
+  startAndIdle();
+  ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/showcase_counter.tln", "NonStartUp");
+  ASSERT_NE(globImportProjectOK, 0);
+  BazaPodataka_Object_Insert(fn_BazaPodataka_Object_Insert_TipObjekta("K-AND2"));
+  ASSERT_EQ(globObjectInsertOK, -1);
+  Restauracije_seme_clear_all(Screen_ID_show);
+  Restauracija_seme(Screen_ID_show);
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  runEventsUntil([] { return false; }, 100);
+  const std::int16_t slot = Ti_ScrObj[Ti_ScrObj_LastIDX].ImageIDX;
+  Image& gate = frmGE->imgObject[slot];
+  QWidget* canvas = backend_->widgetOf(frmGE->picHW);
+  ASSERT_NE(canvas, nullptr);
+  const double tpp = 1440.0 / canvas->logicalDpiX();
+  const auto at = [&](double x, double y) { return QPointF(x / tpp, y / tpp); };
+  const auto send = [&](QEvent::Type type, QPointF point, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, point, canvas->mapToGlobal(point), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(canvas, &event);
+  };
+  globEditorMode = "MoveObject";
+  const double x0 = gate.left() + 100, y0 = gate.top() + 100;
+  send(QEvent::MouseButtonPress, at(x0, y0), Qt::LeftButton);
+  ASSERT_TRUE(gate.dragging());
+  for (int step = 1; step <= 10; ++step) {
+    send(QEvent::MouseMove, at(x0 + step * 250, y0 + step * 550), Qt::LeftButton);
+  }
+  runEventsUntil([] { return false; }, 100);
+  QWidget* outline = backend_->dragOutline();
+  ASSERT_NE(outline, nullptr);
+  EXPECT_TRUE(outline->isVisible());
+  EXPECT_NEAR(outline->x(), canvas->mapTo(outline->parentWidget(), at(x0 + 2400, 0).toPoint()).x(),
+              3);
+  saveScreen("object-drag");
+  send(QEvent::MouseButtonRelease, at(x0 + 2500, y0 + 5500), Qt::NoButton);
+  runEventsUntil([] { return false; }, 100);
+  EXPECT_EQ(gate.left(), 45 * std::floor((x0 + 2500 - 100) / 45));
+  EXPECT_EQ(backend_->dragOutline(), nullptr);
+  saveScreen("object-dropped");
 }
 
 // A free label of the showcase dragged in the Move Object mode: its outline while the button is
