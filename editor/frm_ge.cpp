@@ -53,6 +53,7 @@
 #include "simulation/state_transfer.h"
 #include "simview/signal_graph_drawing.h"
 #include "simview/signal_graph_layout.h"
+#include "simview/signal_graph_navigation.h"
 
 namespace kel {
 namespace {
@@ -275,6 +276,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   connectCanvasMouse(*this);
   connectKeyboardAndFocus(*this);
   connectTimeBoxes(*this);
+  connectSignalGraphNavigation(*this);
   txtEditLabel.gotFocus.connect(txtEditLabel_GotFocus);
   txtEditLabel.change.connect(txtEditLabel_Change);
   txtEditLabel.keyPress.connect(txtEditLabel_KeyPress);
