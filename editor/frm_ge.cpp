@@ -50,6 +50,7 @@
 #include "simulation/evaluation.h"
 #include "simulation/history_ring.h"
 #include "simulation/run_control.h"
+#include "simulation/signal_graph_values.h"
 #include "simulation/state_transfer.h"
 #include "simview/signal_graph_drawing.h"
 #include "simview/signal_graph_layout.h"
@@ -1024,6 +1025,7 @@ void FrmGE::Form_KeyDown(int& keyCode, int shift) {
 void FrmGE::toolFileMenu_ButtonClick(int buttonIndex) {
   try {
     ResetSimulationTimeBoxes(*this);
+    if (globSigGraphShown == 1) cmdSG_Click(0);  // the file commands work on the docked graph
     const std::string key = toolFileMenu.button(buttonIndex).key;
     if (const CommandRow* command = commandByToolKey(key)) runCommand(command->id);
   } catch (...) {
