@@ -321,6 +321,9 @@ void SignalGraph_FillWindowServices(FrmGE& w) {
   graph.refreshLabels = [] { Taster_SignalGraph_Refresh_LabelSigClk(-1); };
   graph.redraw = [] { Taster_SignalGraph_Refresh(0); };
   graph.restore = [] { Taster_SignalGraph_Clear("RESTORE_SG", ""); };
+  graph.dockShown = [] {
+    if (globSigGraphShown == 1) cmdSG_Click(0);
+  };
 }
 
 }  // namespace kel

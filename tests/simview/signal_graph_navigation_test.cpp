@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/window_services.h"
 #include "platform/input.h"
 #include "tests/common/param_names.h"
 #include "tests/simview/graph_fixture.h"
@@ -184,6 +185,16 @@ TEST_F(Navigation, RowButtonsDockShowAndStepTheLadders) {
   EXPECT_EQ(globSigGraphAllRows, 0);
   cmdSG_Click(42);  // outside the buttons: only the restore
   EXPECT_EQ(shown(), std::make_pair(121, 185));
+}
+
+TEST_F(Navigation, OtherWindowsDockAShownGraphThroughTheWindowServices) {
+  goTo("150");
+  windowServices().signalGraph.dockShown();
+  EXPECT_EQ(globSigGraphShown, 0);
+  EXPECT_TRUE(w->cmdSG[1].visible());
+  EXPECT_EQ(shown(), std::make_pair(121, 185));
+  windowServices().signalGraph.dockShown();  // docked already: stays docked
+  EXPECT_EQ(globSigGraphShown, 0);
 }
 
 TEST_F(Navigation, ScrollBarScrollsTheSignalRows) {
