@@ -155,6 +155,9 @@ struct SignalGraphSlice {
   Slot<void()> refreshLabels;  // the signal and clock labels rewritten
   Slot<void()> redraw;         // the diagram drawn again
   Slot<void()> restore;        // the panes rebuilt after their signal list changed
+  // A graph shown over the canvas docked into its tab (nothing when it is docked already): the
+  // dialog window's load, placing a component and the pop-up deletions call it before they act.
+  Slot<void()> dockShown;
 };
 
 // The dialog window (frmDialog).

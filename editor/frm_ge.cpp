@@ -50,9 +50,11 @@
 #include "simulation/evaluation.h"
 #include "simulation/history_ring.h"
 #include "simulation/run_control.h"
+#include "simulation/signal_graph_values.h"
 #include "simulation/state_transfer.h"
 #include "simview/signal_graph_drawing.h"
 #include "simview/signal_graph_layout.h"
+#include "simview/signal_graph_navigation.h"
 
 namespace kel {
 namespace {
@@ -275,6 +277,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   connectCanvasMouse(*this);
   connectKeyboardAndFocus(*this);
   connectTimeBoxes(*this);
+  connectSignalGraphNavigation(*this);
   txtEditLabel.gotFocus.connect(txtEditLabel_GotFocus);
   txtEditLabel.change.connect(txtEditLabel_Change);
   txtEditLabel.keyPress.connect(txtEditLabel_KeyPress);
@@ -1022,6 +1025,7 @@ void FrmGE::Form_KeyDown(int& keyCode, int shift) {
 void FrmGE::toolFileMenu_ButtonClick(int buttonIndex) {
   try {
     ResetSimulationTimeBoxes(*this);
+    if (globSigGraphShown == 1) cmdSG_Click(0);  // the file commands work on the docked graph
     const std::string key = toolFileMenu.button(buttonIndex).key;
     if (const CommandRow* command = commandByToolKey(key)) runCommand(command->id);
   } catch (...) {

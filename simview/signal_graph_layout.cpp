@@ -12,6 +12,7 @@
 #include "simulation/history_ring.h"
 #include "simulation/signal_graph_values.h"
 #include "simview/signal_graph_drawing.h"
+#include "simview/signal_graph_navigation.h"
 
 namespace kel {
 
@@ -304,10 +305,9 @@ void SignalGraph_Design(FrmGE& w) {
   tick.setVisible(false);
 }
 
-void SignalGraph_Load(FrmGE& w) {
+void SignalGraph_Load(FrmGE&) {
   Taster_SignalGraph_Resize(1);
-  w.cmdSG[0].setVisible(false);
-  Taster_SignalGraph_Resize(0);
+  cmdSG_Click(0);
 }
 
 void SignalGraph_FillWindowServices(FrmGE& w) {
@@ -321,6 +321,9 @@ void SignalGraph_FillWindowServices(FrmGE& w) {
   graph.refreshLabels = [] { Taster_SignalGraph_Refresh_LabelSigClk(-1); };
   graph.redraw = [] { Taster_SignalGraph_Refresh(0); };
   graph.restore = [] { Taster_SignalGraph_Clear("RESTORE_SG", ""); };
+  graph.dockShown = [] {
+    if (globSigGraphShown == 1) cmdSG_Click(0);
+  };
 }
 
 }  // namespace kel

@@ -25,8 +25,7 @@ void Taster_SignalGraph_Resize_cmdCmdSG(std::int32_t left, std::int32_t top);
 
 // Design properties of the graph's panes, buttons and templates (the editor window's constructor).
 void SignalGraph_Design(FrmGE& window);
-// The editor window's load: the graph laid out shown, then docked (the dock button hidden first,
-// as its own handler does).
+// The editor window's load: the graph laid out shown, then docked by its dock button's handler.
 void SignalGraph_Load(FrmGE& window);
 // The editor window's slots of the window services for the signal graph (clearing, restoring,
 // redrawing and the labels), filled at its load.

@@ -89,9 +89,15 @@ TEST_F(TimeBoxes, EnterInTheClockBoxGoesToTheClockAndInTheGoToBoxDoesNothing) {
   ge->cmdCmdSG.click.connect([&](int index) { goTo += index == 0 ? 1 : 100; });
   type(0, "5\r");
   EXPECT_EQ(goTo, 0);
+  recorded(0, 5);
   type(1, "5\r");
   EXPECT_EQ(goTo, 1);
   EXPECT_EQ(box(1).text(), "5");
+  // With at most the initial row recorded the go-to empties the box.
+  globSigGraphWriteRow = 1;
+  type(1, "\r");
+  EXPECT_EQ(goTo, 2);
+  EXPECT_EQ(box(1).text(), "");
 }
 
 // --- The range colour ---------------------------------------------------------------------

@@ -24,10 +24,10 @@
 #include "simulation/signal_graph_values.h"
 #include "simview/signal_graph_drawing.h"
 #include "simview/signal_graph_layout.h"
+#include "simview/signal_graph_navigation.h"
 
 namespace kel::platform {
 namespace {
-
 
 class SignalGraphScreens : public ProgramOnQt {
  protected:
@@ -60,6 +60,36 @@ TEST_F(SignalGraphScreens, CounterAfterHundredClocksDockedAndShown) {
   ASSERT_NE(clocks, nullptr);
   EXPECT_GE(clocks->height(), backend_->px(325 + 2 * 220) - 2);
   saveScreen("graph-shown");
+}
+
+TEST_F(SignalGraphScreens, GoToScrollAndDockAfterThreeHundredClocks) {
+  RunKelvatra({});
+  ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
+  ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/counter_with_graph_lists.tln", "NonStartUp");
+  ASSERT_NE(globImportProjectOK, 0);
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  for (int clock = 0; clock < 300; ++clock) frmGE->cmdSimul[0].raiseClick();
+  cmdSG_Click(1);
+  frmGE->txtSimul[1].setText("150");
+  cmdCmdSG_Click(0);
+  runEventsUntil([] { return false; }, 300);
+  EXPECT_EQ(globSigGraphViewFrom, 121);
+  EXPECT_EQ(globSigGraphViewTo, 185);
+  saveScreen("graph-goto");
+
+  globSigGraphSigRows = 3;
+  cmdSG_Click(2);  // 3 rows become 0; then more rows gives 3 of the five listed
+  cmdSG_Click(3);
+  ASSERT_EQ(globSigGraphSigRows, 3);
+  frmGE->scrGraphSigV.setValue(200);
+  runEventsUntil([] { return false; }, 300);
+  EXPECT_EQ(globSigGraphFirstRow, 3);
+  saveScreen("graph-scrolled");
+
+  cmdSG_Click(0);
+  runEventsUntil([] { return false; }, 300);
+  EXPECT_EQ(globSigGraphShown, 0);
+  saveScreen("graph-docked-after-navigation");
 }
 
 }  // namespace

@@ -171,7 +171,9 @@ TEST_F(GraphLayout, DockedFillsTheTabAndScrollsTheSignalsThatDoNotFit) {
   EXPECT_EQ(w.scrGraphSigV.largeChange(), (fitting - 1) * 100);
   EXPECT_EQ(w.scrGraphSigV.value(), 0);
   EXPECT_EQ(changes, 1);
-  EXPECT_EQ(ignoreSeen, -1);  // the Change of the layout's own reset is to be ignored
+  // The Change of the layout's own reset is ignored: the graph's handler, connected before this
+  // probe, has already consumed the flag.
+  EXPECT_EQ(ignoreSeen, 0);
   EXPECT_EQ(globSigGraphScrollIgnore, 0);
   EXPECT_EQ(globSigGraphFirstRow, 1);
   EXPECT_DOUBLE_EQ(w.scrGraphSigV.top(), 1250 - 1030);
