@@ -42,7 +42,8 @@ void flagsFocus(FrmGE& ge, platform::ControlArrayBase& array) {
   array.lostFocus.connect([&ge](int) { setFocusFlag(ge, false); });
 }
 
-// A pane of the status-reset table: the pointer moving over it resets the read-out.
+}  // namespace
+
 void resetsStatus(platform::Control& control) {
   control.mouseMove.connect(
       [](int, int, platform::Twips, platform::Twips) { Sub_lblPozicija00(); });
@@ -51,8 +52,6 @@ void resetsStatus(platform::ControlArrayBase& array) {
   array.mouseMove.connect(
       [](int, int, int, platform::Twips, platform::Twips) { Sub_lblPozicija00(); });
 }
-
-}  // namespace
 
 int ArrowScrollValue(int value, int max, int direction) {
   const int moved = roundHalfEven(value + direction * (max / 10.0));

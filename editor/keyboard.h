@@ -10,6 +10,10 @@
 namespace kel {
 
 class FrmGE;
+namespace platform {
+class Control;
+class ControlArrayBase;
+}  // namespace platform
 
 // The key handler of the window (key code, shift state; the shift state is not looked at).
 void EditorKeyDown(FrmGE& ge, int keyCode, int shift);
@@ -25,5 +29,10 @@ void connectKeyboardAndFocus(FrmGE& ge);
 
 // The editor window got the focus: the normal pointer.
 void Form_GotFocus();
+
+// A pane outside the canvas: the pointer moving over it resets the position read-out and the
+// pointer (Sub_lblPozicija00).
+void resetsStatus(platform::Control& control);
+void resetsStatus(platform::ControlArrayBase& array);
 
 }  // namespace kel

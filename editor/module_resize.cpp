@@ -19,6 +19,7 @@
 #include "platform/rounding.h"
 #include "render/render_values.h"
 #include "render/screen_repaint.h"
+#include "render/screen_restore.h"
 #include "render/selection_frames.h"
 
 namespace kel {
@@ -31,23 +32,6 @@ constexpr std::int32_t kEdgeBand = 100;
 constexpr std::int32_t kResizeMargin = 40;
 constexpr char kHoverCaller[] = "MouseMove";
 constexpr std::int16_t kArmed = 999;
-
-// The placement of the shown screen whose picture is `picture`; 0 when none.
-std::int32_t placementOfPicture(std::int32_t picture) {
-  for (std::int32_t row = 1; row <= Ti_ScrObj.cur; ++row) {
-    const ScrObjRecord& placement = std::as_const(Ti_ScrObj)[row];
-    if (placement.VEntry == -1 && placement.ID_T_Scr == Screen_ID_show &&
-        placement.ImageIDX == picture) {
-      return row;
-    }
-  }
-  return 0;
-}
-
-std::int32_t objectOfPicture(std::int32_t picture) {
-  const std::int32_t row = placementOfPicture(picture);
-  return row > 0 ? std::as_const(Ti_ScrObj)[row].ID_T_Obj : 0;
-}
 
 // A sub-module without ports: the only kind of object that is resized.
 bool resizable(std::int32_t object) {

@@ -18,6 +18,7 @@
 #include "render/popup_menus.h"
 #include "render/render_values.h"
 #include "render/screen_repaint.h"
+#include "render/screen_restore.h"
 #include "render/selection.h"
 #include "render/selection_frames.h"
 
@@ -28,18 +29,6 @@ namespace {
 constexpr char kPortModuleMark[] = "1";
 
 bool movingMode() { return globEditorMode == "NewObject" || globEditorMode == "MoveObject"; }
-
-// The placement of the shown screen whose picture is `picture`; 0 when none.
-std::int32_t placementOfPicture(std::int32_t picture) {
-  for (std::int32_t row = 1; row <= Ti_ScrObj.cur; ++row) {
-    const ScrObjRecord& placement = std::as_const(Ti_ScrObj)[row];
-    if (placement.VEntry == -1 && placement.ID_T_Scr == Screen_ID_show &&
-        placement.ImageIDX == picture) {
-      return row;
-    }
-  }
-  return 0;
-}
 
 std::int32_t selectedObject() {
   const std::int32_t row = placementOfPicture(globSelObjImageIDX);

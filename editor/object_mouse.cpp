@@ -21,6 +21,7 @@
 #include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
 #include "platform/rounding.h"
+#include "render/screen_restore.h"
 #include "render/screen_repaint.h"
 #include "render/selection.h"
 #include "render/selection_frames.h"
@@ -37,17 +38,6 @@ std::int16_t ObjClickSwallow = 0;
 bool groupState() {
   const FrmGE* ge = frmGE.ifLoaded();
   return globGroupSelectOn == -1 && ge && ge->shpGrpObjSelect.visible();
-}
-
-std::int32_t placementOfPicture(std::int16_t picture) {
-  if (picture < 1 || picture > Tp_Image.cur) return 0;
-  const ImageRecord& image = std::as_const(Tp_Image)[picture];
-  return image.VEntry == -1 ? image.ScrObj : 0;
-}
-
-std::int32_t objectOfPicture(std::int16_t picture) {
-  const std::int32_t row = placementOfPicture(picture);
-  return row > 0 ? std::as_const(Ti_ScrObj)[row].ID_T_Obj : 0;
 }
 
 void select(std::int16_t picture) {

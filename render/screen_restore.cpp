@@ -364,4 +364,15 @@ void resetScreenDrawingValues() {
   globModulePathText.clear();
 }
 
+std::int32_t placementOfPicture(std::int32_t picture) {
+  if (picture < 1 || picture > Tp_Image.cur) return 0;
+  const ImageRecord& slot = std::as_const(Tp_Image)[picture];
+  return slot.VEntry == -1 ? slot.ScrObj : 0;
+}
+
+std::int32_t objectOfPicture(std::int32_t picture) {
+  const std::int32_t row = placementOfPicture(picture);
+  return row > 0 ? std::as_const(Ti_ScrObj)[row].ID_T_Obj : 0;
+}
+
 }  // namespace kel

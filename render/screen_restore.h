@@ -31,4 +31,9 @@ inline std::int16_t globKeepNewSignalOnRefresh = 0;
 // settings of render/render_values.h are start-up's.
 void resetScreenDrawingValues();
 
+// The placement (Ti_ScrObj row) and the object shown in picture slot `picture` of the shown
+// screen, through the slot table Tp_Image; 0 when the slot is out of range or free.
+std::int32_t placementOfPicture(std::int32_t picture);
+std::int32_t objectOfPicture(std::int32_t picture);
+
 }  // namespace kel

@@ -19,6 +19,7 @@
 #include "render/line_colours.h"
 #include "render/property_panel.h"
 #include "render/render_values.h"
+#include "render/screen_restore.h"
 #include "render/selection_frames.h"
 #include "signals/selected_line_table.h"
 
@@ -35,11 +36,6 @@ constexpr char kSignalPropertiesWord[] = "SignalProperties";
 bool isLivePicture(std::int32_t picture) {
   return picture >= 1 && picture <= Tp_Image.capacity() &&
          std::as_const(Tp_Image)[picture].VEntry == -1;
-}
-
-// The T_Object index shown in picture `picture`.
-std::int32_t objectOfPicture(std::int32_t picture) {
-  return std::as_const(Ti_ScrObj)[std::as_const(Tp_Image)[picture].ScrObj].ID_T_Obj;
 }
 
 std::int16_t typeOf(std::int32_t object) { return std::as_const(T_Object)[object].ID_T_TObj; }

@@ -2,10 +2,12 @@
 #include "simview/signal_graph_navigation.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "core/errors.h"
 #include "editor/frm_ge.h"
+#include "editor/keyboard.h"
 #include "editor/navigation_pane.h"
 #include "editor/time_boxes.h"
 #include "platform/controls.h"
@@ -281,15 +283,10 @@ void connectSignalGraphNavigation(FrmGE& w) {
   w.lblGSSigName.click.connect([](int) { picGraphSig_Click(1); });
   w.lblGSTimeName.click.connect([](int) { picGraphSig_Click(3); });
   w.picGraphSig.click.connect([](int index) { picGraphSig_Click(index); });
-  const auto resetReadOut = [](int, int, int, platform::Twips, platform::Twips) {
-    Sub_lblPozicija00();
-  };
-  w.lblGSRulerPoint.mouseMove.connect(resetReadOut);
-  w.lblGSSigName.mouseMove.connect(resetReadOut);
-  w.lblGSTimeName.mouseMove.connect(resetReadOut);
-  w.picGraphSig.mouseMove.connect(resetReadOut);
-  w.cmdSG.mouseMove.connect(resetReadOut);
-  w.cmdCmdSG.mouseMove.connect(resetReadOut);
+  for (platform::ControlArrayBase* panes : std::initializer_list<platform::ControlArrayBase*>{
+           &w.lblGSRulerPoint, &w.lblGSSigName, &w.lblGSTimeName, &w.picGraphSig, &w.cmdSG,
+           &w.cmdCmdSG})
+    resetsStatus(*panes);
 }
 
 }  // namespace kel
