@@ -48,9 +48,12 @@ void reportBadIndex(const std::string& procedure);
 // ---------------------------------------------------------------------------------------------
 // LazyArray: N elements indexed 0..N-1, storage taken in chunks when an element is first written
 // (or reached through the non-const operator[]). Untouched elements read as T{}. Every writable
-// access and every clearing moves the design generation on.
+// access and every clearing moves the design generation on, unless CountsWrites is false: the
+// tables that only project the shown screen or hold editing state, which nothing derived from
+// the design reads, leave the counter alone so that a selection or a repaint does not make the
+// simulation build its tables again.
 
-template <class T, std::int32_t N>
+template <class T, std::int32_t N, bool CountsWrites = true>
 class LazyArray {
  public:
   static constexpr std::int32_t kSize = N;
@@ -60,7 +63,7 @@ class LazyArray {
 
   T& operator[](std::int64_t i) {
     check(i);
-    bumpDesignGeneration();
+    if constexpr (CountsWrites) bumpDesignGeneration();
     auto& chunk = chunks_[static_cast<std::size_t>(i / kChunkLen)];
     if (!chunk) chunk = std::make_unique<T[]>(kChunkLen);
     return chunk[static_cast<std::size_t>(i % kChunkLen)];
@@ -90,7 +93,7 @@ class LazyArray {
   // Calls f(index, element) for every element that has storage, in index order.
   template <class F>
   void forEachAllocated(F&& f) {
-    bumpDesignGeneration();
+    if constexpr (CountsWrites) bumpDesignGeneration();
     for (std::int32_t c = 0; c < kChunks; ++c) {
       if (!chunks_[static_cast<std::size_t>(c)]) continue;
       const std::int32_t first = c * kChunkLen;
@@ -101,7 +104,7 @@ class LazyArray {
   }
   // Back to the start state: every element T{}, no storage held.
   void clear() {
-    bumpDesignGeneration();
+    if constexpr (CountsWrites) bumpDesignGeneration();
     for (auto& chunk : chunks_) chunk.reset();
   }
 
@@ -138,10 +141,10 @@ struct CheckedArray {
 //   FreeCnt  the number of indexes on the free stack
 //   LastIDX  the index written by the last successful insert; -1 from the start of an insert
 //            until it succeeds (only when KeepsLast)
-// Rec must end with an int16_t field `VEntry` (-1 in use, 0 free).
+// Rec must end with an int16_t field `VEntry` (-1 in use, 0 free). CountsWrites as for LazyArray.
 
 template <class Rec, std::int32_t Cap, class CountT, class FreeCntT = CountT, class LastT = CountT,
-          class FreeEntryT = CountT, bool KeepsLast = true>
+          class FreeEntryT = CountT, bool KeepsLast = true, bool CountsWrites = true>
 class RecordTable {
  public:
   using Record = Rec;
@@ -151,7 +154,7 @@ class RecordTable {
   CountT cur = 0;
   FreeCntT FreeCnt = 0;
   LastT LastIDX = 0;
-  LazyArray<FreeEntryT, Cap + 1> FreeIDX;
+  LazyArray<FreeEntryT, Cap + 1, CountsWrites> FreeIDX;
 
   Rec& operator[](std::int64_t i) { return rows_[i]; }
   const Rec& operator[](std::int64_t i) const { return rows_[i]; }
@@ -226,7 +229,7 @@ class RecordTable {
   }
 
  private:
-  LazyArray<Rec, Cap + 1> rows_;
+  LazyArray<Rec, Cap + 1, CountsWrites> rows_;
 };
 
 // Declares the bookkeeping names of a table after it: name_cur, name_FreeIDX, name_FreeCnt and

@@ -13,6 +13,10 @@
 
 namespace kel {
 
+// The screen, editing and palette tables below pass this as CountsWrites: nothing derived from
+// the design reads them, so their writes leave the design generation alone.
+inline constexpr bool kScreenTable = false;
+
 // ---------------------------------------------------------------------------------------------
 // Screen tables.
 
@@ -37,7 +41,7 @@ struct LineScrRecord {
 // The segment table is indexed by set and row; only set 1 (TpLSaIDX) exists, and its count is the
 // table's count. Its last index is 16-bit, its free-stack entries 32-bit.
 class LineScrTable : public RecordTable<LineScrRecord, 16384, std::int32_t, std::int32_t,
-                                        std::int16_t, std::int32_t> {
+                                        std::int16_t, std::int32_t, true, kScreenTable> {
  public:
   using RecordTable::operator[];
   LineScrRecord& operator()(std::int64_t set, std::int64_t row) {
@@ -93,14 +97,16 @@ struct SelLineScrRecord {
   std::int32_t LSS_Idx = 0;    // T_LineSS record of the segment's state label, 0 none
 };
 // Rows 1..8192.
-inline LazyArray<SelLineScrRecord, 8193> Tp_SelLineScr;
+inline LazyArray<SelLineScrRecord, 8193, kScreenTable> Tp_SelLineScr;
 
 // A picture slot of the shown screen; the record number is the object's picture-control index.
 struct ImageRecord {
   std::int32_t ScrObj = 0;  // the placement (Ti_ScrObj record) whose picture occupies the slot
   std::int16_t VEntry = 0;
 };
-inline RecordTable<ImageRecord, 4096, std::int16_t> Tp_Image;
+inline RecordTable<ImageRecord, 4096, std::int16_t, std::int16_t, std::int16_t, std::int16_t, true,
+                   kScreenTable>
+    Tp_Image;
 KEL_TABLE_BOOKKEEPING(Tp_Image);
 
 // An inversion circle drawn at a negated connector of the shown screen.
@@ -111,7 +117,9 @@ struct OncRecord {
   std::int32_t Top = 0;
   std::int16_t VEntry = 0;
 };
-inline RecordTable<OncRecord, 16384, std::int16_t> Tp_ONC;
+inline RecordTable<OncRecord, 16384, std::int16_t, std::int16_t, std::int16_t, std::int16_t, true,
+                   kScreenTable>
+    Tp_ONC;
 KEL_TABLE_BOOKKEEPING(Tp_ONC);
 
 // One port of a shown sub-module that has ports (rows 1..Tp_SpSMC_cur; no free stack in use).
@@ -129,7 +137,9 @@ struct SpSMCRecord {
   std::int16_t IDXlblSpSMConn = 0;  // index of the port's label and mark controls
   std::int16_t VEntry = 0;
 };
-inline RecordTable<SpSMCRecord, 16384, std::int32_t> Tp_SpSMC;
+inline RecordTable<SpSMCRecord, 16384, std::int32_t, std::int32_t, std::int32_t, std::int32_t, true,
+                   kScreenTable>
+    Tp_SpSMC;
 KEL_TABLE_BOOKKEEPING(Tp_SpSMC);
 
 // ---------------------------------------------------------------------------------------------
@@ -143,7 +153,9 @@ struct SSPointRecord {
   std::int16_t VEntry = 0;
 };
 // 16-bit count, 32-bit free count.
-inline RecordTable<SSPointRecord, 1024, std::int16_t, std::int32_t, std::int16_t> Tp_SSPoint;
+inline RecordTable<SSPointRecord, 1024, std::int16_t, std::int32_t, std::int16_t, std::int16_t, true,
+                   kScreenTable>
+    Tp_SSPoint;
 KEL_TABLE_BOOKKEEPING(Tp_SSPoint);
 
 // An object of the group selection.
@@ -151,7 +163,9 @@ struct SelObjRecord {
   std::int32_t ImgIDX = 0;  // its picture slot (Tp_Image record)
   std::int16_t VEntry = 0;
 };
-inline RecordTable<SelObjRecord, 1024, std::int32_t> Tp_SelObj;
+inline RecordTable<SelObjRecord, 1024, std::int32_t, std::int32_t, std::int32_t, std::int32_t, true,
+                   kScreenTable>
+    Tp_SelObj;
 KEL_TABLE_BOOKKEEPING(Tp_SelObj);
 
 // ---------------------------------------------------------------------------------------------
@@ -166,12 +180,12 @@ struct PaletteGridRecord {
   std::int32_t PictureTop = 0;  // top of the picture in the palette, twips (written by the palette)
 };
 // Records 1..512, appended only; Tp_GOM_cur is the number in use. Index 513 and above fault.
-inline LazyArray<PaletteGridRecord, 513> Tp_GOM;
+inline LazyArray<PaletteGridRecord, 513, kScreenTable> Tp_GOM;
 inline std::int32_t Tp_GOM_cur = 0;
 
 // Picture size of each type code 1..4096: [t][1] height, [t][2] width of its canvas picture in
 // twips; 0 means no size. (The screen drawing's description calls this table globPictureSize.)
-inline LazyArray<std::array<std::int16_t, 3>, 4097> VelicineSlika;
+inline LazyArray<std::array<std::int16_t, 3>, 4097, kScreenTable> VelicineSlika;
 
 // ---------------------------------------------------------------------------------------------
 // Simulation lists (built by the simulation preparation).

@@ -25,6 +25,29 @@ TEST_F(WorkTablesTest, AfterAClearTheNextSegmentGoesToRowOne) {
   EXPECT_ANY_THROW(Tp_LineScr_cur[2]);
 }
 
+// The simulation keeps its prepared tables while the design generation stands still: painting
+// the screen, selecting and the palette must not move it; a design record must.
+TEST_F(WorkTablesTest, OnlyDesignWritesMoveTheDesignGeneration) {
+  const std::int32_t line = addLine();
+  const std::uint64_t before = globDesignGeneration;
+  ASSERT_TRUE(Tp_LineScreen_Insert(line, 0, 0, 0, 0, 0, 0, 9, 9, 1, 0, 0, 0));
+  ASSERT_TRUE(Tp_LineScreen_Delete(1));
+  Tp_SelLineScr[3].LSS_Idx = 7;
+  ASSERT_TRUE(Tp_Image_Insert(1));
+  ASSERT_TRUE(Tp_SelObj_Insert(1));
+  Tp_ONC[1].Left = 5;
+  Tp_SpSMC[1].Left = 5;
+  Tp_SSPoint[1].X = 5;
+  Tp_GOM[1].Row = 2;
+  VelicineSlika[106][1] = 435;
+  Tp_LineScr_Clear();
+  Tp_SelObj_Clear();
+  EXPECT_EQ(globDesignGeneration, before);
+
+  T_Line[line].Putanja = "0,0,15,,,";
+  EXPECT_GT(globDesignGeneration, before);
+}
+
 TEST_F(WorkTablesTest, SegmentOfAFreeLineIsRefused) {
   const std::int32_t line = addLine();
   ASSERT_TRUE(T_Line_Delete(line));
