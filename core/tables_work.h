@@ -153,8 +153,8 @@ struct SSPointRecord {
   std::int16_t VEntry = 0;
 };
 // 16-bit count, 32-bit free count.
-inline RecordTable<SSPointRecord, 1024, std::int16_t, std::int32_t, std::int16_t, std::int16_t, true,
-                   kScreenTable>
+inline RecordTable<SSPointRecord, 1024, std::int16_t, std::int32_t, std::int16_t, std::int16_t,
+                   true, kScreenTable>
     Tp_SSPoint;
 KEL_TABLE_BOOKKEEPING(Tp_SSPoint);
 
