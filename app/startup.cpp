@@ -38,6 +38,7 @@
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "render/render_values.h"
+#include "render/screen_restore.h"
 #include "simulation/bus_links.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"
@@ -63,7 +64,7 @@ void setIntervalsAndGeometry() {
   globResizeMargin = 40;
   globRouteObjectClearance = 100;
   globStretchMarkerHalf = 100;
-  globScreenClearSuppressed = 0;
+  globKeepNewSignalOnRefresh = 0;
   globRouteBoxClearance = 400;
   globRouteStub = {400, 200};
   globRouteMargin = 200;

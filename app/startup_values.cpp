@@ -25,7 +25,6 @@ void resetStartupValues() {
   globResizeMargin = 0;
   globRouteObjectClearance = 0;
   globStretchMarkerHalf = 0;
-  globScreenClearSuppressed = 0;
   globNewEndLineLength = 0;
   globNewSignalFirstPoint = 0;
   globUP2011HiddenPos = 0;

@@ -23,13 +23,6 @@ void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t repl
   Taster_mnuFile_Project_AddModule_Load(word, replace);
 }
 
-void NewSignal_Main_CancelNewSignal(std::int16_t flag) {
-  Taster_TimerUkidanjeKolenaNovogSignala();
-  if (flag != -1) return;
-  Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", false);
-  if (FrmGE* ge = frmGE.ifLoaded()) ge->shpGrpObjSelect.setVisible(false);
-}
-
 void Taster_mnu_View_Refresh_HWScreen() {
   const CanvasSlice& canvas = windowServices().canvas;
   canvas.clearScreen(Screen_ID_show);
@@ -83,8 +76,6 @@ void Taster_CiscenjeNakonZatvaranjaPopUpMenija() {
     MsgCriticalCaught("Taster_CiscenjeNakonZatvaranjaPopUpMenija", "[1]", "END");
   }
 }
-
-void NewSignal_Main(std::int16_t picture) { globCommandsToCome.push_back({"NewSignal_Main", {picture}}); }
 
 void Taster_mnu_PM_Object_GeneratorSwitch() {
   globCommandsToCome.push_back({"Taster_mnu_PM_Object_GeneratorSwitch", {}});

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "render/screen_repaint.h"  // Restauracija_seme_WithoutLoad, for the menu handlers
+#include "render/screen_repaint.h"    // Restauracija_seme_WithoutLoad, for the menu handlers
+#include "signals/new_signal_mode.h"  // NewSignal_Main and its cancel, for the same
 
 namespace kel {
 
@@ -24,10 +25,6 @@ void Taster_mnu_File_SaveProject(const std::string& word);
 void Taster_mnu_File_OpenProject();
 // Add Module/SubModule ("WithPorts" or "WithOutPorts"; 0 adds, 1 and 2 replace).
 void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t replace);
-// Abandons a signal being drawn (its knee markers and state); -1 also removes the selection
-// frames and hides the rubber band. The ends and the automatic start port of a signal join with
-// the signal drawing.
-void NewSignal_Main_CancelNewSignal(std::int16_t flag);
 // One screen up: "MainModule" goes to screen 1, any other word to the parent of the shown screen
 // (nothing when it has none): the shown screen is torn down, the target becomes the shown screen
 // and is built, recoloured and repainted.
@@ -75,8 +72,6 @@ struct CommandToCome {
 };
 // The calls asked for since start-up, last one at the back.
 inline std::vector<CommandToCome> globCommandsToCome;
-// The new signal's point at object picture `picture` (signal drawing); only noted for now.
-void NewSignal_Main(std::int16_t picture);
 // Switches the generator globGeneratorObjIDX (generator commands); only noted for now.
 void Taster_mnu_PM_Object_GeneratorSwitch();
 // Shows the screen of sub-module module `module` (screen navigation); only noted for now.

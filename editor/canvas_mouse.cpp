@@ -85,21 +85,27 @@ void rightPress() {
 }
 
 // Which end of a signal being drawn the press point makes: "V" a free point, "L" a point on the
-// segment hit last (the point is moved onto it).
-std::string takeLineEnd(NewSignalLineEnd& end, std::int16_t& freeFlag) {
-  end = NewSignalLineEnd{};
+// segment hit last (the point is moved onto it). Fills the line fields of the New Signal record's
+// source (the first point) or destination end.
+std::string takeLineEnd(bool source) {
+  std::int16_t& onLine = source ? gOnLineSource : gOnLineDestination;
+  std::int16_t& lineConn = source ? gHitLineConnSource : gHitLineConnDestination;
+  std::int32_t& lineRow = source ? gHitLineRowSource : gHitLineRowDestination;
+  std::string& tip = source ? gHitLineTipSource : gHitLineTipDestination;
+  std::int32_t& endSignal = source ? gEndSigSource : gEndSigDestination;
+  std::int32_t& endBus = source ? gEndBusSource : gEndBusDestination;
   if (globSelLineScrIDX <= 0) {
-    freeFlag = -1;
+    (source ? gFreeSource : gFreeDestination) = -1;
     return "V";
   }
-  end.onLine = -1;
-  end.lineConn = globSelLineConnIDX;
-  end.lineScr = globSelLineScrIDX;
-  end.tip = globSelLineTip;
+  onLine = -1;
+  lineConn = static_cast<std::int16_t>(globSelLineConnIDX);
+  lineRow = globSelLineScrIDX;
+  tip = globSelLineTip;
   NewSignal_Pomeranje_mHWx1_mHWy1_na_liniju_signala();
   const LineRecord& line = T_Line[Tp_LineScr[globSelLineScrIDX].Line];
-  end.signal = line.ID_T_Sig;
-  end.bus = line.ConnBUS;
+  endSignal = line.ID_T_Sig;
+  endBus = line.ConnBUS;
   return "L";
 }
 
@@ -153,7 +159,7 @@ bool createStartPort(FrmGE& ge, std::string& step) {
                             roundHalfEven(image.height()), roundHalfEven(image.width())};
   gXSource = mHWx1;
   gYSource = mHWy1;
-  globNewSignalSourcePicture = picture;
+  gFirstImage = picture;
   gObjTipSource = kTypeScreenStartPort;
   gObjIDXSource = object;
   gTipConnSource = "O";
@@ -174,9 +180,9 @@ void firstPoint(FrmGE& ge, std::string& step) {
   step = "[4.2]";
   NewSignal_Main_StartCiscenje("1vaTacka");
   step = "[4.3]";
-  const std::string kind = takeLineEnd(globNewSignalLineSource, gFreeSource);
+  const std::string kind = takeLineEnd(true);
   step = "[4.4]";
-  NewSignal_New_ShapeSignalPoint(kind);
+  NewSignal_New_ShapeSignalPoint(mHWx1, mHWy1, kind);
   step = "[4.5]";
   // Only the very first knee makes the start port; with any other count there is no first point
   // to take, and the signal is given up.
@@ -195,9 +201,9 @@ void nextPoint(std::string& step) {
   step = "[3.1]";
   NewSignal_Main_StartCiscenje("2gaTacka");
   step = "[3.2]";
-  const std::string kind = takeLineEnd(globNewSignalLineDestination, gFreeDestination);
+  const std::string kind = takeLineEnd(false);
   step = "[3.3]";
-  NewSignal_New_ShapeSignalPoint(kind);
+  NewSignal_New_ShapeSignalPoint(mHWx1, mHWy1, kind);
   step = "[3.4]";
   if (kind == "L" || globMouseButton == platform::kRightButton) {
     NewSignal_Zatvaranje_FreeStyle_Linije_Signala("Not_F9");
@@ -466,9 +472,6 @@ void connectCanvasMouse(FrmGE& ge) {
 }
 
 void resetCanvasMouseValues() {
-  globNewSignalLineSource = NewSignalLineEnd{};
-  globNewSignalLineDestination = NewSignalLineEnd{};
-  globNewSignalSourcePicture = 0;
   nonPortSpotObject = {-1, -1, -1};
   nonPortSpotPos = {0, 0, 0};
   nonPortSpotOrigin = {0, 0, 0};

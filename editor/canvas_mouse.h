@@ -14,21 +14,6 @@
 
 namespace kel {
 
-// The segment that one end of a signal being drawn lies on: on-line flag (-1), LineConn index,
-// Tp_LineScr row, orientation, and the ID_T_Sig and ConnBUS of its line (-1 none).
-struct NewSignalLineEnd {
-  std::int16_t onLine = 0;
-  std::int32_t lineConn = -1;
-  std::int32_t lineScr = -1;
-  std::string tip;
-  std::int32_t signal = -1;
-  std::int32_t bus = -1;
-};
-inline NewSignalLineEnd globNewSignalLineSource;
-inline NewSignalLineEnd globNewSignalLineDestination;
-// The imgObject index of the start port of a signal begun on the canvas.
-inline std::int16_t globNewSignalSourcePicture = 0;
-
 // For each end of a grabbed line (1 start, 2 end) that lies on a non-port connection spot of a
 // sub-module symbol: the sub-module's T_Object index (-1 none), the position of the side field
 // of the spot's triple in its module's NonPortConn list, and the symbol's Top (sides 1 and 3) or

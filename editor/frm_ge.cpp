@@ -818,6 +818,10 @@ void FrmGE::placePropertyPane() {
 void FrmGE::setCanvasTemplates() {
   platform::Shape& knee = shpSigPoint[0];
   knee.move(knee.left(), knee.top(), kKneeMarkerSize, kKneeMarkerSize);
+  knee.setBorderWidth(3);
+  knee.setBorderColor(platform::rgb(255, 0, 0));
+  knee.setFillStyle(platform::kFillSolid);
+  knee.setFillColor(platform::rgb(255, 255, 255));
   platform::Shape& dot = shpConn[0];
   dot.move(dot.left(), dot.top(), globConnSpotWidth, globConnSpotHeight);
   dot.setShape(platform::kShapeCircle);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/tables_work.h"
 #include "editor/frm_ge.h"
 
 namespace kel {
@@ -53,11 +54,18 @@ int holdTimerInterval(std::int16_t code) {
 
 void Taster_TimerUkidanjeKolenaNovogSignala() {
   if (globNewSignalState == 0) return;
-  if (FrmGE* ge = frmGE.ifLoaded()) {
+  FrmGE* ge = frmGE.ifLoaded();
+  for (std::int32_t knee = 1; knee <= Tp_SSPoint_cur; ++knee) {
+    Tp_SSPoint[knee].VEntry = 0;
+    if (ge && ge->shpSigPoint.loaded(knee)) ge->shpSigPoint.unload(knee);
+  }
+  // Markers of knees the list never held (none are expected) go too.
+  if (ge) {
     auto& knees = ge->shpSigPoint;
     for (int knee = knees.ubound(); knee >= 1; --knee)
       if (knees.loaded(knee)) knees.unload(knee);
   }
+  Tp_SSPoint_cur = 0;
   globNewSignalState = 0;
   globNewSignalFirstPoint = 0;
 }

@@ -34,9 +34,11 @@ inline std::int32_t globLblSigStateIDX = 0;
 inline std::int32_t globLblGPIDX = 0;
 // The library picture the last palette click gave a border (0 or less: none).
 inline std::int32_t globLibImageIDX = 0;
-// The state of a signal being drawn: 0 none, 1 its first point is set, 99 just made.
+// The state of a signal being drawn: 0 none, 1 started at a connector, 2 started at a free point
+// or on a line, 99 ended at a connector (just made).
 inline std::int16_t globNewSignalState = 0;
-// The first point of a signal being drawn is set (-1) or not (0).
+// 1 once the first point of a signal being drawn is taken (the next double-click on an object is
+// its second point), else 0.
 inline std::int16_t globNewSignalFirstPoint = 0;
 // -1 from the arming of a file command's tick until a tick has enabled the window again. Kept
 // apart from the code so that arming another code before that tick cannot leave the window
@@ -51,8 +53,9 @@ void armHoldTimer(std::int16_t code, int intervalMs);
 int holdTimerInterval(std::int16_t code);
 // The tick: see the comments of its steps.
 void holdTimerTick(FrmGE& ge);
-// Ends the drawing of a signal: unloads the knee markers shpSigPoint 1 to n and resets the
-// new-signal state and its first point; nothing when no signal is being drawn.
+// Ends the drawing of a signal: frees the knee rows 1 to the count of Tp_SSPoint (not onto its
+// freed stack), unloads their markers shpSigPoint, empties the list and resets the new-signal
+// state and its first point; nothing when no signal is being drawn.
 void Taster_TimerUkidanjeKolenaNovogSignala();
 
 // Start state of these values (tests).

@@ -23,8 +23,8 @@ void Restauracije_seme_clear_all(std::int16_t screen);
 
 // The section of the restore being built, for its error box ("T_Line (start)", ...).
 inline std::string globRestoreSection;
-// Set by signal creation around its own redraw: the teardown keeps a half-drawn signal. (The
-// teardown's own description calls it globKeepNewSignalOnRedraw; signal creation writes it.)
+// -1 while the New Signal mode redraws the screen around a new line: the screen is still
+// cleared, only the cancel of the signal being drawn is skipped. 0 at start-up.
 inline std::int16_t globKeepNewSignalOnRefresh = 0;
 
 // Restores the drawing's own state (tests; New Project tears the screen down instead). The look

@@ -35,8 +35,21 @@ void resetNewSignalRecord() {
   gBoxSource = gBoxDestination = {};
   gHitLineConnSource = gHitLineConnDestination = 0;
   gSidePair.clear();
+  gSideLast.clear();
+  gSidePairSuffix.clear();
   gFreeSource = gFreeDestination = 0;
   gSwapCount = 0;
+  gFirstImage = 0;
+  gSavedPressX = gSavedPressY = 0;
+  gOwnModuleSource = gOwnModuleDestination = -1;
+  gSpotXSource = gSpotYSource = gSpotXDestination = gSpotYDestination = 0;
+  gHitLineRowSource = gHitLineRowDestination = 0;
+  gHitLineTipSource = gHitLineTipDestination = "    ";
+  gEndSigSource = gEndSigDestination = -1;
+  gEndBusSource = gEndBusDestination = -1;
+  gOnLineSource = gOnLineDestination = 0;
+  gWidthMismatch = gCreateRefused = gUndone = 0;
+  gLiveSignalsBefore = gLiveLinesBefore = 0;
 }
 
 }  // namespace kel

@@ -1,8 +1,9 @@
 // The signal-drawing and segment-moving procedures that the canvas gestures call: the ends and
-// knee points of a new signal, closing it, moving and stretching a grabbed segment. Until the
-// drawing of signals and the moving of lines are built they only note each call with its
-// arguments in globSignalDrawingCalls; a knee point also gets its marker, and closing a line
-// leaves the finished state and arms the hold timer, so that the canvas's state machine runs.
+// knee points of a new signal, closing it, moving and stretching a grabbed segment, compacting a
+// new line. Until the shaping of free-style lines, the moving and the compaction of lines are
+// built they only note each call with its arguments in globSignalDrawingCalls; a knee point also
+// gets its row and marker, and closing a line leaves the finished state and arms the hold timer,
+// so that the canvas's state machine runs.
 #pragma once
 
 #include <cstdint>
@@ -21,13 +22,13 @@ inline std::vector<SignalDrawingCall> globSignalDrawingCalls;
 // The enable state of "Expand BUS..." that Taster_mnu_PM_Signal_BUSManager_MnuAble leaves.
 inline std::int16_t globExpandBUSMnuAble = 0;
 
-// Resets one end of the New Signal record: "1vaTacka" the source, "2gaTacka" the destination.
-void NewSignal_Main_StartCiscenje(const std::string& word);
 // Moves the press point (mHWx1, mHWy1) onto the segment hit last.
 void NewSignal_Pomeranje_mHWx1_mHWy1_na_liniju_signala();
-// Adds a knee point at (mHWx1, mHWy1) of kind "V" (free) or "L" (on a line): its marker
-// shpSigPoint(n), 120 by 120 twips centred on the point.
-void NewSignal_New_ShapeSignalPoint(const std::string& kind);
+// Adds a knee at (x, y), kind "O" (a connector), "V" (free) or "L" (on a line): the point kept
+// the canvas margin inside picHW, a Tp_SSPoint row with its marker's top-left corner, and the
+// marker shpSigPoint of that row, the template's size centred on the point, bordered in the
+// kind's colour. Only "V" and "L" are noted (connector ends need nothing more).
+void NewSignal_New_ShapeSignalPoint(std::int32_t x, std::int32_t y, const std::string& kind);
 // Closes the line being drawn ("Not_F9": a free end gets a screen end port): state 99, hold timer
 // code 1.
 void NewSignal_Zatvaranje_FreeStyle_Linije_Signala(const std::string& word);
@@ -41,6 +42,12 @@ void picHW_MouseUp_ZabranaNulteDimenzijeLinije(const std::string& word);
 std::int16_t Taster_mnu_PM_Signal_BUSManager_MnuAble();
 // The check marks of the special-value items of the selected generator.
 void Taster_mnu_PM_Object_GeneratorFun_SpecialValues_Checked();
+
+// Compacts the new line `line` (drops its zero-length segments).
+void Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(std::int32_t line);
+// Carries the name-inversion flags across the hidden links of undefined IN ports (module
+// hierarchy).
+void Taster_TransferSigNotSign_ALL();
 
 // Start state (tests).
 void resetSignalDrawingCalls();

@@ -307,8 +307,7 @@ TEST_F(CanvasMouseScenario, NewSignalFirstDoubleClickMakesAHiddenStartPortOnTheK
   doubleClick(3000, 4000);
   EXPECT_EQ(globNewSignalState, 2);
   EXPECT_EQ(globNewSignalFirstPoint, 1);
-  EXPECT_EQ(callNames(), (std::vector<std::string>{"NewSignal_Main_StartCiscenje(1vaTacka)",
-                                                   "NewSignal_New_ShapeSignalPoint(V 3000,4000)"}));
+  EXPECT_EQ(callNames(), (std::vector<std::string>{"NewSignal_New_ShapeSignalPoint(V 3000,4000)"}));
   EXPECT_EQ(gFreeSource, -1);
   ASSERT_GT(gObjIDXSource, 0);
   EXPECT_EQ(T_Object[gObjIDXSource].ID_T_TObj, kTypeScreenStartPort);
@@ -318,15 +317,15 @@ TEST_F(CanvasMouseScenario, NewSignalFirstDoubleClickMakesAHiddenStartPortOnTheK
   EXPECT_EQ(gXSource, 3000);
   EXPECT_EQ(gYSource, 4000);
   // The port's first connector lies on the knee; the port hides under "Hide 'ScreenPort'".
-  const platform::Image& port = ge().imgObject[globNewSignalSourcePicture];
+  const platform::Image& port = ge().imgObject[gFirstImage];
   EXPECT_FALSE(port.visible());
   const ConnexionRecord& first = T_Connexion[T_TypeObj[kTypeScreenStartPort].ID_T_Connexion_od];
   EXPECT_NEAR(port.left() + first.X * 0.01 * port.width(), 3000, 0.5);
   EXPECT_NEAR(port.top() + first.Y * 0.01 * port.height(), 4000, 0.5);
-  const ScrObjRecord& place = Ti_ScrObj[Tp_Image[globNewSignalSourcePicture].ScrObj];
+  const ScrObjRecord& place = Ti_ScrObj[Tp_Image[gFirstImage].ScrObj];
   EXPECT_EQ(place.Left, roundHalfEven(port.left()));
   EXPECT_EQ(gBoxSource.Width, roundHalfEven(port.width()));
-  EXPECT_EQ(globSelObjImageIDX, globNewSignalSourcePicture);
+  EXPECT_EQ(globSelObjImageIDX, gFirstImage);
 }
 
 struct NextPointCase {
@@ -350,8 +349,7 @@ TEST_P(NewSignalNextPoint, ClosesOnALineOrWithTheRightButton) {
   globSignalDrawingCalls.clear();
   doubleClick(2000, c.onLine ? 4510 : 3500, c.button);
   const std::vector<std::string> calls = callNames();
-  ASSERT_GE(calls.size(), 2u);
-  EXPECT_EQ(calls.front(), "NewSignal_Main_StartCiscenje(2gaTacka)");
+  ASSERT_GE(calls.size(), 1u);
   const std::string kind = c.onLine ? "L" : "V";
   EXPECT_NE(std::find_if(calls.begin(), calls.end(),
                          [&](const std::string& call) {
@@ -361,9 +359,9 @@ TEST_P(NewSignalNextPoint, ClosesOnALineOrWithTheRightButton) {
   EXPECT_EQ(calls.back() == "NewSignal_Zatvaranje_FreeStyle_Linije_Signala(Not_F9)", c.closes);
   EXPECT_EQ(globNewSignalState, c.closes ? 99 : 2);
   if (c.onLine) {
-    EXPECT_EQ(globNewSignalLineDestination.onLine, -1);
-    EXPECT_EQ(globNewSignalLineDestination.signal, s);
-    EXPECT_EQ(globNewSignalLineDestination.tip, "HORI");
+    EXPECT_EQ(gOnLineDestination, -1);
+    EXPECT_EQ(gEndSigDestination, s);
+    EXPECT_EQ(gHitLineTipDestination, "HORI");
   } else {
     EXPECT_EQ(gFreeDestination, -1);
   }

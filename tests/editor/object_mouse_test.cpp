@@ -1,6 +1,8 @@
 // The mouse on object pictures and on a sub-module's labels, through the input dispatcher: what a
 // press, a click and a double-click do in each editor mode and in the group state.
 
+#include "editor/object_mouse.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,11 +17,12 @@
 #include "core/type_codes.h"
 #include "core/window_services.h"
 #include "design/object_insert.h"
+#include "editor/hold_timer.h"
 #include "editor/label_editing.h"
-#include "editor/object_mouse.h"
 #include "files/project_reader.h"
 #include "platform/input.h"
 #include "render/selection_frames.h"
+#include "signals/new_signal_record.h"
 #include "tests/render/screen_fixture.h"
 #include "tests/simulation/circuit_builder.h"
 
@@ -128,9 +131,9 @@ struct DoubleClickCase {
   const char* name;
   const char* mode;
   std::int16_t type;
-  bool linked;          // the generator's first link row holds a signal
+  bool linked;            // the generator's first link row holds a signal
   std::int16_t openMode;  // of the sub-module's own module
-  const char* wanted;   // the command asked for, "" none
+  const char* wanted;     // the command asked for, "" none
 };
 
 class ObjectDoubleClick : public ObjectMouse,
@@ -170,6 +173,11 @@ TEST_P(ObjectDoubleClick, AsksForTheCommandOfTheModeAndType) {
   // The press of the double-click recorded its point as the new signal's point.
   if (std::string(c.mode) == "NewSignal") {
     EXPECT_EQ(globDblClickX, 60);
+    // Anything but the generator switch takes the object as the first point of a new signal.
+    if (asked.empty()) {
+      EXPECT_EQ(globNewSignalFirstPoint, 1);
+      EXPECT_EQ(gFirstImage, slot);
+    }
   }
 }
 
@@ -178,11 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DoubleClickCase{"LinkedGeneratorSwitchesInSelect", "Select", kTypeGenerator, true, 0,
                         "Taster_mnu_PM_Object_GeneratorSwitch"},
-        DoubleClickCase{"LinkedGeneratorSwitchesInNewSignal", "NewSignal", kTypeGenerator, true,
-                        0, "Taster_mnu_PM_Object_GeneratorSwitch"},
-        DoubleClickCase{"FreeGeneratorTakesPartInANewSignal", "NewSignal", kTypeGenerator, false,
-                        0, "NewSignal_Main"},
-        DoubleClickCase{"GateInNewSignalIsAPoint", "NewSignal", kAnd2, false, 0, "NewSignal_Main"},
+        DoubleClickCase{"LinkedGeneratorSwitchesInNewSignal", "NewSignal", kTypeGenerator, true, 0,
+                        "Taster_mnu_PM_Object_GeneratorSwitch"},
+        DoubleClickCase{"FreeGeneratorTakesPartInANewSignal", "NewSignal", kTypeGenerator, false, 0,
+                        ""},
+        DoubleClickCase{"GateInNewSignalIsAPoint", "NewSignal", kAnd2, false, 0, ""},
         DoubleClickCase{"GateInMoveObjectDoesNothing", "MoveObject", kAnd2, false, 0, ""},
         DoubleClickCase{"OpenSubModuleIsEntered", "ChangeScreen", kTypeSubModule, false, 0,
                         "Taster_Control_ChangeScreenINTO"},

@@ -49,6 +49,7 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "editor/editor_modes.h"
+#include "editor/hold_timer.h"
 #include "editor/diagnostics_dump.h"
 #include "design/object_insert.h"
 #include "editor/frm_ge.h"
@@ -447,6 +448,45 @@ TEST_F(AppWindowsTest, AGateDraggedWithTheMouseShowsItsOutline) {
   EXPECT_EQ(gate.left(), 45 * std::floor((x0 + 2500 - 100) / 45));
   EXPECT_EQ(backend_->dragOutline(), nullptr);
   saveScreen("object-dropped");
+}
+
+// Two gates on an empty screen in the New Signal mode: a real double-click on the first gate's
+// picture near its output takes that connector as the first point of a new signal, marked red.
+TEST_F(AppWindowsTest, ANewSignalsFirstDoubleClickMarksTheConnector) {
+  startAndIdle();
+  std::int16_t pictures[2] = {0, 0};
+  const std::int32_t places[2][2] = {{990, 990}, {3990, 1995}};
+  for (int gate = 0; gate < 2; ++gate) {
+    BazaPodataka_Object_Insert(fn_BazaPodataka_Object_Insert_TipObjekta("K-AND2"));
+    ASSERT_EQ(globObjectInsertOK, -1);
+    Ti_ScrObj[Ti_ScrObj_LastIDX].Left = places[gate][0];
+    Ti_ScrObj[Ti_ScrObj_LastIDX].Top = places[gate][1];
+    pictures[gate] = Ti_ScrObj[Ti_ScrObj_LastIDX].ImageIDX;
+  }
+  Restauracije_seme_clear_all(Screen_ID_show);
+  Restauracija_seme(Screen_ID_show);
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+  runEventsUntil([] { return false; }, 100);
+  const Image& gate = frmGE->imgObject[pictures[0]];
+  QWidget* canvas = backend_->widgetOf(frmGE->picHW);
+  ASSERT_NE(canvas, nullptr);
+  const double tpp = 1440.0 / canvas->logicalDpiX();
+  const QPointF at((gate.left() + gate.width() - 20) / tpp, (gate.top() + gate.height() / 2) / tpp);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    const bool down = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton,
+                      down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &event);
+  }
+  runEventsUntil([] { return false; }, 100);
+  ASSERT_EQ(globNewSignalState, 1);
+  ASSERT_TRUE(frmGE->shpSigPoint.loaded(1));
+  const Shape& marker = frmGE->shpSigPoint[1];
+  EXPECT_TRUE(marker.visible());
+  EXPECT_EQ(marker.left() + marker.width() / 2, std::round(gate.left() + gate.width()));
+  EXPECT_EQ(marker.top() + marker.height() / 2, std::round(gate.top() + gate.height() / 2));
+  saveScreen("new-signal-first-point");
 }
 
 // A free label of the showcase dragged in the Move Object mode: its outline while the button is
