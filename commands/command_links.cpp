@@ -67,11 +67,6 @@ void UnloadDialogWindow() {}
 
 void TreeView_HierarhyGraph() { windowServices().hierarchyTree.rebuild(); }
 
-void Taster_IzborKola_Click(const std::string& key, const std::string& kind, std::int16_t flag,
-                            std::int16_t select) {
-  globComponentPicks.push_back({key, kind, flag, select});
-}
-
 void Taster_CiscenjeNakonZatvaranjaPopUpMenija() {
   try {
     windowServices().pointer.normal();
@@ -84,7 +79,9 @@ void Taster_CiscenjeNakonZatvaranjaPopUpMenija() {
   }
 }
 
-void NewSignal_Main(std::int16_t picture) { globCommandsToCome.push_back({"NewSignal_Main", {picture}}); }
+void NewSignal_Main(std::int16_t picture) {
+  globCommandsToCome.push_back({"NewSignal_Main", {picture}});
+}
 
 void Taster_mnu_PM_Object_GeneratorSwitch() {
   globCommandsToCome.push_back({"Taster_mnu_PM_Object_GeneratorSwitch", {}});
@@ -97,7 +94,6 @@ void Taster_Control_ChangeScreenINTO(std::int32_t module) {
 void resetCommandLinkValues() {
   globSaveProjectOK = -1;
   globSaveAsRequired = 0;
-  globComponentPicks.clear();
   globCommandsToCome.clear();
 }
 
