@@ -60,11 +60,6 @@ void UnloadDialogWindow() {}
 
 void TreeView_HierarhyGraph() { windowServices().hierarchyTree.rebuild(); }
 
-void Taster_IzborKola_Click(const std::string& key, const std::string& kind, std::int16_t flag,
-                            std::int16_t select) {
-  globComponentPicks.push_back({key, kind, flag, select});
-}
-
 void Taster_CiscenjeNakonZatvaranjaPopUpMenija() {
   try {
     windowServices().pointer.normal();
@@ -88,7 +83,6 @@ void Taster_Control_ChangeScreenINTO(std::int32_t module) {
 void resetCommandLinkValues() {
   globSaveProjectOK = -1;
   globSaveAsRequired = 0;
-  globComponentPicks.clear();
   globCommandsToCome.clear();
 }
 

@@ -46,21 +46,6 @@ void Properties_SelectDataAndFillForm(const std::string& kind);
 // Rebuilds the module hierarchy tree.
 void TreeView_HierarhyGraph();
 
-// A pick from the library handed to the placement command: the key text, its kind ("Indeks" a
-// type code, "Naziv" a type name), 0 for a new pick, and the selection flag passed on.
-struct ComponentPick {
-  std::string key;
-  std::string kind;
-  std::int16_t flag = 0;
-  std::int16_t select = 0;
-};
-// The picks asked for since start-up, last one at the back.
-inline std::vector<ComponentPick> globComponentPicks;
-// Places the component a library tree node or palette picture names. The placement itself is not
-// built yet: the pick is only noted in globComponentPicks.
-void Taster_IzborKola_Click(const std::string& key, const std::string& kind, std::int16_t flag,
-                            std::int16_t select);
-
 // After a pop-up menu closes: the normal pointer; when a pop-up was shown, a signal being drawn
 // is abandoned with its selection frames and the canvas repainted.
 void Taster_CiscenjeNakonZatvaranjaPopUpMenija();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "commands/component_placement.h"
 #include "commands/memory_commands.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
@@ -33,6 +34,7 @@ namespace kel {
 namespace {
 
 constexpr char kNoFileName[] = "-1";
+constexpr char kSubModuleTypeName[] = "Sp-SubModule";
 constexpr char kProjectEnding[] = "tln";
 constexpr int kProjectFilterIndex = 3;
 constexpr std::int32_t kCancelError = 32755;
@@ -334,7 +336,6 @@ std::int32_t fn_Dialog_SymbolPreview_SymbolDraw(std::int32_t openMode) {
 }
 
 void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int16_t kind) {
-  const SymbolGeometry geometry = symbolGeometry();
   // The symbol is drawn on the editor canvas and the file asked for in its dialog: the window is
   // there before the placeholder, so that its loading does not draw the placeholder as well.
   frmGE.get();
@@ -365,7 +366,9 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
     Defragmentation();
 
     step = "4.1";
-    BazaPodataka_Object_Insert(kTypeSubModule);
+    // The placeholder symbol, placed as a palette sub-module is but with the module to come from
+    // the file: caption hidden, no module, screen or tree node of its own.
+    Taster_IzborKola_Click(kSubModuleTypeName, "Naziv", -1, 0);
     if (globObjectInsertOK == 0) {
       normalPointer();
       return;
@@ -374,12 +377,10 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
     globAddModuleScrObj = Ti_ScrObj_LastIDX;
     const std::int32_t object = globAddModuleObject;
     const std::int32_t placement = globAddModuleScrObj;
-    Ti_ScrObj[placement].Width = roundHalfEven(geometry.defaultWidth);
-    Ti_ScrObj[placement].Height = roundHalfEven(geometry.defaultHeight);
     const std::int32_t picture = Ti_ScrObj[placement].ImageIDX;
-    // The insert checked for room, so the placement has its picture slot.
-    if (picture <= 0) throw Failure(kErrInvalidCall, kProgramName, kDescInvalidCall);
-    Crtanje_NewSubModuleSymbol(picture);
+    // The placement draws the symbol only with its picture slot.
+    if (picture <= 0 || !frmGE->imgObject.loaded(picture))
+      throw Failure(kErrInvalidCall, kProgramName, kDescInvalidCall);
     const SymbolControls symbol = symbolControls(picture);
     selectFrame(symbol.picture);
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "commands/command_links.h"
+#include "commands/component_placement.h"
 #include "core/errors.h"
 #include "core/tables_work.h"
 #include "editor/frm_ge.h"

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "commands/command_links.h"
+#include "commands/component_placement.h"
 #include "core/errors.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"

@@ -112,15 +112,6 @@ void Crtanje_ObjectSubModule(std::int32_t c, std::int16_t hideCaption) {
   }
 }
 
-void Crtanje_NewSubModuleSymbol(std::int32_t c) {
-  FrmGE& ge = *frmGE;
-  const ScrObjRecord& placement = placementOf(c);
-  platform::Image& picture = ge.imgObject.loaded(c) ? ge.imgObject[c] : ge.imgObject.load(c);
-  picture.move(placement.Left, placement.Top, picture.width(), picture.height());
-  picture.setVisible(true);
-  Crtanje_ObjectSubModule(c, -1);
-}
-
 platform::Label& loadConnectorControls(std::int32_t k) {
   FrmGE& ge = *frmGE;
   platform::Label& label = ge.lblSpSMConn.loaded(k) ? ge.lblSpSMConn[k] : ge.lblSpSMConn.load(k);

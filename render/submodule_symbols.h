@@ -1,7 +1,7 @@
 // Sub-module symbols on the canvas: the grey frame, caption and open-mode mark that stand for a
 // whole module on its parent's screen, and the label and dot of each of its ports. The screen
 // restore draws them in its "T_Object", "T_SpSM" and "lblObject" sections and raises them with
-// its z-order pass; Add Module draws the symbol of the sub-module it places with the same
+// its z-order pass; the placement draws the symbol of a sub-module it places with the same
 // controls.
 #pragma once
 
@@ -15,11 +15,6 @@ namespace kel {
 // picture sized to its placement, the frame over it, the caption (the object's name; loaded
 // hidden when `hideCaption` is -1) and the open-mode mark, all at index c and in front.
 void Crtanje_ObjectSubModule(std::int32_t c, std::int16_t hideCaption);
-
-// Draws the symbol of a sub-module just placed at picture slot `c` (a Tp_Image row in use):
-// loads its picture at the placement's spot and draws it as Crtanje_ObjectSubModule does, the
-// caption hidden.
-void Crtanje_NewSubModuleSymbol(std::int32_t c);
 
 // Lays out the connector labels and dots of Tp_SpSMC rows first..last (those in use) on the
 // symbol of placement `scrObj`: brings the symbol to the front, puts each label beside the

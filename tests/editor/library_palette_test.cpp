@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_links.h"
+#include "core/editor_window_values.h"
 #include "editor/hold_timer.h"
 #include "platform/input.h"
 #include "platform/rounding.h"
@@ -30,6 +30,13 @@ class LibraryPalette : public ShownScreen {
   platform::Image& picture(int row) { return window->imgLHLibList[row]; }
   // A click on a palette picture as the user does it.
   void clickPicture(int row) { input().clickAt(picture(row), 20, 20); }
+  // The type codes of the objects placed so far, in order.
+  static std::vector<std::int16_t> placedTypes() {
+    std::vector<std::int16_t> types;
+    for (std::int32_t o = 1; o <= T_Object.cur; ++o)
+      if (T_Object.isLive(o)) types.push_back(T_Object[o].ID_T_TObj);
+    return types;
+  }
   // The tops of the lines of one group, in order.
   std::vector<platform::Twips> lineTops(std::int16_t group) {
     std::set<platform::Twips> tops;
@@ -117,16 +124,14 @@ TEST_F(LibraryPalette, ScrollingMovesPicturesAndLabelsAndReachesTheLastLine) {
   EXPECT_EQ(window->lblLHLibList[1].top(), 80);
 }
 
-// One click asks for exactly one placement; a second click within the 80 ms of the first is
+// One click places exactly one component; a second click within the 80 ms of the first is
 // dropped; the highlight goes at the tick, after which a click is taken again.
 TEST_F(LibraryPalette, ClickPlacesOnceAndIsIgnoredWhileTheHoldTimerRuns) {
   clickPicture(1);
-  ASSERT_EQ(globComponentPicks.size(), 1u);
-  const ComponentPick& pick = globComponentPicks.back();
-  EXPECT_EQ(pick.key, "106");
-  EXPECT_EQ(pick.kind, "Indeks");
-  EXPECT_EQ(pick.flag, 0);
-  EXPECT_EQ(pick.select, -1);
+  // K-AND2, placed, drawn and selected.
+  ASSERT_EQ(placedTypes(), (std::vector<std::int16_t>{106}));
+  ASSERT_GE(globSelObjImageIDX, 1);
+  EXPECT_TRUE(window->imgObject[globSelObjImageIDX].visible());
   EXPECT_EQ(picture(1).borderStyle(), 1);
   EXPECT_EQ(globLibImageIDX, 1);
   EXPECT_EQ(globTimerHoldCode, kHoldCodeLibPicture);
@@ -134,7 +139,7 @@ TEST_F(LibraryPalette, ClickPlacesOnceAndIsIgnoredWhileTheHoldTimerRuns) {
 
   headless->advance(40);
   clickPicture(54);
-  EXPECT_EQ(globComponentPicks.size(), 1u);
+  EXPECT_EQ(placedTypes().size(), 1u);
   EXPECT_EQ(picture(54).borderStyle(), 0);
   EXPECT_EQ(globLibImageIDX, 1);
 
@@ -146,8 +151,7 @@ TEST_F(LibraryPalette, ClickPlacesOnceAndIsIgnoredWhileTheHoldTimerRuns) {
 
   input().scrollTo(window->scrLHLibListV, window->scrLHLibListV.max());
   clickPicture(62);  // Sp-SubModule
-  ASSERT_EQ(globComponentPicks.size(), 2u);
-  EXPECT_EQ(globComponentPicks.back().key, "1");
+  EXPECT_EQ(placedTypes(), (std::vector<std::int16_t>{106, 1}));
   EXPECT_EQ(picture(62).borderStyle(), 1);
 }
 
@@ -155,14 +159,14 @@ TEST_F(LibraryPalette, ClickWhileTheTimerRunsForAnotherActionDoesNothing) {
   armHoldTimer(kHoldCodeNewSignal, holdTimerInterval(kHoldCodeNewSignal));
   headless->advance(100);
   clickPicture(3);
-  EXPECT_TRUE(globComponentPicks.empty());
+  EXPECT_TRUE(placedTypes().empty());
   EXPECT_EQ(picture(3).borderStyle(), 0);
   EXPECT_EQ(globTimerHoldCode, kHoldCodeNewSignal);
   EXPECT_EQ(globLibImageIDX, 0);
   headless->advance(400);  // the new-signal tick, 500 ms after its arming
   EXPECT_FALSE(window->TimerHold.isEnabled());
   clickPicture(3);
-  EXPECT_EQ(globComponentPicks.size(), 1u);
+  EXPECT_EQ(placedTypes().size(), 1u);
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cmath>
-
 #include <QAction>
 #include <QCheckBox>
 #include <QFontInfo>
@@ -18,8 +16,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -30,6 +28,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWidgetAction>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,11 +47,11 @@
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
-#include "editor/editor_modes.h"
-#include "editor/hold_timer.h"
-#include "editor/diagnostics_dump.h"
 #include "design/object_insert.h"
+#include "editor/diagnostics_dump.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
+#include "editor/hold_timer.h"
 #include "editor/label_editing.h"
 #include "files/project_reader.h"
 #include "files/project_state.h"
@@ -247,7 +246,7 @@ TEST_F(AppWindowsTest, ThePaletteTakesAClickAndTheTreesShowNodePictures) {
 
   input().clickTab(editor.tabLibHier, 2);  // "L.Images"
   runEventsUntil([] { return false; }, 20);
-  globComponentPicks.clear();
+  const std::int32_t objectsBefore = T_Object.live();
   Image& picture = editor.imgLHLibList[1];
   QWidget* palette = backend_->widgetOf(editor.picLHLibList);
   ASSERT_NE(palette, nullptr);
@@ -257,8 +256,8 @@ TEST_F(AppWindowsTest, ThePaletteTakesAClickAndTheTreesShowNodePictures) {
                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(palette, &e);
   }
-  ASSERT_EQ(globComponentPicks.size(), 1u);
-  EXPECT_EQ(globComponentPicks.back().key, "106");
+  ASSERT_EQ(T_Object.live(), objectsBefore + 1);
+  EXPECT_EQ(T_Object[T_Object_LastIDX].ID_T_TObj, 106);
   EXPECT_EQ(picture.borderStyle(), 1);
   EXPECT_TRUE(runEventsUntil([&picture] { return picture.borderStyle() == 0; }));
 }

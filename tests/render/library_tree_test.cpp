@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_links.h"
+#include "core/editor_window_values.h"
+#include "core/main_window_values.h"
 #include "design/object_insert.h"
 #include "editor/frm_ge_pictures.h"
 #include "tests/render/screen_fixture.h"
@@ -120,17 +121,19 @@ const ClickCase kClickCases[] = {
 
 class LibraryTreeClick : public LibraryTree, public ::testing::WithParamInterface<ClickCase> {};
 
-TEST_P(LibraryTreeClick, HandsTheNodeTextToThePlacementCommand) {
+TEST_P(LibraryTreeClick, PlacesTheTypeTheNodeNamesAndNothingForAGroup) {
   const ClickCase& c = GetParam();
-  globComponentPicks.clear();
+  globProjectChanged = 0;
   tree().raiseNodeClick(c.key);
-  ASSERT_EQ(globComponentPicks.size(), 1u);
-  const ComponentPick& pick = globComponentPicks.back();
-  EXPECT_EQ(pick.key, c.text);
-  EXPECT_EQ(pick.kind, "Naziv");
-  EXPECT_EQ(pick.flag, 0);
-  EXPECT_EQ(pick.select, -1);
-  EXPECT_EQ(fn_BazaPodataka_Object_Insert_TipObjekta(upper(pick.key)), c.type);
+  if (c.type == 0) {
+    EXPECT_EQ(T_Object.live(), 0);
+    EXPECT_EQ(globProjectChanged, 0);
+    return;
+  }
+  ASSERT_EQ(T_Object.live(), 1);
+  EXPECT_EQ(T_Object[T_Object_LastIDX].ID_T_TObj, c.type);
+  EXPECT_EQ(globSelObjectIDX, T_Object_LastIDX);
+  EXPECT_EQ(globProjectChanged, -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nodes, LibraryTreeClick, ::testing::ValuesIn(kClickCases),
