@@ -42,9 +42,9 @@ inline constexpr std::size_t kUIEnabledSnapshotSize = 22;
 inline std::array<std::int16_t, kUIEnabledSnapshotSize> globUIEnabledSnapshot{};
 
 // Start-up switches and styles of the editor window, set by the start-up.
-inline std::int16_t globSwitch_nonXPtitle = 0;   // the editor window keeps its full height
-inline std::int16_t globSwitch_ExtraDebug = 0;   // the editor window adds its "Simulation" tab
-inline std::string globEditorMode;               // the editing mode word
+inline std::int16_t globSwitch_nonXPtitle = 0;  // the editor window keeps its full height
+inline std::int16_t globSwitch_ExtraDebug = 0;  // the editor window adds its "Simulation" tab
+inline std::string globEditorMode;              // the editing mode word
 
 // Resets the editor window's globals (tests; the window itself is unloaded separately).
 void resetEditorWindowValues();

@@ -143,7 +143,7 @@ std::string signalNameShownBy(std::int32_t index, const std::string& caption) {
 // follow the signal take its names.
 void closeBox(FrmGE& ge) {
   ge.txtEditLabel.setVisible(false);
-  if (isSignalName()) UndefPort2011_Taster_TransferSigName(globLblSigNameIDX);
+  if (isSignalName()) UndefPort2011_Taster_TransferSigName(T_Signal_ID_LastSelect);
   Restauracija_seme_WithoutLoad();
 }
 

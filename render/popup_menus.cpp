@@ -13,10 +13,10 @@
 #include "core/window_services.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
-#include "simulation/undefined_port_names.h"
 #include "platform/menus.h"
 #include "signals/move_signal_press.h"
 #include "signals/selected_line_table.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 namespace {
