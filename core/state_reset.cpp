@@ -4,6 +4,7 @@
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
+#include "core/module_names.h"
 #include "core/records.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
@@ -21,9 +22,12 @@ void resetRecordErrors() {
 
 void resetWindowServices() { windowServices() = {}; }
 
+void resetModuleNameStyle() { globHierarchyTreeStyle = 0; }
+
 constexpr void (*kCoreResets[])() = {
-    resetDesignTables,   resetSignalTables,     resetWorkTables,        resetRecordErrors,
-    resetMessageService, resetMainWindowValues, resetShownScreenValues, resetWindowServices,
+    resetDesignTables,      resetSignalTables,   resetWorkTables,
+    resetRecordErrors,      resetMessageService, resetMainWindowValues,
+    resetShownScreenValues, resetWindowServices, resetModuleNameStyle,
 };
 
 }  // namespace

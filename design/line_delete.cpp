@@ -23,6 +23,7 @@
 #include "design/signal_delete.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 namespace {
@@ -308,6 +309,7 @@ void Taster_mnu_PM_Signal_DeleteLineOfSignal(std::int32_t line, std::int16_t ask
       step = "[4]";
       BazaPodataka_SignalLine_Delete(line, kModeDeleteSignalLine);
       Defragmentation_Tp_LineScr();
+      Taster_TransferSigNotSign_ALL();
       globProjectChanged = -1;
     }
   } catch (...) {

@@ -26,12 +26,11 @@
 #include "design/marks.h"
 #include "design/signal_delete.h"
 #include "design/submodule_delete.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 
 namespace {
-
-constexpr std::int16_t kUndefPortOutputConnector = 2;
 
 // Stanje_Out_ps of a sub-module object that stands for a Port Module.
 constexpr char kPortModuleMark[] = "1";
@@ -86,28 +85,19 @@ std::string refusedSignalDetail(std::int32_t signal) {
   return detail;
 }
 
-// Whether `signal` is driven by the hidden tri-state of an undefined IN port.
-bool drivenByUndefinedInPort(std::int32_t signal) {
-  for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
-    const ObjectRecord& object = T_Object[o];
-    if (object.VEntry == 0 || object.ID_T_TObj != kTypeUndefPortTriState) continue;
-    const std::int32_t link = object.ID_Ti_ObjSig_UL_od + kUndefPortOutputConnector - 1;
-    if (link >= 1 && Ti_ObjSig[link].ID_T_Signal == signal) return true;
-  }
-  return false;
-}
-
 // Whether a Port Module's object has a line of an undefined-IN-port signal at it on the shown
 // screen.
 bool portModuleHoldsUndefinedInPort(std::int32_t object, std::string& step) {
   step = "[2]";
+  UndefPort2011_Popis_Identification();
   for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
     const LineScrRecord& segment = Tp_LineScr[row];
     if (segment.VEntry == 0 || segment.Line <= 0) continue;
     const LineRecord& line = T_Line[segment.Line];
     if (line.ID_T_Sig <= 0 || !T_Signal.isLive(line.ID_T_Sig)) continue;
     step = "[2.1]";
-    if (!drivenByUndefinedInPort(line.ID_T_Sig)) continue;
+    UndefPort2011_Popis_Identification_TransferIntoGlobValuesUP2011(line.ID_T_Sig);
+    if (globUP2011_Found != -1) continue;
     step = "[2.2]";
     if ((line.Tip_od == "O" && line.OLV_od == object) ||
         (line.Tip_do == "O" && line.OLV_do == object))

@@ -25,6 +25,7 @@
 #include "design/line_delete.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 namespace {
@@ -223,45 +224,6 @@ const PortRefusal& portRefusal(std::int32_t portTip) {
 // ---------------------------------------------------------------------------------------------
 // The hidden tri-state structures of undefined IN ports, as their census gives them.
 
-struct HiddenTriState {
-  std::int32_t input = 0;   // signal on connector 1
-  std::int32_t output = 0;  // signal on connector 2
-};
-
-// The hidden tri-state (type 9) whose input is `signal` (the last one in link order); both 0
-// when there is none.
-HiddenTriState hiddenTriStateOfInput(std::int32_t signal) {
-  HiddenTriState found;
-  if (signal < 1) return found;
-  for (std::int32_t r = 1; r <= Ti_ObjSig_cur; ++r) {
-    if (!Ti_ObjSig.isLive(r)) continue;
-    const ObjSigRecord& link = std::as_const(Ti_ObjSig)[r];
-    if (link.ID_T_Conn != 1 || link.ID_T_Signal != signal) continue;
-    if (!T_Object.isLive(link.ID_T_Obj)) continue;
-    const ObjectRecord& object = std::as_const(T_Object)[link.ID_T_Obj];
-    if (object.ID_T_TObj != kTypeUndefPortTriState) continue;
-    found.input = signal;
-    found.output = 0;
-    const std::int32_t outputRow = object.ID_Ti_ObjSig_UL_od + 1;
-    if (Ti_ObjSig.isLive(outputRow) &&
-        std::as_const(Ti_ObjSig)[outputRow].ID_T_Obj == link.ID_T_Obj)
-      found.output = std::as_const(Ti_ObjSig)[outputRow].ID_T_Signal;
-  }
-  return found;
-}
-
-// Taster_TransferSigNotSign_ForSigUlazUndefPortTriState from the tables: the input's inversion
-// flag carried across its hidden tri-state (the renew flag changes nothing here).
-void transferSigNotSign(std::int32_t signal, std::int16_t /*renew*/) {
-  const HiddenTriState structure = hiddenTriStateOfInput(signal);
-  if (structure.input >= 1 && signalInRange(structure.output) && structure.output >= 1)
-    T_Signal[structure.output].SigNotSign = sig(structure.input).SigNotSign;
-}
-
-void undefPortOccupied(std::int32_t signal, std::int16_t occupied, std::int16_t census) {
-  UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(signal, occupied, census);
-}
-
 // Walks the live port rows of the shown sub-modules with their port numbers (the position within
 // the run of live rows of one placement, from 1); f(row, portNumber) returns false to stop.
 template <class F>
@@ -285,7 +247,7 @@ void freePortRow(std::int32_t row, std::int16_t portNumber) {
     SpSMRecord& record = T_SpSM[port.SpSM];
     record.PortZauzet = fn_ZameniDeoStringa(record.PortZauzet, "0", portNumber, portNumber);
   }
-  undefPortOccupied(port.Sig, 0, 0);
+  UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(port.Sig, 0, 0);
 }
 
 // The signals whose deletion is running (innermost last).
@@ -685,25 +647,28 @@ void BazaPodataka_Signal_Delete_OslobadjanjePorta(std::int32_t signal, std::int3
     t.ClnLDo = 0;
     t.ImplicitClone.clear();
     t.LinkLineIDX = 0;
+    UndefPort2011_Popis_Identification();
     if (!t.OrigSNaziv.empty()) {
       const std::vector<std::string> names = splitList(t.OrigSNaziv, '~');
       t.SNaziv = names[0];
       t.Naziv = names.size() >= 2 ? names[1] : std::string();
       t.SigNotSign = names.size() >= 3 ? static_cast<std::uint8_t>(memberValue(names[2])) : 0;
-      transferSigNotSign(behind, 0);
+      Taster_TransferSigNotSign_ForSigUlazUndefPortTriState(behind, 0);
       T_Signal[behind].OrigSNaziv.clear();
     }
-    const HiddenTriState structure = hiddenTriStateOfInput(behind);
-    if (structure.input >= 1) {
-      if (structure.output >= 1 && signalInRange(structure.output)) {
-        SignalRecord& output = T_Signal[structure.output];
-        const SignalRecord& input = sig(structure.input);
-        output.Naziv = input.Naziv;
-        output.SNaziv = input.SNaziv;
-        output.SigNotSign = input.SigNotSign;
-        transferSigNotSign(structure.output, 0);
+    UndefPort2011_Identification(behind, 0);
+    if (globUP2011_Found == -1) {
+      const std::int32_t input = globUP2011_InSignal;
+      const std::int32_t output = globUP2011_OutSignal;
+      if (output >= 1 && T_Signal.isLive(output)) {
+        SignalRecord& port = T_Signal[output];
+        const SignalRecord& fed = sig(input);
+        port.Naziv = fed.Naziv;
+        port.SNaziv = fed.SNaziv;
+        port.SigNotSign = fed.SigNotSign;
+        Taster_TransferSigNotSign_ForSigUlazUndefPortTriState(output, 0);
       }
-      undefPortOccupied(behind, 0, 0);
+      UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(behind, 0, 0);
     }
     T_Signal[behind].Stanje = "X";
   } catch (...) {
@@ -767,6 +732,7 @@ void Taster_mnu_PM_Signal_DeleteSignal(std::int32_t signal, std::int32_t line, s
     if (globSigDelOK == -1) {
       BazaPodataka_Signal_Delete(signal, line);
       Defragmentation_Tp_LineScr();
+      if (check == -1) Taster_TransferSigNotSign_ALL();
       globProjectChanged = -1;
     }
     step = "[5]";
@@ -775,7 +741,5 @@ void Taster_mnu_PM_Signal_DeleteSignal(std::int32_t signal, std::int32_t line, s
     MsgCriticalCaught("Taster_mnu_PM_Signal_DeleteSignal", step, "END");
   }
 }
-
-void UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(std::int32_t, std::int16_t, std::int16_t) {}
 
 }  // namespace kel

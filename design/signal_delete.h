@@ -33,13 +33,6 @@ inline std::int32_t shpConn_FreeCnt = 0;
 void shpConn_FreePush(std::int16_t index);
 
 // ---------------------------------------------------------------------------------------------
-// The hidden tri-state structure of an undefined IN port brought in line with the port state
-// (signal, occupied 0/1, census -1 to take the structure from the census). Those structures are
-// not built yet, so there is nothing to bring in line.
-void UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(std::int32_t signal, std::int16_t occupied,
-                                                      std::int16_t census);
-
-// ---------------------------------------------------------------------------------------------
 // Checks.
 
 // Rebuilds the back-links: Aux2 of a signal = the last signal (table order) that uses it as the
@@ -82,8 +75,10 @@ bool fn_SignalDeletionRunning(std::int32_t signal);
 
 // Delete Signal: with ask -1 and "Delete Signal Confirmation" checked, asks "Delete Signal"
 // first (No ends the command); with check -1 runs the checks (interactive when ask is not 0);
-// when globSigDelOK is -1 deletes the signal, compacts the shown screen's segment table and sets
-// globProjectChanged. line below 1: no line. Object deletion calls it with (signal, -1, 0, 0).
+// when globSigDelOK is -1 deletes the signal, compacts the shown screen's segment table, brings
+// the names and inversion marks of clones and structures up to date (with check -1; the object
+// deletion, which calls it with (signal, -1, 0, 0) for many signals, does that once at its end)
+// and sets globProjectChanged. line below 1: no line.
 void Taster_mnu_PM_Signal_DeleteSignal(std::int32_t signal, std::int32_t line, std::int16_t ask,
                                        std::int16_t check);
 

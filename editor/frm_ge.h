@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/module_names.h"
 #include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -41,10 +42,9 @@ inline constexpr std::size_t kUIEnabledSnapshotSize = 22;
 inline std::array<std::int16_t, kUIEnabledSnapshotSize> globUIEnabledSnapshot{};
 
 // Start-up switches and styles of the editor window, set by the start-up.
-inline std::int16_t globSwitch_nonXPtitle = 0;   // the editor window keeps its full height
-inline std::int16_t globSwitch_ExtraDebug = 0;   // the editor window adds its "Simulation" tab
-inline std::int16_t globHierarchyTreeStyle = 0;  // 0 title, 1 name, 2 title [name], 3 name [title]
-inline std::string globEditorMode;               // the editing mode word
+inline std::int16_t globSwitch_nonXPtitle = 0;  // the editor window keeps its full height
+inline std::int16_t globSwitch_ExtraDebug = 0;  // the editor window adds its "Simulation" tab
+inline std::string globEditorMode;              // the editing mode word
 
 // Resets the editor window's globals (tests; the window itself is unloaded separately).
 void resetEditorWindowValues();

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
+#include "core/module_names.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
@@ -15,13 +16,13 @@
 #include "core/window_services.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
-#include "modules/undefined_ports.h"
 #include "platform/services.h"
 #include "render/hierarchy_tree.h"
 #include "render/line_segments.h"
 #include "render/screen_repaint.h"
 #include "simulation/bus_links.h"
 #include "simulation/run_control.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 namespace {
@@ -138,9 +139,11 @@ std::string signalNameShownBy(std::int32_t index, const std::string& caption) {
   return caption;
 }
 
-// Closes the box and repaints the canvas.
+// Closes the box and repaints the canvas; after a signal name, the clones and structures that
+// follow the signal take its names.
 void closeBox(FrmGE& ge) {
   ge.txtEditLabel.setVisible(false);
+  if (isSignalName()) UndefPort2011_Taster_TransferSigName(T_Signal_ID_LastSelect);
   Restauracija_seme_WithoutLoad();
 }
 

@@ -21,10 +21,11 @@
 #include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
 #include "platform/rounding.h"
-#include "render/screen_restore.h"
 #include "render/screen_repaint.h"
+#include "render/screen_restore.h"
 #include "render/selection.h"
 #include "render/selection_frames.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 
@@ -48,7 +49,6 @@ void select(std::int16_t picture) {
 void showPopup(const char* name, std::int16_t clearSelection) {
   windowServices().mainWindow.showPopupMenu(name, clearSelection);
 }
-
 
 // The picture a caption or port label stands for, and a point of the label in that picture's
 // coordinates.
@@ -118,6 +118,7 @@ void imgObject_MouseDown(std::int16_t index, int button, int /*shift*/, double x
     if (globEditorMode == "DeleteObject") {
       std::int16_t selection = -1;
       BazaPodataka_Object_Delete(index, 0, -1, selection);
+      if (globObjectDeleteAllowed != 0) Taster_TransferSigNotSign_ALL();
     } else if (globEditorMode == "NewObject" || globEditorMode == "MoveObject") {
       ge.ObjMoveDragOn = -1;
       globDragStartX = static_cast<float>(x);

@@ -26,6 +26,7 @@
 #include "design/signal_delete.h"
 #include "files/module_import.h"
 #include "simulation/bus_links.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 
@@ -122,11 +123,11 @@ SignalKind kindOf(const SignalRecord& s) {
   return SignalKind::Other;
 }
 
-// Whether a signal belongs to the hidden structure of an undefined IN port (driven by it).
+// Whether a signal is the port signal of an undefined IN port's hidden structure, by the census
+// taken last.
 bool undefinedPortSignal(std::int32_t signal) {
-  const std::int32_t driver = sig(signal).ID_T_Obj_od;
-  return T_Object.isLive(driver) &&
-         std::as_const(T_Object)[driver].ID_T_TObj == kTypeUndefPortTriState;
+  UndefPort2011_Popis_Identification_TransferIntoGlobValuesUP2011(signal);
+  return globUP2011_Found == -1;
 }
 
 // The NonPort input and output census of module j: calls mark(signal, 0 or 1) for every signal
@@ -142,6 +143,7 @@ void nonPortCensus(std::int32_t j, F&& mark) {
     if (line.ID_T_Sig >= 1 && line.ID_T_Sig <= T_Signal_cur)
       lineInModule[static_cast<std::size_t>(line.ID_T_Sig)] = 1;
   }
+  UndefPort2011_Popis_Identification();
   for (int type = 0; type <= 1; ++type) {
     for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
       if (!signalLive(s) || undefinedPortSignal(s)) continue;
@@ -331,22 +333,6 @@ std::int32_t lineAtObject(std::int32_t signal, std::int32_t object, std::int32_t
     if (first == 0) first = l;
   }
   return first;
-}
-
-// Carries an input's inversion flag across a hidden undefined-IN-port structure
-// (Taster_TransferSigNotSign_ForSigUlazUndefPortTriState).
-void transferNotSign(std::int32_t signal) {
-  for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
-    if (!T_Object.isLive(o)) continue;
-    const ObjectRecord& object = std::as_const(T_Object)[o];
-    if (object.ID_T_TObj != kTypeUndefPortTriState) continue;
-    const std::int32_t input = object.ID_Ti_ObjSig_UL_od;
-    if (!Ti_ObjSig.isLive(input) || std::as_const(Ti_ObjSig)[input].ID_T_Signal != signal) continue;
-    if (!Ti_ObjSig.isLive(input + 1)) return;
-    const std::int32_t output = std::as_const(Ti_ObjSig)[input + 1].ID_T_Signal;
-    if (signalLive(output)) T_Signal[output].SigNotSign = sig(signal).SigNotSign;
-    return;
-  }
 }
 
 }  // namespace
@@ -727,7 +713,7 @@ bool Taster_ReplaceMod_PortTransfer(std::int32_t oldObject, std::int32_t newObje
     to.SNaziv = from.SNaziv;
     to.Naziv = from.Naziv;
     to.SigNotSign = from.SigNotSign;
-    transferNotSign(o);
+    Taster_TransferSigNotSign_ForSigUlazUndefPortTriState(o, -1);
     const std::int32_t g = lineAtObject(from.locCloneSig, oldObject, o, false);
     if (g > 0) {
       T_Line[g].OLV_do = newObject;

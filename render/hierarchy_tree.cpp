@@ -6,6 +6,7 @@
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
+#include "core/module_names.h"
 #include "core/tables_design.h"
 #include "core/window_services.h"
 #include "design/marks.h"
@@ -16,6 +17,7 @@
 #include "render/line_colours.h"
 #include "render/property_panel.h"
 #include "render/screen_restore.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 
@@ -36,34 +38,13 @@ std::int32_t moduleOfKey(const std::string& key) {
 
 // The text of a module other than the main module: "---" when the style gives none.
 std::string subModuleText(std::int32_t module) {
-  const std::string text = fn_HierarchyTreeView(static_cast<std::int16_t>(module));
+  const std::string text = fn_HierarchyTreeView(module);
   return text.empty() ? "---" : text;
 }
 
 int subModuleImage(const platform::TreeView& tree) { return treeImage(tree, kTreeImageSubModule); }
 
 }  // namespace
-
-std::string fn_HierarchyTreeView(std::int16_t module) {
-  try {
-    const ModuleRecord& record = std::as_const(T_Module)[module];
-    switch (globHierarchyTreeStyle) {
-      case 0:
-        return record.SymbolTitle;
-      case 1:
-        return record.Naziv;
-      case 2:
-        return record.SymbolTitle + "   [" + record.Naziv + "]";
-      case 3:
-        return record.Naziv + "   [" + record.SymbolTitle + "]";
-      default:
-        return "";
-    }
-  } catch (...) {
-    MsgCriticalCaught("fn_HierarchyTreeView", "[1]", "END");
-    return "";
-  }
-}
 
 void fillHierarchyTree(platform::TreeView& tree) {
   std::int32_t maxLevel = 0;
@@ -134,6 +115,7 @@ void addHierarchyNode(platform::TreeView& tree, std::int32_t module, std::int32_
 
 void treeLHHier_NodeClick(platform::TreeView& tree, const std::string& key) {
   try {
+    UndefPort2011_TransferSigNameUlazIzlazUP2011triState();
     const std::int32_t module = moduleOfKey(key);
     std::int16_t screen = 0;
     for (std::int32_t s = 1; s <= T_Screen_cur; ++s)

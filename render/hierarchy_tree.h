@@ -14,11 +14,6 @@ class TreeView;
 }
 struct HierarchyTreeSlice;
 
-// The text of a module's node by the View > Hierarchy Tree style globHierarchyTreeStyle: 0 the
-// symbol title, 1 the name, 2 title + "   [" + name + "]", 3 name + "   [" + title + "]"; any
-// other style an empty text.
-std::string fn_HierarchyTreeView(std::int16_t module);
-
 // Rebuilds `tree` from the module table, applies the stored expansion, sorts the top level and
 // selects the node of the shown module.
 void fillHierarchyTree(platform::TreeView& tree);

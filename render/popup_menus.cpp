@@ -13,10 +13,10 @@
 #include "core/window_services.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
-#include "modules/undefined_ports.h"
 #include "platform/menus.h"
 #include "signals/move_signal_press.h"
 #include "signals/selected_line_table.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 namespace {
@@ -144,10 +144,10 @@ void protectPortSignal() {
     if (++refusalCount < kDeleteSignalRefusalLimit) writeRefusal(kDeleteSignalRefused);
   }
   const bool protectedLine =
-      globUP2011_LineMark > 0 ||
-      (globUP2011_LineMark == -1 && globUP2011_LineCount < 3 && globUP2011_Found == -1);
+      globUP2011_LineResult > 0 ||
+      (globUP2011_LineResult == -1 && globUP2011_LineCount < 3 && globUP2011_Found == -1);
   if (!protectedLine) return;
-  enable("mnu_PM_Signal_DeleteLineOfSignal", globUP2011_PortModuleEnds > 1);
+  enable("mnu_PM_Signal_DeleteLineOfSignal", globUP2011_PortModuleLineCount > 1);
   if (enabled("mnu_PM_Signal_DeleteSignal")) {
     if (++refusalCount < kDeleteLineRefusalLimit) writeRefusal(kDeleteLineRefused);
   }

@@ -11,6 +11,7 @@
 #include "core/comma_list.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
+#include "core/messages.h"
 #include "core/tables_design.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
@@ -21,6 +22,7 @@
 #include "render/inversion_circles.h"
 #include "render/render_values.h"
 #include "render/selection_frames.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 namespace {
@@ -65,6 +67,23 @@ void symbolToFront(FrmGE& ge, std::int32_t c, std::int32_t object) {
 
 // Half of the pixel that a label's text line is taken to sit above its centre (twips).
 constexpr double kConnectorCentreCorrection = 15;
+
+const BilingualText kPortStateDamaged = {
+    "The occupation mark of a sub-module port is neither '0' nor '1'; the port is taken as free.",
+    "Oznaka zauzetosti porta podmodula nije ni '0' ni '1'; port se smatra slobodnim."};
+
+// The occupation state of port n (from 0): 1 for "1", 0 for "0" or past the end of the marks;
+// any other character (only a damaged file has one) counts as "0", with a line in the Misc log.
+std::int16_t portState(const std::string& marks, std::size_t n, const std::string& portName) {
+  const char mark = n < marks.size() ? marks[n] : '0';
+  if (mark == '1') return 1;
+  if (mark != '0') {
+    const std::string where = " (" + portName + ")";
+    GMsgBoxText(kPortStateDamaged.english + where, kPortStateDamaged.serbian + where, kMsgWarning,
+                "Misc", 0, "");
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -212,8 +231,7 @@ void Restauracija_seme_SpSM(std::int16_t screen) {
     placement.SpSMC_od = 0;
     placement.SpSMC_do = 0;
   }
-  // The census of the hidden tri-state structures behind undefined IN ports belongs here; those
-  // structures are not built yet, so the ports below bring nothing in line.
+  UndefPort2011_Popis_Identification();
   for (std::int32_t spsm = 1; spsm <= T_SpSM.cur; ++spsm) {
     const SpSMRecord& ports = std::as_const(T_SpSM)[spsm];
     if (ports.VEntry != -1) continue;
@@ -238,8 +256,7 @@ void Restauracija_seme_SpSM(std::int16_t screen) {
       port.Sig = static_cast<std::int32_t>(fn_CommaMemberNumber(member(signals, n)));
       port.IDXlblSpSMConn = static_cast<std::int16_t>(j);
       port.SpSM = static_cast<std::int16_t>(spsm);
-      const char occupied = n < ports.PortZauzet.size() ? ports.PortZauzet[n] : '0';
-      port.PZauzet = occupied >= '0' && occupied <= '9' ? occupied - '0' : 0;
+      port.PZauzet = portState(ports.PortZauzet, n, port.Naziv);
       port.VEntry = -1;
       const bool input = static_cast<std::int32_t>(n) < ports.BrInConn;
       port.Tip = input ? 0 : 1;

@@ -17,15 +17,12 @@
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
 #include "platform/services.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 
 namespace {
 
-// Type code of the hidden tri-state of an undefined IN port.
-// Connector numbers of its input and output.
-constexpr std::int16_t kHiddenTriStateIn = 1;
-constexpr std::int16_t kHiddenTriStateOut = 2;
 // TipSignala of a BUS.
 constexpr std::int32_t kBusSignal = -1;
 // LinkLineIDX of an implicit clone that the cleaning removes.
@@ -158,60 +155,30 @@ std::vector<std::string> splitAt(const std::string& text, char separator) {
   }
 }
 
-// The hidden tri-states of undefined IN ports: input signal -> output signal (0 when its output
-// has none), from the live links of type-9 objects; a later link wins.
-using HiddenTriStates = std::unordered_map<std::int32_t, std::int32_t>;
-
-HiddenTriStates hiddenTriStateCensus() {
-  HiddenTriStates census;
-  std::unordered_map<std::int32_t, std::pair<std::int32_t, std::int32_t>> byObject;
-  for (std::int32_t row = 1; row <= Ti_ObjSig_cur; ++row) {
-    const ObjSigRecord& link = std::as_const(Ti_ObjSig)[row];
-    if (link.VEntry == 0 || !T_Object.inRange(link.ID_T_Obj)) continue;
-    if (std::as_const(T_Object)[link.ID_T_Obj].ID_T_TObj != kTypeHiddenTriState) continue;
-    auto& io = byObject[link.ID_T_Obj];
-    if (link.ID_T_Conn == kHiddenTriStateIn) io.first = link.ID_T_Signal;
-    if (link.ID_T_Conn == kHiddenTriStateOut) io.second = link.ID_T_Signal;
-  }
-  for (const auto& [object, io] : byObject)
-    if (io.first > 0) census[io.first] = io.second;
-  return census;
-}
-
-// The census the current operation keeps (renewed per operation; the tables' links do not change
-// while the names are rewritten).
-const HiddenTriStates* gCensus = nullptr;
+// One census of the undefined IN ports' structures for the whole of an operation (the links do
+// not change while the names are rewritten): the outermost scope takes it.
+std::int32_t gCensusScopes = 0;
 
 class CensusScope {
  public:
-  CensusScope() : outer_(gCensus) {
-    if (!outer_) {
-      own_ = hiddenTriStateCensus();
-      gCensus = &own_;
-    }
+  CensusScope() {
+    if (gCensusScopes++ == 0) UndefPort2011_Popis_Identification();
   }
-  ~CensusScope() {
-    if (!outer_) gCensus = nullptr;
-  }
+  ~CensusScope() { --gCensusScopes; }
   CensusScope(const CensusScope&) = delete;
   CensusScope& operator=(const CensusScope&) = delete;
-
- private:
-  const HiddenTriStates* outer_;
-  HiddenTriStates own_;
 };
 
-// The output signal of the hidden tri-state whose input is `signal`, 0 when there is none.
-std::int32_t hiddenTriStateOutput(std::int32_t signal) {
-  CensusScope scope;
-  const auto found = gCensus->find(signal);
-  return found == gCensus->end() ? 0 : found->second;
+// The port signal of the structure whose IN-port signal is `signal` (census), 0 none.
+std::int32_t structurePortSignal(std::int32_t signal) {
+  if (signal < 1 || signal >= static_cast<std::int32_t>(globUP2011_InputOf.size())) return 0;
+  const std::int32_t object = globUP2011_InputOf[static_cast<std::size_t>(signal)];
+  return object >= 1 ? globUP2011_Census[static_cast<std::size_t>(object)].Out : 0;
 }
 
-// Carries the inversion flag of `signal` across a hidden tri-state.
+// Carries the inversion flag of `signal` across its structure.
 void transferSigNotSign(std::int32_t signal) {
-  const std::int32_t output = hiddenTriStateOutput(signal);
-  if (signal >= 1 && output >= 1) T_Signal[output].SigNotSign = T_Signal[signal].SigNotSign;
+  Taster_TransferSigNotSign_ForSigUlazUndefPortTriState(signal, gCensusScopes > 0 ? 0 : -1);
 }
 
 // Gives signal b its own names back from OrigSNaziv (when that holds any).
@@ -426,6 +393,7 @@ void Taster_OutBus2Bus_Connecting(std::int32_t /*unused1*/, std::int32_t /*unuse
 
 void Taster_OutBus2Bus_DisConnecting(std::int32_t outerBus, std::int32_t innerBus) {
   try {
+    CensusScope census;
     SignalRecord& inner = T_Signal[innerBus];
     const std::int32_t oldLine = inner.LinkLineIDX;
     inner.LinkLineIDX = 0;
@@ -454,7 +422,7 @@ void Taster_mnu_PM_Signal_ImplClnSync_NameDesc(std::int16_t force) {
         const SignalRecord& master = std::as_const(T_Signal)[signal.locCloneSig];
         T_Signal[x].SNaziv = master.SNaziv;
         T_Signal[x].Naziv = master.Naziv;
-        const std::int32_t output = hiddenTriStateOutput(x);
+        const std::int32_t output = structurePortSignal(x);
         if (output >= 1) {
           T_Signal[output].SNaziv = master.SNaziv;
           T_Signal[output].Naziv = master.Naziv;

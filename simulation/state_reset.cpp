@@ -18,6 +18,7 @@
 #include "simulation/snapshots.h"
 #include "simulation/state_transfer.h"
 #include "simulation/triggers.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 namespace {
@@ -25,10 +26,10 @@ namespace {
 void resetSnapshotBrowsing() { globBrowsingSnapshots = 0; }
 
 constexpr void (*kSimulationResets[])() = {
-    resetEvaluationState,    resetPreparation,     resetEvaluationOrder, resetClockTick,
-    resetRunControl,         resetTriggerValues,   resetBusLinkValues,   resetBusResolution,
-    resetHistoryRing,        resetSnapshots,       resetStateTransfer,   resetSnapshotBrowsing,
-    resetMemoryContentState, resetMemoryDumpState,
+    resetEvaluationState,    resetPreparation,     resetEvaluationOrder,     resetClockTick,
+    resetRunControl,         resetTriggerValues,   resetBusLinkValues,       resetBusResolution,
+    resetHistoryRing,        resetSnapshots,       resetStateTransfer,       resetSnapshotBrowsing,
+    resetMemoryContentState, resetMemoryDumpState, resetUndefinedPortValues,
 };
 
 }  // namespace

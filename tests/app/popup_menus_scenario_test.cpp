@@ -7,6 +7,7 @@
 #include "core/tables_design.h"
 #include "core/type_codes.h"
 #include "editor/frm_ge.h"
+#include "simulation/undefined_port_names.h"
 #include "tests/app/canvas_scenario_fixture.h"
 
 namespace kel::testing {
@@ -178,6 +179,7 @@ TEST_F(PopupMenuScenario, ProtectedInPortSignalRefusesDeletingWithSharedLimits) 
   T_Object[hidden].ID_Ti_ObjSig_UL_od = Ti_ObjSig_LastIDX;
   ASSERT_TRUE(Ti_ObjectSignal_Insert(hidden, 2, port));
   T_Object[hidden].ID_Ti_ObjSig_IZL_od = Ti_ObjSig_LastIDX;
+  ASSERT_TRUE(Ti_ScrObj_Insert(1, hidden, 0, 0, kUP2011HiddenLeft, kUP2011HiddenLeft, 0, 0));
   const std::int32_t l = line(port, "1000,1000,2000,,", ",,1,");
   draw();
   const std::int32_t row = rowsOf(l).front();
