@@ -26,6 +26,7 @@
 #include "signals/orthogonal_route.h"
 #include "signals/signal_drawing_calls.h"
 #include "simulation/run_control.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 namespace {

@@ -87,8 +87,6 @@ void Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(std::int32_t line) {
   note("Taster_mnu_PM_Signal_CompactSignalLine_ALLlines", std::to_string(line));
 }
 
-void Taster_TransferSigNotSign_ALL() { note("Taster_TransferSigNotSign_ALL", ""); }
-
 void resetSignalDrawingCalls() {
   globSignalDrawingCalls.clear();
   globExpandBUSMnuAble = 0;

@@ -45,9 +45,6 @@ void Taster_mnu_PM_Object_GeneratorFun_SpecialValues_Checked();
 
 // Compacts the new line `line` (drops its zero-length segments).
 void Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(std::int32_t line);
-// Carries the name-inversion flags across the hidden links of undefined IN ports (module
-// hierarchy).
-void Taster_TransferSigNotSign_ALL();
 
 // Start state (tests).
 void resetSignalDrawingCalls();
