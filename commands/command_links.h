@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "render/screen_repaint.h"  // Restauracija_seme_WithoutLoad, for the menu handlers
+#include "commands/screen_navigation.h"  // the screen commands, for the menu handlers
+#include "render/screen_repaint.h"       // Restauracija_seme_WithoutLoad, for the menu handlers
 
 namespace kel {
 
@@ -28,12 +29,6 @@ void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t repl
 // frames and hides the rubber band. The ends and the automatic start port of a signal join with
 // the signal drawing.
 void NewSignal_Main_CancelNewSignal(std::int16_t flag);
-// One screen up: "MainModule" goes to screen 1, any other word to the parent of the shown screen
-// (nothing when it has none): the shown screen is torn down, the target becomes the shown screen
-// and is built, recoloured and repainted.
-void Taster_Control_ScreenUp(const std::string& word);
-// Clears the shown screen, builds it again from the records, recolours and repaints it.
-void Taster_mnu_View_Refresh_HWScreen();
 // The object alignment commands ("Undo", "Cancel", "Left", ...); not built yet.
 void Taster_mnu_PM_Special_Alignment(const std::string& word);
 // True while the editor's group-selection frame is visible.
@@ -64,8 +59,6 @@ inline std::vector<CommandToCome> globCommandsToCome;
 void NewSignal_Main(std::int16_t picture);
 // Switches the generator globGeneratorObjIDX (generator commands); only noted for now.
 void Taster_mnu_PM_Object_GeneratorSwitch();
-// Shows the screen of sub-module module `module` (screen navigation); only noted for now.
-void Taster_Control_ChangeScreenINTO(std::int32_t module);
 
 // Start state of the outcome flags.
 void resetCommandLinkValues();

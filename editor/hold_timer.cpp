@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/tables_work.h"
 #include "editor/frm_ge.h"
 
 namespace kel {
@@ -58,6 +59,8 @@ void Taster_TimerUkidanjeKolenaNovogSignala() {
     for (int knee = knees.ubound(); knee >= 1; --knee)
       if (knees.loaded(knee)) knees.unload(knee);
   }
+  // The knee rows go with their markers; the next signal starts its knees from row 1.
+  Tp_SSPoint.reset();
   globNewSignalState = 0;
   globNewSignalFirstPoint = 0;
 }

@@ -51,8 +51,8 @@ void armHoldTimer(std::int16_t code, int intervalMs);
 int holdTimerInterval(std::int16_t code);
 // The tick: see the comments of its steps.
 void holdTimerTick(FrmGE& ge);
-// Ends the drawing of a signal: unloads the knee markers shpSigPoint 1 to n and resets the
-// new-signal state and its first point; nothing when no signal is being drawn.
+// Ends the drawing of a signal: frees the knee rows of Tp_SSPoint with their markers shpSigPoint
+// and resets the new-signal state and its first point; nothing when no signal is being drawn.
 void Taster_TimerUkidanjeKolenaNovogSignala();
 
 // Start state of these values (tests).

@@ -21,8 +21,8 @@
 #include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
 #include "platform/rounding.h"
-#include "render/screen_restore.h"
 #include "render/screen_repaint.h"
+#include "render/screen_restore.h"
 #include "render/selection.h"
 #include "render/selection_frames.h"
 
@@ -48,7 +48,6 @@ void select(std::int16_t picture) {
 void showPopup(const char* name, std::int16_t clearSelection) {
   windowServices().mainWindow.showPopupMenu(name, clearSelection);
 }
-
 
 // The picture a caption or port label stands for, and a point of the label in that picture's
 // coordinates.
@@ -205,7 +204,8 @@ void imgObject_DblClick(std::int16_t index) {
       NewSignal_Main(index);
     } else if (globEditorMode == "ChangeScreen" && record.ID_T_TObj == kTypeSubModule) {
       const std::int16_t module = std::as_const(T_Screen)[record.Grupa].ID_T_Module;
-      if (std::as_const(T_Module)[module].OpenMode == 0) Taster_Control_ChangeScreenINTO(module);
+      if (std::as_const(T_Module)[module].OpenMode == 0)
+        Taster_Control_ChangeScreenINTO(record.Grupa);
     }
   } catch (...) {
     MsgCriticalCaught("imgObject_DblClick[frmGE]", "[1]", "END");

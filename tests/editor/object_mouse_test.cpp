@@ -1,6 +1,8 @@
 // The mouse on object pictures and on a sub-module's labels, through the input dispatcher: what a
 // press, a click and a double-click do in each editor mode and in the group state.
 
+#include "editor/object_mouse.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,7 +18,6 @@
 #include "core/window_services.h"
 #include "design/object_insert.h"
 #include "editor/label_editing.h"
-#include "editor/object_mouse.h"
 #include "files/project_reader.h"
 #include "platform/input.h"
 #include "render/selection_frames.h"
@@ -128,9 +129,9 @@ struct DoubleClickCase {
   const char* name;
   const char* mode;
   std::int16_t type;
-  bool linked;          // the generator's first link row holds a signal
+  bool linked;            // the generator's first link row holds a signal
   std::int16_t openMode;  // of the sub-module's own module
-  const char* wanted;   // the command asked for, "" none
+  const char* wanted;     // the command asked for, "" none
 };
 
 class ObjectDoubleClick : public ObjectMouse,
@@ -163,8 +164,14 @@ TEST_P(ObjectDoubleClick, AsksForTheCommandOfTheModeAndType) {
   }
   globEditorMode = c.mode;
   globCommandsToCome.clear();
+  const std::int16_t screenBefore = Screen_ID_show;
   input().doubleClickAt(picture(slot), 60, 40);
-  const std::string asked = globCommandsToCome.empty() ? "" : globCommandsToCome.back().name;
+  std::string asked = globCommandsToCome.empty() ? "" : globCommandsToCome.back().name;
+  // Entering a sub-module shows its screen at once.
+  if (Screen_ID_show != screenBefore) {
+    EXPECT_EQ(Screen_ID_show, T_Object[o].Grupa);
+    asked = "Taster_Control_ChangeScreenINTO";
+  }
   EXPECT_EQ(asked, c.wanted);
   EXPECT_EQ(globDblClickImageIDX, slot);
   // The press of the double-click recorded its point as the new signal's point.
@@ -178,10 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DoubleClickCase{"LinkedGeneratorSwitchesInSelect", "Select", kTypeGenerator, true, 0,
                         "Taster_mnu_PM_Object_GeneratorSwitch"},
-        DoubleClickCase{"LinkedGeneratorSwitchesInNewSignal", "NewSignal", kTypeGenerator, true,
-                        0, "Taster_mnu_PM_Object_GeneratorSwitch"},
-        DoubleClickCase{"FreeGeneratorTakesPartInANewSignal", "NewSignal", kTypeGenerator, false,
-                        0, "NewSignal_Main"},
+        DoubleClickCase{"LinkedGeneratorSwitchesInNewSignal", "NewSignal", kTypeGenerator, true, 0,
+                        "Taster_mnu_PM_Object_GeneratorSwitch"},
+        DoubleClickCase{"FreeGeneratorTakesPartInANewSignal", "NewSignal", kTypeGenerator, false, 0,
+                        "NewSignal_Main"},
         DoubleClickCase{"GateInNewSignalIsAPoint", "NewSignal", kAnd2, false, 0, "NewSignal_Main"},
         DoubleClickCase{"GateInMoveObjectDoesNothing", "MoveObject", kAnd2, false, 0, ""},
         DoubleClickCase{"OpenSubModuleIsEntered", "ChangeScreen", kTypeSubModule, false, 0,
