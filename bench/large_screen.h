@@ -73,6 +73,8 @@ inline void buildLargeScreen() {
 
 // The main screen with one sub-module; its module and screen 2 hold the large screen.
 inline void buildSubModuleOverLargeScreen() {
+  Module_ID_show = 1;
+  Screen_ID_show = 1;
   testing::buildLibraryForTests();
   testing::insertMainModule();
   setRenderDefaults();
