@@ -24,10 +24,15 @@ void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t repl
 }
 
 void NewSignal_Main_CancelNewSignal(std::int16_t flag) {
+  const bool drawing = globNewSignalState != 0;
   Taster_TimerUkidanjeKolenaNovogSignala();
-  if (flag != -1) return;
-  Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", false);
-  if (FrmGE* ge = frmGE.ifLoaded()) ge->shpGrpObjSelect.setVisible(false);
+  if (flag == -1) {
+    Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", false);
+    if (FrmGE* ge = frmGE.ifLoaded()) ge->shpGrpObjSelect.setVisible(false);
+  }
+  // The canvas shows the abandoned signal's knees until it is repainted; with nothing drawn the
+  // repaint (a pass over every control of the screen) is left out.
+  if (drawing) Restauracija_seme_WithoutLoad();
 }
 
 void Taster_mnu_PM_Special_Alignment(const std::string&) {}

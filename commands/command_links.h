@@ -25,8 +25,8 @@ void Taster_mnu_File_SaveProject(const std::string& word);
 void Taster_mnu_File_OpenProject();
 // Add Module/SubModule ("WithPorts" or "WithOutPorts"; 0 adds, 1 and 2 replace).
 void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t replace);
-// Abandons a signal being drawn (its knee markers and state); -1 also removes the selection
-// frames and hides the rubber band. The ends and the automatic start port of a signal join with
+// Abandons a signal being drawn (its knee markers and state) and then repaints the canvas; -1
+// also removes the selection frames and hides the rubber band. The ends and the automatic start port of a signal join with
 // the signal drawing.
 void NewSignal_Main_CancelNewSignal(std::int16_t flag);
 // The object alignment commands ("Undo", "Cancel", "Left", ...); not built yet.
