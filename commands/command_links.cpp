@@ -23,27 +23,6 @@ void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t repl
   Taster_mnuFile_Project_AddModule_Load(word, replace);
 }
 
-void Taster_mnu_View_Refresh_HWScreen() {
-  const CanvasSlice& canvas = windowServices().canvas;
-  canvas.clearScreen(Screen_ID_show);
-  canvas.restoreScreen(Screen_ID_show);
-  canvas.recolourLines();
-  canvas.repaint();
-}
-
-void Taster_Control_ScreenUp(const std::string& word) {
-  const std::int16_t target = word == "MainModule" ? 1 : T_Screen[Screen_ID_show].ID_T_Scr;
-  if (target <= 0 || !T_Screen.isLive(target)) return;
-  const CanvasSlice& canvas = windowServices().canvas;
-  canvas.clearScreen(Screen_ID_show);
-  Screen_ID_show = target;
-  Module_ID_show = T_Screen[target].ID_T_Module;
-  globSelObjImageIDX = 0;
-  canvas.restoreScreen(Screen_ID_show);
-  canvas.recolourLines();
-  canvas.repaint();
-}
-
 void Taster_mnu_PM_Special_Alignment(const std::string&) {}
 
 bool GroupSelectionVisible() { return GroupSelectionShown(); }
@@ -74,10 +53,6 @@ void Taster_CiscenjeNakonZatvaranjaPopUpMenija() {
 
 void Taster_mnu_PM_Object_GeneratorSwitch() {
   globCommandsToCome.push_back({"Taster_mnu_PM_Object_GeneratorSwitch", {}});
-}
-
-void Taster_Control_ChangeScreenINTO(std::int32_t module) {
-  globCommandsToCome.push_back({"Taster_Control_ChangeScreenINTO", {module}});
 }
 
 void resetCommandLinkValues() {

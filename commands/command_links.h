@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "render/screen_repaint.h"    // Restauracija_seme_WithoutLoad, for the menu handlers
-#include "signals/new_signal_mode.h"  // NewSignal_Main and its cancel, for the same
+#include "commands/screen_navigation.h"  // the screen commands, for the menu handlers
+#include "render/screen_repaint.h"       // Restauracija_seme_WithoutLoad, for the menu handlers
+#include "signals/new_signal_mode.h"     // NewSignal_Main and its cancel, for the same
 
 namespace kel {
 
@@ -25,12 +26,6 @@ void Taster_mnu_File_SaveProject(const std::string& word);
 void Taster_mnu_File_OpenProject();
 // Add Module/SubModule ("WithPorts" or "WithOutPorts"; 0 adds, 1 and 2 replace).
 void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t replace);
-// One screen up: "MainModule" goes to screen 1, any other word to the parent of the shown screen
-// (nothing when it has none): the shown screen is torn down, the target becomes the shown screen
-// and is built, recoloured and repainted.
-void Taster_Control_ScreenUp(const std::string& word);
-// Clears the shown screen, builds it again from the records, recolours and repaints it.
-void Taster_mnu_View_Refresh_HWScreen();
 // The object alignment commands ("Undo", "Cancel", "Left", ...); not built yet.
 void Taster_mnu_PM_Special_Alignment(const std::string& word);
 // True while the editor's group-selection frame is visible.
@@ -59,8 +54,6 @@ struct CommandToCome {
 inline std::vector<CommandToCome> globCommandsToCome;
 // Switches the generator globGeneratorObjIDX (generator commands); only noted for now.
 void Taster_mnu_PM_Object_GeneratorSwitch();
-// Shows the screen of sub-module module `module` (screen navigation); only noted for now.
-void Taster_Control_ChangeScreenINTO(std::int32_t module);
 
 // Start state of the outcome flags.
 void resetCommandLinkValues();

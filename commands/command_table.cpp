@@ -2,10 +2,14 @@
 #include "commands/command_table.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "commands/command_links.h"
+#include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/messages.h"
+#include "core/tables_design.h"
+#include "core/type_codes.h"
 #include "core/window_services.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
@@ -59,6 +63,20 @@ void clearAllMessagesAndLogs(int) {
 void cancelNewSignal(int) { NewSignal_Main_CancelNewSignal(-1); }
 
 void refreshShownScreen(int) { Taster_mnu_View_Refresh_HWScreen(); }
+
+// Moving between screens from the canvas and object pop-up menus.
+void screenUp(int) { Taster_Control_ScreenUp(""); }
+void goToMainModule(int) { Taster_Control_ScreenUp("MainModule"); }
+// The object the pop-up was raised on, when it is an open sub-module.
+void enterSubModule(int) {
+  const std::int32_t object = globSelObjectIDX;
+  if (object < 1 || !T_Object.isLive(object)) return;
+  const ObjectRecord& o = std::as_const(T_Object)[object];
+  if (o.ID_T_TObj != kTypeSubModule || o.Grupa < 1 || !T_Screen.isLive(o.Grupa)) return;
+  const std::int16_t module = std::as_const(T_Screen)[o.Grupa].ID_T_Module;
+  if (T_Module.isLive(module) && std::as_const(T_Module)[module].OpenMode == 0)
+    Taster_Control_ChangeScreenINTO(o.Grupa);
+}
 
 // The editor modes of the canvas pop-up menu.
 void modeSelect(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select"); }
@@ -251,8 +269,9 @@ const std::vector<CommandRow>& rows() {
       // The editor canvas's pop-up menus, hidden in the bar. The preparation before each display
       // (render/popup_menus.h) sets the enabling, check marks and the signal's information item.
       menu("mnu_PM_Canvas", "", "mnu_PM_Canvas"),
-      pending("mnu_PM_Canvas_SubModuleChangeScr", "mnu_PM_Canvas", "Change Screen  UP"),
-      pending("mnu_PM_Canvas_SubModuleGoToMainModule", "mnu_PM_Canvas", "Go To Main Module"),
+      handled("mnu_PM_Canvas_SubModuleChangeScr", "mnu_PM_Canvas", "Change Screen  UP", screenUp),
+      handled("mnu_PM_Canvas_SubModuleGoToMainModule", "mnu_PM_Canvas", "Go To Main Module",
+              goToMainModule),
       hidden(pending("mnu_PM_Canvas_SubModule", "mnu_PM_Canvas", "Sub Module")),
       separator("mnu_PM_Canvas_Sep1", "mnu_PM_Canvas"),
       menu("mnu_PM_Canvas_EditMode", "mnu_PM_Canvas", "Editor Mode"),
@@ -327,7 +346,7 @@ const std::vector<CommandRow>& rows() {
       separator("mnu_PM_Canvas_Sep5", "mnu_PM_Canvas"),
       pending("mnu_PM_Canvas_Properties", "mnu_PM_Canvas", "Properties..."),
       menu("mnu_PM_Object", "", "mnu_PM_Object"),
-      pending("mnu_PM_Object_ChgScrINTO", "mnu_PM_Object", "Change Screen  INTO"),
+      handled("mnu_PM_Object_ChgScrINTO", "mnu_PM_Object", "Change Screen  INTO", enterSubModule),
       menu("mnu_PM_Object_SubModule", "mnu_PM_Object", "Sub Module"),
       pending("mnu_PM_Object_EditSubModuleName", "mnu_PM_Object_SubModule", "Edit Symbol Title"),
       separator("mnu_PM_Object_SubModule_Sep1", "mnu_PM_Object_SubModule"),
@@ -351,10 +370,8 @@ const std::vector<CommandRow>& rows() {
       separator("mnu_PM_Object_SpMemory_Sep1", "mnu_PM_Object_SpMemory"),
       pending("mnu_PM_Object_SpMemoryChange", "mnu_PM_Object_SpMemory", "Change Data..."),
       separator("mnu_PM_Object_SpMemory_Sep2", "mnu_PM_Object_SpMemory"),
-      pending("mnu_PM_Object_SpMemoryImport", "mnu_PM_Object_SpMemory",
-              "Import Memory Content..."),
-      pending("mnu_PM_Object_SpMemoryExport", "mnu_PM_Object_SpMemory",
-              "Export Memory Content..."),
+      pending("mnu_PM_Object_SpMemoryImport", "mnu_PM_Object_SpMemory", "Import Memory Content..."),
+      pending("mnu_PM_Object_SpMemoryExport", "mnu_PM_Object_SpMemory", "Export Memory Content..."),
       separator("mnu_PM_Object_SpMemory_Sep3", "mnu_PM_Object_SpMemory"),
       pending("mnu_PM_Object_SpMemoryTemplate", "mnu_PM_Object_SpMemory",
               "Memory Content File Template..."),

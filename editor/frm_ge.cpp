@@ -966,9 +966,8 @@ void FrmGE::fillWindowServices() {
   canvas.enable = [this](bool enabled) { setEnabled(enabled); };
   // New Project: the canvas back at its top-left corner and the caption of the new main module.
   canvas.newProject = [this] {
-    scrNavH.setValue(0);
-    scrNavV.setValue(0);
-    picHW.move(0, 0);
+    Taster_frmGE_picNavCanvas_Pozicioniranje(0, 0);
+    picHW.move(0, 0);  // also where the bars stood at 0 already
     setCaption(editorCaption());
   };
   // The simulation time on the clock-value label lblToolbar(1): the time, and "/" with the

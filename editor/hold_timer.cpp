@@ -65,7 +65,8 @@ void Taster_TimerUkidanjeKolenaNovogSignala() {
     for (int knee = knees.ubound(); knee >= 1; --knee)
       if (knees.loaded(knee)) knees.unload(knee);
   }
-  Tp_SSPoint_cur = 0;
+  // The knee rows go with their markers; the next signal starts its knees from row 1.
+  Tp_SSPoint.reset();
   globNewSignalState = 0;
   globNewSignalFirstPoint = 0;
 }

@@ -53,9 +53,9 @@ void armHoldTimer(std::int16_t code, int intervalMs);
 int holdTimerInterval(std::int16_t code);
 // The tick: see the comments of its steps.
 void holdTimerTick(FrmGE& ge);
-// Ends the drawing of a signal: frees the knee rows 1 to the count of Tp_SSPoint (not onto its
-// freed stack), unloads their markers shpSigPoint, empties the list and resets the new-signal
-// state and its first point; nothing when no signal is being drawn.
+// Ends the drawing of a signal: frees the knee rows of Tp_SSPoint, unloads their markers
+// shpSigPoint, empties the list (count and free stack) and resets the new-signal state and its
+// first point; nothing when no signal is being drawn.
 void Taster_TimerUkidanjeKolenaNovogSignala();
 
 // Start state of these values (tests).

@@ -206,7 +206,8 @@ void imgObject_DblClick(std::int16_t index) {
       NewSignal_Main(index);
     } else if (globEditorMode == "ChangeScreen" && record.ID_T_TObj == kTypeSubModule) {
       const std::int16_t module = std::as_const(T_Screen)[record.Grupa].ID_T_Module;
-      if (std::as_const(T_Module)[module].OpenMode == 0) Taster_Control_ChangeScreenINTO(module);
+      if (std::as_const(T_Module)[module].OpenMode == 0)
+        Taster_Control_ChangeScreenINTO(record.Grupa);
     }
   } catch (...) {
     MsgCriticalCaught("imgObject_DblClick[frmGE]", "[1]", "END");

@@ -16,6 +16,7 @@
 #include "core/messages.h"
 #include "core/tables_design.h"
 #include "core/window_services.h"
+#include "design/object_insert.h"
 #include "files/project_state.h"
 #include "tests/common/param_names.h"
 
@@ -164,11 +165,14 @@ const CommandCase kCases[] = {
     {"Ruler", "mnu_View_Ruler", -1, false, nothing, markIs(mnu_View_Ruler, false)},
     {"HierarchyStyle", "mnu_View_HierarchyType", 3, false, nothing,
      [](CommandTable&) { EXPECT_TRUE(frmMDI->mnu_View_HierarchyType[3].checked()); }},
+    // A gate in the records only is drawn by the redraw from the records.
     {"Refresh", "mnu_View_Refresh", -1, false,
+     [](CommandTable&) { BazaPodataka_Object_Insert(106); },
      [](CommandTable&) {
-       windowServices().canvas.repaint = [] { GMsgBoxText("repainted", "", 64, "Misc", 0, ""); };
-     },
-     logSays("repainted")},
+       const std::int16_t slot = Ti_ScrObj[Ti_ScrObj_LastIDX].ImageIDX;
+       ASSERT_GE(slot, 1);
+       EXPECT_TRUE(frmGE->imgObject.loaded(slot) && frmGE->imgObject[slot].visible());
+     }},
     {"DeleteObjectConfirmation", "mnu_Project_DelObjConfirm", -1, false, nothing,
      markIs(mnu_Project_DelObjConfirm, false)},
     {"DeleteSignalConfirmation", "mnu_Project_DelSigConfirm", -1, false, nothing,

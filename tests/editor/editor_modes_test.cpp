@@ -59,6 +59,22 @@ INSTANTIATE_TEST_SUITE_P(EveryToolbarMode, ModeButtonClick,
                                            ModeCase{12, "NewSignal"}, ModeCase{13, "MoveSignal"}),
                          [](const auto& info) { return std::string(info.param.word); });
 
+// The nine modes by number and word; any other number gives "-", any other word 0.
+TEST(EditorModeNames, NineModesAndNothingElse) {
+  const std::pair<std::int16_t, const char*> modes[] = {
+      {1, "Select"},       {3, "ChangeScreen"}, {6, "MoveObject"},
+      {7, "ResizeModule"}, {8, "NewObject"},    {9, "DeleteObject"},
+      {12, "NewSignal"},   {13, "MoveSignal"},  {14, "DeleteSignal"}};
+  for (const auto& [number, word] : modes) {
+    EXPECT_EQ(EditorModeWord(number), word);
+    EXPECT_EQ(EditorModeNumber(word), number);
+  }
+  for (const std::int16_t other : {0, 2, 4, 5, 10, 11, 15, -1})
+    EXPECT_EQ(EditorModeWord(other), "-");
+  for (const char* other : {"", "-", "select", "Draw", "New Signal"})
+    EXPECT_EQ(EditorModeNumber(other), 0) << other;
+}
+
 TEST_F(EditorModes, StartsInChangeScreenWithItsButtonPressed) {
   EXPECT_EQ(globEditorMode, "ChangeScreen");
   EXPECT_EQ(ge->lblToolbar[0].caption(), "ChangeScreen");

@@ -166,8 +166,14 @@ TEST_P(ObjectDoubleClick, AsksForTheCommandOfTheModeAndType) {
   }
   globEditorMode = c.mode;
   globCommandsToCome.clear();
+  const std::int16_t screenBefore = Screen_ID_show;
   input().doubleClickAt(picture(slot), 60, 40);
-  const std::string asked = globCommandsToCome.empty() ? "" : globCommandsToCome.back().name;
+  std::string asked = globCommandsToCome.empty() ? "" : globCommandsToCome.back().name;
+  // Entering a sub-module shows its screen at once.
+  if (Screen_ID_show != screenBefore) {
+    EXPECT_EQ(Screen_ID_show, T_Object[o].Grupa);
+    asked = "Taster_Control_ChangeScreenINTO";
+  }
   EXPECT_EQ(asked, c.wanted);
   EXPECT_EQ(globDblClickImageIDX, slot);
   // The press of the double-click recorded its point as the new signal's point.

@@ -1,0 +1,126 @@
+// Screen navigation and redraw (commands/screen_navigation.h).
+#include "commands/screen_navigation.h"
+
+#include <utility>
+
+#include "core/editor_window_values.h"
+#include "core/errors.h"
+#include "core/main_window_values.h"
+#include "core/tables_design.h"
+#include "core/window_services.h"
+#include "editor/frm_ge.h"
+#include "editor/navigation_pane.h"
+#include "platform/rounding.h"
+#include "render/line_colours.h"
+#include "render/property_panel.h"
+#include "render/screen_repaint.h"
+#include "render/screen_restore.h"
+
+namespace kel {
+
+namespace {
+
+// The property panel's selector entry for the shown screen.
+constexpr int kPanelScreen = 1;
+
+bool liveScreen(std::int32_t screen) { return screen >= 1 && T_Screen.isLive(screen); }
+
+// Scrolls the canvas back to the offset `screen` was left at: the navigator is clicked at the
+// point whose frame shows that offset, which sets the bars and moves the canvas; the bars move in
+// steps, so the canvas is then put exactly where it was and the offset kept.
+void restoreScrollPosition(FrmGE& ge, std::int16_t screen) {
+  const std::int32_t left = std::as_const(T_Screen)[screen].Left;
+  const std::int32_t top = std::as_const(T_Screen)[screen].Top;
+  const double surfaceWidth = ge.picHW.width(), surfaceHeight = ge.picHW.height();
+  if (surfaceWidth <= 0 || surfaceHeight <= 0) return;
+  const std::int32_t x =
+      roundHalfEven(ge.picNavCanvas.width() * (ge.picCanvas[0].width() / 2 - left) / surfaceWidth);
+  const std::int32_t y = roundHalfEven(ge.picNavCanvas.height() *
+                                       (ge.picCanvas[0].height() / 2 - top) / surfaceHeight);
+  Taster_frmGE_picNavCanvas_Pozicioniranje(x, y);
+  ge.picHW.move(left, top);
+  T_Screen[screen].Left = left;
+  T_Screen[screen].Top = top;
+}
+
+// What entering and going up share: the old screen torn down, `target` shown and built, its
+// lines coloured.
+void showScreen(FrmGE& ge, std::int16_t target) {
+  Restauracije_seme_clear_all(Screen_ID_show);
+  globUndoKind = 0;
+  Screen_ID_show = target;
+  Module_ID_show = target;
+  restoreScrollPosition(ge, target);
+  globSelObjImageIDX = 0;
+  Restauracija_seme(target);
+  Farbanje_linija();
+}
+
+}  // namespace
+
+std::int16_t Taster_Control_ChangeScreenINTO(std::int16_t screen) {
+  std::string step = "[1]";
+  try {
+    windowServices().pointer.normal();
+    if (!liveScreen(screen)) return -1;
+    FrmGE& ge = frmGE.get();
+    step = "[2]";
+    showScreen(ge, screen);
+    step = "[3]";
+    ge.cmbMPProp.setListIndex(kPanelScreen);
+    Properties_SelectDataAndFillForm("");
+    Restauracija_seme_WithoutLoad();
+    Taster_Control_ChangeScreen_SeltreeLHHier(Module_ID_show);
+  } catch (...) {
+    MsgCriticalCaught("Taster_Control_ChangeScreenINTO", step, "END");
+  }
+  return -1;
+}
+
+void Taster_Control_ScreenUp(const std::string& word) {
+  std::string step = "[1]";
+  try {
+    windowServices().pointer.normal();
+    const std::int16_t target =
+        word == "MainModule"
+            ? 1
+            : (liveScreen(Screen_ID_show) ? std::as_const(T_Screen)[Screen_ID_show].ID_T_Scr
+                                          : std::int16_t{0});
+    if (!liveScreen(target)) return;
+    FrmGE& ge = frmGE.get();
+    step = "[2]";
+    showScreen(ge, target);
+    step = "[3]";
+    Restauracija_seme_WithoutLoad();
+    Taster_Control_ChangeScreen_SeltreeLHHier(Module_ID_show);
+  } catch (...) {
+    MsgCriticalCaught("Taster_Control_ScreenUp", step, "END");
+  }
+}
+
+void Taster_Control_ChangeScreen_SeltreeLHHier(std::int16_t module) {
+  try {
+    if (module < 1 || !T_Module.isLive(module)) return;
+    if (std::as_const(T_Module)[module].OpenMode != 0) return;
+    FrmGE* ge = frmGE.ifLoaded();
+    if (ge == nullptr) return;
+    const std::string key = "r" + std::to_string(module);
+    if (ge->treeLHHier.exists(key)) ge->treeLHHier.select(key);
+  } catch (...) {
+    MsgCriticalCaught("Taster_Control_ChangeScreen_SeltreeLHHier", "[1]", "END");
+  }
+}
+
+void Taster_mnu_View_Refresh_HWScreen() {
+  try {
+    if (frmGE.ifLoaded() == nullptr) return;
+    Restauracije_seme_clear_all(Screen_ID_show);
+    Restauracija_seme(Screen_ID_show);
+    Farbanje_linija();
+    Restauracija_seme_WithoutLoad();
+  } catch (...) {
+    MsgCriticalCaught("Taster_mnu_View_Refresh_HWScreen", "[1]", "END");
+  }
+}
+
+}  // namespace kel
