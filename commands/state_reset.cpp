@@ -9,9 +9,9 @@
 #include "editor/click_analysis.h"
 #include "editor/diagnostics_dump.h"
 #include "editor/frm_ge.h"
+#include "editor/label_editing.h"
 #include "editor/library_palette.h"
 #include "editor/navigation_pane.h"
-#include "editor/label_editing.h"
 #include "editor/object_mouse.h"
 #include "editor/time_boxes.h"
 #include "files/state_reset.h"
@@ -21,24 +21,24 @@
 #include "render/render_values.h"
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
+#include "signals/move_signal_press.h"
+#include "signals/new_signal_create.h"
 #include "signals/new_signal_record.h"
 #include "signals/selected_line_table.h"
-#include "signals/move_signal_press.h"
 #include "signals/signal_drawing_calls.h"
 
 namespace kel {
 namespace {
 
 constexpr void (*kFrontEndResets[])() = {
-    resetEditorWindowValues,     resetFileCommandState,     resetAddModuleValues,
-    resetSubModuleReplaceValues, resetCommandLinkValues,    resetScreenDrawingValues,
-    resetRenderValues,           resetGroupSelectionValues, resetPropertyPanelValues,
-    resetNewSignalRecord,        resetSelectedLineValues,
-    resetLibraryPaletteValues,   resetNavigationPaneValues,
-    resetPopupMenuValues,        resetLabelEditingValues,   resetMoveSignalPressValues,
-    resetUndefinedPortValues,    resetObjectMouseValues,    resetCanvasMouseValues,
-    resetSignalDrawingCalls,     resetClickAnalysisValues,  resetTimeBoxValues,
-    resetDiagnosticsValues,
+    resetEditorWindowValues,     resetFileCommandState,      resetAddModuleValues,
+    resetSubModuleReplaceValues, resetCommandLinkValues,     resetScreenDrawingValues,
+    resetRenderValues,           resetGroupSelectionValues,  resetPropertyPanelValues,
+    resetNewSignalRecord,        resetSelectedLineValues,    resetNewSignalCreateValues,
+    resetLibraryPaletteValues,   resetNavigationPaneValues,  resetPopupMenuValues,
+    resetLabelEditingValues,     resetMoveSignalPressValues, resetUndefinedPortValues,
+    resetObjectMouseValues,      resetCanvasMouseValues,     resetSignalDrawingCalls,
+    resetClickAnalysisValues,    resetTimeBoxValues,         resetDiagnosticsValues,
 };
 
 }  // namespace
