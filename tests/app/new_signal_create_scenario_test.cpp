@@ -88,6 +88,20 @@ TEST_F(NewSignalCreation, AnInputDrawnToAnOutputIsMirroredSoThatTheOutputDrives)
   EXPECT_EQ(T_Line.live(), 1);
 }
 
+TEST_F(NewSignalCreation, EditUndoSignalRemovesTheNewSignal) {
+  placeExampleGates();
+  doubleClick(gateA, 880, 300);
+  doubleClick(gateB, 20, 150);
+  ASSERT_EQ(T_Signal.live(), 1);
+  backend->advance(500);
+  frmMDI->mnu_Edit.raiseMenuClick();
+  ASSERT_EQ(frmMDI->mnu_Edit_Undo.caption(), "Undo Signal");
+  frmMDI->mnu_Edit_Undo.raiseMenuClick();
+  EXPECT_EQ(T_Signal.live(), 0);
+  EXPECT_EQ(T_Line.live(), 0);
+  EXPECT_EQ(Ti_ObjSig[T_Object[objectOf(gateA)].ID_Ti_ObjSig_UL_od + 2].ID_T_Signal, 0);
+}
+
 // ---- Refusals ----
 
 struct RefusalCase {
@@ -251,6 +265,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 "1890,1290,1110,,,855,"},
                       CleanCase{"SnapDownAndUp", {{1012, 1013}, {3000, 1013}}, "1005,1020,1995,,"},
                       // Both snap to 1995: the segment the snap makes zero-length stays.
+                      // The routes of "3-4" sub-cases B and A as the router lays them.
+                      CleanCase{"RightToBottomCaseB",
+                                {{2400, 1800}, {4200, 1800}, {4200, 1200}},
+                                "2400,1800,1800,,,-600,"},
+                      CleanCase{
+                          "RightToBottomCaseA",
+                          {{2400, 1800}, {2800, 1800}, {2800, 3400}, {4200, 3400}, {4200, 3000}},
+                          "2400,1800,405,,,1605,1395,,,-405,"},
+                      // A one-twip step whose lower end rounds up becomes a step of 15.
+                      CleanCase{"SnapWidensAOneTwipStep",
+                                {{1890, 2002}, {3000, 2002}, {3000, 2003}, {3990, 2003}},
+                                "1890,1995,1110,,,15,990,,"},
                       CleanCase{"SnapLeavesAZeroSegment",
                                 {{1890, 2000}, {3000, 2000}, {3000, 2001}, {3990, 2001}},
                                 "1890,1995,1110,,,,990,,"}),
