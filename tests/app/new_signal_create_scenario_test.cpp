@@ -168,6 +168,26 @@ TEST_F(NewSignalCreation, SameDirectionMessageHasTwoLines) {
   EXPECT_NE(globLogMisc.find("Operation is canceled. (Message=545:0.2)"), std::string::npos);
 }
 
+TEST_F(NewSignalCreation, AWidthMismatchIsTakenBackWithMessage505) {
+  const std::int16_t gate = place("K-AND2", 990, 990);
+  const std::int16_t reg = place("S-REG", 4000, 3000);
+  T_Object[objectOf(reg)].ExpandConn = 8;
+  globDragStartX = 880;
+  globDragStartY = 300;
+  NewSignal_Main(gate);
+  globDragStartX = 450;
+  globDragStartY = 10;
+  NewSignal_Main(reg);
+  EXPECT_EQ(gWidthMismatch, -1);
+  EXPECT_EQ(gUndone, -1);
+  EXPECT_EQ(T_Signal.live(), 0);
+  EXPECT_EQ(T_Line.live(), 0);
+  EXPECT_EQ(Tp_LineScr.live(), 0);
+  EXPECT_EQ(Ti_ObjSig[T_Object[objectOf(gate)].ID_Ti_ObjSig_UL_od + 2].ID_T_Signal, 0);
+  EXPECT_EQ(logCount("Message=505:0.1"), 1);
+  EXPECT_EQ(globUndoKind, 0);
+}
+
 // ---- Screen ports ----
 
 TEST_F(NewSignalCreation, AStartPortIntoAnEightBitInputMakesAnUndefinedSignal) {
