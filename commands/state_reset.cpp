@@ -21,6 +21,7 @@
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
 #include "signals/move_signal_press.h"
+#include "signals/new_signal_create.h"
 #include "signals/new_signal_record.h"
 #include "signals/selected_line_table.h"
 #include "signals/signal_drawing_calls.h"
@@ -29,14 +30,14 @@ namespace kel {
 namespace {
 
 constexpr void (*kFrontEndResets[])() = {
-    resetEditorWindowValues,     resetFileCommandState,     resetAddModuleValues,
-    resetSubModuleReplaceValues, resetCommandLinkValues,    resetScreenDrawingValues,
-    resetRenderValues,           resetGroupSelectionValues, resetPropertyPanelValues,
-    resetNewSignalRecord,        resetSelectedLineValues,   resetLibraryPaletteValues,
-    resetNavigationPaneValues,   resetPopupMenuValues,      resetLabelEditingValues,
-    resetMoveSignalPressValues,  resetObjectMouseValues,    resetCanvasMouseValues,
-    resetSignalDrawingCalls,     resetClickAnalysisValues,  resetTimeBoxValues,
-    resetDiagnosticsValues,
+    resetEditorWindowValues,     resetFileCommandState,      resetAddModuleValues,
+    resetSubModuleReplaceValues, resetCommandLinkValues,     resetScreenDrawingValues,
+    resetRenderValues,           resetGroupSelectionValues,  resetPropertyPanelValues,
+    resetNewSignalRecord,        resetSelectedLineValues,    resetNewSignalCreateValues,
+    resetLibraryPaletteValues,   resetNavigationPaneValues,  resetPopupMenuValues,
+    resetLabelEditingValues,     resetMoveSignalPressValues, resetObjectMouseValues,
+    resetCanvasMouseValues,      resetSignalDrawingCalls,    resetClickAnalysisValues,
+    resetTimeBoxValues,          resetDiagnosticsValues,
 };
 
 }  // namespace

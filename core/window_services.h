@@ -81,6 +81,8 @@ struct CanvasSlice {
   Slot<void(const std::string& array, std::int32_t index)> unloadControl;
   // The highest index of the loaded LineConn controls (0: only the template).
   Slot<std::int32_t()> lineConnMax;
+  // Width and height of the canvas picHW, twips (the standard canvas until the window fills it).
+  Slot<std::pair<double, double>()> size{std::pair<double, double>{31500.0, 22500.0}};
   // Width and height of signal-name label `index` as drawn (0, 0 unknown).
   Slot<std::pair<double, double>(std::int32_t index)> sigNameLabelSize;
   // Rewrites the name labels of a signal's lines after its name changed.

@@ -38,22 +38,29 @@ std::int32_t fn_PozicijaLSN(const std::string& orientation, const std::string& a
 }
 
 std::int32_t fn_LSN_ZastitaMargina(const std::string& axis, std::int32_t value, std::int32_t size) {
-  const std::int32_t s = globLabelSpacing;
-  if (axis == "X") {
-    const std::int32_t low = roundHalfEven(globCanvasMargin / 2.0);
-    if (value < low) value = low;
-    const std::int32_t limit = kCanvasWidth - globCanvasMarginRight - globCanvasMargin;
-    if (value + size > limit) value = limit - size - 5 * s;
+  try {
+    const std::int32_t s = globLabelSpacing;
+    const auto [width, height] = windowServices().canvas.size();
+    if (axis == "X") {
+      const std::int32_t low = roundHalfEven(globCanvasMargin / 2.0);
+      if (value < low) value = low;
+      const std::int32_t limit = roundHalfEven(width) - globCanvasMarginRight - globCanvasMargin;
+      if (value + size > limit) value = limit - size - 5 * s;
+      return value;
+    }
+    if (axis == "Y") {
+      if (value < globCanvasMargin) value = globCanvasMargin;
+      // The name labels keep the right margin (80) at the bottom too.
+      const std::int32_t limit =
+          roundHalfEven(height) - globCanvasMarginRight - globLineMarginExtra - globCanvasMargin;
+      if (value + size > limit) value = limit - size - 2 * s;
+      return value;
+    }
+    return value;
+  } catch (...) {
+    MsgCriticalCaught("fn_LSN_ZastitaMargina", "[1]", "END");
     return value;
   }
-  if (axis == "Y") {
-    if (value < globCanvasMargin) value = globCanvasMargin;
-    const std::int32_t limit =
-        kCanvasHeight - globCanvasMarginRight - globLineMarginExtra - globCanvasMargin;
-    if (value + size > limit) value = limit - size - 2 * s;
-    return value;
-  }
-  return value;
 }
 
 void BazaPodataka_Tp_LineScr_u_T_Line() {

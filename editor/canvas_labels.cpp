@@ -71,7 +71,7 @@ void boundAndStore(Kind kind, platform::Label& label, std::int32_t index) {
   } else {
     shpGrpObjSelect_Granice(left, top, width, height);
   }
-  label.move(globGraniceLeft, globGraniceTop);
+  label.move(globClampX, globClampY);
   if (kind == Kind::Name) Restauracija_XY_lineSigNameNot(index);
 
   const std::int32_t x = roundHalfEven(label.left());

@@ -931,6 +931,7 @@ void FrmGE::fillWindowServices() {
     if (elements != nullptr && index > 0 && elements->loaded(index)) elements->unload(index);
   };
   canvas.lineConnMax = [this] { return static_cast<std::int32_t>(LineConn.ubound()); };
+  canvas.size = [this] { return std::pair<double, double>{picHW.width(), picHW.height()}; };
   // The size of a segment's name label as drawn: the line write-back measures its offsets from
   // the same reference position the drawing placed it by.
   canvas.sigNameLabelSize = [this](std::int32_t index) -> std::pair<double, double> {

@@ -21,17 +21,23 @@ void lblSigName_Granica(std::int32_t index, std::int32_t w, std::int32_t h) {
     std::int32_t x1 = roundHalfEven(segment.x1()), y1 = roundHalfEven(segment.y1());
     std::int32_t x2 = roundHalfEven(segment.x2()), y2 = roundHalfEven(segment.y2());
     // Leftwards and upwards segments are taken from their other end.
-    if (x2 < x1) std::swap(x1, x2);
-    if (y2 < y1) std::swap(y1, y2);
+    std::int16_t orientation = fn_OrjentacijaLinije(x1, x2, y1, y2);
+    if (orientation == 3) {
+      std::swap(x1, x2);
+      orientation = 1;
+    } else if (orientation == 4) {
+      std::swap(y1, y2);
+      orientation = 2;
+    }
     std::int32_t left = x1 - w - kZoneSpace;
     std::int32_t top = y1 - h - kZoneSpace;
-    std::int32_t width = 0, height = 0;
-    if (y1 == y2) {
-      width = 2 * w + 2 * kZoneSpace + (x2 - x1);
-      height = 2 * h + 2 * kZoneSpace;
-    } else if (x1 == x2) {
-      width = 2 * w + 2 * kZoneSpace;
-      height = 2 * h + 2 * kZoneSpace + (y2 - y1);
+    std::int32_t width = 0, height = 0;  // a slanted segment has no zone
+    if (orientation == 1) {
+      width = 2 * (w + kZoneSpace) + (x2 - x1);
+      height = 2 * (h + kZoneSpace);
+    } else if (orientation == 2) {
+      width = 2 * (w + kZoneSpace);
+      height = 2 * (h + kZoneSpace) + (y2 - y1);
     }
     if (left < globCanvasMargin) {
       width -= globCanvasMargin - left;
@@ -61,12 +67,12 @@ void shpGrpObjSelect_Granice(std::int32_t left, std::int32_t top, std::int32_t w
     const std::int32_t zoneTop = roundHalfEven(zone.top());
     const std::int32_t zoneRight = roundHalfEven(zone.left() + zone.width());
     const std::int32_t zoneBottom = roundHalfEven(zone.top() + zone.height());
-    if (left < zoneLeft) left = zoneLeft;
-    if (top < zoneTop) top = zoneTop;
-    if (left + width > zoneRight) left = zoneRight - width;
-    if (top + height > zoneBottom) top = zoneBottom - height;
-    globGraniceLeft = left;
-    globGraniceTop = top;
+    globClampX = left;
+    globClampY = top;
+    if (zoneLeft > left) globClampX = zoneLeft;
+    if (zoneTop > top) globClampY = zoneTop;
+    if (zoneRight < left + width) globClampX = zoneRight - width;
+    if (zoneBottom < top + height) globClampY = zoneBottom - height;
   } catch (...) {
     MsgCriticalCaught("shpGrpObjSelect_Granice", "[1]", "END");
   }
@@ -77,17 +83,17 @@ void Margina_Granice(std::int32_t left, std::int32_t top, std::int32_t width, st
     const FrmGE& ge = *frmGE;
     const std::int32_t right = roundHalfEven(ge.picHW.width()) - globCanvasMargin;
     const std::int32_t bottom = roundHalfEven(ge.picHW.height()) - globCanvasMargin;
-    if (left < globCanvasMargin) left = globCanvasMargin;
-    if (top < globCanvasMargin) top = globCanvasMargin;
-    if (left + width > right) left = right - width;
-    if (top + height > bottom) top = bottom - height;
-    globGraniceLeft = left;
-    globGraniceTop = top;
+    globClampX = left;
+    globClampY = top;
+    if (left < globCanvasMargin) globClampX = globCanvasMargin;
+    if (top < globCanvasMargin) globClampY = globCanvasMargin;
+    if (right < left + width) globClampX = right - width;
+    if (bottom < top + height) globClampY = bottom - height;
   } catch (...) {
     MsgCriticalCaught("Margina_Granice", "[1]", "END");
   }
 }
 
-void resetLabelBoundsValues() { globGraniceLeft = globGraniceTop = 0; }
+void resetLabelBoundsValues() { globClampX = globClampY = 0; }
 
 }  // namespace kel

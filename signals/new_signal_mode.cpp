@@ -9,6 +9,7 @@
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
+#include "core/messages.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
@@ -22,6 +23,7 @@
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
+#include "signals/new_signal_create.h"
 #include "signals/new_signal_record.h"
 #include "signals/orthogonal_route.h"
 #include "signals/signal_drawing_calls.h"
@@ -30,6 +32,14 @@
 
 namespace kel {
 namespace {
+
+struct Bilingual {
+  const char* english;
+  const char* serbian;
+};
+constexpr Bilingual kWidthMismatch = {
+    "The signals/connectors have different number of bits.\r\nOperation is canceled.",
+    "Signali/konektori imaju razlicit broj bitova.\r\nOperacija se obustavlja."};
 
 // More live signals than this with both ends on screen ports: the refresh only recolours.
 constexpr std::int32_t kLargeDesignSignals = 1000;
@@ -235,9 +245,25 @@ void secondPoint(std::int16_t picture, std::string& step) {
   } else {
     routed = fn_NewSignal_FormiranjeLinijeSignala_MultiPointSignalLine();
   }
-  (void)routed;
-
   step = "[9]";
+  if (routed == -1) {
+    NewSignal_CreateNewSignal();
+  } else {
+    gCreateRefused = -1;  // no route, nothing made
+  }
+  if (gCreateRefused == 0) {
+    if (gWidthMismatch == -1) {
+      GMsgBoxText(kWidthMismatch.english, kWidthMismatch.serbian, kMsgCritical, "Misc", -1,
+                  "Message=505:0.1");
+      NewSignal_TakeBackCreation();
+      gUndone = -1;
+    }
+    // The connection rules of lines ending on other lines, the junction dots and the state
+    // label join here.
+    if (gUndone == 0 && globNewLineLSNPasses == 0) NewSignal_PositionSignalNameLabels();
+  }
+
+  step = "[10]";
   // A single segment that ends on a line is drawn again with the whole screen.
   if (Tp_SelLineScr_cur == 1 && (gOnLineSource == -1 || gOnLineDestination == -1)) {
     const bool keep = (gObjTipSource == kTypeSubModule && gObjTipDestination == 2) ||

@@ -18,72 +18,19 @@
 #include "editor/hold_timer.h"
 #include "platform/input.h"
 #include "render/render_values.h"
+#include "signals/new_signal_create.h"
 #include "signals/new_signal_mode.h"
 #include "signals/new_signal_record.h"
 #include "signals/selected_line_table.h"
-#include "tests/app/canvas_scenario_fixture.h"
+#include "simulation/run_control.h"
+#include "tests/app/new_signal_fixture.h"
 
 namespace kel::testing {
 namespace {
 
 using platform::input;
 
-class NewSignalScenario : public CanvasScenario {
- protected:
-  void SetUp() override {
-    CanvasScenario::SetUp();
-    // The refresh of unconnected gates finds nothing to simulate; its message stays in the pane.
-    kel::mnu_View_MsgAlert.setChecked(false);
-  }
-  FrmGE& ge() { return frmGE.get(); }
-  // Places a component with its picture at (left, top), w x h, and returns the picture index.
-  // The screen is drawn again, and every picture placed so far given its size.
-  std::int16_t place(const char* name, std::int32_t left, std::int32_t top, std::int32_t w = 900,
-                     std::int32_t h = 600) {
-    BazaPodataka_Object_Insert(fn_BazaPodataka_Object_Insert_TipObjekta(name));
-    EXPECT_EQ(globObjectInsertOK, -1) << name;
-    ScrObjRecord& placement = Ti_ScrObj[Ti_ScrObj.LastIDX];
-    placement.Left = left;
-    placement.Top = top;
-    placement.Width = w;
-    placement.Height = h;
-    placed.push_back(placement.ID_T_Obj);
-    draw();
-    std::int16_t found = 0;
-    for (std::int32_t row = 1; row <= Tp_Image.cur; ++row) {
-      if (!Tp_Image.isLive(row)) continue;
-      const ScrObjRecord& p = Ti_ScrObj[Tp_Image[row].ScrObj];
-      platform::Image& image = ge().imgObject[row];
-      image.setStretch(true);
-      image.move(p.Left, p.Top, p.Width, p.Height);
-      if (p.ID_T_Obj == placed.back()) found = static_cast<std::int16_t>(row);
-    }
-    EXPECT_GT(found, 0) << "no picture for " << name;
-    return found;
-  }
-  std::vector<std::int32_t> placed;
-  void doubleClick(std::int16_t picture, double x, double y) {
-    input().doubleClickAt(ge().imgObject[picture], x, y);
-  }
-  // The two gates of the example: A's output, B's first input.
-  void placeExampleGates() {
-    gateA = place("K-AND2", 990, 990);
-    gateB = place("K-AND2", 3990, 1995);
-    Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
-  }
-  std::vector<std::string> route() const {
-    std::vector<std::string> points;
-    for (std::int32_t row = 1; row <= Tp_SelLineScr_cur; ++row) {
-      const SelLineScrRecord& seg = Tp_SelLineScr[row];
-      if (row == 1) points.push_back(std::to_string(seg.X1) + "," + std::to_string(seg.Y1));
-      points.push_back(std::to_string(seg.X2) + "," + std::to_string(seg.Y2));
-    }
-    return points;
-  }
-  std::int16_t gateA = 0, gateB = 0;
-};
-
-TEST_F(NewSignalScenario, TwoDoubleClicksTakeTheNearestConnectorsAndRouteThem) {
+TEST_F(NewSignalScenario, TwoDoubleClicksOnTwoGatesMakeASignal) {
   placeExampleGates();
   doubleClick(gateA, 880, 300);
   EXPECT_EQ(globNewSignalState, 1);
@@ -108,20 +55,61 @@ TEST_F(NewSignalScenario, TwoDoubleClicksTakeTheNearestConnectorsAndRouteThem) {
   doubleClick(gateB, 20, 150);
   EXPECT_EQ(globNewSignalState, 99);
   EXPECT_EQ(globNewSignalFirstPoint, 0);
-  // "3-1" is turned round: B's input is the source now.
-  EXPECT_EQ(gSidePair, "1-3");
-  EXPECT_EQ(gTipConnSource, "I");
-  EXPECT_EQ(gConnSource, 1);
-  EXPECT_EQ(gXSource, 3990);
-  EXPECT_EQ(gYSource, 2145);
-  EXPECT_EQ(gXDestination, 1890);
+  // "3-1" was turned round to route from B's input, then the creation mirrored the line so that
+  // A's output drives it.
+  EXPECT_EQ(gSidePair, "3-1");
+  EXPECT_EQ(gTipConnSource, "O");
+  EXPECT_EQ(gXDestination, 3990);
+  EXPECT_EQ(gYDestination, 2145);
   EXPECT_EQ(gSwapCount, 0);  // counted for the creation, then cleared
   EXPECT_EQ(route(),
-            (std::vector<std::string>{"3990,2145", "3590,2145", "3590,1290", "1890,1290"}));
-  EXPECT_TRUE(ge().shpSigPoint.loaded(2));
+            (std::vector<std::string>{"1890,1290", "3585,1290", "3585,2145", "3990,2145"}));
+
+  const std::int32_t objA = Ti_ScrObj[Tp_Image[gateA].ScrObj].ID_T_Obj;
+  const std::int32_t objB = Ti_ScrObj[Tp_Image[gateB].ScrObj].ID_T_Obj;
+  ASSERT_EQ(T_Signal.live(), 1);
+  const std::int32_t s = T_Signal_LastIDX;
+  const SignalRecord& signal = T_Signal[s];
+  const std::string outputName =
+      T_Connexion[T_TypeObj[T_Object[objA].ID_T_TObj].ID_T_Connexion_od + 2].Naziv;
+  EXPECT_EQ(signal.SNaziv, outputName);
+  EXPECT_EQ(signal.Naziv, outputName);
+  EXPECT_EQ(signal.Bitova, 1);
+  EXPECT_EQ(signal.ID_T_Obj_od, objA);
+  EXPECT_EQ(signal.ID_T_Conn_od, 3);
+  EXPECT_EQ(signal.USimul, -1);
+  EXPECT_EQ(Ti_ObjSig[globNewSignalLinkRow1].ID_T_Signal, s);
+  EXPECT_EQ(Ti_ObjSig[globNewSignalLinkRow1].ID_T_Obj, objA);
+  EXPECT_EQ(Ti_ObjSig[globNewSignalLinkRow2].ID_T_Signal, s);
+  EXPECT_EQ(Ti_ObjSig[globNewSignalLinkRow2].ID_T_Obj, objB);
+  ASSERT_EQ(T_Line.live(), 1);
+  const LineRecord& line = T_Line[T_Line_LastIDX];
+  EXPECT_EQ(line.Tip_od + line.Tip_do, "OO");
+  EXPECT_EQ(line.OLV_od, objA);
+  EXPECT_EQ(line.OLV_do, objB);
+  EXPECT_EQ(line.OLVpoz_do, 1);
+  EXPECT_EQ(line.LabSigNameTip, 6);
+  EXPECT_EQ(line.ConnBUS, 0);
+  EXPECT_EQ(line.Putanja, "1890,1290,1695,,,855,405,,");
+  int drawn = 0;
+  for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
+    if (!Tp_LineScr.isLive(row)) continue;
+    ++drawn;
+    const platform::Line& segment = ge().LineConn[Tp_LineScr[row].IdxLineConn];
+    EXPECT_TRUE(segment.visible());
+    EXPECT_EQ(segment.borderWidth(), 2);
+    EXPECT_FALSE(ge().lblSigName[Tp_LineScr[row].IdxLineConn].visible());
+  }
+  EXPECT_EQ(drawn, 3);
+  EXPECT_EQ(globUndoKind, 2);
+  EXPECT_EQ(globUndoSignalIDX, s);
+  EXPECT_EQ(globUndoLineIDX, T_Line_LastIDX);
+  EXPECT_EQ(globSimulPrepared, -1);  // "Prep-Simul-Boje"
   EXPECT_EQ(globTimerHoldCode, kHoldCodeNewSignal);
   EXPECT_TRUE(ge().TimerHold.running());
   EXPECT_EQ(ge().TimerHold.interval(), 500);
+  frmMDI->mnu_Edit.raiseMenuClick();
+  EXPECT_EQ(frmMDI->mnu_Edit_Undo.caption(), "Undo Signal");
 
   // The knees stay one interval.
   backend->advance(499);

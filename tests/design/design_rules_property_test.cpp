@@ -369,6 +369,9 @@ class ReferenceCheck {
           fault("placement ", p, " on a screen of another module");
       }
       if (placements != 1) fault("object ", o, " has ", placements, " placements");
+      // The drawing of new signals reads an object's placement at the object's own index.
+      if (!Ti_ScrObj.isLive(o) || Ti_ScrObj[o].ID_T_Obj != o)
+        fault("object ", o, " is not placed at its own index");
       if (object.ID_T_TObj == kTypeMemory) {
         std::int32_t listed = 0;
         for (std::int32_t r = 1; r <= T_SpMemory_cur; ++r) {

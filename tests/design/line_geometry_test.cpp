@@ -109,6 +109,18 @@ TEST(LineLabelHelpers, OrientationPositionAndMargins) {
   EXPECT_EQ(fn_LSN_ZastitaMargina("Y", 10, 0), 250);
   EXPECT_EQ(fn_LSN_ZastitaMargina("Y", 22000, 200), 21920);
   EXPECT_EQ(fn_LSN_ZastitaMargina("Z", 10, 0), 10);
+  // At a bound a label stays.
+  EXPECT_EQ(fn_LSN_ZastitaMargina("X", 125, 0), 125);
+  EXPECT_EQ(fn_LSN_ZastitaMargina("Y", 250, 0), 250);
+  EXPECT_EQ(fn_LSN_ZastitaMargina("X", 30570, 600), 30570);
+  EXPECT_EQ(fn_LSN_ZastitaMargina("Y", 21940, 200), 21940);
+}
+
+TEST_F(LineGeometryTest, LabelMarginsFollowTheCanvasSize) {
+  windowServices().canvas.size = [] { return std::pair<double, double>{20000.0, 10000.0}; };
+  // 20000 - 80 - 250 = 19670; 10000 - 80 - 30 - 250 = 9640.
+  EXPECT_EQ(fn_LSN_ZastitaMargina("X", 19500, 600), 19670 - 600 - 50);
+  EXPECT_EQ(fn_LSN_ZastitaMargina("Y", 9500, 200), 9640 - 200 - 20);
 }
 
 }  // namespace

@@ -63,6 +63,7 @@
 #include "qt_test_app.h"
 #include "render/popup_menus.h"
 #include "render/screen_restore.h"
+#include "signals/new_signal_create.h"
 #include "signals/selected_line_table.h"
 #include "simulation/run_control.h"
 
@@ -449,36 +450,52 @@ TEST_F(AppWindowsTest, AGateDraggedWithTheMouseShowsItsOutline) {
   saveScreen("object-dropped");
 }
 
-// Two gates on an empty screen in the New Signal mode: a real double-click on the first gate's
-// picture near its output takes that connector as the first point of a new signal, marked red.
-TEST_F(AppWindowsTest, ANewSignalsFirstDoubleClickMarksTheConnector) {
+// Gates on an empty screen in the New Signal mode, double-clicked with the real mouse: the first
+// double-click marks the nearest connector red; the second joins it to the second gate's
+// connector by a routed line, named while "Create Signal Name" is checked. Two registers set to 8
+// bits are joined the same way by a thicker line.
+class NewSignalOnQt : public AppWindowsTest {
+ protected:
+  std::int16_t place(const char* name, std::int32_t left, std::int32_t top) {
+    BazaPodataka_Object_Insert(fn_BazaPodataka_Object_Insert_TipObjekta(name));
+    EXPECT_EQ(globObjectInsertOK, -1);
+    Ti_ScrObj[Ti_ScrObj_LastIDX].Left = left;
+    Ti_ScrObj[Ti_ScrObj_LastIDX].Top = top;
+    return Ti_ScrObj[Ti_ScrObj_LastIDX].ImageIDX;
+  }
+  void redraw() {
+    Restauracije_seme_clear_all(Screen_ID_show);
+    Restauracija_seme(Screen_ID_show);
+    Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+    runEventsUntil([] { return false; }, 100);
+  }
+  // A double-click with the real mouse at (fx, fy) of the picture's width and height.
+  void doubleClick(std::int16_t picture, double fx, double fy) {
+    const Image& image = frmGE->imgObject[picture];
+    QWidget* canvas = backend_->widgetOf(frmGE->picHW);
+    ASSERT_NE(canvas, nullptr);
+    const double tpp = 1440.0 / canvas->logicalDpiX();
+    const QPointF at((image.left() + fx * image.width()) / tpp,
+                     (image.top() + fy * image.height()) / tpp);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+      const bool down = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+      QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton,
+                        down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(canvas, &event);
+    }
+    runEventsUntil([] { return false; }, 100);
+  }
+};
+
+TEST_F(NewSignalOnQt, TwoGatesJoinedByANamedRoutedSignal) {
   startAndIdle();
-  std::int16_t pictures[2] = {0, 0};
-  const std::int32_t places[2][2] = {{990, 990}, {3990, 1995}};
-  for (int gate = 0; gate < 2; ++gate) {
-    BazaPodataka_Object_Insert(fn_BazaPodataka_Object_Insert_TipObjekta("K-AND2"));
-    ASSERT_EQ(globObjectInsertOK, -1);
-    Ti_ScrObj[Ti_ScrObj_LastIDX].Left = places[gate][0];
-    Ti_ScrObj[Ti_ScrObj_LastIDX].Top = places[gate][1];
-    pictures[gate] = Ti_ScrObj[Ti_ScrObj_LastIDX].ImageIDX;
-  }
-  Restauracije_seme_clear_all(Screen_ID_show);
-  Restauracija_seme(Screen_ID_show);
-  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
-  runEventsUntil([] { return false; }, 100);
-  const Image& gate = frmGE->imgObject[pictures[0]];
-  QWidget* canvas = backend_->widgetOf(frmGE->picHW);
-  ASSERT_NE(canvas, nullptr);
-  const double tpp = 1440.0 / canvas->logicalDpiX();
-  const QPointF at((gate.left() + gate.width() - 20) / tpp, (gate.top() + gate.height() / 2) / tpp);
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-    const bool down = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-    QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton,
-                      down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &event);
-  }
-  runEventsUntil([] { return false; }, 100);
+  mnu_Project_LSN_Create.setChecked(true);
+  const std::int16_t a = place("K-AND2", 990, 990);
+  const std::int16_t b = place("K-AND2", 5490, 2490);
+  redraw();
+  const Image& gate = frmGE->imgObject[a];
+  doubleClick(a, 0.95, 0.5);
   ASSERT_EQ(globNewSignalState, 1);
   ASSERT_TRUE(frmGE->shpSigPoint.loaded(1));
   const Shape& marker = frmGE->shpSigPoint[1];
@@ -486,6 +503,31 @@ TEST_F(AppWindowsTest, ANewSignalsFirstDoubleClickMarksTheConnector) {
   EXPECT_EQ(marker.left() + marker.width() / 2, std::round(gate.left() + gate.width()));
   EXPECT_EQ(marker.top() + marker.height() / 2, std::round(gate.top() + gate.height() / 2));
   saveScreen("new-signal-first-point");
+  doubleClick(b, 0.05, 0.25);
+  ASSERT_EQ(T_Signal.live(), 1);
+  EXPECT_EQ(T_Line[T_Line_LastIDX].LabSigNameTip, 1);
+  EXPECT_TRUE(frmGE->lblSigName[Tp_LineScr[globNewLineFirstRow].IdxLineConn].visible());
+  saveScreen("new-signal-joined");
+  runEventsUntil([] { return globNewSignalState == 0; }, 1500);
+  EXPECT_FALSE(frmGE->shpSigPoint.loaded(1));
+  saveScreen("new-signal-done");
+}
+
+TEST_F(NewSignalOnQt, TwoEightBitRegistersJoinedByAThickerLine) {
+  startAndIdle();
+  mnu_Project_LSN_Create.setChecked(true);
+  const std::int16_t first = place("S-REG", 1500, 1500);
+  const std::int16_t second = place("S-REG", 4500, 4200);
+  for (std::int16_t picture : {first, second})
+    T_Object[Ti_ScrObj[Tp_Image[picture].ScrObj].ID_T_Obj].ExpandConn = 8;
+  redraw();
+  doubleClick(first, 0.5, 0.95);   // the output at the middle of the bottom edge
+  doubleClick(second, 0.5, 0.05);  // the data input at the middle of the top edge
+  ASSERT_EQ(T_Signal.live(), 1);
+  EXPECT_EQ(T_Signal[T_Signal_LastIDX].Bitova, 8);
+  EXPECT_EQ(frmGE->LineConn[Tp_LineScr[globNewLineFirstRow].IdxLineConn].borderWidth(), 3);
+  runEventsUntil([] { return globNewSignalState == 0; }, 1500);
+  saveScreen("new-signal-8-bit");
 }
 
 // A free label of the showcase dragged in the Move Object mode: its outline while the button is
