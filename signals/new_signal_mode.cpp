@@ -400,6 +400,7 @@ void NewSignal_Main_StartCiscenje(const std::string& word) {
 
 void NewSignal_Main_CancelNewSignal(std::int16_t clearSelection) {
   try {
+    const bool drawing = globNewSignalState != 0 || Tp_SSPoint_cur > 0;
     NewSignal_Main_StartCiscenje("1vaTacka");
     NewSignal_Main_StartCiscenje("2gaTacka");
     globDragStartX = globDragStartY = globDragStartLeft = globDragStartTop = 0;
@@ -416,7 +417,10 @@ void NewSignal_Main_CancelNewSignal(std::int16_t clearSelection) {
       Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", false);
       if (FrmGE* ge = frmGE.ifLoaded()) ge->shpGrpObjSelect.setVisible(false);
     }
-    Restauracija_seme_WithoutLoad();
+    // The repaint shows the canvas without the abandoned drawing; with nothing drawn the canvas
+    // is already right, and a placement or a mode change would pay a pass over every control of
+    // the screen for nothing.
+    if (drawing) Restauracija_seme_WithoutLoad();
   } catch (...) {
     MsgCriticalCaught("NewSignal_Main_CancelNewSignal", "[1]", "END");
   }
