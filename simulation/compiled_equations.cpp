@@ -318,7 +318,7 @@ std::vector<ObjectPlan> gPlans;
 std::vector<std::int16_t> gWidth;
 std::vector<std::uint8_t> gCircle;
 std::vector<std::int32_t> gInput;
-std::vector<PackedValue> gPiece;
+std::vector<PackedValue>& gPiece = globCompiledPieces.piece;
 std::vector<std::int32_t> gStaleObjects;
 
 // The program of an object for the usual case, every input and stored output a number (an open
@@ -916,6 +916,29 @@ inline bool outputPiece(const Row& row, bool inverted, PackedValue& out) {
   return true;
 }
 
+// Whether every output piece of a plan with a fast program has the shape that program writes.
+bool outputShapesFit(const ObjectPlan& plan) {
+  if (plan.fastFrom < 0) return false;
+  const auto base = static_cast<std::size_t>(plan.first + plan.nIn);
+  for (std::int32_t k = 0; k < plan.nOut; ++k) {
+    const PackedValue& v = gPiece[base + static_cast<std::size_t>(k)];
+    if (v.kind == PackedKind::kX || v.kind == PackedKind::kZ) continue;
+    if (v.kind != PackedKind::kNumber ||
+        v.digits != gFastConn[base + static_cast<std::size_t>(k)].outDigits)
+      return false;
+  }
+  return true;
+}
+
+// Sets the object's direct flag (see CompiledPieces) from its plan.
+void setDirect(const ObjectPlan& plan, std::int32_t objectIdx, bool known = false) {
+  std::vector<std::uint8_t>& direct = globCompiledPieces.direct;
+  if (direct.size() <= static_cast<std::size_t>(objectIdx))
+    direct.resize(static_cast<std::size_t>(objectIdx) + 1, 0);
+  direct[static_cast<std::size_t>(objectIdx)] =
+      plan.packed && (known || outputShapesFit(plan)) ? 1 : 0;
+}
+
 // Writes the pieces from..from + count as one text.
 void writePieces(std::size_t from, std::int32_t count, std::string& out) {
   char buffer[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
@@ -934,9 +957,10 @@ void materializePlan(ObjectPlan& plan) {
 }
 
 // The object's state texts are the truth again (every text it has written is in them).
-void dropPieces(ObjectPlan& plan) {
+void dropPieces(ObjectPlan& plan, std::int32_t objectIdx) {
   materializePlan(plan);
   plan.packed = false;
+  setDirect(plan, objectIdx);
 }
 
 // Evaluates the object; kLeft (nothing changed) where the evaluator must compute it.
@@ -970,6 +994,7 @@ int storeEvaluation(ObjectPlan& plan, std::int32_t objectIdx, const PackedValue*
     std::copy(pieces + 1, pieces + n + 1, gPiece.begin() + static_cast<std::ptrdiff_t>(base) + 1);
   }
   plan.packed = true;
+  setDirect(plan, objectIdx);
   if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
     writePieces(base + 1 + static_cast<std::size_t>(plan.nIn), plan.nOut, target.Stanje_Out_ps);
   if (same) return startOutcome(plan, held ? kHeld : kChanged);
@@ -1006,11 +1031,12 @@ void cutPieces(const std::string& text, std::size_t c, std::int32_t count) {
 // texts where every piece has one of the shapes; where one does not, an input text made of shaped
 // pieces never equals the stored one, and stored outputs of another shape need the general path
 // as they would without the pieces.
-void takePieces(ObjectPlan& plan) {
+void takePieces(ObjectPlan& plan, std::int32_t objectIdx) {
   const auto first = static_cast<std::size_t>(plan.first);
   cutPieces(plan.object->Stanje_In, first, plan.nIn);
   cutPieces(plan.object->Stanje_Out, first + static_cast<std::size_t>(plan.nIn), plan.nOut);
   plan.packed = true;
+  setDirect(plan, objectIdx);
 }
 
 // The fast program (buildFast) on the object's packed state; kSlow, with nothing changed, where
@@ -1141,6 +1167,7 @@ int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
   ObjectRecord& target = *plan.object;
   const bool same = !plan.stale && inputsSame && held;
   if (!same) std::copy(pieces + 1, pieces + n + 1, kept + 1);
+  globCompiledPieces.direct[static_cast<std::size_t>(objectIdx)] = 1;  // the program's shapes
   if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
     writePieces(base + 1 + static_cast<std::size_t>(nIn), plan.nOut, target.Stanje_Out_ps);
   if (!same) {
@@ -1155,13 +1182,15 @@ int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
 
 int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx, bool adder) {
   if (objectIdx < 1) return kLeft;
-  if (gPlans.size() <= static_cast<std::size_t>(objectIdx))
+  if (gPlans.size() <= static_cast<std::size_t>(objectIdx)) {
     gPlans.resize(static_cast<std::size_t>(objectIdx) + 1);
+    globCompiledPieces.direct.resize(gPlans.size(), 0);
+  }
   ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
   if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, adder);
   if (plan.state != 1 || plan.adder != adder) return kLeft;
   if (plan.fastFrom >= 0) {
-    if (!plan.packed) takePieces(plan);
+    if (!plan.packed) takePieces(plan, objectIdx);
     const int outcome = evaluateFast(plan, objectIdx);
     if (outcome != kSlow) return outcome;
   }
@@ -1238,6 +1267,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
         for (std::int32_t k = 1; k <= n; ++k)
           gPiece[base + static_cast<std::size_t>(k)] = pieces[k];
         plan.packed = true;
+        setDirect(plan, objectIdx);
       }
       return startOutcome(plan, 0);
     }
@@ -1291,7 +1321,7 @@ void materializeEvaluatorInputs(std::int32_t objectIdx) {
     materializeSignal(std::as_const(T_Signal)[s].TipSignala);
   }
   if (static_cast<std::size_t>(objectIdx) < gPlans.size())
-    dropPieces(gPlans[static_cast<std::size_t>(objectIdx)]);
+    dropPieces(gPlans[static_cast<std::size_t>(objectIdx)], objectIdx);
 }
 
 int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
@@ -1328,6 +1358,16 @@ const PackedValue* compiledOutputPieces(std::int32_t objectIdx, std::int32_t& co
   if (!plan.packed) return nullptr;
   count = plan.nOut;
   return gPiece.data() + plan.first + plan.nIn;
+}
+
+std::int32_t compiledOutputPiece(std::int32_t objectIdx, std::int32_t output,
+                                 std::int32_t& digits) {
+  if (objectIdx < 1 || static_cast<std::size_t>(objectIdx) >= gPlans.size()) return 0;
+  const ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  if (plan.state != 1 || plan.fastFrom < 0 || output < 0 || output >= plan.nOut) return 0;
+  const std::int32_t piece = plan.first + plan.nIn + output;
+  digits = gFastConn[static_cast<std::size_t>(piece)].outDigits;
+  return piece;
 }
 
 const char* compiledOutputText(std::int32_t objectIdx, std::size_t& size) {
@@ -1370,6 +1410,7 @@ void discardCompiledEquations() {
   gCircle.assign(1, 0);
   gInput.assign(1, 0);
   gPiece.assign(1, PackedValue{});
+  globCompiledPieces.direct.clear();
   gFastConn.assign(1, FastConnector{});
   gFast.clear();
   gTables.clear();

@@ -9,10 +9,27 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "simulation/packed_values.h"
 
 namespace kel {
+
+// The state of the compiled objects within a run: per object its connectors' texts as pieces
+// (inputs, then outputs) from its first piece on, and whether its output pieces are exactly the
+// texts of its outputs in the shapes its fast program writes (each a letter or a number of the
+// digits of that output's text), so that the propagation may copy an output signal's value
+// straight from its piece.
+struct CompiledPieces {
+  std::vector<PackedValue> piece;
+  std::vector<std::uint8_t> direct;  // per object
+};
+inline CompiledPieces globCompiledPieces;
+
+// The piece that holds output `output` (0 the first output) of object `objectIdx` while its
+// direct flag is set, and the digits of that output's text then; 0 when the object has no fast
+// program.
+std::int32_t compiledOutputPiece(std::int32_t objectIdx, std::int32_t output, std::int32_t& digits);
 
 // Evaluates object `objectIdx` of type `typeCode` by the steps of function row `functionRow`,
 // within a run only. Returns -1 when the values need the evaluator: nothing has been changed then,

@@ -343,6 +343,40 @@ bool propagatePlanned(const PlainOutputPlan& plan, std::int32_t signalIdx) {
   return setSignalFromText(signalIdx, text + cut.start, cut.size);
 }
 
+// Per Ts_NivoSignal row of a plain output: the compiled object's piece that holds its value while
+// the object's direct flag is set (see CompiledPieces); 0 not known yet, -1 none.
+std::vector<std::int32_t> gDirectPiece;
+
+// The piece of a plain output plan, as propagatePlanned finds it when the object's outputs have
+// the shapes of its fast program; -1 when the cut does not fall on one piece then.
+std::int32_t directPiece(const PlainOutputPlan& plan) {
+  const std::int32_t index = plan.state == PlainOutputPlan::kSingle ? plan.start : plan.before;
+  std::int32_t digits = 0;
+  if (compiledOutputPiece(plan.objectIdx, index, digits) == 0) return -1;
+  for (std::int32_t i = 0; i <= index; ++i) {
+    std::int32_t wanted = 1;
+    if (plan.state == PlainOutputPlan::kExpanded)
+      wanted = i < index ? gPlanDigits[static_cast<std::size_t>(plan.digitsFrom + i)] : plan.digits;
+    const std::int32_t piece = compiledOutputPiece(plan.objectIdx, i, digits);
+    if (piece == 0 || digits != wanted) return -1;
+  }
+  return compiledOutputPiece(plan.objectIdx, index, digits);
+}
+
+// Sets plain output signal s to `value` (a letter or number) as setSignalPacked does.
+inline void setPlainOutput(std::int32_t s, const PackedValue& value) {
+  if (packedSignal(s) == value) return;
+  TickSchedule_ReadersChanged(s);
+  PackedSignals& p = globPackedSignals;
+  const auto slot = static_cast<std::size_t>(s);
+  p.value[slot] = value;
+  p.stale[slot] = 1;
+  if (p.listed[slot] == 0) {
+    p.listed[slot] = 1;
+    p.staleList.push_back(s);
+  }
+}
+
 // The Ts_NSP row of level `level` (rows stand in strictly rising level), 0 when there is none.
 // The tick asks for the levels in rising order, so the row after the last one found is tried
 // before the search.
@@ -423,7 +457,19 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
             const std::uint32_t evaluated =
                 schedule.evaluations[static_cast<std::size_t>(schedule.rowDriver[slot])];
             if (schedule.propagatedAt[sig] == evaluated) continue;
-            if (gPlainPlans.size() <= slot) gPlainPlans.resize(schedule.rowKind.size());
+            if (gPlainPlans.size() <= slot) {
+              gPlainPlans.resize(schedule.rowKind.size());
+              gDirectPiece.resize(schedule.rowKind.size(), 0);
+            }
+            const std::int32_t piece = gDirectPiece[slot];
+            const std::int32_t driver = schedule.rowDriver[slot];
+            if (piece > 0 && globCompiledPieces.direct[static_cast<std::size_t>(driver)] != 0) {
+              // The driving object's output piece is the signal's value.
+              schedule.propagatedAt[sig] = evaluated;
+              setPlainOutput(static_cast<std::int32_t>(sig),
+                             globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
+              continue;
+            }
             PlainOutputPlan& plan = gPlainPlans[slot];
             if (plan.state == PlainOutputPlan::kNotTaken)
               takePlainPlan(plan, schedule.rowSignal[slot]);
@@ -431,13 +477,17 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
               // The records taken at the first pass: no checks and no walk of the outputs.
               schedule.propagatedAt[sig] = evaluated;
               propagatePlanned(plan, schedule.rowSignal[slot]);
+              if (piece == 0) gDirectPiece[slot] = directPiece(plan);
               continue;
             }
           } else {
             // A BUS member driven by an object output is taken the same way; the others (clones,
             // part-clones, feedback-group signals) by the general path below.
             const std::int32_t s = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
-            if (gPlainPlans.size() <= slot) gPlainPlans.resize(schedule.rowKind.size());
+            if (gPlainPlans.size() <= slot) {
+              gPlainPlans.resize(schedule.rowKind.size());
+              gDirectPiece.resize(schedule.rowKind.size(), 0);
+            }
             PlainOutputPlan& plan = gPlainPlans[slot];
             if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, s);
             if (plan.state != PlainOutputPlan::kGeneral) {
@@ -533,6 +583,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
 
 void resetPropagationPlans() {
   gPlainPlans.clear();
+  gDirectPiece.clear();
   gPlanDigits.clear();
 }
 
