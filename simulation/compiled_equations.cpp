@@ -19,6 +19,7 @@
 #include "core/type_codes.h"
 #include "simulation/evaluation.h"
 #include "simulation/packed_values.h"
+#include "simulation/tick_schedule.h"
 
 namespace kel {
 
@@ -1337,6 +1338,36 @@ int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std:
   if (adder && typeCode != kTypeAdd) return leaveToEvaluator(objectIdx);
   const int outcome = evaluate(typeCode, functionRow, objectIdx, adder);
   return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
+}
+
+std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping,
+                                     bool modes) {
+  TickSchedule& schedule = globTickSchedule;
+  // As Simulacija_Main_EvaluateRow leaves out a clean row.
+  const bool mayLeave = !schedule.fresh && SysClock_NumOfClk != 0;
+  const bool laterPass = globSimPass > 1;
+  const TickRowPlan* rows = schedule.rows.data();
+  if (from < 1) return from;
+  for (std::int32_t r = from; r <= last; ++r) {
+    if (jumping) {
+      r = nextVisitBit(schedule.rowVisit, r, last);
+      if (r > last) break;
+    }
+    const TickRowPlan& row = rows[r];
+    const auto o = static_cast<std::size_t>(row.object);
+    if (mayLeave && row.skipClass != 0 && schedule.dirty[o] == 0 &&
+        (schedule.held[o] != 0 || (laterPass && row.skipClass == 1)))
+      continue;
+    if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= gPlans.size()) return r;
+    ObjectPlan& plan = gPlans[o];
+    if (plan.state != 1 || plan.adder != (row.compiled != 1) || plan.fastFrom < 0 || !plan.packed)
+      return r;
+    const int outcome = evaluateFast(plan, row.object);
+    if (outcome == kSlow) return r;
+    TickSchedule_Evaluated(r, row.object, (outcome & kCompiledStarted) != 0,
+                           (outcome & kCompiledHeld) != 0);
+  }
+  return last + 1;
 }
 
 int Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,

@@ -48,6 +48,14 @@ int Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow, std:
 int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
                            bool adder);
 
+// Within a run: evaluates Ts_ModuleObject rows `from`..`last` of one entry by their fast compiled
+// programs, leaving out clean rows as the tick does (passing over rows whose visit bits are clear
+// when `jumping`). Returns the first row it cannot evaluate so (not compiled, values the fast
+// program cannot take, or with `modes` an EvalMode other than 0), which the tick then evaluates
+// itself; `last` + 1 when none is left.
+std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping,
+                                     bool modes);
+
 // Within a run an evaluated object keeps its state texts as numbers and writes Stanje_In and
 // Stanje_Out only when asked to. The text of its outputs when they are newer than Stanje_Out
 // (`size` characters; valid until the next call), else nullptr.

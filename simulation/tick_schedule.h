@@ -213,6 +213,20 @@ inline void TickSchedule_RowMarksChanged(std::int32_t r) {
                      (plan.skipClass == 1 || t.held[o] != 0) && plan.evalMode != 1;
   setVisitBit(t.rowVisit, r, !clean);
 }
+// Ts_ModuleObject row `row` (object `o`) has been evaluated within a run: its outputs are to be
+// propagated, and whether it is clean now (it holds its present inputs as seen and has its first
+// outputs) and its last evaluation held its outputs.
+inline __attribute__((always_inline)) void TickSchedule_Evaluated(std::int32_t row, std::int32_t o,
+                                                                  bool clean, bool held) {
+  TickSchedule& t = globTickSchedule;
+  const auto slot = static_cast<std::size_t>(o);
+  ++t.evaluations[slot];
+  TickSchedule_OutputsPending(o);
+  t.dirty[slot] = clean ? 0 : 1;
+  t.held[slot] = held ? 1 : 0;
+  TickSchedule_RowMarksChanged(row);
+}
+
 // Whether the tick may pass over the rows and entries whose visit bits are clear.
 bool TickSchedule_Jumping();
 
