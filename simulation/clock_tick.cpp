@@ -389,10 +389,15 @@ void Simulacija_Main(const std::string& mode) {
           continue;
         }
         const bool compiledRows = any && rowsCompiledTogether(last);
+        // The outputs of a fused entry are written as its objects are evaluated when its level's
+        // propagation follows at once.
+        const bool fused = compiledRows && entry.Active != 0 && entry.RupaOd == 0 &&
+                           lastPropagated + 1 >= entry.Nivo && TickSchedule_Skipping() &&
+                           globTickSchedule.entryFused[static_cast<std::size_t>(e)] != 0;
         for (std::int32_t r = entry.Od; any && r <= last; ++r) {
           // As at level 0.
           if (compiledRows) {
-            r = Simulacija_CompiledRows(r, last, jumping, false);
+            r = Simulacija_CompiledRows(r, last, jumping, false, fused);
           } else if (jumping) {
             r = nextVisitBit(globTickSchedule.rowVisit, r, last);
           }

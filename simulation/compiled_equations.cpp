@@ -1340,8 +1340,8 @@ int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std:
   return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
 }
 
-std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping,
-                                     bool modes) {
+std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping, bool modes,
+                                     bool fused) {
   TickSchedule& schedule = globTickSchedule;
   // As Simulacija_Main_EvaluateRow leaves out a clean row.
   const bool mayLeave = !schedule.fresh && SysClock_NumOfClk != 0;
@@ -1364,8 +1364,13 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
       return r;
     const int outcome = evaluateFast(plan, row.object);
     if (outcome == kSlow) return r;
-    TickSchedule_Evaluated(r, row.object, (outcome & kCompiledStarted) != 0,
-                           (outcome & kCompiledHeld) != 0);
+    if (fused) {
+      TickSchedule_EvaluatedFused(r, row.object, (outcome & kCompiledStarted) != 0,
+                                  (outcome & kCompiledHeld) != 0, gPiece.data());
+    } else {
+      TickSchedule_Evaluated(r, row.object, (outcome & kCompiledStarted) != 0,
+                             (outcome & kCompiledHeld) != 0);
+    }
   }
   return last + 1;
 }

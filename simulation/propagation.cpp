@@ -343,10 +343,6 @@ bool propagatePlanned(const PlainOutputPlan& plan, std::int32_t signalIdx) {
   return setSignalFromText(signalIdx, text + cut.start, cut.size);
 }
 
-// Per Ts_NivoSignal row of a plain output: the compiled object's piece that holds its value while
-// the object's direct flag is set (see CompiledPieces); 0 not known yet, -1 none.
-std::vector<std::int32_t> gDirectPiece;
-
 // The piece of a plain output plan, as propagatePlanned finds it when the object's outputs have
 // the shapes of its fast program; -1 when the cut does not fall on one piece then.
 std::int32_t directPiece(const PlainOutputPlan& plan) {
@@ -361,20 +357,6 @@ std::int32_t directPiece(const PlainOutputPlan& plan) {
     if (piece == 0 || digits != wanted) return -1;
   }
   return compiledOutputPiece(plan.objectIdx, index, digits);
-}
-
-// Sets plain output signal s to `value` (a letter or number) as setSignalPacked does.
-inline void setPlainOutput(std::int32_t s, const PackedValue& value) {
-  if (packedSignal(s) == value) return;
-  TickSchedule_ReadersChanged(s);
-  PackedSignals& p = globPackedSignals;
-  const auto slot = static_cast<std::size_t>(s);
-  p.value[slot] = value;
-  p.stale[slot] = 1;
-  if (p.listed[slot] == 0) {
-    p.listed[slot] = 1;
-    p.staleList.push_back(s);
-  }
 }
 
 // The Ts_NSP row of level `level` (rows stand in strictly rising level), 0 when there is none.
@@ -457,17 +439,14 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
             const std::uint32_t evaluated =
                 schedule.evaluations[static_cast<std::size_t>(schedule.rowDriver[slot])];
             if (schedule.propagatedAt[sig] == evaluated) continue;
-            if (gPlainPlans.size() <= slot) {
-              gPlainPlans.resize(schedule.rowKind.size());
-              gDirectPiece.resize(schedule.rowKind.size(), 0);
-            }
-            const std::int32_t piece = gDirectPiece[slot];
+            if (gPlainPlans.size() <= slot) gPlainPlans.resize(schedule.rowKind.size());
+            const std::int32_t piece = schedule.rowPiece[slot];
             const std::int32_t driver = schedule.rowDriver[slot];
             if (piece > 0 && globCompiledPieces.direct[static_cast<std::size_t>(driver)] != 0) {
               // The driving object's output piece is the signal's value.
               schedule.propagatedAt[sig] = evaluated;
-              setPlainOutput(static_cast<std::int32_t>(sig),
-                             globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
+              TickSchedule_SetPacked(static_cast<std::int32_t>(sig),
+                                     globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
               continue;
             }
             PlainOutputPlan& plan = gPlainPlans[slot];
@@ -477,17 +456,14 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
               // The records taken at the first pass: no checks and no walk of the outputs.
               schedule.propagatedAt[sig] = evaluated;
               propagatePlanned(plan, schedule.rowSignal[slot]);
-              if (piece == 0) gDirectPiece[slot] = directPiece(plan);
+              if (piece == 0) schedule.rowPiece[slot] = directPiece(plan);
               continue;
             }
           } else {
             // A BUS member driven by an object output is taken the same way; the others (clones,
             // part-clones, feedback-group signals) by the general path below.
             const std::int32_t s = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
-            if (gPlainPlans.size() <= slot) {
-              gPlainPlans.resize(schedule.rowKind.size());
-              gDirectPiece.resize(schedule.rowKind.size(), 0);
-            }
+            if (gPlainPlans.size() <= slot) gPlainPlans.resize(schedule.rowKind.size());
             PlainOutputPlan& plan = gPlainPlans[slot];
             if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, s);
             if (plan.state != PlainOutputPlan::kGeneral) {
@@ -583,7 +559,6 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
 
 void resetPropagationPlans() {
   gPlainPlans.clear();
-  gDirectPiece.clear();
   gPlanDigits.clear();
 }
 

@@ -168,6 +168,7 @@ void buildSignalRows(TickSchedule& t) {
       ++t.outRowFrom[static_cast<std::size_t>(t.rowDriver[slot]) + 1];
   }
   for (std::size_t o = 1; o < t.outRowFrom.size(); ++o) t.outRowFrom[o] += t.outRowFrom[o - 1];
+  t.rowPiece.assign(static_cast<std::size_t>(rows) + 1, 0);
   t.outRows.assign(static_cast<std::size_t>(t.outRowFrom.back()), 0);
   std::vector<std::int32_t> next(t.outRowFrom.begin(), t.outRowFrom.end());
   for (std::int32_t row = 1; row <= rows; ++row) {
@@ -231,6 +232,51 @@ void buildLevels(TickSchedule& t) {
                                  : 0;
       if (e == 0 || std::as_const(Ts_NTV)[e].Nivo != entry.Nivo) t.plainLevel[level] = 0;
     }
+  }
+}
+
+// The entries whose objects' outputs may be written as each is evaluated (after buildEntries).
+void buildFusedEntries(TickSchedule& t) {
+  t.entryFused.assign(static_cast<std::size_t>(Ts_NTV_cur) + 1, 0);
+  std::vector<std::int32_t> entriesAtLevel(t.plainLevel.size(), 0);
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
+    const std::int32_t level = std::as_const(Ts_NTV)[e].Nivo;
+    if (level >= 0 && level < static_cast<std::int32_t>(entriesAtLevel.size()))
+      ++entriesAtLevel[static_cast<std::size_t>(level)];
+  }
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
+    const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+    const std::int32_t level = entry.Nivo;
+    if (level <= 0 || level >= static_cast<std::int32_t>(t.plainLevel.size())) continue;
+    const auto l = static_cast<std::size_t>(level);
+    if (t.plainLevel[l] == 0 || entriesAtLevel[l] != 1 || entry.Od < 1 || entry.Od > entry.Do ||
+        entry.Do > Ts_ModuleObject_cur)
+      continue;
+    bool apart = true;
+    for (std::int32_t r = entry.Od; r <= entry.Do && apart; ++r) {
+      const std::int32_t o = t.rows[static_cast<std::size_t>(r)].object;
+      if (o < 1 || !T_Object.isLive(o)) {
+        apart = false;
+        break;
+      }
+      const ObjectRecord& object = std::as_const(T_Object)[o];
+      if (!T_TypeObj.inRange(object.ID_T_TObj)) {
+        apart = false;
+        break;
+      }
+      const std::int32_t inputs = std::as_const(T_TypeObj)[object.ID_T_TObj].nIn;
+      for (std::int32_t k = 1; k <= inputs && apart; ++k) {
+        const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
+        if (!Ti_ObjSig.inRange(linkRow)) continue;
+        const std::int32_t s = std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal;
+        if (s <= 0 || s > t.signalCount) continue;
+        const std::int32_t driver = std::as_const(T_Signal)[s].ID_T_Obj_od;
+        if (driver >= 1 && driver <= t.objectCount &&
+            t.objectEntry[static_cast<std::size_t>(driver)] == e)
+          apart = false;
+      }
+    }
+    t.entryFused[static_cast<std::size_t>(e)] = apart ? 1 : 0;
   }
 }
 
@@ -328,6 +374,7 @@ void TickSchedule_Build() {
   buildSignalRows(t);
   buildLevels(t);
   buildEntries(t);
+  buildFusedEntries(t);
   buildVisits(t);
   buildReaderMarks(t);
   t.resolvedBuses.clear();

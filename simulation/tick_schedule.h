@@ -77,6 +77,14 @@ struct TickSchedule {
   std::vector<std::uint64_t> signalVisit;
   std::vector<std::int32_t> outRowFrom;
   std::vector<std::int32_t> outRows;
+  // Per Ts_NivoSignal row of a plain output: the compiled object's piece that holds its value
+  // while the object's direct flag is set (see CompiledPieces); 0 not known yet, -1 none. Set by
+  // the propagation at the row's first pass.
+  std::vector<std::int32_t> rowPiece;
+  // Per Ts_NTV entry: its objects' plain outputs may be written as soon as each is evaluated
+  // (its level is plain, it is the level's only entry and none of its objects reads an output of
+  // another of them), since nothing reads them before the level's propagation.
+  std::vector<std::uint8_t> entryFused;
   // Per object: its Ts_NTV entry (0 none). Per entry: one of its objects is dirty; the entry may
   // be left out whole while none is (its only level above 0, plain, every row of class 1).
   std::vector<std::int32_t> objectEntry;
@@ -213,6 +221,21 @@ inline void TickSchedule_RowMarksChanged(std::int32_t r) {
                      (plan.skipClass == 1 || t.held[o] != 0) && plan.evalMode != 1;
   setVisitBit(t.rowVisit, r, !clean);
 }
+// Sets signal `s` (1..signalCount) to `value` (not kText or kUnread) within a run, as
+// setSignalPacked does: marks its readers when the value changes.
+inline void TickSchedule_SetPacked(std::int32_t s, const PackedValue& value) {
+  if (packedSignal(s) == value) return;
+  TickSchedule_ReadersChanged(s);
+  PackedSignals& p = globPackedSignals;
+  const auto slot = static_cast<std::size_t>(s);
+  p.value[slot] = value;
+  p.stale[slot] = 1;
+  if (p.listed[slot] == 0) {
+    p.listed[slot] = 1;
+    p.staleList.push_back(s);
+  }
+}
+
 // Ts_ModuleObject row `row` (object `o`) has been evaluated within a run: its outputs are to be
 // propagated, and whether it is clean now (it holds its present inputs as seen and has its first
 // outputs) and its last evaluation held its outputs.
@@ -222,6 +245,34 @@ inline __attribute__((always_inline)) void TickSchedule_Evaluated(std::int32_t r
   const auto slot = static_cast<std::size_t>(o);
   ++t.evaluations[slot];
   TickSchedule_OutputsPending(o);
+  t.dirty[slot] = clean ? 0 : 1;
+  t.held[slot] = held ? 1 : 0;
+  TickSchedule_RowMarksChanged(row);
+}
+
+// The same for an object of an entry whose outputs are written at once (entryFused), its output
+// pieces at `pieces`: each plain output whose piece is known takes its value now, the others are
+// left to the propagation.
+inline __attribute__((always_inline)) void TickSchedule_EvaluatedFused(std::int32_t row,
+                                                                       std::int32_t o, bool clean,
+                                                                       bool held,
+                                                                       const PackedValue* pieces) {
+  TickSchedule& t = globTickSchedule;
+  const auto slot = static_cast<std::size_t>(o);
+  const std::uint32_t evaluated = ++t.evaluations[slot];
+  const auto from = static_cast<std::size_t>(t.outRowFrom[slot]);
+  const auto to = static_cast<std::size_t>(t.outRowFrom[slot + 1]);
+  for (std::size_t i = from; i < to; ++i) {
+    const std::int32_t signalRow = t.outRows[i];
+    const std::int32_t piece = t.rowPiece[static_cast<std::size_t>(signalRow)];
+    if (piece <= 0) {
+      setVisitBit(t.signalVisit, signalRow, true);
+      continue;
+    }
+    const std::int32_t s = t.rowSignal[static_cast<std::size_t>(signalRow)];
+    t.propagatedAt[static_cast<std::size_t>(s)] = evaluated;
+    TickSchedule_SetPacked(s, pieces[piece]);
+  }
   t.dirty[slot] = clean ? 0 : 1;
   t.held[slot] = held ? 1 : 0;
   TickSchedule_RowMarksChanged(row);
