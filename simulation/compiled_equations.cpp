@@ -1043,12 +1043,15 @@ void takePieces(ObjectPlan& plan, std::int32_t objectIdx) {
 // The fast program (buildFast) on the object's packed state; kSlow, with nothing changed, where
 // a value is not a number of its width or a step needs the general path. The pieces are compared
 // and written in place (as storeEvaluation would keep them).
-int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
-  static std::uint32_t r[kConnValueRows + 1];
-  static std::uint8_t letter[kConnValueRows + 1];  // 1 "X", 2 "Z"
+// Written once per count of inputs and outputs (kIn, kOut; -1 the plan's) so that the usual small
+// objects run with their loops laid out.
+template <int kIn, int kOut>
+inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::int32_t objectIdx) {
+  std::uint32_t r[kConnValueRows + 1];
+  std::uint8_t letter[kConnValueRows + 1];  // 1 "X", 2 "Z"
   static PackedValue pieces[kConnValueRows + 1];
-  const std::int32_t nIn = plan.nIn;
-  const std::int32_t n = nIn + plan.nOut;
+  const std::int32_t nIn = kIn >= 0 ? kIn : plan.nIn;
+  const std::int32_t n = nIn + (kOut >= 0 ? kOut : plan.nOut);
   const auto base = static_cast<std::size_t>(plan.first) - 1;
   const FastConnector* conn = gFastConn.data() + base;
   const std::int32_t* input = gInput.data() + base;
@@ -1179,6 +1182,27 @@ int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
     }
   }
   return startOutcome(plan, held ? kHeld : kChanged);
+}
+
+int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
+  switch (plan.nIn * 16 + plan.nOut) {
+    case 1 * 16 + 1:
+      return evaluateFastOf<1, 1>(plan, objectIdx);
+    case 1 * 16 + 2:
+      return evaluateFastOf<1, 2>(plan, objectIdx);
+    case 2 * 16 + 1:
+      return evaluateFastOf<2, 1>(plan, objectIdx);
+    case 3 * 16 + 1:
+      return evaluateFastOf<3, 1>(plan, objectIdx);
+    case 3 * 16 + 2:
+      return evaluateFastOf<3, 2>(plan, objectIdx);
+    case 4 * 16 + 1:
+      return evaluateFastOf<4, 1>(plan, objectIdx);
+    case 8 * 16 + 1:
+      return evaluateFastOf<8, 1>(plan, objectIdx);
+    default:
+      return evaluateFastOf<-1, -1>(plan, objectIdx);
+  }
 }
 
 int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx, bool adder) {
