@@ -185,6 +185,9 @@ inline void TickSchedule_ReadersChanged(std::int32_t s) {
   const ReaderMark* marks = t.readerMarks.data();
   for (std::size_t i = from; i < to; ++i) {
     const ReaderMark& mark = marks[i];
+    // A dirty object has its entry and row marked already: they are cleared only by running the
+    // entry, which leaves them marked while one of its objects stays dirty.
+    if (t.dirty[static_cast<std::size_t>(mark.object)] != 0) continue;
     t.dirty[static_cast<std::size_t>(mark.object)] = 1;
     t.entryDirty[static_cast<std::size_t>(mark.entry)] = 1;
     if (mark.row >= 0) {
