@@ -343,7 +343,7 @@ void Simulacija_Main(const std::string& mode) {
           // Rows whose visit bit is clear would be left out as clean; the compiled ones are
           // evaluated together up to the first that is not.
           if (compiledRows) {
-            r = Simulacija_CompiledRows(r, entry.Do, jumping, true);
+            r = Simulacija_CompiledRows(r, entry.Do, jumping, true, TickSchedule_Skipping());
           } else if (jumping) {
             r = nextVisitBit(globTickSchedule.rowVisit, r, entry.Do);
           }
@@ -389,11 +389,10 @@ void Simulacija_Main(const std::string& mode) {
           continue;
         }
         const bool compiledRows = any && rowsCompiledTogether(last);
-        // The outputs of a fused entry are written as its objects are evaluated when its level's
-        // propagation follows at once.
+        // Outputs written as their objects are evaluated when the level's propagation follows
+        // at once.
         const bool fused = compiledRows && entry.Active != 0 && entry.RupaOd == 0 &&
-                           lastPropagated + 1 >= entry.Nivo && TickSchedule_Skipping() &&
-                           globTickSchedule.entryFused[static_cast<std::size_t>(e)] != 0;
+                           lastPropagated + 1 >= entry.Nivo && TickSchedule_Skipping();
         for (std::int32_t r = entry.Od; any && r <= last; ++r) {
           // As at level 0.
           if (compiledRows) {

@@ -1388,7 +1388,7 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
       return r;
     const int outcome = evaluateFast(plan, row.object);
     if (outcome == kSlow) return r;
-    if (fused) {
+    if (fused && schedule.objectFused[o] != 0) {
       TickSchedule_EvaluatedFused(r, row.object, (outcome & kCompiledStarted) != 0,
                                   (outcome & kCompiledHeld) != 0, gPiece.data());
     } else {

@@ -52,8 +52,9 @@ int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std:
 // programs, leaving out clean rows as the tick does (passing over rows whose visit bits are clear
 // when `jumping`). Returns the first row it cannot evaluate so (not compiled, values the fast
 // program cannot take, or with `modes` an EvalMode other than 0), which the tick then evaluates
-// itself; `last` + 1 when none is left. With `fused` (an entry of TickSchedule::entryFused) each
-// object's plain outputs take their values as soon as it is evaluated.
+// itself; `last` + 1 when none is left. With `fused` (the level's propagation follows the entry
+// at once) the plain outputs of each object of TickSchedule::objectFused take their values as
+// soon as it is evaluated.
 std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping, bool modes,
                                      bool fused = false);
 

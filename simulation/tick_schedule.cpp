@@ -235,49 +235,68 @@ void buildLevels(TickSchedule& t) {
   }
 }
 
-// The entries whose objects' outputs may be written as each is evaluated (after buildEntries).
-void buildFusedEntries(TickSchedule& t) {
-  t.entryFused.assign(static_cast<std::size_t>(Ts_NTV_cur) + 1, 0);
-  std::vector<std::int32_t> entriesAtLevel(t.plainLevel.size(), 0);
-  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
-    const std::int32_t level = std::as_const(Ts_NTV)[e].Nivo;
-    if (level >= 0 && level < static_cast<std::int32_t>(entriesAtLevel.size()))
-      ++entriesAtLevel[static_cast<std::size_t>(level)];
+// The objects whose plain outputs may be written as soon as each is evaluated (after
+// buildReaders and buildSignalRows): between an object's evaluation and its level's propagation
+// the tick only evaluates other objects of the same level, so none of them may read the outputs,
+// and no clone or part-clone (which the propagation passes in row order) may take them.
+void buildFusedObjects(TickSchedule& t) {
+  t.objectFused.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
+  std::vector<std::uint8_t> sourced(static_cast<std::size_t>(t.signalCount) + 1, 0);
+  for (std::int32_t s = 1; s <= t.signalCount; ++s) {
+    const std::int32_t master = std::as_const(T_Signal)[s].locCloneSig;
+    if (master >= 1 && master <= t.signalCount) sourced[static_cast<std::size_t>(master)] = 1;
   }
-  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
-    const NtvEntry& entry = std::as_const(Ts_NTV)[e];
-    const std::int32_t level = entry.Nivo;
-    if (level <= 0 || level >= static_cast<std::int32_t>(t.plainLevel.size())) continue;
-    const auto l = static_cast<std::size_t>(level);
-    if (t.plainLevel[l] == 0 || entriesAtLevel[l] != 1 || entry.Od < 1 || entry.Od > entry.Do ||
-        entry.Do > Ts_ModuleObject_cur)
+  for (std::int32_t r = 1; r <= Ts_PartCloneSignal_cur; ++r) {
+    const std::int32_t source = std::as_const(Ts_PartCloneSignal)[r].SourceSigID;
+    if (source >= 1 && source <= t.signalCount) sourced[static_cast<std::size_t>(source)] = 1;
+  }
+  // A level passed again for its neighbours' buses: none of its or their objects.
+  std::vector<std::uint8_t> repassed(t.plainLevel.size() + 1, 0);
+  for (std::int32_t r = 1; r <= Ts_NSP_cur; ++r) {
+    const NspEntry& entry = std::as_const(Ts_NSP)[r];
+    if (entry.BUSClonePClone != -1 || entry.Nivo < 0) continue;
+    const auto level = static_cast<std::size_t>(entry.Nivo);
+    for (std::size_t l = level == 0 ? 0 : level - 1; l <= level + 1 && l < repassed.size(); ++l)
+      repassed[l] = 1;
+  }
+  std::vector<std::int32_t> rowLevel(t.rowKind.size(), -1);
+  for (std::int32_t r = 1; r <= Ts_NSP_cur; ++r) {
+    const NspEntry& entry = std::as_const(Ts_NSP)[r];
+    for (std::int32_t row = std::max(entry.Pod, 1);
+         row <= entry.Pdo && row < static_cast<std::int32_t>(rowLevel.size()); ++row)
+      rowLevel[static_cast<std::size_t>(row)] = entry.Nivo;
+  }
+  const auto levelOf = [&t](std::int32_t o) -> std::int32_t {
+    const std::int32_t e = t.objectEntry[static_cast<std::size_t>(o)];
+    return e >= 1 ? std::as_const(Ts_NTV)[e].Nivo : -1;
+  };
+  std::vector<std::uint8_t> apart(static_cast<std::size_t>(t.objectCount) + 1, 1);
+  std::vector<std::uint8_t> hasOutput(static_cast<std::size_t>(t.objectCount) + 1, 0);
+  for (std::size_t row = 1; row < t.rowKind.size(); ++row) {
+    const std::int32_t s = t.rowSignal[row];
+    const std::int32_t driver = t.rowDriver[row];
+    if (driver < 1 || s < 1 || s > t.signalCount) continue;
+    const auto d = static_cast<std::size_t>(driver);
+    if (t.rowKind[row] != TickSignalKind::kPlainOutput) {
+      apart[d] = 0;
       continue;
-    bool apart = true;
-    for (std::int32_t r = entry.Od; r <= entry.Do && apart; ++r) {
-      const std::int32_t o = t.rows[static_cast<std::size_t>(r)].object;
-      if (o < 1 || !T_Object.isLive(o)) {
-        apart = false;
-        break;
-      }
-      const ObjectRecord& object = std::as_const(T_Object)[o];
-      if (!T_TypeObj.inRange(object.ID_T_TObj)) {
-        apart = false;
-        break;
-      }
-      const std::int32_t inputs = std::as_const(T_TypeObj)[object.ID_T_TObj].nIn;
-      for (std::int32_t k = 1; k <= inputs && apart; ++k) {
-        const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
-        if (!Ti_ObjSig.inRange(linkRow)) continue;
-        const std::int32_t s = std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal;
-        if (s <= 0 || s > t.signalCount) continue;
-        const std::int32_t driver = std::as_const(T_Signal)[s].ID_T_Obj_od;
-        if (driver >= 1 && driver <= t.objectCount &&
-            t.objectEntry[static_cast<std::size_t>(driver)] == e)
-          apart = false;
-      }
     }
-    t.entryFused[static_cast<std::size_t>(e)] = apart ? 1 : 0;
+    hasOutput[d] = 1;
+    const std::int32_t level = levelOf(driver);
+    if (sourced[static_cast<std::size_t>(s)] != 0 || level < 0 || rowLevel[row] != level ||
+        static_cast<std::size_t>(level) >= repassed.size() ||
+        repassed[static_cast<std::size_t>(level)] != 0) {
+      apart[d] = 0;
+      continue;
+    }
+    for (std::int32_t i = t.readerFrom[static_cast<std::size_t>(s)];
+         i < t.readerFrom[static_cast<std::size_t>(s) + 1]; ++i)
+      if (levelOf(t.readers[static_cast<std::size_t>(i)]) == level) apart[d] = 0;
   }
+  for (std::int32_t o = 1; o <= t.objectCount; ++o)
+    t.objectFused[static_cast<std::size_t>(o)] =
+        apart[static_cast<std::size_t>(o)] != 0 && hasOutput[static_cast<std::size_t>(o)] != 0 ? 1
+                                                                                               : 0;
 }
 
 // The visit bits of every row and entry, when every object has one row and every entry the
@@ -374,7 +393,7 @@ void TickSchedule_Build() {
   buildSignalRows(t);
   buildLevels(t);
   buildEntries(t);
-  buildFusedEntries(t);
+  buildFusedObjects(t);
   buildVisits(t);
   buildReaderMarks(t);
   t.resolvedBuses.clear();

@@ -81,10 +81,10 @@ struct TickSchedule {
   // while the object's direct flag is set (see CompiledPieces); 0 not known yet, -1 none. Set by
   // the propagation at the row's first pass.
   std::vector<std::int32_t> rowPiece;
-  // Per Ts_NTV entry: its objects' plain outputs may be written as soon as each is evaluated
-  // (its level is plain, it is the level's only entry and none of its objects reads an output of
-  // another of them), since nothing reads them before the level's propagation.
-  std::vector<std::uint8_t> entryFused;
+  // Per object: its plain outputs may be written as soon as it is evaluated (no object of its
+  // level reads them, no clone or part-clone takes them, its level is not passed again for
+  // buses), when its level's propagation follows its entry's evaluation at once.
+  std::vector<std::uint8_t> objectFused;
   // Per object: its Ts_NTV entry (0 none). Per entry: one of its objects is dirty; the entry may
   // be left out whole while none is (its only level above 0, plain, every row of class 1).
   std::vector<std::int32_t> objectEntry;
@@ -253,7 +253,7 @@ inline __attribute__((always_inline)) void TickSchedule_Evaluated(std::int32_t r
   TickSchedule_RowMarksChanged(row);
 }
 
-// The same for an object of an entry whose outputs are written at once (entryFused), its output
+// The same for an object whose outputs are written at once (objectFused), its output
 // pieces at `pieces`: each plain output whose piece is known takes its value now, the others are
 // left to the propagation.
 inline __attribute__((always_inline)) void TickSchedule_EvaluatedFused(std::int32_t row,
