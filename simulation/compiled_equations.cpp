@@ -312,6 +312,9 @@ struct ObjectPlan {
   std::uint32_t tableMask = 0;
   std::uint16_t tableOneBitRows = 0;  // bit k: row k is one bit (read as all ones or zero)
   bool letters = false;               // a step may make an output "X" or "Z"
+  // The program writes every output before any step reads it and no output has a circle: a
+  // stored output may then be a letter, which nothing reads.
+  bool outputsFree = false;
   ObjectRecord* object = nullptr;
   std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
 };
@@ -591,6 +594,34 @@ bool fillDigit(const std::string& digit, std::uint32_t& bits, std::int32_t width
   return true;
 }
 
+// Whether the steps write every output row (nIn + 1 .. n) with a value before any step reads it.
+bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, std::int32_t n,
+                         std::int32_t rows) {
+  std::vector<std::uint8_t> wrote(static_cast<std::size_t>(std::max(rows, n)) + 1, 0);
+  const auto readable = [&](std::int32_t r) {
+    return r <= nIn || r > n || wrote[static_cast<std::size_t>(r)] != 0;
+  };
+  for (const FastStep& step : steps) {
+    switch (step.op) {
+      case FastOp::kAdd:
+        if (!readable(1) || !readable(2) || !readable(3)) return false;
+        wrote[4] = wrote[5] = 1;
+        continue;
+      case FastOp::kAnd:
+      case FastOp::kOr:
+        if (!readable(step.b)) return false;
+        break;
+      default:
+        break;
+    }
+    if (!readable(step.a)) return false;
+    if (step.op != FastOp::kEndX && step.op != FastOp::kEndZ) wrote[step.t] = 1;
+  }
+  for (std::int32_t k = nIn + 1; k <= n; ++k)
+    if (wrote[static_cast<std::size_t>(k)] == 0) return false;
+  return true;
+}
+
 // Builds the fast program of a plan whose connectors are taken; leaves fastFrom -1 when the
 // program's outcome depends on more than the numbers.
 void buildFastProgram(ObjectPlan& plan, const Program* program) {
@@ -737,6 +768,9 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   plan.letters = std::any_of(steps.begin(), steps.end(), [](const FastStep& step) {
     return step.op == FastOp::kEndX || step.op == FastOp::kEndZ;
   });
+  plan.outputsFree = outputsWrittenFirst(steps, nIn, n, rows);
+  for (std::int32_t k = nIn + 1; k <= n; ++k)
+    if (gCircle[base + static_cast<std::size_t>(k)] != 0) plan.outputsFree = false;
   buildTables(plan, steps, n, rows, width);
 }
 
@@ -768,6 +802,7 @@ void buildFast(ObjectPlan& plan, const Program* program) {
   plan.tableMask = last->tableMask;
   plan.tableOneBitRows = last->tableOneBitRows;
   plan.letters = last->letters;
+  plan.outputsFree = last->outputsFree;
   if (plan.fastFrom >= 0)
     for (std::int32_t k = 0; k < n; ++k)
       gFastConn[static_cast<std::size_t>(plan.first + k)] =
@@ -1082,7 +1117,12 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
   for (std::int32_t k = nIn + 1; k <= n; ++k) {
     const FastConnector& f = conn[k];
     const PackedValue& v = kept[k];
-    if (packedHead(v) != f.head || v.bits > f.mask) return kSlow;
+    if (packedHead(v) != f.head || v.bits > f.mask) {
+      // A letter the program does not read (a tri-state driver that held "Z").
+      if (!plan.outputsFree || (v.kind != PackedKind::kX && v.kind != PackedKind::kZ)) return kSlow;
+      r[k] = 0;
+      continue;
+    }
     r[k] = v.bits ^ f.flip;
   }
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
