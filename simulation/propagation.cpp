@@ -467,7 +467,15 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
             PlainOutputPlan& plan = gPlainPlans[slot];
             if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, s);
             if (plan.state != PlainOutputPlan::kGeneral) {
-              propagatePlanned(plan, s);
+              const std::int32_t piece = schedule.rowPiece[slot];
+              if (piece > 0 &&
+                  globCompiledPieces.direct[static_cast<std::size_t>(plan.objectIdx)] != 0) {
+                TickSchedule_SetPacked(s,
+                                       globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
+              } else {
+                propagatePlanned(plan, s);
+                if (piece == 0) schedule.rowPiece[slot] = directPiece(plan);
+              }
               if (plan.bus >= 1 && busOff == 0)
                 Simulacija_ObjectOut_u_Izlazne_Signale_BUS(plan.bus, s);
               continue;
@@ -565,6 +573,31 @@ void resetPropagationPlans() {
 void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t signal) {
   try {
     if (!T_Signal.inRange(bus) || !T_Signal.inRange(signal)) throw subscriptOutOfRange();
+    const std::int32_t scheduled = globTickSchedule.signalCount;
+    if (bus <= scheduled && signal <= scheduled && packedSignalsActive(bus) &&
+        packedSignalsActive(signal)) {
+      // Within a run, on the values as numbers when both have one of the shapes: the same
+      // comparisons as on their texts below.
+      const PackedValue value = packedSignal(signal);
+      const PackedValue current = packedSignal(bus);
+      if (value.kind != PackedKind::kText && current.kind != PackedKind::kText) {
+        SignalRecord& g = T_Signal[bus];
+        if (g.Aux6 == 0) {
+          g.Aux6 = 1;
+          if (bus != signal) TickSchedule_SetPacked(bus, value);
+          return;
+        }
+        if (g.Aux6 < 0) return;
+        g.Aux6 += 1;
+        if (current.kind == PackedKind::kX || value.kind == PackedKind::kZ) return;
+        if (current.kind == PackedKind::kZ) {
+          if (bus != signal) TickSchedule_SetPacked(bus, value);
+        } else if (!(current == value)) {
+          TickSchedule_SetPacked(bus, packedLetter(PackedKind::kX));
+        }
+        return;
+      }
+    }
     materializeSignal(signal);
     materializeSignal(bus);
     SignalRecord& g = T_Signal[bus];
