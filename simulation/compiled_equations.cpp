@@ -1091,13 +1091,17 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
   const FastConnector* conn = gFastConn.data() + base;
   const std::int32_t* input = gInput.data() + base;
   PackedValue* kept = gPiece.data() + base;
+  const PackedValue* const values = globPackedSignals.value.data();
   bool inputsSame = true;
   for (std::int32_t k = 1; k <= nIn; ++k) {
     const FastConnector& f = conn[k];
     const std::int32_t read = input[k];
     PackedValue piece;
     if (read > 0) {
-      const PackedValue& v = packedSignal(read);
+      // (A value not read yet fails the first test.)
+      const PackedValue* value = values + read;
+      if (packedHead(*value) != f.head) value = &packedSignal(read);
+      const PackedValue& v = *value;
       if (packedHead(v) == f.head && v.bits <= f.mask) {
         piece = v;
         r[k] = v.bits ^ f.flip;

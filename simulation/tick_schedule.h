@@ -224,6 +224,17 @@ inline void TickSchedule_RowMarksChanged(std::int32_t r) {
                      (plan.skipClass == 1 || t.held[o] != 0) && plan.evalMode != 1;
   setVisitBit(t.rowVisit, r, !clean);
 }
+// The same for row `row` whose object has just been marked clean (`clean`) and holding (`held`)
+// or not.
+inline void TickSchedule_RowSettled(std::int32_t r, bool clean, bool held) {
+  TickSchedule& t = globTickSchedule;
+  if (!t.jumpable) return;
+  const TickRowPlan& plan = t.rows[static_cast<std::size_t>(r)];
+  const bool leave =
+      clean && plan.skipClass != 0 && (plan.skipClass == 1 || held) && plan.evalMode != 1;
+  setVisitBit(t.rowVisit, r, !leave);
+}
+
 // Sets signal `s` (1..signalCount) to `value` (not kText or kUnread) within a run, as
 // setSignalPacked does: marks its readers when the value changes.
 inline void TickSchedule_SetPacked(std::int32_t s, const PackedValue& value) {
@@ -250,7 +261,7 @@ inline __attribute__((always_inline)) void TickSchedule_Evaluated(std::int32_t r
   TickSchedule_OutputsPending(o);
   t.dirty[slot] = clean ? 0 : 1;
   t.held[slot] = held ? 1 : 0;
-  TickSchedule_RowMarksChanged(row);
+  TickSchedule_RowSettled(row, clean, held);
 }
 
 // The same for an object whose outputs are written at once (objectFused), its output
@@ -262,7 +273,7 @@ inline __attribute__((always_inline)) void TickSchedule_EvaluatedFused(std::int3
                                                                        const PackedValue* pieces) {
   TickSchedule& t = globTickSchedule;
   const auto slot = static_cast<std::size_t>(o);
-  const std::uint32_t evaluated = ++t.evaluations[slot];
+  ++t.evaluations[slot];
   const auto from = static_cast<std::size_t>(t.outRowFrom[slot]);
   const auto to = static_cast<std::size_t>(t.outRowFrom[slot + 1]);
   for (std::size_t i = from; i < to; ++i) {
@@ -272,13 +283,12 @@ inline __attribute__((always_inline)) void TickSchedule_EvaluatedFused(std::int3
       setVisitBit(t.signalVisit, signalRow, true);
       continue;
     }
-    const std::int32_t s = t.rowSignal[static_cast<std::size_t>(signalRow)];
-    t.propagatedAt[static_cast<std::size_t>(s)] = evaluated;
-    TickSchedule_SetPacked(s, pieces[piece]);
+    // (Its propagatedAt stays behind: a later pass of the row would only compare.)
+    TickSchedule_SetPacked(t.rowSignal[static_cast<std::size_t>(signalRow)], pieces[piece]);
   }
   t.dirty[slot] = clean ? 0 : 1;
   t.held[slot] = held ? 1 : 0;
-  TickSchedule_RowMarksChanged(row);
+  TickSchedule_RowSettled(row, clean, held);
 }
 
 // Whether the tick may pass over the rows and entries whose visit bits are clear.
