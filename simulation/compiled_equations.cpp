@@ -315,10 +315,17 @@ struct ObjectPlan {
   // The program writes every output before any step reads it and no output has a circle: a
   // stored output may then be a letter, which nothing reads.
   bool outputsFree = false;
+  // 1 (equations) or 2 (adder) while the fast program runs on its pieces (state 1, a fast
+  // program, packed), else 0: the value a tick row plan's `compiled` must hold to use it.
+  std::uint8_t ready = 0;
   ObjectRecord* object = nullptr;
   std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
 };
 std::vector<ObjectPlan> gPlans;
+
+inline void refreshReady(ObjectPlan& plan) {
+  plan.ready = plan.state == 1 && plan.fastFrom >= 0 && plan.packed ? (plan.adder ? 2 : 1) : 0;
+}
 std::vector<std::int16_t> gWidth;
 std::vector<std::uint8_t> gCircle;
 std::vector<std::int32_t> gInput;
@@ -871,9 +878,11 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.object = &object;
   plan.program = slot;
   plan.packed = false;
+  refreshReady(plan);
   plan.stale = false;
   plan.startSet = false;
   plan.state = 1;
+  refreshReady(plan);
   buildFast(plan, adder ? nullptr : &gPrograms[slot]);
   return true;
 }
@@ -996,6 +1005,7 @@ void materializePlan(ObjectPlan& plan) {
 void dropPieces(ObjectPlan& plan, std::int32_t objectIdx) {
   materializePlan(plan);
   plan.packed = false;
+  refreshReady(plan);
   setDirect(plan, objectIdx);
 }
 
@@ -1030,6 +1040,7 @@ int storeEvaluation(ObjectPlan& plan, std::int32_t objectIdx, const PackedValue*
     std::copy(pieces + 1, pieces + n + 1, gPiece.begin() + static_cast<std::ptrdiff_t>(base) + 1);
   }
   plan.packed = true;
+  refreshReady(plan);
   setDirect(plan, objectIdx);
   if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
     writePieces(base + 1 + static_cast<std::size_t>(plan.nIn), plan.nOut, target.Stanje_Out_ps);
@@ -1072,6 +1083,7 @@ void takePieces(ObjectPlan& plan, std::int32_t objectIdx) {
   cutPieces(plan.object->Stanje_In, first, plan.nIn);
   cutPieces(plan.object->Stanje_Out, first + static_cast<std::size_t>(plan.nIn), plan.nOut);
   plan.packed = true;
+  refreshReady(plan);
   setDirect(plan, objectIdx);
 }
 
@@ -1214,7 +1226,8 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
   // the same.
   ObjectRecord& target = *plan.object;
   const bool same = !plan.stale && inputsSame && held;
-  if (!same) std::copy(pieces + 1, pieces + n + 1, kept + 1);
+  if (!same)
+    for (std::int32_t k = 1; k <= n; ++k) kept[k] = pieces[k];  // (laid out for small objects)
   globCompiledPieces.direct[static_cast<std::size_t>(objectIdx)] = 1;  // the program's shapes
   if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
     writePieces(base + 1 + static_cast<std::size_t>(nIn), plan.nOut, target.Stanje_Out_ps);
@@ -1336,6 +1349,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
         for (std::int32_t k = 1; k <= n; ++k)
           gPiece[base + static_cast<std::size_t>(k)] = pieces[k];
         plan.packed = true;
+        refreshReady(plan);
         setDirect(plan, objectIdx);
       }
       return startOutcome(plan, 0);
@@ -1428,8 +1442,7 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
       continue;
     if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= gPlans.size()) return r;
     ObjectPlan& plan = gPlans[o];
-    if (plan.state != 1 || plan.adder != (row.compiled != 1) || plan.fastFrom < 0 || !plan.packed)
-      return r;
+    if (plan.ready != row.compiled) return r;
     const int outcome = evaluateFast(plan, row.object);
     if (outcome == kSlow) return r;
     if (fused && schedule.objectFused[o] != 0) {
