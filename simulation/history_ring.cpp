@@ -23,10 +23,11 @@ void fillRow(SigGraphRow& row, std::int32_t time) {
   const PackedSignals& packed = globPackedSignals;
   // The row's columns written in place (the row itself was taken through its table's writable
   // access); the listed signals are only read.
-  if (count >= static_cast<std::int32_t>(row.SigValue.items.size())) throw subscriptOutOfRange();
   std::string* const column = row.SigValue.items.data();
   const auto& listed = std::as_const(T_SigGraph_SigIDX);
+  const std::int32_t columns = static_cast<std::int32_t>(row.SigValue.items.size()) - 1;
   for (std::int32_t c = 1; c <= count; ++c) {
+    if (c > columns) throw subscriptOutOfRange();
     // assign() keeps the row's storage, so recording allocates nothing once the ring is warm.
     const std::int32_t s = listed[c];
     if (packedSignalsActive(s)) {
