@@ -234,7 +234,8 @@ struct PlainOutputPlan {
   std::int32_t digitsFrom = 0;
   std::int32_t before = 0;
   std::int32_t digits = 0;
-  std::int32_t bus = 0;  // the BUS the signal is a member of (its TipSignala), 0 none
+  std::int32_t bus = 0;               // the BUS the signal is a member of (its TipSignala), 0 none
+  SignalRecord* busRecord = nullptr;  // its record when it has packed values in the run
   SignalRecord* signal = nullptr;
   const ObjectRecord* object = nullptr;
   std::int32_t objectIdx = 0;
@@ -277,6 +278,8 @@ void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
     plan.state = PlainOutputPlan::kExpanded;
   }
   plan.bus = signal.TipSignala;
+  if (plan.bus >= 1 && plan.bus <= globTickSchedule.signalCount && T_Signal.inRange(plan.bus))
+    plan.busRecord = &T_Signal[plan.bus];
   plan.signal = &signal;
   plan.object = &object;
   plan.objectIdx = objectIdx;
@@ -357,6 +360,29 @@ std::int32_t directPiece(const PlainOutputPlan& plan) {
     if (piece == 0 || digits != wanted) return -1;
   }
   return compiledOutputPiece(plan.objectIdx, index, digits);
+}
+
+// Within a run, the merge of member `signal` into `bus` (its record `g`; both with packed values)
+// on the values as numbers when both have one of the shapes: the same comparisons as on their
+// texts (Simulacija_ObjectOut_u_Izlazne_Signale_BUS). False, with nothing done, otherwise.
+inline bool mergePacked(SignalRecord& g, std::int32_t bus, std::int32_t signal) {
+  const PackedValue value = packedSignal(signal);
+  const PackedValue current = packedSignal(bus);
+  if (value.kind == PackedKind::kText || current.kind == PackedKind::kText) return false;
+  if (g.Aux6 == 0) {
+    g.Aux6 = 1;
+    if (bus != signal) TickSchedule_SetPacked(bus, value);
+    return true;
+  }
+  if (g.Aux6 < 0) return true;
+  g.Aux6 += 1;
+  if (current.kind == PackedKind::kX || value.kind == PackedKind::kZ) return true;
+  if (current.kind == PackedKind::kZ) {
+    if (bus != signal) TickSchedule_SetPacked(bus, value);
+  } else if (!(current == value)) {
+    TickSchedule_SetPacked(bus, packedLetter(PackedKind::kX));
+  }
+  return true;
 }
 
 // The Ts_NSP row of level `level` (rows stand in strictly rising level), 0 when there is none.
@@ -476,7 +502,8 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
                 propagatePlanned(plan, s);
                 if (piece == 0) schedule.rowPiece[slot] = directPiece(plan);
               }
-              if (plan.bus >= 1 && busOff == 0)
+              if (plan.bus >= 1 && busOff == 0 &&
+                  (plan.busRecord == nullptr || !mergePacked(*plan.busRecord, plan.bus, s)))
                 Simulacija_ObjectOut_u_Izlazne_Signale_BUS(plan.bus, s);
               continue;
             }
@@ -578,25 +605,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t s
         packedSignalsActive(signal)) {
       // Within a run, on the values as numbers when both have one of the shapes: the same
       // comparisons as on their texts below.
-      const PackedValue value = packedSignal(signal);
-      const PackedValue current = packedSignal(bus);
-      if (value.kind != PackedKind::kText && current.kind != PackedKind::kText) {
-        SignalRecord& g = T_Signal[bus];
-        if (g.Aux6 == 0) {
-          g.Aux6 = 1;
-          if (bus != signal) TickSchedule_SetPacked(bus, value);
-          return;
-        }
-        if (g.Aux6 < 0) return;
-        g.Aux6 += 1;
-        if (current.kind == PackedKind::kX || value.kind == PackedKind::kZ) return;
-        if (current.kind == PackedKind::kZ) {
-          if (bus != signal) TickSchedule_SetPacked(bus, value);
-        } else if (!(current == value)) {
-          TickSchedule_SetPacked(bus, packedLetter(PackedKind::kX));
-        }
-        return;
-      }
+      if (mergePacked(T_Signal[bus], bus, signal)) return;
     }
     materializeSignal(signal);
     materializeSignal(bus);
