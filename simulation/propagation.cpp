@@ -482,7 +482,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
               // The records taken at the first pass: no checks and no walk of the outputs.
               schedule.propagatedAt[sig] = evaluated;
               propagatePlanned(plan, schedule.rowSignal[slot]);
-              if (piece == 0) schedule.rowPiece[slot] = directPiece(plan);
+              if (piece == 0) TickSchedule_SetRowPiece(slot, directPiece(plan));
               continue;
             }
           } else {
@@ -500,7 +500,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
                                        globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
               } else {
                 propagatePlanned(plan, s);
-                if (piece == 0) schedule.rowPiece[slot] = directPiece(plan);
+                if (piece == 0) TickSchedule_SetRowPiece(slot, directPiece(plan));
               }
               if (plan.bus >= 1 && busOff == 0 &&
                   (plan.busRecord == nullptr || !mergePacked(*plan.busRecord, plan.bus, s)))

@@ -171,11 +171,16 @@ void buildSignalRows(TickSchedule& t) {
   t.rowPiece.assign(static_cast<std::size_t>(rows) + 1, 0);
   t.outRows.assign(static_cast<std::size_t>(t.outRowFrom.back()), 0);
   std::vector<std::int32_t> next(t.outRowFrom.begin(), t.outRowFrom.end());
+  t.outPiece.assign(t.outRows.size(), 0);
+  t.outSignal.assign(t.outRows.size(), 0);
+  t.rowOut.assign(static_cast<std::size_t>(rows) + 1, -1);
   for (std::int32_t row = 1; row <= rows; ++row) {
     const auto slot = static_cast<std::size_t>(row);
-    if (t.rowKind[slot] == TickSignalKind::kPlainOutput)
-      t.outRows[static_cast<std::size_t>(next[static_cast<std::size_t>(t.rowDriver[slot])]++)] =
-          row;
+    if (t.rowKind[slot] != TickSignalKind::kPlainOutput) continue;
+    const std::int32_t out = next[static_cast<std::size_t>(t.rowDriver[slot])]++;
+    t.outRows[static_cast<std::size_t>(out)] = row;
+    t.outSignal[static_cast<std::size_t>(out)] = t.rowSignal[slot];
+    t.rowOut[slot] = out;
   }
 }
 

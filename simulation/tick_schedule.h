@@ -81,6 +81,12 @@ struct TickSchedule {
   // while the object's direct flag is set (see CompiledPieces); 0 not known yet, -1 none. Set by
   // the propagation at the row's first pass.
   std::vector<std::int32_t> rowPiece;
+  // The same beside outRows (outPiece), with each row's signal (outSignal), so that an object's
+  // outputs are written from one run of each; per Ts_NivoSignal row its place in outRows (-1
+  // none).
+  std::vector<std::int32_t> outPiece;
+  std::vector<std::int32_t> outSignal;
+  std::vector<std::int32_t> rowOut;
   // Per object: its plain outputs may be written as soon as it is evaluated (no object of its
   // level reads them, no clone or part-clone takes them, its level is not passed again for
   // buses), when its level's propagation follows its entry's evaluation at once.
@@ -235,6 +241,14 @@ inline void TickSchedule_RowSettled(std::int32_t r, bool clean, bool held) {
   setVisitBit(t.rowVisit, r, !leave);
 }
 
+// Ts_NivoSignal row `row` has the piece `piece` (see rowPiece).
+inline void TickSchedule_SetRowPiece(std::size_t row, std::int32_t piece) {
+  TickSchedule& t = globTickSchedule;
+  t.rowPiece[row] = piece;
+  const std::int32_t out = t.rowOut[row];
+  if (out >= 0) t.outPiece[static_cast<std::size_t>(out)] = piece;
+}
+
 // Sets signal `s` (1..signalCount) to `value` (not kText or kUnread) within a run, as
 // setSignalPacked does: marks its readers when the value changes.
 inline void TickSchedule_SetPacked(std::int32_t s, const PackedValue& value) {
@@ -277,14 +291,13 @@ inline __attribute__((always_inline)) void TickSchedule_EvaluatedFused(std::int3
   const auto from = static_cast<std::size_t>(t.outRowFrom[slot]);
   const auto to = static_cast<std::size_t>(t.outRowFrom[slot + 1]);
   for (std::size_t i = from; i < to; ++i) {
-    const std::int32_t signalRow = t.outRows[i];
-    const std::int32_t piece = t.rowPiece[static_cast<std::size_t>(signalRow)];
+    const std::int32_t piece = t.outPiece[i];
     if (piece <= 0) {
-      setVisitBit(t.signalVisit, signalRow, true);
+      setVisitBit(t.signalVisit, t.outRows[i], true);
       continue;
     }
     // (Its propagatedAt stays behind: a later pass of the row would only compare.)
-    TickSchedule_SetPacked(t.rowSignal[static_cast<std::size_t>(signalRow)], pieces[piece]);
+    TickSchedule_SetPacked(t.outSignal[i], pieces[piece]);
   }
   t.dirty[slot] = clean ? 0 : 1;
   t.held[slot] = held ? 1 : 0;
