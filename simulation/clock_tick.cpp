@@ -231,18 +231,11 @@ bool evaluateEquationsByText(std::int16_t typeCode, std::int16_t functionRow,
   return memo.heldOutputs;
 }
 
-// After a row's evaluation within a run: its outputs are to be propagated, and whether it is clean
-// now. Clean only when the object holds its present inputs as seen and has its first outputs
-// (`started`).
-inline __attribute__((always_inline)) void markEvaluated(TickSchedule& schedule, std::int32_t row,
-                                                         std::int32_t objectIdx, bool clean,
-                                                         bool held) {
-  const auto slot = static_cast<std::size_t>(objectIdx);
-  ++schedule.evaluations[slot];
-  TickSchedule_OutputsPending(objectIdx);
-  schedule.dirty[slot] = clean ? 0 : 1;
-  schedule.held[slot] = held ? 1 : 0;
-  TickSchedule_RowMarksChanged(row);
+// Whether the rows up to `last` may be evaluated together by Simulacija_CompiledRows: within a
+// run, with every row planned.
+inline bool rowsCompiledTogether(std::int32_t last) {
+  const TickSchedule& schedule = globTickSchedule;
+  return schedule.inRun && last < static_cast<std::int32_t>(schedule.rows.size());
 }
 
 }  // namespace
@@ -269,8 +262,8 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
       const int outcome =
           Simulacija_CompiledRow(plan.typeCode, plan.functionRow, plan.object, plan.compiled != 1);
       if (outcome >= 0) {
-        markEvaluated(schedule, row, plan.object, (outcome & kCompiledStarted) != 0,
-                      (outcome & kCompiledHeld) != 0);
+        TickSchedule_Evaluated(row, plan.object, (outcome & kCompiledStarted) != 0,
+                               (outcome & kCompiledHeld) != 0);
         return;
       }
     }
@@ -301,7 +294,7 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
   const bool clean = !after.Stanje_Out_ps.empty() &&
                      (equations || (schedule.rows[static_cast<std::size_t>(row)].skipClass != 0 &&
                                     after.Stanje_In == globInputState));
-  markEvaluated(schedule, row, objectIdx, clean, held);
+  TickSchedule_Evaluated(row, objectIdx, clean, held);
 }
 
 void Simulacija_Main(const std::string& mode) {
@@ -345,9 +338,15 @@ void Simulacija_Main(const std::string& mode) {
         if (entry.Nivo != 0) break;
         if (entry.Active == 0) continue;
         const bool jumping = TickSchedule_Jumping();
+        const bool compiledRows = rowsCompiledTogether(entry.Do);
         for (std::int32_t r = entry.Od; r <= entry.Do; ++r) {
-          // Rows whose visit bit is clear would be left out as clean.
-          if (jumping) r = nextVisitBit(globTickSchedule.rowVisit, r, entry.Do);
+          // Rows whose visit bit is clear would be left out as clean; the compiled ones are
+          // evaluated together up to the first that is not.
+          if (compiledRows) {
+            r = Simulacija_CompiledRows(r, entry.Do, jumping, true, TickSchedule_Skipping());
+          } else if (jumping) {
+            r = nextVisitBit(globTickSchedule.rowVisit, r, entry.Do);
+          }
           if (r > entry.Do) break;
           const std::int16_t evalMode = evalModeOf(r);
           if (evalMode != 0 && evalMode != 1) continue;
@@ -389,9 +388,18 @@ void Simulacija_Main(const std::string& mode) {
           lastPropagated = entry.Nivo;
           continue;
         }
+        const bool compiledRows = any && rowsCompiledTogether(last);
+        // Outputs written as their objects are evaluated when the level's propagation follows
+        // at once.
+        const bool fused = compiledRows && entry.Active != 0 && entry.RupaOd == 0 &&
+                           lastPropagated + 1 >= entry.Nivo && TickSchedule_Skipping();
         for (std::int32_t r = entry.Od; any && r <= last; ++r) {
-          // Rows whose visit bit is clear would be left out as clean.
-          if (jumping) r = nextVisitBit(globTickSchedule.rowVisit, r, last);
+          // As at level 0.
+          if (compiledRows) {
+            r = Simulacija_CompiledRows(r, last, jumping, false, fused);
+          } else if (jumping) {
+            r = nextVisitBit(globTickSchedule.rowVisit, r, last);
+          }
           if (r > last) break;
           Simulacija_Main_EvaluateRow(r);
         }

@@ -19,6 +19,7 @@
 #include "core/type_codes.h"
 #include "simulation/evaluation.h"
 #include "simulation/packed_values.h"
+#include "simulation/tick_schedule.h"
 
 namespace kel {
 
@@ -311,14 +312,24 @@ struct ObjectPlan {
   std::uint32_t tableMask = 0;
   std::uint16_t tableOneBitRows = 0;  // bit k: row k is one bit (read as all ones or zero)
   bool letters = false;               // a step may make an output "X" or "Z"
+  // The program writes every output before any step reads it and no output has a circle: a
+  // stored output may then be a letter, which nothing reads.
+  bool outputsFree = false;
+  // 1 (equations) or 2 (adder) while the fast program runs on its pieces (state 1, a fast
+  // program, packed), else 0: the value a tick row plan's `compiled` must hold to use it.
+  std::uint8_t ready = 0;
   ObjectRecord* object = nullptr;
   std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
 };
 std::vector<ObjectPlan> gPlans;
+
+inline void refreshReady(ObjectPlan& plan) {
+  plan.ready = plan.state == 1 && plan.fastFrom >= 0 && plan.packed ? (plan.adder ? 2 : 1) : 0;
+}
 std::vector<std::int16_t> gWidth;
 std::vector<std::uint8_t> gCircle;
 std::vector<std::int32_t> gInput;
-std::vector<PackedValue> gPiece;
+std::vector<PackedValue>& gPiece = globCompiledPieces.piece;
 std::vector<std::int32_t> gStaleObjects;
 
 // The program of an object for the usual case, every input and stored output a number (an open
@@ -590,6 +601,34 @@ bool fillDigit(const std::string& digit, std::uint32_t& bits, std::int32_t width
   return true;
 }
 
+// Whether the steps write every output row (nIn + 1 .. n) with a value before any step reads it.
+bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, std::int32_t n,
+                         std::int32_t rows) {
+  std::vector<std::uint8_t> wrote(static_cast<std::size_t>(std::max(rows, n)) + 1, 0);
+  const auto readable = [&](std::int32_t r) {
+    return r <= nIn || r > n || wrote[static_cast<std::size_t>(r)] != 0;
+  };
+  for (const FastStep& step : steps) {
+    switch (step.op) {
+      case FastOp::kAdd:
+        if (!readable(1) || !readable(2) || !readable(3)) return false;
+        wrote[4] = wrote[5] = 1;
+        continue;
+      case FastOp::kAnd:
+      case FastOp::kOr:
+        if (!readable(step.b)) return false;
+        break;
+      default:
+        break;
+    }
+    if (!readable(step.a)) return false;
+    if (step.op != FastOp::kEndX && step.op != FastOp::kEndZ) wrote[step.t] = 1;
+  }
+  for (std::int32_t k = nIn + 1; k <= n; ++k)
+    if (wrote[static_cast<std::size_t>(k)] == 0) return false;
+  return true;
+}
+
 // Builds the fast program of a plan whose connectors are taken; leaves fastFrom -1 when the
 // program's outcome depends on more than the numbers.
 void buildFastProgram(ObjectPlan& plan, const Program* program) {
@@ -736,6 +775,9 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   plan.letters = std::any_of(steps.begin(), steps.end(), [](const FastStep& step) {
     return step.op == FastOp::kEndX || step.op == FastOp::kEndZ;
   });
+  plan.outputsFree = outputsWrittenFirst(steps, nIn, n, rows);
+  for (std::int32_t k = nIn + 1; k <= n; ++k)
+    if (gCircle[base + static_cast<std::size_t>(k)] != 0) plan.outputsFree = false;
   buildTables(plan, steps, n, rows, width);
 }
 
@@ -767,6 +809,7 @@ void buildFast(ObjectPlan& plan, const Program* program) {
   plan.tableMask = last->tableMask;
   plan.tableOneBitRows = last->tableOneBitRows;
   plan.letters = last->letters;
+  plan.outputsFree = last->outputsFree;
   if (plan.fastFrom >= 0)
     for (std::int32_t k = 0; k < n; ++k)
       gFastConn[static_cast<std::size_t>(plan.first + k)] =
@@ -835,9 +878,11 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.object = &object;
   plan.program = slot;
   plan.packed = false;
+  refreshReady(plan);
   plan.stale = false;
   plan.startSet = false;
   plan.state = 1;
+  refreshReady(plan);
   buildFast(plan, adder ? nullptr : &gPrograms[slot]);
   return true;
 }
@@ -916,6 +961,29 @@ inline bool outputPiece(const Row& row, bool inverted, PackedValue& out) {
   return true;
 }
 
+// Whether every output piece of a plan with a fast program has the shape that program writes.
+bool outputShapesFit(const ObjectPlan& plan) {
+  if (plan.fastFrom < 0) return false;
+  const auto base = static_cast<std::size_t>(plan.first + plan.nIn);
+  for (std::int32_t k = 0; k < plan.nOut; ++k) {
+    const PackedValue& v = gPiece[base + static_cast<std::size_t>(k)];
+    if (v.kind == PackedKind::kX || v.kind == PackedKind::kZ) continue;
+    if (v.kind != PackedKind::kNumber ||
+        v.digits != gFastConn[base + static_cast<std::size_t>(k)].outDigits)
+      return false;
+  }
+  return true;
+}
+
+// Sets the object's direct flag (see CompiledPieces) from its plan.
+void setDirect(const ObjectPlan& plan, std::int32_t objectIdx, bool known = false) {
+  std::vector<std::uint8_t>& direct = globCompiledPieces.direct;
+  if (direct.size() <= static_cast<std::size_t>(objectIdx))
+    direct.resize(static_cast<std::size_t>(objectIdx) + 1, 0);
+  direct[static_cast<std::size_t>(objectIdx)] =
+      plan.packed && (known || outputShapesFit(plan)) ? 1 : 0;
+}
+
 // Writes the pieces from..from + count as one text.
 void writePieces(std::size_t from, std::int32_t count, std::string& out) {
   char buffer[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
@@ -934,9 +1002,11 @@ void materializePlan(ObjectPlan& plan) {
 }
 
 // The object's state texts are the truth again (every text it has written is in them).
-void dropPieces(ObjectPlan& plan) {
+void dropPieces(ObjectPlan& plan, std::int32_t objectIdx) {
   materializePlan(plan);
   plan.packed = false;
+  refreshReady(plan);
+  setDirect(plan, objectIdx);
 }
 
 // Evaluates the object; kLeft (nothing changed) where the evaluator must compute it.
@@ -970,6 +1040,8 @@ int storeEvaluation(ObjectPlan& plan, std::int32_t objectIdx, const PackedValue*
     std::copy(pieces + 1, pieces + n + 1, gPiece.begin() + static_cast<std::ptrdiff_t>(base) + 1);
   }
   plan.packed = true;
+  refreshReady(plan);
+  setDirect(plan, objectIdx);
   if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
     writePieces(base + 1 + static_cast<std::size_t>(plan.nIn), plan.nOut, target.Stanje_Out_ps);
   if (same) return startOutcome(plan, held ? kHeld : kChanged);
@@ -1006,33 +1078,42 @@ void cutPieces(const std::string& text, std::size_t c, std::int32_t count) {
 // texts where every piece has one of the shapes; where one does not, an input text made of shaped
 // pieces never equals the stored one, and stored outputs of another shape need the general path
 // as they would without the pieces.
-void takePieces(ObjectPlan& plan) {
+void takePieces(ObjectPlan& plan, std::int32_t objectIdx) {
   const auto first = static_cast<std::size_t>(plan.first);
   cutPieces(plan.object->Stanje_In, first, plan.nIn);
   cutPieces(plan.object->Stanje_Out, first + static_cast<std::size_t>(plan.nIn), plan.nOut);
   plan.packed = true;
+  refreshReady(plan);
+  setDirect(plan, objectIdx);
 }
 
 // The fast program (buildFast) on the object's packed state; kSlow, with nothing changed, where
 // a value is not a number of its width or a step needs the general path. The pieces are compared
 // and written in place (as storeEvaluation would keep them).
-int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
-  static std::uint32_t r[kConnValueRows + 1];
-  static std::uint8_t letter[kConnValueRows + 1];  // 1 "X", 2 "Z"
+// Written once per count of inputs and outputs (kIn, kOut; -1 the plan's) so that the usual small
+// objects run with their loops laid out.
+template <int kIn, int kOut>
+inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::int32_t objectIdx) {
+  std::uint32_t r[kConnValueRows + 1];
+  std::uint8_t letter[kConnValueRows + 1];  // 1 "X", 2 "Z"
   static PackedValue pieces[kConnValueRows + 1];
-  const std::int32_t nIn = plan.nIn;
-  const std::int32_t n = nIn + plan.nOut;
+  const std::int32_t nIn = kIn >= 0 ? kIn : plan.nIn;
+  const std::int32_t n = nIn + (kOut >= 0 ? kOut : plan.nOut);
   const auto base = static_cast<std::size_t>(plan.first) - 1;
   const FastConnector* conn = gFastConn.data() + base;
   const std::int32_t* input = gInput.data() + base;
   PackedValue* kept = gPiece.data() + base;
+  const PackedValue* const values = globPackedSignals.value.data();
   bool inputsSame = true;
   for (std::int32_t k = 1; k <= nIn; ++k) {
     const FastConnector& f = conn[k];
     const std::int32_t read = input[k];
     PackedValue piece;
     if (read > 0) {
-      const PackedValue& v = packedSignal(read);
+      // (A value not read yet fails the first test.)
+      const PackedValue* value = values + read;
+      if (packedHead(*value) != f.head) value = &packedSignal(read);
+      const PackedValue& v = *value;
       if (packedHead(v) == f.head && v.bits <= f.mask) {
         piece = v;
         r[k] = v.bits ^ f.flip;
@@ -1052,7 +1133,12 @@ int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
   for (std::int32_t k = nIn + 1; k <= n; ++k) {
     const FastConnector& f = conn[k];
     const PackedValue& v = kept[k];
-    if (packedHead(v) != f.head || v.bits > f.mask) return kSlow;
+    if (packedHead(v) != f.head || v.bits > f.mask) {
+      // A letter the program does not read (a tri-state driver that held "Z").
+      if (!plan.outputsFree || (v.kind != PackedKind::kX && v.kind != PackedKind::kZ)) return kSlow;
+      r[k] = 0;
+      continue;
+    }
     r[k] = v.bits ^ f.flip;
   }
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
@@ -1140,7 +1226,9 @@ int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
   // the same.
   ObjectRecord& target = *plan.object;
   const bool same = !plan.stale && inputsSame && held;
-  if (!same) std::copy(pieces + 1, pieces + n + 1, kept + 1);
+  if (!same)
+    for (std::int32_t k = 1; k <= n; ++k) kept[k] = pieces[k];  // (laid out for small objects)
+  globCompiledPieces.direct[static_cast<std::size_t>(objectIdx)] = 1;  // the program's shapes
   if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
     writePieces(base + 1 + static_cast<std::size_t>(nIn), plan.nOut, target.Stanje_Out_ps);
   if (!same) {
@@ -1153,15 +1241,38 @@ int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
   return startOutcome(plan, held ? kHeld : kChanged);
 }
 
+int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
+  switch (plan.nIn * 16 + plan.nOut) {
+    case 1 * 16 + 1:
+      return evaluateFastOf<1, 1>(plan, objectIdx);
+    case 1 * 16 + 2:
+      return evaluateFastOf<1, 2>(plan, objectIdx);
+    case 2 * 16 + 1:
+      return evaluateFastOf<2, 1>(plan, objectIdx);
+    case 3 * 16 + 1:
+      return evaluateFastOf<3, 1>(plan, objectIdx);
+    case 3 * 16 + 2:
+      return evaluateFastOf<3, 2>(plan, objectIdx);
+    case 4 * 16 + 1:
+      return evaluateFastOf<4, 1>(plan, objectIdx);
+    case 8 * 16 + 1:
+      return evaluateFastOf<8, 1>(plan, objectIdx);
+    default:
+      return evaluateFastOf<-1, -1>(plan, objectIdx);
+  }
+}
+
 int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx, bool adder) {
   if (objectIdx < 1) return kLeft;
-  if (gPlans.size() <= static_cast<std::size_t>(objectIdx))
+  if (gPlans.size() <= static_cast<std::size_t>(objectIdx)) {
     gPlans.resize(static_cast<std::size_t>(objectIdx) + 1);
+    globCompiledPieces.direct.resize(gPlans.size(), 0);
+  }
   ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
   if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, adder);
   if (plan.state != 1 || plan.adder != adder) return kLeft;
   if (plan.fastFrom >= 0) {
-    if (!plan.packed) takePieces(plan);
+    if (!plan.packed) takePieces(plan, objectIdx);
     const int outcome = evaluateFast(plan, objectIdx);
     if (outcome != kSlow) return outcome;
   }
@@ -1238,6 +1349,8 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
         for (std::int32_t k = 1; k <= n; ++k)
           gPiece[base + static_cast<std::size_t>(k)] = pieces[k];
         plan.packed = true;
+        refreshReady(plan);
+        setDirect(plan, objectIdx);
       }
       return startOutcome(plan, 0);
     }
@@ -1291,7 +1404,7 @@ void materializeEvaluatorInputs(std::int32_t objectIdx) {
     materializeSignal(std::as_const(T_Signal)[s].TipSignala);
   }
   if (static_cast<std::size_t>(objectIdx) < gPlans.size())
-    dropPieces(gPlans[static_cast<std::size_t>(objectIdx)]);
+    dropPieces(gPlans[static_cast<std::size_t>(objectIdx)], objectIdx);
 }
 
 int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
@@ -1307,6 +1420,40 @@ int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std:
   if (adder && typeCode != kTypeAdd) return leaveToEvaluator(objectIdx);
   const int outcome = evaluate(typeCode, functionRow, objectIdx, adder);
   return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
+}
+
+std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping, bool modes,
+                                     bool fused) {
+  TickSchedule& schedule = globTickSchedule;
+  // As Simulacija_Main_EvaluateRow leaves out a clean row.
+  const bool mayLeave = !schedule.fresh && SysClock_NumOfClk != 0;
+  const bool laterPass = globSimPass > 1;
+  const TickRowPlan* rows = schedule.rows.data();
+  if (from < 1) return from;
+  for (std::int32_t r = from; r <= last; ++r) {
+    if (jumping) {
+      r = nextVisitBit(schedule.rowVisit, r, last);
+      if (r > last) break;
+    }
+    const TickRowPlan& row = rows[r];
+    const auto o = static_cast<std::size_t>(row.object);
+    if (mayLeave && row.skipClass != 0 && schedule.dirty[o] == 0 &&
+        (schedule.held[o] != 0 || (laterPass && row.skipClass == 1)))
+      continue;
+    if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= gPlans.size()) return r;
+    ObjectPlan& plan = gPlans[o];
+    if (plan.ready != row.compiled) return r;
+    const int outcome = evaluateFast(plan, row.object);
+    if (outcome == kSlow) return r;
+    if (fused && schedule.objectFused[o] != 0) {
+      TickSchedule_EvaluatedFused(r, row.object, (outcome & kCompiledStarted) != 0,
+                                  (outcome & kCompiledHeld) != 0, gPiece.data());
+    } else {
+      TickSchedule_Evaluated(r, row.object, (outcome & kCompiledStarted) != 0,
+                             (outcome & kCompiledHeld) != 0);
+    }
+  }
+  return last + 1;
 }
 
 int Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
@@ -1328,6 +1475,16 @@ const PackedValue* compiledOutputPieces(std::int32_t objectIdx, std::int32_t& co
   if (!plan.packed) return nullptr;
   count = plan.nOut;
   return gPiece.data() + plan.first + plan.nIn;
+}
+
+std::int32_t compiledOutputPiece(std::int32_t objectIdx, std::int32_t output,
+                                 std::int32_t& digits) {
+  if (objectIdx < 1 || static_cast<std::size_t>(objectIdx) >= gPlans.size()) return 0;
+  const ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  if (plan.state != 1 || plan.fastFrom < 0 || output < 0 || output >= plan.nOut) return 0;
+  const std::int32_t piece = plan.first + plan.nIn + output;
+  digits = gFastConn[static_cast<std::size_t>(piece)].outDigits;
+  return piece;
 }
 
 const char* compiledOutputText(std::int32_t objectIdx, std::size_t& size) {
@@ -1370,6 +1527,7 @@ void discardCompiledEquations() {
   gCircle.assign(1, 0);
   gInput.assign(1, 0);
   gPiece.assign(1, PackedValue{});
+  globCompiledPieces.direct.clear();
   gFastConn.assign(1, FastConnector{});
   gFast.clear();
   gTables.clear();

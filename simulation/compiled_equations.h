@@ -9,10 +9,27 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "simulation/packed_values.h"
 
 namespace kel {
+
+// The state of the compiled objects within a run: per object its connectors' texts as pieces
+// (inputs, then outputs) from its first piece on, and whether its output pieces are exactly the
+// texts of its outputs in the shapes its fast program writes (each a letter or a number of the
+// digits of that output's text), so that the propagation may copy an output signal's value
+// straight from its piece.
+struct CompiledPieces {
+  std::vector<PackedValue> piece;
+  std::vector<std::uint8_t> direct;  // per object
+};
+inline CompiledPieces globCompiledPieces;
+
+// The piece that holds output `output` (0 the first output) of object `objectIdx` while its
+// direct flag is set, and the digits of that output's text then; 0 when the object has no fast
+// program.
+std::int32_t compiledOutputPiece(std::int32_t objectIdx, std::int32_t output, std::int32_t& digits);
 
 // Evaluates object `objectIdx` of type `typeCode` by the steps of function row `functionRow`,
 // within a run only. Returns -1 when the values need the evaluator: nothing has been changed then,
@@ -30,6 +47,16 @@ int Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow, std:
 // Either of the two, as the tick's row plan names it (`adder`: Simulacija_CompiledAdd).
 int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
                            bool adder);
+
+// Within a run: evaluates Ts_ModuleObject rows `from`..`last` of one entry by their fast compiled
+// programs, leaving out clean rows as the tick does (passing over rows whose visit bits are clear
+// when `jumping`). Returns the first row it cannot evaluate so (not compiled, values the fast
+// program cannot take, or with `modes` an EvalMode other than 0), which the tick then evaluates
+// itself; `last` + 1 when none is left. With `fused` (the level's propagation follows the entry
+// at once) the plain outputs of each object of TickSchedule::objectFused take their values as
+// soon as it is evaluated.
+std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping, bool modes,
+                                     bool fused = false);
 
 // Within a run an evaluated object keeps its state texts as numbers and writes Stanje_In and
 // Stanje_Out only when asked to. The text of its outputs when they are newer than Stanje_Out

@@ -21,18 +21,24 @@ void fillRow(SigGraphRow& row, std::int32_t time) {
   row.Tclk = time;
   const std::int32_t count = T_SigGraph_Sig_cur;
   const PackedSignals& packed = globPackedSignals;
+  // The row's columns written in place (the row itself was taken through its table's writable
+  // access); the listed signals are only read.
+  std::string* const column = row.SigValue.items.data();
+  const auto& listed = std::as_const(T_SigGraph_SigIDX);
+  const std::int32_t columns = static_cast<std::int32_t>(row.SigValue.items.size()) - 1;
   for (std::int32_t c = 1; c <= count; ++c) {
+    if (c > columns) throw subscriptOutOfRange();
     // assign() keeps the row's storage, so recording allocates nothing once the ring is warm.
-    const std::int32_t s = T_SigGraph_SigIDX[c];
+    const std::int32_t s = listed[c];
     if (packedSignalsActive(s)) {
       const PackedValue& v = packed.value[static_cast<std::size_t>(s)];
       if (v.kind == PackedKind::kNumber || v.kind == PackedKind::kX || v.kind == PackedKind::kZ) {
-        formatPacked(v, row.SigValue[c]);
+        formatPacked(v, column[c]);
         continue;
       }
     }
     materializeSignal(s);
-    row.SigValue[c].assign(std::as_const(T_Signal)[s].Stanje);
+    column[c].assign(std::as_const(T_Signal)[s].Stanje);
   }
   row.Used = -1;
 }

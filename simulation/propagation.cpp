@@ -234,7 +234,8 @@ struct PlainOutputPlan {
   std::int32_t digitsFrom = 0;
   std::int32_t before = 0;
   std::int32_t digits = 0;
-  std::int32_t bus = 0;  // the BUS the signal is a member of (its TipSignala), 0 none
+  std::int32_t bus = 0;               // the BUS the signal is a member of (its TipSignala), 0 none
+  SignalRecord* busRecord = nullptr;  // its record when it has packed values in the run
   SignalRecord* signal = nullptr;
   const ObjectRecord* object = nullptr;
   std::int32_t objectIdx = 0;
@@ -277,6 +278,8 @@ void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
     plan.state = PlainOutputPlan::kExpanded;
   }
   plan.bus = signal.TipSignala;
+  if (plan.bus >= 1 && plan.bus <= globTickSchedule.signalCount && T_Signal.inRange(plan.bus))
+    plan.busRecord = &T_Signal[plan.bus];
   plan.signal = &signal;
   plan.object = &object;
   plan.objectIdx = objectIdx;
@@ -341,6 +344,45 @@ bool propagatePlanned(const PlainOutputPlan& plan, std::int32_t signalIdx) {
   }
   const TextCut cut = plannedCut(plan, text, size);
   return setSignalFromText(signalIdx, text + cut.start, cut.size);
+}
+
+// The piece of a plain output plan, as propagatePlanned finds it when the object's outputs have
+// the shapes of its fast program; -1 when the cut does not fall on one piece then.
+std::int32_t directPiece(const PlainOutputPlan& plan) {
+  const std::int32_t index = plan.state == PlainOutputPlan::kSingle ? plan.start : plan.before;
+  std::int32_t digits = 0;
+  if (compiledOutputPiece(plan.objectIdx, index, digits) == 0) return -1;
+  for (std::int32_t i = 0; i <= index; ++i) {
+    std::int32_t wanted = 1;
+    if (plan.state == PlainOutputPlan::kExpanded)
+      wanted = i < index ? gPlanDigits[static_cast<std::size_t>(plan.digitsFrom + i)] : plan.digits;
+    const std::int32_t piece = compiledOutputPiece(plan.objectIdx, i, digits);
+    if (piece == 0 || digits != wanted) return -1;
+  }
+  return compiledOutputPiece(plan.objectIdx, index, digits);
+}
+
+// Within a run, the merge of member `signal` into `bus` (its record `g`; both with packed values)
+// on the values as numbers when both have one of the shapes: the same comparisons as on their
+// texts (Simulacija_ObjectOut_u_Izlazne_Signale_BUS). False, with nothing done, otherwise.
+inline bool mergePacked(SignalRecord& g, std::int32_t bus, std::int32_t signal) {
+  const PackedValue value = packedSignal(signal);
+  const PackedValue current = packedSignal(bus);
+  if (value.kind == PackedKind::kText || current.kind == PackedKind::kText) return false;
+  if (g.Aux6 == 0) {
+    g.Aux6 = 1;
+    if (bus != signal) TickSchedule_SetPacked(bus, value);
+    return true;
+  }
+  if (g.Aux6 < 0) return true;
+  g.Aux6 += 1;
+  if (current.kind == PackedKind::kX || value.kind == PackedKind::kZ) return true;
+  if (current.kind == PackedKind::kZ) {
+    if (bus != signal) TickSchedule_SetPacked(bus, value);
+  } else if (!(current == value)) {
+    TickSchedule_SetPacked(bus, packedLetter(PackedKind::kX));
+  }
+  return true;
 }
 
 // The Ts_NSP row of level `level` (rows stand in strictly rising level), 0 when there is none.
@@ -424,6 +466,15 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
                 schedule.evaluations[static_cast<std::size_t>(schedule.rowDriver[slot])];
             if (schedule.propagatedAt[sig] == evaluated) continue;
             if (gPlainPlans.size() <= slot) gPlainPlans.resize(schedule.rowKind.size());
+            const std::int32_t piece = schedule.rowPiece[slot];
+            const std::int32_t driver = schedule.rowDriver[slot];
+            if (piece > 0 && globCompiledPieces.direct[static_cast<std::size_t>(driver)] != 0) {
+              // The driving object's output piece is the signal's value.
+              schedule.propagatedAt[sig] = evaluated;
+              TickSchedule_SetPacked(static_cast<std::int32_t>(sig),
+                                     globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
+              continue;
+            }
             PlainOutputPlan& plan = gPlainPlans[slot];
             if (plan.state == PlainOutputPlan::kNotTaken)
               takePlainPlan(plan, schedule.rowSignal[slot]);
@@ -431,6 +482,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
               // The records taken at the first pass: no checks and no walk of the outputs.
               schedule.propagatedAt[sig] = evaluated;
               propagatePlanned(plan, schedule.rowSignal[slot]);
+              if (piece == 0) TickSchedule_SetRowPiece(slot, directPiece(plan));
               continue;
             }
           } else {
@@ -441,8 +493,17 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
             PlainOutputPlan& plan = gPlainPlans[slot];
             if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, s);
             if (plan.state != PlainOutputPlan::kGeneral) {
-              propagatePlanned(plan, s);
-              if (plan.bus >= 1 && busOff == 0)
+              const std::int32_t piece = schedule.rowPiece[slot];
+              if (piece > 0 &&
+                  globCompiledPieces.direct[static_cast<std::size_t>(plan.objectIdx)] != 0) {
+                TickSchedule_SetPacked(s,
+                                       globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
+              } else {
+                propagatePlanned(plan, s);
+                if (piece == 0) TickSchedule_SetRowPiece(slot, directPiece(plan));
+              }
+              if (plan.bus >= 1 && busOff == 0 &&
+                  (plan.busRecord == nullptr || !mergePacked(*plan.busRecord, plan.bus, s)))
                 Simulacija_ObjectOut_u_Izlazne_Signale_BUS(plan.bus, s);
               continue;
             }
@@ -539,6 +600,13 @@ void resetPropagationPlans() {
 void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t signal) {
   try {
     if (!T_Signal.inRange(bus) || !T_Signal.inRange(signal)) throw subscriptOutOfRange();
+    const std::int32_t scheduled = globTickSchedule.signalCount;
+    if (bus <= scheduled && signal <= scheduled && packedSignalsActive(bus) &&
+        packedSignalsActive(signal)) {
+      // Within a run, on the values as numbers when both have one of the shapes: the same
+      // comparisons as on their texts below.
+      if (mergePacked(T_Signal[bus], bus, signal)) return;
+    }
     materializeSignal(signal);
     materializeSignal(bus);
     SignalRecord& g = T_Signal[bus];

@@ -168,13 +168,19 @@ void buildSignalRows(TickSchedule& t) {
       ++t.outRowFrom[static_cast<std::size_t>(t.rowDriver[slot]) + 1];
   }
   for (std::size_t o = 1; o < t.outRowFrom.size(); ++o) t.outRowFrom[o] += t.outRowFrom[o - 1];
+  t.rowPiece.assign(static_cast<std::size_t>(rows) + 1, 0);
   t.outRows.assign(static_cast<std::size_t>(t.outRowFrom.back()), 0);
   std::vector<std::int32_t> next(t.outRowFrom.begin(), t.outRowFrom.end());
+  t.outPiece.assign(t.outRows.size(), 0);
+  t.outSignal.assign(t.outRows.size(), 0);
+  t.rowOut.assign(static_cast<std::size_t>(rows) + 1, -1);
   for (std::int32_t row = 1; row <= rows; ++row) {
     const auto slot = static_cast<std::size_t>(row);
-    if (t.rowKind[slot] == TickSignalKind::kPlainOutput)
-      t.outRows[static_cast<std::size_t>(next[static_cast<std::size_t>(t.rowDriver[slot])]++)] =
-          row;
+    if (t.rowKind[slot] != TickSignalKind::kPlainOutput) continue;
+    const std::int32_t out = next[static_cast<std::size_t>(t.rowDriver[slot])]++;
+    t.outRows[static_cast<std::size_t>(out)] = row;
+    t.outSignal[static_cast<std::size_t>(out)] = t.rowSignal[slot];
+    t.rowOut[slot] = out;
   }
 }
 
@@ -232,6 +238,70 @@ void buildLevels(TickSchedule& t) {
       if (e == 0 || std::as_const(Ts_NTV)[e].Nivo != entry.Nivo) t.plainLevel[level] = 0;
     }
   }
+}
+
+// The objects whose plain outputs may be written as soon as each is evaluated (after
+// buildReaders and buildSignalRows): between an object's evaluation and its level's propagation
+// the tick only evaluates other objects of the same level, so none of them may read the outputs,
+// and no clone or part-clone (which the propagation passes in row order) may take them.
+void buildFusedObjects(TickSchedule& t) {
+  t.objectFused.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
+  std::vector<std::uint8_t> sourced(static_cast<std::size_t>(t.signalCount) + 1, 0);
+  for (std::int32_t s = 1; s <= t.signalCount; ++s) {
+    const std::int32_t master = std::as_const(T_Signal)[s].locCloneSig;
+    if (master >= 1 && master <= t.signalCount) sourced[static_cast<std::size_t>(master)] = 1;
+  }
+  for (std::int32_t r = 1; r <= Ts_PartCloneSignal_cur; ++r) {
+    const std::int32_t source = std::as_const(Ts_PartCloneSignal)[r].SourceSigID;
+    if (source >= 1 && source <= t.signalCount) sourced[static_cast<std::size_t>(source)] = 1;
+  }
+  // A level passed again for its neighbours' buses: none of its or their objects.
+  std::vector<std::uint8_t> repassed(t.plainLevel.size() + 1, 0);
+  for (std::int32_t r = 1; r <= Ts_NSP_cur; ++r) {
+    const NspEntry& entry = std::as_const(Ts_NSP)[r];
+    if (entry.BUSClonePClone != -1 || entry.Nivo < 0) continue;
+    const auto level = static_cast<std::size_t>(entry.Nivo);
+    for (std::size_t l = level == 0 ? 0 : level - 1; l <= level + 1 && l < repassed.size(); ++l)
+      repassed[l] = 1;
+  }
+  std::vector<std::int32_t> rowLevel(t.rowKind.size(), -1);
+  for (std::int32_t r = 1; r <= Ts_NSP_cur; ++r) {
+    const NspEntry& entry = std::as_const(Ts_NSP)[r];
+    for (std::int32_t row = std::max(entry.Pod, 1);
+         row <= entry.Pdo && row < static_cast<std::int32_t>(rowLevel.size()); ++row)
+      rowLevel[static_cast<std::size_t>(row)] = entry.Nivo;
+  }
+  const auto levelOf = [&t](std::int32_t o) -> std::int32_t {
+    const std::int32_t e = t.objectEntry[static_cast<std::size_t>(o)];
+    return e >= 1 ? std::as_const(Ts_NTV)[e].Nivo : -1;
+  };
+  std::vector<std::uint8_t> apart(static_cast<std::size_t>(t.objectCount) + 1, 1);
+  std::vector<std::uint8_t> hasOutput(static_cast<std::size_t>(t.objectCount) + 1, 0);
+  for (std::size_t row = 1; row < t.rowKind.size(); ++row) {
+    const std::int32_t s = t.rowSignal[row];
+    const std::int32_t driver = t.rowDriver[row];
+    if (driver < 1 || s < 1 || s > t.signalCount) continue;
+    const auto d = static_cast<std::size_t>(driver);
+    if (t.rowKind[row] != TickSignalKind::kPlainOutput) {
+      apart[d] = 0;
+      continue;
+    }
+    hasOutput[d] = 1;
+    const std::int32_t level = levelOf(driver);
+    if (sourced[static_cast<std::size_t>(s)] != 0 || level < 0 || rowLevel[row] != level ||
+        static_cast<std::size_t>(level) >= repassed.size() ||
+        repassed[static_cast<std::size_t>(level)] != 0) {
+      apart[d] = 0;
+      continue;
+    }
+    for (std::int32_t i = t.readerFrom[static_cast<std::size_t>(s)];
+         i < t.readerFrom[static_cast<std::size_t>(s) + 1]; ++i)
+      if (levelOf(t.readers[static_cast<std::size_t>(i)]) == level) apart[d] = 0;
+  }
+  for (std::int32_t o = 1; o <= t.objectCount; ++o)
+    t.objectFused[static_cast<std::size_t>(o)] =
+        apart[static_cast<std::size_t>(o)] != 0 && hasOutput[static_cast<std::size_t>(o)] != 0 ? 1
+                                                                                               : 0;
 }
 
 // The visit bits of every row and entry, when every object has one row and every entry the
@@ -328,6 +398,7 @@ void TickSchedule_Build() {
   buildSignalRows(t);
   buildLevels(t);
   buildEntries(t);
+  buildFusedObjects(t);
   buildVisits(t);
   buildReaderMarks(t);
   t.resolvedBuses.clear();

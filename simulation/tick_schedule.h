@@ -77,6 +77,20 @@ struct TickSchedule {
   std::vector<std::uint64_t> signalVisit;
   std::vector<std::int32_t> outRowFrom;
   std::vector<std::int32_t> outRows;
+  // Per Ts_NivoSignal row of a plain output: the compiled object's piece that holds its value
+  // while the object's direct flag is set (see CompiledPieces); 0 not known yet, -1 none. Set by
+  // the propagation at the row's first pass.
+  std::vector<std::int32_t> rowPiece;
+  // The same beside outRows (outPiece), with each row's signal (outSignal), so that an object's
+  // outputs are written from one run of each; per Ts_NivoSignal row its place in outRows (-1
+  // none).
+  std::vector<std::int32_t> outPiece;
+  std::vector<std::int32_t> outSignal;
+  std::vector<std::int32_t> rowOut;
+  // Per object: its plain outputs may be written as soon as it is evaluated (no object of its
+  // level reads them, no clone or part-clone takes them, its level is not passed again for
+  // buses), when its level's propagation follows its entry's evaluation at once.
+  std::vector<std::uint8_t> objectFused;
   // Per object: its Ts_NTV entry (0 none). Per entry: one of its objects is dirty; the entry may
   // be left out whole while none is (its only level above 0, plain, every row of class 1).
   std::vector<std::int32_t> objectEntry;
@@ -177,6 +191,9 @@ inline void TickSchedule_ReadersChanged(std::int32_t s) {
   const ReaderMark* marks = t.readerMarks.data();
   for (std::size_t i = from; i < to; ++i) {
     const ReaderMark& mark = marks[i];
+    // A dirty object has its entry and row marked already: they are cleared only by running the
+    // entry, which leaves them marked while one of its objects stays dirty.
+    if (t.dirty[static_cast<std::size_t>(mark.object)] != 0) continue;
     t.dirty[static_cast<std::size_t>(mark.object)] = 1;
     t.entryDirty[static_cast<std::size_t>(mark.entry)] = 1;
     if (mark.row >= 0) {
@@ -213,6 +230,80 @@ inline void TickSchedule_RowMarksChanged(std::int32_t r) {
                      (plan.skipClass == 1 || t.held[o] != 0) && plan.evalMode != 1;
   setVisitBit(t.rowVisit, r, !clean);
 }
+// The same for row `row` whose object has just been marked clean (`clean`) and holding (`held`)
+// or not.
+inline void TickSchedule_RowSettled(std::int32_t r, bool clean, bool held) {
+  TickSchedule& t = globTickSchedule;
+  if (!t.jumpable) return;
+  const TickRowPlan& plan = t.rows[static_cast<std::size_t>(r)];
+  const bool leave =
+      clean && plan.skipClass != 0 && (plan.skipClass == 1 || held) && plan.evalMode != 1;
+  setVisitBit(t.rowVisit, r, !leave);
+}
+
+// Ts_NivoSignal row `row` has the piece `piece` (see rowPiece).
+inline void TickSchedule_SetRowPiece(std::size_t row, std::int32_t piece) {
+  TickSchedule& t = globTickSchedule;
+  t.rowPiece[row] = piece;
+  const std::int32_t out = t.rowOut[row];
+  if (out >= 0) t.outPiece[static_cast<std::size_t>(out)] = piece;
+}
+
+// Sets signal `s` (1..signalCount) to `value` (not kText or kUnread) within a run, as
+// setSignalPacked does: marks its readers when the value changes.
+inline void TickSchedule_SetPacked(std::int32_t s, const PackedValue& value) {
+  if (packedSignal(s) == value) return;
+  TickSchedule_ReadersChanged(s);
+  PackedSignals& p = globPackedSignals;
+  const auto slot = static_cast<std::size_t>(s);
+  p.value[slot] = value;
+  p.stale[slot] = 1;
+  if (p.listed[slot] == 0) {
+    p.listed[slot] = 1;
+    p.staleList.push_back(s);
+  }
+}
+
+// Ts_ModuleObject row `row` (object `o`) has been evaluated within a run: its outputs are to be
+// propagated, and whether it is clean now (it holds its present inputs as seen and has its first
+// outputs) and its last evaluation held its outputs.
+inline __attribute__((always_inline)) void TickSchedule_Evaluated(std::int32_t row, std::int32_t o,
+                                                                  bool clean, bool held) {
+  TickSchedule& t = globTickSchedule;
+  const auto slot = static_cast<std::size_t>(o);
+  ++t.evaluations[slot];
+  TickSchedule_OutputsPending(o);
+  t.dirty[slot] = clean ? 0 : 1;
+  t.held[slot] = held ? 1 : 0;
+  TickSchedule_RowSettled(row, clean, held);
+}
+
+// The same for an object whose outputs are written at once (objectFused), its output
+// pieces at `pieces`: each plain output whose piece is known takes its value now, the others are
+// left to the propagation.
+inline __attribute__((always_inline)) void TickSchedule_EvaluatedFused(std::int32_t row,
+                                                                       std::int32_t o, bool clean,
+                                                                       bool held,
+                                                                       const PackedValue* pieces) {
+  TickSchedule& t = globTickSchedule;
+  const auto slot = static_cast<std::size_t>(o);
+  ++t.evaluations[slot];
+  const auto from = static_cast<std::size_t>(t.outRowFrom[slot]);
+  const auto to = static_cast<std::size_t>(t.outRowFrom[slot + 1]);
+  for (std::size_t i = from; i < to; ++i) {
+    const std::int32_t piece = t.outPiece[i];
+    if (piece <= 0) {
+      setVisitBit(t.signalVisit, t.outRows[i], true);
+      continue;
+    }
+    // (Its propagatedAt stays behind: a later pass of the row would only compare.)
+    TickSchedule_SetPacked(t.outSignal[i], pieces[piece]);
+  }
+  t.dirty[slot] = clean ? 0 : 1;
+  t.held[slot] = held ? 1 : 0;
+  TickSchedule_RowSettled(row, clean, held);
+}
+
 // Whether the tick may pass over the rows and entries whose visit bits are clear.
 bool TickSchedule_Jumping();
 
