@@ -34,6 +34,17 @@ constexpr char kDescCloneLoop[] =
 std::vector<std::int32_t> gCensusObjects;
 std::vector<std::int32_t> gCensusSignals;
 
+// Empties the census rows the last census filled.
+void clearLastCensus() {
+  for (const std::int32_t s : gCensusSignals) {
+    globUP2011_InputOf[static_cast<std::size_t>(s)] = 0;
+    globUP2011_OutputOf[static_cast<std::size_t>(s)] = 0;
+  }
+  gCensusSignals.clear();
+  for (const std::int32_t o : gCensusObjects) globUP2011_Census[static_cast<std::size_t>(o)] = {};
+  gCensusObjects.clear();
+}
+
 void resetResultValues() {
   globUP2011_Found = 0;
   globUP2011_InSignal = -1;
@@ -201,13 +212,7 @@ void UndefPort2011_Identification(std::int32_t inSignal, std::int32_t outSignal)
 
 void UndefPort2011_Popis_Identification() {
   try {
-    for (const std::int32_t s : gCensusSignals) {
-      globUP2011_InputOf[static_cast<std::size_t>(s)] = 0;
-      globUP2011_OutputOf[static_cast<std::size_t>(s)] = 0;
-    }
-    gCensusSignals.clear();
-    for (const std::int32_t o : gCensusObjects) globUP2011_Census[static_cast<std::size_t>(o)] = {};
-    gCensusObjects.clear();
+    clearLastCensus();
 
     for (std::int32_t r = 1; r <= Ti_ObjSig_cur; ++r) {
       if (!Ti_ObjSig.isLive(r)) continue;
@@ -486,13 +491,7 @@ void resetUndefinedPortValues() {
   globUP2011_LineResult = -1;
   globUP2011_LineCount = 0;
   globUP2011_PortModuleLineCount = 0;
-  for (const std::int32_t s : gCensusSignals) {
-    globUP2011_InputOf[static_cast<std::size_t>(s)] = 0;
-    globUP2011_OutputOf[static_cast<std::size_t>(s)] = 0;
-  }
-  gCensusSignals.clear();
-  for (const std::int32_t o : gCensusObjects) globUP2011_Census[static_cast<std::size_t>(o)] = {};
-  gCensusObjects.clear();
+  clearLastCensus();
 }
 
 }  // namespace kel

@@ -14,8 +14,7 @@
 #include <cstdio>
 
 #include "app/frm_mdi.h"
-#include "app/startup.h"
-#include "app/startup_values.h"
+#include "bench/qt/program_start.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
@@ -28,21 +27,13 @@
 #include "render/screen_restore.h"
 #include "simulation/run_control.h"
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-}  // namespace
+using kel::bench::millisecondsSince;
+using Clock = kel::bench::WallClock;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kel::platform::QtBackend backend;
-  kel::globProgramFolderOverride = KEL_SOURCE_DIR "/resources";  // the shipped start-up project
-  if (kel::RunKelvatra({}) != 0) return 1;
+  if (!kel::bench::startProgram()) return 1;
   QTimer poll;
   poll.setInterval(50);
   QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -86,8 +77,9 @@ int main(int argc, char** argv) {
       send(QEvent::MouseButtonRelease, x0 + direction * moves * 15, y0 + direction * moves * 10,
            Qt::NoButton);
       while (canvas->lastPaint().paints == paintsBefore) QCoreApplication::processEvents();
-      std::printf("mouse move while dragging: %.3f ms; drop to painted canvas: %.1f ms (%d segments)\n",
-                  perMove, millisecondsSince(drop), kel::Tp_LineScr.cur);
+      std::printf(
+          "mouse move while dragging: %.3f ms; drop to painted canvas: %.1f ms (%d segments)\n",
+          perMove, millisecondsSince(drop), kel::Tp_LineScr.cur);
       std::fflush(stdout);
     }
     std::_Exit(0);

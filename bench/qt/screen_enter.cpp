@@ -16,9 +16,8 @@
 #include <string>
 
 #include "app/frm_mdi.h"
-#include "app/startup.h"
-#include "app/startup_values.h"
 #include "bench/large_screen.h"
+#include "bench/qt/program_start.h"
 #include "commands/screen_navigation.h"
 #include "core/editor_window_values.h"
 #include "editor/frm_ge.h"
@@ -28,15 +27,8 @@
 #include "platform/qt/qt_canvas.h"
 #include "simulation/run_control.h"
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-}  // namespace
+using kel::bench::millisecondsSince;
+using Clock = kel::bench::WallClock;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -45,8 +37,7 @@ int main(int argc, char** argv) {
       (std::filesystem::temp_directory_path() / "kelvatra_large_submodule.tln").string();
   kel::bench::buildSubModuleOverLargeScreen();
   kel::ImEx_ExportProject(file);
-  kel::globProgramFolderOverride = KEL_SOURCE_DIR "/resources";  // the shipped start-up project
-  if (kel::RunKelvatra({}) != 0) return 1;
+  if (!kel::bench::startProgram()) return 1;
   QTimer poll;
   poll.setInterval(50);
   QObject::connect(&poll, &QTimer::timeout, [&] {

@@ -14,9 +14,8 @@
 #include <string>
 
 #include "app/frm_mdi.h"
-#include "app/startup.h"
-#include "app/startup_values.h"
 #include "bench/large_screen.h"
+#include "bench/qt/program_start.h"
 #include "editor/frm_ge.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
@@ -24,15 +23,8 @@
 #include "platform/qt/qt_canvas.h"
 #include "simulation/run_control.h"
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-}  // namespace
+using kel::bench::millisecondsSince;
+using Clock = kel::bench::WallClock;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -41,8 +33,7 @@ int main(int argc, char** argv) {
       (std::filesystem::temp_directory_path() / "kelvatra_large_screen.tln").string();
   kel::bench::buildLargeScreen();
   kel::ImEx_ExportProject(file);
-  kel::globProgramFolderOverride = KEL_SOURCE_DIR "/resources";  // the shipped start-up project
-  if (kel::RunKelvatra({}) != 0) return 1;
+  if (!kel::bench::startProgram()) return 1;
   int opens = 0;
   QTimer poll;
   poll.setInterval(50);

@@ -11,16 +11,14 @@
 #include <filesystem>
 
 #include "app/frm_mdi.h"
-#include "app/startup.h"
-#include "app/startup_values.h"
+#include "bench/qt/program_start.h"
 #include "platform/qt/qt_backend.h"
 
 int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   QApplication app(argc, argv);
   kel::platform::QtBackend backend;
-  kel::globProgramFolderOverride = KEL_SOURCE_DIR "/resources";  // the shipped start-up project
-  if (kel::RunKelvatra({}) != 0) return 1;
+  if (!kel::bench::startProgram()) return 1;
   QTimer poll;
   poll.setInterval(0);
   QObject::connect(&poll, &QTimer::timeout, [&] {
