@@ -45,6 +45,7 @@
 #include "render/selection.h"
 #include "render/selection_frames.h"
 #include "signals/label_bounds.h"
+#include "signals/width_propagation.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
@@ -939,6 +940,7 @@ void FrmGE::fillWindowServices() {
     return {lblSigName[index].width(), lblSigName[index].height()};
   };
   canvas.repaint = [] { Restauracija_seme_WithoutLoad(); };
+  canvas.refreshSignalNameLabels = [](std::int32_t signal) { NewSignal_AzurNazivSignala(signal); };
   serveHierarchyTree(services.hierarchyTree, treeLHHier);
   canvas.redrawMiniMap = [] { Restauracija_seme_Preview(Screen_ID_show); };
   // The selection of a picture (its marks; a sub-module's parts raised), the reselection after

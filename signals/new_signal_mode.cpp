@@ -24,6 +24,7 @@
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
 #include "signals/new_signal_create.h"
+#include "signals/new_signal_undo.h"
 #include "signals/new_signal_record.h"
 #include "signals/orthogonal_route.h"
 #include "signals/signal_drawing_calls.h"
@@ -255,8 +256,7 @@ void secondPoint(std::int16_t picture, std::string& step) {
     if (gWidthMismatch == -1) {
       GMsgBoxText(kWidthMismatch.english, kWidthMismatch.serbian, kMsgCritical, "Misc", -1,
                   "Message=505:0.1");
-      NewSignal_TakeBackCreation();
-      gUndone = -1;
+      NewSignal_UnDo_LastLineSignal();
     }
     // The connection rules of lines ending on other lines, the junction dots and the state
     // label join here.

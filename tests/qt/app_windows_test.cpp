@@ -530,6 +530,27 @@ TEST_F(NewSignalOnQt, TwoEightBitRegistersJoinedByAThickerLine) {
   saveScreen("new-signal-8-bit");
 }
 
+// A 1-bit gate output drawn to a register input of 4 bits: the line is taken back, and the
+// alert box and then the message pane say why.
+TEST_F(NewSignalOnQt, AOneBitOutputRefusedByAFourBitInput) {
+  startAndIdle();
+  mnu_View_MsgAlert.setChecked(true);
+  const std::int16_t gate = place("K-AND2", 990, 990);
+  const std::int16_t reg = place("S-REG", 4500, 3000);
+  T_Object[Ti_ScrObj[Tp_Image[reg].ScrObj].ID_T_Obj].ExpandConn = 4;
+  redraw();
+  doubleClick(gate, 0.95, 0.5);
+  doubleClick(reg, 0.5, 0.05);
+  EXPECT_EQ(T_Signal.live(), 0);
+  EXPECT_EQ(T_Line.live(), 0);
+  EXPECT_EQ(frmGE->txtMessages[1].text(), "The signals/connectors have different number of bits.");
+  EXPECT_TRUE(frmGE->frmMsgBox.visible());
+  saveScreen("new-signal-width-mismatch");
+  runEventsUntil([] { return !frmGE->frmMsgBox.visible() && globNewSignalState == 0; }, 5000);
+  EXPECT_FALSE(frmGE->frmMsgBox.visible());
+  saveScreen("new-signal-width-mismatch-pane");
+}
+
 // A free label of the showcase dragged in the Move Object mode: its outline while the button is
 // held, then the label on the grid where it was let go.
 TEST_F(AppWindowsTest, AFreeLabelDraggedAcrossTheShowcase) {
