@@ -183,7 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"previous_from_connector_leftwards", "5000,1000,-2000,,,2000,", "O",
                                 "V", 3010, 2000, "VERT", 250, 4900},
                       RangeCase{"next_to_connector", "3000,1000,,2000,5000,,", "V", "O", 3010, 2000,
-                                "VERT", 250, 7900}),
+                                "VERT", 250, 7900},
+                      // A last segment of length 0 on a connector leaves the range 100 twips
+                      // short of the grabbed segment itself.
+                      RangeCase{"zero_length_last_segment", "3000,1000,,2000,0,0", "V", "O", 3010,
+                                2000, "VERT", 250, 2900}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MoveSignalPress, AMissGrabsNothingButRebuildsTheDottedSegments) {
