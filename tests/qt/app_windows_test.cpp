@@ -538,12 +538,14 @@ TEST_F(NewSignalOnQt, AMiddleSegmentPressedInMoveSignalShowsTheSizingPointer) {
   startAndIdle();
   mnu_Project_LSN_Create.setChecked(true);
   const std::int16_t a = place("K-AND2", 990, 990);
-  const std::int16_t b = place("K-AND2", 5490, 2490);
-  const std::int16_t first = place("S-REG", 1500, 4500);
-  const std::int16_t second = place("S-REG", 4500, 7200);
+  const std::int16_t b = place("K-AND2", 3990, 1995);
+  const std::int16_t first = place("S-REG", 1500, 3000);
+  const std::int16_t second = place("S-REG", 4500, 5400);
   redraw();
   doubleClick(a, 0.95, 0.5);
   doubleClick(b, 0.05, 0.25);
+  // The knee markers of the first signal go with the hold timer before the second is begun.
+  runEventsUntil([] { return globNewSignalState == 0 && !frmGE->shpSigPoint.loaded(1); }, 1500);
   doubleClick(first, 0.5, 0.95);
   doubleClick(second, 0.5, 0.05);
   ASSERT_EQ(T_Signal.live(), 2);
