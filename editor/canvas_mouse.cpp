@@ -295,9 +295,8 @@ void picHW_MouseDown(int button, int, platform::Twips x, platform::Twips y) {
       step = "[6.3]";
       storePressPoint(px, py);
       hitTest();
-      for (int end = 1; end <= 2; ++end) nonPortSpotObject[end] = -1;
       picHW_MouseDown_MoveSignal();
-      if (globSegmentGrabbed == -1) {
+      if (globMoveSigDrag == -1) {
         if (globSelLineTip == "VERT") ge.picHW.setMousePointer(platform::kPointerSizeWE);
         if (globSelLineTip == "HORI") ge.picHW.setMousePointer(platform::kPointerSizeNS);
       }
@@ -329,12 +328,12 @@ void picHW_MouseMove(int, int, platform::Twips x, platform::Twips y) {
     }
     if (globEditorMode != "MoveSignal") return;
     step = "[3]";
-    if (globSegmentGrabbed == -1 && globSegmentStretching == 0) {
+    if (globMoveSigDrag == -1 && globMoveSigStretch == 0) {
       globProjectChanged = -1;
       globDragX = roundHalfEven(x);
       globDragY = roundHalfEven(y);
       picHW_MouseMove_MoveSignal_MoveSelLine();
-    } else if (globSegmentGrabbed == 0 && globSegmentStretching == -1) {
+    } else if (globMoveSigDrag == 0 && globMoveSigStretch == -1) {
       globProjectChanged = -1;
       globDragX = roundHalfEven(x);
       globDragY = roundHalfEven(y);
@@ -361,13 +360,13 @@ void picHW_MouseUp(int, int, platform::Twips, platform::Twips) {
       }
       return;
     }
-    if (globEditorMode != "MoveSignal" || (globSegmentGrabbed != -1 && globSegmentStretching != -1))
+    if (globEditorMode != "MoveSignal" || (globMoveSigDrag != -1 && globMoveSigStretch != -1))
       return;
     step = "[3.1]";
-    if (globSegmentStretching == -1) picHW_MouseUp_ZabranaNulteDimenzijeLinije("");
+    if (globMoveSigStretch == -1) picHW_MouseUp_ZabranaNulteDimenzijeLinije("");
     step = "[3.2]";
-    globSegmentGrabbed = 0;
-    globSegmentStretching = 0;
+    globMoveSigDrag = 0;
+    globMoveSigStretch = 0;
     ge.shpGrpObjSelect.setVisible(false);
     ge.shpCircle.setVisible(false);
     step = "[3.3]";
@@ -385,17 +384,17 @@ void picHW_MouseUp_MoveSignal_NPMsave() {
   std::string step = "[1]";
   try {
     if (globSelLineScrIDX <= 0) return;
-    if (nonPortSpotObject[1] <= 0 && nonPortSpotObject[2] <= 0) return;
+    if (mNPObj[1] <= 0 && mNPObj[2] <= 0) return;
     const LineScrRecord& segment = Tp_LineScr[globSelLineScrIDX];
     for (int end = 1; end <= 2; ++end) {
-      if (nonPortSpotObject[end] <= 0) continue;
+      if (mNPObj[end] <= 0) continue;
       step = end == 1 ? "[2.1]" : "[2.2]";
-      ModuleRecord& module = T_Module[T_Object[nonPortSpotObject[end]].Grupa];
+      ModuleRecord& module = T_Module[T_Object[mNPObj[end]].Grupa];
       std::vector<std::string> fields = splitFields(module.NonPortConn);
       for (std::size_t pos = 0; pos + 2 < fields.size(); pos += 3) {
-        if (static_cast<std::int32_t>(pos) != nonPortSpotPos[end]) continue;
+        if (static_cast<std::int32_t>(pos) != mNPConnPos[end]) continue;
         const std::int32_t along = sideAlongY(fields[pos]) ? segment.Y1 : segment.X1;
-        fields[pos + 2] = std::to_string(along - nonPortSpotOrigin[end]);
+        fields[pos + 2] = std::to_string(along - mNPBase[end]);
       }
       std::string joined;
       for (std::size_t i = 0; i < fields.size(); ++i) joined += (i ? "," : "") + fields[i];
@@ -471,10 +470,6 @@ void connectCanvasMouse(FrmGE& ge) {
   ge.lblRuler.dragDrop.connect(lblRuler_DragDrop);
 }
 
-void resetCanvasMouseValues() {
-  nonPortSpotObject = {-1, -1, -1};
-  nonPortSpotPos = {0, 0, 0};
-  nonPortSpotOrigin = {0, 0, 0};
-}
+void resetCanvasMouseValues() {}
 
 }  // namespace kel

@@ -14,14 +14,6 @@
 
 namespace kel {
 
-// For each end of a grabbed line (1 start, 2 end) that lies on a non-port connection spot of a
-// sub-module symbol: the sub-module's T_Object index (-1 none), the position of the side field
-// of the spot's triple in its module's NonPortConn list, and the symbol's Top (sides 1 and 3) or
-// Left (sides 2 and 4). Element 0 is unused.
-inline std::array<std::int32_t, 3> nonPortSpotObject{-1, -1, -1};
-inline std::array<std::int32_t, 3> nonPortSpotPos{0, 0, 0};
-inline std::array<std::int32_t, 3> nonPortSpotOrigin{0, 0, 0};
-
 void picHW_MouseDown(int button, int shift, platform::Twips x, platform::Twips y);
 void picHW_MouseMove(int button, int shift, platform::Twips x, platform::Twips y);
 void picHW_MouseUp(int button, int shift, platform::Twips x, platform::Twips y);

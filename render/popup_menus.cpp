@@ -255,9 +255,9 @@ void Format_mnu_PM_Signal() {
     picHW_MouseDown_MoveSignal();
     enable("mnu_PM_Signal_NewEndLine", globNewEndLinePossible == -1);
     enable("mnu_PM_Signal_CutEndLine", globCutEndLinePossible == -1);
-    globSegmentGrabbed = 0;
-    globMoveSignalNeighbourMark = 0;
-    globSegmentStretching = 0;
+    globMoveSigDrag = 0;
+    globMoveSigEndDots = 0;
+    globMoveSigStretch = 0;
   } catch (...) {
     MsgCriticalCaught("Format_mnu_PM_Signal", "[1]", "END");
   }

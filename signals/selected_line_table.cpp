@@ -188,10 +188,10 @@ void Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCompactSignalLine(std::
 void Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCutEndLine(std::int32_t line) {
   try {
     const std::int32_t n = selectedRows();
-    if (globSelLineRow < 1 || globSelLineRow > n) throw subscriptOutOfRange();
+    if (globSelSegmentRow < 1 || globSelSegmentRow > n) throw subscriptOutOfRange();
     if (globEndLineAtStart == -1) renumberLabels(line, 1, -1);
     freeOldScreenRows();
-    for (std::int32_t r = globSelLineRow + 1; r <= n; ++r) KopiranjeSlogaUTp_SelLineScr(r, r - 1);
+    for (std::int32_t r = globSelSegmentRow + 1; r <= n; ++r) KopiranjeSlogaUTp_SelLineScr(r, r - 1);
     Tp_SelLineScr_cur = n - 1;
     Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line();
   } catch (...) {
@@ -224,7 +224,7 @@ void Azuriranje_LSS_Idx_u_Tp_SelLineScr() {
 }
 
 void resetSelectedLineValues() {
-  globSelLineRow = 0;
+  globSelSegmentRow = 0;
   globEndLineAtStart = 0;
 }
 

@@ -10,8 +10,6 @@
 
 namespace kel {
 
-// The row of the segment grabbed by the last Move Signal press; 0 none.
-inline std::int16_t globSelLineRow = 0;
 // -1 when the end line being added or cut lies at the start of the line, else 0.
 inline std::int16_t globEndLineAtStart = 0;
 
@@ -50,7 +48,7 @@ bool Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForNewEndLine(std::int16_t
 void Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCompactSignalLine(std::int32_t k);
 
 // Finishes a cut end line of `line`: labels renumbered when the cut end lies at the start, the
-// old screen rows freed and compacted, row globSelLineRow removed, and the write-back.
+// old screen rows freed and compacted, row globSelSegmentRow removed, and the write-back.
 void Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCutEndLine(std::int32_t line);
 
 // LSS_Idx of every row: the first live T_LineSS record of the row's line whose state-label

@@ -216,20 +216,22 @@ TEST_F(CanvasMouseScenario, MoveSignalGrabSetsTheResizePointerAndTheReleaseWrite
     globSignalDrawingCalls.clear();
     globProjectChanged = 0;
     press(c.x, c.y);
-    EXPECT_EQ(globSegmentGrabbed, -1);
+    EXPECT_EQ(globMoveSigDrag, -1);
     EXPECT_EQ(ge().picHW.mousePointer(), c.pointer);
     moveTo(c.x + 100.4, c.y + 200.6);
     EXPECT_EQ(globProjectChanged, -1);
     EXPECT_EQ(globDragX, static_cast<std::int32_t>(c.x) + 100);
     release(c.x + 100, c.y + 200);
-    EXPECT_EQ(globSegmentGrabbed, 0);
+    EXPECT_EQ(globMoveSigDrag, 0);
     EXPECT_EQ(ge().picHW.mousePointer(), platform::kPointerDefault);
     ASSERT_FALSE(globSignalDrawingCalls.empty());
     EXPECT_EQ(globSignalDrawingCalls.front().name, "picHW_MouseMove_MoveSignal_MoveSelLine");
   }
-  // A press beside every segment grabs nothing; the pointer stays.
+  // A press beside every segment grabs no segment: the drag stays armed with nothing to move, and
+  // the pointer stays.
   press(8000, 8000);
-  EXPECT_EQ(globSegmentGrabbed, 0);
+  EXPECT_EQ(globSelLineScrIDX, -1);
+  EXPECT_EQ(globMoveSigDrag, -1);
   EXPECT_EQ(ge().picHW.mousePointer(), platform::kPointerDefault);
 }
 
@@ -252,9 +254,9 @@ TEST_P(NonPortSpots, OnlyTheOffsetOfTheSpotChanges) {
   line(s, "1000,1500,3000,,", ",,6,");  // first point (1000, 1500)
   draw();
   globSelLineScrIDX = rowsOf(1).front();
-  nonPortSpotObject = {-1, T_Object.LastIDX, -1};
-  nonPortSpotPos = {0, c.position, 0};
-  nonPortSpotOrigin = {0, c.origin, 0};
+  mNPObj = {-1, T_Object.LastIDX, -1};
+  mNPConnPos = {0, c.position, 0};
+  mNPBase = {0, c.origin, 0};
   picHW_MouseUp_MoveSignal_NPMsave();
   for (const auto& box : backend->boxes()) ADD_FAILURE() << box.text;
   EXPECT_EQ(T_Module[module].NonPortConn, c.after);
@@ -265,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpotCase{"LeftSideTakesY", "1,7,100,3,8,200", 0, 1000, "1,7,500,3,8,200"},
                       SpotCase{"TopSideTakesX", "1,7,100,2,8,200", 3, 400, "1,7,100,2,8,600"},
                       SpotCase{"RightSideSecond", "2,7,1,3,8,2", 3, 1400, "2,7,1,3,8,100"},
-                      SpotCase{"EmptyStaysEmpty", "", 0, 0, ""}),
+                      SpotCase{"EmptyStaysEmpty", "", 0, 0, ""},
+                      SpotCase{"IncompleteTailKept", "1,7,100,3", 0, 1000, "1,7,500,3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Double-clicks ----

@@ -63,6 +63,7 @@
 #include "qt_test_app.h"
 #include "render/popup_menus.h"
 #include "render/screen_restore.h"
+#include "signals/move_signal_press.h"
 #include "signals/new_signal_create.h"
 #include "signals/selected_line_table.h"
 #include "simulation/run_control.h"
@@ -549,6 +550,64 @@ TEST_F(NewSignalOnQt, AOneBitOutputRefusedByAFourBitInput) {
   runEventsUntil([] { return !frmGE->frmMsgBox.visible() && globNewSignalState == 0; }, 5000);
   EXPECT_FALSE(frmGE->frmMsgBox.visible());
   saveScreen("new-signal-width-mismatch-pane");
+}
+
+// The same signals pressed with the real mouse in the Move Signal mode: a middle vertical
+// segment shows the left-right sizing pointer, a middle horizontal one the up-down pointer, and
+// the release returns the arrow.
+TEST_F(NewSignalOnQt, AMiddleSegmentPressedInMoveSignalShowsTheSizingPointer) {
+  startAndIdle();
+  mnu_Project_LSN_Create.setChecked(true);
+  const std::int16_t a = place("K-AND2", 990, 990);
+  const std::int16_t b = place("K-AND2", 3990, 1995);
+  const std::int16_t first = place("S-REG", 1500, 3000);
+  const std::int16_t second = place("S-REG", 4500, 5400);
+  redraw();
+  doubleClick(a, 0.95, 0.5);
+  doubleClick(b, 0.05, 0.25);
+  // The knee markers of the first signal go with the hold timer before the second is begun.
+  runEventsUntil([] { return globNewSignalState == 0 && !frmGE->shpSigPoint.loaded(1); }, 1500);
+  doubleClick(first, 0.5, 0.95);
+  doubleClick(second, 0.5, 0.05);
+  ASSERT_EQ(T_Signal.live(), 2);
+  runEventsUntil([] { return globNewSignalState == 0; }, 1500);
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("MoveSignal");
+  runEventsUntil([] { return false; }, 100);
+  QWidget* canvas = backend_->widgetOf(frmGE->picHW);
+  ASSERT_NE(canvas, nullptr);
+  const double tpp = 1440.0 / canvas->logicalDpiX();
+  const auto send = [&](QEvent::Type type, double x, double y, Qt::MouseButtons buttons) {
+    const QPointF point(x / tpp, y / tpp);
+    QMouseEvent event(type, point, canvas->mapToGlobal(point), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(canvas, &event);
+    runEventsUntil([] { return false; }, 100);
+  };
+  // The middle segment of each signal's line: the second of three.
+  const struct {
+    std::int32_t line;
+    const char* tip;
+    Qt::CursorShape shape;
+    const char* screen;
+  } cases[] = {{1, "VERT", Qt::SizeHorCursor, "move-signal-vertical"},
+               {2, "HORI", Qt::SizeVerCursor, "move-signal-horizontal"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tip);
+    std::vector<std::int32_t> rows;
+    for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r)
+      if (Tp_LineScr.isLive(r) && Tp_LineScr[r].Line == c.line) rows.push_back(r);
+    ASSERT_EQ(rows.size(), 3u);
+    const LineScrRecord& middle = Tp_LineScr[rows[1]];
+    const double x = (middle.X1 + middle.X2) / 2.0, y = (middle.Y1 + middle.Y2) / 2.0;
+    send(QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+    EXPECT_EQ(globSelLineTip, c.tip);
+    EXPECT_EQ(globMoveSigDrag, -1);
+    EXPECT_EQ(globSelSegmentRow, 2);
+    EXPECT_EQ(canvas->cursor().shape(), c.shape);
+    saveScreen(c.screen);
+    send(QEvent::MouseButtonRelease, x, y, Qt::NoButton);
+    EXPECT_EQ(canvas->cursor().shape(), Qt::ArrowCursor);
+  }
 }
 
 // A free label of the showcase dragged in the Move Object mode: its outline while the button is

@@ -257,7 +257,7 @@ TEST_F(SelectedLine, CutOfTheLastRowOnlyLowersTheCount) {
   draw();
   const std::int32_t onThird = label(l, 3);
   fill(l);
-  globSelLineRow = 3;
+  globSelSegmentRow = 3;
   globEndLineAtStart = 0;
   Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCutEndLine(l);
   EXPECT_EQ(Tp_SelLineScr_cur, 2);
@@ -276,7 +276,7 @@ TEST_F(SelectedLine, CutOfTheFirstRowMovesTheLaterRowsUpAndRenumbers) {
   draw();
   const std::int32_t onThird = label(l, 3);
   fill(l);
-  globSelLineRow = 1;
+  globSelSegmentRow = 1;
   globEndLineAtStart = -1;
   Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCutEndLine(l);
   EXPECT_EQ(Tp_SelLineScr_cur, 2);
