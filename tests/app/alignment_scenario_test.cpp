@@ -355,6 +355,7 @@ TEST_P(LabelOnSegment, CentresTheLabelAndKeepsItInTheRecords) {
   EXPECT_EQ(roundHalfEven(label.left()), left);
   EXPECT_EQ(roundHalfEven(label.top()), top);
   EXPECT_EQ(globProjectChanged, -1);
+  EXPECT_FALSE(ge().shpGrpObjSelect.visible());  // the pop-up clean-up took the frame away
   if (name) {
     EXPECT_EQ(Tp_LineScr[row].LSNameX, left);
     EXPECT_EQ(Tp_LineScr[row].LSNameY, top);
