@@ -23,8 +23,6 @@ void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t repl
   Taster_mnuFile_Project_AddModule_Load(word, replace);
 }
 
-void Taster_mnu_PM_Special_Alignment(const std::string&) {}
-
 bool GroupSelectionVisible() { return GroupSelectionShown(); }
 
 bool RulerShown() {

@@ -1,6 +1,6 @@
 // The menu commands of the editor's subsystems under the names the main window's menus, start-up
 // and closing call. Some run their whole command here; the ones whose subsystem is still to be
-// built (signal drawing, alignment, rulers, the dialog window) do nothing yet and say so. Called
+// built (signal drawing, rulers, the dialog window) do nothing yet and say so. Called
 // by app/frm_mdi.cpp, app/startup.cpp, app/closing.cpp and the command table.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/alignment.h"          // the group alignment, for Edit, Undo
 #include "commands/screen_navigation.h"  // the screen commands, for the menu handlers
 #include "render/screen_repaint.h"       // Restauracija_seme_WithoutLoad, for the menu handlers
 #include "signals/new_signal_mode.h"     // NewSignal_Main and its cancel, for the same
@@ -26,8 +27,6 @@ void Taster_mnu_File_SaveProject(const std::string& word);
 void Taster_mnu_File_OpenProject();
 // Add Module/SubModule ("WithPorts" or "WithOutPorts"; 0 adds, 1 and 2 replace).
 void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t replace);
-// The object alignment commands ("Undo", "Cancel", "Left", ...); not built yet.
-void Taster_mnu_PM_Special_Alignment(const std::string& word);
 // True while the editor's group-selection frame is visible.
 bool GroupSelectionVisible();
 // The canvas rulers: whether they are shown, and flipping them. Without the editor window the

@@ -67,6 +67,17 @@ void refreshShownScreen(int) { Taster_mnu_View_Refresh_HWScreen(); }
 // Moving between screens from the canvas and object pop-up menus.
 void screenUp(int) { Taster_Control_ScreenUp(""); }
 void goToMainModule(int) { Taster_Control_ScreenUp("MainModule"); }
+// The group alignment menu and the label alignment items.
+void alignLeft(int) { Taster_mnu_PM_Special_Alignment("Left"); }
+void alignRight(int) { Taster_mnu_PM_Special_Alignment("Right"); }
+void alignTop(int) { Taster_mnu_PM_Special_Alignment("Top"); }
+void alignBottom(int) { Taster_mnu_PM_Special_Alignment("Bottom"); }
+void alignCancel(int) { Taster_mnu_PM_Special_Alignment("Cancel"); }
+void nameToLine(int) { Taster_mnu_PM_Canvas_SigName_Align("AlignToLine"); }
+void nameToCenter(int) { Taster_mnu_PM_Canvas_SigName_Align("AlignToCenter"); }
+void stateToLine(int) { Taster_mnu_PM_Canvas_SigState_Align("AlignToLine"); }
+void stateToCenter(int) { Taster_mnu_PM_Canvas_SigState_Align("AlignToCenter"); }
+
 // The object the pop-up was raised on, when it is an open sub-module.
 void enterSubModule(int) {
   const std::int32_t object = globSelObjectIDX;
@@ -322,8 +333,10 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Canvas_EditSigName", "mnu_PM_Canvas_SigName", "Edit", editSignalName),
       hidden(pending("mnu_PM_Canvas_FormatSigName", "mnu_PM_Canvas_SigName", "Format ***")),
       separator("mnu_PM_Canvas_SigName_Sep1", "mnu_PM_Canvas_SigName"),
-      pending("mnu_PM_Canvas_SigName_AlignLine", "mnu_PM_Canvas_SigName", "Align to Line"),
-      pending("mnu_PM_Canvas_SigName_AlignCen", "mnu_PM_Canvas_SigName", "Align to Center"),
+      handled("mnu_PM_Canvas_SigName_AlignLine", "mnu_PM_Canvas_SigName", "Align to Line",
+              nameToLine),
+      handled("mnu_PM_Canvas_SigName_AlignCen", "mnu_PM_Canvas_SigName", "Align to Center",
+              nameToCenter),
       separator("mnu_PM_Canvas_SigName_Sep2", "mnu_PM_Canvas_SigName"),
       pending("mnu_PM_Canvas_SigName_Del", "mnu_PM_Canvas_SigName", "Delete..."),
       menu("mnu_PM_Canvas_SigState", "mnu_PM_Canvas", "Signal State Label"),
@@ -332,8 +345,10 @@ const std::vector<CommandRow>& rows() {
       pending("mnu_PM_Canvas_SigStateBin", "mnu_PM_Canvas_SigState", "Binary"),
       pending("mnu_PM_Canvas_SigStateHex", "mnu_PM_Canvas_SigState", "Hexadecimal"),
       separator("mnu_PM_Canvas_SigState_Sep2", "mnu_PM_Canvas_SigState"),
-      pending("mnu_PM_Canvas_SigState_AlignLine", "mnu_PM_Canvas_SigState", "Align to Line"),
-      pending("mnu_PM_Canvas_SigState_AlignCen", "mnu_PM_Canvas_SigState", "Align to Center"),
+      handled("mnu_PM_Canvas_SigState_AlignLine", "mnu_PM_Canvas_SigState", "Align to Line",
+              stateToLine),
+      handled("mnu_PM_Canvas_SigState_AlignCen", "mnu_PM_Canvas_SigState", "Align to Center",
+              stateToCenter),
       separator("mnu_PM_Canvas_SigState_Sep3", "mnu_PM_Canvas_SigState"),
       pending("mnu_PM_Canvas_SigStateDel", "mnu_PM_Canvas_SigState", "Delete..."),
       separator("mnu_PM_Canvas_Sep3", "mnu_PM_Canvas"),
@@ -408,8 +423,10 @@ const std::vector<CommandRow>& rows() {
       pending("mnu_PM_Signal_EditLSN", "mnu_PM_Signal_LabelSignalName", "Edit"),
       hidden(pending("mnu_PM_Signal_FormatLSN", "mnu_PM_Signal_LabelSignalName", "Format ***")),
       separator("mnu_PM_Signal_LabelSignalName_Sep1", "mnu_PM_Signal_LabelSignalName"),
-      pending("mnu_PM_Signal_LSN_AlignLine", "mnu_PM_Signal_LabelSignalName", "Align to Line"),
-      pending("mnu_PM_Signal_LSN_AlignCen", "mnu_PM_Signal_LabelSignalName", "Align to Center"),
+      handled("mnu_PM_Signal_LSN_AlignLine", "mnu_PM_Signal_LabelSignalName", "Align to Line",
+              nameToLine),
+      handled("mnu_PM_Signal_LSN_AlignCen", "mnu_PM_Signal_LabelSignalName", "Align to Center",
+              nameToCenter),
       separator("mnu_PM_Signal_LabelSignalName_Sep2", "mnu_PM_Signal_LabelSignalName"),
       pending("mnu_PM_Signal_DeleteLSN", "mnu_PM_Signal_LabelSignalName", "Delete..."),
       menu("mnu_PM_Signal_LabelSignalState", "mnu_PM_Signal", "Signal State Label"),
@@ -418,8 +435,10 @@ const std::vector<CommandRow>& rows() {
       pending("mnu_PM_Signal_BinLSS", "mnu_PM_Signal_LabelSignalState", "Binary"),
       pending("mnu_PM_Signal_HexLSS", "mnu_PM_Signal_LabelSignalState", "Hexadecimal"),
       separator("mnu_PM_Signal_LabelSignalState_Sep2", "mnu_PM_Signal_LabelSignalState"),
-      pending("mnu_PM_Signal_LSS_AlignLine", "mnu_PM_Signal_LabelSignalState", "Align to Line"),
-      pending("mnu_PM_Signal_LSS_AlignCen", "mnu_PM_Signal_LabelSignalState", "Align to Center"),
+      handled("mnu_PM_Signal_LSS_AlignLine", "mnu_PM_Signal_LabelSignalState", "Align to Line",
+              stateToLine),
+      handled("mnu_PM_Signal_LSS_AlignCen", "mnu_PM_Signal_LabelSignalState", "Align to Center",
+              stateToCenter),
       separator("mnu_PM_Signal_LabelSignalState_Sep3", "mnu_PM_Signal_LabelSignalState"),
       pending("mnu_PM_Signal_DeleteLSS", "mnu_PM_Signal_LabelSignalState", "Delete..."),
       separator("mnu_PM_Signal_Sep6", "mnu_PM_Signal"),
@@ -428,6 +447,13 @@ const std::vector<CommandRow>& rows() {
       separator("mnu_PM_Signal_Sep7", "mnu_PM_Signal"),
       pending("mnu_PM_Signal_Properties", "mnu_PM_Signal", "Properties..."),
       menu("mnu_PM_Special", "", "mnu_PM_Special"),
+      handled("mnu_PM_Special_AlignLeft", "mnu_PM_Special", "Align Left", alignLeft),
+      handled("mnu_PM_Special_AlignRight", "mnu_PM_Special", "Align Right", alignRight),
+      separator("mnu_PM_Special_Sep1", "mnu_PM_Special"),
+      handled("mnu_PM_Special_AlignTop", "mnu_PM_Special", "Align Top", alignTop),
+      handled("mnu_PM_Special_AlignBottom", "mnu_PM_Special", "Align Bottom", alignBottom),
+      separator("mnu_PM_Special_Sep2", "mnu_PM_Special"),
+      handled("mnu_PM_Special_AlignCancel", "mnu_PM_Special", "Cancel Alignment", alignCancel),
   };
   return table;
 }

@@ -1,6 +1,7 @@
 // The front end's table of resets (commands/state_reset.h).
 #include "commands/state_reset.h"
 
+#include "commands/alignment.h"
 #include "commands/command_links.h"
 #include "commands/file_commands.h"
 #include "commands/submodule_add.h"
@@ -37,7 +38,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetLibraryPaletteValues,   resetNavigationPaneValues,  resetPopupMenuValues,
     resetLabelEditingValues,     resetMoveSignalPressValues, resetObjectMouseValues,
     resetCanvasMouseValues,      resetSignalDrawingCalls,    resetClickAnalysisValues,
-    resetTimeBoxValues,          resetDiagnosticsValues,
+    resetTimeBoxValues,          resetDiagnosticsValues,     resetAlignmentValues,
 };
 
 }  // namespace
