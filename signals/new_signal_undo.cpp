@@ -39,7 +39,7 @@ void openEndLink(const std::string& kind, std::int32_t object, std::int32_t conn
 
 void NewSignal_UnDo_LastLineSignal() {
   try {
-    if (globSegmentGrabbed == -1 || globSegmentStretching == -1) return;
+    if (globMoveSigDrag == -1 || globMoveSigStretch == -1) return;
     if (Tp_SSPoint_cur > 0) NewSignal_Zatvaranje_FreeStyle_Linije_Signala("F9");
     if (T_Signal_LastIDX == -1) return;
     gUndone = -1;

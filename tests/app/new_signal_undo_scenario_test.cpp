@@ -140,8 +140,8 @@ class TakeBackDuringMove : public NewLineTakeBack,
 
 TEST_P(TakeBackDuringMove, DoesNothing) {
   drawExampleSignal();
-  globSegmentGrabbed = GetParam().grabbed;
-  globSegmentStretching = GetParam().stretching;
+  globMoveSigDrag = GetParam().grabbed;
+  globMoveSigStretch = GetParam().stretching;
   NewSignal_UnDo_LastLineSignal();
   EXPECT_EQ(gUndone, 0);
   EXPECT_EQ(T_Signal.live(), 1);
