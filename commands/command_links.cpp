@@ -10,7 +10,6 @@
 #include "core/window_services.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
-#include "render/rulers.h"
 #include "render/selection_frames.h"
 
 namespace kel {
@@ -47,14 +46,6 @@ void Taster_Control_ScreenUp(const std::string& word) {
 void Taster_mnu_PM_Special_Alignment(const std::string&) {}
 
 bool GroupSelectionVisible() { return GroupSelectionShown(); }
-
-bool RulerShown() {
-  const FrmGE* window = frmGE.ifLoaded();
-  if (window == nullptr || !window->lblRuler.loaded(1)) return mnu_View_Ruler.checked();
-  return GraphEdit_RulersShown();
-}
-
-void FlipRulers() { GraphEdit_FlipRulers(); }
 
 void UnloadDialogWindow() {}
 

@@ -35,10 +35,6 @@ void Taster_mnu_View_Refresh_HWScreen();
 void Taster_mnu_PM_Special_Alignment(const std::string& word);
 // True while the editor's group-selection frame is visible.
 bool GroupSelectionVisible();
-// The canvas rulers: whether they are shown, and flipping them. Without the editor window the
-// "Ruler" mark stands for them.
-bool RulerShown();
-void FlipRulers();
 // Unloads the dialog window when it is loaded (it is not built yet).
 void UnloadDialogWindow();
 // Refills the property panel for the kind it shows (render/property_panel.cpp).
