@@ -56,21 +56,16 @@ class ObjectCommandsScenario : public CanvasScenario {
       if (objectOfPicture(p) == object) return p;
     return 0;
   }
-  // A right press at (x, y) of the canvas that picks `item` in the menu it opens; the button
-  // comes up at (upX, upY), over the menu.
-  void rightPressAndPick(double x, double y, const char* item, double upX, double upY) {
+  // A right press at (x, y) of the canvas that picks `item` in the menu it opens; the menu takes
+  // the button's release, as the desktop's pop-up menus do.
+  void rightPressAndPick(double x, double y, const char* item) {
     backend->chooseNextPopupItem(item);
     input().pressAt(ge().picHW, x, y, platform::kRightButton);
-    input().releaseAt(ge().picHW, upX, upY, platform::kRightButton);
   }
-  void rightPressAndPick(double x, double y, const char* item) {
-    rightPressAndPick(x, y, item, x, y);
-  }
-  // The same at (x, y) inside picture `picture`; the button comes up beside the picture.
+  // The same at (x, y) inside picture `picture`.
   void rightPressOnPicture(std::int16_t picture, double x, double y, const char* item) {
     const platform::Image& image = ge().imgObject[picture];
-    rightPressAndPick(image.left() + x, image.top() + y, item, image.left() - 200,
-                      image.top() - 200);
+    rightPressAndPick(image.left() + x, image.top() + y, item);
   }
   // The picture under the canvas point, by the model's hit test.
   std::int16_t pictureAt(double x, double y) {
