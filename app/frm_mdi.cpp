@@ -13,6 +13,7 @@
 #include "app/ui_state.h"
 #include "commands/command_links.h"
 #include "commands/command_table.h"
+#include "commands/object_commands.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"

@@ -5,10 +5,9 @@
 #include "app/ui_state.h"
 #include "commands/command_links.h"
 #include "commands/command_table.h"
-#include "core/compaction.h"
 #include "core/errors.h"
 #include "core/messages.h"
-#include "design/defragment.h"
+#include "render/rulers.h"
 #include "simulation/run_control.h"
 
 namespace kel {
@@ -74,19 +73,10 @@ void Taster_mnu_Simulation_ReConfigOnOff() {
 }
 
 void Taster_SwitchOnOff_Ruler() {
-  // Without the canvas rulers the mark itself stands for them.
-  const bool shown = RulerShown();
+  const bool shown = GraphEdit_RulersShown();
   mnu_View_Ruler.setChecked(!shown);
   Taster_SwitchOnOff_Message(commandCaption("mnu_View_Ruler"), shown ? 0 : -1);
-  FlipRulers();
-}
-
-void Taster_mnu_Project_DataDefrag() {
-  try {
-    DefragmentAndCompact();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_Project_DataDefrag", "[1]", "END");
-  }
+  GraphEdit_FlipRulers();
 }
 
 }  // namespace kel

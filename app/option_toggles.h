@@ -1,8 +1,7 @@
 // The option toggles of the main window's menus: each flips the check mark of its item and
 // writes "'<caption>' has Switched On." or "... Off." to the misc log; "Ruler" takes its state
 // from the canvas rulers, "ReConfiguration Always ON" also switches the simulation controls and
-// refreshes the simulation. Also the "Data Structure Defragmentation" command. Called by the
-// main window's menu handlers (app/frm_mdi.cpp).
+// refreshes the simulation. Called by the main window's menu handlers (app/frm_mdi.cpp).
 #pragma once
 
 #include <cstdint>
@@ -32,7 +31,5 @@ void Taster_mnu_Simulation_SG_SwitchOnOff(int item);
 void Taster_mnu_Simulation_ReConfigOnOff();
 // "Ruler": unchecked when ruler label 1 is visible, checked otherwise; then the rulers flip.
 void Taster_SwitchOnOff_Ruler();
-// Compacts every table: Defragmentation and the work-table compactions after it.
-void Taster_mnu_Project_DataDefrag();
 
 }  // namespace kel

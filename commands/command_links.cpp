@@ -10,7 +10,6 @@
 #include "core/window_services.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
-#include "render/rulers.h"
 #include "render/selection_frames.h"
 
 namespace kel {
@@ -24,14 +23,6 @@ void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t repl
 }
 
 bool GroupSelectionVisible() { return GroupSelectionShown(); }
-
-bool RulerShown() {
-  const FrmGE* window = frmGE.ifLoaded();
-  if (window == nullptr || !window->lblRuler.loaded(1)) return mnu_View_Ruler.checked();
-  return GraphEdit_RulersShown();
-}
-
-void FlipRulers() { GraphEdit_FlipRulers(); }
 
 void UnloadDialogWindow() {}
 

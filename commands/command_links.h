@@ -29,10 +29,6 @@ void Taster_mnu_File_OpenProject();
 void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t replace);
 // True while the editor's group-selection frame is visible.
 bool GroupSelectionVisible();
-// The canvas rulers: whether they are shown, and flipping them. Without the editor window the
-// "Ruler" mark stands for them.
-bool RulerShown();
-void FlipRulers();
 // Unloads the dialog window when it is loaded (it is not built yet).
 void UnloadDialogWindow();
 // Refills the property panel for the kind it shows (render/property_panel.cpp).

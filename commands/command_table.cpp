@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "commands/command_links.h"
+#include "commands/object_commands.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/messages.h"
@@ -18,8 +19,11 @@
 #include "editor/label_editing.h"
 #include "files/project_state.h"
 #include "platform/types.h"
+#include "render/screen_repaint.h"
 #include "simulation/clock_tick.h"
 #include "simulation/evaluation.h"
+#include "simulation/run_control.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 namespace {
@@ -100,6 +104,38 @@ void modeMoveSignal(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("MoveSignal
 // "Edit" of the canvas menu's label submenus: in-place editing of the label that was clicked.
 void editSignalName(int) { Taster_GraphEditor_mnu_EditLabelName(globLblSigNameIDX); }
 void editFreeLabel(int) { Taster_GraphEditor_mnu_EditLabelName(globLblGPIDX); }
+
+// The object and signal items of the pop-up menus, on the selection the press recorded.
+void deleteObject(int) {
+  const PointerSlice& pointer = windowServices().pointer;
+  pointer.editorHourglass();
+  windowServices().signalGraph.dockShown();
+  Taster_mnu_PM_Object_DeleteObject(globSelObjImageIDX, -1, -1);
+  Taster_TransferSigNotSign_ALL();
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  pointer.normal();
+}
+void objectToFront(int) {
+  Taster_mnu_PM_Object_BringToFront(globSelObjImageIDX);
+  Restauracija_seme_WithoutLoad();
+}
+void objectToBack(int) {
+  Taster_mnu_PM_Object_SendToBack(globSelObjImageIDX);
+  Restauracija_seme_WithoutLoad();
+}
+void signalLine(const char* word) {
+  if (globSelLineScrIDX <= 0) return;
+  Taster_mnu_PM_Signal_BringToFront_SendToBack(globSelLineScrIDX, word);
+  Restauracija_seme_WithoutLoad();
+}
+void signalLineToFront(int) { signalLine("BringToFront"); }
+void signalLineToBack(int) { signalLine("SendToBack"); }
+void inversionCircle(int) {
+  const PointerSlice& pointer = windowServices().pointer;
+  pointer.editorHourglass();
+  Taster_AddRemoveNotSign();
+  pointer.normal();
+}
 
 // Save Project is offered when there is something to save: an edit, or a simulation run that
 // moved the time since the last New, Open or Save.
@@ -394,12 +430,13 @@ const std::vector<CommandRow>& rows() {
       hidden(pending("mnu_PM_Object_CopyPaste", "mnu_PM_Object", "Copy/Paste *** SubMod")),
       pending("mnu_PM_Object_ExpandConn", "mnu_PM_Object", "Expand Connectors..."),
       separator("mnu_PM_Object_Sep2", "mnu_PM_Object"),
-      pending("mnu_PM_Object_DeleteObject", "mnu_PM_Object", "DELETE Object"),
+      handled("mnu_PM_Object_DeleteObject", "mnu_PM_Object", "DELETE Object", deleteObject),
       separator("mnu_PM_Object_Sep3", "mnu_PM_Object"),
-      pending("mnu_PM_Object_AddRemoveNotSign", "mnu_PM_Object", "Connector Not Sign - CREATE"),
+      handled("mnu_PM_Object_AddRemoveNotSign", "mnu_PM_Object", "Connector Not Sign - CREATE",
+              inversionCircle),
       separator("mnu_PM_Object_Sep4", "mnu_PM_Object"),
-      pending("mnu_PM_Object_BringToFront", "mnu_PM_Object", "Bring To Front"),
-      pending("mnu_PM_Object_SendToBack", "mnu_PM_Object", "Send To Back"),
+      handled("mnu_PM_Object_BringToFront", "mnu_PM_Object", "Bring To Front", objectToFront),
+      handled("mnu_PM_Object_SendToBack", "mnu_PM_Object", "Send To Back", objectToBack),
       separator("mnu_PM_Object_Sep5", "mnu_PM_Object"),
       pending("mnu_PM_Object_Properties", "mnu_PM_Object", "Properties..."),
       menu("mnu_PM_Signal", "", "mnu_PM_Signal"),
@@ -442,8 +479,8 @@ const std::vector<CommandRow>& rows() {
       separator("mnu_PM_Signal_LabelSignalState_Sep3", "mnu_PM_Signal_LabelSignalState"),
       pending("mnu_PM_Signal_DeleteLSS", "mnu_PM_Signal_LabelSignalState", "Delete..."),
       separator("mnu_PM_Signal_Sep6", "mnu_PM_Signal"),
-      pending("mnu_PM_Signal_BringToFront", "mnu_PM_Signal", "Bring To Front"),
-      pending("mnu_PM_Signal_SendToBack", "mnu_PM_Signal", "Send To Back"),
+      handled("mnu_PM_Signal_BringToFront", "mnu_PM_Signal", "Bring To Front", signalLineToFront),
+      handled("mnu_PM_Signal_SendToBack", "mnu_PM_Signal", "Send To Back", signalLineToBack),
       separator("mnu_PM_Signal_Sep7", "mnu_PM_Signal"),
       pending("mnu_PM_Signal_Properties", "mnu_PM_Signal", "Properties..."),
       menu("mnu_PM_Special", "", "mnu_PM_Special"),

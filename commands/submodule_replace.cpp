@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/object_commands.h"
 #include "commands/submodule_add.h"
 #include "core/comma_list.h"
 #include "core/compaction.h"
@@ -192,21 +193,6 @@ bool deletionAllowed(std::int32_t object, std::int32_t module, std::int16_t mode
   return allowed;
 }
 
-// Delete Object without a question (Taster_mnu_PM_Object_DeleteObject with ask 0): the object
-// shown in picture slot `picture`, with its output signals when `withSignals` is -1; then the
-// project is marked changed, the canvas redrawn and all tables compacted. True when the object
-// went.
-bool deleteObjectCommand(std::int32_t picture, std::int16_t withSignals) {
-  std::int16_t selectionFlag = 0;
-  BazaPodataka_Object_Delete(picture, 0, withSignals, selectionFlag);
-  const bool deleted = globObjectDeleteAllowed != 0;
-  globProjectChanged = -1;
-  windowServices().canvas.redrawMiniMap();
-  windowServices().canvas.repaint();
-  DefragmentAndCompact();
-  return deleted;
-}
-
 // Moves the new symbol by (dx, dy): its controls, its placement and, for a Port Module, its
 // connector rows and their label and dot controls (gMoveObject_PomeranjeSpSubModule).
 void moveNewSymbol(std::int32_t object, std::int32_t placement, std::int32_t dx, std::int32_t dy) {
@@ -376,7 +362,8 @@ void Taster_mnu_PM_Object_SubModule_ReplaceMod(std::int16_t mode) {
       step = "[18]";
       const std::int32_t picture = std::as_const(Ti_ScrObj)[newPlacement].ImageIDX;
       newMark.release();
-      deleteObjectCommand(picture, -1);
+      Taster_mnu_PM_Object_DeleteObject(picture, 0, -1);
+      windowServices().canvas.repaint();
       finish(true);
       return;
     }
@@ -394,8 +381,9 @@ void Taster_mnu_PM_Object_SubModule_ReplaceMod(std::int16_t mode) {
     step = "[16]";
     const std::int32_t oldPicture = std::as_const(Ti_ScrObj)[oldPlacement].ImageIDX;
     oldMark.release();
-    const bool oldDeleted =
-        deleteObjectCommand(oldPicture, mode == kReplaceWithConnections ? 0 : -1);
+    Taster_mnu_PM_Object_DeleteObject(oldPicture, 0, mode == kReplaceWithConnections ? 0 : -1);
+    windowServices().canvas.repaint();
+    const bool oldDeleted = globObjectDeleteAllowed != 0;
 
     // [17] Spot IDs, bus links, refresh and the closing message.
     step = "[17]";

@@ -145,8 +145,10 @@ void Form::hide() {
 void Form::popupMenu(MenuItem& menu, std::optional<Twips> x, std::optional<Twips> y) {
   Input& in = input();
   bool here = in.lastForm() == this;
-  services().popupMenu(menu, *this, x.value_or(here ? in.lastX() : 0),
-                       y.value_or(here ? in.lastY() : 0));
+  const Twips atX = x.value_or(here ? in.lastX() : 0);
+  const Twips atY = y.value_or(here ? in.lastY() : 0);
+  in.popupTookMouse();
+  services().popupMenu(menu, *this, atX, atY);
 }
 
 // ---------------------------------------------------------------------------------------------

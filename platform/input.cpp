@@ -53,6 +53,11 @@ CommandButton* formButton(Container& c, bool wantDefault) {
 
 }  // namespace
 
+void Input::popupTookMouse() {
+  heldButtons_ = 0;
+  captured_ = nullptr;
+}
+
 void Input::forget(const Control* c) {
   if (captured_ == c) {
     captured_ = nullptr;

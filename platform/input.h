@@ -85,6 +85,10 @@ class Input {
   Twips lastX() const { return lastX_; }  // last pointer position, form coordinates
   Twips lastY() const { return lastY_; }
   Form* lastForm() const { return lastForm_; }
+  // A pop-up menu opens and takes the mouse: no control holds the capture any more, so a release
+  // that the backend still delivers goes to the control under the pointer, and when the menu
+  // kept the release the next press still goes where it lands.
+  void popupTookMouse();
   // Forgets a control that goes away (the model calls this from ~Control).
   void forget(const Control* c);
   void reset();

@@ -99,10 +99,15 @@ TEST_P(Options, EachToggleFlipsItsMarkAndWritesOneLine) {
   globLogMisc.clear();
   item->raiseMenuClick();
   EXPECT_EQ(item->checked(), !c.startChecked);
-  const std::string state = c.startChecked ? "Off." : "On.";
-  EXPECT_EQ(miscLines(), (Items{"'" + std::string(c.caption) + "' has Switched " + state}));
+  const std::string first =
+      "'" + std::string(c.caption) + "' has Switched " + (c.startChecked ? "Off." : "On.");
+  EXPECT_EQ(miscLines(), (Items{first}));
+  // The second click's line stands on top of the first.
   item->raiseMenuClick();
   EXPECT_EQ(item->checked(), c.startChecked);
+  const std::string second =
+      "'" + std::string(c.caption) + "' has Switched " + (c.startChecked ? "On." : "Off.");
+  EXPECT_EQ(miscLines(), (Items{second, first}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,6 +140,7 @@ TEST_F(MainMenu, OptionMarksOfTheLibrariesFollowTheMenuItems) {
   EXPECT_FALSE(mnu_View_MsgAlert.checked());
   EXPECT_TRUE(mnu_Project_LSN_Create.checked());
   EXPECT_TRUE(mnu_Simulation_SG[0].checked());
+  EXPECT_TRUE(mnu_Simulation_SG[1].checked());  // the two graph options flip independently
   mnu_Project_DelSigConfirm.setChecked(false);  // a library setting the mark sets the item
   EXPECT_FALSE(mdi->mnu_Project_DelSigConfirm.checked());
 }

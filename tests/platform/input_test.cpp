@@ -103,6 +103,25 @@ TEST_F(InputTest, PressCapturesTheMouseUntilRelease) {
   EXPECT_EQ(log, (Log{"picHW.MouseMove 3500,3500"}));
 }
 
+// A pop-up menu opened by a press takes the mouse: the press no longer holds the capture. A
+// release the backend still delivers goes where the pointer is; when the menu kept it, the next
+// press still goes where it lands instead of to the control pressed before.
+TEST_F(InputTest, APopUpMenuEndsTheCaptureOfThePressThatOpenedIt) {
+  MenuItem menu(form, "mnu_PM_Object", "Object");
+  img.mouseDown.connect([&](int, int, Twips, Twips) { form.popupMenu(menu); });
+  in.press(form, 850, 1350, kRightButton);  // on the picture, which opens its menu
+  EXPECT_EQ(in.captured(), nullptr);
+  in.release(form, 5600, 5600, kRightButton);
+  EXPECT_EQ(log,
+            (Log{"imgObject.MouseDown 2 50,550", "txtEditLabel.MouseUp 2", "txtEditLabel.Click"}));
+
+  log.clear();
+  in.press(form, 850, 1350, kRightButton);  // the menu keeps this release
+  in.click(form, 5600, 5600);
+  EXPECT_EQ(log, (Log{"imgObject.MouseDown 2 50,550", "txtEditLabel.MouseDown 1 100,100",
+                      "txtEditLabel.MouseUp 1", "txtEditLabel.Click"}));
+}
+
 TEST_F(InputTest, DoubleClickSequenceIsTheSameForEveryButton) {
   for (int button : {kLeftButton, kRightButton, kMiddleButton}) {
     log.clear();
