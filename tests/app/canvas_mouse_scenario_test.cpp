@@ -228,8 +228,9 @@ TEST_F(CanvasMouseScenario, MoveSignalGrabSetsTheResizePointerAndTheReleaseWrite
     EXPECT_EQ(globSignalDrawingCalls.front().name, "picHW_MouseMove_MoveSignal_MoveSelLine");
   }
   // A press beside every segment grabs no segment: the drag stays armed with nothing to move, and
-  // the pointer stays.
-  press(8000, 8000);
+  // the pointer stays. (The point lies in the part of the canvas in view: further down the
+  // canvas runs under the bottom panes.)
+  press(2000, 2500);
   EXPECT_EQ(globSelLineScrIDX, -1);
   EXPECT_EQ(globMoveSigDrag, -1);
   EXPECT_EQ(ge().picHW.mousePointer(), platform::kPointerDefault);

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/ui_state.h"
-#include "editor/hold_timer.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "editor/hold_timer.h"
 #include "render/popup_menus.h"
 #include "render/screen_restore.h"
 #include "signals/selected_line_table.h"
@@ -25,6 +25,7 @@ class CanvasScenario : public KelvatraTest {
   void SetUp() override {
     KelvatraTest::SetUp();
     startAndIdle();
+    waitForAlert();
     backend->clearBoxes();
   }
 

@@ -28,9 +28,7 @@ class PlacementScenario : public KelvatraTest {
     startAndIdle();
     backend->clearBoxes();
     ge = &frmGE.get();
-    // The start-up messages' alert box holds the timer a while; the user waits for it.
-    for (int wait = 0; wait < 100 && ge->TimerHold.running(); ++wait) backend->advance(100);
-    ASSERT_FALSE(ge->TimerHold.running());
+    waitForAlert();
   }
   static platform::Input& input() { return platform::input(); }
   // A click on a palette picture, and the 80 ms the hold timer keeps the next one away.

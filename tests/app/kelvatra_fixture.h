@@ -46,6 +46,14 @@ class KelvatraTest : public FreshState {
     splashDone();
   }
 
+  // The alert box of the start-up messages stands over the canvas and holds the editor's hold
+  // timer until it goes by itself; a user waits for it before working on the canvas.
+  void waitForAlert() {
+    FrmGE& ge = frmGE.get();
+    for (int wait = 0; wait < 100 && ge.TimerHold.running(); ++wait) backend->advance(100);
+    ASSERT_FALSE(ge.TimerHold.running());
+  }
+
   void writeFile(const std::string& name, const std::string& text) {
     std::ofstream(folder / name, std::ios::binary) << text;
   }

@@ -27,19 +27,14 @@ class NavigationScenario : public KelvatraTest {
     KelvatraTest::SetUp();
     startAndIdle();
     ge = &frmGE.get();
-    waitIdle();
+    waitForAlert();
     backend->clearBoxes();
-  }
-  // The alert box of the messages holds the hold timer a while; the user waits for it.
-  void waitIdle() {
-    for (int wait = 0; wait < 100 && ge->TimerHold.running(); ++wait) backend->advance(100);
-    ASSERT_FALSE(ge->TimerHold.running());
   }
   static platform::Input& input() { return platform::input(); }
   void openHierarchy() {
     ImEx_ImportProject(KEL_TEST_DATA_DIR "/hierarchy_three_levels.tln", "NonStartUp");
     ASSERT_EQ(Screen_ID_show, 1);
-    waitIdle();
+    waitForAlert();
   }
   // The picture slot of the sub-module on the shown screen.
   static std::int16_t subModuleSlot() {
@@ -87,7 +82,7 @@ TEST_F(NavigationScenario, DoubleClicksGoDownThreeLevelsAndBackUpToEachScrolledS
   for (const std::string& key : ge->treeLHLibList.keys())
     if (ge->treeLHLibList.node(key).text == "Sp-SubModule")
       input().clickNode(ge->treeLHLibList, key);
-  waitIdle();
+  waitForAlert();
   const auto level2 = scroll(3, 3);
   enterSubModule();
   const std::int16_t bottom = Screen_ID_show;

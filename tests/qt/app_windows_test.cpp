@@ -468,6 +468,9 @@ class NewSignalOnQt : public AppWindowsTest {
     Restauracije_seme_clear_all(Screen_ID_show);
     Restauracija_seme(Screen_ID_show);
     Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+    // Every tick of the hold timer ends a drawing, also the tick that takes the start-up alert
+    // away: the user begins a signal once the alert has gone.
+    runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000);
     runEventsUntil([] { return false; }, 100);
   }
   // A double-click with the real mouse at (fx, fy) of the picture's width and height.
