@@ -79,14 +79,7 @@ bool setSignalPacked(std::int32_t s, const PackedValue& value) {
   if (packedSignal(s) == value) return false;
   // (The number is set below: only the readers are marked.)
   if (s > 0 && s <= globTickSchedule.signalCount) TickSchedule_ReadersChanged(s);
-  PackedSignals& p = globPackedSignals;
-  const auto slot = static_cast<std::size_t>(s);
-  p.value[slot] = value;
-  p.stale[slot] = 1;
-  if (p.listed[slot] == 0) {
-    p.listed[slot] = 1;
-    p.staleList.push_back(s);
-  }
+  TickSchedule_StorePacked(s, value);
   return true;
 }
 

@@ -251,9 +251,9 @@ inline void TickSchedule_SetRowPiece(std::size_t row, std::int32_t piece) {
 
 // Sets signal `s` (1..signalCount) to `value` (not kText or kUnread) within a run, as
 // setSignalPacked does: marks its readers when the value changes.
-inline void TickSchedule_SetPacked(std::int32_t s, const PackedValue& value) {
-  if (packedSignal(s) == value) return;
-  TickSchedule_ReadersChanged(s);
+// Stores `value` as signal `s`'s packed value and lists the signal as stale (its text is written
+// back later); marks nothing.
+inline void TickSchedule_StorePacked(std::int32_t s, const PackedValue& value) {
   PackedSignals& p = globPackedSignals;
   const auto slot = static_cast<std::size_t>(s);
   p.value[slot] = value;
@@ -262,6 +262,12 @@ inline void TickSchedule_SetPacked(std::int32_t s, const PackedValue& value) {
     p.listed[slot] = 1;
     p.staleList.push_back(s);
   }
+}
+
+inline void TickSchedule_SetPacked(std::int32_t s, const PackedValue& value) {
+  if (packedSignal(s) == value) return;
+  TickSchedule_ReadersChanged(s);
+  TickSchedule_StorePacked(s, value);
 }
 
 // Ts_ModuleObject row `row` (object `o`) has been evaluated within a run: its outputs are to be

@@ -34,6 +34,17 @@ constexpr char kDescCloneLoop[] =
 std::vector<std::int32_t> gCensusObjects;
 std::vector<std::int32_t> gCensusSignals;
 
+// The structure of census row `o` becomes the found one.
+void takeCensusRow(std::int32_t o) {
+  const UP2011CensusRow& row = globUP2011_Census[static_cast<std::size_t>(o)];
+  globUP2011_Found = -1;
+  globUP2011_Object = row.Object;
+  globUP2011_InSignal = row.In;
+  globUP2011_OutSignal = row.Out;
+  globUP2011_ScrObj = row.ScrObj;
+  globUP2011_ImageIDX = row.ImageIDX;
+}
+
 // Empties the census rows the last census filled.
 void clearLastCensus() {
   for (const std::int32_t s : gCensusSignals) {
@@ -257,13 +268,7 @@ void UndefPort2011_Popis_Identification_TransferIntoGlobValuesUP2011(std::int32_
       resetResultValues();
       return;
     }
-    const UP2011CensusRow& row = globUP2011_Census[static_cast<std::size_t>(o)];
-    globUP2011_Found = -1;
-    globUP2011_Object = row.Object;
-    globUP2011_InSignal = row.In;
-    globUP2011_OutSignal = row.Out;
-    globUP2011_ScrObj = row.ScrObj;
-    globUP2011_ImageIDX = row.ImageIDX;
+    takeCensusRow(o);
   } catch (...) {
     MsgCriticalCaught("UndefPort2011_Popis_Identification_TransferIntoGlobValuesUP2011[frmGE]",
                       "[1]", "END");
@@ -329,13 +334,7 @@ void UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(std::int32_t signal, std::
           censusSignal(signal) ? globUP2011_InputOf[static_cast<std::size_t>(signal)] : 0;
       resetResultValues();
       if (o < 1) return;
-      const UP2011CensusRow& row = globUP2011_Census[static_cast<std::size_t>(o)];
-      globUP2011_Found = -1;
-      globUP2011_Object = row.Object;
-      globUP2011_InSignal = row.In;
-      globUP2011_OutSignal = row.Out;
-      globUP2011_ScrObj = row.ScrObj;
-      globUP2011_ImageIDX = row.ImageIDX;
+      takeCensusRow(o);
     } else {
       UndefPort2011_Identification(signal, 0);
       if (globUP2011_Found != -1) return;
