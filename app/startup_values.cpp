@@ -2,6 +2,7 @@
 // again in the same process.
 #include "app/startup_values.h"
 
+#include "design/line_geometry.h"
 #include "files/submodule_symbol.h"
 
 namespace kel {
@@ -24,7 +25,7 @@ void resetStartupValues() {
   globTimerHoldIntervalFileOp = 0;
   globResizeMargin = 0;
   globRouteObjectClearance = 0;
-  globStretchMarkerHalf = 0;
+  globStretchMarkerHalf = 100;
   globNewEndLineLength = 0;
   globNewSignalFirstPoint = 0;
   globUP2011HiddenPos = 0;

@@ -57,7 +57,6 @@ inline std::int16_t globAppClosing = 0;  // -1 once the close command has passed
 
 inline std::int16_t globResizeMargin = 0;
 inline std::int32_t globRouteObjectClearance = 0;
-inline std::int32_t globStretchMarkerHalf = 0;
 inline std::int32_t globNewEndLineLength = 0;
 inline std::int32_t globUP2011HiddenPos = 0;  // Top and Left of hidden undefined-port objects
 

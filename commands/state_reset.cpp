@@ -22,6 +22,7 @@
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
 #include "signals/move_signal_press.h"
+#include "signals/move_signal_stretch.h"
 #include "signals/new_signal_create.h"
 #include "signals/new_signal_record.h"
 #include "signals/selected_line_table.h"
@@ -36,9 +37,10 @@ constexpr void (*kFrontEndResets[])() = {
     resetRenderValues,           resetGroupSelectionValues,  resetPropertyPanelValues,
     resetNewSignalRecord,        resetSelectedLineValues,    resetNewSignalCreateValues,
     resetLibraryPaletteValues,   resetNavigationPaneValues,  resetPopupMenuValues,
-    resetLabelEditingValues,     resetMoveSignalPressValues, resetObjectMouseValues,
-    resetCanvasMouseValues,      resetSignalDrawingCalls,    resetClickAnalysisValues,
-    resetTimeBoxValues,          resetDiagnosticsValues,     resetAlignmentValues,
+    resetLabelEditingValues,     resetMoveSignalPressValues, resetMoveSignalStretchValues,
+    resetObjectMouseValues,      resetCanvasMouseValues,     resetSignalDrawingCalls,
+    resetClickAnalysisValues,    resetTimeBoxValues,         resetDiagnosticsValues,
+    resetAlignmentValues,
 };
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "render/selection_frames.h"
 #include "signals/line_hit_test.h"
 #include "signals/move_signal_press.h"
+#include "signals/move_signal_stretch.h"
 #include "signals/new_signal_record.h"
 #include "signals/signal_drawing_calls.h"
 
@@ -363,7 +364,7 @@ void picHW_MouseUp(int, int, platform::Twips, platform::Twips) {
     if (globEditorMode != "MoveSignal" || (globMoveSigDrag != -1 && globMoveSigStretch != -1))
       return;
     step = "[3.1]";
-    if (globMoveSigStretch == -1) picHW_MouseUp_ZabranaNulteDimenzijeLinije("");
+    if (globMoveSigStretch == -1) picHW_MouseUp_ZabranaNulteDimenzijeLinije();
     step = "[3.2]";
     globMoveSigDrag = 0;
     globMoveSigStretch = 0;

@@ -253,8 +253,8 @@ void Format_mnu_PM_Signal() {
     offerNameLabels();
     offerStateLabels();
     picHW_MouseDown_MoveSignal();
-    enable("mnu_PM_Signal_NewEndLine", globNewEndLinePossible == -1);
-    enable("mnu_PM_Signal_CutEndLine", globCutEndLinePossible == -1);
+    enable("mnu_PM_Signal_NewEndLine", globNewEndLineOK == -1);
+    enable("mnu_PM_Signal_CutEndLine", globCutEndLineOK == -1);
     globMoveSigDrag = 0;
     globMoveSigEndDots = 0;
     globMoveSigStretch = 0;

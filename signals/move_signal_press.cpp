@@ -3,6 +3,7 @@
 #include "signals/move_signal_press.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -445,7 +446,8 @@ void gMoveSignal_IDX_Tp_LineScr_N(std::int32_t n) {
   }
 }
 
-void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije(const std::string&, const std::string&) {
+void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije(const std::string& startType,
+                                                        const std::string& endType) {
   try {
     const bool vert = globSelLineTip == "VERT";
     const bool hori = globSelLineTip == "HORI";
@@ -462,9 +464,137 @@ void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije(const std::string&, cons
     } else {
       attachedSegments();
     }
-    // Arming a length change at a free end comes with the stretching of end segments.
+    picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine(startType, endType);
   } catch (...) {
     MsgCriticalCaught("picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije", "[1]", "END");
+  }
+}
+
+void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine(const std::string& startType,
+                                                                      const std::string& endType) {
+  try {
+    globMoveSigStretchX1 = globMoveSigStretchY1 = globMoveSigStretchX2 = globMoveSigStretchY2 = -1;
+    globNewEndLineOK = 0;
+    globCutEndLineOK = 0;
+    enum class Kind { None, Start, End } kind = Kind::None;
+    const bool vert = globSelLineTip == "VERT";
+    const bool hori = globSelLineTip == "HORI";
+    const std::int32_t n = Tp_SelLineScr_cur;
+    const std::int32_t reach = 3 * globLineHitTolerance;
+    std::int32_t& lo = vert ? globMoveSigYmin : globMoveSigXmin;
+    std::int32_t& hi = vert ? globMoveSigYmax : globMoveSigXmax;
+    // Along the segment: y of a "VERT" one, x of a "HORI" one (a1/a2 take the other axis).
+    const auto from = [&](const SelLineScrRecord& p) { return a1(p, !vert); };
+    const auto to = [&](const SelLineScrRecord& p) { return a2(p, !vert); };
+    const auto attached = [&](const MoveSigLLRow& ll) {
+      return ll.SegEnd == 0 ? (vert ? ll.Y1 : ll.X1) : (vert ? ll.Y2 : ll.X2);
+    };
+    // A single segment with two free ends: the commands act at the end nearer the press.
+    const auto singleSegment = [&](const SelLineScrRecord& p) {
+      globNewEndLineOK = -1;
+      globEndLineAtStart = 0;
+      if (startType != "V" || endType != "V") {
+        globEndLineAtStart = -1;
+      } else if (vert) {
+        if (std::abs(p.Y1 - mHWy1) < std::abs(p.Y2 - mHWy1)) globEndLineAtStart = -1;
+      } else if (hori) {
+        if (std::abs(p.X1 - mHWx1) < std::abs(p.X2 - mHWx1)) globEndLineAtStart = -1;
+      }
+    };
+    for (std::int32_t pass = 1; pass <= (n > 1 ? 2 : 1); ++pass) {
+      const std::int32_t r = pass == 1 ? 1 : n;
+      const SelLineScrRecord& p = Tp_SelLineScr[r];
+      if (startType == "V" && globSelSegmentRow == r) {
+        if (std::abs(p.X1 - mHWx1) < reach && std::abs(p.Y1 - mHWy1) < reach) {
+          kind = Kind::Start;
+          if (vert || hori) {
+            if (endType == "O" && globSelSegmentRow == n) {
+              if (from(p) < to(p)) hi = to(p) - kConnClearance;
+              if (to(p) < from(p)) lo = to(p) + kConnClearance;
+            }
+            // The start cannot be pulled past a junction on the segment.
+            for (std::int32_t i = 1; i <= Tp_MoveSigLL_cur; ++i) {
+              const std::int32_t v = attached(Tp_MoveSigLL[i]);
+              if (from(p) < to(p))
+                lower(hi, v);
+              else if (from(p) > to(p))
+                raise(lo, v);
+            }
+          }
+        }
+        if (r == 1 && n > 1 && Tp_MoveSigLL_cur == 0) {
+          globCutEndLineOK = globNewEndLineOK = globEndLineAtStart = -1;
+        } else if (r == 1 && n == 1) {
+          singleSegment(p);
+        }
+      }
+      if (endType == "V" && globSelSegmentRow == r) {
+        if (std::abs(p.X2 - mHWx1) < reach && std::abs(p.Y2 - mHWy1) < reach) {
+          kind = Kind::End;
+          if (vert || hori) {
+            if (startType == "O" && globSelSegmentRow == 1) {
+              if (from(p) < to(p)) lo = from(p) + kConnClearance;
+              if (to(p) < from(p)) hi = from(p) - kConnClearance;
+            }
+            for (std::int32_t i = 1; i <= Tp_MoveSigLL_cur; ++i) {
+              const std::int32_t v = attached(Tp_MoveSigLL[i]);
+              if (from(p) < to(p))
+                raise(lo, v);
+              else if (from(p) > to(p))
+                lower(hi, v);
+            }
+          }
+        }
+        if (r == n && n > 1) {
+          globNewEndLineOK = -1;
+          globEndLineAtStart = 0;
+          if (Tp_MoveSigLL_cur == 0) globCutEndLineOK = -1;
+        } else if (r == 1 && n == 1) {
+          singleSegment(p);
+        }
+      }
+    }
+
+    FrmGE& ge = frmGE.get();
+    if (kind != Kind::None) {
+      globMoveSigDrag = 0;
+      globMoveSigStretch = -1;
+      if (vert) ge.picHW.setMousePointer(platform::kPointerSizeNS);
+      if (hori) ge.picHW.setMousePointer(platform::kPointerSizeWE);
+      const platform::Line& segment = ge.LineConn[globSelLineConnIDX];
+      const bool atStart = kind == Kind::Start;
+      if (vert)
+        (atStart ? globMoveSigStretchY1 : globMoveSigStretchY2) =
+            roundHalfEven(atStart ? segment.y1() : segment.y2());
+      if (hori)
+        (atStart ? globMoveSigStretchX1 : globMoveSigStretchX2) =
+            roundHalfEven(atStart ? segment.x1() : segment.x2());
+      // The end marker: a square centred on the end, shown unless the press came from the
+      // right button (the pop-up menu's preparation).
+      platform::Shape& marker = ge.shpGrpObjSelect;
+      marker.setTop((atStart ? segment.y1() : segment.y2()) - globStretchMarkerHalf);
+      marker.setLeft((atStart ? segment.x1() : segment.x2()) - globStretchMarkerHalf);
+      if (globMouseButton != platform::kRightButton) {
+        marker.setHeight(2 * globStretchMarkerHalf);
+        marker.setWidth(2 * globStretchMarkerHalf);
+        marker.zOrder(0);
+        marker.setVisible(true);
+      }
+    }
+    // Only an end of the line itself stretches: a press near an inner corner, or on a slanted
+    // segment, arms nothing.
+    const bool startArmed = globMoveSigStretchX1 != -1 || globMoveSigStretchY1 != -1;
+    const bool endArmed = globMoveSigStretchX2 != -1 || globMoveSigStretchY2 != -1;
+    if (!((startArmed && globSelSegmentRow == 1) || (endArmed && globSelSegmentRow == n))) {
+      globMoveSigStretchX1 = globMoveSigStretchY1 = globMoveSigStretchX2 = globMoveSigStretchY2 =
+          -1;
+      globMoveSigStretch = 0;
+      ge.shpGrpObjSelect.setVisible(false);
+      ge.shpCircle.setVisible(false);
+    }
+  } catch (...) {
+    MsgCriticalCaught("picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine", "[1]",
+                      "END");
   }
 }
 
@@ -522,8 +652,9 @@ void resetMoveSignalPressValues() {
   globMoveSigLSSRow = -1;
   globMoveSigXmin = globMoveSigXmax = globMoveSigYmin = globMoveSigYmax = 0;
   globEndClearLow = globEndClearHigh = 0;
-  globNewEndLinePossible = 0;
-  globCutEndLinePossible = 0;
+  globNewEndLineOK = 0;
+  globCutEndLineOK = 0;
+  globMoveSigStretchX1 = globMoveSigStretchY1 = globMoveSigStretchX2 = globMoveSigStretchY2 = -1;
   Tp_MoveSigLL.clear();
   Tp_MoveSigLL_cur = 0;
   Tp_DotLineScr.clear();

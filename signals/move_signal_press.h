@@ -37,9 +37,16 @@ inline std::int32_t globMoveSigYmax = 0;
 // Room kept at the low- and high-coordinate ends of a segment that ends on an object.
 inline std::int32_t globEndClearLow = 0;
 inline std::int32_t globEndClearHigh = 0;
-// -1 when the selected line can get a new end line, or its end line can be cut.
-inline std::int16_t globNewEndLinePossible = 0;
-inline std::int16_t globCutEndLinePossible = 0;
+// -1 when the selected line can get a new end line, or its end line can be cut; at which end of
+// the line is globEndLineAtStart.
+inline std::int16_t globNewEndLineOK = 0;
+inline std::int16_t globCutEndLineOK = 0;
+// The coordinate of the line's start (1) or end (2) being stretched, as it was at the press: x of
+// a "HORI" segment, y of a "VERT" one; -1 for the other and for an end not stretched.
+inline std::int32_t globMoveSigStretchX1 = -1;
+inline std::int32_t globMoveSigStretchY1 = -1;
+inline std::int32_t globMoveSigStretchX2 = -1;
+inline std::int32_t globMoveSigStretchY2 = -1;
 
 // One end of a segment of the grabbed segment's signal that lies on the grabbed segment: during
 // the drag that end, its dot and the segment's labels follow.
@@ -115,6 +122,12 @@ void gMoveSignal_IDX_Tp_LineScr_N(std::int32_t n);
 // are the line's end kinds ("O", "L" or "V").
 void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije(const std::string& startType,
                                                         const std::string& endType);
+// At the end of the range routine: a press within 120 twips of a free end of the line's first or
+// last segment arms a length change of that end (globMoveSigStretch -1, globMoveSigDrag 0), with
+// its anchor, a range narrowed along the segment and the end marker; and whether "New End Line of
+// Signal" and "Cut End Line of Signal" apply, at which end.
+void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine(const std::string& startType,
+                                                                      const std::string& endType);
 // The room (0 or 100) to keep at the low and high end of segment `row` along `axis` ("X" or
 // "Y") where it ends on an object: globEndClearLow, globEndClearHigh. Returns the line's end kind
 // when `row` is its last segment, else "".

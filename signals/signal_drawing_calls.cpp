@@ -64,14 +64,6 @@ void picHW_MouseMove_MoveSignal_MoveSelLine() {
   note("picHW_MouseMove_MoveSignal_MoveSelLine", point(globDragX, globDragY));
 }
 
-void picHW_MouseMove_MoveSignal_Rastezanje() {
-  note("picHW_MouseMove_MoveSignal_Rastezanje", point(globDragX, globDragY));
-}
-
-void picHW_MouseUp_ZabranaNulteDimenzijeLinije(const std::string& word) {
-  note("picHW_MouseUp_ZabranaNulteDimenzijeLinije", word);
-}
-
 std::int16_t Taster_mnu_PM_Signal_BUSManager_MnuAble() {
   note("Taster_mnu_PM_Signal_BUSManager_MnuAble", std::to_string(globSelLineScrIDX));
   globExpandBUSMnuAble = 0;

@@ -32,11 +32,8 @@ void NewSignal_New_ShapeSignalPoint(std::int32_t x, std::int32_t y, const std::s
 // Closes the line being drawn ("Not_F9": a free end gets a screen end port): state 99, hold timer
 // code 1.
 void NewSignal_Zatvaranje_FreeStyle_Linije_Signala(const std::string& word);
-// Moves or stretches the grabbed segment to (globDragX, globDragY).
+// Moves the grabbed segment to (globDragX, globDragY).
 void picHW_MouseMove_MoveSignal_MoveSelLine();
-void picHW_MouseMove_MoveSignal_Rastezanje();
-// After a stretch keeps every segment of the line at least 120 twips long.
-void picHW_MouseUp_ZabranaNulteDimenzijeLinije(const std::string& word);
 // -1 when "Make New BUS" may be offered for the hit segment's signal; leaves
 // globExpandBUSMnuAble. Offers neither until buses are managed.
 std::int16_t Taster_mnu_PM_Signal_BUSManager_MnuAble();
