@@ -1,5 +1,5 @@
 // The signal-drawing and segment-moving procedures that the canvas gestures call: the ends and
-// knee points of a new signal, closing it, moving and stretching a grabbed segment, compacting a
+// knee points of a new signal, closing it, moving a grabbed segment, compacting a
 // new line. Until the shaping of free-style lines, the moving and the compaction of lines are
 // built they only note each call with its arguments in globSignalDrawingCalls; a knee point also
 // gets its row and marker, and closing a line leaves the finished state and arms the hold timer,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <string>
 
@@ -100,18 +101,22 @@ TEST_F(Stretch, APressExactly120TwipsFromTheEndMovesTheSegmentInstead) {
 
 // ---- Arming, on a grab made first and a press point set afterwards ----
 
+struct Point {
+  std::int32_t x, y;
+};
+
 struct ArmCase {
   const char* name;
   const char* path;
   const char* from;
   const char* to;
-  std::int32_t grabX, grabY;  // a point on the segment to grab
-  std::int32_t x, y;          // the press the length change is decided on
-  std::int32_t branch;        // a branch starts on the segment here (along it); kAny none
+  Point grab;           // a point on the segment to grab
+  Point press;          // the press the length change is decided on
+  std::int32_t branch;  // a branch starts on the segment here (along it); kAny none
   std::int16_t button;
   std::int16_t drag, stretch;
-  std::int32_t x1, y1, x2, y2;  // the anchors
-  std::int16_t newOK, cutOK, atStart;
+  std::array<std::int32_t, 4> anchor;  // x1, y1, x2, y2
+  std::array<std::int16_t, 3> flag;    // new end line, cut end line, at the start
   bool shown;
   std::int32_t lo, hi;  // the range along the segment; kAny not checked
 };
@@ -121,7 +126,7 @@ class Arm : public Stretch, public ::testing::WithParamInterface<ArmCase> {};
 TEST_P(Arm, ArmsAtAFreeLineEndOnlyAndEnablesTheEndLineCommands) {
   const ArmCase& c = GetParam();
   draw(c.path, c.from, c.to);
-  grab(c.grabX, c.grabY);
+  grab(c.grab.x, c.grab.y);
   ASSERT_GT(globSelLineScrIDX, 0);
   const bool vert = globSelLineTip == "VERT";
   if (c.branch != kAny) {
@@ -133,22 +138,22 @@ TEST_P(Arm, ArmsAtAFreeLineEndOnlyAndEnablesTheEndLineCommands) {
   globMoveSigDrag = -1;
   globEndLineAtStart = 7;  // kept where no rule sets it
   globMouseButton = c.button;
-  mHWx1 = c.x;
-  mHWy1 = c.y;
+  mHWx1 = c.press.x;
+  mHWy1 = c.press.y;
   picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine(c.from, c.to);
   EXPECT_EQ(globMoveSigDrag, c.drag);
   EXPECT_EQ(globMoveSigStretch, c.stretch);
-  EXPECT_EQ(globMoveSigStretchX1, c.x1);
-  EXPECT_EQ(globMoveSigStretchY1, c.y1);
-  EXPECT_EQ(globMoveSigStretchX2, c.x2);
-  EXPECT_EQ(globMoveSigStretchY2, c.y2);
-  EXPECT_EQ(globNewEndLineOK, c.newOK);
-  EXPECT_EQ(globCutEndLineOK, c.cutOK);
-  EXPECT_EQ(globEndLineAtStart, c.atStart);
+  EXPECT_EQ(globMoveSigStretchX1, c.anchor[0]);
+  EXPECT_EQ(globMoveSigStretchY1, c.anchor[1]);
+  EXPECT_EQ(globMoveSigStretchX2, c.anchor[2]);
+  EXPECT_EQ(globMoveSigStretchY2, c.anchor[3]);
+  EXPECT_EQ(globNewEndLineOK, c.flag[0]);
+  EXPECT_EQ(globCutEndLineOK, c.flag[1]);
+  EXPECT_EQ(globEndLineAtStart, c.flag[2]);
   const platform::Shape& marker = window->shpGrpObjSelect;
   EXPECT_EQ(marker.visible(), c.shown);
   if (c.stretch == -1) {
-    const bool atStart = c.x1 != -1 || c.y1 != -1;
+    const bool atStart = c.anchor[0] != -1 || c.anchor[1] != -1;
     EXPECT_EQ(marker.left(), (atStart ? segment().x1() : segment().x2()) - 100);
     EXPECT_EQ(marker.top(), (atStart ? segment().y1() : segment().y2()) - 100);
   }
@@ -160,208 +165,174 @@ TEST_P(Arm, ArmsAtAFreeLineEndOnlyAndEnablesTheEndLineCommands) {
   }
 }
 
-constexpr const char* kDownRight =
-    "1000,1000,,2000,3000,,";  // last segment (1000,3000)-(4000,3000)
-constexpr const char* kRightDown =
-    "1000,1000,3000,,,2000,";                          // first segment (1000,1000)-(4000,1000)
-constexpr const char* kVertical = "2000,1000,,4000,";  // (2000,1000)-(2000,5000)
+// The last segment runs (1000,3000)-(4000,3000); the first (1000,1000)-(4000,1000); the single
+// vertical one (2000,1000)-(2000,5000).
+constexpr const char* kDownRight = "1000,1000,,2000,3000,,";
+constexpr const char* kRightDown = "1000,1000,3000,,,2000,";
+constexpr const char* kVertical = "2000,1000,,4000,";
+constexpr const char* kThree = "1000,1000,2000,,,2000,2000,,";
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, Arm,
-    ::testing::Values(
-        // 50 twips off the line: beyond the hit test, but within reach of the end.
-        ArmCase{"end_50_off_the_line",
-                kDownRight,
-                "V",
-                "V",
-                2500,
-                3000,
-                3900,
-                3050,
-                kAny,
-                1,
-                0,
-                -1,
-                -1,
-                -1,
-                4000,
-                -1,
-                -1,
-                -1,
-                0,
-                true,
-                250,
-                31170},
-        ArmCase{"end_120_away",
-                kDownRight,
-                "V",
-                "V",
-                2500,
-                3000,
-                3880,
-                3000,
-                kAny,
-                1,
-                -1,
-                0,
-                -1,
-                -1,
-                -1,
-                -1,
-                -1,
-                -1,
-                0,
-                false,
-                kAny,
-                kAny},
-        ArmCase{"branch_on_last_segment",
-                kDownRight,
-                "V",
-                "V",
-                2500,
-                3000,
-                3900,
-                3000,
-                2500,
-                1,
-                0,
-                -1,
-                -1,
-                -1,
-                4000,
-                -1,
-                -1,
-                0,
-                0,
-                true,
-                2500,
-                31170},
-        ArmCase{"branch_on_free_first_segment",
-                kRightDown,
-                "V",
-                "V",
-                2500,
-                1000,
-                1100,
-                1000,
-                2500,
-                1,
-                0,
-                -1,
-                1000,
-                -1,
-                -1,
-                -1,
-                0,
-                0,
-                7,
-                true,
-                250,
-                2500},
-        ArmCase{"single_nearer_the_start",
-                kVertical,
-                "V",
-                "V",
-                2000,
-                2500,
-                2000,
-                2000,
-                kAny,
-                1,
-                -1,
-                0,
-                -1,
-                -1,
-                -1,
-                -1,
-                -1,
-                0,
-                -1,
-                false,
-                kAny,
-                kAny},
-        ArmCase{"single_halfway",
-                kVertical,
-                "V",
-                "V",
-                2000,
-                2500,
-                2000,
-                3000,
-                kAny,
-                1,
-                -1,
-                0,
-                -1,
-                -1,
-                -1,
-                -1,
-                -1,
-                0,
-                0,
-                false,
-                kAny,
-                kAny},
-        ArmCase{"start_towards_a_connector",
-                kVertical,
-                "V",
-                "O",
-                2000,
-                2500,
-                2050,
-                1100,
-                kAny,
-                1,
-                0,
-                -1,
-                -1,
-                1000,
-                -1,
-                -1,
-                -1,
-                0,
-                -1,
-                true,
-                kAny,
-                4900},
-        // The first segment's free start enables both commands there, whatever the press.
-        ArmCase{"inner_corner",
-                "1000,1000,2000,,,2000,2000,,",
-                "V",
-                "V",
-                2500,
-                1000,
-                2950,
-                1000,
-                kAny,
-                1,
-                0,
-                0,
-                -1,
-                -1,
-                -1,
-                -1,
-                -1,
-                -1,
-                -1,
-                false,
-                kAny,
-                kAny},
-        ArmCase{
-            "right_button", kDownRight, "V", "V", 2500, 3000,  3900, 3000, kAny, 2, 0, -1, -1, -1,
-            4000,           -1,         -1,  -1,  0,    false, kAny, kAny},
-        ArmCase{"slanted", "1000,1000,3000,500,",
-                "V",       "V",
-                2500,      1250,
-                3950,      1480,
-                kAny,      1,
-                0,         0,
-                -1,        -1,
-                -1,        -1,
-                -1,        0,
-                0,         false,
-                kAny,      kAny}),
-    [](const ::testing::TestParamInfo<ArmCase>& info) { return std::string(info.param.name); });
+// name, path, from, to, grab, press, branch, button, drag, stretch, anchors, flags, marker shown,
+// lo, hi
+const ArmCase kArmCases[] = {
+    // 50 twips off the line: beyond the hit test, but within reach of the end.
+    {"end_50_off_the_line",
+     kDownRight,
+     "V",
+     "V",
+     {2500, 3000},
+     {3900, 3050},
+     kAny,
+     1,
+     0,
+     -1,
+     {-1, -1, 4000, -1},
+     {-1, -1, 0},
+     true,
+     250,
+     31170},
+    {"end_120_away",
+     kDownRight,
+     "V",
+     "V",
+     {2500, 3000},
+     {3880, 3000},
+     kAny,
+     1,
+     -1,
+     0,
+     {-1, -1, -1, -1},
+     {-1, -1, 0},
+     false,
+     kAny,
+     kAny},
+    {"branch_on_last_segment",
+     kDownRight,
+     "V",
+     "V",
+     {2500, 3000},
+     {3900, 3000},
+     2500,
+     1,
+     0,
+     -1,
+     {-1, -1, 4000, -1},
+     {-1, 0, 0},
+     true,
+     2500,
+     31170},
+    {"branch_on_free_first_segment",
+     kRightDown,
+     "V",
+     "V",
+     {2500, 1000},
+     {1100, 1000},
+     2500,
+     1,
+     0,
+     -1,
+     {1000, -1, -1, -1},
+     {0, 0, 7},
+     true,
+     250,
+     2500},
+    {"single_nearer_the_start",
+     kVertical,
+     "V",
+     "V",
+     {2000, 2500},
+     {2000, 2000},
+     kAny,
+     1,
+     -1,
+     0,
+     {-1, -1, -1, -1},
+     {-1, 0, -1},
+     false,
+     kAny,
+     kAny},
+    {"single_halfway",
+     kVertical,
+     "V",
+     "V",
+     {2000, 2500},
+     {2000, 3000},
+     kAny,
+     1,
+     -1,
+     0,
+     {-1, -1, -1, -1},
+     {-1, 0, 0},
+     false,
+     kAny,
+     kAny},
+    {"start_towards_a_connector",
+     kVertical,
+     "V",
+     "O",
+     {2000, 2500},
+     {2050, 1100},
+     kAny,
+     1,
+     0,
+     -1,
+     {-1, 1000, -1, -1},
+     {-1, 0, -1},
+     true,
+     kAny,
+     4900},
+    // The first segment's free start enables both commands there, whatever the press.
+    {"inner_corner",
+     kThree,
+     "V",
+     "V",
+     {2500, 1000},
+     {2950, 1000},
+     kAny,
+     1,
+     0,
+     0,
+     {-1, -1, -1, -1},
+     {-1, -1, -1},
+     false,
+     kAny,
+     kAny},
+    {"right_button",
+     kDownRight,
+     "V",
+     "V",
+     {2500, 3000},
+     {3900, 3000},
+     kAny,
+     2,
+     0,
+     -1,
+     {-1, -1, 4000, -1},
+     {-1, -1, 0},
+     false,
+     kAny,
+     kAny},
+    {"slanted",
+     "1000,1000,3000,500,",
+     "V",
+     "V",
+     {2500, 1250},
+     {3950, 1480},
+     kAny,
+     1,
+     0,
+     0,
+     {-1, -1, -1, -1},
+     {-1, 0, 0},
+     false,
+     kAny,
+     kAny},
+};
+
+INSTANTIATE_TEST_SUITE_P(Presses, Arm, ::testing::ValuesIn(kArmCases),
+                         [](const ::testing::TestParamInfo<ArmCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // ---- The label rule ----
 
