@@ -8,6 +8,7 @@
 #include "commands/object_commands.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
+#include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
 #include "core/type_codes.h"
@@ -20,6 +21,7 @@
 #include "files/project_state.h"
 #include "platform/types.h"
 #include "render/screen_repaint.h"
+#include "signals/line_compaction.h"
 #include "simulation/clock_tick.h"
 #include "simulation/evaluation.h"
 #include "simulation/run_control.h"
@@ -81,6 +83,12 @@ void nameToLine(int) { Taster_mnu_PM_Canvas_SigName_Align("AlignToLine"); }
 void nameToCenter(int) { Taster_mnu_PM_Canvas_SigName_Align("AlignToCenter"); }
 void stateToLine(int) { Taster_mnu_PM_Canvas_SigState_Align("AlignToLine"); }
 void stateToCenter(int) { Taster_mnu_PM_Canvas_SigState_Align("AlignToCenter"); }
+
+// Compacts every shown line of the signal the pop-up was raised on.
+void compactSignalLines(int) {
+  Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(0);
+  globProjectChanged = -1;
+}
 
 // The object the pop-up was raised on, when it is an open sub-module.
 void enterSubModule(int) {
@@ -449,7 +457,8 @@ const std::vector<CommandRow>& rows() {
       pending("mnu_PM_Signal_DeleteLineOfSignal", "mnu_PM_Signal", "DELETE Signal Line"),
       pending("mnu_PM_Signal_DeleteSignal", "mnu_PM_Signal", "DELETE Signal"),
       separator("mnu_PM_Signal_Sep3", "mnu_PM_Signal"),
-      pending("mnu_PM_Signal_CompactSignalLine", "mnu_PM_Signal", "Compact Signal Line"),
+      handled("mnu_PM_Signal_CompactSignalLine", "mnu_PM_Signal", "Compact Signal Line",
+              compactSignalLines),
       pending("mnu_PM_Signal_NewBreakPoint", "mnu_PM_Signal", "New Break Point"),
       separator("mnu_PM_Signal_Sep4", "mnu_PM_Signal"),
       pending("mnu_PM_Signal_NewEndLine", "mnu_PM_Signal", "New End Line of Signal"),

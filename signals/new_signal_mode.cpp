@@ -23,6 +23,7 @@
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
+#include "signals/line_compaction.h"
 #include "signals/new_signal_create.h"
 #include "signals/new_signal_undo.h"
 #include "signals/new_signal_record.h"

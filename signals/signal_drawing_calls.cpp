@@ -75,10 +75,6 @@ void Taster_mnu_PM_Object_GeneratorFun_SpecialValues_Checked() {
        std::to_string(globSelObjImageIDX));
 }
 
-void Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(std::int32_t line) {
-  note("Taster_mnu_PM_Signal_CompactSignalLine_ALLlines", std::to_string(line));
-}
-
 void resetSignalDrawingCalls() {
   globSignalDrawingCalls.clear();
   globExpandBUSMnuAble = 0;

@@ -1,7 +1,7 @@
 // The signal-drawing and segment-moving procedures that the canvas gestures call: the ends and
-// knee points of a new signal, closing it, moving a grabbed segment, compacting a
-// new line. Until the shaping of free-style lines, the moving and the compaction of lines are
-// built they only note each call with its arguments in globSignalDrawingCalls; a knee point also
+// knee points of a new signal, closing it, moving a grabbed segment. Until the shaping of
+// free-style lines and the moving of lines are built they only note each call with its arguments
+// in globSignalDrawingCalls; a knee point also
 // gets its row and marker, and closing a line leaves the finished state and arms the hold timer,
 // so that the canvas's state machine runs.
 #pragma once
@@ -39,9 +39,6 @@ void picHW_MouseMove_MoveSignal_MoveSelLine();
 std::int16_t Taster_mnu_PM_Signal_BUSManager_MnuAble();
 // The check marks of the special-value items of the selected generator.
 void Taster_mnu_PM_Object_GeneratorFun_SpecialValues_Checked();
-
-// Compacts the new line `line` (drops its zero-length segments).
-void Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(std::int32_t line);
 
 // Start state (tests).
 void resetSignalDrawingCalls();

@@ -88,5 +88,21 @@ TEST_F(MoveSignalScenario, TheRightButtonShowsTheSignalMenuAndArmsNoMove) {
   EXPECT_EQ(globMoveSigEndDots, 0);
 }
 
+// "Compact Signal Line" from the signal pop-up of a right press in the Move Signal mode.
+TEST_F(MoveSignalScenario, CompactSignalLineFromThePopUpDropsTheKnee) {
+  drawExampleSignal();
+  const std::int32_t knee = line(signal("K", 1), "5000,5000,,1000,,,,1000,", ",,6,,,6,,,6,");
+  draw();
+  globProjectChanged = 0;
+  backend->chooseNextPopupItem("mnu_PM_Signal_CompactSignalLine");
+  platform::input().pressAt(ge().picHW, 5000, 5500, platform::kRightButton);
+  platform::input().releaseAt(ge().picHW, 5000, 5500, platform::kRightButton);
+  EXPECT_EQ(T_Line[knee].Putanja, "5000,5000,,2000,");
+  EXPECT_EQ(rowsOf(knee).size(), 1u);
+  EXPECT_EQ(globProjectChanged, -1);
+  EXPECT_EQ(Tp_SelLineScr_cur, 0);
+  EXPECT_EQ(globMoveSigDrag, 0);
+}
+
 }  // namespace
 }  // namespace kel::testing

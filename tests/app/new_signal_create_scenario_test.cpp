@@ -117,9 +117,11 @@ class CreationRefusal : public NewSignalCreation,
 
 TEST_P(CreationRefusal, WritesNothingAndStillCompactsTheLastLine) {
   const RefusalCase& c = GetParam();
-  placeExampleGates();
   const std::int32_t other = signal("OTHER", 1);
-  const std::int32_t earlier = line(other, "500,500,300,,", ",,6,");
+  // Right, a knee, right: the knee goes when the line is compacted.
+  const std::int32_t earlier = line(other, "500,500,300,,,,300,,", ",,6,,,6,,,6,");
+  draw();
+  placeExampleGates();
   const std::int32_t aLinks = T_Object[objectOf(gateA)].ID_Ti_ObjSig_UL_od;
   const std::int32_t bLinks = T_Object[objectOf(gateB)].ID_Ti_ObjSig_UL_od;
   if (c.aInputInUse) Ti_ObjSig[aLinks].ID_T_Signal = other;
@@ -135,12 +137,7 @@ TEST_P(CreationRefusal, WritesNothingAndStillCompactsTheLastLine) {
   EXPECT_EQ(logCount(c.code), 1);
   EXPECT_EQ(gTipConnSource, c.sourceAfter);
   EXPECT_EQ(globUndoKind, 0);
-  ASSERT_FALSE(globSignalDrawingCalls.empty());
-  bool compacted = false;
-  for (const SignalDrawingCall& call : globSignalDrawingCalls)
-    compacted |= call.name == "Taster_mnu_PM_Signal_CompactSignalLine_ALLlines" &&
-                 call.args == std::to_string(earlier);
-  EXPECT_TRUE(compacted);
+  EXPECT_EQ(T_Line[earlier].Putanja, "500,500,600,,");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
+#include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "design/object_insert.h"
 #include "editor/editor_modes.h"
@@ -59,11 +60,13 @@ class NewSignalScenario : public CanvasScenario {
     gateB = place("K-AND2", 3990, 1995);
     Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
   }
+  // The points of the line inserted last, as its segments stand on the screen.
   std::vector<std::string> route() const {
     std::vector<std::string> points;
-    for (std::int32_t row = 1; row <= Tp_SelLineScr_cur; ++row) {
-      const SelLineScrRecord& seg = Tp_SelLineScr[row];
-      if (row == 1) points.push_back(std::to_string(seg.X1) + "," + std::to_string(seg.Y1));
+    for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
+      const LineScrRecord& seg = Tp_LineScr[row];
+      if (seg.VEntry == 0 || seg.Line != T_Line_LastIDX) continue;
+      if (points.empty()) points.push_back(std::to_string(seg.X1) + "," + std::to_string(seg.Y1));
       points.push_back(std::to_string(seg.X2) + "," + std::to_string(seg.Y2));
     }
     return points;

@@ -121,6 +121,18 @@ TEST_F(NewSignalScenario, TwoDoubleClicksOnTwoGatesMakeASignal) {
   EXPECT_FALSE(ge().shpSigPoint.loaded(2));
 }
 
+// With the input at the output's height the route's knee has no length: the new signal is
+// compacted into one straight segment.
+TEST_F(NewSignalScenario, EqualHeightConnectorsGiveOneStraightSegment) {
+  gateA = place("K-AND2", 990, 990);
+  gateB = place("K-AND2", 3990, 1140);
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+  doubleClick(gateA, 880, 300);
+  doubleClick(gateB, 20, 150);
+  ASSERT_EQ(T_Signal.live(), 1);
+  EXPECT_EQ(route(), (std::vector<std::string>{"1890,1290", "3990,1290"}));
+}
+
 TEST_F(NewSignalScenario, APressOnAnObjectRemovesTheKneesOfAFinishedSignalAtOnce) {
   placeExampleGates();
   doubleClick(gateA, 880, 300);
