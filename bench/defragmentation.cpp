@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 
+#include "bench/large_design.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/records.h"
@@ -20,10 +20,9 @@ namespace {
 
 using namespace kel;
 
-constexpr int kModules = 50;
-constexpr int kObjects = 20000;
-constexpr int kSignals = 40000;
-constexpr int kLines = 60000;
+constexpr int kObjects = bench::kLargeObjects;
+constexpr int kSignals = bench::kLargeSignals;
+constexpr int kLines = bench::kLargeLines;
 constexpr std::int16_t kGate = 4;  // two inputs, one output (connector 3)
 
 void buildLibrary() {
@@ -44,42 +43,7 @@ void buildFragmentedDesign() {
   resetMainWindowValues();
   resetShownScreenValues();
   buildLibrary();
-  std::mt19937 rng(2011);
-  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)) + 1; };
-
-  T_SysClock_cur = 1;
-  T_SysClock[1].SysClock = 1;
-  T_SysClock[1].VEntry = -1;
-  T_Clock_Insert(1, "Main Clock", 1);
-  for (int m = 1; m <= kModules; ++m) {
-    const auto parent = static_cast<std::int16_t>(m == 1 ? 0 : pick(m - 1));
-    T_Module_Insert("M" + std::to_string(m), parent, 1, 0, 0, "", 0, 100, "");
-    T_Screen_Insert("M" + std::to_string(m) + " Form", parent, static_cast<std::int16_t>(m), 1, 0,
-                    0, 0, 0);
-  }
-  for (int o = 1; o <= kObjects; ++o) {
-    const auto module = static_cast<std::int16_t>(pick(kModules));
-    const std::int32_t first = Ti_ObjSig_cur + 1;
-    T_Object_Insert("AND2/1" + std::to_string(o), module, kGate, first, first + 2, "", "XX", "", 0,
-                    1, 0, "", "", -1);
-    for (std::int16_t c = 1; c <= 3; ++c) Ti_ObjectSignal_Insert(o, c, 0);
-    Ti_ScrObj_Insert(module, o, 0, 0, 500, 500, 0, 0);
-  }
-  for (int s = 1; s <= kSignals; ++s) {
-    const std::int32_t driver = s <= kObjects ? s : -1;
-    T_Signal_Insert("S" + std::to_string(s), "S" + std::to_string(s), "", 1, "0", driver,
-                    static_cast<std::int16_t>(driver > 0 ? 3 : -1), 0, 1, 0, 0, "", 0, 0, 0, "", "",
-                    "", 0, 0, 0, -1, "");
-    if (driver > 0) Ti_ObjSig[3 * s].ID_T_Signal = s;
-    if (s > 100 && pick(10) == 1) T_Signal[s].locCloneSig = pick(s - 1);
-  }
-  for (int o = 1; o <= kObjects; ++o) Ti_ObjSig[3 * o - 2].ID_T_Signal = pick(kSignals);
-  for (int l = 1; l <= kLines; ++l) {
-    const std::int32_t signal = pick(kSignals);
-    const std::int32_t object = signal <= kObjects ? signal : 0;
-    T_Line_Insert(object > 0 ? "O" : "V", "V", object, 0, object > 0 ? 3 : 1, 1, signal, 0, 0, 0,
-                  "1000,1000,500,,", ",,0,", static_cast<std::int16_t>(pick(kModules)), 0);
-  }
+  bench::fillLargeDesign({kGate, "AND2/1", "XX", 0, 0, false, true});
   Module_ID_show = 1;
   Screen_ID_show = 1;
 
