@@ -14,6 +14,7 @@
 #include "editor/hold_timer.h"     // the hold timer's intervals, the new signal's first point
 #include "editor/label_editing.h"  // the changed flags of label edits
 #include "render/render_values.h"
+#include "signals/free_style_shaping.h"  // the snap tolerance and the line-end clearance
 #include "signals/orthogonal_route.h"
 
 namespace kel {
@@ -56,7 +57,6 @@ inline std::int16_t globAppClosing = 0;  // -1 once the close command has passed
 // router's distances in signals/orthogonal_route.h.
 
 inline std::int16_t globResizeMargin = 0;
-inline std::int32_t globRouteObjectClearance = 0;
 inline std::int32_t globNewEndLineLength = 0;
 inline std::int32_t globUP2011HiddenPos = 0;  // Top and Left of hidden undefined-port objects
 
@@ -64,7 +64,6 @@ inline std::int32_t globUP2011HiddenPos = 0;  // Top and Left of hidden undefine
 // Library, trees, connection spots, editing state.
 
 inline std::int16_t globDeclarationsBuiltIn = 0;
-inline std::int16_t globFreeStyleSnapBase = 0;
 inline std::int16_t globTriggEventID = 0;
 inline std::int16_t globExpandDialogOpening = 0;
 inline std::int16_t globReConfigOn = -1;  // mirrors "ReConfiguration Always ON"

@@ -30,6 +30,7 @@
 #include "render/screen_repaint.h"
 #include "render/selection.h"
 #include "render/selection_frames.h"
+#include "signals/free_style_shaping.h"
 #include "signals/line_hit_test.h"
 #include "signals/move_signal_press.h"
 #include "signals/move_signal_stretch.h"
@@ -199,6 +200,12 @@ void firstPoint(FrmGE& ge, std::string& step) {
 // A further point of a signal being drawn: a knee, and on a line or with the right button the
 // end of the signal.
 void nextPoint(std::string& step) {
+  // A knee between the ends leaves the rows that finishing the line can need.
+  if (globSelLineScrIDX <= 0 && globMouseButton != platform::kRightButton &&
+      !fn_NewSignal_RoomForIntermediateKnee()) {
+    clearFrames();
+    return;
+  }
   step = "[3.1]";
   NewSignal_Main_StartCiscenje("2gaTacka");
   step = "[3.2]";

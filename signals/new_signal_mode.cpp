@@ -23,10 +23,11 @@
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
+#include "signals/free_style_shaping.h"
 #include "signals/line_compaction.h"
 #include "signals/new_signal_create.h"
-#include "signals/new_signal_undo.h"
 #include "signals/new_signal_record.h"
+#include "signals/new_signal_undo.h"
 #include "signals/orthogonal_route.h"
 #include "signals/signal_drawing_calls.h"
 #include "simulation/run_control.h"
@@ -226,8 +227,9 @@ void secondPoint(std::int16_t picture, std::string& step) {
     gSidePair = gSidePair.substr(0, 1) + gSidePairSuffix;
     gSidePairSuffix.clear();
   }
-  // The corrections of a free-style line's last knee and of a line closed at a free point join
-  // here; between two connector ends they change nothing.
+  // The knees of a free-style line are brought in front of the end connector.
+  if (!isScreenPort(gObjTipDestination))
+    NewSignal_KorekcijaKolenaIzaHorizonta(gXDestination, gYDestination);
   globNewSignalState = 99;
   step = "[6]";
   NewSignal_New_ShapeSignalPoint(gXDestination, gYDestination, "O");

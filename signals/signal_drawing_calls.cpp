@@ -29,29 +29,30 @@ void NewSignal_Pomeranje_mHWx1_mHWy1_na_liniju_signala() {
        point(mHWx1, mHWy1) + " row " + std::to_string(globSelLineScrIDX));
 }
 
-void NewSignal_New_ShapeSignalPoint(std::int32_t x, std::int32_t y, const std::string& kind) {
-  if (kind != "O") note("NewSignal_New_ShapeSignalPoint", kind + " " + point(x, y));
+void NewSignal_New_Zavrsetak_L_tipa_linije(std::int16_t m, std::int32_t, std::int32_t,
+                                           std::int32_t l, std::int32_t t, std::int32_t,
+                                           std::int32_t, std::int32_t, std::int32_t,
+                                           std::int32_t l0, std::int32_t t0,
+                                           const std::string& kind, std::int32_t, std::int32_t,
+                                           const std::string& dir) {
+  note("NewSignal_New_Zavrsetak_L_tipa_linije",
+       std::to_string(m) + " " + point(l, t) + " from " + point(l0, t0) + " " + dir);
   FrmGE& ge = frmGE.get();
-  // The knee stays on the canvas, its centre at least the margin from every edge.
-  const std::int32_t margin = globCanvasMargin;
-  const std::int32_t right = roundHalfEven(ge.picHW.width()) - margin;
-  const std::int32_t bottom = roundHalfEven(ge.picHW.height()) - margin;
-  x = std::min(std::max(x, margin), right);
-  y = std::min(std::max(y, margin), bottom);
-  const platform::Shape& knee = ge.shpSigPoint[0];
-  const std::int32_t left = roundHalfEven(x - knee.width() / 2);
-  const std::int32_t top = roundHalfEven(y - knee.height() / 2);
-  if (!Tp_SSPoint_Insert(left, top, kind)) return;
-  const std::int32_t row = Tp_SSPoint_LastIDX;
-  platform::Shape& marker =
-      ge.shpSigPoint.loaded(row) ? ge.shpSigPoint[row] : ge.shpSigPoint.load(row);
-  marker.move(left, top, knee.width(), knee.height());
-  const std::string& colour = kind == "O"   ? globColorPointObject
-                              : kind == "L" ? globColorPointLine
-                                            : globColorPointFree;
-  marker.setBorderColor(colourOfText(colour));
+  platform::Shape& marker = ge.shpSigPoint[m];
+  marker.move(l, t);
+  marker.setBorderColor(colourOfText(globColorPointLine));
   marker.setVisible(true);
   marker.zOrder(0);
+  if (!Tp_SSPoint_Insert(l, t, kind)) ge.shpSigPoint.unload(m);
+}
+
+std::int16_t fn_NewSignal_New_Zavrsetak_L_tipa_linije_PeglanjeLtacke(
+    std::int32_t line, std::int16_t k, std::int32_t left, std::int32_t top, const std::string& dir,
+    std::int32_t, std::int32_t, std::int16_t flag) {
+  note("fn_NewSignal_New_Zavrsetak_L_tipa_linije_PeglanjeLtacke",
+       std::to_string(line) + " " + std::to_string(k) + " " + point(left, top) + " " + dir + " " +
+           std::to_string(flag));
+  return 0;
 }
 
 void NewSignal_Zatvaranje_FreeStyle_Linije_Signala(const std::string& word) {

@@ -1,9 +1,8 @@
 // The signal-drawing and segment-moving procedures that the canvas gestures call: the ends and
 // knee points of a new signal, closing it, moving a grabbed segment. Until the shaping of
 // free-style lines and the moving of lines are built they only note each call with its arguments
-// in globSignalDrawingCalls; a knee point also
-// gets its row and marker, and closing a line leaves the finished state and arms the hold timer,
-// so that the canvas's state machine runs.
+// in globSignalDrawingCalls; an end on a line records its knee, and closing a line leaves the
+// finished state and arms the hold timer, so that the canvas's state machine runs.
 #pragma once
 
 #include <cstdint>
@@ -24,11 +23,22 @@ inline std::int16_t globExpandBUSMnuAble = 0;
 
 // Moves the press point (mHWx1, mHWy1) onto the segment hit last.
 void NewSignal_Pomeranje_mHWx1_mHWy1_na_liniju_signala();
-// Adds a knee at (x, y), kind "O" (a connector), "V" (free) or "L" (on a line): the point kept
-// the canvas margin inside picHW, a Tp_SSPoint row with its marker's top-left corner, and the
-// marker shpSigPoint of that row, the template's size centred on the point, bordered in the
-// kind's colour. Only "V" and "L" are noted (connector ends need nothing more).
-void NewSignal_New_ShapeSignalPoint(std::int32_t x, std::int32_t y, const std::string& kind);
+// Completes an end on a signal line whose knee the smoothing moved off the pressed point: marker
+// m is loaded at (l, t) but neither shown nor recorded; (l0, t0) is its place at the pressed
+// point. Until the line's end on a line is built it shows and records the knee where the
+// smoothing put it.
+void NewSignal_New_Zavrsetak_L_tipa_linije(std::int16_t m, std::int32_t h, std::int32_t w,
+                                           std::int32_t l, std::int32_t t, std::int32_t pH,
+                                           std::int32_t pW, std::int32_t pL, std::int32_t pT,
+                                           std::int32_t l0, std::int32_t t0,
+                                           const std::string& kind, std::int32_t x, std::int32_t y,
+                                           const std::string& dir);
+// Slides end k of a one-segment line along the line under it (LineConn `line`) so that the
+// segment to the other end's marker (left, top) runs straight ("TOP" vertical, "LEFT"
+// horizontal): 0 not applicable, 1 not moved, 2 moved. Answers 0 until built.
+std::int16_t fn_NewSignal_New_Zavrsetak_L_tipa_linije_PeglanjeLtacke(
+    std::int32_t line, std::int16_t k, std::int32_t left, std::int32_t top, const std::string& dir,
+    std::int32_t w, std::int32_t h, std::int16_t flag);
 // Closes the line being drawn ("Not_F9": a free end gets a screen end port): state 99, hold timer
 // code 1.
 void NewSignal_Zatvaranje_FreeStyle_Linije_Signala(const std::string& word);

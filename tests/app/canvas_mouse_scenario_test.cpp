@@ -47,6 +47,14 @@ class CanvasMouseScenario : public CanvasScenario {
       names.push_back(call.name + "(" + call.args + ")");
     return names;
   }
+  // The knees of the line being drawn: kind and the top-left corner of the marker.
+  static std::vector<std::string> knees() {
+    std::vector<std::string> rows;
+    for (std::int32_t k = 1; k <= Tp_SSPoint_cur; ++k)
+      rows.push_back(Tp_SSPoint[k].Tip + " " + std::to_string(Tp_SSPoint[k].X) + "," +
+                     std::to_string(Tp_SSPoint[k].Y));
+    return rows;
+  }
 };
 
 // ---- Rubber band ----
@@ -311,7 +319,7 @@ TEST_F(CanvasMouseScenario, NewSignalFirstDoubleClickMakesAHiddenStartPortOnTheK
   doubleClick(3000, 4000);
   EXPECT_EQ(globNewSignalState, 2);
   EXPECT_EQ(globNewSignalFirstPoint, 1);
-  EXPECT_EQ(callNames(), (std::vector<std::string>{"NewSignal_New_ShapeSignalPoint(V 3000,4000)"}));
+  EXPECT_EQ(knees(), (std::vector<std::string>{"V 2940,3940"}));
   EXPECT_EQ(gFreeSource, -1);
   ASSERT_GT(gObjIDXSource, 0);
   EXPECT_EQ(T_Object[gObjIDXSource].ID_T_TObj, kTypeScreenStartPort);
@@ -353,14 +361,11 @@ TEST_P(NewSignalNextPoint, ClosesOnALineOrWithTheRightButton) {
   globSignalDrawingCalls.clear();
   doubleClick(2000, c.onLine ? 4510 : 3500, c.button);
   const std::vector<std::string> calls = callNames();
-  ASSERT_GE(calls.size(), 1u);
-  const std::string kind = c.onLine ? "L" : "V";
-  EXPECT_NE(std::find_if(calls.begin(), calls.end(),
-                         [&](const std::string& call) {
-                           return call.rfind("NewSignal_New_ShapeSignalPoint(" + kind, 0) == 0;
-                         }),
-            calls.end());
-  EXPECT_EQ(calls.back() == "NewSignal_Zatvaranje_FreeStyle_Linije_Signala(Not_F9)", c.closes);
+  ASSERT_EQ(Tp_SSPoint_cur, 2);
+  EXPECT_EQ(Tp_SSPoint[2].Tip, c.onLine ? "L" : "V");
+  EXPECT_EQ(
+      !calls.empty() && calls.back() == "NewSignal_Zatvaranje_FreeStyle_Linije_Signala(Not_F9)",
+      c.closes);
   EXPECT_EQ(globNewSignalState, c.closes ? 99 : 2);
   if (c.onLine) {
     EXPECT_EQ(gOnLineDestination, -1);
