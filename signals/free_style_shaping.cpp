@@ -490,6 +490,11 @@ void NewSignal_New_ShapeSignalPoint_KorekcijaPoslednjegKolena() {
   }
 }
 
-bool fn_NewSignal_RoomForIntermediateKnee() { return rowsLeft() > kKneeFinishingReserve; }
+bool fn_NewSignal_RoomForIntermediateKnee() {
+  // The room check of a new signal holds back a share of every table, the knee list too: the
+  // finished line has to stay within that share.
+  const double usable = Tp_SSPoint.capacity() * (100.0 - globRoomReservePercent) / 100.0;
+  return Tp_SSPoint.live() + 1 + kKneeFinishingReserve <= usable;
+}
 
 }  // namespace kel

@@ -46,7 +46,8 @@ void NewSignal_KorekcijaKolenaIzaHorizonta(std::int32_t x, std::int32_t y);
 void NewSignal_New_ShapeSignalPoint_KorekcijaPoslednjegKolena();
 
 // Whether an intermediate knee (a left double-click at a free point) may still be placed: true
-// while more rows than the finishing reserve are free.
+// while, with it and the finishing reserve, the knees stay within the share of the list that the
+// room check of a new signal allows.
 bool fn_NewSignal_RoomForIntermediateKnee();
 
 }  // namespace kel

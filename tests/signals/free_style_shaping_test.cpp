@@ -487,7 +487,8 @@ TEST_F(Knees, IntermediateKneesLeaveTheFinishingReserve) {
   startAt({3000, 3000}, 3);
   smoothing(false);
   while (fn_NewSignal_RoomForIntermediateKnee()) add({4000, 3000 + Tp_SSPoint_cur});
-  EXPECT_EQ(Tp_SSPoint_cur, Tp_SSPoint.capacity() - kKneeFinishingReserve);
+  // A new signal finds room while its knees use at most 95 % of the list's 1024 rows (972).
+  EXPECT_EQ(Tp_SSPoint_cur + kKneeFinishingReserve, 972);
 }
 
 }  // namespace
