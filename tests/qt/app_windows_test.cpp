@@ -490,6 +490,21 @@ class NewSignalOnQt : public AppWindowsTest {
     }
     runEventsUntil([] { return false; }, 100);
   }
+  // A double-click with the real mouse at (x, y) twips of the canvas.
+  void doubleClickCanvas(double x, double y) {
+    QWidget* canvas = backend_->widgetOf(frmGE->picHW);
+    ASSERT_NE(canvas, nullptr);
+    const double tpp = 1440.0 / canvas->logicalDpiX();
+    const QPointF at(x / tpp, y / tpp);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+      const bool down = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+      QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton,
+                        down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(canvas, &event);
+    }
+    runEventsUntil([] { return false; }, 100);
+  }
 };
 
 TEST_F(NewSignalOnQt, TwoGatesJoinedByANamedRoutedSignal) {
@@ -532,6 +547,33 @@ TEST_F(NewSignalOnQt, TwoEightBitRegistersJoinedByAThickerLine) {
   EXPECT_EQ(frmGE->LineConn[Tp_LineScr[globNewLineFirstRow].IdxLineConn].borderWidth(), 3);
   runEventsUntil([] { return globNewSignalState == 0; }, 1500);
   saveScreen("new-signal-8-bit");
+}
+
+// A line drawn through three chosen points: blue markers at the snapped knees while it is drawn,
+// the line through them into the second gate's input from the left, the markers gone at the tick.
+TEST_F(NewSignalOnQt, AFreeStyleLineThroughThreeKnees) {
+  startAndIdle();
+  const std::int16_t a = place("K-AND2", 990, 990);
+  const std::int16_t b = place("K-AND2", 4995, 2595);
+  redraw();
+  doubleClick(a, 0.95, 0.5);
+  doubleClickCanvas(2805, 1500);
+  doubleClickCanvas(2895, 3600);
+  doubleClickCanvas(3600, 3700);
+  ASSERT_EQ(globNewSignalState, 1);
+  ASSERT_EQ(Tp_SSPoint_cur, 4);
+  for (int k = 2; k <= 4; ++k) {
+    EXPECT_TRUE(frmGE->shpSigPoint[k].visible());
+    EXPECT_EQ(frmGE->shpSigPoint[k].borderColor(), platform::rgb(0, 0, 255));
+  }
+  saveScreen("new-signal-free-style-drawing");
+  doubleClick(b, 0.05, 0.25);
+  ASSERT_EQ(T_Signal.live(), 1);
+  EXPECT_TRUE(frmGE->shpSigPoint[Tp_SSPoint_cur].visible());
+  saveScreen("new-signal-free-style-joined");
+  runEventsUntil([] { return globNewSignalState == 0; }, 1500);
+  EXPECT_FALSE(frmGE->shpSigPoint.loaded(1));
+  saveScreen("new-signal-free-style-done");
 }
 
 // A 1-bit gate output drawn to a register input of 4 bits: the line is taken back, and the
