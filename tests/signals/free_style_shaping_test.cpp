@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/editor_window_values.h"
 #include "core/tables_work.h"
+#include "core/type_codes.h"
 #include "editor/hold_timer.h"
 #include "render/screen_fixture.h"
 #include "signals/new_signal_record.h"
@@ -346,6 +348,153 @@ TEST_P(Shaping, PlacesTheKnees) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Shaping, ::testing::ValuesIn(kShapeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The end knee added right after the start knee: the sides of a start or an end on a line, and
+// of a sub-module joined to a screen port, follow where the end lies.
+struct EndSideCase {
+  const char* name;
+  const char* firstKind;  // the start knee at (3000, 3000)
+  const char* pairBefore;
+  std::int16_t sourceType, destinationType, swaps;
+  bool endOnLine;
+  const char* hitTip;  // the orientation of the last line hit
+  Point end;
+  const char* pairAfter;
+};
+
+constexpr std::int16_t kGate = kTypeAdd;  // any ordinary component
+const EndSideCase kEndSideCases[] = {
+    {"ModuleToPortBelowEntersFromTheTop",
+     "O",
+     "3-1",
+     kTypeSubModule,
+     kTypeScreenEndPort,
+     0,
+     false,
+     "",
+     {3100, 5000},
+     "3-2"},
+    {"ModuleToPortAboveEntersFromTheBottom",
+     "O",
+     "3-1",
+     kTypeSubModule,
+     kTypeScreenEndPort,
+     0,
+     false,
+     "",
+     {3100, 1000},
+     "3-4"},
+    {"ModuleToPortRightEntersFromTheLeft",
+     "O",
+     "3-4",
+     kTypeSubModule,
+     kTypeScreenStartPort,
+     0,
+     false,
+     "",
+     {5000, 3100},
+     "3-1"},
+    {"ModuleToPortTieGoesVertical",
+     "O",
+     "3-1",
+     kTypeSubModule,
+     kTypeScreenEndPort,
+     0,
+     false,
+     "",
+     {4000, 4000},
+     "3-2"},
+    {"SwappedPortToModule",
+     "O",
+     "3-1",
+     kTypeScreenStartPort,
+     kTypeSubModule,
+     1,
+     false,
+     "",
+     {2000, 3100},
+     "3-3"},
+    {"GateToPortKeepsThePair",
+     "O",
+     "3-1",
+     kGate,
+     kTypeScreenEndPort,
+     0,
+     false,
+     "",
+     {3100, 5000},
+     "3-1"},
+    {"ModuleToPortOnALineKeepsThePair",
+     "O",
+     "3-1",
+     kTypeSubModule,
+     kTypeScreenEndPort,
+     0,
+     true,
+     "KOSA",
+     {3100, 5000},
+     "3-1"},
+    {"EndOnAVerticalLineLeftOfTheStart",
+     "O",
+     "3-1",
+     kGate,
+     kGate,
+     0,
+     true,
+     "VERT",
+     {2000, 3000},
+     "3-3"},
+    {"EndOnAHorizontalLineBelowTheStart",
+     "O",
+     "3-1",
+     kGate,
+     kGate,
+     0,
+     true,
+     "HORI",
+     {3000, 5000},
+     "3-2"},
+    {"StartOnAHorizontalLineAboveTheEnd",
+     "L",
+     "3-1",
+     kGate,
+     kGate,
+     0,
+     false,
+     "HORI",
+     {5000, 5000},
+     "4-1"},
+    {"StartOnAVerticalLineLeftOfTheEnd",
+     "L",
+     "1-2",
+     kGate,
+     kGate,
+     0,
+     false,
+     "VERT",
+     {5000, 5000},
+     "3-2"},
+};
+
+class EndSides : public Knees, public ::testing::WithParamInterface<EndSideCase> {};
+
+TEST_P(EndSides, FollowWhereTheEndLies) {
+  const EndSideCase& c = GetParam();
+  globNewSignalState = 2;
+  NewSignal_New_ShapeSignalPoint(3000, 3000, c.firstKind);
+  gSidePair = c.pairBefore;
+  gObjTipSource = c.sourceType;
+  gObjTipDestination = c.destinationType;
+  gSwapCount = c.swaps;
+  gOnLineDestination = c.endOnLine ? -1 : 0;
+  globSelLineTip = c.hitTip;
+  endAt(c.end);
+  EXPECT_EQ(gSidePair, c.pairAfter);
+  EXPECT_EQ(Tp_SSPoint_cur, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndSides, ::testing::ValuesIn(kEndSideCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Knees, ALinePointMovedBySmoothingIsHandedToTheLineEnd) {
