@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "core/editor_window_values.h"
@@ -74,37 +75,38 @@ void moveKneeTop(FrmGE& ge, std::int32_t k, std::int32_t top) {
 // The extra knee behind a start connector that the point (x, y) lies behind: its offset from the
 // start marker, or none. A point of kind "L" in front of the connector but closer than the
 // clearance is pushed out to it.
-std::pair<std::int32_t, std::int32_t> behindStart(const platform::Shape& start, std::int32_t& x,
-                                                  std::int32_t& y, const std::string& kind) {
+using Offset = std::pair<std::int32_t, std::int32_t>;
+std::optional<Offset> behindStart(const platform::Shape& start, std::int32_t& x, std::int32_t& y,
+                                  const std::string& kind) {
   const double cx = start.left() + start.width() / 2, cy = start.top() + start.height() / 2;
   const std::int32_t k = globRouteObjectClearance;
   const bool line = kind == "L";
   switch (firstSide()) {
     case '1':
-      if (x > cx) return {-stubLengthX(), 0};
+      if (x > cx) return Offset{-stubLengthX(), 0};
       if (line && x > cx - k) x = roundHalfEven(cx - k);
       break;
     case '2':
-      if (y > cy) return {0, -stubLengthY()};
+      if (y > cy) return Offset{0, -stubLengthY()};
       if (line && y > cy - k) y = roundHalfEven(cy - k);
       break;
     case '3':
-      if (x < cx) return {stubLengthX(), 0};
+      if (x < cx) return Offset{stubLengthX(), 0};
       if (line && x < cx + k) x = roundHalfEven(cx + k);
       break;
     case '4':
-      if (y < cy) return {0, stubLengthY()};
+      if (y < cy) return Offset{0, stubLengthY()};
       if (line && y < cy + k) y = roundHalfEven(cy + k);
       break;
     default:
       break;
   }
-  return {0, 0};
+  return std::nullopt;
 }
 
 // The extra knee: the start marker moved by the offset, its centre kept the margin inside the
 // canvas; blue, and not smoothed.
-void addStubKnee(FrmGE& ge, std::int32_t n, std::pair<std::int32_t, std::int32_t> offset) {
+void addStubKnee(FrmGE& ge, std::int32_t n, Offset offset) {
   const platform::Shape& templ = ge.shpSigPoint[0];
   const platform::Shape& start = ge.shpSigPoint[n];
   const double w = templ.width(), h = templ.height();
@@ -274,15 +276,14 @@ void shapeKnee(std::int32_t x, std::int32_t y, const std::string& kind, std::str
   if (y > ge.picHW.height() - margin) y = roundHalfEven(ge.picHW.height() - margin);
 
   step = "[2]";  // leaving a start connector
-  std::pair<std::int32_t, std::int32_t> stub{0, 0};
+  std::optional<Offset> stub;
   if (kind != "O" && n == 1 && state != 2) stub = behindStart(ge.shpSigPoint[1], x, y, kind);
-  const bool extra = stub != std::pair<std::int32_t, std::int32_t>{0, 0};
   // No marker is loaded for a knee the list has no row for.
-  if (rowsLeft() < (extra ? 2 : 1)) return;
+  if (rowsLeft() < (stub ? 2 : 1)) return;
 
   step = "[3]";
-  if (extra) {
-    addStubKnee(ge, n, stub);
+  if (stub) {
+    addStubKnee(ge, n, *stub);
     n = knees();
   }
 
