@@ -37,6 +37,16 @@ namespace {
 constexpr char kTimerTagExpand[] = "Expand";
 constexpr int kTimerHoldInterval = 50;
 
+// The modes whose apply procedure comes with the mode's own dialog, still to be built: OK notes
+// the call and, as after a refusal, leaves the window open.
+constexpr std::pair<const char*, const char*> kAppliesToCome[] = {
+    {"GeneratorFun", "OKButton_GeneratorFun"},
+    {"ObjectProperties", "OKButton_ObjectProperties"},
+    {"SignalProperties", "OKButton_SignalProperties"},
+    {"ListOfSignals_SignalGraph", "OKButton_ListOfSignals_SignalGraph"},
+    {"ListOfSignals_Triggers", "OKButton_ListOfSignals_Triggers"},
+};
+
 // The widths a width dialog may set.
 bool validWidth(std::int32_t bits) { return bits >= 1 && bits <= 32; }
 
@@ -166,10 +176,9 @@ void runOK() {
     windowServices().pointer.normal();
     return;
   }
-  if (mode == "GeneratorFun" || mode == "ObjectProperties" || mode == "SignalProperties" ||
-      mode == "ListOfSignals_SignalGraph" || mode == "ListOfSignals_Triggers") {
-    // Their apply procedures come with their dialogs; until then OK leaves the window open.
-    globCommandsToCome.push_back({"OKButton_" + mode, {}});
+  for (const auto& [word, procedure] : kAppliesToCome) {
+    if (mode != word) continue;
+    globCommandsToCome.push_back({procedure, {}});
     windowServices().pointer.normal();
     return;
   }
