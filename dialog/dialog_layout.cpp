@@ -235,6 +235,9 @@ void FrmDialog::Form_Load() {
   try {
     DialogActivated = 0;
     laidOutOffScreen = 0;
+    // Every opening starts without a module picked: a picker kept from an earlier opening on
+    // another module showed empty lists.
+    LastPCModuleIDX = -999;
     windowServices().dialog.memoryDumpContinueVisible = [this] { return txtMemDumpCont.visible(); };
     if (globSigGraphShown == 1) cmdSG_Click(0);
 
@@ -344,11 +347,9 @@ void FrmDialog::layOutModeFrame() {
     frmObjectMng.setHeight(stateful ? 3490 : 1650);
     frmObjectMngValue.setEnabled(stateful);
     frmObjectMngValue.setVisible(stateful);
-    LastPCModuleIDX = -999;
   } else if (mode == "SignalProperties") {
     showFrame(frmPCSignalMng, 120, 120);
     frmPCSignalMng.setCaption(" Signal Properties Manager ");
-    LastPCModuleIDX = -999;
   } else if (mode == "PortManager") {
     showFrame(frmPortMan, 120, 120);
     PMAction.clear();
