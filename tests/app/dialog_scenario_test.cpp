@@ -298,10 +298,13 @@ TEST_F(DialogScenario, RefreshDoneSkipsOneClosingRefresh) {
   EXPECT_EQ(refresh(), kBoje);
 }
 
-TEST_F(DialogScenario, MainWindowCloseUnloadsTheDialog) {
-  open("MemoryDump");
-  UnloadDialogWindow();
+TEST_F(DialogScenario, MainWindowsCloseBoxUnloadsTheDialogWithoutARefresh) {
+  open("ObjectProperties");
+  globProjectChanged = 0;
+  frmMDI->unload(platform::kUnloadFormControlMenu);
   EXPECT_FALSE(frmDialog.isLoaded());
+  EXPECT_EQ(globAppClosing, -1);
+  EXPECT_EQ(refresh(), kNone);
 }
 
 // ---------------------------------------------------------------------------------------------
