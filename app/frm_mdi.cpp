@@ -214,6 +214,7 @@ void FrmMDI::fillWindowServices() {
     return menuBar_.find(id, index);
   };
   main.showPopupMenu = Taster_ShowPopupMenu;
+  main.enableMenusForDialog = Taster_EnDis_forOpenDialog;
   main.showProjectFileName = [this](const std::string& fileName) {
     mnu_Window_FileName.setCaption(fileName);
     mnu_File_SaveProject.setEnabled(true);

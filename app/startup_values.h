@@ -11,8 +11,10 @@
 #include <string>
 
 #include "commands/memory_commands.h"
-#include "editor/hold_timer.h"     // the hold timer's intervals, the new signal's first point
-#include "editor/label_editing.h"  // the changed flags of label edits
+#include "core/main_window_values.h"  // globAppClosing
+#include "dialog/dialog_values.h"     // globExpandDialogOpening
+#include "editor/hold_timer.h"        // the hold timer's intervals, the new signal's first point
+#include "editor/label_editing.h"     // the changed flags of label edits
 #include "render/render_values.h"
 #include "signals/free_style_shaping.h"  // the snap tolerance and the line-end clearance
 #include "signals/orthogonal_route.h"
@@ -44,7 +46,8 @@ inline std::string globHlpFileName;          // the page after "-HlpFile", upper
 // ---------------------------------------------------------------------------------------------
 // Closing (Part of the main window's close command and File > Exit).
 
-inline std::int16_t globAppClosing = 0;  // -1 once the close command has passed the question
+// globAppClosing (-1 once the close command has passed the question) is in
+// core/main_window_values.h, where the dialog window's unload reads it.
 
 // The changed flags cleared at start-up besides globProjectChanged and globSigNameChanged,
 // globObjNameChanged and globLblGPChanged, are the label editing's (editor/label_editing.h).
@@ -65,7 +68,7 @@ inline std::int32_t globUP2011HiddenPos = 0;  // Top and Left of hidden undefine
 
 inline std::int16_t globDeclarationsBuiltIn = 0;
 inline std::int16_t globTriggEventID = 0;
-inline std::int16_t globExpandDialogOpening = 0;
+// globExpandDialogOpening lives with the dialog window (dialog/dialog_values.h).
 inline std::int16_t globReConfigOn = -1;  // mirrors "ReConfiguration Always ON"
 inline std::int32_t globLastPrepStamp = 0;
 inline std::int32_t globSimulTipStamp = 0;

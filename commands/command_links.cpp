@@ -8,6 +8,7 @@
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/window_services.h"
+#include "dialog/frm_dialog.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "render/selection_frames.h"
@@ -24,7 +25,7 @@ void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t repl
 
 bool GroupSelectionVisible() { return GroupSelectionShown(); }
 
-void UnloadDialogWindow() {}
+void UnloadDialogWindow() { frmDialog.unload(); }
 
 void TreeView_HierarhyGraph() { windowServices().hierarchyTree.rebuild(); }
 

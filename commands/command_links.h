@@ -1,6 +1,6 @@
 // The menu commands of the editor's subsystems under the names the main window's menus, start-up
 // and closing call. Some run their whole command here; the ones whose subsystem is still to be
-// built (signal drawing, rulers, the dialog window) do nothing yet and say so. Called
+// built (signal drawing, rulers) do nothing yet and say so. Called
 // by app/frm_mdi.cpp, app/startup.cpp, app/closing.cpp and the command table.
 #pragma once
 
@@ -29,7 +29,7 @@ void Taster_mnu_File_OpenProject();
 void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t replace);
 // True while the editor's group-selection frame is visible.
 bool GroupSelectionVisible();
-// Unloads the dialog window when it is loaded (it is not built yet).
+// Unloads the dialog window when it is loaded.
 void UnloadDialogWindow();
 // Refills the property panel for the kind it shows (render/property_panel.cpp).
 void Properties_SelectDataAndFillForm(const std::string& kind);

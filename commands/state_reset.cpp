@@ -6,6 +6,7 @@
 #include "commands/file_commands.h"
 #include "commands/submodule_add.h"
 #include "commands/submodule_replace.h"
+#include "dialog/frm_dialog.h"
 #include "editor/canvas_mouse.h"
 #include "editor/click_analysis.h"
 #include "editor/diagnostics_dump.h"
@@ -40,7 +41,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetLabelEditingValues,     resetMoveSignalPressValues, resetMoveSignalStretchValues,
     resetObjectMouseValues,      resetCanvasMouseValues,     resetSignalDrawingCalls,
     resetClickAnalysisValues,    resetTimeBoxValues,         resetDiagnosticsValues,
-    resetAlignmentValues,
+    resetAlignmentValues,        resetDialogWindow,
 };
 
 }  // namespace

@@ -66,6 +66,9 @@ inline OptionMark mnu_PM_Canvas_EditMode_1024x768{true};
 
 // -1 while the project has changes not yet saved; the editing commands set it.
 inline std::int16_t globProjectChanged = 0;
+// -1 once the main window's close command has passed the save question: the windows it unloads
+// then give nothing back to the editor window.
+inline std::int16_t globAppClosing = 0;
 // -1 once a pop-up menu was shown; the clean-up after the pop-up menu clears it.
 inline std::int16_t globPopupMenuOpen = 0;
 // -1 while the user interface is enabled: at start and after the run routine's "Enable"; 0 while
@@ -98,6 +101,7 @@ inline void resetMainWindowValues() {
         &mnu_Simulation_SG[0], &mnu_Simulation_SG[1], &mnu_PM_Canvas_EditMode_1024x768})
     mark->reset();
   globProjectChanged = 0;
+  globAppClosing = 0;
   globSimulControlsEnabled = -1;
   globNivoUndefined = 32767;
   globPlacementStep = 500;

@@ -168,6 +168,30 @@ struct DialogSlice {
   Slot<bool()> memoryDumpContinueVisible;
 };
 
+// The module hierarchy's procedures that the dialog window runs in the module and connection
+// modes, filled by the module hierarchy's dialogs. Each apply applies its frame and closes the
+// window itself when it applied (a refusal leaves the window open).
+struct ModuleDialogSlice {
+  Slot<void()> OKButton_Canvas_SubModuleProp;
+  Slot<void()> OKButton_PortManager;
+  Slot<void()> OKButton_NonPortModuleConn;
+  Slot<void()> OKButton_ConnBus2SubModule;
+  // The Port Manager's IN and OUT port counters against the port limit (acts in that mode only).
+  Slot<void()> PortManager_CountPorts;
+  // The Connecting SubModule option `index` chosen: the bus connection context follows it.
+  Slot<void(std::int16_t index)> optConnSubModule_Click;
+};
+
+// The signal label commands as the dialog window reaches them, filled by the label commands.
+struct SignalLabelSlice {
+  // Taster_DoingSignalLabels(action "NEW"/"DELETE", label "lblSigName"/"lblSigState"): selects
+  // the signal's segments, marks one and opens the label dialog for it.
+  Slot<void(const std::string& action, const std::string& label)> doingSignalLabels;
+  // The label dialog's buttons cmdLab(index): 0 the next candidate, 1 create or delete the label
+  // of the marked segment.
+  Slot<void(std::int16_t index)> labelButton;
+};
+
 // The main window (frmMDI): its menus and the notices of its toolbar.
 struct MainWindowSlice {
   // The main window's caption (the title of the error reporter's box); its start caption while
@@ -194,6 +218,9 @@ struct MainWindowSlice {
   Slot<void(const std::string& name, std::int16_t clearSelection)> showPopupMenu;
   // The save question of New Project: false when New Project must stop. Unfilled: go on.
   Slot<bool(const std::string& title)> askSaveChanges{true};
+  // "Enable" enables the seven top menus, any other word disables them (the dialog window's load
+  // and unload).
+  Slot<void(const std::string& word)> enableMenusForDialog;
 };
 
 // The editor window's message pane, the three log boxes and the message alert box, written by
@@ -220,6 +247,8 @@ struct WindowServices {
   PropertyPanelSlice propertyPanel;
   SignalGraphSlice signalGraph;
   DialogSlice dialog;
+  ModuleDialogSlice moduleDialog;
+  SignalLabelSlice signalLabels;
   MainWindowSlice mainWindow;
 };
 

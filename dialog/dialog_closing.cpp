@@ -1,0 +1,341 @@
+// The dialog window's OK, Cancel and unload, the width list with its timer, and the record
+// snapshots by which the time table, the main module and the spot IDs find out whether their
+// dialog changed anything. OK runs common steps, then applies its mode here or hands over to the
+// mode's apply procedure; every closing gives the menus and the editor window back and asks for
+// the refresh the closing needs.
+#include <cctype>
+#include <utility>
+
+#include "commands/command_links.h"
+#include "commands/object_commands.h"
+#include "commands/screen_navigation.h"
+#include "core/errors.h"
+#include "core/main_window_values.h"
+#include "core/messages.h"
+#include "core/module_names.h"
+#include "core/tables_design.h"
+#include "core/tables_signals.h"
+#include "core/textlines.h"
+#include "core/window_services.h"
+#include "design/line_geometry.h"
+#include "dialog/dialog_snapshots.h"
+#include "dialog/dialog_values.h"
+#include "dialog/frm_dialog.h"
+#include "editor/frm_ge.h"
+#include "platform/rounding.h"
+#include "render/line_colours.h"
+#include "render/module_path.h"
+#include "render/property_panel.h"
+#include "signals/move_signal_press.h"
+#include "signals/new_signal_undo.h"
+#include "signals/width_propagation.h"
+#include "simulation/run_control.h"
+
+namespace kel {
+namespace {
+
+constexpr char kTimerTagExpand[] = "Expand";
+constexpr int kTimerHoldInterval = 50;
+
+// The modes whose apply procedure comes with the mode's own dialog, still to be built: OK notes
+// the call and, as after a refusal, leaves the window open.
+constexpr std::pair<const char*, const char*> kAppliesToCome[] = {
+    {"GeneratorFun", "OKButton_GeneratorFun"},
+    {"ObjectProperties", "OKButton_ObjectProperties"},
+    {"SignalProperties", "OKButton_SignalProperties"},
+    {"ListOfSignals_SignalGraph", "OKButton_ListOfSignals_SignalGraph"},
+    {"ListOfSignals_Triggers", "OKButton_ListOfSignals_Triggers"},
+};
+
+// The widths a width dialog may set.
+bool validWidth(std::int32_t bits) { return bits >= 1 && bits <= 32; }
+
+// The leading number of a text, rounded (a text that does not start with a number reads 0):
+// blanks, an optional sign, digits with at most one decimal point.
+std::int32_t leadingNumber(const std::string& text) {
+  std::size_t at = 0;
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  std::string number;
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) number += text[at++];
+  bool point = false;
+  bool digits = false;
+  for (; at < text.size(); ++at) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (std::isdigit(c)) {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    number += text[at];
+  }
+  if (!digits) return 0;
+  return roundHalfEven(std::stod(number));
+}
+
+// The current width c shown in lblPom(9) and the chosen width w (0 unless c is 1..32).
+struct WidthStep {
+  std::int32_t current = 0;
+  std::int32_t chosen = 0;
+  bool changes() const { return validWidth(current) && validWidth(chosen) && current != chosen; }
+};
+
+WidthStep widthStep(const FrmDialog& window) {
+  WidthStep step;
+  step.current = leadingNumber(window.lblPom[9].caption());
+  const int entry = window.cmbExpandConn.listIndex();
+  if (validWidth(step.current) && entry >= 0) step.chosen = window.cmbExpandConn.itemData(entry);
+  return step;
+}
+
+// The main module's name as stored: no "|", "~" or line breaks (they split the module path and
+// the project file's fields), no blanks around.
+std::string cleanModuleName(const std::string& text) {
+  std::string name;
+  for (char c : text)
+    if (c != '|' && c != '~' && c != '\r' && c != '\n') name += c;
+  return trimBlanks(name);
+}
+
+// Closing of a branch of OK or Cancel: the normal pointer on the window, the unload, then the
+// normal pointer on the other windows.
+void closeAndNormal() {
+  CloseDialogWindow();
+  windowServices().pointer.normal();
+}
+
+void applyExpandBus(const WidthStep& step) {
+  if (step.changes()) T_Signal[globExpandBusSigIDX].Bitova = static_cast<std::int16_t>(step.chosen);
+  CloseDialogWindow();
+  if (step.current == 1 && step.chosen > 1) {
+    // The widened bus gets a state label on its first selected segment, off screen.
+    globNewLabelLSS_SelLineScrIDX = 1;
+    globNoVisible = kNoVisible;
+    windowServices().signalLabels.doingSignalLabels("NEW", "lblSigState");
+    globNoVisible = kNoVisible;
+    // Only when the label dialog opened (it opens nothing for a bus without a segment here).
+    if (FrmDialog* labels = frmDialog.ifLoaded()) {
+      labels->cmdLab_Click(1);
+      if (FrmDialog* still = frmDialog.ifLoaded()) still->OKButton_Click();
+    }
+    globNoVisible.clear();
+  } else if (step.current > 1 && step.chosen == 1) {
+    Taster_DeleteAllLabSigSTateForSigIDX(globExpandBusSigIDX);
+  }
+  Taster_mnu_View_Refresh_HWScreen();
+  windowServices().pointer.normal();
+}
+
+void applyMainModule(FrmDialog& window) {
+  platform::TextBox& nameBox = window.txtMM[0];
+  if (cleanModuleName(nameBox.text()).empty()) nameBox.setText(globMMOldName);
+  const std::string name = cleanModuleName(nameBox.text());
+  T_Module[1].Naziv = name;
+  std::string nodeText = fn_HierarchyTreeView(1);
+  if (nodeText.empty()) nodeText = "---";
+  if (name != globMMOldName) {
+    if (FrmGE* editor = frmGE.ifLoaded(); editor != nullptr && editor->treeLHHier.exists("r1")) {
+      editor->treeLHHier.setText("r1", "....(Main)...." + nodeText);
+      editor->treeLHHier.setSorted(true);
+    }
+  }
+  T_Module[1].locDesc = window.txtMMmulti[0].text();
+  T_Module[1].locNote = window.txtMMmulti[1].text();
+  T_Module[1].locMisc = window.txtMMmulti[2].text();
+  if (FrmGE* editor = frmGE.ifLoaded()) {
+    const std::string caption = fn_AbsoluteModuleName(1);
+    if (!caption.empty()) editor->setCaption(caption);
+  }
+  Properties_SelectDataAndFillForm("");
+  globOKButton_RaditiPripremu = DlgSnapshots_CompareModulesMain() ? -1 : 0;
+  closeAndNormal();
+}
+
+void runOK() {
+  FrmDialog& window = frmDialog.get();
+  globProjectChanged = -1;
+  globOKButton_Click = -1;
+  globOKButton_RaditiPripremu = -1;
+  globNoVisible.clear();
+  window.setMousePointer(platform::kPointerHourglass);
+  windowServices().pointer.hourglass();
+
+  const std::string mode = globDialogMode;
+  ModuleDialogSlice& modules = windowServices().moduleDialog;
+  // The modes whose apply procedure lives with the mode's own dialog.
+  const std::pair<const char*, const Slot<void()>*> applies[] = {
+      {"Canvas_SubModuleProp", &modules.OKButton_Canvas_SubModuleProp},
+      {"PortManager", &modules.OKButton_PortManager},
+      {"NonPortModuleConn", &modules.OKButton_NonPortModuleConn},
+      {"ConnBus2SubModule", &modules.OKButton_ConnBus2SubModule},
+  };
+  for (const auto& [word, apply] : applies) {
+    if (mode != word) continue;
+    (*apply)();
+    windowServices().pointer.normal();
+    return;
+  }
+  for (const auto& [word, procedure] : kAppliesToCome) {
+    if (mode != word) continue;
+    globCommandsToCome.push_back({procedure, {}});
+    windowServices().pointer.normal();
+    return;
+  }
+
+  if (mode == "MemoryDump" || mode == "MemoryChange") {
+    closeAndNormal();
+  } else if (mode == "ExpandConnectors") {
+    const WidthStep step = widthStep(window);
+    if (step.changes())
+      globCommandsToCome.push_back(
+          {"Taster_frmDialog_Object_ChangeExpandValue", {globExpandObjIDX, step.chosen}});
+    closeAndNormal();
+  } else if (mode == "ExpandBUS") {
+    applyExpandBus(widthStep(window));
+  } else if (mode == "NewLabelSignalState" || mode == "NewLabelSignalName") {
+    BazaPodataka_Tp_LineScr_u_T_Line();
+    Farbanje_linija();
+    closeAndNormal();
+  } else if (mode == "Canvas_TimeTable") {
+    globOKButton_RaditiPripremu = DlgSnapshots_CompareClocks() ? -1 : 0;
+    if (globOKButton_RaditiPripremu == -1) {
+      windowServices().pointer.hourglass();
+      Taster_mnu_Project_DataDefrag();
+    }
+    closeAndNormal();
+  } else if (mode == "Canvas_MainModule") {
+    applyMainModule(window);
+  } else if (mode == "Canvas_ModuleClocksReview") {
+    globOKButton_RaditiPripremu = 0;
+    closeAndNormal();
+  } else if (mode == "NonPortModConnSpotIDs") {
+    const bool modulesChanged = DlgSnapshots_CompareModulesSpotIDs();
+    const bool signalsChanged = DlgSnapshots_CompareSignalsSpotIDs();
+    globOKButton_RaditiPripremu = modulesChanged || signalsChanged ? -1 : 0;
+    closeAndNormal();
+  }
+  // Any other word: the window stays open.
+}
+
+}  // namespace
+
+void FrmDialog::OKButton_Click() {
+  try {
+    runOK();
+  } catch (...) {
+    MsgCriticalCaught("OKButton_Click[frmDialog]", "[1]", "END");
+  }
+}
+
+void FrmDialog::CancelButton_Click() {
+  try {
+    setMousePointer(platform::kPointerDefault);
+    windowServices().pointer.hourglass();
+    globCancelButton_Click = -1;
+    globCancelButton_RaditiPripremu = 0;
+    globNoVisible.clear();
+    const std::string& mode = globDialogMode;
+    if (mode == "Canvas_SubModuleProp" || mode == "Canvas_MainModule") {
+      if (txtMMClock[0].font().bold) globCancelButton_RaditiPripremu = -1;
+    } else if (mode == "NonPortModuleConn") {
+      if (!globOutBus2Bus.empty()) {
+        globOutBus2Bus.clear();
+        NewSignal_UnDo_LastLineSignal();
+      }
+    } else if (mode == "ConnBus2SubModule") {
+      globOutBus2Bus.clear();
+      NewSignal_UnDo_LastLineSignal();
+    }
+    closeAndNormal();
+  } catch (...) {
+    MsgCriticalCaught("CancelButton_Click[frmDialog]", "[1]", "END");
+  }
+}
+
+void FrmDialog::cmdLab_Click(int index) {
+  windowServices().signalLabels.labelButton(static_cast<std::int16_t>(index));
+}
+
+void FrmDialog::Form_Unload(int&) {
+  std::string step = "[1]";
+  try {
+    FrmGE* editor = frmGE.ifLoaded();
+    if (editor != nullptr) editor->picHW.setMousePointer(platform::kPointerDefault);
+    windowServices().mainWindow.enableMenusForDialog("Enable");
+    globMoveSigDrag = 0;
+    globMoveSigStretch = 0;
+    step = "[2]";
+    // A connection still pending is taken back (its take-back runs its own refresh).
+    const std::string& mode = globDialogMode;
+    if ((mode == "NonPortModuleConn" && dlgNPCApplied == 0) ||
+        (mode == "ConnBus2SubModule" && dlgConnBusApplied == 0)) {
+      globOutBus2Bus.clear();
+      NewSignal_UnDo_LastLineSignal();
+      globDlgRefreshDone = -1;
+    }
+    if (mode == "NonPortModuleConn" && dlgConnBusApplied == -1) globOutBus2Bus.clear();
+    step = "[3]";
+    if (globAppClosing != -1) {
+      if (editor != nullptr) {
+        editor->shpGrpObjSelect.setVisible(false);
+        editor->shpCircle.setVisible(false);
+        editor->setEnabled(true);
+      }
+      if (mode == "NewLabelSignalState" || mode == "NewLabelSignalName") {
+        Simulacija_Refresh("Simul-Boje-RestWithoutLoad");
+      } else {
+        windowServices().pointer.hourglass();
+        if (globDlgRefreshDone != -1) {
+          const bool prepare =
+              globCancelButton_RaditiPripremu == -1 || globOKButton_RaditiPripremu == -1;
+          Simulacija_Refresh(prepare ? "Prep-Simul-Boje-RestWithoutLoad" : "Boje-RestWithoutLoad");
+        }
+        windowServices().pointer.normal();
+      }
+    }
+    globOKButton_Click = 0;
+    globOKButton_RaditiPripremu = 0;
+    globCancelButton_Click = 0;
+    globCancelButton_RaditiPripremu = 0;
+    globDlgRefreshDone = 0;
+    windowServices().dialog = {};
+  } catch (...) {
+    MsgCriticalCaught("Form_Unload[frmDialog]", step, "END");
+  }
+}
+
+void FrmDialog::cmbExpandConn_Click() {
+  const int entry = cmbExpandConn.listIndex();
+  if (entry < 0) return;
+  const std::int32_t current = leadingNumber(lblPom[9].caption());
+  // Without a current width ("There are not such connectors") a pick changes nothing: no timer.
+  if (!validWidth(current)) return;
+  if (cmbExpandConn.itemData(entry) != current && globExpandDialogOpening == 0) {
+    TimerHold.tag = kTimerTagExpand;
+    TimerHold.setInterval(kTimerHoldInterval);
+    TimerHold.setTimerEnabled(true);
+  }
+}
+
+void FrmDialog::TimerHold_Timer() {
+  try {
+    if (TimerHold.tag != kTimerTagExpand || globExpandDialogOpening != 0) return;
+    TimerHold.setTimerEnabled(false);
+    const int entry = cmbExpandConn.listIndex();
+    const std::string chosen = entry >= 0 ? std::to_string(cmbExpandConn.itemData(entry)) : "0";
+    const std::string subject = globDialogMode == "ExpandBUS"
+                                    ? "(SignalIDX=" + std::to_string(globExpandBusSigIDX)
+                                    : "(ObjectIDX=" + std::to_string(globExpandObjIDX);
+    const std::string english =
+        "Operation '" + globDialogMode + "' is done " + subject + ", NewNumOfBits=" + chosen + ").";
+    const std::string serbian = "Operacija '" + globDialogMode + "' je izvrsena " + subject +
+                                ", NoviBrojBita=" + chosen + ").";
+    GMsgBoxText(english, serbian, 64, "Misc", -1, "Message=740:0.1");
+    OKButton_Click();
+  } catch (...) {
+    MsgCriticalCaught("TimerHold_Timer[frmDialog]", "[1]", "END");
+  }
+}
+
+}  // namespace kel

@@ -1,0 +1,98 @@
+// The record snapshots of the dialogs (dialog/dialog_snapshots.h).
+#include "dialog/dialog_snapshots.h"
+
+#include <utility>
+
+#include "core/tables_design.h"
+#include "core/tables_signals.h"
+
+namespace kel {
+namespace {
+
+std::string inUse(std::int16_t entry) { return entry != 0 ? "True" : "False"; }
+
+// Compares rows first..last of a table with their snapshots and empties them.
+template <class Table, class Text>
+bool compareRows(Table& table, std::int64_t last, Text text) {
+  bool changed = false;
+  for (std::int64_t row = 1; row <= last; ++row) {
+    if (std::as_const(table)[row].DlgSnapshot != text(row)) changed = true;
+    table[row].DlgSnapshot.clear();
+  }
+  return changed;
+}
+
+template <class Table, class Text>
+void writeRows(Table& table, std::int64_t last, Text text) {
+  for (std::int64_t row = 1; row <= last; ++row) table[row].DlgSnapshot = text(row);
+}
+
+}  // namespace
+
+std::string fn_DlgSnapshot_Clock(std::int16_t clock) {
+  const ClockRecord& r = std::as_const(T_Clock)[clock];
+  return std::to_string(r.ID_T_SysClock) + "," + std::to_string(r.Clock) + "," + r.Naziv + "," +
+         inUse(r.VEntry);
+}
+
+std::string fn_DlgSnapshot_ModuleMain(std::int16_t module) {
+  const ModuleRecord& r = std::as_const(T_Module)[module];
+  return std::to_string(r.ID_T_Module) + "," + std::to_string(r.ID_T_Clock) + "," +
+         std::to_string(r.TreeHW) + "," + r.NonPortConn + "," + inUse(r.VEntry);
+}
+
+std::string fn_DlgSnapshot_ModuleSpotIDs(std::int16_t module) {
+  const ModuleRecord& r = std::as_const(T_Module)[module];
+  return r.NonPortConn + "," + inUse(r.VEntry);
+}
+
+std::string fn_DlgSnapshot_SignalSpotIDs(std::int32_t signal) {
+  const SignalRecord& r = std::as_const(T_Signal)[signal];
+  return std::to_string(r.NPMConnSpotID) + "," + inUse(r.VEntry);
+}
+
+void DlgSnapshots_WriteClocks() {
+  writeRows(T_Clock, T_Clock.capacity(),
+            [](std::int64_t row) { return fn_DlgSnapshot_Clock(static_cast<std::int16_t>(row)); });
+}
+
+void DlgSnapshots_WriteModulesMain() {
+  writeRows(T_Module, T_Module_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_ModuleMain(static_cast<std::int16_t>(row));
+  });
+}
+
+void DlgSnapshots_WriteSpotIDs() {
+  writeRows(T_Module, T_Module_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_ModuleSpotIDs(static_cast<std::int16_t>(row));
+  });
+  writeRows(T_Signal, T_Signal_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_SignalSpotIDs(static_cast<std::int32_t>(row));
+  });
+}
+
+bool DlgSnapshots_CompareClocks() {
+  return compareRows(T_Clock, T_Clock.capacity(), [](std::int64_t row) {
+    return fn_DlgSnapshot_Clock(static_cast<std::int16_t>(row));
+  });
+}
+
+bool DlgSnapshots_CompareModulesMain() {
+  return compareRows(T_Module, T_Module_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_ModuleMain(static_cast<std::int16_t>(row));
+  });
+}
+
+bool DlgSnapshots_CompareModulesSpotIDs() {
+  return compareRows(T_Module, T_Module_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_ModuleSpotIDs(static_cast<std::int16_t>(row));
+  });
+}
+
+bool DlgSnapshots_CompareSignalsSpotIDs() {
+  return compareRows(T_Signal, T_Signal_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_SignalSpotIDs(static_cast<std::int32_t>(row));
+  });
+}
+
+}  // namespace kel
