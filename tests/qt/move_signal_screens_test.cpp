@@ -87,9 +87,12 @@ TEST_F(MoveSignalScreens, ABentLineDraggedWithItsBranch) {
   input().pressAt(frmGE->picHW, 3510, 2000);
   ASSERT_EQ(globMoveSigDrag, -1);
   ASSERT_EQ(Tp_MoveSigLL_cur, 1);
-  for (int x = 3600; x <= 5000; x += 350) input().moveAt(frmGE->picHW, x, 2000, kLeftButton);
+  // Halfway, with the button held: the branch has not been passed yet.
+  for (int x = 3650; x <= 4300; x += 325) input().moveAt(frmGE->picHW, x, 2000, kLeftButton);
   settle();
+  EXPECT_EQ(T_Line[bent].Putanja, "1500,1500,2000,,,2500,3000,,");
   saveScreen("move-signal-dragging");
+  for (int x = 4650; x <= 5000; x += 350) input().moveAt(frmGE->picHW, x, 2000, kLeftButton);
   input().releaseAt(frmGE->picHW, 5000, 2000);
   settle();
   EXPECT_EQ(T_Line[bent].Putanja, "1500,1500,3500,,,2500,1500,,");
