@@ -291,12 +291,17 @@ TEST_F(Drag, StateLabelsMoveWithTheirSegmentsAndTheirRecordsFollow) {
 TEST_F(Drag, ASlantedSegmentTakesItsNeighboursEndsAlongAndStaysOnTheCanvas) {
   // Right to (3000, 1000), slanted to (4000, 2000), right to (6000, 2000).
   const std::int32_t l = draw("1000,1000,2000,,1000,1000,2000,,");
+  // A branch from the slanted segment's middle to the right.
+  const std::int32_t branch = draw("3500,1500,1000,,", "", "L");
   restore();
-  press(3500, 1500);
+  const std::int16_t dot = seg(branch, 0).sc1;
+  ASSERT_GT(dot, 0);
+  press(3400, 1400);
   ASSERT_EQ(globSelLineTip, "KOSA");
+  ASSERT_EQ(Tp_MoveSigLL_cur, 1);
   ASSERT_EQ(globMoveSigDrag, -1);
-  moveTo(3600, 1800);
-  moveTo(3800, 2100);
+  moveTo(3500, 1700);
+  moveTo(3700, 2000);
   EXPECT_EQ(seg(l, 1).X1, 3300);
   EXPECT_EQ(seg(l, 1).Y1, 1600);
   EXPECT_EQ(seg(l, 1).X2, 4300);
@@ -307,8 +312,14 @@ TEST_F(Drag, ASlantedSegmentTakesItsNeighboursEndsAlongAndStaysOnTheCanvas) {
   EXPECT_EQ(seg(l, 2).Y1, 2600);
   EXPECT_EQ(seg(l, 0).X1, 1000);  // the far ends stay
   EXPECT_EQ(seg(l, 2).X2, 6000);
+  // The branch's start and dot keep their place on the segment; its far end stays.
+  EXPECT_EQ(seg(branch, 0).X1, 3800);
+  EXPECT_EQ(seg(branch, 0).Y1, 2100);
+  EXPECT_EQ(seg(branch, 0).X2, 4500);
+  EXPECT_EQ(seg(branch, 0).Y2, 1500);
+  EXPECT_EQ(window->shpConn[dot].left(), 3800 + globConnSpotOffsetX);
   // Far up: the segment's top end stops on the canvas margin.
-  moveTo(3800, -5000);
+  moveTo(3700, -5000);
   EXPECT_EQ(seg(l, 1).Y1, 250);
   EXPECT_EQ(seg(l, 1).Y2, 1250);
   EXPECT_EQ(seg(l, 0).Y2, 250);
