@@ -18,7 +18,7 @@ namespace kel {
 namespace {
 
 // The press point along an axis, unchanged for the whole drag.
-std::int32_t pressAlong(bool x) { return x ? globSegPressX : globSegPressY; }
+std::int32_t pressAlong(bool x) { return x ? mHWxStart : mHWyStart; }
 
 // The far limits that labels keep from the right and bottom canvas edges (whole twips). The
 // right margin serves both axes here.
@@ -123,7 +123,7 @@ void neighbour(bool pre, std::int32_t x, std::int32_t y, const char* tip) {
   if (t != "VERT" && t != "HORI") return;
   const bool alongX = t == "VERT";
   const double farEnd = pre ? (alongX ? line.x1() : line.y1()) : (alongX ? line.x2() : line.y2());
-  neighbourLabels(alongX, pre, row, roundHalfEven(farEnd), alongX ? globDragX : globDragY);
+  neighbourLabels(alongX, pre, row, roundHalfEven(farEnd), alongX ? mHWx2 : mHWy2);
 }
 
 // The ends of the signal's branches that lie on the dragged segment, now from (x1, y1) to
@@ -163,7 +163,7 @@ void attachedRows(const char* tip, std::int32_t x1, std::int32_t y1, std::int32_
     const double farEnd =
         alongX ? (start ? line.x2() : line.x1()) : (start ? line.y2() : line.y1());
     picHW_MouseMove_MoveSignal_MoveSelLine_Tp_MoveSigLL(
-        alongX ? "X" : "Y", k, roundHalfEven(farEnd), alongX ? globDragX : globDragY);
+        alongX ? "X" : "Y", k, roundHalfEven(farEnd), alongX ? mHWx2 : mHWy2);
   }
 }
 
@@ -194,13 +194,13 @@ void picHW_MouseMove_MoveSignal_MoveSelLine() {
     const std::string& tip = globSelLineTip;
     std::int32_t dx = 0, dy = 0;
     if (tip == "VERT") {
-      const std::int32_t x = limitedPointer(globDragX, globMoveSigXmin, globMoveSigXmax, x1);
+      const std::int32_t x = limitedPointer(mHWx2, globMoveSigXmin, globMoveSigXmax, x1);
       dx = x - x1;
       x1 = x2 = x;
       nameLeft = ownLabel(true, nameLeft + dx, nameW, x, v.mLSNameOffX, limits);
       if (state) stateLeft = ownLabel(true, stateLeft + dx, stateW, x, v.mLSStateOffX, limits);
     } else if (tip == "HORI") {
-      const std::int32_t y = limitedPointer(globDragY, globMoveSigYmin, globMoveSigYmax, y1);
+      const std::int32_t y = limitedPointer(mHWy2, globMoveSigYmin, globMoveSigYmax, y1);
       dy = y - y1;
       y1 = y2 = y;
       nameTop = ownLabel(false, nameTop + dy, nameH, y, v.mLSNameOffY, limits);
@@ -213,8 +213,8 @@ void picHW_MouseMove_MoveSignal_MoveSelLine() {
       const std::int32_t right = limits.width - globCanvasMarginRight - globCanvasMargin;
       const std::int32_t bottom =
           limits.height - globCanvasMarginBottom - globLineMarginExtra - globCanvasMargin;
-      dx = globDragX - mHWx1;
-      dy = globDragY - mHWy1;
+      dx = mHWx2 - mHWx1;
+      dy = mHWy2 - mHWy1;
       dx = std::min(std::max(dx, std::min(0, left - std::min(x1, x2))),
                     std::max(0, right - std::max(x1, x2)));
       dy = std::min(std::max(dy, std::min(0, top - std::min(y1, y2))),
@@ -258,8 +258,8 @@ void picHW_MouseMove_MoveSignal_MoveSelLine() {
     neighbour(false, x2, y2, tip.c_str());
     attachedRows(tip.c_str(), x1, y1, x2, y2, dx, dy);
 
-    mHWx1 = globDragX;
-    mHWy1 = globDragY;
+    mHWx1 = mHWx2;
+    mHWy1 = mHWy2;
   } catch (...) {
     MsgCriticalCaught("picHW_MouseMove_MoveSignal_MoveSelLine[frmGE]", "[1]", "END");
   }

@@ -9,7 +9,7 @@
 
 namespace kel {
 
-// One step with the pointer at (globDragX, globDragY): a vertical segment goes to the pointer's
+// One step with the pointer at (mHWx2, mHWy2): a vertical segment goes to the pointer's
 // x and a horizontal one to its y, inside the allowed range; a slanted one is shifted by the
 // pointer's movement since the last step (mHWx1, mHWy1), kept inside the canvas. The step ends
 // by advancing mHWx1, mHWy1 to the pointer.
