@@ -72,6 +72,12 @@ inline std::int32_t globDragY = 0;
 inline std::int32_t globObjPressX = 0;
 inline std::int32_t globObjPressY = 0;
 inline std::string globSelLineTip;
+// The names the Move Signal drag reads them by: the pointer of this step and the press point,
+// which stays for the whole drag.
+inline std::int32_t& mHWx2 = globDragX;
+inline std::int32_t& mHWy2 = globDragY;
+inline std::int32_t& mHWxStart = globSegPressX;
+inline std::int32_t& mHWyStart = globSegPressY;
 
 // Restores these values to their start state (tests).
 inline void resetShownScreenValues() {

@@ -32,6 +32,7 @@
 #include "render/selection_frames.h"
 #include "signals/free_style_shaping.h"
 #include "signals/line_hit_test.h"
+#include "signals/move_signal_drag.h"
 #include "signals/move_signal_press.h"
 #include "signals/move_signal_stretch.h"
 #include "signals/new_signal_record.h"

@@ -61,10 +61,6 @@ void NewSignal_Zatvaranje_FreeStyle_Linije_Signala(const std::string& word) {
   armHoldTimer(kHoldCodeNewSignal, holdTimerInterval(kHoldCodeNewSignal));
 }
 
-void picHW_MouseMove_MoveSignal_MoveSelLine() {
-  note("picHW_MouseMove_MoveSignal_MoveSelLine", point(globDragX, globDragY));
-}
-
 std::int16_t Taster_mnu_PM_Signal_BUSManager_MnuAble() {
   note("Taster_mnu_PM_Signal_BUSManager_MnuAble", std::to_string(globSelLineScrIDX));
   globExpandBUSMnuAble = 0;

@@ -1,8 +1,7 @@
-// The signal-drawing and segment-moving procedures that the canvas gestures call: the ends and
-// knee points of a new signal, closing it, moving a grabbed segment. Until the shaping of
-// free-style lines and the moving of lines are built they only note each call with its arguments
-// in globSignalDrawingCalls; an end on a line records its knee, and closing a line leaves the
-// finished state and arms the hold timer, so that the canvas's state machine runs.
+// The signal-drawing procedures that the canvas gestures call: the ends of a new signal on a
+// line and closing it. Until the free-style ends are built they only note each call with its
+// arguments in globSignalDrawingCalls; an end on a line records its knee, and closing a line
+// leaves the finished state and arms the hold timer, so that the canvas's state machine runs.
 #pragma once
 
 #include <cstdint>
@@ -42,8 +41,6 @@ std::int16_t fn_NewSignal_New_Zavrsetak_L_tipa_linije_PeglanjeLtacke(
 // Closes the line being drawn ("Not_F9": a free end gets a screen end port): state 99, hold timer
 // code 1.
 void NewSignal_Zatvaranje_FreeStyle_Linije_Signala(const std::string& word);
-// Moves the grabbed segment to (globDragX, globDragY).
-void picHW_MouseMove_MoveSignal_MoveSelLine();
 // -1 when "Make New BUS" may be offered for the hit segment's signal; leaves
 // globExpandBUSMnuAble. Offers neither until buses are managed.
 std::int16_t Taster_mnu_PM_Signal_BUSManager_MnuAble();

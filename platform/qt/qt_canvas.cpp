@@ -267,14 +267,12 @@ QRect CanvasWidget::computeBounds(const Control& c, const QRect& rect) const {
 }
 
 void CanvasWidget::invalidate(const QRect& r) {
+  // Past this many rectangles before a paint, the one rectangle that holds them all is asked for
+  // instead: a change of many items (a segment dragged with its branches) paints where they are,
+  // not the whole canvas, and the pending region stays one rectangle.
   constexpr int kMostRects = 128;
-  if (wholePending_) return;
-  if (++pendingRects_ > kMostRects) {
-    wholePending_ = true;
-    update();
-    return;
-  }
-  update(r);
+  pendingBounds_ = pendingBounds_.united(r);
+  update(++pendingRects_ > kMostRects ? pendingBounds_ : r);
 }
 
 void CanvasWidget::itemChanged(Control& c, bool textChanged) {
@@ -341,7 +339,7 @@ void CanvasWidget::drawingCleared() { update(); }
 void CanvasWidget::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   pendingRects_ = 0;
-  wholePending_ = false;
+  pendingBounds_ = QRect();
   const QRect dirty = e->rect();
   stats_.rect = dirty;
   stats_.itemsPainted = 0;

@@ -126,8 +126,8 @@ class CanvasWidget : public QWidget {
   // Caption images shared by labels with the same text, font, colour and layout.
   QHash<QString, std::shared_ptr<const QImage>> textImages_;
   PaintStats stats_;
-  int pendingRects_ = 0;       // rectangles asked for since the last paint
-  bool wholePending_ = false;  // the whole widget is asked for
+  int pendingRects_ = 0;  // rectangles asked for since the last paint
+  QRect pendingBounds_;   // the rectangle that holds them
 };
 
 }  // namespace kel::platform

@@ -218,10 +218,11 @@ TEST_F(CanvasMouseScenario, MoveSignalGrabSetsTheResizePointerAndTheReleaseWrite
   const struct {
     double x, y;
     int pointer;
-  } cases[] = {{2000, 1010, platform::kPointerSizeNS}, {4010, 2000, platform::kPointerSizeWE}};
+    const char* path;  // written back at the release
+  } cases[] = {{2000, 1010, platform::kPointerSizeNS, "1000,1211,3000,,,1789,"},
+               {4010, 2000, platform::kPointerSizeWE, "1000,1211,3110,,,1789,"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pointer);
-    globSignalDrawingCalls.clear();
     globProjectChanged = 0;
     press(c.x, c.y);
     EXPECT_EQ(globMoveSigDrag, -1);
@@ -232,8 +233,7 @@ TEST_F(CanvasMouseScenario, MoveSignalGrabSetsTheResizePointerAndTheReleaseWrite
     release(c.x + 100, c.y + 200);
     EXPECT_EQ(globMoveSigDrag, 0);
     EXPECT_EQ(ge().picHW.mousePointer(), platform::kPointerDefault);
-    ASSERT_FALSE(globSignalDrawingCalls.empty());
-    EXPECT_EQ(globSignalDrawingCalls.front().name, "picHW_MouseMove_MoveSignal_MoveSelLine");
+    EXPECT_EQ(T_Line[1].Putanja, c.path);
   }
   // A press beside every segment grabs no segment: the drag stays armed with nothing to move, and
   // the pointer stays. (The point lies in the part of the canvas in view: further down the

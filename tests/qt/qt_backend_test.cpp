@@ -461,6 +461,34 @@ TEST_F(QtBackendTest, WindowlessChangesRepaintOnlyTheirArea) {
   labels.unload(1);
 }
 
+// More changes before a paint than are asked for one by one (a segment dragged with its
+// branches): the paint covers the rectangle that holds them, not the whole canvas.
+TEST_F(QtBackendTest, ManyWindowlessChangesRepaintTheRectangleThatHoldsThem) {
+  ShowcaseForm& f = *form_;
+  auto* canvas = static_cast<CanvasWidget*>(host(f.lblSigName));
+  ControlArray<Label> labels(f.picCanvas, "lblGP");
+  constexpr int kMany = 300;
+  for (int i = 1; i <= kMany; ++i) {
+    Label& label = labels.load(i);
+    label.setCaption("x");
+    label.move(600 + (i % 20) * 60, 600 + (i / 20) * 60, 45, 45);
+    label.setVisible(true);
+  }
+  settle();
+  QRect moved;
+  for (int i = 1; i <= kMany; ++i) {
+    moved = moved.united(backend_->pixelRect(labels[i]));
+    labels[i].setLeft(labels[i].left() + 30);
+    moved = moved.united(backend_->pixelRect(labels[i]));
+  }
+  settle();
+  const CanvasWidget::PaintStats& stats = canvas->lastPaint();
+  EXPECT_TRUE(moved.adjusted(-2, -2, 2, 2).contains(stats.rect));
+  EXPECT_GE(stats.itemsPainted, kMany);
+  EXPECT_LT(stats.rect.width(), canvas->width());
+  for (int i = 1; i <= kMany; ++i) labels.unload(i);
+}
+
 TEST_F(QtBackendTest, TextMetricsComeFromRealFonts) {
   Font font;
   const Twips wide = services().textWidth(font, "WWWW");
