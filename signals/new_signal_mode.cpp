@@ -23,10 +23,11 @@
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
+#include "signals/connection_rules.h"
 #include "signals/line_compaction.h"
 #include "signals/new_signal_create.h"
-#include "signals/new_signal_undo.h"
 #include "signals/new_signal_record.h"
+#include "signals/new_signal_undo.h"
 #include "signals/orthogonal_route.h"
 #include "signals/signal_drawing_calls.h"
 #include "simulation/run_control.h"
@@ -226,8 +227,9 @@ void secondPoint(std::int16_t picture, std::string& step) {
     gSidePair = gSidePair.substr(0, 1) + gSidePairSuffix;
     gSidePairSuffix.clear();
   }
-  // The corrections of a free-style line's last knee and of a line closed at a free point join
-  // here; between two connector ends they change nothing.
+  // The correction of a free-style line's last knee joins here; between two connector ends it
+  // changes nothing.
+  NewSignal_KorekcijaZatvaranjaVeze_V_O();
   globNewSignalState = 99;
   step = "[6]";
   NewSignal_New_ShapeSignalPoint(gXDestination, gYDestination, "O");
@@ -258,9 +260,10 @@ void secondPoint(std::int16_t picture, std::string& step) {
       GMsgBoxText(kWidthMismatch.english, kWidthMismatch.serbian, kMsgCritical, "Misc", -1,
                   "Message=505:0.1");
       NewSignal_UnDo_LastLineSignal();
+    } else {
+      NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom(routed);
     }
-    // The connection rules of lines ending on other lines, the junction dots and the state
-    // label join here.
+    // The junction dots and the state label join here.
     if (gUndone == 0 && globNewLineLSNPasses == 0) NewSignal_PositionSignalNameLabels();
   }
 
