@@ -382,6 +382,11 @@ TEST_P(LineToGate, JoinsOrRefusesAsTheRulesSay) {
   EXPECT_EQ(T_Line[T_Line_LastIDX].Tip_od + T_Line[T_Line_LastIDX].Tip_do,
             c.gateX > 400 ? "OL" : "LO");
   EXPECT_EQ(globUndoKind, 3);
+  // One junction dot, where the line began.
+  int dots = 0;
+  for (std::int32_t row : rowsOf(T_Line_LastIDX))
+    dots += (Tp_LineScr[row].sc1 != 0) + (Tp_LineScr[row].sc2 != 0);
+  EXPECT_EQ(dots, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
