@@ -13,6 +13,7 @@ enum TypeCode : std::int16_t {
   kTypeScreenStartPort = 2,
   kTypeScreenEndPort = 3,
   kTypeBus = 4,
+  kTypeTriState = 5,
   kTypeGenerator = 6,
   kTypeMemory = 7,
   // The hidden tri-state that stands behind an undefined IN port of the main module.

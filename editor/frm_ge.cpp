@@ -167,7 +167,7 @@ void resetEditorWindowValues() {
   globEditorMode.clear();
   globEditorLoading = 0;
   globPrevSelObjImageIDX = 0;
-  globNewLSSKind = 0;
+  globNextLabSigTip = 0;
   globUIEnabledSnapshot = {};
 }
 
@@ -572,7 +572,7 @@ void FrmGE::Form_Load() {
     setEditorModeChangeScreen();
     TreeView_Stablo_za_izbor_kola();
     Taster_InitpicLHLibListKola(4);
-    globNewLSSKind = 0;
+    globNextLabSigTip = 0;
     setCaption(editorCaption());
     Farbanje_linija();
     takeUIEnabledSnapshot();

@@ -32,8 +32,9 @@ inline std::int16_t globStopSimulation = 0;
 inline std::int16_t globEditorLoading = 0;
 // The last selected picture whose object is no screen port; -1 from the window's load.
 inline std::int16_t globPrevSelObjImageIDX = 0;
-// The kind of the next new signal-state label; set-up makes it 0.
-inline std::int16_t globNewLSSKind = 0;
+// The form of the next new state label (0 hexadecimal, 1 binary): set by the merge of two
+// signals under a new line, used and reset by the state-label creation; set-up makes it 0.
+inline std::int16_t globNextLabSigTip = 0;
 // The Enabled states (-1/0) the run of a simulation saves and gives back, filled at the end of
 // set-up: picCanvas(0), picCanvas(1), frmLibHier, frmNavigation, frmSimulation(0),
 // frmToolbars(1) to (4), frmMessages, frmMsgProp, frmMsgBox, tabControl(0) to (2), then the main

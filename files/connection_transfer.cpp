@@ -26,6 +26,7 @@
 #include "design/signal_delete.h"
 #include "files/module_import.h"
 #include "simulation/bus_links.h"
+#include "simulation/signal_kind.h"
 #include "simulation/undefined_port_names.h"
 
 namespace kel {
@@ -108,18 +109,14 @@ std::vector<std::int64_t> listMembers(const std::string& list) {
   return members;
 }
 
-// The kind of a signal as the signal lists name it (fn_SigProp_TipSig).
+// The kind of a signal as the signal lists name it.
 enum class SignalKind { Undef, Clone, PartClone, Allocated, Other };
-SignalKind kindOf(const SignalRecord& s) {
-  const bool clone = s.locCloneSig != 0;
-  const bool part = !trimBlanks(s.PartCloneIDs_T_Sig).empty();
-  if (s.ID_T_Obj_od == -1 && s.ID_T_Conn_od == -1) {
-    if (!clone && !part) return SignalKind::Undef;
-    if (clone && !part) return SignalKind::Clone;
-    if (part && !clone) return SignalKind::PartClone;
-    return SignalKind::Other;
-  }
-  if (s.ID_T_Obj_od > 0 && s.ID_T_Conn_od > 0) return SignalKind::Allocated;
+SignalKind kindOf(std::int32_t s) {
+  const std::string kind = fn_SigProp_TipSig(s);
+  if (kind == "Undef") return SignalKind::Undef;
+  if (kind == "Clone") return SignalKind::Clone;
+  if (kind == "PartClone") return SignalKind::PartClone;
+  if (kind == "Allocated") return SignalKind::Allocated;
   return SignalKind::Other;
 }
 
@@ -148,7 +145,7 @@ void nonPortCensus(std::int32_t j, F&& mark) {
     for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
       if (!signalLive(s) || undefinedPortSignal(s)) continue;
       const SignalRecord& signal = sig(s);
-      const SignalKind kind = kindOf(signal);
+      const SignalKind kind = kindOf(s);
       const bool onScreen = lineInModule[static_cast<std::size_t>(s)] != 0;
       bool listed = false;
       if (type == 0) {

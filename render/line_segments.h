@@ -30,8 +30,4 @@ bool fn_lineSigNameNot_Visible(std::int32_t signal);
 // Lays overline `index` along the top edge of name label `index`; nothing for 0 or less.
 void Restauracija_XY_lineSigNameNot(std::int32_t index);
 
-// The number of junction dots (shpConn elements) in use and the stack of freed dot indexes that
-// signal creation takes from before it loads a new one.
-inline std::int32_t shpConn_FreeCnt = 0;
-
 }  // namespace kel

@@ -325,25 +325,6 @@ void Properties_SelectDataAndFillForm(const std::string& word) {
   }
 }
 
-std::string fn_SigProp_TipSig(std::int32_t signal) {
-  try {
-    const SignalRecord& record = recordOf(std::as_const(T_Signal), signal);
-    if (record.ID_T_Obj_od == -1 && record.ID_T_Conn_od == -1) {
-      const std::string& parts = record.PartCloneIDs_T_Sig;
-      const bool noParts = parts.find_first_not_of(' ') == std::string::npos;
-      const std::int32_t master = record.locCloneSig;
-      if (noParts && master == 0) return "Undef";
-      if (noParts && master > 0) return "Clone";
-      if (!noParts && master == 0) return "PartClone";
-      return "*";
-    }
-    return record.ID_T_Obj_od > 0 && record.ID_T_Conn_od > 0 ? "Allocated" : "*";
-  } catch (...) {
-    MsgCriticalCaught("fn_SigProp_TipSig", "[1]", "END");
-  }
-  return "*";
-}
-
 void resetPropertyPanelValues() {
   globPropRowCount = 0;
   lastKind = kNothing;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "simulation/signal_kind.h"  // fn_SigProp_TipSig, shown among the signal rows
+
 namespace kel {
 
 // The number of rows of the kind shown last (13 module, 9 screen, 24 signal, 7 sub-module, 15
@@ -22,10 +24,6 @@ void Properties_CreateForm();
 // the object selected last when no picture is). Sizes the row area and its scroll bar; a refill
 // of the kind shown last keeps the scroll position.
 void Properties_SelectDataAndFillForm(const std::string& word);
-
-// The kind of signal `signal` is: "Allocated" (driven by a connector), "Clone", "PartClone",
-// "Undef" (undriven, no clone master) or "*".
-std::string fn_SigProp_TipSig(std::int32_t signal);
 
 // The start state of the panel's remembered values (the window's rows are the window's).
 void resetPropertyPanelValues();

@@ -15,6 +15,7 @@
 #include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "design/line_geometry.h"
+#include "design/signal_delete.h"
 #include "editor/frm_ge.h"
 #include "platform/services.h"
 #include "render/component_pictures.h"

@@ -24,12 +24,15 @@
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
 #include "signals/free_style_shaping.h"
+#include "signals/connection_rules.h"
+#include "signals/connector_dots.h"
 #include "signals/line_compaction.h"
 #include "signals/new_signal_create.h"
 #include "signals/new_signal_record.h"
 #include "signals/new_signal_undo.h"
 #include "signals/orthogonal_route.h"
 #include "signals/signal_drawing_calls.h"
+#include "signals/state_label_create.h"
 #include "simulation/run_control.h"
 #include "simulation/undefined_port_names.h"
 
@@ -219,6 +222,7 @@ void firstPoint(std::int16_t picture, std::string& step) {
 void secondPoint(std::int16_t picture, std::string& step) {
   step = "[5]";
   globNewSignalFirstPoint = 0;
+  std::int32_t madeLabel = 0;  // the state label of the new line
   const std::int16_t side = NewSignal_TakeEnd(picture, globDragStartX, globDragStartY, false);
   NewSignal_ResolveSourceDirection();
   gSidePair += std::to_string(side);
@@ -230,6 +234,9 @@ void secondPoint(std::int16_t picture, std::string& step) {
   // The knees of a free-style line are brought in front of the end connector.
   if (!isScreenPort(gObjTipDestination))
     NewSignal_KorekcijaKolenaIzaHorizonta(gXDestination, gYDestination);
+  // For a drawing begun on the canvas the start port may become an end port and the side pair
+  // be rewritten; between two connector ends it changes nothing.
+  NewSignal_KorekcijaZatvaranjaVeze_V_O();
   globNewSignalState = 99;
   step = "[6]";
   NewSignal_New_ShapeSignalPoint(gXDestination, gYDestination, "O");
@@ -260,10 +267,17 @@ void secondPoint(std::int16_t picture, std::string& step) {
       GMsgBoxText(kWidthMismatch.english, kWidthMismatch.serbian, kMsgCritical, "Misc", -1,
                   "Message=505:0.1");
       NewSignal_UnDo_LastLineSignal();
+    } else {
+      NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom(routed);
     }
-    // The connection rules of lines ending on other lines, the junction dots and the state
-    // label join here.
+    // Each of these may take the line back: gUndone is looked at before each.
+    if (gUndone == 0) NewSignal_shpConn_Create();
     if (gUndone == 0 && globNewLineLSNPasses == 0) NewSignal_PositionSignalNameLabels();
+    if (gUndone == 0 && T_Line_LastIDX != -1 && mnu_Project_LSScreate.checked()) {
+      const std::int32_t labels = T_LineSS.live();
+      NewSignal_CreatelblSigState(T_Line_LastIDX, 0);
+      if (T_LineSS.live() > labels) madeLabel = T_LineSS_LastIDX;
+    }
   }
 
   step = "[10]";
@@ -290,6 +304,8 @@ void secondPoint(std::int16_t picture, std::string& step) {
   Taster_TransferSigNotSign_ALL();
   step = "[14]";
   chooseRefresh();
+  // The refresh gave the new signal its value: its label is centred for the caption it shows.
+  if (madeLabel > 0) NewSignal_CentrelblSigState(madeLabel);
 }
 
 void clearEnd(bool source) {

@@ -23,6 +23,7 @@
 #include "simulation/evaluation.h"
 #include "simulation/evaluation_order.h"
 #include "simulation/feedback_groups.h"
+#include "simulation/signal_kind.h"
 
 namespace kel {
 
@@ -74,16 +75,9 @@ const TypeInfo& typeOf(const ObjectRecord& object) {
 
 const SignalRecord& sig(std::int32_t s) { return std::as_const(T_Signal)[s]; }
 
-// fn_SigProp_TipSig's "Undef": nothing drives it and it is neither a clone nor a part-clone.
-bool isUndef(const SignalRecord& s) {
-  return s.ID_T_Obj_od == -1 && s.ID_T_Conn_od == -1 && s.locCloneSig == 0 &&
-         trimBlanks(s.PartCloneIDs_T_Sig).empty();
-}
-// fn_SigProp_TipSig's "Clone": undriven with a master and no part list.
-bool isCloneKind(const SignalRecord& s) {
-  return s.ID_T_Obj_od == -1 && s.ID_T_Conn_od == -1 && s.locCloneSig > 0 &&
-         trimBlanks(s.PartCloneIDs_T_Sig).empty();
-}
+// Nothing drives the signal and it is neither a clone nor a part-clone.
+bool isUndef(std::int32_t s) { return fn_SigProp_TipSig(s) == "Undef"; }
+bool isCloneKind(std::int32_t s) { return fn_SigProp_TipSig(s) == "Clone"; }
 
 // The clock of an object's module and its period (0 and 0 when the module or clock is unknown).
 std::pair<std::int16_t, std::int16_t> clockOf(std::int32_t objectIdx) {
@@ -275,7 +269,7 @@ std::int32_t tryLevel(std::int32_t o, std::int16_t p) {
     const std::int32_t s = std::as_const(Ti_ObjSig)[inFirst + k].ID_T_Signal;
     if (s <= 0) continue;
     const SignalRecord& input = sig(s);
-    const bool counted = !isUndef(input) || input.TipSignala == -1;
+    const bool counted = !isUndef(s) || input.TipSignala == -1;
     if (counted && input.Nivo >= p) return s;
   }
 
@@ -284,7 +278,7 @@ std::int32_t tryLevel(std::int32_t o, std::int16_t p) {
     const std::int32_t s = std::as_const(Ti_ObjSig)[outFirst + k].ID_T_Signal;
     if (s <= 0) continue;
     const SignalRecord& output = sig(s);
-    if (isUndef(output) && output.TipSignala != -1) continue;
+    if (isUndef(s) && output.TipSignala != -1) continue;
     T_Signal[s].Nivo = p;
     Simulacija_Priprema_CloneSignali_PlusBus(s, p, 1);
     recomputeBusLevels();
@@ -296,7 +290,7 @@ std::int32_t tryLevel(std::int32_t o, std::int16_t p) {
     const std::int32_t s = std::as_const(Ti_ObjSig)[inFirst + k].ID_T_Signal;
     if (s <= 0) continue;
     const SignalRecord& input = sig(s);
-    if (isUndef(input) || isCloneKind(input)) continue;
+    if (isUndef(s) || isCloneKind(s)) continue;
     const std::int16_t driverPeriod =
         input.ID_T_Obj_od > 0 ? clockOf(input.ID_T_Obj_od).second : period;
     interClock = driverPeriod != period || input.InterClock == "1";
@@ -306,7 +300,7 @@ std::int32_t tryLevel(std::int32_t o, std::int16_t p) {
       const std::int32_t s = std::as_const(Ti_ObjSig)[outFirst + k].ID_T_Signal;
       if (s <= 0) continue;
       const SignalRecord& output = sig(s);
-      if ((isUndef(output) && output.TipSignala != -1) || isCloneKind(output)) continue;
+      if ((isUndef(s) && output.TipSignala != -1) || isCloneKind(s)) continue;
       T_Signal[s].InterClock = "1";
     }
   }

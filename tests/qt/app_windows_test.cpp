@@ -597,6 +597,33 @@ TEST_F(NewSignalOnQt, AOneBitOutputRefusedByAFourBitInput) {
   saveScreen("new-signal-width-mismatch-pane");
 }
 
+// Two tri-state buffers set to 8 bits joined side by side while "Create Signal State" is checked:
+// a bold state label with the signal's value stands above the straight line, clear of it and
+// centred on it.
+TEST_F(NewSignalOnQt, AnEightBitSignalGetsABoldStateLabelAboveItsLine) {
+  startAndIdle();
+  mnu_Project_LSScreate.setChecked(true);
+  const std::int16_t first = place("Sp-TriState", 1500, 1995);
+  const std::int16_t second = place("Sp-TriState", 5490, 1995);
+  for (std::int16_t picture : {first, second})
+    T_Object[Ti_ScrObj[Tp_Image[picture].ScrObj].ID_T_Obj].ExpandConn = 8;
+  redraw();
+  doubleClick(first, 0.95, 0.5);   // the output at the middle of the right edge
+  doubleClick(second, 0.05, 0.5);  // the input at the middle of the left edge
+  ASSERT_EQ(T_LineSS.live(), 1);
+  runEventsUntil([] { return globNewSignalState == 0; }, 1500);
+  const LineSSRecord& record = T_LineSS[T_LineSS_LastIDX];
+  const LineScrRecord& seg = Tp_LineScr[globNewLineFirstRow];
+  ASSERT_EQ(seg.Y1, seg.Y2);
+  const Label& label = frmGE->lblSigState[record.IDX_LabSigState];
+  EXPECT_TRUE(label.visible());
+  EXPECT_TRUE(label.font().bold);
+  EXPECT_EQ(label.caption(), "0x" + T_Signal[T_Line[T_Line_LastIDX].ID_T_Sig].Stanje + "/8");
+  EXPECT_LE(label.top() + label.height(), seg.Y1 - 15);
+  EXPECT_NEAR(label.left() + label.width() / 2, (seg.X1 + seg.X2) / 2.0, 15);
+  saveScreen("new-signal-state-label");
+}
+
 // The same signals pressed with the real mouse in the Move Signal mode: a middle vertical
 // segment shows the left-right sizing pointer, a middle horizontal one the up-down pointer, and
 // the release returns the arrow.

@@ -8,6 +8,7 @@
 #include "core/tables_library.h"
 #include "core/type_codes.h"
 #include "design/line_geometry.h"
+#include "design/signal_delete.h"
 #include "platform/rounding.h"
 #include "render/inversion_circles.h"
 #include "render/line_colours.h"
