@@ -11,8 +11,12 @@
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
+#include "core/tables_signals.h"
+#include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "core/window_services.h"
+#include "design/line_delete.h"
+#include "design/signal_delete.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
@@ -88,6 +92,67 @@ void stateToCenter(int) { Taster_mnu_PM_Canvas_SigState_Align("AlignToCenter"); 
 void compactSignalLines(int) {
   Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(0);
   globProjectChanged = -1;
+}
+
+// The line of the segment the pop-up's press grabbed; 0 when it grabbed none.
+std::int32_t grabbedLine() {
+  if (globSelSegmentRow <= 0 || globSelSegmentRow > Tp_SelLineScr_cur) return 0;
+  return std::as_const(Tp_SelLineScr)[globSelSegmentRow].Line;
+}
+
+// The refresh after a pop-up deletion: with preparation when the circuit changed, else the
+// colours only.
+void refreshAfterDeletion(bool prepare) {
+  const PointerSlice& pointer = windowServices().pointer;
+  if (prepare) {
+    pointer.editorHourglass();
+    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+    pointer.normal();
+  } else {
+    Simulacija_Refresh("Boje-RestWithoutLoad");
+  }
+}
+
+// DELETE Signal Line on the grabbed line. The last line of a signal takes the whole signal; a
+// line at an object connector changes the circuit whatever the answer.
+void deleteSignalLine(int) {
+  const std::int32_t line = grabbedLine();
+  if (line < 1 || !T_Line.isLive(line)) return;
+  windowServices().pointer.editorHourglass();
+  globDelLineCmd = -1;
+  globDelStage = 1;
+  globDelSignalDeclined = 0;
+  globDelLineDeclined = 0;
+  const LineRecord chosen = std::as_const(T_Line)[line];
+  std::int32_t lines = 0;
+  for (std::int32_t l = 1; l <= T_Line_cur; ++l)
+    if (T_Line.isLive(l) && std::as_const(T_Line)[l].ID_T_Sig == chosen.ID_T_Sig) ++lines;
+  const bool atObject = chosen.Tip_od == "O" || chosen.Tip_do == "O";
+  Taster_mnu_PM_Signal_DeleteLineOfSignal(line, -1);
+  Taster_TransferSigNotSign_ALL();
+  const bool declined = globDelLineDeclined == -1 || globDelSignalDeclined == -1;
+  refreshAfterDeletion((lines == 1 && !declined) || atObject);
+  globDelSignalDeclined = 0;
+  globDelLineDeclined = 0;
+  windowServices().pointer.normal();
+}
+
+// DELETE Signal on the signal of the grabbed line. A signal graph shown over the canvas goes back
+// into its tab first: its rows follow the signals.
+void deleteSignal(int) {
+  const std::int32_t line = grabbedLine();
+  if (line < 1 || !T_Line.isLive(line)) return;
+  windowServices().pointer.editorHourglass();
+  globDelLineCmd = 0;
+  globDelStage = 1;
+  const std::int32_t signal = std::as_const(T_Line)[line].ID_T_Sig;
+  windowServices().signalGraph.dockShown();
+  globDelSignalDeclined = 0;
+  Taster_mnu_PM_Signal_DeleteSignal(signal, line, -1, -1);
+  Taster_TransferSigNotSign_ALL();
+  refreshAfterDeletion(globDelSignalDeclined == 0);
+  globDelSignalDeclined = 0;
+  windowServices().pointer.normal();
 }
 
 // The object the pop-up was raised on, when it is an open sub-module.
@@ -454,8 +519,9 @@ const std::vector<CommandRow>& rows() {
       pending("mnu_PM_Signal_BUSManager", "mnu_PM_Signal", "Make New BUS"),
       pending("mnu_PM_Signal_ExpandBUS", "mnu_PM_Signal", "Expand BUS..."),
       separator("mnu_PM_Signal_Sep2", "mnu_PM_Signal"),
-      pending("mnu_PM_Signal_DeleteLineOfSignal", "mnu_PM_Signal", "DELETE Signal Line"),
-      pending("mnu_PM_Signal_DeleteSignal", "mnu_PM_Signal", "DELETE Signal"),
+      handled("mnu_PM_Signal_DeleteLineOfSignal", "mnu_PM_Signal", "DELETE Signal Line",
+              deleteSignalLine),
+      handled("mnu_PM_Signal_DeleteSignal", "mnu_PM_Signal", "DELETE Signal", deleteSignal),
       separator("mnu_PM_Signal_Sep3", "mnu_PM_Signal"),
       handled("mnu_PM_Signal_CompactSignalLine", "mnu_PM_Signal", "Compact Signal Line",
               compactSignalLines),

@@ -87,7 +87,8 @@ struct CanvasSlice {
   Slot<std::pair<double, double>(std::int32_t index)> sigNameLabelSize;
   // Rewrites the name labels of a signal's lines after its name changed.
   Slot<void(std::int32_t signal)> refreshSignalNameLabels;
-  // Leaves the line-editing state of a signal that is being deleted.
+  // The clean-up at the end of every line command (the deletions too): Move Signal flags cleared,
+  // marker hidden, default pointers, the selected-line table emptied, recolour and repaint.
   Slot<void()> signalEditClear;
   // Selects object `object` again after a deletion; sets `selectionFlag`.
   Slot<void(std::int32_t object, std::int16_t& selectionFlag)> reselectObject;

@@ -38,8 +38,19 @@ constexpr char kSourceLineSerbian[] =
     "Operacija se obustavlja.";
 constexpr char kSourceLineCode[] = "Message=325:0.1";
 constexpr char kDeleteLineTitle[] = "Delete Signal Line";
-constexpr char kDeleteLineEnglish[] = "Are you sure you want to delete signal line of ";
-constexpr char kDeleteLineSerbian[] = "Da li ste sigurni da zelite da obrisete liniju signala ";
+constexpr BilingualText kDeleteLine = {"Are you sure you want to delete signal line of ",
+                                       "Da li ste sigurni da zelite da obrisete liniju "};
+constexpr BilingualText kWordSignal = {"signal", "signala"};
+constexpr BilingualText kWordBus = {"BUS", "BUS-a"};
+constexpr BilingualText kLinkInternalBus = {
+    "The signal line is a link from 'External BUS' signal to a 'Internal BUS' signal.",
+    "Linija signala je veza od 'External BUS' signala do 'Internal BUS' signala."};
+constexpr BilingualText kLinkImplicitClone = {
+    "The signal line is a link from selected signal to a 'Implicit Clone' signal.",
+    "Linija signala je veza od izabranog signala do 'Implicit Clone' signala."};
+// A declined question on a link line leaves its link text in the Misc log under this code.
+constexpr char kDeclinedCode[] = "Message=670:0.1";
+constexpr char kCrLf[] = "\r\n";
 
 constexpr char kModeDeleteSignalLine[] = "DeleteSignalLine";
 
@@ -123,6 +134,55 @@ void freeOrphanedJunctions(const OwnerTable& owners) {
       }
     }
   }
+}
+
+// The texts of the "Delete Signal Line" question (both languages) and the link text shown under
+// it, which a No also writes to the Misc log.
+struct LineDeleteQuestion {
+  std::string english;
+  std::string serbian;
+  struct {
+    std::string english;
+    std::string serbian;
+  } link;
+};
+
+// Built from the link lookup (globLineLinkModule, globLineLinkSignal) of `line`.
+LineDeleteQuestion lineDeleteQuestion(std::int32_t line) {
+  const LineRecord& chosen = lin(line);
+  const std::int32_t module = globLineLinkModule;
+  const std::int32_t linked = globLineLinkSignal;
+  const bool linkFound = module > 0 && linked > 0 && signalInRange(linked);
+  BilingualText word = kWordSignal;
+  std::int32_t named = chosen.ID_T_Sig;
+  std::string note;
+  if (module > 0 && decltype(T_Module)::inRange(module)) {
+    const ModuleRecord& m = std::as_const(T_Module)[module];
+    note = std::string(kCrLf) + "(Module: " + m.Naziv + "/" + m.SymbolTitle +
+           ", ModuleIDX=" + std::to_string(module) + ",";
+  }
+  LineDeleteQuestion q;
+  const bool busOwnLine = isBus(chosen.ID_T_Sig) && chosen.ConnBUS == 0;
+  if (busOwnLine) {
+    word = kWordBus;
+    if (linkFound) {
+      note +=
+          " Internal_BUS: " + sig(linked).SNaziv + ", SignalIDX=" + std::to_string(linked) + ").";
+      q.link = {kLinkInternalBus.english + note, kLinkInternalBus.serbian + note};
+    }
+  } else {
+    if (isBus(chosen.ID_T_Sig) && chosen.ConnBUS > 0) named = chosen.ConnBUS;
+    if (linkFound) {
+      note +=
+          " Implicit_Clone: " + sig(linked).SNaziv + ", SignalIDX=" + std::to_string(linked) + ").";
+      q.link = {kLinkImplicitClone.english + note, kLinkImplicitClone.serbian + note};
+    }
+  }
+  const std::string name = signalInRange(named) ? sig(named).SNaziv : std::string();
+  const std::string tail = " - '" + name + "'?" + kCrLf + kCrLf;
+  q.english = kDeleteLine.english + std::string(word.english) + tail + q.link.english;
+  q.serbian = kDeleteLine.serbian + std::string(word.serbian) + tail + q.link.serbian;
+  return q;
 }
 
 }  // namespace
@@ -281,27 +341,45 @@ void BazaPodataka_SignalLine_Delete(std::int32_t line, const std::string& mode) 
   }
 }
 
+void Taster_mnu_PM_Signal_DeleteLineOfSignal_Link(std::int32_t line) {
+  try {
+    globLineLinkModule = -1;
+    globLineLinkSignal = -1;
+    for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+      if (T_Signal.isLive(s) && sig(s).LinkLineIDX == line) {
+        globLineLinkSignal = s;
+        break;
+      }
+    }
+    if (globLineLinkSignal == -1) return;
+    for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
+      if (!T_Line.isLive(l) || lin(l).ID_T_Sig != globLineLinkSignal) continue;
+      const std::int32_t screen = lin(l).ID_T_Scr;
+      if (decltype(T_Screen)::inRange(screen))
+        globLineLinkModule = std::as_const(T_Screen)[screen].ID_T_Module;
+      break;
+    }
+  } catch (...) {
+    MsgCriticalCaught("Taster_mnu_PM_Signal_DeleteLineOfSignal_Link", "[1]", "END");
+  }
+}
+
 void Taster_mnu_PM_Signal_DeleteLineOfSignal(std::int32_t line, std::int16_t ask) {
   std::string step = "[1]";
   try {
+    Taster_mnu_PM_Signal_DeleteLineOfSignal_Link(line);
     if (ask == -1 && mnu_Project_DelSigConfirm.checked()) {
       step = "[2]";
-      const LineRecord& chosen = lin(line);
-      std::string word = "signal";
-      std::int32_t named = chosen.ID_T_Sig;
-      if (chosen.ID_T_Sig >= 1 && isBus(chosen.ID_T_Sig)) {
-        if (chosen.ConnBUS == 0) {
-          word = "BUS";
-        } else if (chosen.ConnBUS > 0) {
-          named = chosen.ConnBUS;
-        }
-      }
-      const std::string name = signalInRange(named) ? sig(named).SNaziv : std::string();
-      const std::string question = word + " - '" + name + "'?";
+      const LineDeleteQuestion q = lineDeleteQuestion(line);
       const int answer = platform::services().messageBox(
-          GPoruka(kDeleteLineEnglish + question, kDeleteLineSerbian + question),
+          GPoruka(q.english, q.serbian),
           platform::kYesNo + platform::kIconQuestion + platform::kDefaultButton2, kDeleteLineTitle);
-      if (answer != platform::kAnsYes) return;
+      if (answer != platform::kAnsYes) {
+        if (!q.link.english.empty())
+          GMsgBoxText(q.link.english, q.link.serbian, kMsgInformation, "Misc", -1, kDeclinedCode);
+        globDelLineDeclined = -1;
+        return;
+      }
     }
     step = "[3]";
     BazaPodataka_SignalLine_Delete_Provere(line, 0);
@@ -312,6 +390,8 @@ void Taster_mnu_PM_Signal_DeleteLineOfSignal(std::int32_t line, std::int16_t ask
       Taster_TransferSigNotSign_ALL();
       globProjectChanged = -1;
     }
+    step = "[5]";
+    windowServices().canvas.signalEditClear();
   } catch (...) {
     MsgCriticalCaught("Taster_mnu_PM_Signal_DeleteLineOfSignal", step, "END");
   }

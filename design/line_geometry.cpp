@@ -63,37 +63,54 @@ std::int32_t fn_LSN_ZastitaMargina(const std::string& axis, std::int32_t value, 
   }
 }
 
+namespace {
+
+// The write-back of the rows of line `only`, or of every line for 0.
+void writeRowsBack(std::int32_t only) {
+  const auto& rows = std::as_const(Tp_LineScr);
+  const std::int32_t count = Tp_LineScr.cur;
+  for (std::int32_t i = 1; i <= count; ++i) {
+    if (rows[i].VEntry == 0 || (only != 0 && rows[i].Line != only)) continue;
+    LineRecord& line = T_Line[rows[i].Line];
+    line.Putanja.clear();
+    line.LabSigNamePoz.clear();
+  }
+  for (std::int32_t i = 1; i <= count; ++i) {
+    const LineScrRecord& seg = rows[i];
+    if (seg.VEntry == 0 || (only != 0 && seg.Line != only)) continue;
+    LineRecord& line = T_Line[seg.Line];
+    if (line.Putanja.empty())
+      line.Putanja = std::to_string(seg.X1) + "," + std::to_string(seg.Y1) + ",";
+    line.Putanja += numberOrEmpty(seg.X2 - seg.X1) + "," + numberOrEmpty(seg.Y2 - seg.Y1) + ",";
+
+    const std::string orientation =
+        std::to_string(fn_OrjentacijaLinije(seg.X1, seg.X2, seg.Y1, seg.Y2));
+    std::pair<double, double> size{0.0, 0.0};
+    size = windowServices().canvas.sigNameLabelSize(seg.IdxLineConn);
+    const std::int32_t w = roundHalfEven(size.first);
+    const std::int32_t h = roundHalfEven(size.second);
+    std::int32_t x = fn_PozicijaLSN(orientation, "X", seg.X1, seg.Y1, w, h);
+    std::int32_t y = fn_PozicijaLSN(orientation, "Y", x, seg.Y1, w, h);
+    x = fn_LSN_ZastitaMargina("X", x, w);
+    y = fn_LSN_ZastitaMargina("Y", y, h);
+    line.LabSigNamePoz += numberOrEmpty(seg.LSNameX - x) + "," + numberOrEmpty(seg.LSNameY - y) +
+                          "," + std::to_string(seg.LSNameTip) + ",";
+  }
+}
+
+}  // namespace
+
 void BazaPodataka_Tp_LineScr_u_T_Line() {
   try {
-    const auto& rows = std::as_const(Tp_LineScr);
-    const std::int32_t count = Tp_LineScr.cur;
-    for (std::int32_t i = 1; i <= count; ++i) {
-      if (rows[i].VEntry == 0) continue;
-      LineRecord& line = T_Line[rows[i].Line];
-      line.Putanja.clear();
-      line.LabSigNamePoz.clear();
-    }
-    for (std::int32_t i = 1; i <= count; ++i) {
-      const LineScrRecord& seg = rows[i];
-      if (seg.VEntry == 0) continue;
-      LineRecord& line = T_Line[seg.Line];
-      if (line.Putanja.empty())
-        line.Putanja = std::to_string(seg.X1) + "," + std::to_string(seg.Y1) + ",";
-      line.Putanja += numberOrEmpty(seg.X2 - seg.X1) + "," + numberOrEmpty(seg.Y2 - seg.Y1) + ",";
+    writeRowsBack(0);
+  } catch (...) {
+    MsgCriticalCaught("BazaPodataka_Tp_LineScr_u_T_Line", "[1]", "END");
+  }
+}
 
-      const std::string orientation =
-          std::to_string(fn_OrjentacijaLinije(seg.X1, seg.X2, seg.Y1, seg.Y2));
-      std::pair<double, double> size{0.0, 0.0};
-      size = windowServices().canvas.sigNameLabelSize(seg.IdxLineConn);
-      const std::int32_t w = roundHalfEven(size.first);
-      const std::int32_t h = roundHalfEven(size.second);
-      std::int32_t x = fn_PozicijaLSN(orientation, "X", seg.X1, seg.Y1, w, h);
-      std::int32_t y = fn_PozicijaLSN(orientation, "Y", x, seg.Y1, w, h);
-      x = fn_LSN_ZastitaMargina("X", x, w);
-      y = fn_LSN_ZastitaMargina("Y", y, h);
-      line.LabSigNamePoz += numberOrEmpty(seg.LSNameX - x) + "," + numberOrEmpty(seg.LSNameY - y) +
-                            "," + std::to_string(seg.LSNameTip) + ",";
-    }
+void BazaPodataka_Tp_LineScr_u_T_Line_OneLine(std::int32_t line) {
+  try {
+    if (line != 0) writeRowsBack(line);
   } catch (...) {
     MsgCriticalCaught("BazaPodataka_Tp_LineScr_u_T_Line", "[1]", "END");
   }

@@ -40,5 +40,7 @@ std::int32_t fn_LSN_ZastitaMargina(const std::string& axis, std::int32_t value, 
 // Rewrites Putanja and LabSigNamePoz of every line that has a live segment row on the shown
 // screen from those rows (rows of one line stand in path order). Other lines keep their texts.
 void BazaPodataka_Tp_LineScr_u_T_Line();
+// The same for the one line `line` (a command that changed only that line's rows).
+void BazaPodataka_Tp_LineScr_u_T_Line_OneLine(std::int32_t line);
 
 }  // namespace kel

@@ -305,6 +305,7 @@ bool fn_SignalDeletionRunning(std::int32_t signal) {
 void resetSignalDeleteValues() {
   globSigDelOK = -1;
   globSigDelBlockIDX = -1;
+  globDelSignalDeclined = 0;
   shpConn_FreeIDX.clear();
   shpConn_FreeCnt = 0;
   gDeletionsRunning.clear();
@@ -723,8 +724,10 @@ void Taster_mnu_PM_Signal_DeleteSignal(std::int32_t signal, std::int32_t line, s
       const std::string name = signalInRange(named) ? sig(named).SNaziv : std::string();
       const std::string question = word + " - '" + name + "'?";
       if (!askYes(kDeleteQuestion.english + question, kDeleteQuestion.serbian + question,
-                  kDeleteSignalTitle))
-        return;  // declined
+                  kDeleteSignalTitle)) {
+        globDelSignalDeclined = -1;
+        return;
+      }
     }
     step = "[3]";
     if (check == -1) BazaPodataka_Signal_Delete_Provere(signal, 0, line, ask != 0 ? -1 : 0);

@@ -22,6 +22,9 @@ inline std::int16_t globSigDelOK = -1;
 // the clone refusals; 0 the external-BUS refusal; the connected signal or internal BUS the user
 // declined to let go.
 inline std::int32_t globSigDelBlockIDX = -1;
+// -1 when the user answered No to the "Delete Signal" question; the pop-up handler clears it
+// before the command and reads it afterwards.
+inline std::int16_t globDelSignalDeclined = 0;
 
 // ---------------------------------------------------------------------------------------------
 // The free connection-dot controls of the shown screen, last in first out: positions
@@ -74,11 +77,12 @@ bool fn_SignalDeletionRunning(std::int32_t signal);
 // The Delete Signal command of the signal pop-up menu.
 
 // Delete Signal: with ask -1 and "Delete Signal Confirmation" checked, asks "Delete Signal"
-// first (No ends the command); with check -1 runs the checks (interactive when ask is not 0);
-// when globSigDelOK is -1 deletes the signal, compacts the shown screen's segment table, brings
-// the names and inversion marks of clones and structures up to date (with check -1; the object
-// deletion, which calls it with (signal, -1, 0, 0) for many signals, does that once at its end)
-// and sets globProjectChanged. line below 1: no line.
+// first (No: globDelSignalDeclined -1 and the command ends without the clean-up); with check -1
+// runs the checks (interactive when ask is not 0); when globSigDelOK is -1 deletes the signal,
+// compacts the shown screen's segment table, brings the names and inversion marks of clones and
+// structures up to date (with check -1; the object deletion, which calls it with (signal, -1, 0, 0)
+// for many signals, does that once at its end) and sets globProjectChanged; ends with the
+// line-command clean-up. line below 1: no line.
 void Taster_mnu_PM_Signal_DeleteSignal(std::int32_t signal, std::int32_t line, std::int16_t ask,
                                        std::int16_t check);
 

@@ -45,6 +45,7 @@
 #include "render/selection.h"
 #include "render/selection_frames.h"
 #include "signals/label_bounds.h"
+#include "signals/line_compaction.h"
 #include "signals/width_propagation.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"
@@ -940,6 +941,7 @@ void FrmGE::fillWindowServices() {
     return {lblSigName[index].width(), lblSigName[index].height()};
   };
   canvas.repaint = [] { Restauracija_seme_WithoutLoad(); };
+  canvas.signalEditClear = [] { Taster_mnu_PM_Signal_Ciscenje(); };
   canvas.refreshSignalNameLabels = [](std::int32_t signal) { NewSignal_AzurNazivSignala(signal); };
   serveHierarchyTree(services.hierarchyTree, treeLHHier);
   canvas.redrawMiniMap = [] { Restauracija_seme_Preview(Screen_ID_show); };

@@ -1,7 +1,9 @@
 #include "signals/line_compaction.h"
 
 #include <utility>
+#include <vector>
 
+#include "core/compaction.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -20,6 +22,10 @@ namespace {
 
 constexpr std::int32_t kSelLineRows = 8192;
 constexpr std::int32_t kLineRows = 262144;
+
+// While a run over all lines of a signal is on, the clean-up of each line leaves the recolouring
+// and the repaint to the end of the run.
+bool gPaintAtEnd = false;
 
 bool zeroLength(const SelLineScrRecord& s) { return s.X1 == s.X2 && s.Y1 == s.Y2; }
 bool slanted(const SelLineScrRecord& s) { return s.X1 != s.X2 && s.Y1 != s.Y2; }
@@ -89,27 +95,44 @@ void Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(std::int32_t line) {
       const LineScrRecord& s = std::as_const(Tp_LineScr)[r];
       if (s.VEntry != 0 && s.Line > 0) T_Line[s.Line].AuxCompact = 1;
     }
-    const std::int32_t rows = Tp_LineScr.cur;
-    for (std::int32_t j = 1; j <= rows; ++j) {
+    // The lines to compact, in the order of their first rows. Compacting a line moves its rows
+    // to the end of the table and the rows behind them up, so a walk over the rows while
+    // compacting would step over the line that moved up under it.
+    std::vector<std::int32_t> lines;
+    for (std::int32_t j = 1; j <= Tp_LineScr.cur; ++j) {
       const LineScrRecord& s = std::as_const(Tp_LineScr)[j];
       if (s.VEntry == 0 || s.Line < 1) continue;
       const LineRecord& owner = std::as_const(T_Line)[s.Line];
       if (owner.ID_T_Sig != signal || owner.AuxCompact != 1) continue;
-      const std::int32_t current = s.Line;
-      T_Line[current].AuxCompact = 0;
+      T_Line[s.Line].AuxCompact = 0;
+      lines.push_back(s.Line);
+    }
+    struct PaintAtEnd {
+      PaintAtEnd() { gPaintAtEnd = true; }
+      ~PaintAtEnd() { gPaintAtEnd = false; }
+    };
+    const PaintAtEnd once;
+    for (const std::int32_t current : lines) {
       Tp_SelLineScr_cur = 0;
       globSelSegmentRow = 0;
+      std::int32_t firstRow = 0;
       for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r) {
         const LineScrRecord& t = std::as_const(Tp_LineScr)[r];
         if (t.VEntry == 0 || t.Line != current) continue;
         if (Tp_SelLineScr_cur >= kSelLineRows) throw subscriptOutOfRange();
+        if (firstRow == 0) firstRow = r;
         ++Tp_SelLineScr_cur;
         Slog_Tp_LineScr_U_Slog_Tp_SelLineScr(Tp_SelLineScr_cur, r);
       }
+      if (firstRow == 0) continue;
       globSelSegmentRow = 1;
-      globSelLineScrIDX = j;
-      globSelLineConnIDX = std::as_const(Tp_LineScr)[j].IdxLineConn;
+      globSelLineScrIDX = firstRow;
+      globSelLineConnIDX = std::as_const(Tp_LineScr)[firstRow].IdxLineConn;
       Taster_mnu_PM_Signal_CompactSignalLine();
+    }
+    if (!lines.empty()) {
+      Farbanje_linija();
+      Restauracija_seme_WithoutLoad();
     }
   } catch (...) {
     MsgCriticalCaught("Taster_mnu_PM_Signal_CompactSignalLine_ALLlines", "[1]", "END");
@@ -144,7 +167,9 @@ void Taster_mnu_PM_Signal_CompactSignalLine() {
           const std::int16_t screenRow = sel(r).Putanja;
           if (screenRow > 0) Tp_LineScr[screenRow].VEntry = 0;
         }
-        Defragmentation_Tp_LineScr();
+        // The other lines' texts are current (the run began with a full write-back) and packing
+        // keeps their rows in order; this line's are written back at the end.
+        compactShownSegments({});
         changed = true;
       }
       if (z == 1) {
@@ -224,6 +249,7 @@ void Taster_mnu_PM_Signal_Ciscenje() {
       if (ge.picGraphSig.loaded(i)) ge.picGraphSig[i].setMousePointer(0);
     windowServices().pointer.normal();
     Tp_SelLineScr_cur = 0;
+    if (gPaintAtEnd) return;
     Farbanje_linija();
     Restauracija_seme_WithoutLoad();
   } catch (...) {

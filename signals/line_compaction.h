@@ -7,9 +7,10 @@
 
 namespace kel {
 
-// Compacts every line of the signal of `line` that has segments on the shown screen; 0 takes the
-// line of the screen row globSelLineScrIDX. Leaves globSelLineScrIDX and globSelLineConnIDX on the
-// last line compacted.
+// Compacts every line of the signal of `line` that has segments on the shown screen, each once;
+// 0 takes the line of the screen row globSelLineScrIDX. Each line ends with the clean-up, but the
+// canvas is recoloured and repainted once, at the end. Leaves globSelLineScrIDX and
+// globSelLineConnIDX on the last line compacted.
 void Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(std::int32_t line);
 
 // Compacts the line held in Tp_SelLineScr and ends with the clean-up.

@@ -125,21 +125,30 @@ void Tp_SelLineScr_RotacijaLinije() {
   }
 }
 
+namespace {
+
+// Appends the rows of the table to the screen segment table, all or none.
+void insertSelectedRows() {
+  const std::int32_t n = selectedRows();
+  // The whole line or nothing: a line cut short by a full table would lose its segments.
+  if (Tp_LineScr.kCapacity - Tp_LineScr.cur + Tp_LineScr.FreeCnt < n) throw subscriptOutOfRange();
+  for (std::int32_t row = 1; row <= n; ++row) {
+    const SelLineScrRecord& s = std::as_const(Tp_SelLineScr)[row];
+    if (s.IdxLineConn < std::numeric_limits<std::int16_t>::min() ||
+        s.IdxLineConn > std::numeric_limits<std::int16_t>::max())
+      throw Failure(kErrOverflow, kProgramName, kDescOverflow);
+    if (!Tp_LineScreen_Insert(s.Line, s.sc1, s.sc2, s.scl1, s.scl2, s.X1, s.Y1, s.X2, s.Y2,
+                              static_cast<std::int16_t>(s.IdxLineConn), s.LSNameX, s.LSNameY,
+                              s.LSNameTip))
+      throw subscriptOutOfRange();
+  }
+}
+
+}  // namespace
+
 void Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line() {
   try {
-    const std::int32_t n = selectedRows();
-    // The whole line or nothing: a line cut short by a full table would lose its segments.
-    if (Tp_LineScr.kCapacity - Tp_LineScr.cur + Tp_LineScr.FreeCnt < n) throw subscriptOutOfRange();
-    for (std::int32_t row = 1; row <= n; ++row) {
-      const SelLineScrRecord& s = std::as_const(Tp_SelLineScr)[row];
-      if (s.IdxLineConn < std::numeric_limits<std::int16_t>::min() ||
-          s.IdxLineConn > std::numeric_limits<std::int16_t>::max())
-        throw Failure(kErrOverflow, kProgramName, kDescOverflow);
-      if (!Tp_LineScreen_Insert(s.Line, s.sc1, s.sc2, s.scl1, s.scl2, s.X1, s.Y1, s.X2, s.Y2,
-                                static_cast<std::int16_t>(s.IdxLineConn), s.LSNameX, s.LSNameY,
-                                s.LSNameTip))
-        throw subscriptOutOfRange();
-    }
+    insertSelectedRows();
     BazaPodataka_Tp_LineScr_u_T_Line();
   } catch (...) {
     MsgCriticalCaught("Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line", "[1]", "END");
@@ -178,7 +187,9 @@ void Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCompactSignalLine(std::
         renumberLabels(line, k, -2);
       }
     }
-    Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line();
+    // Only this line's rows changed: the other lines' texts stand as they are.
+    insertSelectedRows();
+    if (n >= 1) BazaPodataka_Tp_LineScr_u_T_Line_OneLine(std::as_const(Tp_SelLineScr)[1].Line);
   } catch (...) {
     MsgCriticalCaught("Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCompactSignalLine",
                       "[1]", "END");
@@ -191,7 +202,8 @@ void Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCutEndLine(std::int32_t
     if (globSelSegmentRow < 1 || globSelSegmentRow > n) throw subscriptOutOfRange();
     if (globEndLineAtStart == -1) renumberLabels(line, 1, -1);
     freeOldScreenRows();
-    for (std::int32_t r = globSelSegmentRow + 1; r <= n; ++r) KopiranjeSlogaUTp_SelLineScr(r, r - 1);
+    for (std::int32_t r = globSelSegmentRow + 1; r <= n; ++r)
+      KopiranjeSlogaUTp_SelLineScr(r, r - 1);
     Tp_SelLineScr_cur = n - 1;
     Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line();
   } catch (...) {

@@ -121,8 +121,10 @@ TEST_F(NewSignalScenario, TwoDoubleClicksOnTwoGatesMakeASignal) {
   EXPECT_FALSE(ge().shpSigPoint.loaded(2));
 }
 
-// With the input at the output's height the route's knee has no length: the new signal is
-// compacted into one straight segment.
+// With the input at the output's height the router lays three runs with a knee of no length
+// between them (its "1-3" short route); the compaction of the new signal leaves one straight
+// segment. Two left sides at one height ("1-1") never come out straight: the router moves the
+// destination a twip down, so that knee has a length and stays.
 TEST_F(NewSignalScenario, EqualHeightConnectorsGiveOneStraightSegment) {
   gateA = place("K-AND2", 990, 990);
   gateB = place("K-AND2", 3990, 1140);
@@ -131,6 +133,7 @@ TEST_F(NewSignalScenario, EqualHeightConnectorsGiveOneStraightSegment) {
   doubleClick(gateB, 20, 150);
   ASSERT_EQ(T_Signal.live(), 1);
   EXPECT_EQ(route(), (std::vector<std::string>{"1890,1290", "3990,1290"}));
+  EXPECT_EQ(T_Line[T_Line_LastIDX].Putanja, "1890,1290,2100,,");  // the record too
 }
 
 TEST_F(NewSignalScenario, APressOnAnObjectRemovesTheKneesOfAFinishedSignalAtOnce) {

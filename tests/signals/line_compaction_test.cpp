@@ -229,5 +229,24 @@ TEST_F(Compaction, CompactsEveryLineOfTheSignalAndNoOther) {
   EXPECT_EQ(segments(foreign).size(), 3U);
 }
 
+// Compacting a line moves its rows to the end of the screen table and the rows behind it up; the
+// lines of the signal that stood behind it are still compacted, each once.
+TEST_F(Compaction, LinesWhoseRowsMoveUpAreCompactedToo) {
+  const std::int32_t s = signal("S", 1, "0");
+  std::vector<std::int32_t> lines;
+  for (std::int32_t i = 0; i < 6; ++i) {
+    const std::int32_t x = 2000 + 1000 * i;
+    lines.push_back(line(s, pathOf({{x, 1000}, {x, 2000}, {x, 2000}, {x, 3000}}), ""));
+  }
+  restore();
+
+  Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(lines[0]);
+
+  for (std::int32_t i = 0; i < 6; ++i) {
+    const std::int32_t x = 2000 + 1000 * i;
+    EXPECT_EQ(segments(lines[i]), (std::vector<Segment>{{x, 1000, x, 3000}})) << "line " << i;
+  }
+}
+
 }  // namespace
 }  // namespace kel
