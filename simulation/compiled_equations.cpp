@@ -320,6 +320,8 @@ struct ObjectPlan {
   std::uint8_t ready = 0;
   ObjectRecord* object = nullptr;
   std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
+  // Its fast program's evaluation, laid out for its counts (set with the program).
+  int (*fast)(ObjectPlan&, std::int32_t) = nullptr;
 };
 std::vector<ObjectPlan> gPlans;
 
@@ -816,6 +818,8 @@ void buildFast(ObjectPlan& plan, const Program* program) {
           gFastConn[static_cast<std::size_t>(last->first + k)];
 }
 
+void chooseFast(ObjectPlan& plan);
+
 bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
               std::int32_t objectIdx, bool adder) {
   plan.state = 2;
@@ -884,6 +888,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.state = 1;
   refreshReady(plan);
   buildFast(plan, adder ? nullptr : &gPrograms[slot]);
+  chooseFast(plan);
   return true;
 }
 
@@ -1091,12 +1096,18 @@ void takePieces(ObjectPlan& plan, std::int32_t objectIdx) {
 // a value is not a number of its width or a step needs the general path. The pieces are compared
 // and written in place (as storeEvaluation would keep them).
 // Written once per count of inputs and outputs (kIn, kOut; -1 the plan's) so that the usual small
-// objects run with their loops laid out.
+// objects run with their loops laid out; with the counts fixed, the program's rows are at most
+// kFewRows (small arrays on the stack).
+constexpr std::int32_t kFewRows = 15;
 template <int kIn, int kOut>
 inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::int32_t objectIdx) {
-  std::uint32_t r[kConnValueRows + 1];
-  std::uint8_t letter[kConnValueRows + 1];  // 1 "X", 2 "Z"
-  static PackedValue pieces[kConnValueRows + 1];
+  constexpr bool kFixed = kIn >= 0 && kOut >= 0;
+  constexpr std::int32_t kRows = kFixed ? kFewRows : kConnValueRows;
+  std::uint32_t r[kRows + 1];
+  std::uint8_t letter[kRows + 1];  // 1 "X", 2 "Z"
+  static PackedValue shared[kFixed ? 1 : kConnValueRows + 1];
+  PackedValue few[kFixed ? kIn + kOut + 1 : 1];
+  PackedValue* const pieces = kFixed ? few : shared;
   const std::int32_t nIn = kIn >= 0 ? kIn : plan.nIn;
   const std::int32_t n = nIn + (kOut >= 0 ? kOut : plan.nOut);
   const auto base = static_cast<std::size_t>(plan.first) - 1;
@@ -1241,25 +1252,44 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
   return startOutcome(plan, held ? kHeld : kChanged);
 }
 
-int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
+template <int kIn, int kOut>
+__attribute__((noinline)) int evaluateFastFor(ObjectPlan& plan, std::int32_t objectIdx) {
+  return evaluateFastOf<kIn, kOut>(plan, objectIdx);
+}
+
+// Chooses the plan's evaluation by its counts of inputs and outputs (after buildFast).
+void chooseFast(ObjectPlan& plan) {
+  plan.fast = &evaluateFastFor<-1, -1>;
+  if (plan.fastRows > kFewRows) return;
   switch (plan.nIn * 16 + plan.nOut) {
     case 1 * 16 + 1:
-      return evaluateFastOf<1, 1>(plan, objectIdx);
+      plan.fast = &evaluateFastFor<1, 1>;
+      break;
     case 1 * 16 + 2:
-      return evaluateFastOf<1, 2>(plan, objectIdx);
+      plan.fast = &evaluateFastFor<1, 2>;
+      break;
     case 2 * 16 + 1:
-      return evaluateFastOf<2, 1>(plan, objectIdx);
+      plan.fast = &evaluateFastFor<2, 1>;
+      break;
     case 3 * 16 + 1:
-      return evaluateFastOf<3, 1>(plan, objectIdx);
+      plan.fast = &evaluateFastFor<3, 1>;
+      break;
     case 3 * 16 + 2:
-      return evaluateFastOf<3, 2>(plan, objectIdx);
+      plan.fast = &evaluateFastFor<3, 2>;
+      break;
     case 4 * 16 + 1:
-      return evaluateFastOf<4, 1>(plan, objectIdx);
+      plan.fast = &evaluateFastFor<4, 1>;
+      break;
     case 8 * 16 + 1:
-      return evaluateFastOf<8, 1>(plan, objectIdx);
+      plan.fast = &evaluateFastFor<8, 1>;
+      break;
     default:
-      return evaluateFastOf<-1, -1>(plan, objectIdx);
+      break;
   }
+}
+
+inline int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
+  return plan.fast(plan, objectIdx);
 }
 
 int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx, bool adder) {
