@@ -322,6 +322,8 @@ struct ObjectPlan {
   std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
   // Its fast program's evaluation, laid out for its counts (set with the program).
   int (*fast)(ObjectPlan&, std::int32_t) = nullptr;
+  // The same within the tick's row loop (see evaluateRowFor).
+  int (*fastRow)(ObjectPlan&, std::int32_t, const TickRowPlan&, bool) = nullptr;
 };
 std::vector<ObjectPlan> gPlans;
 
@@ -1098,7 +1100,7 @@ void takePieces(ObjectPlan& plan, std::int32_t objectIdx) {
 // Written once per count of inputs and outputs (kIn, kOut; -1 the plan's) so that the usual small
 // objects run with their loops laid out; with the counts fixed, the program's rows are at most
 // kFewRows (small arrays on the stack).
-constexpr std::int32_t kFewRows = 15;
+constexpr std::int32_t kFewRows = 31;
 template <int kIn, int kOut>
 inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::int32_t objectIdx) {
   constexpr bool kFixed = kIn >= 0 && kOut >= 0;
@@ -1257,31 +1259,57 @@ __attribute__((noinline)) int evaluateFastFor(ObjectPlan& plan, std::int32_t obj
   return evaluateFastOf<kIn, kOut>(plan, objectIdx);
 }
 
-// Chooses the plan's evaluation by its counts of inputs and outputs (after buildFast).
+// The same for Ts_ModuleObject row `r` (its plan `row`) within the tick's row loop, with the
+// row's marks settled after it as TickSchedule_Evaluated (or TickSchedule_EvaluatedFused when
+// `fused` and the object's outputs may be written at once) sets them. One call per object, so
+// that the loop keeps little across it.
+template <int kIn, int kOut>
+__attribute__((noinline)) int evaluateRowFor(ObjectPlan& plan, std::int32_t r,
+                                             const TickRowPlan& row, bool fused) {
+  const std::int32_t o = row.object;
+  const int outcome = evaluateFastOf<kIn, kOut>(plan, o);
+  if (outcome == kSlow) return kSlow;
+  const bool clean = (outcome & kCompiledStarted) != 0;
+  const bool held = (outcome & kCompiledHeld) != 0;
+  if (fused && globTickSchedule.objectFused[static_cast<std::size_t>(o)] != 0) {
+    TickSchedule_EvaluatedFused(r, o, clean, held, gPiece.data());
+  } else {
+    TickSchedule_Evaluated(r, o, clean, held);
+  }
+  return outcome;
+}
+
+template <int kIn, int kOut>
+void setFast(ObjectPlan& plan) {
+  plan.fast = &evaluateFastFor<kIn, kOut>;
+  plan.fastRow = &evaluateRowFor<kIn, kOut>;
+}
+
+// Chooses the plan's evaluations by its counts of inputs and outputs (after buildFast).
 void chooseFast(ObjectPlan& plan) {
-  plan.fast = &evaluateFastFor<-1, -1>;
+  setFast<-1, -1>(plan);
   if (plan.fastRows > kFewRows) return;
   switch (plan.nIn * 16 + plan.nOut) {
     case 1 * 16 + 1:
-      plan.fast = &evaluateFastFor<1, 1>;
+      setFast<1, 1>(plan);
       break;
     case 1 * 16 + 2:
-      plan.fast = &evaluateFastFor<1, 2>;
+      setFast<1, 2>(plan);
       break;
     case 2 * 16 + 1:
-      plan.fast = &evaluateFastFor<2, 1>;
+      setFast<2, 1>(plan);
       break;
     case 3 * 16 + 1:
-      plan.fast = &evaluateFastFor<3, 1>;
+      setFast<3, 1>(plan);
       break;
     case 3 * 16 + 2:
-      plan.fast = &evaluateFastFor<3, 2>;
+      setFast<3, 2>(plan);
       break;
     case 4 * 16 + 1:
-      plan.fast = &evaluateFastFor<4, 1>;
+      setFast<4, 1>(plan);
       break;
     case 8 * 16 + 1:
-      plan.fast = &evaluateFastFor<8, 1>;
+      setFast<8, 1>(plan);
       break;
     default:
       break;
@@ -1460,6 +1488,9 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
   const bool laterPass = globSimPass > 1;
   const TickRowPlan* rows = schedule.rows.data();
   if (from < 1) return from;
+  // (An evaluation by the fast program moves no plan.)
+  ObjectPlan* const plans = gPlans.data();
+  const std::size_t planCount = gPlans.size();
   for (std::int32_t r = from; r <= last; ++r) {
     if (jumping) {
       r = nextVisitBit(schedule.rowVisit, r, last);
@@ -1470,18 +1501,10 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
     if (mayLeave && row.skipClass != 0 && schedule.dirty[o] == 0 &&
         (schedule.held[o] != 0 || (laterPass && row.skipClass == 1)))
       continue;
-    if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= gPlans.size()) return r;
-    ObjectPlan& plan = gPlans[o];
+    if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= planCount) return r;
+    ObjectPlan& plan = plans[o];
     if (plan.ready != row.compiled) return r;
-    const int outcome = evaluateFast(plan, row.object);
-    if (outcome == kSlow) return r;
-    if (fused && schedule.objectFused[o] != 0) {
-      TickSchedule_EvaluatedFused(r, row.object, (outcome & kCompiledStarted) != 0,
-                                  (outcome & kCompiledHeld) != 0, gPiece.data());
-    } else {
-      TickSchedule_Evaluated(r, row.object, (outcome & kCompiledStarted) != 0,
-                             (outcome & kCompiledHeld) != 0);
-    }
+    if (plan.fastRow(plan, r, row, fused) == kSlow) return r;
   }
   return last + 1;
 }
