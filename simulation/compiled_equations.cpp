@@ -323,7 +323,7 @@ struct ObjectPlan {
   // Its fast program's evaluation, laid out for its counts (set with the program).
   int (*fast)(ObjectPlan&, std::int32_t) = nullptr;
   // The same within the tick's row loop (see evaluateRowFor).
-  int (*fastRow)(ObjectPlan&, std::int32_t, const TickRowPlan&, bool) = nullptr;
+  int (*fastRow)(ObjectPlan&, std::int32_t, const TickRowPlan&, bool, bool) = nullptr;
 };
 std::vector<ObjectPlan> gPlans;
 
@@ -1260,22 +1260,29 @@ __attribute__((noinline)) int evaluateFastFor(ObjectPlan& plan, std::int32_t obj
 }
 
 // The same for Ts_ModuleObject row `r` (its plan `row`) within the tick's row loop, with the
-// row's marks settled after it as TickSchedule_Evaluated (or TickSchedule_EvaluatedFused when
-// `fused` and the object's outputs may be written at once) sets them. One call per object, so
-// that the loop keeps little across it.
+// row's marks settled after it as TickSchedule_Evaluated sets them (its outputs written at once
+// by TickSchedule_FusedOutputs when `fused` and the object may have them so); with `dense` the
+// row's visit bit is left set (see Simulacija_CompiledRows). One call per object, so that the loop
+// keeps little across it.
 template <int kIn, int kOut>
 __attribute__((noinline)) int evaluateRowFor(ObjectPlan& plan, std::int32_t r,
-                                             const TickRowPlan& row, bool fused) {
+                                             const TickRowPlan& row, bool fused, bool dense) {
   const std::int32_t o = row.object;
   const int outcome = evaluateFastOf<kIn, kOut>(plan, o);
   if (outcome == kSlow) return kSlow;
   const bool clean = (outcome & kCompiledStarted) != 0;
   const bool held = (outcome & kCompiledHeld) != 0;
-  if (fused && globTickSchedule.objectFused[static_cast<std::size_t>(o)] != 0) {
-    TickSchedule_EvaluatedFused(r, o, clean, held, gPiece.data());
+  TickSchedule& t = globTickSchedule;
+  const auto slot = static_cast<std::size_t>(o);
+  if (fused && t.objectFused[slot] != 0) {
+    TickSchedule_FusedOutputs(o, gPiece.data());
   } else {
-    TickSchedule_Evaluated(r, o, clean, held);
+    TickSchedule_OutputsPending(o);
   }
+  ++t.evaluations[slot];
+  t.dirty[slot] = clean ? 0 : 1;
+  t.held[slot] = held ? 1 : 0;
+  if (!dense) TickSchedule_RowSettled(r, clean, held);
   return outcome;
 }
 
@@ -1480,6 +1487,11 @@ int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std:
   return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
 }
 
+// Per first row of a run of rows the tick's loop passes with jumps: 1 when at least three
+// quarters of them were evaluated in its last pass; runs shorter than kDenseSpan always jump.
+std::vector<std::uint8_t> gDenseRows;
+constexpr std::int32_t kDenseSpan = 8;
+
 std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping, bool modes,
                                      bool fused) {
   TickSchedule& schedule = globTickSchedule;
@@ -1491,21 +1503,35 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
   // (An evaluation by the fast program moves no plan.)
   ObjectPlan* const plans = gPlans.data();
   const std::size_t planCount = gPlans.size();
+  // A run of rows that were mostly evaluated in their last pass is passed row by row: its visit
+  // bits are then only set (a set bit only has a row visited, where a clean one is left out as
+  // without bits), which costs less than searching and settling them for every row.
+  const std::int32_t span = last - from + 1;
+  const bool wide = jumping && span >= kDenseSpan;
+  if (wide && gDenseRows.size() < schedule.rows.size()) gDenseRows.resize(schedule.rows.size(), 0);
+  const bool dense = wide && gDenseRows[static_cast<std::size_t>(from)] != 0;
+  std::int32_t evaluated = 0;
   for (std::int32_t r = from; r <= last; ++r) {
-    if (jumping) {
+    if (jumping && !dense) {
       r = nextVisitBit(schedule.rowVisit, r, last);
       if (r > last) break;
     }
     const TickRowPlan& row = rows[r];
     const auto o = static_cast<std::size_t>(row.object);
     if (mayLeave && row.skipClass != 0 && schedule.dirty[o] == 0 &&
-        (schedule.held[o] != 0 || (laterPass && row.skipClass == 1)))
+        (schedule.held[o] != 0 || (laterPass && row.skipClass == 1))) {
+      // Left out as clean: its bit clear, as its settling would have left it (a bit left set
+      // by a pass row by row).
+      if (jumping && row.evalMode != 1) setVisitBit(schedule.rowVisit, r, false);
       continue;
+    }
     if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= planCount) return r;
     ObjectPlan& plan = plans[o];
     if (plan.ready != row.compiled) return r;
-    if (plan.fastRow(plan, r, row, fused) == kSlow) return r;
+    if (plan.fastRow(plan, r, row, fused, dense) == kSlow) return r;
+    ++evaluated;
   }
+  if (wide) gDenseRows[static_cast<std::size_t>(from)] = evaluated * 4 >= span * 3 ? 1 : 0;
   return last + 1;
 }
 
@@ -1586,6 +1612,7 @@ void discardCompiledEquations() {
   gTables.clear();
   gLastFast = -1;
   gStaleObjects.clear();
+  gDenseRows.clear();
 }
 
 }  // namespace kel
