@@ -1166,12 +1166,20 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
       x = wide;
     }
     const TableOutput* table = gTables.data() + plan.tableFrom;
-    std::uint32_t value[kCubeRows + 1];
-    for (std::int32_t i = 0; i < plan.tableCount; ++i) {
-      const std::uint32_t v = tableValue(table[i], x, mask);
-      value[i] = table[i].oneBit ? v & 1u : v;
+    if constexpr (kOut == 1) {
+      // One output: at most one table, nothing read after it is written.
+      if (plan.tableCount == 1) {
+        const std::uint32_t v = tableValue(table[0], x, mask);
+        r[table[0].row] = table[0].oneBit ? v & 1u : v;
+      }
+    } else {
+      std::uint32_t value[kCubeRows + 1];
+      for (std::int32_t i = 0; i < plan.tableCount; ++i) {
+        const std::uint32_t v = tableValue(table[i], x, mask);
+        value[i] = table[i].oneBit ? v & 1u : v;
+      }
+      for (std::int32_t i = 0; i < plan.tableCount; ++i) r[table[i].row] = value[i];
     }
-    for (std::int32_t i = 0; i < plan.tableCount; ++i) r[table[i].row] = value[i];
   } else {
     if (plan.letters)
       for (std::int32_t k = nIn + 1; k <= n; ++k) letter[k] = 0;
