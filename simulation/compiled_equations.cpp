@@ -1180,6 +1180,13 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
       }
       for (std::int32_t i = 0; i < plan.tableCount; ++i) r[table[i].row] = value[i];
     }
+  } else if (plan.adder && plan.fastCount == 1) {
+    // K-ADD's program is its one step (FastOp::kAdd), which writes no letter.
+    const FastStep& step = gFast[static_cast<std::size_t>(plan.fastFrom)];
+    const std::uint64_t total =
+        std::uint64_t{r[2]} + (r[3] & step.mask) + (step.bitResult && r[1] == 1 ? 1u : 0u);
+    r[4] = total > step.mask ? 1u : 0u;
+    r[5] = static_cast<std::uint32_t>(total) & step.mask;
   } else {
     if (plan.letters)
       for (std::int32_t k = nIn + 1; k <= n; ++k) letter[k] = 0;
