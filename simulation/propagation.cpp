@@ -149,65 +149,6 @@ void partCloneValue(std::int32_t signalIdx, std::string& out) {
   writeRun(BitRun{static_cast<std::uint32_t>(joined), width}, out);
 }
 
-// Within a run, the value of part-clone `signalIdx` as partCloneValue computes it, from its
-// sources' values as numbers: false, with `out` untouched, where a source's value is not one of
-// the shapes or a part does not lie inside its source's digits (the text path then).
-bool partClonePacked(std::int32_t signalIdx, PackedValue& out) {
-  const PartClonePtrEntry& ptr = std::as_const(Ts_PartCloneSignalPtr)[signalIdx];
-  std::int32_t parts = 0;
-  std::int32_t zParts = 0;
-  std::uint64_t joined = 0;
-  std::int32_t width = 0;
-  if (ptr.Od > 0) {
-    const std::int32_t signals = globTickSchedule.signalCount;
-    for (std::int32_t row = ptr.Od; row <= ptr.Do; ++row) {
-      const PartCloneSignalRow& part = std::as_const(Ts_PartCloneSignal)[row];
-      const std::int32_t sourceIdx = part.SourceSigID;
-      if (!packedSignalsActive(sourceIdx) || sourceIdx > signals) return false;
-      ++parts;
-      const PackedValue& v = packedSignal(sourceIdx);
-      if (v.kind == PackedKind::kX) {
-        out = packedLetter(PackedKind::kX);
-        return true;
-      }
-      BitRun run;
-      if (v.kind == PackedKind::kZ) {
-        ++zParts;
-        run.width = std::abs(part.LineOd - part.LineDo) + 1;
-        run.bits = globZInputValue == "1" ? widthMask(run.width) : 0u;
-      } else {
-        if (v.kind != PackedKind::kNumber) return false;
-        // cutBits' usual case: the number holds every bit of its width and the range lies inside.
-        const std::int32_t sourceWidth = std::as_const(T_Signal)[sourceIdx].Bitova;
-        const std::int32_t low = std::min<std::int32_t>(part.LineOd, part.LineDo);
-        const std::int32_t high = std::max<std::int32_t>(part.LineOd, part.LineDo);
-        if (sourceWidth < 1 || sourceWidth > 32 || v.digits * 4 < sourceWidth || low < 1 ||
-            high > sourceWidth)
-          return false;
-        run.width = high - low + 1;
-        const std::uint32_t bits = (v.bits >> (low - 1)) & widthMask(run.width);
-        if (part.LineOd >= part.LineDo) {
-          run.bits = bits;
-        } else {
-          for (std::int32_t i = 0; i < run.width; ++i)
-            run.bits = (run.bits << 1) | ((bits >> i) & 1u);
-        }
-      }
-      joined = run.width >= 32 ? run.bits : ((joined << run.width) | run.bits) & 0xFFFFFFFFull;
-      width += run.width;
-    }
-  }
-  if (parts == zParts) {
-    out = packedLetter(PackedKind::kZ);
-    return true;
-  }
-  // As writeRun: the low bits of the joined width, as hexadecimal digits of it (at most 8).
-  if (width < 1) return false;
-  const std::int32_t digits = std::min(hexDigitsOfWidth(width), 8);
-  out = packedNumber(static_cast<std::uint32_t>(joined) & widthMask(std::min(width, 32)), digits);
-  return true;
-}
-
 // The width of a connector of an object by the connector-width rule.
 inline std::int32_t connectorWidth(const ConnexionRecord& connector, std::int16_t expandConn) {
   return (connector.Tip == 1 && expandConn > 0) ? expandConn : connector.SirSig;
@@ -285,7 +226,8 @@ inline void assignSlice(const OutputSlice& slice, std::string& out) {
 // digit counts of the outputs up to it, so that its value is cut from the object's output text
 // without reading the type and connector records again.
 struct PlainOutputPlan {
-  // kPartClone: a part-clone of no BUS and no feedback group, joined from its sources' numbers.
+  // kPartClone: a part-clone of no BUS and no feedback group, joined from its sources' numbers
+  // (its parts gPartRuns[digitsFrom .. digitsFrom + before)).
   enum : std::uint8_t { kNotTaken, kSingle, kExpanded, kGeneral, kPartClone };
   std::uint8_t state = kNotTaken;
   std::int32_t start = 0;  // kSingle: the one character of the value
@@ -302,6 +244,15 @@ struct PlainOutputPlan {
 };
 std::vector<PlainOutputPlan> gPlainPlans;
 std::vector<std::int32_t> gPlanDigits;
+// A part of a part-clone as its plan takes it: the source, its pair of line numbers and its width
+// (0 when the source is not a signal).
+struct PartRun {
+  std::int32_t source = 0;
+  std::int32_t lineOd = 0;
+  std::int32_t lineDo = 0;
+  std::int32_t sourceWidth = 0;
+};
+std::vector<PartRun> gPartRuns;
 
 void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
   plan.state = PlainOutputPlan::kGeneral;  // whatever is not plain is left to the general path
@@ -310,6 +261,19 @@ void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
   if (signal.VEntry == -1 && signal.TipSignala == 0 && signal.locCloneSig < 1 &&
       !signal.PartCloneIDs_T_Sig.empty() && signal.Grupa <= 0) {
     plan.state = PlainOutputPlan::kPartClone;
+    const PartClonePtrEntry& ptr = std::as_const(Ts_PartCloneSignalPtr)[signalIdx];
+    plan.digitsFrom = static_cast<std::int32_t>(gPartRuns.size());
+    for (std::int32_t row = ptr.Od; ptr.Od > 0 && row <= ptr.Do; ++row) {
+      const PartCloneSignalRow& part = std::as_const(Ts_PartCloneSignal)[row];
+      PartRun run;
+      run.source = part.SourceSigID;
+      run.lineOd = part.LineOd;
+      run.lineDo = part.LineDo;
+      if (T_Signal.inRange(part.SourceSigID))
+        run.sourceWidth = std::as_const(T_Signal)[part.SourceSigID].Bitova;
+      gPartRuns.push_back(run);
+    }
+    plan.before = static_cast<std::int32_t>(gPartRuns.size()) - plan.digitsFrom;
     return;
   }
   if (signal.VEntry != -1 || signal.TipSignala < 0 || signal.locCloneSig >= 1 ||
@@ -348,6 +312,60 @@ void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
   plan.signal = &signal;
   plan.object = &object;
   plan.objectIdx = objectIdx;
+}
+
+// Within a run, the value of a part-clone (its plan kPartClone) as partCloneValue computes it,
+// from its sources' values as numbers: false, with `out` untouched, where a source's value is not
+// one of the shapes or a part does not lie inside its source's digits (the text path then).
+bool partClonePacked(const PlainOutputPlan& plan, PackedValue& out) {
+  std::int32_t zParts = 0;
+  std::uint64_t joined = 0;
+  std::int32_t width = 0;
+  const std::int32_t signals = globTickSchedule.signalCount;
+  const PartRun* part = gPartRuns.data() + plan.digitsFrom;
+  for (const PartRun* end = part + plan.before; part != end; ++part) {
+    const std::int32_t sourceIdx = part->source;
+    if (!packedSignalsActive(sourceIdx) || sourceIdx > signals) return false;
+    const PackedValue& v = packedSignal(sourceIdx);
+    if (v.kind == PackedKind::kX) {
+      out = packedLetter(PackedKind::kX);
+      return true;
+    }
+    BitRun run;
+    if (v.kind == PackedKind::kZ) {
+      ++zParts;
+      run.width = std::abs(part->lineOd - part->lineDo) + 1;
+      run.bits = globZInputValue == "1" ? widthMask(run.width) : 0u;
+    } else {
+      if (v.kind != PackedKind::kNumber) return false;
+      // cutBits' usual case: the number holds every bit of its width and the range lies inside.
+      const std::int32_t sourceWidth = part->sourceWidth;
+      const std::int32_t low = std::min(part->lineOd, part->lineDo);
+      const std::int32_t high = std::max(part->lineOd, part->lineDo);
+      if (sourceWidth < 1 || sourceWidth > 32 || v.digits * 4 < sourceWidth || low < 1 ||
+          high > sourceWidth)
+        return false;
+      run.width = high - low + 1;
+      const std::uint32_t bits = (v.bits >> (low - 1)) & widthMask(run.width);
+      if (part->lineOd >= part->lineDo) {
+        run.bits = bits;
+      } else {
+        for (std::int32_t i = 0; i < run.width; ++i)
+          run.bits = (run.bits << 1) | ((bits >> i) & 1u);
+      }
+    }
+    joined = run.width >= 32 ? run.bits : ((joined << run.width) | run.bits) & 0xFFFFFFFFull;
+    width += run.width;
+  }
+  if (plan.before == zParts) {
+    out = packedLetter(PackedKind::kZ);
+    return true;
+  }
+  // As writeRun: the low bits of the joined width, as hexadecimal digits of it (at most 8).
+  if (width < 1) return false;
+  const std::int32_t digits = std::min(hexDigitsOfWidth(width), 8);
+  out = packedNumber(static_cast<std::uint32_t>(joined) & widthMask(std::min(width, 32)), digits);
+  return true;
 }
 
 // Where the value of a plain output stands in its object's output text `s` (`size` characters),
@@ -559,7 +577,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
             if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, s);
             if (plan.state == PlainOutputPlan::kPartClone) {
               PackedValue value;
-              if (partClonePacked(s, value)) {
+              if (partClonePacked(plan, value)) {
                 TickSchedule_SetPacked(s, value);
                 continue;
               }
@@ -666,6 +684,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
 void resetPropagationPlans() {
   gPlainPlans.clear();
   gPlanDigits.clear();
+  gPartRuns.clear();
 }
 
 void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t signal) {
