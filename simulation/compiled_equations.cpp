@@ -413,16 +413,6 @@ inline std::uint32_t pick(std::uint32_t a, std::uint32_t b, std::uint32_t select
 inline std::uint32_t tableValue(const TableOutput& t, const std::uint32_t* x, std::uint32_t mask) {
   const std::uint32_t* c = t.leaf;
   if (t.cube) {
-    if (mask == 1) {
-      // One-bit rows (each 0 or 1): the cube holds where no row misses its wanted bit.
-      std::uint32_t miss = 0;
-      for (std::uint32_t rows = t.cubeRows; rows != 0; rows &= rows - 1) {
-        const auto k = static_cast<std::uint32_t>(__builtin_ctz(rows));
-        miss |= x[k] ^ (t.cubeOnes >> k);
-      }
-      const std::uint32_t v = ~miss & 1u;
-      return t.invert ? v ^ 1u : v;
-    }
     std::uint32_t v = mask;
     for (std::uint32_t rows = t.cubeRows; rows != 0; rows &= rows - 1) {
       const auto k = static_cast<std::uint32_t>(__builtin_ctz(rows));
