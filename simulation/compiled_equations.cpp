@@ -320,6 +320,10 @@ struct ObjectPlan {
   std::uint8_t ready = 0;
   ObjectRecord* object = nullptr;
   std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
+  // Its fast program's evaluation, laid out for its counts (set with the program).
+  int (*fast)(ObjectPlan&, std::int32_t) = nullptr;
+  // The same within the tick's row loop (see evaluateRowFor).
+  int (*fastRow)(ObjectPlan&, std::int32_t, const TickRowPlan&, bool, bool) = nullptr;
 };
 std::vector<ObjectPlan> gPlans;
 
@@ -816,6 +820,8 @@ void buildFast(ObjectPlan& plan, const Program* program) {
           gFastConn[static_cast<std::size_t>(last->first + k)];
 }
 
+void chooseFast(ObjectPlan& plan);
+
 bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
               std::int32_t objectIdx, bool adder) {
   plan.state = 2;
@@ -884,6 +890,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.state = 1;
   refreshReady(plan);
   buildFast(plan, adder ? nullptr : &gPrograms[slot]);
+  chooseFast(plan);
   return true;
 }
 
@@ -1091,12 +1098,18 @@ void takePieces(ObjectPlan& plan, std::int32_t objectIdx) {
 // a value is not a number of its width or a step needs the general path. The pieces are compared
 // and written in place (as storeEvaluation would keep them).
 // Written once per count of inputs and outputs (kIn, kOut; -1 the plan's) so that the usual small
-// objects run with their loops laid out.
+// objects run with their loops laid out; with the counts fixed, the program's rows are at most
+// kFewRows (small arrays on the stack).
+constexpr std::int32_t kFewRows = 31;
 template <int kIn, int kOut>
 inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::int32_t objectIdx) {
-  std::uint32_t r[kConnValueRows + 1];
-  std::uint8_t letter[kConnValueRows + 1];  // 1 "X", 2 "Z"
-  static PackedValue pieces[kConnValueRows + 1];
+  constexpr bool kFixed = kIn >= 0 && kOut >= 0;
+  constexpr std::int32_t kRows = kFixed ? kFewRows : kConnValueRows;
+  std::uint32_t r[kRows + 1];
+  std::uint8_t letter[kRows + 1];  // 1 "X", 2 "Z"
+  static PackedValue shared[kFixed ? 1 : kConnValueRows + 1];
+  PackedValue few[kFixed ? kIn + kOut + 1 : 1];
+  PackedValue* const pieces = kFixed ? few : shared;
   const std::int32_t nIn = kIn >= 0 ? kIn : plan.nIn;
   const std::int32_t n = nIn + (kOut >= 0 ? kOut : plan.nOut);
   const auto base = static_cast<std::size_t>(plan.first) - 1;
@@ -1153,12 +1166,27 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
       x = wide;
     }
     const TableOutput* table = gTables.data() + plan.tableFrom;
-    std::uint32_t value[kCubeRows + 1];
-    for (std::int32_t i = 0; i < plan.tableCount; ++i) {
-      const std::uint32_t v = tableValue(table[i], x, mask);
-      value[i] = table[i].oneBit ? v & 1u : v;
+    if constexpr (kOut == 1) {
+      // One output: at most one table, nothing read after it is written.
+      if (plan.tableCount == 1) {
+        const std::uint32_t v = tableValue(table[0], x, mask);
+        r[table[0].row] = table[0].oneBit ? v & 1u : v;
+      }
+    } else {
+      std::uint32_t value[kCubeRows + 1];
+      for (std::int32_t i = 0; i < plan.tableCount; ++i) {
+        const std::uint32_t v = tableValue(table[i], x, mask);
+        value[i] = table[i].oneBit ? v & 1u : v;
+      }
+      for (std::int32_t i = 0; i < plan.tableCount; ++i) r[table[i].row] = value[i];
     }
-    for (std::int32_t i = 0; i < plan.tableCount; ++i) r[table[i].row] = value[i];
+  } else if (plan.adder && plan.fastCount == 1) {
+    // K-ADD's program is its one step (FastOp::kAdd), which writes no letter.
+    const FastStep& step = gFast[static_cast<std::size_t>(plan.fastFrom)];
+    const std::uint64_t total =
+        std::uint64_t{r[2]} + (r[3] & step.mask) + (step.bitResult && r[1] == 1 ? 1u : 0u);
+    r[4] = total > step.mask ? 1u : 0u;
+    r[5] = static_cast<std::uint32_t>(total) & step.mask;
   } else {
     if (plan.letters)
       for (std::int32_t k = nIn + 1; k <= n; ++k) letter[k] = 0;
@@ -1241,25 +1269,77 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
   return startOutcome(plan, held ? kHeld : kChanged);
 }
 
-int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
+template <int kIn, int kOut>
+__attribute__((noinline)) int evaluateFastFor(ObjectPlan& plan, std::int32_t objectIdx) {
+  return evaluateFastOf<kIn, kOut>(plan, objectIdx);
+}
+
+// The same for Ts_ModuleObject row `r` (its plan `row`) within the tick's row loop, with the
+// row's marks settled after it as TickSchedule_Evaluated sets them (its outputs written at once
+// by TickSchedule_FusedOutputs when `fused` and the object may have them so); with `dense` the
+// row's visit bit is left set (see Simulacija_CompiledRows). One call per object, so that the loop
+// keeps little across it.
+template <int kIn, int kOut>
+__attribute__((noinline)) int evaluateRowFor(ObjectPlan& plan, std::int32_t r,
+                                             const TickRowPlan& row, bool fused, bool dense) {
+  const std::int32_t o = row.object;
+  const int outcome = evaluateFastOf<kIn, kOut>(plan, o);
+  if (outcome == kSlow) return kSlow;
+  const bool clean = (outcome & kCompiledStarted) != 0;
+  const bool held = (outcome & kCompiledHeld) != 0;
+  TickSchedule& t = globTickSchedule;
+  const auto slot = static_cast<std::size_t>(o);
+  if (fused && t.objectFused[slot] != 0) {
+    TickSchedule_FusedOutputs(o, gPiece.data());
+  } else {
+    TickSchedule_OutputsPending(o);
+  }
+  ++t.evaluations[slot];
+  t.dirty[slot] = clean ? 0 : 1;
+  t.held[slot] = held ? 1 : 0;
+  if (!dense) TickSchedule_RowSettled(r, clean, held);
+  return outcome;
+}
+
+template <int kIn, int kOut>
+void setFast(ObjectPlan& plan) {
+  plan.fast = &evaluateFastFor<kIn, kOut>;
+  plan.fastRow = &evaluateRowFor<kIn, kOut>;
+}
+
+// Chooses the plan's evaluations by its counts of inputs and outputs (after buildFast).
+void chooseFast(ObjectPlan& plan) {
+  setFast<-1, -1>(plan);
+  if (plan.fastRows > kFewRows) return;
   switch (plan.nIn * 16 + plan.nOut) {
     case 1 * 16 + 1:
-      return evaluateFastOf<1, 1>(plan, objectIdx);
+      setFast<1, 1>(plan);
+      break;
     case 1 * 16 + 2:
-      return evaluateFastOf<1, 2>(plan, objectIdx);
+      setFast<1, 2>(plan);
+      break;
     case 2 * 16 + 1:
-      return evaluateFastOf<2, 1>(plan, objectIdx);
+      setFast<2, 1>(plan);
+      break;
     case 3 * 16 + 1:
-      return evaluateFastOf<3, 1>(plan, objectIdx);
+      setFast<3, 1>(plan);
+      break;
     case 3 * 16 + 2:
-      return evaluateFastOf<3, 2>(plan, objectIdx);
+      setFast<3, 2>(plan);
+      break;
     case 4 * 16 + 1:
-      return evaluateFastOf<4, 1>(plan, objectIdx);
+      setFast<4, 1>(plan);
+      break;
     case 8 * 16 + 1:
-      return evaluateFastOf<8, 1>(plan, objectIdx);
+      setFast<8, 1>(plan);
+      break;
     default:
-      return evaluateFastOf<-1, -1>(plan, objectIdx);
+      break;
   }
+}
+
+inline int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
+  return plan.fast(plan, objectIdx);
 }
 
 int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx, bool adder) {
@@ -1422,6 +1502,11 @@ int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std:
   return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
 }
 
+// Per first row of a run of rows the tick's loop passes with jumps: 1 when at least three
+// quarters of them were evaluated in its last pass; runs shorter than kDenseSpan always jump.
+std::vector<std::uint8_t> gDenseRows;
+constexpr std::int32_t kDenseSpan = 8;
+
 std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping, bool modes,
                                      bool fused) {
   TickSchedule& schedule = globTickSchedule;
@@ -1430,29 +1515,38 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
   const bool laterPass = globSimPass > 1;
   const TickRowPlan* rows = schedule.rows.data();
   if (from < 1) return from;
+  // (An evaluation by the fast program moves no plan.)
+  ObjectPlan* const plans = gPlans.data();
+  const std::size_t planCount = gPlans.size();
+  // A run of rows that were mostly evaluated in their last pass is passed row by row: its visit
+  // bits are then only set (a set bit only has a row visited, where a clean one is left out as
+  // without bits), which costs less than searching and settling them for every row.
+  const std::int32_t span = last - from + 1;
+  const bool wide = jumping && span >= kDenseSpan;
+  if (wide && gDenseRows.size() < schedule.rows.size()) gDenseRows.resize(schedule.rows.size(), 0);
+  const bool dense = wide && gDenseRows[static_cast<std::size_t>(from)] != 0;
+  std::int32_t evaluated = 0;
   for (std::int32_t r = from; r <= last; ++r) {
-    if (jumping) {
+    if (jumping && !dense) {
       r = nextVisitBit(schedule.rowVisit, r, last);
       if (r > last) break;
     }
     const TickRowPlan& row = rows[r];
     const auto o = static_cast<std::size_t>(row.object);
     if (mayLeave && row.skipClass != 0 && schedule.dirty[o] == 0 &&
-        (schedule.held[o] != 0 || (laterPass && row.skipClass == 1)))
+        (schedule.held[o] != 0 || (laterPass && row.skipClass == 1))) {
+      // Left out as clean: its bit clear, as its settling would have left it (a bit left set
+      // by a pass row by row).
+      if (jumping && row.evalMode != 1) setVisitBit(schedule.rowVisit, r, false);
       continue;
-    if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= gPlans.size()) return r;
-    ObjectPlan& plan = gPlans[o];
-    if (plan.ready != row.compiled) return r;
-    const int outcome = evaluateFast(plan, row.object);
-    if (outcome == kSlow) return r;
-    if (fused && schedule.objectFused[o] != 0) {
-      TickSchedule_EvaluatedFused(r, row.object, (outcome & kCompiledStarted) != 0,
-                                  (outcome & kCompiledHeld) != 0, gPiece.data());
-    } else {
-      TickSchedule_Evaluated(r, row.object, (outcome & kCompiledStarted) != 0,
-                             (outcome & kCompiledHeld) != 0);
     }
+    if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= planCount) return r;
+    ObjectPlan& plan = plans[o];
+    if (plan.ready != row.compiled) return r;
+    if (plan.fastRow(plan, r, row, fused, dense) == kSlow) return r;
+    ++evaluated;
   }
+  if (wide) gDenseRows[static_cast<std::size_t>(from)] = evaluated * 4 >= span * 3 ? 1 : 0;
   return last + 1;
 }
 
@@ -1533,6 +1627,7 @@ void discardCompiledEquations() {
   gTables.clear();
   gLastFast = -1;
   gStaleObjects.clear();
+  gDenseRows.clear();
 }
 
 }  // namespace kel

@@ -226,7 +226,9 @@ inline void assignSlice(const OutputSlice& slice, std::string& out) {
 // digit counts of the outputs up to it, so that its value is cut from the object's output text
 // without reading the type and connector records again.
 struct PlainOutputPlan {
-  enum : std::uint8_t { kNotTaken, kSingle, kExpanded, kGeneral };
+  // kPartClone: a part-clone of no BUS and no feedback group, joined from its sources' numbers
+  // (its parts gPartRuns[digitsFrom .. digitsFrom + before)).
+  enum : std::uint8_t { kNotTaken, kSingle, kExpanded, kGeneral, kPartClone };
   std::uint8_t state = kNotTaken;
   std::int32_t start = 0;  // kSingle: the one character of the value
   // kExpanded: the digits of the outputs before it, gPlanDigits[digitsFrom .. digitsFrom +
@@ -242,11 +244,38 @@ struct PlainOutputPlan {
 };
 std::vector<PlainOutputPlan> gPlainPlans;
 std::vector<std::int32_t> gPlanDigits;
+// A part of a part-clone as its plan takes it: the source, its pair of line numbers and its width
+// (0 when the source is not a signal).
+struct PartRun {
+  std::int32_t source = 0;
+  std::int32_t lineOd = 0;
+  std::int32_t lineDo = 0;
+  std::int32_t sourceWidth = 0;
+};
+std::vector<PartRun> gPartRuns;
 
 void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
   plan.state = PlainOutputPlan::kGeneral;  // whatever is not plain is left to the general path
   if (!T_Signal.inRange(signalIdx) || signalIdx > globTickSchedule.signalCount) return;
   SignalRecord& signal = T_Signal[signalIdx];
+  if (signal.VEntry == -1 && signal.TipSignala == 0 && signal.locCloneSig < 1 &&
+      !signal.PartCloneIDs_T_Sig.empty() && signal.Grupa <= 0) {
+    plan.state = PlainOutputPlan::kPartClone;
+    const PartClonePtrEntry& ptr = std::as_const(Ts_PartCloneSignalPtr)[signalIdx];
+    plan.digitsFrom = static_cast<std::int32_t>(gPartRuns.size());
+    for (std::int32_t row = ptr.Od; ptr.Od > 0 && row <= ptr.Do; ++row) {
+      const PartCloneSignalRow& part = std::as_const(Ts_PartCloneSignal)[row];
+      PartRun run;
+      run.source = part.SourceSigID;
+      run.lineOd = part.LineOd;
+      run.lineDo = part.LineDo;
+      if (T_Signal.inRange(part.SourceSigID))
+        run.sourceWidth = std::as_const(T_Signal)[part.SourceSigID].Bitova;
+      gPartRuns.push_back(run);
+    }
+    plan.before = static_cast<std::int32_t>(gPartRuns.size()) - plan.digitsFrom;
+    return;
+  }
   if (signal.VEntry != -1 || signal.TipSignala < 0 || signal.locCloneSig >= 1 ||
       !signal.PartCloneIDs_T_Sig.empty() || signal.Grupa > 0)
     return;
@@ -283,6 +312,60 @@ void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
   plan.signal = &signal;
   plan.object = &object;
   plan.objectIdx = objectIdx;
+}
+
+// Within a run, the value of a part-clone (its plan kPartClone) as partCloneValue computes it,
+// from its sources' values as numbers: false, with `out` untouched, where a source's value is not
+// one of the shapes or a part does not lie inside its source's digits (the text path then).
+bool partClonePacked(const PlainOutputPlan& plan, PackedValue& out) {
+  std::int32_t zParts = 0;
+  std::uint64_t joined = 0;
+  std::int32_t width = 0;
+  const std::int32_t signals = globTickSchedule.signalCount;
+  const PartRun* part = gPartRuns.data() + plan.digitsFrom;
+  for (const PartRun* end = part + plan.before; part != end; ++part) {
+    const std::int32_t sourceIdx = part->source;
+    if (!packedSignalsActive(sourceIdx) || sourceIdx > signals) return false;
+    const PackedValue& v = packedSignal(sourceIdx);
+    if (v.kind == PackedKind::kX) {
+      out = packedLetter(PackedKind::kX);
+      return true;
+    }
+    BitRun run;
+    if (v.kind == PackedKind::kZ) {
+      ++zParts;
+      run.width = std::abs(part->lineOd - part->lineDo) + 1;
+      run.bits = globZInputValue == "1" ? widthMask(run.width) : 0u;
+    } else {
+      if (v.kind != PackedKind::kNumber) return false;
+      // cutBits' usual case: the number holds every bit of its width and the range lies inside.
+      const std::int32_t sourceWidth = part->sourceWidth;
+      const std::int32_t low = std::min(part->lineOd, part->lineDo);
+      const std::int32_t high = std::max(part->lineOd, part->lineDo);
+      if (sourceWidth < 1 || sourceWidth > 32 || v.digits * 4 < sourceWidth || low < 1 ||
+          high > sourceWidth)
+        return false;
+      run.width = high - low + 1;
+      const std::uint32_t bits = (v.bits >> (low - 1)) & widthMask(run.width);
+      if (part->lineOd >= part->lineDo) {
+        run.bits = bits;
+      } else {
+        for (std::int32_t i = 0; i < run.width; ++i)
+          run.bits = (run.bits << 1) | ((bits >> i) & 1u);
+      }
+    }
+    joined = run.width >= 32 ? run.bits : ((joined << run.width) | run.bits) & 0xFFFFFFFFull;
+    width += run.width;
+  }
+  if (plan.before == zParts) {
+    out = packedLetter(PackedKind::kZ);
+    return true;
+  }
+  // As writeRun: the low bits of the joined width, as hexadecimal digits of it (at most 8).
+  if (width < 1) return false;
+  const std::int32_t digits = std::min(hexDigitsOfWidth(width), 8);
+  out = packedNumber(static_cast<std::uint32_t>(joined) & widthMask(std::min(width, 32)), digits);
+  return true;
 }
 
 // Where the value of a plain output stands in its object's output text `s` (`size` characters),
@@ -492,7 +575,13 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
             if (gPlainPlans.size() <= slot) gPlainPlans.resize(schedule.rowKind.size());
             PlainOutputPlan& plan = gPlainPlans[slot];
             if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, s);
-            if (plan.state != PlainOutputPlan::kGeneral) {
+            if (plan.state == PlainOutputPlan::kPartClone) {
+              PackedValue value;
+              if (partClonePacked(plan, value)) {
+                TickSchedule_SetPacked(s, value);
+                continue;
+              }
+            } else if (plan.state != PlainOutputPlan::kGeneral) {
               const std::int32_t piece = schedule.rowPiece[slot];
               if (piece > 0 &&
                   globCompiledPieces.direct[static_cast<std::size_t>(plan.objectIdx)] != 0) {
@@ -595,6 +684,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
 void resetPropagationPlans() {
   gPlainPlans.clear();
   gPlanDigits.clear();
+  gPartRuns.clear();
 }
 
 void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t signal) {

@@ -284,16 +284,12 @@ inline __attribute__((always_inline)) void TickSchedule_Evaluated(std::int32_t r
   TickSchedule_RowSettled(row, clean, held);
 }
 
-// The same for an object whose outputs are written at once (objectFused), its output
-// pieces at `pieces`: each plain output whose piece is known takes its value now, the others are
-// left to the propagation.
-inline __attribute__((always_inline)) void TickSchedule_EvaluatedFused(std::int32_t row,
-                                                                       std::int32_t o, bool clean,
-                                                                       bool held,
-                                                                       const PackedValue* pieces) {
+// Writes the plain outputs of object `o` (objectFused) from its output pieces at `pieces`: each
+// whose piece is known takes its value now, the others are left to the propagation.
+inline __attribute__((always_inline)) void TickSchedule_FusedOutputs(std::int32_t o,
+                                                                     const PackedValue* pieces) {
   TickSchedule& t = globTickSchedule;
   const auto slot = static_cast<std::size_t>(o);
-  ++t.evaluations[slot];
   const auto from = static_cast<std::size_t>(t.outRowFrom[slot]);
   const auto to = static_cast<std::size_t>(t.outRowFrom[slot + 1]);
   for (std::size_t i = from; i < to; ++i) {
@@ -305,9 +301,6 @@ inline __attribute__((always_inline)) void TickSchedule_EvaluatedFused(std::int3
     // (Its propagatedAt stays behind: a later pass of the row would only compare.)
     TickSchedule_SetPacked(t.outSignal[i], pieces[piece]);
   }
-  t.dirty[slot] = clean ? 0 : 1;
-  t.held[slot] = held ? 1 : 0;
-  TickSchedule_RowSettled(row, clean, held);
 }
 
 // Whether the tick may pass over the rows and entries whose visit bits are clear.

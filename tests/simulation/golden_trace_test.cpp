@@ -101,6 +101,26 @@ std::int32_t partCloneOfParts(const std::vector<std::array<std::int32_t, 3>>& pa
   return T_Signal_LastIDX;
 }
 
+// Starts the flip-flop driving bit signal `q` at `one`, as a reset there would.
+void startFlipFlop(std::int32_t q, bool one) {
+  T_Object[std::as_const(T_Signal)[q].ID_T_Obj_od].Stanje_Out = one ? "10" : "01";
+  T_Signal[q].Stanje = one ? "1" : "0";
+}
+
+// Benchmark circuits started as their benchmark starts them (an LFSR left at 0 and a counter
+// left at "X" would change nothing), wide enough that a level's run of rows is mostly evaluated
+// in some ticks and mostly clean in others.
+void runningAccumulators(std::int32_t n) {
+  const circuit::Accumulators a = circuit::buildAccumulators(n, true);
+  for (std::int32_t i = 0; i < 16; ++i) startFlipFlop(a.lfsrBits[i], ((0xACE1u >> i) & 1u) != 0);
+}
+void runningCounter(std::int32_t n, bool prefix) {
+  for (const std::int32_t q : circuit::buildTFlipFlopCounter(n, prefix)) startFlipFlop(q, false);
+}
+void runningTriStateBus(std::int32_t drivers) {
+  for (const std::int32_t q : circuit::buildTriStateBus(drivers).count) startFlipFlop(q, false);
+}
+
 // A random design from `seed`: objects of the combinational and sequential types and tri-state
 // drivers, inputs linked mostly to earlier signals of their width (sequential objects also to
 // later ones), some open, some to ports holding 0, 1, a number, "X" or "Z"; buses of 1 and 16
@@ -443,6 +463,10 @@ INSTANTIATE_TEST_SUITE_P(Designs, KeptRunTest, ::testing::ValuesIn(designs()),
 
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
+  list.push_back({"running_accumulators_24", [] { runningAccumulators(24); }, 40});
+  list.push_back({"running_prefix_counter_64", [] { runningCounter(64, true); }, 70});
+  list.push_back({"running_ripple_counter_32", [] { runningCounter(32, false); }, 70});
+  list.push_back({"running_tristate_bus_32", [] { runningTriStateBus(32); }, 70});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
