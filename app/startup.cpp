@@ -62,8 +62,8 @@ void setIntervalsAndGeometry() {
   globPlacementStep = 500;
   globCanvasMargin = 500 / 2;
   globResizeMargin = 40;
-  globRouteObjectClearance = 100;
-  globStretchMarkerHalf = 100;
+  globConnClearance = 100;
+  globEndMarkerOffset = 100;
   globKeepNewSignalOnRefresh = 0;
   globRouteBoxClearance = 400;
   globRouteStub = {400, 200};

@@ -24,8 +24,8 @@ void resetStartupValues() {
   globTimerHoldInterval = 0;
   globTimerHoldIntervalFileOp = 0;
   globResizeMargin = 0;
-  globRouteObjectClearance = 0;
-  globStretchMarkerHalf = 100;
+  globConnClearance = 100;
+  globEndMarkerOffset = 100;
   globNewEndLineLength = 0;
   globNewSignalFirstPoint = 0;
   globUP2011HiddenPos = 0;

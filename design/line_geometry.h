@@ -23,7 +23,10 @@ inline std::int16_t globLineHitTolerance = 40;   // how near a point must lie to
 // The bottom margin of the canvas, set at start-up (twips).
 inline std::int16_t globCanvasMarginBottom = 60;
 // How far the end marker of a stretched segment reaches from the end (half its side, twips).
-inline std::int32_t globStretchMarkerHalf = 100;
+inline std::int32_t globEndMarkerOffset = 100;
+// The least distance of a line point from the connector it leaves or enters, and the room kept
+// between a moved segment and the object at an "O" line end (twips).
+inline std::int32_t globConnClearance = 100;
 
 // Orientation code of the segment (x1, y1)-(x2, y2): 1 right (also a single point), 2 down,
 // 3 left, 4 up, 0 slanted.

@@ -79,7 +79,7 @@ using Offset = std::pair<std::int32_t, std::int32_t>;
 std::optional<Offset> behindStart(const platform::Shape& start, std::int32_t& x, std::int32_t& y,
                                   const std::string& kind) {
   const double cx = start.left() + start.width() / 2, cy = start.top() + start.height() / 2;
-  const std::int32_t k = globRouteObjectClearance;
+  const std::int32_t k = globConnClearance;
   const bool line = kind == "L";
   switch (firstSide()) {
     case '1':
@@ -338,7 +338,7 @@ void shapeKnee(std::int32_t x, std::int32_t y, const std::string& kind, std::str
 // knee moved there.
 void beyondHorizon(FrmGE& ge, std::int32_t x, std::int32_t y) {
   const double w = ge.shpSigPoint[0].width(), h = ge.shpSigPoint[0].height();
-  const std::int32_t k = globRouteObjectClearance;
+  const std::int32_t k = globConnClearance;
   const char d = lastSide(), s = firstSide();
   std::int32_t n = knees();
   const platform::Shape* last = &ge.shpSigPoint[n];

@@ -15,9 +15,6 @@ namespace kel {
 // The base smoothing tolerance (twips, 130 at start-up): a knee closer than this to the line of
 // the knee before it is snapped onto it. Longer segments widen it.
 inline std::int16_t globFreeStyleSnapBase = 0;
-// The least distance of a line point from the connector it leaves or enters (twips, 100 at
-// start-up).
-inline std::int32_t globRouteObjectClearance = 0;
 
 // The knee rows that finishing a line can still need once its intermediate knees are placed: the
 // end knee at a connector, up to three knees in front of it, the second addition of a closing,

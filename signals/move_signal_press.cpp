@@ -23,10 +23,8 @@
 namespace kel {
 namespace {
 
-// How far a connection spot stays from the corners of its side, and the room kept between a
-// moved segment and the object at an "O" line end (twips).
+// How far a connection spot stays from the corners of its side (twips).
 constexpr std::int32_t kSpotCornerMargin = 40;
-constexpr std::int32_t kConnClearance = 100;
 
 // The members of a comma-separated list, empty ones included.
 std::vector<std::string_view> members(const std::string& text) {
@@ -94,7 +92,7 @@ void objectEnds(bool vert, std::int32_t& lo, std::int32_t& hi, std::int32_t c) {
     const LineScrRecord& screen = Tp_LineScr[s.Putanja];
     const bool onObject = T_Line[s.Line].Tip_od == "O";
     std::int32_t minC = 0, maxC = 0;
-    if (onObject) (a1(screen, vert) < a2(screen, vert) ? minC : maxC) = kConnClearance;
+    if (onObject) (a1(screen, vert) < a2(screen, vert) ? minC : maxC) = globConnClearance;
     if (a1(s, vert) > a2(s, vert)) {
       lo = m;
       if (onObject) hi = a1(s, vert) - maxC;
@@ -108,7 +106,7 @@ void objectEnds(bool vert, std::int32_t& lo, std::int32_t& hi, std::int32_t c) {
     const LineScrRecord& screen = Tp_LineScr[t.Putanja];
     const bool onObject = T_Line[t.Line].Tip_do == "O";
     std::int32_t minC = 0, maxC = 0;
-    if (onObject) (a2(screen, vert) < a1(screen, vert) ? minC : maxC) = kConnClearance;
+    if (onObject) (a2(screen, vert) < a1(screen, vert) ? minC : maxC) = globConnClearance;
     if (a1(t, vert) > a2(t, vert)) {
       if (onObject) raise(lo, a2(t, vert) + minC);
       lower(hi, c);
@@ -509,8 +507,8 @@ void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine(const std:
           kind = Kind::Start;
           if (vert || hori) {
             if (endType == "O" && globSelSegmentRow == n) {
-              if (from(p) < to(p)) hi = to(p) - kConnClearance;
-              if (to(p) < from(p)) lo = to(p) + kConnClearance;
+              if (from(p) < to(p)) hi = to(p) - globConnClearance;
+              if (to(p) < from(p)) lo = to(p) + globConnClearance;
             }
             // The start cannot be pulled past a junction on the segment.
             for (std::int32_t i = 1; i <= Tp_MoveSigLL_cur; ++i) {
@@ -533,8 +531,8 @@ void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine(const std:
           kind = Kind::End;
           if (vert || hori) {
             if (startType == "O" && globSelSegmentRow == 1) {
-              if (from(p) < to(p)) lo = from(p) + kConnClearance;
-              if (to(p) < from(p)) hi = from(p) - kConnClearance;
+              if (from(p) < to(p)) lo = from(p) + globConnClearance;
+              if (to(p) < from(p)) hi = from(p) - globConnClearance;
             }
             for (std::int32_t i = 1; i <= Tp_MoveSigLL_cur; ++i) {
               const std::int32_t v = attached(Tp_MoveSigLL[i]);
@@ -572,11 +570,11 @@ void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine(const std:
       // The end marker: a square centred on the end, shown unless the press came from the
       // right button (the pop-up menu's preparation).
       platform::Shape& marker = ge.shpGrpObjSelect;
-      marker.setTop((atStart ? segment.y1() : segment.y2()) - globStretchMarkerHalf);
-      marker.setLeft((atStart ? segment.x1() : segment.x2()) - globStretchMarkerHalf);
+      marker.setTop((atStart ? segment.y1() : segment.y2()) - globEndMarkerOffset);
+      marker.setLeft((atStart ? segment.x1() : segment.x2()) - globEndMarkerOffset);
       if (globMouseButton != platform::kRightButton) {
-        marker.setHeight(2 * globStretchMarkerHalf);
-        marker.setWidth(2 * globStretchMarkerHalf);
+        marker.setHeight(2 * globEndMarkerOffset);
+        marker.setWidth(2 * globEndMarkerOffset);
         marker.zOrder(0);
         marker.setVisible(true);
       }
@@ -611,14 +609,14 @@ std::string picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_Korekcija(std::in
       if (Tp_LineScr[b].Line == r.Line) s.clear();
       break;
     }
-    if (s == "O") (a1(r, vert) < a2(r, vert) ? globEndClearLow : globEndClearHigh) = kConnClearance;
+    if (s == "O") (a1(r, vert) < a2(r, vert) ? globEndClearLow : globEndClearHigh) = globConnClearance;
     std::string t = line.Tip_do;
     for (std::int32_t a = row + 1; a <= Tp_LineScr.cur; ++a) {
       if (Tp_LineScr[a].VEntry != -1) continue;
       if (Tp_LineScr[a].Line == r.Line) t.clear();
       break;
     }
-    if (t == "O") (a2(r, vert) < a1(r, vert) ? globEndClearLow : globEndClearHigh) = kConnClearance;
+    if (t == "O") (a2(r, vert) < a1(r, vert) ? globEndClearLow : globEndClearHigh) = globConnClearance;
     return t;
   } catch (...) {
     MsgCriticalCaught("picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_Korekcija", "[1]", "END");

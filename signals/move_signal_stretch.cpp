@@ -44,10 +44,10 @@ void stepAxis(bool x, std::int32_t anchorStart, std::int32_t anchorEnd) {
               x ? globMoveSigXmax : globMoveSigYmax);
   if (x) {
     startMoves ? segment.setX1(n) : segment.setX2(n);
-    ge.shpGrpObjSelect.setLeft((startMoves ? segment.x1() : segment.x2()) - globStretchMarkerHalf);
+    ge.shpGrpObjSelect.setLeft((startMoves ? segment.x1() : segment.x2()) - globEndMarkerOffset);
   } else {
     startMoves ? segment.setY1(n) : segment.setY2(n);
-    ge.shpGrpObjSelect.setTop((startMoves ? segment.y1() : segment.y2()) - globStretchMarkerHalf);
+    ge.shpGrpObjSelect.setTop((startMoves ? segment.y1() : segment.y2()) - globEndMarkerOffset);
   }
   const std::int32_t fixed = roundHalfEven(x ? (startMoves ? segment.x2() : segment.x1())
                                              : (startMoves ? segment.y2() : segment.y1()));

@@ -13,6 +13,7 @@
 #include "core/editor_window_values.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
+#include "design/line_geometry.h"
 #include "editor/hold_timer.h"
 #include "render/screen_fixture.h"
 #include "signals/new_signal_record.h"
@@ -58,7 +59,7 @@ class Knees : public testing::ShownScreen {
   void SetUp() override {
     ShownScreen::SetUp();
     globFreeStyleSnapBase = 130;
-    globRouteObjectClearance = 100;
+    globConnClearance = 100;
     resetSignalDrawingCalls();
   }
   void smoothing(bool on) { window->CheckPeglanjeSig[0].setValue(on ? 1 : 0); }
