@@ -17,6 +17,7 @@
 #include "editor/label_editing.h"     // the changed flags of label edits
 #include "render/render_values.h"
 #include "signals/free_style_shaping.h"  // the snap tolerance and the line-end clearance
+#include "signals/line_end_commands.h"   // the new end line's length
 #include "signals/orthogonal_route.h"
 
 namespace kel {
@@ -57,10 +58,10 @@ inline std::string globHlpFileName;          // the page after "-HlpFile", upper
 
 // ---------------------------------------------------------------------------------------------
 // Intervals and geometry (twips). The line-geometry margins live in design/line_geometry.h, the
-// router's distances in signals/orthogonal_route.h.
+// router's distances in signals/orthogonal_route.h, the new end line's length in
+// signals/line_end_commands.h.
 
 inline std::int16_t globResizeMargin = 0;
-inline std::int32_t globNewEndLineLength = 0;
 inline std::int32_t globUP2011HiddenPos = 0;  // Top and Left of hidden undefined-port objects
 
 // ---------------------------------------------------------------------------------------------

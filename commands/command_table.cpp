@@ -26,6 +26,7 @@
 #include "platform/types.h"
 #include "render/screen_repaint.h"
 #include "signals/line_compaction.h"
+#include "signals/line_end_commands.h"
 #include "simulation/clock_tick.h"
 #include "simulation/evaluation.h"
 #include "simulation/run_control.h"
@@ -91,6 +92,20 @@ void stateToCenter(int) { Taster_mnu_PM_Canvas_SigState_Align("AlignToCenter"); 
 // Compacts every shown line of the signal the pop-up was raised on.
 void compactSignalLines(int) {
   Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(0);
+  globProjectChanged = -1;
+}
+
+// The line commands on the segment the pop-up's press grabbed.
+void newBreakPoint(int) {
+  Taster_mnu_PM_Signal_NewBreakPoint();
+  globProjectChanged = -1;
+}
+void newEndLine(int) {
+  Taster_mnu_PM_Signal_NewEndLine();
+  globProjectChanged = -1;
+}
+void cutEndLine(int) {
+  Taster_mnu_PM_Signal_CutEndLine();
   globProjectChanged = -1;
 }
 
@@ -525,10 +540,10 @@ const std::vector<CommandRow>& rows() {
       separator("mnu_PM_Signal_Sep3", "mnu_PM_Signal"),
       handled("mnu_PM_Signal_CompactSignalLine", "mnu_PM_Signal", "Compact Signal Line",
               compactSignalLines),
-      pending("mnu_PM_Signal_NewBreakPoint", "mnu_PM_Signal", "New Break Point"),
+      handled("mnu_PM_Signal_NewBreakPoint", "mnu_PM_Signal", "New Break Point", newBreakPoint),
       separator("mnu_PM_Signal_Sep4", "mnu_PM_Signal"),
-      pending("mnu_PM_Signal_NewEndLine", "mnu_PM_Signal", "New End Line of Signal"),
-      pending("mnu_PM_Signal_CutEndLine", "mnu_PM_Signal", "Cut End Line of Signal"),
+      handled("mnu_PM_Signal_NewEndLine", "mnu_PM_Signal", "New End Line of Signal", newEndLine),
+      handled("mnu_PM_Signal_CutEndLine", "mnu_PM_Signal", "Cut End Line of Signal", cutEndLine),
       separator("mnu_PM_Signal_Sep5", "mnu_PM_Signal"),
       menu("mnu_PM_Signal_LabelSignalName", "mnu_PM_Signal", "Signal Name Label"),
       pending("mnu_PM_Signal_NewLSN", "mnu_PM_Signal_LabelSignalName", "New..."),
