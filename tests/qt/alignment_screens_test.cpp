@@ -32,6 +32,8 @@ class AlignmentScreens : public ProgramOnQt {
   void start() {
     RunKelvatra({});
     ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
+    // The start-up alert holds the hold timer, and its tick hides a rubber band being drawn.
+    ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
   }
   std::int32_t gate(std::int32_t left, std::int32_t top) {
     BazaPodataka_Object_Insert(fn_BazaPodataka_Object_Insert_TipObjekta("K-AND2"));

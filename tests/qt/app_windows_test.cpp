@@ -761,7 +761,8 @@ TEST_F(AppWindowsTest, RubberBandFollowsThePointerOverTheShowcase) {
   ASSERT_NE(globImportProjectOK, 0);
   Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
   Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select");
-  runEventsUntil([] { return false; }, 100);
+  // The start-up alert holds the hold timer, and its tick hides a rubber band being drawn.
+  ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
   input().pressAt(frmGE->picHW, 600, 600);
   input().moveAt(frmGE->picHW, 2400, 1800, kLeftButton);
   input().moveAt(frmGE->picHW, 4200, 3300, kLeftButton);
