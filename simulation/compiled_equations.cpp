@@ -347,6 +347,8 @@ struct DecoderGroup {
   std::int32_t memberFrom = 0;   // gDecoderMembers[memberFrom .. memberFrom + memberCount)
   std::int32_t memberCount = 0;
   std::uint32_t epoch = 0;
+  std::int32_t lagging = 0;     // members lagging on it
+  std::int32_t laggingNow = 0;  // of them, those lagging on this epoch's inputs
   bool hasInputs = false;
   PackedValue inputs[kDecoderMaxInputs + 1];
   PackedValue previous[kDecoderMaxInputs + 1];
@@ -363,9 +365,12 @@ std::vector<PackedValue>& gPiece = globCompiledPieces.piece;
 
 // Copies a lagging decoder member's inputs into its pieces.
 void syncDecoderInputs(ObjectPlan& plan) {
-  const DecoderGroup& g = gDecoders[static_cast<std::size_t>(plan.lagDecoder)];
-  const PackedValue* from = plan.lagEpoch == g.epoch ? g.inputs : g.previous;
-  std::copy(from + 1, from + plan.nIn + 1, gPiece.data() + plan.first);
+  DecoderGroup& g = gDecoders[static_cast<std::size_t>(plan.lagDecoder)];
+  const bool now = plan.lagEpoch == g.epoch;
+  std::copy(now ? g.inputs + 1 : g.previous + 1, (now ? g.inputs : g.previous) + plan.nIn + 1,
+            gPiece.data() + plan.first);
+  --g.lagging;
+  if (now) --g.laggingNow;
   plan.lagDecoder = -1;
 }
 std::vector<std::int32_t> gStaleObjects;
@@ -1705,12 +1710,14 @@ bool takeDecoderInputs(DecoderGroup& g, const PackedValue* fresh) {
   std::copy(fresh + 1, fresh + g.nIn + 1, g.inputs + 1);
   g.hasInputs = true;
   ++g.epoch;
+  g.laggingNow = 0;
   return true;
 }
 
 // After a pass that took new inputs: the members it left lagging on the previous ones take them.
 void leaveDecoderPass(std::int32_t group) {
   const DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
+  if (g.lagging == g.laggingNow) return;
   const DecoderMember* m = gDecoderMembers.data() + g.memberFrom;
   for (const DecoderMember* end = m + g.memberCount; m != end; ++m) {
     ObjectPlan& plan = gPlans[static_cast<std::size_t>(m->object)];
@@ -1726,7 +1733,7 @@ int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint3
   if (plan.ready != 1) return kSlow;
   ObjectRecord& target = *plan.object;
   if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty())) return kSlow;
-  const DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
+  DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
   const std::int32_t nIn = g.nIn;
   if (plan.lagDecoder >= 0 && plan.lagDecoder != group) syncDecoderInputs(plan);
   PackedValue* kept = gPiece.data() + plan.first - 1;
@@ -1744,9 +1751,15 @@ int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint3
   if (!same) {
     if (held) {
       // Its inputs stay the decoder's until something reads them.
+      if (!lagging) ++g.lagging;
+      if (!lagging || plan.lagEpoch != g.epoch) ++g.laggingNow;
       plan.lagDecoder = group;
       plan.lagEpoch = g.epoch;
     } else {
+      if (lagging) {
+        --g.lagging;
+        if (plan.lagEpoch == g.epoch) --g.laggingNow;
+      }
       plan.lagDecoder = -1;
       std::copy(g.inputs + 1, g.inputs + nIn + 1, kept + 1);
       kept[nIn + 1] = out;
