@@ -1773,8 +1773,16 @@ int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint3
   return startOutcome(plan, held ? kHeld : kChanged);
 }
 
-std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping, bool modes,
-                                     bool fused) {
+// Per first row of a run of rows: how many passes over it (with decoders looked for) found none,
+// up to kDecoderRangeNone, from when on they are no longer looked for there.
+std::vector<std::uint8_t> gDecoderRange;
+constexpr std::uint8_t kDecoderRangeNone = 8;
+
+// The row loop of Simulacija_CompiledRows, with decoders looked for and evaluated together or
+// not (kDecoders); `found` tells whether a decoder was found.
+template <bool kDecoders>
+std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping, bool modes,
+                              bool fused, bool& found) {
   TickSchedule& schedule = globTickSchedule;
   // As Simulacija_Main_EvaluateRow leaves out a clean row.
   const bool mayLeave = !schedule.fresh && SysClock_NumOfClk != 0;
@@ -1793,9 +1801,6 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
   const bool dense = wide && gDenseRows[static_cast<std::size_t>(from)] != 0;
   std::int32_t evaluated = 0;
   // Decoders are looked for once the run's plans are taken.
-  const bool decoders = mayLeave && laterPass;
-  if (decoders && gDecoderAt.size() < schedule.rows.size())
-    gDecoderAt.resize(schedule.rows.size(), 0);
   const std::int32_t* decoderAt = gDecoderAt.data();
   PackedValue fresh[kDecoderMaxInputs + 1];
   std::int32_t decoderEnd = -1;  // the last row of the decoder being passed
@@ -1813,10 +1818,11 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
       r = nextVisitBit(schedule.rowVisit, r, last);
       if (r > last) break;
     }
-    if (r > decoderEnd && decoders && decoderAt[r] != kDecoderNone) {
+    if (kDecoders && r > decoderEnd && decoderAt[r] != kDecoderNone) {
       leaveDecoder();
       const std::int32_t g = findDecoder(r, last);
       if (g >= 0) {
+        found = true;
         DecoderGroup& d = gDecoders[static_cast<std::size_t>(g)];
         decoderEnd = d.lastRow;
         decoderFirst = d.lastRow - d.memberCount + 1;
@@ -1844,7 +1850,7 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
       leaveDecoder();
       return r;
     }
-    if (decoder >= 0 && r <= decoderEnd) {
+    if (kDecoders && decoder >= 0 && r <= decoderEnd) {
       const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(
           gDecoders[static_cast<std::size_t>(decoder)].memberFrom + r - decoderFirst)];
       const int outcome = evaluateDecoderMember(m, decoder, key);
@@ -1863,6 +1869,25 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
   leaveDecoder();
   if (wide) gDenseRows[static_cast<std::size_t>(from)] = evaluated * 4 >= span * 3 ? 1 : 0;
   return last + 1;
+}
+
+std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping, bool modes,
+                                     bool fused) {
+  const TickSchedule& schedule = globTickSchedule;
+  bool found = false;
+  // Decoders are looked for once the run's plans are taken.
+  if (from < 1 || schedule.fresh || SysClock_NumOfClk == 0 || globSimPass <= 1)
+    return compiledRowsLoop<false>(from, last, jumping, modes, fused, found);
+  if (gDecoderAt.size() < schedule.rows.size()) {
+    gDecoderAt.resize(schedule.rows.size(), 0);
+    gDecoderRange.resize(schedule.rows.size(), 0);
+  }
+  std::uint8_t& range = gDecoderRange[static_cast<std::size_t>(from)];
+  if (range >= kDecoderRangeNone)
+    return compiledRowsLoop<false>(from, last, jumping, modes, fused, found);
+  const std::int32_t next = compiledRowsLoop<true>(from, last, jumping, modes, fused, found);
+  range = found ? 0 : static_cast<std::uint8_t>(range + 1);
+  return next;
 }
 
 int Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
@@ -1946,6 +1971,7 @@ void discardCompiledEquations() {
   gDecoders.clear();
   gDecoderMembers.clear();
   gDecoderAt.clear();
+  gDecoderRange.clear();
 }
 
 }  // namespace kel
