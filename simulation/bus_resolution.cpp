@@ -96,6 +96,7 @@ struct RunRow {
   bool levelled = false;
 };
 std::vector<RunRow> gRunRows;
+std::vector<std::int32_t> gRunSignals;  // every signal of the rows once
 bool gRunRowsTaken = false;
 
 // The resolution on the packed values of a run (the same steps on numbers as below on texts);
@@ -105,11 +106,9 @@ bool resolvePacked(TickSchedule& schedule) {
   if (!gRunRowsTaken || gRunRows.size() != static_cast<std::size_t>(Tp_OutBus4Bus_cur))
     return false;
   PackedSignals& p = globPackedSignals;
-  for (const RunRow& row : gRunRows) {
-    for (const std::int32_t s : {row.idx, row.bus, row.root}) {
-      if (!packedSignalsActive(s) || s > schedule.signalCount) return false;
-      if (packedSignal(s).kind == PackedKind::kText) return false;
-    }
+  for (const std::int32_t s : gRunSignals) {
+    if (!packedSignalsActive(s) || s > schedule.signalCount) return false;
+    if (packedSignal(s).kind == PackedKind::kText) return false;
   }
   std::vector<PackedValue>& value = p.value;
   const auto at = [&value](std::int32_t s) -> PackedValue& {
@@ -165,6 +164,7 @@ bool resolvePacked(TickSchedule& schedule) {
 
 void BusResolution_TakeRows() {
   gRunRows.clear();
+  gRunSignals.clear();
   gRunRowsTaken = false;
   for (std::int32_t r = 1; r <= Tp_OutBus4Bus_cur; ++r) {
     const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
@@ -178,7 +178,10 @@ void BusResolution_TakeRows() {
     run.busRow = row.Tip != 0;
     run.levelled = std::as_const(T_Signal)[row.Idx].Nivo >= 0;
     gRunRows.push_back(run);
+    for (const std::int32_t s : {run.idx, run.bus, run.root}) gRunSignals.push_back(s);
   }
+  std::sort(gRunSignals.begin(), gRunSignals.end());
+  gRunSignals.erase(std::unique(gRunSignals.begin(), gRunSignals.end()), gRunSignals.end());
   gRunRowsTaken = true;
 }
 
@@ -340,6 +343,7 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
 
 void resetBusResolution() {
   gRunRows.clear();
+  gRunSignals.clear();
   gRunRowsTaken = false;
   Tp_OutBus4Bus.clear();
   Tp_OutBus4Bus_cur = 0;

@@ -324,8 +324,36 @@ struct ObjectPlan {
   int (*fast)(ObjectPlan&, std::int32_t) = nullptr;
   // The same within the tick's row loop (see evaluateRowFor).
   int (*fastRow)(ObjectPlan&, std::int32_t, const TickRowPlan&, bool, bool) = nullptr;
+  // A decoder member whose inputs are the decoder's (see DecoderGroup) rather than its pieces:
+  // the decoder, -1 none, and the decoder's epoch then.
+  std::int32_t lagDecoder = -1;
+  std::uint32_t lagEpoch = 0;
 };
 std::vector<ObjectPlan> gPlans;
+
+// A decoder: consecutive rows of one entry whose objects read the same one-bit signals on the
+// same inputs and each compute one output bit as the AND of those inputs or their complements
+// (through circles), like the enables of a bus's drivers decoded from a counter. The inputs are
+// read once for all of them, and each object's output follows from the inputs as a number: it is
+// 1 exactly where the number matches the object's pattern. A member whose output stays as it was
+// keeps no copy of its new inputs: they are the decoder's `inputs` (those of its last pass that
+// changed them, its `epoch`) or `previous` (the pass before), copied into its pieces before
+// anything else reads them and at the end of any pass that leaves it behind.
+constexpr std::int32_t kDecoderMaxInputs = 16;
+struct DecoderGroup {
+  std::int32_t lastRow = 0;
+  std::int32_t nIn = 0;
+  std::int32_t firstObject = 0;  // whose connectors stand for all (heads, masks, fills equal)
+  std::int32_t memberFrom = 0;   // gDecoderMembers[memberFrom .. memberFrom + memberCount)
+  std::int32_t memberCount = 0;
+  std::uint32_t epoch = 0;
+  std::int32_t lagging = 0;     // members lagging on it
+  std::int32_t laggingNow = 0;  // of them, those lagging on this epoch's inputs
+  bool hasInputs = false;
+  PackedValue inputs[kDecoderMaxInputs + 1];
+  PackedValue previous[kDecoderMaxInputs + 1];
+};
+std::vector<DecoderGroup> gDecoders;
 
 inline void refreshReady(ObjectPlan& plan) {
   plan.ready = plan.state == 1 && plan.fastFrom >= 0 && plan.packed ? (plan.adder ? 2 : 1) : 0;
@@ -334,6 +362,17 @@ std::vector<std::int16_t> gWidth;
 std::vector<std::uint8_t> gCircle;
 std::vector<std::int32_t> gInput;
 std::vector<PackedValue>& gPiece = globCompiledPieces.piece;
+
+// Copies a lagging decoder member's inputs into its pieces.
+void syncDecoderInputs(ObjectPlan& plan) {
+  DecoderGroup& g = gDecoders[static_cast<std::size_t>(plan.lagDecoder)];
+  const bool now = plan.lagEpoch == g.epoch;
+  std::copy(now ? g.inputs + 1 : g.previous + 1, (now ? g.inputs : g.previous) + plan.nIn + 1,
+            gPiece.data() + plan.first);
+  --g.lagging;
+  if (now) --g.laggingNow;
+  plan.lagDecoder = -1;
+}
 std::vector<std::int32_t> gStaleObjects;
 
 // The program of an object for the usual case, every input and stored output a number (an open
@@ -1001,6 +1040,7 @@ void writePieces(std::size_t from, std::int32_t count, std::string& out) {
 }
 
 void materializePlan(ObjectPlan& plan) {
+  if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   if (!plan.stale) return;
   plan.stale = false;
   const auto base = static_cast<std::size_t>(plan.first);
@@ -1103,6 +1143,7 @@ void takePieces(ObjectPlan& plan, std::int32_t objectIdx) {
 constexpr std::int32_t kFewRows = 31;
 template <int kIn, int kOut>
 inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::int32_t objectIdx) {
+  if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   constexpr bool kFixed = kIn >= 0 && kOut >= 0;
   constexpr std::int32_t kRows = kFixed ? kFewRows : kConnValueRows;
   std::uint32_t r[kRows + 1];
@@ -1279,12 +1320,8 @@ __attribute__((noinline)) int evaluateFastFor(ObjectPlan& plan, std::int32_t obj
 // by TickSchedule_FusedOutputs when `fused` and the object may have them so); with `dense` the
 // row's visit bit is left set (see Simulacija_CompiledRows). One call per object, so that the loop
 // keeps little across it.
-template <int kIn, int kOut>
-__attribute__((noinline)) int evaluateRowFor(ObjectPlan& plan, std::int32_t r,
-                                             const TickRowPlan& row, bool fused, bool dense) {
-  const std::int32_t o = row.object;
-  const int outcome = evaluateFastOf<kIn, kOut>(plan, o);
-  if (outcome == kSlow) return kSlow;
+inline __attribute__((always_inline)) void settleRow(std::int32_t r, std::int32_t o, int outcome,
+                                                     bool fused, bool dense) {
   const bool clean = (outcome & kCompiledStarted) != 0;
   const bool held = (outcome & kCompiledHeld) != 0;
   TickSchedule& t = globTickSchedule;
@@ -1298,6 +1335,15 @@ __attribute__((noinline)) int evaluateRowFor(ObjectPlan& plan, std::int32_t r,
   t.dirty[slot] = clean ? 0 : 1;
   t.held[slot] = held ? 1 : 0;
   if (!dense) TickSchedule_RowSettled(r, clean, held);
+}
+
+template <int kIn, int kOut>
+__attribute__((noinline)) int evaluateRowFor(ObjectPlan& plan, std::int32_t r,
+                                             const TickRowPlan& row, bool fused, bool dense) {
+  const std::int32_t o = row.object;
+  const int outcome = evaluateFastOf<kIn, kOut>(plan, o);
+  if (outcome == kSlow) return kSlow;
+  settleRow(r, o, outcome, fused, dense);
   return outcome;
 }
 
@@ -1349,6 +1395,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     globCompiledPieces.direct.resize(gPlans.size(), 0);
   }
   ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, adder);
   if (plan.state != 1 || plan.adder != adder) return kLeft;
   if (plan.fastFrom >= 0) {
@@ -1507,8 +1554,235 @@ int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std:
 std::vector<std::uint8_t> gDenseRows;
 constexpr std::int32_t kDenseSpan = 8;
 
-std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping, bool modes,
-                                     bool fused) {
+// A decoder's member (see DecoderGroup).
+struct DecoderMember {
+  std::int32_t object = 0;
+  std::uint32_t want = 0;  // the connected inputs' bits (bit k - 1 for input k) that match
+  std::uint32_t care = 0;  // the connected inputs the AND reads
+  bool never = false;      // an open input it reads never matches
+  bool invert = false;
+  PackedValue out[2];  // the output's piece for the value 0 and 1
+};
+std::vector<DecoderMember> gDecoderMembers;
+// Per Ts_ModuleObject row: 0 not looked at yet; 1..kDecoderTries - 1 looked at so often without
+// all plans ready; kDecoderNone no decoder starts there; else kDecoderFirst + its group.
+std::vector<std::int32_t> gDecoderAt;
+constexpr std::int32_t kDecoderTries = 4;
+constexpr std::int32_t kDecoderNone = 5;
+constexpr std::int32_t kDecoderFirst = 6;
+constexpr std::int32_t kDecoderMinMembers = 4;
+
+// The decoder member object `o` (its plan `plan`) would be, if its program is such an AND.
+bool decoderMemberOf(const ObjectPlan& plan, DecoderMember& m) {
+  if (plan.state != 1 || plan.ready != 1 || plan.fastFrom < 0 || plan.adder || plan.letters ||
+      plan.tableFrom < 0 || plan.tableCount != 1 || plan.tableMask != 1 || plan.nOut != 1 ||
+      plan.nIn < 1 || plan.nIn > kDecoderMaxInputs || plan.fastRows > kFewRows)
+    return false;
+  const TableOutput& t = gTables[static_cast<std::size_t>(plan.tableFrom)];
+  const std::int32_t nIn = plan.nIn;
+  if (!t.cube || !t.oneBit || t.row != nIn + 1) return false;
+  if ((t.cubeRows & ~(((1u << nIn) - 1u) << 1)) != 0) return false;  // inputs only
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  m.want = 0;
+  m.care = 0;
+  m.never = false;
+  m.invert = t.invert;
+  for (std::int32_t k = 1; k <= nIn; ++k) {
+    const FastConnector& f = gFastConn[base + static_cast<std::size_t>(k)];
+    if (f.mask != 1) return false;
+    if (((t.cubeRows >> k) & 1u) == 0) continue;
+    const std::uint32_t ones = (t.cubeOnes >> k) & 1u;
+    if (gInput[base + static_cast<std::size_t>(k)] > 0) {
+      m.care |= 1u << (k - 1);
+      m.want |= (ones ^ (f.flip & 1u)) << (k - 1);
+    } else {
+      if (!f.fillOk) return false;
+      if ((f.fillRead & 1u) != ones) m.never = true;
+    }
+  }
+  const FastConnector& f = gFastConn[base + static_cast<std::size_t>(nIn + 1)];
+  for (std::uint32_t b = 0; b < 2; ++b) {
+    std::uint32_t bits = b;
+    if (f.circle) {
+      if (bits > f.checkMask) return false;
+      bits = ~bits;
+    }
+    PackedValue out = f.fillPiece;
+    out.bits = bits & f.outMask;
+    if (packedHead(out) != f.head || out.bits > f.mask) return false;
+    m.out[b] = out;
+  }
+  return true;
+}
+
+// Whether objects a and b read the same signals through connectors of the same shapes.
+bool sameDecoderInputs(const ObjectPlan& a, const ObjectPlan& b) {
+  if (a.nIn != b.nIn) return false;
+  for (std::int32_t k = 1; k <= a.nIn; ++k) {
+    const auto ia = static_cast<std::size_t>(a.first - 1 + k);
+    const auto ib = static_cast<std::size_t>(b.first - 1 + k);
+    const FastConnector& fa = gFastConn[ia];
+    const FastConnector& fb = gFastConn[ib];
+    if (gInput[ia] != gInput[ib] || fa.head != fb.head || fa.mask != fb.mask ||
+        fa.fillOk != fb.fillOk || !(fa.fillPiece == fb.fillPiece))
+      return false;
+  }
+  return true;
+}
+
+// Looks for a decoder starting at row `from` (up to `last`): its group, or -1.
+std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
+  std::int32_t& at = gDecoderAt[static_cast<std::size_t>(from)];
+  if (at >= kDecoderFirst) {
+    const std::int32_t g = at - kDecoderFirst;
+    return gDecoders[static_cast<std::size_t>(g)].lastRow <= last ? g : -1;
+  }
+  if (at >= kDecoderTries) return -1;
+  const TickRowPlan* rows = globTickSchedule.rows.data();
+  const auto planOf = [&](std::int32_t r) -> const ObjectPlan* {
+    const auto o = static_cast<std::size_t>(rows[r].object);
+    if (rows[r].compiled != 1 || o == 0 || o >= gPlans.size()) return nullptr;
+    return &gPlans[o];
+  };
+  const ObjectPlan* first = planOf(from);
+  DecoderMember m;
+  if (first == nullptr || first->state == 0 || !first->packed) {
+    if (++at >= kDecoderTries) at = kDecoderNone;  // not taken yet: looked at again later
+    return -1;
+  }
+  if (!decoderMemberOf(*first, m)) {
+    at = kDecoderNone;
+    return -1;
+  }
+  const auto memberFrom = static_cast<std::int32_t>(gDecoderMembers.size());
+  std::int32_t r = from;
+  for (; r <= last; ++r) {
+    const ObjectPlan* plan = planOf(r);
+    if (plan == nullptr || !decoderMemberOf(*plan, m) || !sameDecoderInputs(*first, *plan)) break;
+    m.object = rows[r].object;
+    gDecoderMembers.push_back(m);
+  }
+  const std::int32_t count = static_cast<std::int32_t>(gDecoderMembers.size()) - memberFrom;
+  if (count < kDecoderMinMembers) {
+    gDecoderMembers.resize(static_cast<std::size_t>(memberFrom));
+    at = kDecoderNone;
+    return -1;
+  }
+  DecoderGroup g;
+  g.lastRow = r - 1;
+  g.nIn = first->nIn;
+  g.firstObject = rows[from].object;
+  g.memberFrom = memberFrom;
+  g.memberCount = count;
+  gDecoders.push_back(g);
+  at = kDecoderFirst + static_cast<std::int32_t>(gDecoders.size()) - 1;
+  return at - kDecoderFirst;
+}
+
+// Reads a decoder's inputs once: their pieces (shared[1..nIn]) and the connected ones' bits as a
+// number. False when one is not a number of its width (every member then takes its own path).
+bool readDecoderInputs(const DecoderGroup& g, PackedValue* shared, std::uint32_t& key) {
+  const ObjectPlan& plan = gPlans[static_cast<std::size_t>(g.firstObject)];
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  const PackedValue* const values = globPackedSignals.value.data();
+  key = 0;
+  for (std::int32_t k = 1; k <= g.nIn; ++k) {
+    const FastConnector& f = gFastConn[base + static_cast<std::size_t>(k)];
+    const std::int32_t read = gInput[base + static_cast<std::size_t>(k)];
+    if (read <= 0) {
+      shared[k] = f.fillPiece;
+      continue;
+    }
+    const PackedValue* value = values + read;
+    if (packedHead(*value) != f.head) value = &packedSignal(read);
+    if (packedHead(*value) != f.head || value->bits > f.mask) return false;
+    shared[k] = *value;
+    key |= value->bits << (k - 1);
+  }
+  return true;
+}
+
+// Takes a decoder's inputs of this pass (`fresh`, read by readDecoderInputs): a new epoch when
+// they differ from its last ones. Returns whether they did.
+bool takeDecoderInputs(DecoderGroup& g, const PackedValue* fresh) {
+  if (g.hasInputs && std::equal(fresh + 1, fresh + g.nIn + 1, g.inputs + 1)) return false;
+  std::copy(g.inputs + 1, g.inputs + g.nIn + 1, g.previous + 1);
+  std::copy(fresh + 1, fresh + g.nIn + 1, g.inputs + 1);
+  g.hasInputs = true;
+  ++g.epoch;
+  g.laggingNow = 0;
+  return true;
+}
+
+// After a pass that took new inputs: the members it left lagging on the previous ones take them.
+void leaveDecoderPass(std::int32_t group) {
+  const DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
+  if (g.lagging == g.laggingNow) return;
+  const DecoderMember* m = gDecoderMembers.data() + g.memberFrom;
+  for (const DecoderMember* end = m + g.memberCount; m != end; ++m) {
+    ObjectPlan& plan = gPlans[static_cast<std::size_t>(m->object)];
+    if (plan.lagDecoder == group && plan.lagEpoch != g.epoch) syncDecoderInputs(plan);
+  }
+}
+
+// Evaluates member `m` of decoder `group` from the decoder's inputs (their connected bits `key`)
+// as its fast program would; kSlow, with nothing changed, where it must take its own path.
+int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint32_t key) {
+  const std::int32_t o = m.object;
+  ObjectPlan& plan = gPlans[static_cast<std::size_t>(o)];
+  if (plan.ready != 1) return kSlow;
+  ObjectRecord& target = *plan.object;
+  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty())) return kSlow;
+  DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
+  const std::int32_t nIn = g.nIn;
+  if (plan.lagDecoder >= 0 && plan.lagDecoder != group) syncDecoderInputs(plan);
+  PackedValue* kept = gPiece.data() + plan.first - 1;
+  const bool match = !m.never && ((key ^ m.want) & m.care) == 0;
+  const PackedValue out = m.out[(match != m.invert) ? 1 : 0];
+  const PackedValue stored = kept[nIn + 1];
+  if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;
+  const bool lagging = plan.lagDecoder == group;
+  const bool inputsSame =
+      lagging ? plan.lagEpoch == g.epoch : std::equal(kept + 1, kept + nIn + 1, g.inputs + 1);
+  if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
+  const bool held = out == stored;
+  const bool same = !plan.stale && inputsSame && held;
+  globCompiledPieces.direct[static_cast<std::size_t>(o)] = 1;
+  if (!same) {
+    if (held) {
+      // Its inputs stay the decoder's until something reads them.
+      if (!lagging) ++g.lagging;
+      if (!lagging || plan.lagEpoch != g.epoch) ++g.laggingNow;
+      plan.lagDecoder = group;
+      plan.lagEpoch = g.epoch;
+    } else {
+      if (lagging) {
+        --g.lagging;
+        if (plan.lagEpoch == g.epoch) --g.laggingNow;
+      }
+      plan.lagDecoder = -1;
+      std::copy(g.inputs + 1, g.inputs + nIn + 1, kept + 1);
+      kept[nIn + 1] = out;
+    }
+    plan.stale = true;
+    if (!plan.listed) {
+      plan.listed = true;
+      gStaleObjects.push_back(o);
+    }
+  }
+  return startOutcome(plan, held ? kHeld : kChanged);
+}
+
+// Per first row of a run of rows: how many passes over it (with decoders looked for) found none,
+// up to kDecoderRangeNone, from when on they are no longer looked for there.
+std::vector<std::uint8_t> gDecoderRange;
+constexpr std::uint8_t kDecoderRangeNone = 8;
+
+// The row loop of Simulacija_CompiledRows, with decoders looked for and evaluated together or
+// not (kDecoders); `found` tells whether a decoder was found.
+template <bool kDecoders>
+std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping, bool modes,
+                              bool fused, bool& found) {
   TickSchedule& schedule = globTickSchedule;
   // As Simulacija_Main_EvaluateRow leaves out a clean row.
   const bool mayLeave = !schedule.fresh && SysClock_NumOfClk != 0;
@@ -1526,10 +1800,37 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
   if (wide && gDenseRows.size() < schedule.rows.size()) gDenseRows.resize(schedule.rows.size(), 0);
   const bool dense = wide && gDenseRows[static_cast<std::size_t>(from)] != 0;
   std::int32_t evaluated = 0;
+  // Decoders are looked for once the run's plans are taken.
+  const std::int32_t* decoderAt = gDecoderAt.data();
+  PackedValue fresh[kDecoderMaxInputs + 1];
+  std::int32_t decoderEnd = -1;  // the last row of the decoder being passed
+  std::int32_t decoder = -1;     // its group while its inputs are numbers
+  std::int32_t decoderFirst = 0;
+  bool decoderTook = false;  // its pass took new inputs
+  std::uint32_t key = 0;
+  const auto leaveDecoder = [&] {
+    if (decoderTook) leaveDecoderPass(decoder);
+    decoderTook = false;
+    decoder = -1;
+  };
   for (std::int32_t r = from; r <= last; ++r) {
     if (jumping && !dense) {
       r = nextVisitBit(schedule.rowVisit, r, last);
       if (r > last) break;
+    }
+    if (kDecoders && r > decoderEnd && decoderAt[r] != kDecoderNone) {
+      leaveDecoder();
+      const std::int32_t g = findDecoder(r, last);
+      if (g >= 0) {
+        found = true;
+        DecoderGroup& d = gDecoders[static_cast<std::size_t>(g)];
+        decoderEnd = d.lastRow;
+        decoderFirst = d.lastRow - d.memberCount + 1;
+        if (readDecoderInputs(d, fresh, key)) {
+          decoder = g;
+          decoderTook = takeDecoderInputs(d, fresh);
+        }
+      }
     }
     const TickRowPlan& row = rows[r];
     const auto o = static_cast<std::size_t>(row.object);
@@ -1540,14 +1841,53 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
       if (jumping && row.evalMode != 1) setVisitBit(schedule.rowVisit, r, false);
       continue;
     }
-    if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= planCount) return r;
+    if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= planCount) {
+      leaveDecoder();
+      return r;
+    }
     ObjectPlan& plan = plans[o];
-    if (plan.ready != row.compiled) return r;
-    if (plan.fastRow(plan, r, row, fused, dense) == kSlow) return r;
+    if (plan.ready != row.compiled) {
+      leaveDecoder();
+      return r;
+    }
+    if (kDecoders && decoder >= 0 && r <= decoderEnd) {
+      const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(
+          gDecoders[static_cast<std::size_t>(decoder)].memberFrom + r - decoderFirst)];
+      const int outcome = evaluateDecoderMember(m, decoder, key);
+      if (outcome != kSlow) {
+        settleRow(r, row.object, outcome, fused, dense);
+        ++evaluated;
+        continue;
+      }
+    }
+    if (plan.fastRow(plan, r, row, fused, dense) == kSlow) {
+      leaveDecoder();
+      return r;
+    }
     ++evaluated;
   }
+  leaveDecoder();
   if (wide) gDenseRows[static_cast<std::size_t>(from)] = evaluated * 4 >= span * 3 ? 1 : 0;
   return last + 1;
+}
+
+std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping, bool modes,
+                                     bool fused) {
+  const TickSchedule& schedule = globTickSchedule;
+  bool found = false;
+  // Decoders are looked for once the run's plans are taken.
+  if (from < 1 || schedule.fresh || SysClock_NumOfClk == 0 || globSimPass <= 1)
+    return compiledRowsLoop<false>(from, last, jumping, modes, fused, found);
+  if (gDecoderAt.size() < schedule.rows.size()) {
+    gDecoderAt.resize(schedule.rows.size(), 0);
+    gDecoderRange.resize(schedule.rows.size(), 0);
+  }
+  std::uint8_t& range = gDecoderRange[static_cast<std::size_t>(from)];
+  if (range >= kDecoderRangeNone)
+    return compiledRowsLoop<false>(from, last, jumping, modes, fused, found);
+  const std::int32_t next = compiledRowsLoop<true>(from, last, jumping, modes, fused, found);
+  range = found ? 0 : static_cast<std::uint8_t>(range + 1);
+  return next;
 }
 
 int Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
@@ -1628,6 +1968,10 @@ void discardCompiledEquations() {
   gLastFast = -1;
   gStaleObjects.clear();
   gDenseRows.clear();
+  gDecoders.clear();
+  gDecoderMembers.clear();
+  gDecoderAt.clear();
+  gDecoderRange.clear();
 }
 
 }  // namespace kel

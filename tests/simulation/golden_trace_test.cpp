@@ -121,6 +121,33 @@ void runningTriStateBus(std::int32_t drivers) {
   for (const std::int32_t q : circuit::buildTriStateBus(drivers).count) startFlipFlop(q, false);
 }
 
+// Two rows of eight AND enables decoded from a 3-bit counter, with inversion circles on the
+// inputs (and on the output of every third), the other inputs open; the second row also reads a
+// 1-bit BUS that is "Z" while the counter's top bit is 0, so that its inputs are numbers in some
+// ticks only.
+void runningDecoders() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(3, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t bus = circuit::freeSignal("Z", 1, true, "BUS");
+  const std::int32_t tri = circuit::place("Sp-TriState");
+  circuit::connect(tri, 1, count[0]);
+  circuit::connect(tri, 2, count[2]);
+  circuit::drive(tri, 3, bus, "M");
+  for (const bool readsBus : {false, true}) {
+    for (std::int32_t i = 0; i < 8; ++i) {
+      std::string circles(9, '0');
+      for (std::int32_t b = 0; b < 3; ++b)
+        if (((i >> b) & 1) == 0) circles[static_cast<std::size_t>(b)] = '1';
+      if (i % 3 == 0) circles[8] = '1';
+      const std::int32_t enable = circuit::place("AND8/1", 0, circles);
+      for (std::int32_t b = 0; b < 3; ++b)
+        circuit::connect(enable, static_cast<std::int16_t>(b + 1), count[b]);
+      if (readsBus) circuit::connect(enable, 4, bus);
+      circuit::drive(enable, 9, 0, "E" + std::to_string(i));
+    }
+  }
+}
+
 // A random design from `seed`: objects of the combinational and sequential types and tri-state
 // drivers, inputs linked mostly to earlier signals of their width (sequential objects also to
 // later ones), some open, some to ports holding 0, 1, a number, "X" or "Z"; buses of 1 and 16
@@ -467,6 +494,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_prefix_counter_64", [] { runningCounter(64, true); }, 70});
   list.push_back({"running_ripple_counter_32", [] { runningCounter(32, false); }, 70});
   list.push_back({"running_tristate_bus_32", [] { runningTriStateBus(32); }, 70});
+  list.push_back({"running_decoders", runningDecoders, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
