@@ -36,6 +36,7 @@
 #include "signals/move_signal_press.h"
 #include "signals/move_signal_stretch.h"
 #include "signals/new_signal_record.h"
+#include "signals/free_style_ends.h"
 #include "signals/signal_drawing_calls.h"
 
 namespace kel {

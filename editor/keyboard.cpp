@@ -11,7 +11,7 @@
 #include "editor/navigation_pane.h"
 #include "platform/rounding.h"
 #include "platform/types.h"
-#include "signals/signal_drawing_calls.h"
+#include "signals/free_style_ends.h"
 
 namespace kel {
 namespace {

@@ -19,7 +19,7 @@
 #include "render/render_values.h"
 #include "signals/new_signal_record.h"
 #include "signals/orthogonal_route.h"
-#include "signals/signal_drawing_calls.h"
+#include "signals/free_style_ends.h"
 
 namespace kel {
 namespace {

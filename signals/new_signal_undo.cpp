@@ -16,7 +16,7 @@
 #include "signals/move_signal_press.h"
 #include "signals/new_signal_create.h"
 #include "signals/new_signal_record.h"
-#include "signals/signal_drawing_calls.h"
+#include "signals/free_style_ends.h"
 #include "simulation/run_control.h"
 
 namespace kel {

@@ -41,12 +41,6 @@ class CanvasMouseScenario : public CanvasScenario {
   void doubleClick(double x, double y, int button = platform::kLeftButton) {
     input().doubleClickAt(ge().picHW, x, y, button);
   }
-  std::vector<std::string> callNames() const {
-    std::vector<std::string> names;
-    for (const SignalDrawingCall& call : globSignalDrawingCalls)
-      names.push_back(call.name + "(" + call.args + ")");
-    return names;
-  }
   // The knees of the line being drawn: kind and the top-left corner of the marker.
   static std::vector<std::string> knees() {
     std::vector<std::string> rows;
@@ -311,7 +305,7 @@ TEST_F(CanvasMouseScenario, DoubleClickInSelectOnlyMarksTheProjectChanged) {
   doubleClick(3000, 3000);
   EXPECT_EQ(globProjectChanged, -1);
   EXPECT_EQ(T_Object.live(), objects);
-  EXPECT_TRUE(globSignalDrawingCalls.empty());
+  EXPECT_EQ(Tp_SSPoint_cur, 0);
 }
 
 TEST_F(CanvasMouseScenario, NewSignalFirstDoubleClickMakesAHiddenStartPortOnTheKnee) {
@@ -358,18 +352,17 @@ TEST_P(NewSignalNextPoint, ClosesOnALineOrWithTheRightButton) {
   mode("NewSignal");
   doubleClick(3000, 3000);
   ASSERT_EQ(globNewSignalState, 2);
-  globSignalDrawingCalls.clear();
+  const std::int32_t lines = T_Line.live();
   doubleClick(2000, c.onLine ? 4510 : 3500, c.button);
-  const std::vector<std::string> calls = callNames();
-  ASSERT_EQ(Tp_SSPoint_cur, 2);
-  EXPECT_EQ(Tp_SSPoint[2].Tip, c.onLine ? "L" : "V");
-  EXPECT_EQ(
-      !calls.empty() && calls.back() == "NewSignal_Zatvaranje_FreeStyle_Linije_Signala(Not_F9)",
-      c.closes);
+  // A closed line is made at once: one more line, and the drawing finished.
+  EXPECT_EQ(T_Line.live(), c.closes ? lines + 1 : lines);
   EXPECT_EQ(globNewSignalState, c.closes ? 99 : 2);
+  if (!c.closes) {
+    ASSERT_EQ(Tp_SSPoint_cur, 2);
+    EXPECT_EQ(Tp_SSPoint[2].Tip, "V");
+  }
   if (c.onLine) {
-    EXPECT_EQ(gOnLineDestination, -1);
-    EXPECT_EQ(gEndSigDestination, s);
+    EXPECT_EQ(T_Line[T_Line_LastIDX].ID_T_Sig, s);
     EXPECT_EQ(gHitLineTipDestination, "HORI");
   } else {
     EXPECT_EQ(gFreeDestination, -1);
@@ -384,6 +377,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CanvasMouseScenario, PressAfterAFinishedSignalRemovesItsKnees) {
+  // The refresh of the new signal finds nothing to simulate; its message raises no alert here,
+  // so the hold timer keeps the new signal's code.
+  mnu_View_MsgAlert.setChecked(false);
   mode("NewSignal");
   doubleClick(3000, 3000);
   doubleClick(5000, 3000, platform::kRightButton);

@@ -10,10 +10,12 @@
 #include "commands/command_links.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
+#include "core/tables_signals.h"
+#include "core/tables_work.h"
 #include "editor/editor_modes.h"
+#include "editor/hold_timer.h"
 #include "platform/input.h"
 #include "platform/rounding.h"
-#include "signals/signal_drawing_calls.h"
 #include "tests/app/kelvatra_fixture.h"
 #include "tests/common/param_names.h"
 
@@ -21,15 +23,6 @@ namespace kel::testing {
 namespace {
 
 using platform::Twips;
-
-// The closing requests of a free-style line noted since the last reset, by their word.
-std::vector<std::string> freeStyleCloses() {
-  std::vector<std::string> words;
-  for (const SignalDrawingCall& call : globSignalDrawingCalls) {
-    if (call.name == "NewSignal_Zatvaranje_FreeStyle_Linije_Signala") words.push_back(call.args);
-  }
-  return words;
-}
 
 platform::Input& input() { return platform::input(); }
 
@@ -50,6 +43,13 @@ class EditorKeys : public KelvatraTest {
   void modeWithMarker(const std::string& mode) {
     Taster_GraphEditor_mnu_PM_Canvas_EditMode(mode);
     ge->shpCircle.setVisible(true);
+  }
+  // A line begun at a free point with one knee, in the New Signal mode.
+  void drawTwoKnees() {
+    modeWithMarker("NewSignal");
+    input().doubleClickAt(ge->picHW, 3000, 3000, platform::kLeftButton);
+    input().doubleClickAt(ge->picHW, 5000, 3000, platform::kLeftButton);
+    ASSERT_EQ(Tp_SSPoint_cur, 2);
   }
   FrmGE* ge = nullptr;
 };
@@ -160,9 +160,13 @@ TEST_F(EditorKeys, F1OpensTheHelp) {
   EXPECT_TRUE(frmHelp.isLoaded());
 }
 
-TEST_F(EditorKeys, F9AsksToCloseTheFreeStyleLineOnce) {
+TEST_F(EditorKeys, F9ClosesTheFreeStyleLineAtItsLastKnee) {
+  key(platform::kKeyF9);  // nothing drawn: nothing happens
+  EXPECT_EQ(T_Line.live(), 0);
+  drawTwoKnees();
   key(platform::kKeyF9);
-  EXPECT_EQ(freeStyleCloses(), std::vector<std::string>{"F9"});
+  EXPECT_EQ(T_Line.live(), 1);
+  EXPECT_EQ(globNewSignalState, 99);
 }
 
 // --- When the keys rest -------------------------------------------------------------------
@@ -198,7 +202,7 @@ const RestCase kRestCases[] = {
 class EditorKeysRest : public EditorKeys, public ::testing::WithParamInterface<RestCase> {};
 
 TEST_P(EditorKeysRest, NoShortcutActsNotEvenF1) {
-  modeWithMarker("NewSignal");
+  drawTwoKnees();
   GetParam().setUp(*ge);
   for (int keyCode : {platform::kKeyDown, platform::kKeyRight, platform::kKeyF1, platform::kKeyF3,
                       platform::kKeyF4, platform::kKeyF6, platform::kKeyF9})
@@ -208,7 +212,8 @@ TEST_P(EditorKeysRest, NoShortcutActsNotEvenF1) {
   EXPECT_FALSE(frmHelp.isLoaded());
   EXPECT_EQ(globEditorMode, "NewSignal");
   EXPECT_TRUE(ge->shpCircle.visible());
-  EXPECT_TRUE(freeStyleCloses().empty());
+  EXPECT_EQ(Tp_SSPoint_cur, 2);  // F9 left the line being drawn
+  EXPECT_EQ(T_Line.live(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, EditorKeysRest, ::testing::ValuesIn(kRestCases), kByName);

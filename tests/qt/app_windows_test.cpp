@@ -44,6 +44,7 @@
 #include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
+#include "core/messages.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
@@ -574,6 +575,68 @@ TEST_F(NewSignalOnQt, AFreeStyleLineThroughThreeKnees) {
   runEventsUntil([] { return globNewSignalState == 0; }, 1500);
   EXPECT_FALSE(frmGE->shpSigPoint.loaded(1));
   saveScreen("new-signal-free-style-done");
+}
+
+// A branch drawn from a line to a third gate's input: the yellow marker on the line while the
+// knees stand, the junction dot where the branch meets the line after the tick.
+TEST_F(NewSignalOnQt, ABranchFromALineToAGate) {
+  startAndIdle();
+  const std::int16_t a = place("K-AND2", 990, 990);
+  const std::int16_t b = place("K-AND2", 4995, 2595);
+  const std::int16_t c = place("K-AND2", 4995, 4995);
+  redraw();
+  doubleClick(a, 0.95, 0.5);
+  doubleClick(b, 0.05, 0.25);
+  ASSERT_EQ(T_Signal.live(), 1);
+  runEventsUntil([] { return globNewSignalState == 0; }, 1500);
+  // The middle of the line's vertical run.
+  std::int32_t row = 0;
+  for (std::int32_t r = 1; r <= Tp_LineScr.cur && row == 0; ++r)
+    if (Tp_LineScr.isLive(r) && Tp_LineScr[r].X1 == Tp_LineScr[r].X2 &&
+        Tp_LineScr[r].Y1 != Tp_LineScr[r].Y2)
+      row = r;
+  ASSERT_GT(row, 0);
+  const LineScrRecord seg = Tp_LineScr[row];
+  doubleClickCanvas(seg.X1 + 15, (seg.Y1 + seg.Y2) / 2);
+  ASSERT_EQ(Tp_SSPoint_cur, 1);
+  EXPECT_EQ(Tp_SSPoint[1].Tip, "L");
+  EXPECT_EQ(Tp_SSPoint[1].X + 60, seg.X1);  // on the line, not where pressed
+  doubleClick(c, 0.05, 0.25);
+  ASSERT_EQ(T_Line.live(), 2);
+  EXPECT_EQ(T_Line[T_Line_LastIDX].ID_T_Sig, T_Line[Tp_LineScr[row].Line].ID_T_Sig);
+  EXPECT_EQ(frmGE->shpSigPoint[1].borderColor(), platform::rgb(255, 255, 0));
+  saveScreen("new-signal-branch-on-line");
+  runEventsUntil([] { return globNewSignalState == 0; }, 1500);
+  int dots = 0;
+  for (int d : frmGE->shpConn.indexes()) dots += frmGE->shpConn[d].visible() ? 1 : 0;
+  EXPECT_EQ(dots, 1);
+  saveScreen("new-signal-branch-on-line-done");
+}
+
+// A BUS with two taps, each named after its member, and a third tap drawn by the user from a free
+// point onto a tap line: it takes that member and its name.
+TEST_F(NewSignalOnQt, ABusWithTapsNamedAfterTheirMembers) {
+  startAndIdle();
+  mnu_Project_LSN_Create.setChecked(true);
+  const auto signal = [](const char* name, std::int16_t bits, std::int32_t bus) {
+    EXPECT_TRUE(T_Signal_Insert(name, name, "", bits, "0", -1, -1, 0, 0, 0, 0, "", 0, 0, 0, "", "",
+                                "", 0, 0, 0, -1, ""));
+    T_Signal[T_Signal_LastIDX].TipSignala = bus;
+    return T_Signal_LastIDX;
+  };
+  const std::int32_t bus = signal("DATA", 8, -1);
+  const std::int32_t d0 = signal("ADDR", 8, bus);
+  const std::int32_t d1 = signal("WORD", 8, bus);
+  ASSERT_TRUE(T_Line_Insert("V", "V", 0, 0, 0, 0, bus, 0, 0, 0, "1500,1500,6000,,", ",,1,", 1, 0));
+  ASSERT_TRUE(T_Line_Insert("V", "V", 0, 0, 0, 0, bus, 0, 0, 0, "2500,1500,,1500,", ",,1,", 1, d0));
+  ASSERT_TRUE(T_Line_Insert("V", "V", 0, 0, 0, 0, bus, 0, 0, 0, "5000,1500,,1500,", ",,1,", 1, d1));
+  redraw();
+  doubleClickCanvas(3500, 4500);
+  doubleClickCanvas(5015, 2500);  // on the WORD tap
+  ASSERT_EQ(T_Line.live(), 4) << globLogMisc;
+  EXPECT_EQ(T_Line[T_Line_LastIDX].ConnBUS, d1);
+  runEventsUntil([] { return globNewSignalState == 0; }, 1500);
+  saveScreen("new-signal-bus-taps");
 }
 
 // A 1-bit gate output drawn to a register input of 4 bits: the line is taken back, and the

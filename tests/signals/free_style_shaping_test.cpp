@@ -17,7 +17,6 @@
 #include "editor/hold_timer.h"
 #include "render/screen_fixture.h"
 #include "signals/new_signal_record.h"
-#include "signals/signal_drawing_calls.h"
 #include "tests/common/param_names.h"
 
 namespace kel {
@@ -60,7 +59,6 @@ class Knees : public testing::ShownScreen {
     ShownScreen::SetUp();
     globFreeStyleSnapBase = 130;
     globConnClearance = 100;
-    resetSignalDrawingCalls();
   }
   void smoothing(bool on) { window->CheckPeglanjeSig[0].setValue(on ? 1 : 0); }
   // A first knee at connector side `side` (state 1) or at a free point (side 0, state 2).
@@ -498,12 +496,19 @@ TEST_P(EndSides, FollowWhereTheEndLies) {
 INSTANTIATE_TEST_SUITE_P(Cases, EndSides, ::testing::ValuesIn(kEndSideCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Knees, ALinePointMovedBySmoothingIsHandedToTheLineEnd) {
+TEST_F(Knees, ALinePointMovedBySmoothingIsFinishedByTheLineEnd) {
+  // A vertical line under the press: the end is not left where the smoothing put it (2840,2940)
+  // but goes to the pressed point on the line.
+  globSelLineScrIDX = 1;
+  globSelLineTip = "VERT";
+  Tp_LineScr[1].X1 = Tp_LineScr[1].X2 = 2950;
+  Tp_LineScr[1].Y1 = 2000;
+  Tp_LineScr[1].Y2 = 5000;
+  mHWx1 = 2950;
+  mHWy1 = 3500;
   startAt({3000, 3000}, 1);
   add({2950, 3500}, "L");
-  ASSERT_EQ(globSignalDrawingCalls.size(), 1U);
-  EXPECT_EQ(globSignalDrawingCalls[0].name, "NewSignal_New_Zavrsetak_L_tipa_linije");
-  EXPECT_EQ(globSignalDrawingCalls[0].args, "2 2840,2940 from 2840,3440 ");
+  EXPECT_EQ(knees(), (std::vector<std::string>{"O 2940,2940", "L 2890,3440"}));
 }
 
 // ---- In front of the end connector ----
