@@ -11,6 +11,7 @@
 #include "core/editor_window_values.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
+#include "design/line_geometry.h"
 #include "editor/hold_timer.h"
 #include "signals/free_style_shaping.h"
 #include "signals/new_signal_record.h"
