@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "app/frm_mdi.h"
+#include "commands/command_links.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "core/window_services.h"
 #include "dialog/dialog_values.h"
+#include "editor/editor_modes.h"
 #include "signals/new_signal_record.h"
 #include "signals/new_signal_undo.h"
 #include "signals/non_port_connecting.h"
@@ -35,6 +38,9 @@ struct Opened {
 };
 
 std::vector<Opened> gOpened;
+
+// The fake manager's Cancel, as the dialog's own Cancel does it.
+void cancelManager() { NewSignal_UnDo_LastLineSignal(); }
 
 void fillConnectingFake() {
   gOpened.clear();
@@ -245,6 +251,72 @@ TEST_P(NonPortConnecting, OpensTheRightDialogOrTakesTheLineBack) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NonPortConnecting, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The whole road: a sub-module without ports added from a saved module file, a gate beside it, and
+// a line drawn from the gate's output to the sub-module's border.
+class SubModuleWithoutPorts : public NewSignalScenario {
+ protected:
+  void SetUp() override {
+    NewSignalScenario::SetUp();
+    fillConnectingFake();
+  }
+  void TearDown() override {
+    windowServices().moduleConnecting = {};
+    NewSignalScenario::TearDown();
+  }
+  // Adds the saved empty project as a sub-module without ports; its picture.
+  std::int16_t addModule() {
+    const std::string file = (folder / "inner.tln").string();
+    backend->answerNextFileDialog(file);
+    frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+    EXPECT_EQ(globSaveProjectOK, -1);
+    backend->answerNextFileDialog(file);
+    frmMDI->mnu_Project_AddModuleWoPorts.raiseMenuClick();
+    for (std::int32_t row = 1; row <= Tp_Image.cur; ++row) {
+      if (!Tp_Image.isLive(row)) continue;
+      const std::int32_t object = Ti_ScrObj[Tp_Image[row].ScrObj].ID_T_Obj;
+      if (T_Object[object].ID_T_TObj == kTypeSubModule) return static_cast<std::int16_t>(row);
+    }
+    ADD_FAILURE() << "no sub-module placed";
+    return 0;
+  }
+};
+
+TEST_F(SubModuleWithoutPorts, ALineFromAGateOpensTheManagerAndItsCancelTakesTheLineBack) {
+  const std::int16_t module = addModule();
+  ASSERT_GT(module, 0);
+  const std::int32_t subModule = Ti_ScrObj[Tp_Image[module].ScrObj].ID_T_Obj;
+  // Moved to the right of the gate that comes next (placing it draws the screen again).
+  Ti_ScrObj[Tp_Image[module].ScrObj].Left = 4500;
+  Ti_ScrObj[Tp_Image[module].ScrObj].Top = 600;
+  const std::int16_t gate = place("K-AND2", 990, 990);
+  ASSERT_EQ(Ti_ScrObj[Tp_Image[module].ScrObj].ID_T_Obj, subModule) << "pictures renumbered";
+  const ScrObjRecord& box = Ti_ScrObj[Tp_Image[module].ScrObj];
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+  doubleClick(gate, 880, 300);
+  doubleClick(module, 30, box.Height / 2.0);
+
+  ASSERT_EQ(gOpened.size(), 1U) << globLogMisc;
+  EXPECT_EQ(gOpened.front(),
+            (Opened{"manager", 1, T_Object[subModule].Grupa, -999, "In", 0, 0, "1In", 1}));
+  EXPECT_EQ(globNPCEndKind, "");
+  ASSERT_EQ(T_Signal.live(), 1);
+  ASSERT_EQ(T_Line.live(), 1);
+  const std::int32_t line = T_Line_LastIDX;
+  EXPECT_EQ(T_Line[line].Tip_do, "O");
+  EXPECT_EQ(T_Line[line].OLV_do, subModule);
+  // The line ends on the sub-module's left border.
+  std::int32_t endX = 0;
+  for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r)
+    if (Tp_LineScr[r].VEntry != 0 && Tp_LineScr[r].Line == line) endX = Tp_LineScr[r].X2;
+  EXPECT_EQ(endX, box.Left);
+
+  // The manager is modeless: the line stays until its Cancel takes it back.
+  cancelManager();
+  EXPECT_EQ(T_Signal.live(), 0);
+  EXPECT_EQ(T_Line.live(), 0);
+  for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r) EXPECT_EQ(Tp_LineScr[r].VEntry, 0) << r;
+}
 
 }  // namespace
 }  // namespace kel::testing
