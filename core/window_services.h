@@ -187,13 +187,15 @@ struct ModuleDialogSlice {
 // the module hierarchy; unfilled, nothing opens and the line stays as drawn. Both are modeless:
 // they return at once and the line exists while one is open.
 struct ModuleConnectingSlice {
-  // The connecting manager: the number of sub-module ends (1 or 2), the own module of the first
-  // and of the second (-999 none), the side word ("In", "Out", "" for two ends) and the Port
-  // Module flags (-1/0) of the source and the destination end; it reads the connecting context.
+  // Taster_Open_NonPortModuleConnectingManager, the connecting manager: the number of sub-module
+  // ends (1 or 2), the own module of the first and of the second (-999 none), the side word ("In",
+  // "Out", "" for two ends) and the Port Module flags (-1/0) of the source and the destination end;
+  // it reads the connecting context.
   Slot<void(std::int16_t ends, std::int32_t module1, std::int32_t module2, const std::string& side,
             std::int16_t portModule1, std::int16_t portModule2)>
       openManager;
-  // The bus dialog for the BUS of the segment hit last and the module globNPCBusModule.
+  // Taster_ConnectingBusAndSubModule: the bus dialog for the BUS of the segment hit last and the
+  // module globNPCBusModule.
   Slot<void()> openBusDialog;
 };
 
