@@ -26,6 +26,7 @@
 #include "signals/move_signal_stretch.h"
 #include "signals/new_signal_create.h"
 #include "signals/new_signal_record.h"
+#include "signals/non_port_connecting.h"
 #include "signals/selected_line_table.h"
 #include "signals/signal_drawing_calls.h"
 
@@ -41,7 +42,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetLabelEditingValues,     resetMoveSignalPressValues, resetMoveSignalStretchValues,
     resetObjectMouseValues,      resetCanvasMouseValues,     resetSignalDrawingCalls,
     resetClickAnalysisValues,    resetTimeBoxValues,         resetDiagnosticsValues,
-    resetAlignmentValues,        resetDialogWindow,
+    resetAlignmentValues,        resetDialogWindow,          resetNonPortConnecting,
 };
 
 }  // namespace

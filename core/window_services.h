@@ -183,6 +183,22 @@ struct ModuleDialogSlice {
   Slot<void(std::int16_t index)> optConnSubModule_Click;
 };
 
+// The module hierarchy's dialogs that complete a new line with an end on a sub-module, filled by
+// the module hierarchy; unfilled, nothing opens and the line stays as drawn. Both are modeless:
+// they return at once and the line exists while one is open.
+struct ModuleConnectingSlice {
+  // Taster_Open_NonPortModuleConnectingManager, the connecting manager: the number of sub-module
+  // ends (1 or 2), the own module of the first and of the second (-999 none), the side word ("In",
+  // "Out", "" for two ends) and the Port Module flags (-1/0) of the source and the destination end;
+  // it reads the connecting context.
+  Slot<void(std::int16_t ends, std::int32_t module1, std::int32_t module2, const std::string& side,
+            std::int16_t portModule1, std::int16_t portModule2)>
+      openManager;
+  // Taster_ConnectingBusAndSubModule: the bus dialog for the BUS of the segment hit last and the
+  // module globNPCBusModule.
+  Slot<void()> openBusDialog;
+};
+
 // The signal label commands as the dialog window reaches them, filled by the label commands.
 struct SignalLabelSlice {
   // Taster_DoingSignalLabels(action "NEW"/"DELETE", label "lblSigName"/"lblSigState"): selects
@@ -249,6 +265,7 @@ struct WindowServices {
   SignalGraphSlice signalGraph;
   DialogSlice dialog;
   ModuleDialogSlice moduleDialog;
+  ModuleConnectingSlice moduleConnecting;
   SignalLabelSlice signalLabels;
   MainWindowSlice mainWindow;
 };

@@ -30,6 +30,7 @@
 #include "signals/new_signal_create.h"
 #include "signals/new_signal_record.h"
 #include "signals/new_signal_undo.h"
+#include "signals/non_port_connecting.h"
 #include "signals/orthogonal_route.h"
 #include "signals/signal_drawing_calls.h"
 #include "signals/state_label_create.h"
@@ -278,6 +279,9 @@ void secondPoint(std::int16_t picture, std::string& step) {
       NewSignal_CreatelblSigState(T_Line_LastIDX, 0);
       if (T_LineSS.live() > labels) madeLabel = T_LineSS_LastIDX;
     }
+    // An end on a sub-module: its connecting dialog says which inner signal the line reaches.
+    if (gUndone == 0 && (gConnSource == -999 || gConnDestination == -999))
+      NewSignal_NonPortModuleConnecting();
   }
 
   step = "[10]";
