@@ -28,6 +28,7 @@
 #include "signals/new_signal_record.h"
 #include "signals/selected_line_table.h"
 #include "signals/signal_drawing_calls.h"
+#include "signals/signal_label_commands.h"
 
 namespace kel {
 namespace {
@@ -41,7 +42,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetLabelEditingValues,     resetMoveSignalPressValues, resetMoveSignalStretchValues,
     resetObjectMouseValues,      resetCanvasMouseValues,     resetSignalDrawingCalls,
     resetClickAnalysisValues,    resetTimeBoxValues,         resetDiagnosticsValues,
-    resetAlignmentValues,        resetDialogWindow,
+    resetAlignmentValues,        resetDialogWindow,          resetSignalLabelCommandValues,
 };
 
 }  // namespace
