@@ -27,6 +27,8 @@
 #include "render/screen_repaint.h"
 #include "signals/line_compaction.h"
 #include "signals/line_end_commands.h"
+#include "signals/signal_label_commands.h"
+#include "signals/state_label_form.h"
 #include "simulation/clock_tick.h"
 #include "simulation/evaluation.h"
 #include "simulation/run_control.h"
@@ -191,6 +193,20 @@ void modeMoveSignal(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("MoveSignal
 
 // "Edit" of the canvas menu's label submenus: in-place editing of the label that was clicked.
 void editSignalName(int) { Taster_GraphEditor_mnu_EditLabelName(globLblSigNameIDX); }
+// The signal label items: the label dialog, the in-place editor or the form of state labels.
+void labelCommand(const char* action, const char* label) {
+  Taster_DoingSignalLabels(action, label);
+  if (std::string(action) != "EDIT") globProjectChanged = -1;
+}
+void newNameLabel(int) { labelCommand("NEW", "lblSigName"); }
+void editNameLabel(int) { labelCommand("EDIT", "lblSigName"); }
+void deleteNameLabels(int) { labelCommand("DELETE", "lblSigName"); }
+void newStateLabel(int) { labelCommand("NEW", "lblSigState"); }
+void deleteStateLabels(int) { labelCommand("DELETE", "lblSigState"); }
+void statesBinary(int) { Taster_mnu_PM_Canvas_SigState("BIN", ""); }
+void statesHexadecimal(int) { Taster_mnu_PM_Canvas_SigState("HEX", ""); }
+void deletePressedName(int) { Taster_DeletePressedSignalNameLabel(); }
+void deletePressedState(int) { Taster_DeletePressedSignalStateLabel(); }
 void editFreeLabel(int) { Taster_GraphEditor_mnu_EditLabelName(globLblGPIDX); }
 
 // The object and signal items of the pop-up menus, on the selection the press recorded.
@@ -453,7 +469,7 @@ const std::vector<CommandRow>& rows() {
       separator("mnu_PM_Canvas_LabelGP_Sep4", "mnu_PM_Canvas_LabelGP"),
       disabled(pending("mnu_PM_Canvas_DeleteLblGP", "mnu_PM_Canvas_LabelGP", "Delete")),
       menu("mnu_PM_Canvas_SigName", "mnu_PM_Canvas", "Signal Name Label"),
-      pending("mnu_PM_Canvas_NewSigName", "mnu_PM_Canvas_SigName", "New..."),
+      handled("mnu_PM_Canvas_NewSigName", "mnu_PM_Canvas_SigName", "New...", newNameLabel),
       handled("mnu_PM_Canvas_EditSigName", "mnu_PM_Canvas_SigName", "Edit", editSignalName),
       hidden(pending("mnu_PM_Canvas_FormatSigName", "mnu_PM_Canvas_SigName", "Format ***")),
       separator("mnu_PM_Canvas_SigName_Sep1", "mnu_PM_Canvas_SigName"),
@@ -462,19 +478,21 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Canvas_SigName_AlignCen", "mnu_PM_Canvas_SigName", "Align to Center",
               nameToCenter),
       separator("mnu_PM_Canvas_SigName_Sep2", "mnu_PM_Canvas_SigName"),
-      pending("mnu_PM_Canvas_SigName_Del", "mnu_PM_Canvas_SigName", "Delete..."),
+      handled("mnu_PM_Canvas_SigName_Del", "mnu_PM_Canvas_SigName", "Delete...", deletePressedName),
       menu("mnu_PM_Canvas_SigState", "mnu_PM_Canvas", "Signal State Label"),
-      pending("mnu_PM_Canvas_SigStateNew", "mnu_PM_Canvas_SigState", "New..."),
+      handled("mnu_PM_Canvas_SigStateNew", "mnu_PM_Canvas_SigState", "New...", newStateLabel),
       separator("mnu_PM_Canvas_SigState_Sep1", "mnu_PM_Canvas_SigState"),
-      pending("mnu_PM_Canvas_SigStateBin", "mnu_PM_Canvas_SigState", "Binary"),
-      pending("mnu_PM_Canvas_SigStateHex", "mnu_PM_Canvas_SigState", "Hexadecimal"),
+      handled("mnu_PM_Canvas_SigStateBin", "mnu_PM_Canvas_SigState", "Binary", statesBinary),
+      handled("mnu_PM_Canvas_SigStateHex", "mnu_PM_Canvas_SigState", "Hexadecimal",
+              statesHexadecimal),
       separator("mnu_PM_Canvas_SigState_Sep2", "mnu_PM_Canvas_SigState"),
       handled("mnu_PM_Canvas_SigState_AlignLine", "mnu_PM_Canvas_SigState", "Align to Line",
               stateToLine),
       handled("mnu_PM_Canvas_SigState_AlignCen", "mnu_PM_Canvas_SigState", "Align to Center",
               stateToCenter),
       separator("mnu_PM_Canvas_SigState_Sep3", "mnu_PM_Canvas_SigState"),
-      pending("mnu_PM_Canvas_SigStateDel", "mnu_PM_Canvas_SigState", "Delete..."),
+      handled("mnu_PM_Canvas_SigStateDel", "mnu_PM_Canvas_SigState", "Delete...",
+              deletePressedState),
       separator("mnu_PM_Canvas_Sep3", "mnu_PM_Canvas"),
       pending("mnu_PM_Canvas_TimeTable", "mnu_PM_Canvas", "Time Table..."),
       pending("mnu_PM_Canvas_ModuleClocksReview", "mnu_PM_Canvas", "Module Clocks Review..."),
@@ -546,8 +564,8 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Signal_CutEndLine", "mnu_PM_Signal", "Cut End Line of Signal", cutEndLine),
       separator("mnu_PM_Signal_Sep5", "mnu_PM_Signal"),
       menu("mnu_PM_Signal_LabelSignalName", "mnu_PM_Signal", "Signal Name Label"),
-      pending("mnu_PM_Signal_NewLSN", "mnu_PM_Signal_LabelSignalName", "New..."),
-      pending("mnu_PM_Signal_EditLSN", "mnu_PM_Signal_LabelSignalName", "Edit"),
+      handled("mnu_PM_Signal_NewLSN", "mnu_PM_Signal_LabelSignalName", "New...", newNameLabel),
+      handled("mnu_PM_Signal_EditLSN", "mnu_PM_Signal_LabelSignalName", "Edit", editNameLabel),
       hidden(pending("mnu_PM_Signal_FormatLSN", "mnu_PM_Signal_LabelSignalName", "Format ***")),
       separator("mnu_PM_Signal_LabelSignalName_Sep1", "mnu_PM_Signal_LabelSignalName"),
       handled("mnu_PM_Signal_LSN_AlignLine", "mnu_PM_Signal_LabelSignalName", "Align to Line",
@@ -555,19 +573,22 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Signal_LSN_AlignCen", "mnu_PM_Signal_LabelSignalName", "Align to Center",
               nameToCenter),
       separator("mnu_PM_Signal_LabelSignalName_Sep2", "mnu_PM_Signal_LabelSignalName"),
-      pending("mnu_PM_Signal_DeleteLSN", "mnu_PM_Signal_LabelSignalName", "Delete..."),
+      handled("mnu_PM_Signal_DeleteLSN", "mnu_PM_Signal_LabelSignalName", "Delete...",
+              deleteNameLabels),
       menu("mnu_PM_Signal_LabelSignalState", "mnu_PM_Signal", "Signal State Label"),
-      pending("mnu_PM_Signal_NewLSS", "mnu_PM_Signal_LabelSignalState", "New..."),
+      handled("mnu_PM_Signal_NewLSS", "mnu_PM_Signal_LabelSignalState", "New...", newStateLabel),
       separator("mnu_PM_Signal_LabelSignalState_Sep1", "mnu_PM_Signal_LabelSignalState"),
-      pending("mnu_PM_Signal_BinLSS", "mnu_PM_Signal_LabelSignalState", "Binary"),
-      pending("mnu_PM_Signal_HexLSS", "mnu_PM_Signal_LabelSignalState", "Hexadecimal"),
+      handled("mnu_PM_Signal_BinLSS", "mnu_PM_Signal_LabelSignalState", "Binary", statesBinary),
+      handled("mnu_PM_Signal_HexLSS", "mnu_PM_Signal_LabelSignalState", "Hexadecimal",
+              statesHexadecimal),
       separator("mnu_PM_Signal_LabelSignalState_Sep2", "mnu_PM_Signal_LabelSignalState"),
       handled("mnu_PM_Signal_LSS_AlignLine", "mnu_PM_Signal_LabelSignalState", "Align to Line",
               stateToLine),
       handled("mnu_PM_Signal_LSS_AlignCen", "mnu_PM_Signal_LabelSignalState", "Align to Center",
               stateToCenter),
       separator("mnu_PM_Signal_LabelSignalState_Sep3", "mnu_PM_Signal_LabelSignalState"),
-      pending("mnu_PM_Signal_DeleteLSS", "mnu_PM_Signal_LabelSignalState", "Delete..."),
+      handled("mnu_PM_Signal_DeleteLSS", "mnu_PM_Signal_LabelSignalState", "Delete...",
+              deleteStateLabels),
       separator("mnu_PM_Signal_Sep6", "mnu_PM_Signal"),
       handled("mnu_PM_Signal_BringToFront", "mnu_PM_Signal", "Bring To Front", signalLineToFront),
       handled("mnu_PM_Signal_SendToBack", "mnu_PM_Signal", "Send To Back", signalLineToBack),

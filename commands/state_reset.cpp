@@ -29,6 +29,7 @@
 #include "signals/non_port_connecting.h"
 #include "signals/selected_line_table.h"
 #include "signals/signal_drawing_calls.h"
+#include "signals/signal_label_commands.h"
 
 namespace kel {
 namespace {
@@ -43,6 +44,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetObjectMouseValues,      resetCanvasMouseValues,     resetSignalDrawingCalls,
     resetClickAnalysisValues,    resetTimeBoxValues,         resetDiagnosticsValues,
     resetAlignmentValues,        resetDialogWindow,          resetNonPortConnecting,
+    resetSignalLabelCommandValues,
 };
 
 }  // namespace

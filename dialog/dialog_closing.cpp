@@ -9,12 +9,14 @@
 #include "commands/command_links.h"
 #include "commands/object_commands.h"
 #include "commands/screen_navigation.h"
+#include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/module_names.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
+#include "core/tables_work.h"
 #include "core/textlines.h"
 #include "core/window_services.h"
 #include "design/line_geometry.h"
@@ -22,9 +24,11 @@
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "editor/frm_ge.h"
+#include "editor/hold_timer.h"
 #include "platform/rounding.h"
 #include "render/line_colours.h"
 #include "render/module_path.h"
+#include "render/popup_menus.h"
 #include "render/property_panel.h"
 #include "signals/move_signal_press.h"
 #include "signals/new_signal_undo.h"
@@ -105,12 +109,32 @@ void closeAndNormal() {
   windowServices().pointer.normal();
 }
 
+// The label step labels the signal of the selected segment (or of the state label pressed last):
+// the bus's own segment is made the selected one unless it is already, so that a selection an
+// earlier press left on another signal does not get the bus's label.
+void selectBusSegment(std::int32_t bus) {
+  globLblSigStateIDX = -1;
+  auto ofBus = [bus](std::int32_t row) {
+    if (!Tp_LineScr.isLive(row)) return false;
+    const LineRecord& line = std::as_const(T_Line)[std::as_const(Tp_LineScr)[row].Line];
+    return line.ID_T_Sig == bus || line.ConnBUS == bus;
+  };
+  if (ofBus(globSelLineScrIDX)) return;
+  for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
+    if (!ofBus(row)) continue;
+    globSelLineScrIDX = row;
+    globSelLineConnIDX = std::as_const(Tp_LineScr)[row].IdxLineConn;
+    return;
+  }
+}
+
 void applyExpandBus(const WidthStep& step) {
   if (step.changes()) T_Signal[globExpandBusSigIDX].Bitova = static_cast<std::int16_t>(step.chosen);
   CloseDialogWindow();
   if (step.current == 1 && step.chosen > 1) {
     // The widened bus gets a state label on its first selected segment, off screen.
-    globNewLabelLSS_SelLineScrIDX = 1;
+    selectBusSegment(globExpandBusSigIDX);
+    globNewDelete_LabelLSS_SelLineScr_IDX.NEW = 1;
     globNoVisible = kNoVisible;
     windowServices().signalLabels.doingSignalLabels("NEW", "lblSigState");
     globNoVisible = kNoVisible;

@@ -487,7 +487,6 @@ void resetDialogValues() {
   globExpandObjIDX = 0;
   globExpandBusSigIDX = 0;
   globExpandDialogOpening = 0;
-  globNewLabelLSS_SelLineScrIDX = 0;
   globMMModuleIDX = 0;
   globMMOldName.clear();
   globNPCKind.clear();

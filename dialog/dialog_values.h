@@ -53,8 +53,6 @@ inline std::int32_t globExpandObjIDX = 0;     // the object whose connectors are
 inline std::int32_t globExpandBusSigIDX = 0;  // the bus signal whose width changes
 // -1 while the opener fills a width dialog (its selection of the current width arms nothing).
 inline std::int16_t globExpandDialogOpening = 0;
-// The Tp_SelLineScr row offered for a new signal state label (the OK of "ExpandBUS" sets 1).
-inline std::int32_t globNewLabelLSS_SelLineScrIDX = 0;
 
 // ---------------------------------------------------------------------------------------------
 // The module and connection dialogs (their openers and applies set these).

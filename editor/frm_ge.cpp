@@ -46,6 +46,7 @@
 #include "render/selection_frames.h"
 #include "signals/label_bounds.h"
 #include "signals/line_compaction.h"
+#include "signals/signal_label_commands.h"
 #include "signals/width_propagation.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"
@@ -922,6 +923,8 @@ void FrmGE::fillWindowServices() {
   pane.lblMsgBox = &lblMsgBox;
   pane.imgMsgBox = &imgMsgBox;
   pane.TimerHold = &TimerHold;
+  services.signalLabels.doingSignalLabels = Taster_DoingSignalLabels;
+  services.signalLabels.labelButton = SignalLabelDialog_cmdLab;
   pane.timerHoldCode = &globTimerHoldCode;
   CanvasSlice& canvas = services.canvas;
   canvas.restoreScreen = [](std::int16_t screen) { Restauracija_seme(screen); };
@@ -1009,6 +1012,7 @@ void FrmGE::clearWindowServices() {
   services.hierarchyTree = {};
   services.propertyPanel = {};
   services.signalGraph = {};
+  services.signalLabels = {};
 }
 
 void FrmGE::Form_Unload(int&) {

@@ -13,12 +13,14 @@
 #include "render/line_colours.h"
 #include "render/screen_repaint.h"
 #include "render/selection.h"
+#include "signals/move_signal_press.h"
 #include "signals/selected_line_table.h"
 
 namespace kel {
 
 void Taster_mnu_PM_Canvas_SigState(const std::string& form, const std::string& origin) {
   try {
+    globMoveSigDrag = 0;
     for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
       const LineScrRecord& seg = std::as_const(Tp_LineScr)[row];
       if (seg.VEntry == -1 && seg.IdxLineConn == globLblSigStateIDX) {
@@ -40,8 +42,10 @@ void Taster_mnu_PM_Canvas_SigState(const std::string& form, const std::string& o
     for (std::int32_t s = 1; s <= T_LineSS.cur; ++s) {
       if (std::as_const(T_LineSS)[s].VEntry != -1) continue;
       const LineRecord& line = std::as_const(T_Line)[std::as_const(T_LineSS)[s].ID_T_Line];
-      // Labels of other screens have no control here; their index may name one of this screen.
-      if (line.ID_T_Sig != signal || line.ID_T_Scr != Screen_ID_show) continue;
+      if (line.ID_T_Sig != signal) continue;
+      // Labels on other screens take the form too, so the signal shows one form wherever it is
+      // shown; only the recolouring below writes captions, and only of the shown screen's labels
+      // (the index of a label elsewhere may name another segment's label here).
       T_LineSS[s].LabSigTip = tip;
     }
     if (origin != "DblClk") Restauracija_seme_WithoutLoad();

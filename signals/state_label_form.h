@@ -7,7 +7,7 @@
 namespace kel {
 
 // Selects the segment of state label globLblSigStateIDX and its signal, and gives every state
-// label of that signal on the shown screen the form `form` ("BIN" binary, anything else
+// label of that signal, on any screen, the form `form` ("BIN" binary, anything else
 // hexadecimal). Unless `origin` is "DblClk" the canvas is repainted; the lines are recoloured,
 // which rewrites the captions in their new form, and the pointer is made the default.
 void Taster_mnu_PM_Canvas_SigState(const std::string& form, const std::string& origin);

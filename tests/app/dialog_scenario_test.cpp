@@ -21,6 +21,7 @@
 #include "dialog/frm_dialog.h"
 #include "platform/input.h"
 #include "platform/rounding.h"
+#include "signals/signal_label_commands.h"
 #include "simulation/run_control.h"
 #include "tests/app/canvas_scenario_fixture.h"
 
@@ -420,7 +421,7 @@ struct BusCase {
   const char* name;
   std::int16_t from;
   int to;
-  bool labelOpened;
+  bool labelMade;  // the label dialog ran off screen and gave the bus a state label
   bool busLabelsKept;
 };
 
@@ -435,11 +436,15 @@ class BusWidth : public DialogScenario, public ::testing::WithParamInterface<Bus
 TEST_P(BusWidth, StateLabelsFollowTheNewWidth) {
   const BusCase& c = GetParam();
   const std::int32_t bus = signal("BUS", c.from);
-  const std::int32_t busLine = line(bus, "1000,1000,3000,1000,", "2000,900,1,");
+  const std::int32_t busLine = line(bus, "1000,1000,3000,,", "2000,900,1,");
   const std::int32_t other = signal("OTHER", 4);
-  const std::int32_t otherLine = line(other, "1000,2000,3000,2000,", "2000,1900,1,");
-  ASSERT_TRUE(T_LineSS_Insert(busLine, 9001, 0, 2000, 1300, 1));
-  const std::int32_t busLabel = T_LineSS_LastIDX;
+  const std::int32_t otherLine = line(other, "1000,2000,3000,1000,", "2000,1900,1,");
+  // A one-bit bus has no state label yet.
+  std::int32_t busLabel = 0;
+  if (c.from > 1) {
+    ASSERT_TRUE(T_LineSS_Insert(busLine, 9001, 0, 2000, 1300, 1));
+    busLabel = T_LineSS_LastIDX;
+  }
   ASSERT_TRUE(T_LineSS_Insert(otherLine, 9002, 0, 2000, 2300, 1));
   const std::int32_t otherLabel = T_LineSS_LastIDX;
   draw();
@@ -447,20 +452,14 @@ TEST_P(BusWidth, StateLabelsFollowTheNewWidth) {
   selectSegment(rowsOf(otherLine).at(0));
   const SignalRecord before = T_Signal[bus];
 
-  // The label commands, recorded: the opening runs the real label dialog off screen.
+  // The label dialog's action as the dialog saw it: the window unseen, off screen.
   std::vector<std::string> calls;
-  windowServices().signalLabels.doingSignalLabels = [&calls](const std::string& action,
-                                                             const std::string& label) {
-    calls.push_back("doing " + action + " " + label + " " + globNoVisible + " row " +
-                    std::to_string(globNewLabelLSS_SelLineScrIDX));
-    globNoVisible = kNoVisible;
-    OpenSignalLabelDialog("NewLabelSignalState", 0, " Signal State Label");
-  };
   windowServices().signalLabels.labelButton = [&calls](std::int16_t index) {
     FrmDialog& inner = frmDialog.get();
     calls.push_back("button " + std::to_string(index) + " " + globDialogMode + " " + globNoVisible +
                     (inner.isShown() ? " shown" : " hidden") + " at " +
                     std::to_string(static_cast<int>(inner.left())));
+    SignalLabelDialog_cmdLab(index);
   };
 
   globExpandBusSigIDX = bus;
@@ -486,11 +485,23 @@ TEST_P(BusWidth, StateLabelsFollowTheNewWidth) {
   EXPECT_EQ(T_Signal[bus].locCloneSig, expected.locCloneSig);
   const std::int32_t offX =
       roundHalfEven((frmGE->picCanvas[0].left() + frmGE->picCanvas[0].width()) * 2);
-  const std::vector<std::string> labelCalls = {
-      "doing NEW lblSigState NoVisible row 1",
-      "button 1 NewLabelSignalState NoVisible hidden at " + std::to_string(offX)};
-  EXPECT_EQ(calls, c.labelOpened ? labelCalls : std::vector<std::string>{});
-  EXPECT_EQ(T_LineSS.isLive(busLabel), c.busLabelsKept);
+  const std::vector<std::string> labelCalls = {"button 1 NewLabelSignalState NoVisible hidden at " +
+                                               std::to_string(offX)};
+  EXPECT_EQ(calls, c.labelMade ? labelCalls : std::vector<std::string>{});
+  // The bus's state labels: the one it had, or the one the label dialog made on its segment.
+  std::vector<std::int32_t> busLabels;
+  for (std::int32_t r = 1; r <= T_LineSS.cur; ++r)
+    if (T_LineSS.isLive(r) && T_LineSS[r].ID_T_Line == busLine) busLabels.push_back(r);
+  EXPECT_EQ(busLabels.size(), c.busLabelsKept ? 1u : 0u);
+  if (busLabel > 0) {
+    EXPECT_EQ(T_LineSS.isLive(busLabel), c.busLabelsKept);
+  }
+  if (c.labelMade && busLabels.size() == 1) {
+    const std::int16_t control = T_LineSS[busLabels[0]].IDX_LabSigState;
+    EXPECT_EQ(control, Tp_LineScr[rowsOf(busLine).at(0)].IdxLineConn);
+    ASSERT_TRUE(frmGE->lblSigState.loaded(control));
+    EXPECT_TRUE(frmGE->lblSigState[control].visible());
+  }
   EXPECT_TRUE(T_LineSS.isLive(otherLabel));
   EXPECT_TRUE(menusEnabled());
   EXPECT_TRUE(frmGE->enabled());
