@@ -30,13 +30,13 @@
 #include "render/screen_repaint.h"
 #include "render/selection.h"
 #include "render/selection_frames.h"
+#include "signals/free_style_ends.h"
 #include "signals/free_style_shaping.h"
 #include "signals/line_hit_test.h"
 #include "signals/move_signal_drag.h"
 #include "signals/move_signal_press.h"
 #include "signals/move_signal_stretch.h"
 #include "signals/new_signal_record.h"
-#include "signals/free_style_ends.h"
 #include "signals/signal_drawing_calls.h"
 
 namespace kel {
@@ -126,23 +126,10 @@ bool createStartPort(FrmGE& ge, std::string& step) {
   step = "[4.6.1]";
   BazaPodataka_Object_Insert(kTypeScreenStartPort);
   if (globObjectInsertOK != -1) return false;
-  const std::int32_t object = T_Object.LastIDX;
-  const std::int32_t placement = Ti_ScrObj.LastIDX;
-  ScrObjRecord& place = Ti_ScrObj[placement];
+  ScrObjRecord& place = Ti_ScrObj[Ti_ScrObj.LastIDX];
   const std::int16_t picture = place.ImageIDX;
   step = "[4.6.2]";
-  platform::Image& image =
-      ge.imgObject.loaded(picture) ? ge.imgObject[picture] : ge.imgObject.load(picture);
-  image.move(place.Left, place.Top);
-  image.zOrder(0);
-  Object_ObjNotSign_DelZOrder("ZOrder", object, 0);
-  image.setPicture(componentPicture(kTypeScreenStartPort));
-  const std::int16_t h = VelicineSlika[kTypeScreenStartPort][1];
-  const std::int16_t w = VelicineSlika[kTypeScreenStartPort][2];
-  if (h > 0 && w > 0) {
-    image.setStretch(true);
-    image.move(image.left(), image.top(), w, h);
-  }
+  platform::Image& image = ShowNewScreenPortPicture(ge, kTypeScreenStartPort);
   step = "[4.6.3]";
   const TypeObjRecord& type = T_TypeObj[kTypeScreenStartPort];
   const ConnexionRecord& first = T_Connexion[type.ID_T_Connexion_od];
@@ -165,7 +152,7 @@ bool createStartPort(FrmGE& ge, std::string& step) {
   gYSource = mHWy1;
   gFirstImage = picture;
   gObjTipSource = kTypeScreenStartPort;
-  gObjIDXSource = object;
+  gObjIDXSource = T_Object.LastIDX;
   gTipConnSource = "O";
   gConnSource = 1;
   return true;

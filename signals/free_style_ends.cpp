@@ -370,21 +370,9 @@ void NewSignal_Zatvaranje_FreeStyle_Linije_Signala(const std::string& word) {
       NewSignal_Main_CancelNewSignal(-1);
       return;
     }
-    const std::int32_t object = T_Object.LastIDX;
     ScrObjRecord& place = Ti_ScrObj[Ti_ScrObj.LastIDX];
     const std::int16_t picture = place.ImageIDX;
-    platform::Image& image =
-        ge.imgObject.loaded(picture) ? ge.imgObject[picture] : ge.imgObject.load(picture);
-    image.move(place.Left, place.Top);
-    image.zOrder(0);
-    Object_ObjNotSign_DelZOrder("ZOrder", object, 0);
-    image.setPicture(componentPicture(type));
-    const std::int16_t ph = VelicineSlika[type][1];
-    const std::int16_t pw = VelicineSlika[type][2];
-    if (ph > 0 && pw > 0) {
-      image.setStretch(true);
-      image.move(image.left(), image.top(), pw, ph);
-    }
+    platform::Image& image = ShowNewScreenPortPicture(ge, type);
     image.setVisible(ge.CheckPeglanjeSig[1].value() != 1);
     std::int16_t marks = 0;
     GraphEdit_Reselect_Object(picture, marks);
@@ -410,6 +398,24 @@ void NewSignal_Zatvaranje_FreeStyle_Linije_Signala(const std::string& word) {
   } catch (...) {
     MsgCriticalCaught("NewSignal_Zatvaranje_FreeStyle_Linije_Signala", step, "END");
   }
+}
+
+platform::Image& ShowNewScreenPortPicture(FrmGE& ge, std::int16_t type) {
+  const ScrObjRecord& place = Ti_ScrObj[Ti_ScrObj.LastIDX];
+  const std::int16_t picture = place.ImageIDX;
+  platform::Image& image =
+      ge.imgObject.loaded(picture) ? ge.imgObject[picture] : ge.imgObject.load(picture);
+  image.move(place.Left, place.Top);
+  image.zOrder(0);
+  Object_ObjNotSign_DelZOrder("ZOrder", T_Object.LastIDX, 0);
+  image.setPicture(componentPicture(type));
+  const std::int16_t h = VelicineSlika[type][1];
+  const std::int16_t w = VelicineSlika[type][2];
+  if (h > 0 && w > 0) {
+    image.setStretch(true);
+    image.move(image.left(), image.top(), w, h);
+  }
+  return image;
 }
 
 }  // namespace kel

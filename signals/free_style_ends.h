@@ -12,6 +12,11 @@
 
 namespace kel {
 
+class FrmGE;
+namespace platform {
+class Image;
+}
+
 // Moves the press point (mHWx1, mHWy1) onto the segment hit last: a vertical segment gives its X,
 // a horizontal one its Y, a slanted one the foot of the perpendicular (not clamped to the
 // segment). The second point of a line begun at a free point is nudged 2 twips along the segment.
@@ -43,5 +48,8 @@ std::int16_t fn_NewSignal_New_Zavrsetak_L_tipa_linije_PeglanjeLtacke(
 // screen port goes on the last knee and becomes the second point. One knee only cancels the
 // signal. Does nothing while no line is being drawn.
 void NewSignal_Zatvaranje_FreeStyle_Linije_Signala(const std::string& word);
+// The picture of the screen port of `type` inserted last: loaded at its placement, brought to the
+// front, with the type's picture and size. The caller puts its connector where it belongs.
+platform::Image& ShowNewScreenPortPicture(FrmGE& ge, std::int16_t type);
 
 }  // namespace kel
