@@ -23,6 +23,22 @@ inline constexpr int kObjects = 4096;
 inline constexpr int kSignals = 5000;
 inline constexpr std::int16_t kAnd2 = 106;
 
+// A fresh design whose main screen holds `count` one-bit signals, each a short horizontal line in
+// a grid of 50 columns: the background of the line-moving benchmarks.
+inline void startWithPlainLines(int count) {
+  testing::buildLibraryForTests();
+  testing::insertMainModule();
+  setRenderDefaults();
+  registerComponentPictures();
+  for (int s = 0; s < count; ++s) {
+    T_Signal_Insert("S" + std::to_string(s), "", "", 1, "0", -1, -1, 0, 0, 0, 0, "", 0, 0, 0, "",
+                    "", "", 0, 0, 0, -1, "");
+    const std::int32_t x = 700 + (s % 50) * 600, y = 700 + (s / 50) * 210;
+    T_Line_Insert("V", "V", 0, 0, 0, 0, T_Signal_LastIDX, 0, 0, 0,
+                  std::to_string(x) + "," + std::to_string(y) + ",300,,,100,", ",,6,,,6,", 1, 0);
+  }
+}
+
 // Fills the shown screen (Screen_ID_show, of module Module_ID_show) with the objects, lines and
 // labels above.
 inline void fillLargeScreen() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/large_screen.h"
 #include "core/editor_window_values.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
@@ -31,17 +32,7 @@ constexpr int kLines = 5000;
 constexpr int kBranches = 1000;
 
 void buildScreen() {
-  testing::buildLibraryForTests();
-  testing::insertMainModule();
-  setRenderDefaults();
-  registerComponentPictures();
-  for (int s = 0; s < kLines; ++s) {
-    T_Signal_Insert("S" + std::to_string(s), "", "", 1, "0", -1, -1, 0, 0, 0, 0, "", 0, 0, 0, "",
-                    "", "", 0, 0, 0, -1, "");
-    const std::int32_t x = 700 + (s % 50) * 600, y = 700 + (s / 50) * 210;
-    T_Line_Insert("V", "V", 0, 0, 0, 0, T_Signal_LastIDX, 0, 0, 0,
-                  std::to_string(x) + "," + std::to_string(y) + ",300,,,100,", ",,6,,,6,", 1, 0);
-  }
+  bench::startWithPlainLines(kLines);
   // The grabbed signal: right, down along x 600, left; its branches run right from x 600.
   T_Signal_Insert("G", "", "", 1, "0", -1, -1, 0, 0, 0, 0, "", 0, 0, 0, "", "", "", 0, 0, 0, -1,
                   "");

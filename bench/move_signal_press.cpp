@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/large_screen.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_signals.h"
@@ -30,17 +31,7 @@ constexpr int kLines = 5000;
 constexpr int kBranches = 500;
 
 void buildScreen() {
-  testing::buildLibraryForTests();
-  testing::insertMainModule();
-  setRenderDefaults();
-  registerComponentPictures();
-  for (int s = 0; s < kLines; ++s) {
-    T_Signal_Insert("S" + std::to_string(s), "", "", 1, "0", -1, -1, 0, 0, 0, 0, "", 0, 0, 0, "",
-                    "", "", 0, 0, 0, -1, "");
-    const std::int32_t x = 700 + (s % 50) * 600, y = 700 + (s / 50) * 210;
-    T_Line_Insert("V", "V", 0, 0, 0, 0, T_Signal_LastIDX, 0, 0, 0,
-                  std::to_string(x) + "," + std::to_string(y) + ",300,,,100,", ",,6,,,6,", 1, 0);
-  }
+  bench::startWithPlainLines(kLines);
   // The grabbed signal: right, down along x 400, left; its branches run right from x 400.
   T_Signal_Insert("G", "", "", 1, "0", -1, -1, 0, 0, 0, 0, "", 0, 0, 0, "", "", "", 0, 0, 0, -1,
                   "");

@@ -2,10 +2,16 @@
 // the start of the program with the shipped start-up project, as a user starts it.
 #pragma once
 
+#include <QWidget>
+#include <QWindow>
 #include <chrono>
 
+#include "app/frm_mdi.h"
 #include "app/startup.h"
 #include "app/startup_values.h"
+#include "editor/frm_ge.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace kel::bench {
 
@@ -20,6 +26,14 @@ inline double millisecondsSince(WallClock::time_point start) {
 inline bool startProgram() {
   globProgramFolderOverride = KEL_SOURCE_DIR "/resources";
   return RunKelvatra({}) == 0;
+}
+
+// The editor's canvas once start-up is over and the main window is on screen; nullptr before.
+inline platform::CanvasWidget* shownCanvas(platform::QtBackend& backend) {
+  if (globSplashDone != -1 || !frmGE.isLoaded()) return nullptr;
+  QWidget* main = backend.windowOf(*frmMDI);
+  if (!main || !main->isVisible() || !main->windowHandle()->isExposed()) return nullptr;
+  return backend.canvasOf(frmGE->picHW);
 }
 
 }  // namespace kel::bench

@@ -41,10 +41,7 @@ int main(int argc, char** argv) {
   QTimer poll;
   poll.setInterval(50);
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (kel::globSplashDone != -1 || !kel::frmGE.isLoaded()) return;
-    QWidget* main = backend.windowOf(*kel::frmMDI);
-    if (!main || !main->isVisible() || !main->windowHandle()->isExposed()) return;
-    kel::platform::CanvasWidget* canvas = backend.canvasOf(kel::frmGE->picHW);
+    kel::platform::CanvasWidget* canvas = kel::bench::shownCanvas(backend);
     if (canvas == nullptr) return;
     poll.stop();
     kel::ImEx_ImportProject(file, "NonStartUp");
