@@ -17,6 +17,7 @@
 #include "core/window_services.h"
 #include "design/line_delete.h"
 #include "design/signal_delete.h"
+#include "dialog/memory_dialogs.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
@@ -227,6 +228,8 @@ void objectToBack(int) {
   Taster_mnu_PM_Object_SendToBack(globSelObjImageIDX);
   Restauracija_seme_WithoutLoad();
 }
+void memoryDump(int) { Taster_mnu_PM_Object_SpMemoryDump(); }
+void memoryChange(int) { Taster_mnu_PM_Object_SpMemoryChange(); }
 void signalLine(const char* word) {
   if (globSelLineScrIDX <= 0) return;
   Taster_mnu_PM_Signal_BringToFront_SendToBack(globSelLineScrIDX, word);
@@ -523,9 +526,11 @@ const std::vector<CommandRow>& rows() {
       pendingElement("mnu_PM_Object_GenSpecVal", "mnu_PM_Object_Generator", "Unknown", 1),
       pendingElement("mnu_PM_Object_GenSpecVal", "mnu_PM_Object_Generator", "TriState", 2),
       menu("mnu_PM_Object_SpMemory", "mnu_PM_Object", "Memory Module"),
-      pending("mnu_PM_Object_SpMemoryDump", "mnu_PM_Object_SpMemory", "HEX Dump List..."),
+      handled("mnu_PM_Object_SpMemoryDump", "mnu_PM_Object_SpMemory", "HEX Dump List...",
+              memoryDump),
       separator("mnu_PM_Object_SpMemory_Sep1", "mnu_PM_Object_SpMemory"),
-      pending("mnu_PM_Object_SpMemoryChange", "mnu_PM_Object_SpMemory", "Change Data..."),
+      handled("mnu_PM_Object_SpMemoryChange", "mnu_PM_Object_SpMemory", "Change Data...",
+              memoryChange),
       separator("mnu_PM_Object_SpMemory_Sep2", "mnu_PM_Object_SpMemory"),
       pending("mnu_PM_Object_SpMemoryImport", "mnu_PM_Object_SpMemory", "Import Memory Content..."),
       pending("mnu_PM_Object_SpMemoryExport", "mnu_PM_Object_SpMemory", "Export Memory Content..."),

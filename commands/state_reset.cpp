@@ -7,6 +7,7 @@
 #include "commands/submodule_add.h"
 #include "commands/submodule_replace.h"
 #include "dialog/frm_dialog.h"
+#include "dialog/memory_dialogs.h"
 #include "editor/canvas_mouse.h"
 #include "editor/click_analysis.h"
 #include "editor/diagnostics_dump.h"
@@ -45,6 +46,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetClickAnalysisValues,    resetTimeBoxValues,         resetDiagnosticsValues,
     resetAlignmentValues,        resetDialogWindow,          resetNonPortConnecting,
     resetSignalLabelCommandValues,
+    resetMemoryDialogValues,
 };
 
 }  // namespace

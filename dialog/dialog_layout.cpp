@@ -14,10 +14,10 @@
 #include "core/window_services.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
+#include "dialog/memory_dialogs.h"
 #include "editor/frm_ge.h"
 #include "platform/rounding.h"
 #include "simulation/evaluation.h"
-#include "simulation/memory_content.h"
 #include "simulation/signal_graph_values.h"
 #include "simview/signal_graph_navigation.h"
 
@@ -146,9 +146,7 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   }
   frmTrigSG[0].move(120, 120, 8910, 7595);
   frmTrigSG[0].setVisible(false);
-  txtMemDumpCont.move(6600, 2520, 600, 315);
-  txtMemDumpCont.setMaxLength(4);
-  txtMemDumpCont.setVisible(false);
+  designMemoryFrames();
 
   const char* functions[] = {"Constant", "Counter", "Oscillator"};
   for (int option = 1; option <= 3; ++option) {
@@ -309,12 +307,7 @@ void FrmDialog::layOutModeFrame() {
   const std::string& mode = globDialogMode;
   if (mode == "MemoryDump" || mode == "MemoryChange") {
     showFrame(frmSpMemoryDump, 120, 120);
-    const std::string memoryName = T_Object.inRange(globSpMemoryObjectIDX)
-                                       ? std::as_const(T_Object)[globSpMemoryObjectIDX].Naziv
-                                       : "";
-    frmSpMemoryDump.setCaption(
-        frmSpMemoryDump.caption() + " (DATAout=" + std::to_string(globSpMemoryDATAlines) +
-        ", idx=" + std::to_string(globSpMemoryIDX) + ", Memory: '" + memoryName + "') ");
+    frmSpMemoryDump.setCaption(memoryDumpFrameCaption());
   } else if (mode == "GeneratorFun") {
     const bool counter = optGenFunction[2].value();
     showFrame(frmSpGenerator, 120, 120);

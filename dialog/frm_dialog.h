@@ -21,10 +21,39 @@ class FrmDialog : public platform::Form {
   FrmDialog();
   ~FrmDialog() override;
 
-  // Memory dump and change ("MemoryDump", "MemoryChange").
+  // Memory dump and change ("MemoryDump", "MemoryChange"; dialog/memory_dialogs.cpp): the dump
+  // text, the state shown (1 "Starting State", 2 "Current State"), "Change"/"Refresh", 0
+  // "Import...", 1 "Export...", and the Continue pair.
   platform::Frame frmSpMemoryDump{*this, "frmSpMemoryDump"};
+  platform::TextBox txtMemoryDumpText{frmSpMemoryDump, "txtMemoryDumpText"};
+  platform::ControlArray<platform::OptionButton> optMemStanje{
+      frmSpMemoryDump, "optMemStanje", {1, 2}};
+  platform::CommandButton cmdMemCh{frmSpMemoryDump, "cmdMemCh"};
+  platform::ControlArray<platform::CommandButton> cmdMemImpExp{
+      frmSpMemoryDump, "cmdMemImpExp", {0, 1}};
   platform::TextBox txtMemDumpCont{frmSpMemoryDump, "txtMemDumpCont"};  // next-page address
+  platform::CommandButton cmdMemDumpCont{frmSpMemoryDump, "cmdMemDumpCont"};
+  // The change frame: the target state(s) (0 "Starting State", 1 "Current State", 2 "Both"), one
+  // address or all, txtInput 4 the address and 5 the data, the captions of the fields (0
+  // "Address:", 1 "Set Data To:", 2 and 3 "[HEX]", 4 "Current Data:"), "Refresh Dump List", 0
+  // "Apply", 1 "Clear Fields".
   platform::Frame frmSpMemoryChange{*this, "frmSpMemoryChange"};
+  platform::Frame frmMCDTarget{frmSpMemoryChange, "frmMCDTarget"};
+  platform::ControlArray<platform::OptionButton> optMCDChange{
+      frmMCDTarget, "optMCDChange", {0, 1, 2}};
+  platform::Frame frmMCDRange{frmSpMemoryChange, "frmMCDRange"};
+  platform::ControlArray<platform::OptionButton> optSpMEMChange{
+      frmMCDRange, "optSpMEMChange", {0, 1}};
+  platform::ControlArray<platform::TextBox> txtInput{frmSpMemoryChange, "txtInput", {4, 5}};
+  platform::ControlArray<platform::Label> lblMemCh{frmSpMemoryChange, "lblMemCh", {0, 1, 2, 3, 4}};
+  platform::CheckBox chkRefresh{frmSpMemoryChange, "chkRefresh"};
+  platform::ControlArray<platform::CommandButton> cmdMemChData{
+      frmSpMemoryChange, "cmdMemChData", {0, 1}};
+  // Never shown: the DATAout Bits box (item data = width) and the memories of that width (item
+  // data = object x 100 + lane).
+  platform::Frame frmSelectMemory{*this, "frmSelectMemory"};
+  platform::ComboBox cmbMemView{frmSelectMemory, "cmbMemView"};
+  platform::ListBox lstMemView{frmSelectMemory, "lstMemView"};
   // Generator function ("GeneratorFun"): 1 "Constant", 2 "Counter", 3 "Oscillator".
   platform::Frame frmSpGenerator{*this, "frmSpGenerator"};
   platform::ControlArray<platform::OptionButton> optGenFunction{
@@ -77,6 +106,7 @@ class FrmDialog : public platform::Form {
  private:
   platform::Label& lblPom25_ = lblPom.design(25, frmMainModule);
   platform::Label& lblPom28_ = lblPom.design(28, frmClockMM);
+  platform::Label& lblPom14_ = lblPom.design(14, frmSpMemoryChange);  // the current data
   platform::Label& lblPom72_ = lblPom.design(72, frmPortMan);
   platform::Label& lblPom73_ = lblPom.design(73, frmPortMan);
 
@@ -105,9 +135,25 @@ class FrmDialog : public platform::Form {
   // The width list and its timer.
   void cmbExpandConn_Click();
   void TimerHold_Timer();
+  // The memory modes' handlers (dialog/memory_dialogs.cpp).
+  void cmdMemCh_Click();
+  void cmdMemChData_Click(int index);
+  void cmdMemDumpCont_Click();
+  void cmdMemImpExp_Click(int index);
+  void optMemStanje_Click(int index);
+  void optSpMEMChange_Click(int index);
+  void txtInput_Change(int index);
+  void txtInput_KeyPress(int index, int& keyAscii);
+  void txtMemDumpCont_Change();
+  void txtMemDumpCont_KeyPress(int& keyAscii);
+  void txtMemoryDumpText_KeyDown(int& keyCode, int shift);
+  void txtMemoryDumpText_KeyPress(int& keyAscii);
+  void cmbMemView_Click();
+  void lstMemView_Click();
 
  private:
   void layOutModeFrame();
+  void designMemoryFrames();
   void layOutModuleFrame();
   void layOutPortMarks();
 };

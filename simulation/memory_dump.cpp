@@ -181,7 +181,8 @@ std::string buildDump(std::int16_t memoryIdx, const std::string& state) {
       }
       previous = std::move(quarter);
     }
-    if (lineCount > kMemDumpPageLines) {
+    // A page that fills up at the last row ends the listing: there is no next page to offer.
+    if (lineCount > kMemDumpPageLines && row < kMemoryRows) {
       globSpMemoryDumpStartRow = row;
       globSpMemoryDumpNext = 32 * row;
       toUpperInPlace(listing);

@@ -138,6 +138,23 @@ TEST_F(MemoryDump, LastPageReachedByContinueKeepsTheNotices) {
   EXPECT_EQ(globSpMemoryDumpNext, -1);
 }
 
+TEST_F(MemoryDump, PageFillingUpAtTheLastRowEndsTheListing) {
+  // Rows 1969..2048 with no repeated quarter: 320 lines, full exactly at row 2048. There is no
+  // next page to offer (65536 fits no address box): the listing ends, without the notices on a
+  // page that was not continued and with them, as every last page, on one that was.
+  const std::int16_t record = addCurrentMemory(16);
+  fillDistinct(record);
+  for (const bool continued : {false, true}) {
+    windowServices().dialog.memoryDumpContinueVisible = [continued] { return continued; };
+    globSpMemoryDumpStartRow = 1968;
+    const std::vector<std::string> got = lines(SpMemoryDump(record, "TS"));
+    ASSERT_EQ(got.size(), continued ? 323u : 320u);
+    EXPECT_EQ(got.front() == kMemDumpHeadNotice, continued);
+    EXPECT_EQ(got[continued ? 321 : 319].substr(0, 6), " FFF8)");
+    EXPECT_EQ(globSpMemoryDumpNext, -1);
+  }
+}
+
 TEST_F(MemoryDump, RunStartingInTheLastRowEndsWithTwoDashLines) {
   const std::int16_t record = addCurrentMemory(16);
   fillDistinct(record);

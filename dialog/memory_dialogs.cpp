@@ -1,0 +1,536 @@
+// The memory dialogs: the openers of the dump and change modes, the hidden memory list, the
+// design of the two frames and the handlers of their controls.
+#include "dialog/memory_dialogs.h"
+
+#include <utility>
+#include <vector>
+
+#include "commands/memory_commands.h"
+#include "core/comma_list.h"
+#include "core/editor_window_values.h"
+#include "core/errors.h"
+#include "core/main_window_values.h"
+#include "core/tables_design.h"
+#include "core/textlines.h"
+#include "core/window_services.h"
+#include "dialog/dialog_values.h"
+#include "dialog/frm_dialog.h"
+#include "editor/frm_ge.h"
+#include "platform/types.h"
+#include "simulation/defrag_cleanup.h"
+#include "simulation/evaluation.h"
+#include "simulation/memory_content.h"
+#include "simulation/memory_dump.h"
+
+namespace kel {
+namespace {
+
+constexpr char kLoadingCaption[] = " ----- Loading Memory State ----- ";
+constexpr platform::Rgb kLoadingColour = platform::rgb(192, 192, 192);
+constexpr int kKeyInsert = 45;
+constexpr std::int32_t kAddresses = 65536;
+
+// The object whose memory the dialog shows. The engine's evaluation and the file commands make
+// other memories current meanwhile; the handlers make this one current again before they act.
+std::int32_t dialogMemoryObject = 0;
+
+// The whole number at the start of a decimal text (0 when there is none).
+std::int32_t decimalValue(const std::string& text) {
+  std::int32_t value = 0;
+  for (std::size_t at = 0;
+       at < text.size() && text[at] >= '0' && text[at] <= '9' && value < 1000000; ++at)
+    value = value * 10 + (text[at] - '0');
+  return value;
+}
+
+// Hexadecimal digits of a data width: 1 for 1, 2 and 4 bits, 2 for 8, 4 for 16.
+int digitCount(std::int32_t width) { return (width + 3) / 4; }
+
+bool isHexDigit(int key) {
+  return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'F') || (key >= 'a' && key <= 'f');
+}
+
+// The characters the data field takes at data width `width`.
+bool isDataDigit(int key, std::int32_t width) {
+  if (width == 1) return key == '0' || key == '1';
+  if (width == 2) return key >= '0' && key <= '3';
+  return isHexDigit(key);
+}
+
+// `text` without the characters `keep` refuses, cut to `limit` characters.
+template <class Keep>
+std::string accepted(const std::string& text, std::size_t limit, Keep keep) {
+  std::string out;
+  for (char c : text)
+    if (out.size() < limit && keep(static_cast<unsigned char>(c))) out += c;
+  return out;
+}
+
+// The width the data field's key filter and length limit read: the DATAout Bits box's.
+std::int32_t dataFieldWidth(const FrmDialog& window) {
+  const int item = window.cmbMemView.listIndex();
+  return item >= 0 ? window.cmbMemView.itemData(item) : globSpMemoryDATAlines;
+}
+
+// Makes the dialog's memory current again; false when no live record lists it any more.
+bool dialogMemoryCurrent() {
+  if (dialogMemoryObject > 0) Taster_SET_globSpMemoryIDX(dialogMemoryObject);
+  return globSpMemoryIDX >= 1;
+}
+
+// One page of the dump of the shown state from globSpMemoryDumpStartRow on.
+std::string dumpPage() { return SpMemoryDump(globSpMemoryIDX, globSpMemoryDumpState); }
+
+void hideContinuePair(FrmDialog& window) {
+  window.txtMemDumpCont.setVisible(false);
+  window.cmdMemDumpCont.setVisible(false);
+}
+
+// The pair with the next page's address when there is a next page.
+void offerNextPage(FrmDialog& window) {
+  hideContinuePair(window);
+  if (globSpMemoryDumpNext <= -1) return;
+  window.txtMemDumpCont.setText(fn_Math_DecToHex4_OnlyForMemory(globSpMemoryDumpNext));
+  window.txtMemDumpCont.setVisible(true);
+  window.cmdMemDumpCont.setVisible(true);
+}
+
+// The grey text, the loading caption and the hourglass while a rebuild runs.
+class LoadingDisplay {
+ public:
+  explicit LoadingDisplay(FrmDialog& window) : window_(window) {
+    window_.setMousePointer(platform::kPointerHourglass);
+    window_.txtMemoryDumpText.setForeColor(kLoadingColour);
+    window_.frmSpMemoryDump.setCaption(kLoadingCaption);
+    window_.txtMemoryDumpText.refresh();
+    window_.frmSpMemoryDump.refresh();
+  }
+  ~LoadingDisplay() {
+    window_.txtMemoryDumpText.setForeColor(platform::kBlack);
+    window_.frmSpMemoryDump.setCaption(memoryDumpFrameCaption());
+    window_.txtMemoryDumpText.refresh();
+    window_.frmSpMemoryDump.refresh();
+    window_.setMousePointer(platform::kPointerDefault);
+  }
+  LoadingDisplay(const LoadingDisplay&) = delete;
+  LoadingDisplay& operator=(const LoadingDisplay&) = delete;
+
+ private:
+  FrmDialog& window_;
+};
+
+// The dump rebuilt from its first page in place (Refresh, Apply).
+void rebuildDump(FrmDialog& window) {
+  LoadingDisplay loading(window);
+  hideContinuePair(window);
+  globSpMemoryDumpStartRow = 0;
+  globSpMemoryDumpNext = -1;
+  window.txtMemoryDumpText.setText(dumpPage());
+  offerNextPage(window);
+}
+
+// The DATAout Bits box: the widths of the live records, 16 down to 1, the current one selected
+// (its Click fills the memory list).
+void fillWidthBox(FrmDialog& window) {
+  for (int n = 4; n >= 0; --n) {
+    const std::int16_t width = static_cast<std::int16_t>(1 << n);
+    bool live = false;
+    for (std::int32_t record = 1; record <= T_SpMemory_cur && !live; ++record) {
+      const SpMemoryRecord& memory = std::as_const(T_SpMemory)[record];
+      live = memory.VEntry == -1 && memory.DATAlines == width;
+    }
+    if (!live) continue;
+    window.cmbMemView.addItem(std::to_string(width));
+    window.cmbMemView.setItemData(window.cmbMemView.newIndex(), width);
+  }
+  for (int item = 0; item < window.cmbMemView.listCount(); ++item)
+    if (window.cmbMemView.itemData(item) == globSpMemoryDATAlines)
+      window.cmbMemView.setListIndex(item);
+  Taster_Popuni_ListBoxMemoryView(globSpMemoryDATAlines);
+}
+
+// The lane of the current memory in a word of 4 hexadecimal digits, as "Current Data:" shows it.
+std::string laneOfWord(const std::string& word) {
+  return fn_HexWord_Unit(globSpMemoryDATAlines, word, globSpMemoryLane);
+}
+
+void popupCommand(void (*command)(std::int32_t, const std::string&)) {
+  windowServices().pointer.hourglass();
+  command(globSelObjectIDX, "TS");
+  windowServices().pointer.normal();
+}
+
+}  // namespace
+
+std::string memoryDumpFrameCaption() {
+  const std::string name = T_Object.inRange(globSpMemoryObjectIDX)
+                               ? std::as_const(T_Object)[globSpMemoryObjectIDX].Naziv
+                               : "";
+  return std::string(" Sp-Memory HEX Dump List ") +
+         " (DATAout=" + std::to_string(globSpMemoryDATAlines) +
+         ", idx=" + std::to_string(globSpMemoryIDX) + ", Memory: '" + name + "') ";
+}
+
+void Taster_SpMemoryDump(std::int32_t object, const std::string& state) {
+  try {
+    Taster_SET_globSpMemoryIDX(object);
+    if (globSpMemoryIDX == -1) return;
+    dialogMemoryObject = object;
+    globDialogMode = "MemoryDump";
+    FrmDialog& window = frmDialog.get();
+    window.setCaption(" Sp-Memory Dump Dialog...");
+    globSpMemoryDumpState = state;
+
+    // The first page is built with the pair hidden: a page that ends the list carries no notice.
+    hideContinuePair(window);
+    globSpMemoryDumpStartRow = 0;
+    globSpMemoryDumpNext = -1;
+    window.txtMemoryDumpText.setText(dumpPage());
+    // The memory may have moved to another record since the load (the import defragments); a
+    // loading display shows its own caption until it ends.
+    if (window.frmSpMemoryDump.caption() != kLoadingCaption)
+      window.frmSpMemoryDump.setCaption(memoryDumpFrameCaption());
+    window.txtMemoryDumpText.setVisible(true);
+    window.txtMemoryDumpText.move(100, 280, 7225, 2055);
+    window.txtMemoryDumpText.refresh();
+    ShowDialogWindow();
+    offerNextPage(window);
+
+    if (window.cmbMemView.listCount() == 0) fillWidthBox(window);
+    if (globProgramMode == "Edit") {
+      if (FrmGE* editor = frmGE.ifLoaded()) editor->setEnabled(false);
+    }
+  } catch (...) {
+    MsgCriticalCaught("Taster_SpMemoryDump", "[1]", "END");
+  }
+}
+
+void Taster_SpMemoryChange(std::int32_t object, const std::string& state) {
+  try {
+    globDialogMode = "MemoryDump";
+    Taster_SpMemoryDump(object, state);
+    if (globSpMemoryIDX == -1) return;
+    globDialogMode = "MemoryChange";
+    FrmDialog& window = frmDialog.get();
+    window.setCaption(" Sp-Memory Change Data...");
+    // Once per window: a second "Change Data..." on the open window must not grow it again.
+    const bool shown = window.frmSpMemoryChange.visible();
+    if (!shown) window.setHeight(window.height() + 1650);
+    window.refresh();
+    window.OKButton.setFocus();
+
+    platform::Frame& dump = window.frmSpMemoryDump;
+    platform::Frame& change = window.frmSpMemoryChange;
+    change.move(dump.left(), dump.top() + dump.height() + 120,
+                window.OKButton.left() + window.OKButton.width() - dump.left());
+    change.setVisible(true);
+    window.cmdMemCh.setCaption("Refresh");
+    window.optMCDChange[SysClock_NumOfClk == 0 ? 2 : 1].setValue(true);
+    window.txtInput[5].setMaxLength(digitCount(dataFieldWidth(window)));
+  } catch (...) {
+    MsgCriticalCaught("Taster_SpMemoryChange", "[1]", "END");
+  }
+}
+
+void Taster_Popuni_ListBoxMemoryView(std::int16_t width) {
+  try {
+    FrmDialog& window = frmDialog.get();
+    platform::ListBox& list = window.lstMemView;
+    list.clear();
+    for (std::int32_t record = 1; record <= T_SpMemory_cur; ++record) {
+      const SpMemoryRecord& memory = std::as_const(T_SpMemory)[record];
+      if (memory.VEntry != -1 || memory.DATAlines != width) continue;
+      const std::vector<std::string> objects = fn_SplitCommaList(memory.slogID_T_Obj);
+      for (std::size_t i = 0; i < objects.size(); ++i) {
+        const std::int32_t objectIdx = static_cast<std::int32_t>(fn_CommaMemberNumber(objects[i]));
+        if (objectIdx <= 0) continue;
+        const std::string name =
+            T_Object.inRange(objectIdx) ? std::as_const(T_Object)[objectIdx].Naziv : "";
+        list.addItem(name);
+        list.setItemData(list.newIndex(), objectIdx * 100 + static_cast<std::int32_t>(i + 1));
+        if (objectIdx == globSpMemoryObjectIDX) list.setListIndex(list.newIndex());
+      }
+    }
+  } catch (...) {
+    MsgCriticalCaught("Taster_Popuni_ListBoxMemoryView", "[1]", "END");
+  }
+}
+
+void Taster_mnu_PM_Object_SpMemoryDump() { popupCommand(Taster_SpMemoryDump); }
+void Taster_mnu_PM_Object_SpMemoryChange() { popupCommand(Taster_SpMemoryChange); }
+
+void resetMemoryDialogValues() {
+  globSpMemoryDumpState = "TS";
+  dialogMemoryObject = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The design of the two frames and the hidden selection frame.
+
+void FrmDialog::designMemoryFrames() {
+  txtMemoryDumpText.setMultiLine(true);
+  txtMemoryDumpText.setScrollBars(2);
+  txtMemoryDumpText.move(100, 280, 7225, 2055);
+  cmdMemCh.setCaption("Change");
+  cmdMemCh.move(7440, 280, 960, 375);
+  cmdMemImpExp[0].setCaption("Import...");
+  cmdMemImpExp[0].move(7440, 1480, 960, 375);
+  cmdMemImpExp[1].setCaption("Export...");
+  cmdMemImpExp[1].move(7440, 1960, 960, 375);
+  optMemStanje[1].setCaption("Starting State");
+  optMemStanje[1].move(100, 2520, 1500, 255);
+  optMemStanje[2].setCaption("Current State");
+  optMemStanje[2].move(1700, 2520, 1500, 255);
+  optMemStanje[2].setValue(true);
+  txtMemDumpCont.move(6240, 2520, 600, 315);
+  txtMemDumpCont.setMaxLength(4);
+  txtMemDumpCont.setVisible(false);
+  cmdMemDumpCont.setCaption("C&ontinue");
+  cmdMemDumpCont.move(6960, 2490, 1095, 375);
+  cmdMemDumpCont.setVisible(false);
+
+  frmMCDTarget.setCaption(" Write To ");
+  frmMCDTarget.move(120, 240, 4440, 600);
+  const char* targets[] = {"Starting State", "Current State", "Both"};
+  for (int option = 0; option <= 2; ++option) {
+    optMCDChange[option].setCaption(targets[option]);
+    optMCDChange[option].move(120 + option * 1560, 250, option == 2 ? 900 : 1500, 255);
+  }
+  frmMCDRange.setCaption(" Locations ");
+  frmMCDRange.move(120, 840, 4440, 600);
+  optSpMEMChange[0].setCaption("Change Only ONE Location");
+  optSpMEMChange[0].move(120, 250, 2280, 255);
+  optSpMEMChange[1].setCaption("Change ALL Locations");
+  optSpMEMChange[1].move(2400, 250, 1980, 255);
+  optSpMEMChange[0].setValue(true);
+  const char* captions[] = {"Address:", "Set Data To:", "[HEX]", "[HEX]", "Current Data:"};
+  const platform::Twips tops[] = {330, 750, 330, 750, 1170};
+  for (int label = 0; label <= 4; ++label) {
+    lblMemCh[label].setCaption(captions[label]);
+    lblMemCh[label].move(label == 2 || label == 3 ? 6640 : 4800, tops[label],
+                         label == 2 || label == 3 ? 600 : 1020, 255);
+  }
+  txtInput[4].move(5880, 290, 700, 315);
+  txtInput[4].setMaxLength(4);
+  txtInput[5].move(5880, 710, 700, 315);
+  txtInput[5].setMaxLength(4);
+  lblPom[14].setCaption("---");
+  lblPom[14].move(5880, 1170, 1300, 255);
+  chkRefresh.setCaption("Refresh Dump List");
+  chkRefresh.move(7440, 290, 2300, 255);
+  chkRefresh.setValue(1);
+  cmdMemChData[0].setCaption("Apply");
+  cmdMemChData[0].move(7440, 690, 1095, 375);
+  cmdMemChData[1].setCaption("Clear Fields");
+  cmdMemChData[1].move(8640, 690, 1215, 375);
+
+  frmSelectMemory.setCaption(" Select Memory Module ");
+  frmSelectMemory.move(120, 120, 2000, 1500);
+  frmSelectMemory.setVisible(false);
+  cmbMemView.setStyle(2);
+  cmbMemView.move(120, 300, 1000, 315);
+  lstMemView.setSorted(true);
+  lstMemView.move(120, 700, 1700, 700);
+
+  cmdMemCh.click.connect([this] { cmdMemCh_Click(); });
+  cmdMemChData.click.connect([this](int index) { cmdMemChData_Click(index); });
+  cmdMemDumpCont.click.connect([this] { cmdMemDumpCont_Click(); });
+  cmdMemImpExp.click.connect([this](int index) { cmdMemImpExp_Click(index); });
+  optMemStanje.click.connect([this](int index) { optMemStanje_Click(index); });
+  optSpMEMChange.click.connect([this](int index) { optSpMEMChange_Click(index); });
+  txtInput.change.connect([this](int index) { txtInput_Change(index); });
+  txtInput.keyPress.connect([this](int index, int& key) { txtInput_KeyPress(index, key); });
+  txtMemDumpCont.change.connect([this] { txtMemDumpCont_Change(); });
+  txtMemDumpCont.keyPress.connect([this](int& key) { txtMemDumpCont_KeyPress(key); });
+  txtMemoryDumpText.keyDown.connect(
+      [this](int& key, int shift) { txtMemoryDumpText_KeyDown(key, shift); });
+  txtMemoryDumpText.keyPress.connect([this](int& key) { txtMemoryDumpText_KeyPress(key); });
+  cmbMemView.click.connect([this] { cmbMemView_Click(); });
+  lstMemView.click.connect([this] { lstMemView_Click(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The handlers.
+
+void FrmDialog::cmdMemCh_Click() {
+  try {
+    if (!dialogMemoryCurrent()) return;
+    if (cmdMemCh.caption() == "Change") {
+      Taster_SpMemoryChange(globSpMemoryObjectIDX, optMemStanje[1].value() ? "PS" : "TS");
+      if (FrmDialog* window = frmDialog.ifLoaded())
+        window->txtInput[5].setMaxLength(digitCount(dataFieldWidth(*window)));
+      return;
+    }
+    rebuildDump(*this);
+  } catch (...) {
+    MsgCriticalCaught("cmdMemCh_Click[frmDialog]", "[1]", "END");
+  }
+}
+
+void FrmDialog::cmdMemDumpCont_Click() {
+  try {
+    if (!dialogMemoryCurrent()) return;
+    globUnosHEX4 = txtMemDumpCont.text();
+    globUnos_HEX4();
+    globSpMemoryDumpStartRow = static_cast<std::int32_t>(decimalValue(globUnosHEX4_DEC)) / 32;
+    txtMemoryDumpText.setText(dumpPage());
+    txtMemDumpCont.setText(
+        globSpMemoryDumpNext > -1 ? fn_Math_DecToHex4_OnlyForMemory(globSpMemoryDumpNext) : "0000");
+  } catch (...) {
+    MsgCriticalCaught("cmdMemDumpCont_Click[frmDialog]", "[1]", "END");
+  }
+}
+
+void FrmDialog::optMemStanje_Click(int index) {
+  try {
+    if (!dialogMemoryCurrent()) return;
+    const std::int32_t object = globSpMemoryObjectIDX;
+    LoadingDisplay loading(*this);
+    hideContinuePair(*this);
+    txtInput[4].setText("");
+    txtInput[5].setText("");
+    Taster_SpMemoryDump(object, index == 1 ? "PS" : "TS");
+  } catch (...) {
+    MsgCriticalCaught("optMemStanje_Click[frmDialog]", "[1]", "END");
+  }
+}
+
+void FrmDialog::cmdMemImpExp_Click(int index) {
+  // The two commands report their own failures.
+  if (index == 0) {
+    Taster_mnuFile_Project_MEMImport();
+    const std::string state = optMemStanje[1].value() ? "PS" : "TS";
+    globDialogMode = "MemoryDump";
+    Taster_SpMemoryDump(globSpMemoryObjectIDX, state);
+  } else {
+    Taster_mnuFile_Project_MEMExport();
+  }
+}
+
+void FrmDialog::optSpMEMChange_Click(int index) {
+  try {
+    txtInput[5].setText("");
+    if (index == 0) {
+      txtInput[4].setText("");
+      txtInput[4].setEnabled(true);
+      chkRefresh.setEnabled(true);
+    } else {
+      txtInput[4].setText("---");
+      txtInput[4].setEnabled(false);
+      chkRefresh.setEnabled(false);
+      lblPom[14].setCaption("---");
+    }
+  } catch (...) {
+    MsgCriticalCaught("optSpMEMChange_Click[frmDialog]", "[1]", "END");
+  }
+}
+
+void FrmDialog::cmdMemChData_Click(int index) {
+  try {
+    if (index == 1) {
+      if (!optSpMEMChange[1].value()) txtInput[4].setText("");
+      txtInput[5].setText("");
+      return;
+    }
+    globProjectChanged = -1;
+    if (!dialogMemoryCurrent()) return;
+    const std::int16_t width = globSpMemoryDATAlines;
+    const std::size_t digits = static_cast<std::size_t>(digitCount(width));
+    // Only what the key filters let through is stored (a pasted character would corrupt the
+    // content rows), the data cut to the width's digits.
+    const std::string data =
+        accepted(txtInput[5].text(), digits, [width](int key) { return isDataDigit(key, width); });
+    if (data != txtInput[5].text()) txtInput[5].setText(data);
+    const std::string value = std::string(digits - data.size(), '0') + data;
+
+    std::vector<const char*> states;
+    if (optMCDChange[0].value() || optMCDChange[2].value()) states.push_back(kStateInitial);
+    if (!optMCDChange[0].value()) states.push_back(kStateCurrent);
+    const bool dumpTouched = optMCDChange[2].value() ||
+                             (globSpMemoryDumpState == "PS" && optMCDChange[0].value()) ||
+                             (globSpMemoryDumpState == "TS" && optMCDChange[1].value());
+
+    if (!optSpMEMChange[1].value()) {
+      const std::string address = accepted(txtInput[4].text(), 4, isHexDigit);
+      if (address != txtInput[4].text()) txtInput[4].setText(address);
+      for (const char* state : states) SpMemoryWrite(address, value, state);
+      if (chkRefresh.value() == 1 && dumpTouched) rebuildDump(*this);
+    } else {
+      setMousePointer(platform::kPointerHourglass);
+      windowServices().pointer.hourglass();
+      for (std::int32_t address = 0; address < kAddresses; ++address) {
+        const std::string hex = fn_Math_DecToHex4_OnlyForMemory(address);
+        for (const char* state : states) SpMemoryWrite(hex, value, state);
+      }
+      if (dumpTouched) rebuildDump(*this);
+      setMousePointer(platform::kPointerDefault);
+      windowServices().pointer.normal();
+    }
+    if (trimBlanks(txtInput[4].text()).empty()) txtInput[4].setText("0");
+    txtInput_Change(4);
+  } catch (...) {
+    MsgCriticalCaught("cmdMemChData_Click[frmDialog]", "[1]", "END");
+  }
+}
+
+void FrmDialog::txtInput_Change(int index) {
+  try {
+    if (index != 4) return;
+    const std::string& address = txtInput[4].text();
+    if (trimBlanks(address).empty()) {
+      lblPom[14].setCaption("---");
+      return;
+    }
+    if (!dialogMemoryCurrent()) return;
+    SpMemoryRead(address, kStateCurrent);
+    lblPom[14].setCaption(laneOfWord(globSpMemoryWord));
+  } catch (...) {
+    MsgCriticalCaught("txtInput_Change[frmDialog]", "[1]", "END");
+  }
+}
+
+void FrmDialog::txtInput_KeyPress(int index, int& keyAscii) {
+  try {
+    if (keyAscii == platform::kKeyBack) return;
+    const bool keep =
+        index == 5 ? isDataDigit(keyAscii, dataFieldWidth(*this)) : isHexDigit(keyAscii);
+    if (!keep) keyAscii = 0;
+  } catch (...) {
+    MsgCriticalCaught("txtInput_KeyPress[frmDialog]", "[1]", "END");
+  }
+}
+
+void FrmDialog::txtMemDumpCont_Change() { globUnosHEX4 = txtMemDumpCont.text(); }
+
+void FrmDialog::txtMemDumpCont_KeyPress(int& keyAscii) {
+  if (keyAscii != platform::kKeyBack && !isHexDigit(keyAscii)) keyAscii = 0;
+}
+
+void FrmDialog::txtMemoryDumpText_KeyDown(int& keyCode, int) {
+  if (keyCode == platform::kKeyDelete) keyCode = kKeyInsert;
+}
+
+void FrmDialog::txtMemoryDumpText_KeyPress(int& keyAscii) { keyAscii = 0; }
+
+void FrmDialog::cmbMemView_Click() {
+  try {
+    const int item = cmbMemView.listIndex();
+    if (item < 0) return;
+    Taster_Popuni_ListBoxMemoryView(static_cast<std::int16_t>(decimalValue(cmbMemView.list(item))));
+  } catch (...) {
+    MsgCriticalCaught("cmbMemView_Click[frmDialog]", "[1]", "END");
+  }
+}
+
+void FrmDialog::lstMemView_Click() {
+  try {
+    if (DialogActivated != -1) return;
+    setMousePointer(platform::kPointerHourglass);
+    txtInput[5].setMaxLength(digitCount(dataFieldWidth(*this)));
+    setMousePointer(platform::kPointerDefault);
+  } catch (...) {
+    MsgCriticalCaught("lstMemView_Click[frmDialog]", "[1]", "END");
+  }
+}
+
+}  // namespace kel
