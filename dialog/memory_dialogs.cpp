@@ -301,7 +301,7 @@ void FrmDialog::designMemoryFrames() {
   optSpMEMChange[0].setCaption("Change Only ONE Location");
   optSpMEMChange[0].move(120, 250, 2280, 255);
   optSpMEMChange[1].setCaption("Change ALL Locations");
-  optSpMEMChange[1].move(2400, 250, 1980, 255);
+  optSpMEMChange[1].move(2520, 250, 1860, 255);
   optSpMEMChange[0].setValue(true);
   const char* captions[] = {"Address:", "Set Data To:", "[HEX]", "[HEX]", "Current Data:"};
   const platform::Twips tops[] = {330, 750, 330, 750, 1170};

@@ -1,0 +1,70 @@
+// The memory dialogs in the real program on the Qt backend: a memory placed from the library with
+// a content that fills many pages, its dump opened from the object pop-up menu (the first page,
+// then the last one reached by Continue) and its change frame with an address typed. The pop-up
+// menu runs modally on Qt, so the items are run as the menu runs them. With KEL_SCREENSHOT_DIR
+// set (a virtual X server) the screens are saved as memory-dump-first.png,
+// memory-dump-last.png and memory-change.png.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/startup_values.h"
+#include "commands/command_table.h"
+#include "commands/component_placement.h"
+#include "core/editor_window_values.h"
+#include "core/tables_design.h"
+#include "dialog/frm_dialog.h"
+#include "editor/frm_ge.h"
+#include "program_fixture.h"
+#include "simulation/memory_content.h"
+
+namespace kel::platform {
+namespace {
+
+class MemoryDialogScreens : public ProgramOnQt {
+ protected:
+  void SetUp() override {
+    ProgramOnQt::SetUp();
+    RunKelvatra({});
+    ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
+    ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+    Taster_IzborKola_Click("Sp-Memory", "Naziv", 0, -1);
+    runEventsUntil([] { return !frmGE->TimerHold.running(); });
+    // Every word holds its own address.
+    Taster_SET_globSpMemoryIDX(globSelObjectIDX);
+    ASSERT_GE(globSpMemoryIDX, 1);
+    for (std::int32_t row = 1; row <= kMemoryRows; ++row) {
+      std::string text;
+      for (std::int32_t w = 0; w < 32; ++w)
+        text += fn_Math_DecToHex4_OnlyForMemory(32 * (row - 1) + w);
+      T_SpMemory[globSpMemoryIDX].SpMemoryConteiner.TekuceStanje[row] = text;
+    }
+  }
+  static void settle() { runEventsUntil([] { return false; }, 300); }
+};
+
+TEST_F(MemoryDialogScreens, DumpPagesAndTheChangeFrame) {
+  runCommand("mnu_PM_Object_SpMemoryDump");
+  ASSERT_NE(frmDialog.ifLoaded(), nullptr);
+  FrmDialog& window = *frmDialog.ifLoaded();
+  EXPECT_TRUE(window.cmdMemDumpCont.visible());
+  settle();
+  saveScreen("memory-dump-first");
+
+  for (int page = 0; page < 30 && window.txtMemDumpCont.text() != "0000"; ++page)
+    input().clickButton(window.cmdMemDumpCont);
+  EXPECT_EQ(window.txtMemDumpCont.text(), "0000");
+  settle();
+  saveScreen("memory-dump-last");
+
+  input().clickButton(window.cmdMemCh);
+  input().focus(window.txtInput[4]);
+  input().typeText(window, "0123");
+  EXPECT_EQ(window.lblPom[14].caption(), "0123");
+  settle();
+  saveScreen("memory-change");
+  input().clickButton(window.OKButton);
+}
+
+}  // namespace
+}  // namespace kel::platform
