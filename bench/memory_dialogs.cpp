@@ -49,12 +49,26 @@ std::int32_t buildFullMemory() {
   return object;
 }
 
-void BM_ChangeAllLocationsInBothStates(benchmark::State& state) {
+// The change dialog open on the full memory, the editor window loaded; both closed at the end.
+struct OpenChangeDialog {
   platform::HeadlessScope headless;
-  const std::int32_t object = buildFullMemory();
-  frmGE.get();
-  Taster_SpMemoryChange(object, "TS");
-  FrmDialog& window = *frmDialog.ifLoaded();
+  FrmDialog& window;
+  OpenChangeDialog() : window(open()) {}
+  ~OpenChangeDialog() {
+    CloseDialogWindow();
+    frmGE.unload();
+  }
+  static FrmDialog& open() {
+    const std::int32_t object = buildFullMemory();
+    frmGE.get();
+    Taster_SpMemoryChange(object, "TS");
+    return *frmDialog.ifLoaded();
+  }
+};
+
+void BM_ChangeAllLocationsInBothStates(benchmark::State& state) {
+  OpenChangeDialog dialog;
+  FrmDialog& window = dialog.window;
   window.optMCDChange[2].setValue(true);
   window.optSpMEMChange[1].setValue(true);
   std::int32_t value = 0;
@@ -66,25 +80,18 @@ void BM_ChangeAllLocationsInBothStates(benchmark::State& state) {
   if (globSpMemoryWord != fn_Math_DecToHex4_OnlyForMemory(value))
     state.SkipWithError("the last address was not written");
   state.counters["writes"] = 2.0 * 65536;
-  CloseDialogWindow();
-  frmGE.unload();
 }
 BENCHMARK(BM_ChangeAllLocationsInBothStates)->Unit(benchmark::kMillisecond);
 
 void BM_DumpPageOfAFullMemory(benchmark::State& state) {
-  platform::HeadlessScope headless;
-  const std::int32_t object = buildFullMemory();
-  frmGE.get();
-  Taster_SpMemoryChange(object, "TS");
-  FrmDialog& window = *frmDialog.ifLoaded();
+  OpenChangeDialog dialog;
+  FrmDialog& window = dialog.window;
   for (auto _ : state) {
     window.cmdMemCh_Click();  // "Refresh"
     benchmark::DoNotOptimize(window.txtMemoryDumpText.text().size());
   }
   if (window.txtMemDumpCont.text() != "0A00") state.SkipWithError("not a full page");
   state.counters["chars"] = static_cast<double>(window.txtMemoryDumpText.text().size());
-  CloseDialogWindow();
-  frmGE.unload();
 }
 BENCHMARK(BM_DumpPageOfAFullMemory)->Unit(benchmark::kMillisecond);
 

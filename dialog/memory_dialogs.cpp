@@ -154,6 +154,14 @@ std::string laneOfWord(const std::string& word) {
   return fn_HexWord_Unit(globSpMemoryDATAlines, word, globSpMemoryLane);
 }
 
+// A control's caption and place in its container.
+template <class Control>
+void placed(Control& control, const std::string& caption, platform::Twips left, platform::Twips top,
+            platform::Twips width, platform::Twips height) {
+  control.setCaption(caption);
+  control.move(left, top, width, height);
+}
+
 void popupCommand(void (*command)(std::int32_t, const std::string&)) {
   windowServices().pointer.hourglass();
   command(globSelObjectIDX, "TS");
@@ -271,37 +279,27 @@ void FrmDialog::designMemoryFrames() {
   txtMemoryDumpText.setMultiLine(true);
   txtMemoryDumpText.setScrollBars(2);
   txtMemoryDumpText.move(100, 280, 7225, 2055);
-  cmdMemCh.setCaption("Change");
-  cmdMemCh.move(7440, 280, 960, 375);
-  cmdMemImpExp[0].setCaption("Import...");
-  cmdMemImpExp[0].move(7440, 1480, 960, 375);
-  cmdMemImpExp[1].setCaption("Export...");
-  cmdMemImpExp[1].move(7440, 1960, 960, 375);
-  optMemStanje[1].setCaption("Starting State");
-  optMemStanje[1].move(100, 2520, 1500, 255);
-  optMemStanje[2].setCaption("Current State");
-  optMemStanje[2].move(1700, 2520, 1500, 255);
+  placed(cmdMemCh, "Change", 7440, 280, 960, 375);
+  placed(cmdMemImpExp[0], "Import...", 7440, 1480, 960, 375);
+  placed(cmdMemImpExp[1], "Export...", 7440, 1960, 960, 375);
+  placed(optMemStanje[1], "Starting State", 100, 2520, 1500, 255);
+  placed(optMemStanje[2], "Current State", 1700, 2520, 1500, 255);
   optMemStanje[2].setValue(true);
   txtMemDumpCont.move(6240, 2520, 600, 315);
   txtMemDumpCont.setMaxLength(4);
   txtMemDumpCont.setVisible(false);
-  cmdMemDumpCont.setCaption("C&ontinue");
-  cmdMemDumpCont.move(6960, 2490, 1095, 375);
+  placed(cmdMemDumpCont, "C&ontinue", 6960, 2490, 1095, 375);
   cmdMemDumpCont.setVisible(false);
 
-  frmMCDTarget.setCaption(" Write To ");
-  frmMCDTarget.move(120, 240, 4440, 600);
+  placed(frmMCDTarget, " Write To ", 120, 240, 4440, 600);
   const char* targets[] = {"Starting State", "Current State", "Both"};
   for (int option = 0; option <= 2; ++option) {
     optMCDChange[option].setCaption(targets[option]);
     optMCDChange[option].move(120 + option * 1560, 250, option == 2 ? 900 : 1500, 255);
   }
-  frmMCDRange.setCaption(" Locations ");
-  frmMCDRange.move(120, 840, 4440, 600);
-  optSpMEMChange[0].setCaption("Change Only ONE Location");
-  optSpMEMChange[0].move(120, 250, 2280, 255);
-  optSpMEMChange[1].setCaption("Change ALL Locations");
-  optSpMEMChange[1].move(2520, 250, 1860, 255);
+  placed(frmMCDRange, " Locations ", 120, 840, 4440, 600);
+  placed(optSpMEMChange[0], "Change Only ONE Location", 120, 250, 2280, 255);
+  placed(optSpMEMChange[1], "Change ALL Locations", 2520, 250, 1860, 255);
   optSpMEMChange[0].setValue(true);
   const char* captions[] = {"Address:", "Set Data To:", "[HEX]", "[HEX]", "Current Data:"};
   const platform::Twips tops[] = {330, 750, 330, 750, 1170};
@@ -314,15 +312,11 @@ void FrmDialog::designMemoryFrames() {
   txtInput[4].setMaxLength(4);
   txtInput[5].move(5880, 710, 700, 315);
   txtInput[5].setMaxLength(4);
-  lblPom[14].setCaption("---");
-  lblPom[14].move(5880, 1170, 1300, 255);
-  chkRefresh.setCaption("Refresh Dump List");
-  chkRefresh.move(7440, 290, 2300, 255);
+  placed(lblPom[14], "---", 5880, 1170, 1300, 255);
+  placed(chkRefresh, "Refresh Dump List", 7440, 290, 2300, 255);
   chkRefresh.setValue(1);
-  cmdMemChData[0].setCaption("Apply");
-  cmdMemChData[0].move(7440, 690, 1095, 375);
-  cmdMemChData[1].setCaption("Clear Fields");
-  cmdMemChData[1].move(8640, 690, 1215, 375);
+  placed(cmdMemChData[0], "Apply", 7440, 690, 1095, 375);
+  placed(cmdMemChData[1], "Clear Fields", 8640, 690, 1215, 375);
 
   frmSelectMemory.setCaption(" Select Memory Module ");
   frmSelectMemory.move(120, 120, 2000, 1500);

@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "app/startup_values.h"
 #include "commands/command_table.h"
 #include "commands/component_placement.h"
 #include "core/editor_window_values.h"
@@ -25,9 +24,7 @@ class MemoryDialogScreens : public ProgramOnQt {
  protected:
   void SetUp() override {
     ProgramOnQt::SetUp();
-    RunKelvatra({});
-    ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
-    ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+    startProgramAndWait();
     Taster_IzborKola_Click("Sp-Memory", "Naziv", 0, -1);
     runEventsUntil([] { return !frmGE->TimerHold.running(); });
     // Every word holds its own address.
@@ -40,7 +37,9 @@ class MemoryDialogScreens : public ProgramOnQt {
       T_SpMemory[globSpMemoryIDX].SpMemoryConteiner.TekuceStanje[row] = text;
     }
   }
-  static void settle() { runEventsUntil([] { return false; }, 300); }
+  static void settle() {
+    runEventsUntil([] { return false; }, 300);
+  }
 };
 
 TEST_F(MemoryDialogScreens, DumpPagesAndTheChangeFrame) {

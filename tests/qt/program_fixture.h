@@ -14,6 +14,8 @@
 #include <string>
 
 #include "app/startup.h"
+#include "app/startup_values.h"
+#include "editor/frm_ge.h"
 #include "platform/input.h"
 #include "platform/qt/qt_backend.h"
 #include "qt_test_app.h"
@@ -59,6 +61,13 @@ class ProgramOnQt : public ::testing::Test {
     backend_.reset();
     globProgramFolderOverride.clear();
     std::filesystem::remove_all(folder_);
+  }
+
+  // Starts the program as the executable does and waits until its start-up messages have gone.
+  static void startProgramAndWait() {
+    RunKelvatra({});
+    ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
+    ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
   }
 
   std::filesystem::path folder_;
