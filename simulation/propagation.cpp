@@ -468,6 +468,59 @@ inline bool mergePacked(SignalRecord& g, std::int32_t bus, std::int32_t signal) 
   return true;
 }
 
+// One step of the merge on packed values (neither kText): `current` the BUS after the members
+// before, `value` the next member.
+inline PackedValue mergeStep(const PackedValue& current, const PackedValue& value) {
+  if (current.kind == PackedKind::kX || value.kind == PackedKind::kZ) return current;
+  if (current.kind == PackedKind::kZ) return value;
+  return current == value ? current : packedLetter(PackedKind::kX);
+}
+
+// After the rows up to `last` of the level at Ts_NSP row `levelIdx` were passed within a run:
+// merges each BUS group of the level into its BUS, as the merges of its members one by one in
+// row order would leave it (see BusGroup).
+void mergeBusGroups(TickSchedule& schedule, std::int32_t levelIdx, std::int32_t last) {
+  const auto level = static_cast<std::size_t>(levelIdx);
+  const std::int32_t* rows = schedule.groupRows.data();
+  for (std::int32_t i = schedule.levelGroupFrom[level]; i < schedule.levelGroupFrom[level + 1];
+       ++i) {
+    BusGroup& group = schedule.busGroups[static_cast<std::size_t>(i)];
+    if (group.changed != 0) {
+      group.changed = 0;
+      group.text = 0;
+      group.merged = packedSignal(schedule.rowSignal[static_cast<std::size_t>(rows[group.from])]);
+      for (std::int32_t k = group.from; k < group.to; ++k) {
+        const PackedValue& value =
+            packedSignal(schedule.rowSignal[static_cast<std::size_t>(rows[k])]);
+        if (value.kind == PackedKind::kText) group.text = 1;
+        group.merged = mergeStep(group.merged, value);
+      }
+    }
+    const PackedValue current = packedSignal(group.bus);
+    if (group.lastRow > last || group.text != 0 || current.kind == PackedKind::kText) {
+      // Members left out of this pass, or a text: one by one, as the rows would have.
+      for (std::int32_t k = group.from; k < group.to && rows[k] <= last; ++k)
+        Simulacija_ObjectOut_u_Izlazne_Signale_BUS(
+            group.bus, schedule.rowSignal[static_cast<std::size_t>(rows[k])]);
+      continue;
+    }
+    SignalRecord& bus = T_Signal[group.bus];
+    if (bus.Aux6 < 0) continue;
+    if (bus.Aux6 == 0) {
+      bus.Aux6 = group.to - group.from;
+      TickSchedule_SetPacked(group.bus, group.merged);
+      continue;
+    }
+    // A second pass within the tick: the members are merged into what the BUS holds.
+    bus.Aux6 += group.to - group.from;
+    PackedValue merged = current;
+    for (std::int32_t k = group.from; k < group.to; ++k)
+      merged =
+          mergeStep(merged, packedSignal(schedule.rowSignal[static_cast<std::size_t>(rows[k])]));
+    TickSchedule_SetPacked(group.bus, merged);
+  }
+}
+
 // The Ts_NSP row of level `level` (rows stand in strictly rising level), 0 when there is none.
 // The tick asks for the levels in rising order, so the row after the last one found is tried
 // before the search.
@@ -568,6 +621,22 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
               if (piece == 0) TickSchedule_SetRowPiece(slot, directPiece(plan));
               continue;
             }
+          } else if (kind == TickSignalKind::kBusMember) {
+            // Its object was evaluated since it was last propagated; its BUS group merges it
+            // after the rows.
+            setVisitBit(schedule.signalVisit, row, false);
+            const std::int32_t s = schedule.rowSignal[slot];
+            const PlainOutputPlan& plan = gPlainPlans[slot];
+            schedule.busGroups[static_cast<std::size_t>(schedule.rowGroup[slot])].changed = 1;
+            const std::int32_t piece = schedule.rowPiece[slot];
+            if (piece > 0 &&
+                globCompiledPieces.direct[static_cast<std::size_t>(plan.objectIdx)] != 0) {
+              TickSchedule_SetPacked(s, globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
+            } else {
+              propagatePlanned(plan, s);
+              if (piece == 0) TickSchedule_SetRowPiece(slot, directPiece(plan));
+            }
+            continue;
           } else {
             // A BUS member driven by an object output is taken the same way; the others (clones,
             // part-clones, feedback-group signals) by the general path below.
@@ -663,6 +732,16 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
       row = 0;
       signalIdx = 0;
       subStep = "";
+      if (static_cast<std::size_t>(levelIdx) + 1 < schedule.levelGroupFrom.size()) {
+        if (skipping && busOff == 0) {
+          mergeBusGroups(schedule, levelIdx, last);
+        } else if (!skipping) {
+          // The rows were passed one by one: the members may have changed.
+          for (std::int32_t i = schedule.levelGroupFrom[static_cast<std::size_t>(levelIdx)];
+               i < schedule.levelGroupFrom[static_cast<std::size_t>(levelIdx) + 1]; ++i)
+            schedule.busGroups[static_cast<std::size_t>(i)].changed = 1;
+        }
+      }
     }
     if (busOff == 0) {
       // The marked levels next to this one: L - 1, L and L + 1 (rows in rising level).
@@ -679,6 +758,19 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
       step = "[4." + std::to_string(row) + "." + std::to_string(signalIdx) + "]" + subStep;
     MsgCriticalCaught(kProcLevel, step, "END");
   }
+}
+
+std::int32_t plannedMemberBus(std::int32_t row) {
+  const TickSchedule& schedule = globTickSchedule;
+  const auto slot = static_cast<std::size_t>(row);
+  if (row < 1 || slot >= schedule.rowSignal.size()) return 0;
+  if (gPlainPlans.size() <= slot) gPlainPlans.resize(schedule.rowSignal.size());
+  PlainOutputPlan& plan = gPlainPlans[slot];
+  if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, schedule.rowSignal[slot]);
+  if (plan.state != PlainOutputPlan::kSingle && plan.state != PlainOutputPlan::kExpanded) return 0;
+  if (plan.busRecord == nullptr || plan.objectIdx < 1 || plan.objectIdx > schedule.objectCount)
+    return 0;
+  return plan.bus;
 }
 
 void resetPropagationPlans() {

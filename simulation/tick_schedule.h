@@ -40,6 +40,24 @@ enum class TickSignalKind : std::uint8_t {
   kNothing,      // not propagated (not live, a BUS, an undriven port)
   kPlainOutput,  // copied from its driving object's output
   kOther,        // a clone, part-clone, BUS member or feedback-group signal
+  // A BUS member driven by an object output whose level merges its members into their BUSes as
+  // a group (BusGroup): propagated, like a plain output, only after its object was evaluated.
+  kBusMember,
+};
+
+// The members of one BUS in one level (Ts_NSP row), merged into the BUS together after the
+// level's rows: the merge gives the same value whatever the order of its members (the first sets
+// it; "X" stays; "Z" yields; two different values give "X"), and no row of such a level reads a
+// BUS, so the BUS is written once from all of them. The merged value of the members is kept until
+// one of them is propagated again.
+struct BusGroup {
+  std::int32_t bus = 0;
+  std::int32_t from = 0;  // its Ts_NivoSignal rows: groupRows[from .. to)
+  std::int32_t to = 0;
+  std::int32_t lastRow = 0;
+  PackedValue merged;        // the members merged in row order (when not `changed`)
+  std::uint8_t changed = 1;  // a member may have changed since `merged` was taken
+  std::uint8_t text = 0;     // a member is held as text: merged one by one on the texts
 };
 
 // What a change of a signal marks for one of its readers: the object, its Ts_NTV entry and
@@ -87,6 +105,12 @@ struct TickSchedule {
   std::vector<std::int32_t> outPiece;
   std::vector<std::int32_t> outSignal;
   std::vector<std::int32_t> rowOut;
+  // The BUS groups of each Ts_NSP row: busGroups[levelGroupFrom[r] .. levelGroupFrom[r + 1]);
+  // per Ts_NivoSignal row of kind kBusMember its group.
+  std::vector<BusGroup> busGroups;
+  std::vector<std::int32_t> groupRows;
+  std::vector<std::int32_t> levelGroupFrom;
+  std::vector<std::int32_t> rowGroup;
   // Per object: its plain outputs may be written as soon as it is evaluated (no object of its
   // level reads them, no clone or part-clone takes them, its level is not passed again for
   // buses), when its level's propagation follows its entry's evaluation at once.
