@@ -468,14 +468,6 @@ inline bool mergePacked(SignalRecord& g, std::int32_t bus, std::int32_t signal) 
   return true;
 }
 
-// One step of the merge on packed values (neither kText): `current` the BUS after the members
-// before, `value` the next member.
-inline PackedValue mergeStep(const PackedValue& current, const PackedValue& value) {
-  if (current.kind == PackedKind::kX || value.kind == PackedKind::kZ) return current;
-  if (current.kind == PackedKind::kZ) return value;
-  return current == value ? current : packedLetter(PackedKind::kX);
-}
-
 // After the rows up to `last` of the level at Ts_NSP row `levelIdx` were passed within a run:
 // merges each BUS group of the level into its BUS, as the merges of its members one by one in
 // row order would leave it (see BusGroup).
@@ -485,17 +477,7 @@ void mergeBusGroups(TickSchedule& schedule, std::int32_t levelIdx, std::int32_t 
   for (std::int32_t i = schedule.levelGroupFrom[level]; i < schedule.levelGroupFrom[level + 1];
        ++i) {
     BusGroup& group = schedule.busGroups[static_cast<std::size_t>(i)];
-    if (group.changed != 0) {
-      group.changed = 0;
-      group.text = 0;
-      group.merged = packedSignal(schedule.rowSignal[static_cast<std::size_t>(rows[group.from])]);
-      for (std::int32_t k = group.from; k < group.to; ++k) {
-        const PackedValue& value =
-            packedSignal(schedule.rowSignal[static_cast<std::size_t>(rows[k])]);
-        if (value.kind == PackedKind::kText) group.text = 1;
-        group.merged = mergeStep(group.merged, value);
-      }
-    }
+    TickSchedule_RefreshGroup(group);
     const PackedValue current = packedSignal(group.bus);
     if (group.lastRow > last || group.text != 0 || current.kind == PackedKind::kText) {
       // Members left out of this pass, or a text: one by one, as the rows would have.
@@ -511,12 +493,10 @@ void mergeBusGroups(TickSchedule& schedule, std::int32_t levelIdx, std::int32_t 
       TickSchedule_SetPacked(group.bus, group.merged);
       continue;
     }
-    // A second pass within the tick: the members are merged into what the BUS holds.
+    // A second pass within the tick: the members are merged into what the BUS holds (the merge
+    // is the same in any order and grouping).
     bus.Aux6 += group.to - group.from;
-    PackedValue merged = current;
-    for (std::int32_t k = group.from; k < group.to; ++k)
-      merged =
-          mergeStep(merged, packedSignal(schedule.rowSignal[static_cast<std::size_t>(rows[k])]));
+    const PackedValue merged = TickSchedule_MergeStep(current, group.merged);
     TickSchedule_SetPacked(group.bus, merged);
   }
 }

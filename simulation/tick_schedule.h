@@ -294,6 +294,30 @@ inline void TickSchedule_SetPacked(std::int32_t s, const PackedValue& value) {
   TickSchedule_StorePacked(s, value);
 }
 
+// One step of the merge of BUS members on packed values (neither kText): `current` the BUS after
+// the members before, `value` the next member.
+inline PackedValue TickSchedule_MergeStep(const PackedValue& current, const PackedValue& value) {
+  if (current.kind == PackedKind::kX || value.kind == PackedKind::kZ) return current;
+  if (current.kind == PackedKind::kZ) return value;
+  return current == value ? current : packedLetter(PackedKind::kX);
+}
+
+// Takes the merged value of a BUS group's members again when one of them may have changed.
+inline void TickSchedule_RefreshGroup(BusGroup& group) {
+  if (group.changed == 0) return;
+  const TickSchedule& t = globTickSchedule;
+  group.changed = 0;
+  group.text = 0;
+  PackedValue merged = packedLetter(PackedKind::kZ);  // the first member sets it
+  for (std::int32_t k = group.from; k < group.to; ++k) {
+    const PackedValue& value = packedSignal(
+        t.rowSignal[static_cast<std::size_t>(t.groupRows[static_cast<std::size_t>(k)])]);
+    if (value.kind == PackedKind::kText) group.text = 1;
+    merged = TickSchedule_MergeStep(merged, value);
+  }
+  group.merged = merged;
+}
+
 // Ts_ModuleObject row `row` (object `o`) has been evaluated within a run: its outputs are to be
 // propagated, and whether it is clean now (it holds its present inputs as seen and has its first
 // outputs) and its last evaluation held its outputs.
