@@ -607,7 +607,9 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
             setVisitBit(schedule.signalVisit, row, false);
             const std::int32_t s = schedule.rowSignal[slot];
             const PlainOutputPlan& plan = gPlainPlans[slot];
-            schedule.busGroups[static_cast<std::size_t>(schedule.rowGroup[slot])].changed = 1;
+            BusGroup& group = schedule.busGroups[static_cast<std::size_t>(schedule.rowGroup[slot])];
+            group.changed = 1;
+            const PackedValue before = group.counted != 0 ? packedSignal(s) : PackedValue{};
             const std::int32_t piece = schedule.rowPiece[slot];
             if (piece > 0 &&
                 globCompiledPieces.direct[static_cast<std::size_t>(plan.objectIdx)] != 0) {
@@ -615,6 +617,10 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
             } else {
               propagatePlanned(plan, s);
               if (piece == 0) TickSchedule_SetRowPiece(slot, directPiece(plan));
+            }
+            if (group.counted != 0) {
+              TickSchedule_CountMember(group, s, before, -1);
+              TickSchedule_CountMember(group, s, packedSignal(s), 1);
             }
             continue;
           } else {
@@ -718,8 +724,10 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
         } else if (!skipping) {
           // The rows were passed one by one: the members may have changed.
           for (std::int32_t i = schedule.levelGroupFrom[static_cast<std::size_t>(levelIdx)];
-               i < schedule.levelGroupFrom[static_cast<std::size_t>(levelIdx) + 1]; ++i)
+               i < schedule.levelGroupFrom[static_cast<std::size_t>(levelIdx) + 1]; ++i) {
             schedule.busGroups[static_cast<std::size_t>(i)].changed = 1;
+            schedule.busGroups[static_cast<std::size_t>(i)].counted = 0;
+          }
         }
       }
     }

@@ -145,6 +145,13 @@ void buildBusGroups(TickSchedule& t) {
   t.rowGroup.assign(t.rowKind.size(), -1);
   std::vector<std::int32_t> memberBus(t.rowKind.size(), 0);
   std::vector<std::int32_t> groupOfBus(static_cast<std::size_t>(t.signalCount) + 1, -1);
+  // How often each signal is listed (a member listed twice, in one level or two, is left to the
+  // rows: its group would not see what the other row writes).
+  std::vector<std::int32_t> listed(static_cast<std::size_t>(t.signalCount) + 1, 0);
+  for (std::size_t row = 1; row < t.rowKind.size(); ++row) {
+    const std::int32_t s = t.rowSignal[row];
+    if (s >= 1 && s <= t.signalCount) ++listed[static_cast<std::size_t>(s)];
+  }
   for (std::int32_t r = 1; r <= Ts_NSP_cur; ++r) {
     const auto first = static_cast<std::int32_t>(t.busGroups.size());
     t.levelGroupFrom[static_cast<std::size_t>(r)] = first;
@@ -158,6 +165,7 @@ void buildBusGroups(TickSchedule& t) {
       if (t.rowKind[slot] != TickSignalKind::kOther) continue;
       memberBus[slot] = plannedMemberBus(row);
       grouped = memberBus[slot] >= 1 && memberBus[slot] <= t.signalCount;
+      if (grouped && listed[static_cast<std::size_t>(t.rowSignal[slot])] != 1) grouped = false;
     }
     if (!grouped) continue;
     // The groups in the order of their first members; each group's rows in row order.
@@ -435,6 +443,10 @@ void continueRun(TickSchedule& t) {
     t.rows[r].evalMode = std::as_const(Ts_ModuleObject)[static_cast<std::int64_t>(r)].EvalMode;
   for (std::size_t e = 1; e < t.entries.size(); ++e)
     t.entries[e] = std::as_const(Ts_NTV)[static_cast<std::int64_t>(e)];
+  for (BusGroup& group : t.busGroups) {
+    group.changed = 1;
+    group.counted = 0;
+  }
   t.fresh = false;
 }
 
