@@ -468,6 +468,27 @@ inline bool mergePacked(SignalRecord& g, std::int32_t bus, std::int32_t signal) 
   return true;
 }
 
+// Within a run, a BUS member of kind kBusMember (Ts_NivoSignal row `slot`) from its object's
+// outputs, its group's counts kept up.
+__attribute__((noinline)) void propagateGroupedMember(TickSchedule& schedule, std::size_t slot) {
+  const std::int32_t s = schedule.rowSignal[slot];
+  const PlainOutputPlan& plan = gPlainPlans[slot];
+  BusGroup& group = schedule.busGroups[static_cast<std::size_t>(schedule.rowGroup[slot])];
+  group.changed = 1;
+  const PackedValue before = group.counted != 0 ? packedSignal(s) : PackedValue{};
+  const std::int32_t piece = schedule.rowPiece[slot];
+  if (piece > 0 && globCompiledPieces.direct[static_cast<std::size_t>(plan.objectIdx)] != 0) {
+    TickSchedule_SetPacked(s, globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
+  } else {
+    propagatePlanned(plan, s);
+    if (piece == 0) TickSchedule_SetRowPiece(slot, directPiece(plan));
+  }
+  if (group.counted != 0) {
+    TickSchedule_CountMember(group, s, before, -1);
+    TickSchedule_CountMember(group, s, packedSignal(s), 1);
+  }
+}
+
 // After the rows up to `last` of the level at Ts_NSP row `levelIdx` were passed within a run:
 // merges each BUS group of the level into its BUS, as the merges of its members one by one in
 // row order would leave it (see BusGroup).
@@ -498,6 +519,27 @@ void mergeBusGroups(TickSchedule& schedule, std::int32_t levelIdx, std::int32_t 
     bus.Aux6 += group.to - group.from;
     const PackedValue merged = TickSchedule_MergeStep(current, group.merged);
     TickSchedule_SetPacked(group.bus, merged);
+  }
+}
+
+// After the rows up to `last` of the level at Ts_NSP row `levelIdx` were passed: merges the
+// level's BUS groups (a pass within a run, `skipping`) or marks them changed (rows passed one by
+// one).
+__attribute__((noinline)) void settleBusGroups(TickSchedule& schedule, std::int32_t levelIdx,
+                                               std::int32_t last, bool skipping,
+                                               std::int16_t busOff) {
+  const auto level = static_cast<std::size_t>(levelIdx);
+  if (level + 1 >= schedule.levelGroupFrom.size() ||
+      schedule.levelGroupFrom[level] == schedule.levelGroupFrom[level + 1])
+    return;
+  if (skipping) {
+    if (busOff == 0) mergeBusGroups(schedule, levelIdx, last);
+    return;
+  }
+  for (std::int32_t i = schedule.levelGroupFrom[level]; i < schedule.levelGroupFrom[level + 1];
+       ++i) {
+    schedule.busGroups[static_cast<std::size_t>(i)].changed = 1;
+    schedule.busGroups[static_cast<std::size_t>(i)].counted = 0;
   }
 }
 
@@ -605,23 +647,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
             // Its object was evaluated since it was last propagated; its BUS group merges it
             // after the rows.
             setVisitBit(schedule.signalVisit, row, false);
-            const std::int32_t s = schedule.rowSignal[slot];
-            const PlainOutputPlan& plan = gPlainPlans[slot];
-            BusGroup& group = schedule.busGroups[static_cast<std::size_t>(schedule.rowGroup[slot])];
-            group.changed = 1;
-            const PackedValue before = group.counted != 0 ? packedSignal(s) : PackedValue{};
-            const std::int32_t piece = schedule.rowPiece[slot];
-            if (piece > 0 &&
-                globCompiledPieces.direct[static_cast<std::size_t>(plan.objectIdx)] != 0) {
-              TickSchedule_SetPacked(s, globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
-            } else {
-              propagatePlanned(plan, s);
-              if (piece == 0) TickSchedule_SetRowPiece(slot, directPiece(plan));
-            }
-            if (group.counted != 0) {
-              TickSchedule_CountMember(group, s, before, -1);
-              TickSchedule_CountMember(group, s, packedSignal(s), 1);
-            }
+            propagateGroupedMember(schedule, slot);
             continue;
           } else {
             // A BUS member driven by an object output is taken the same way; the others (clones,
@@ -718,18 +744,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
       row = 0;
       signalIdx = 0;
       subStep = "";
-      if (static_cast<std::size_t>(levelIdx) + 1 < schedule.levelGroupFrom.size()) {
-        if (skipping && busOff == 0) {
-          mergeBusGroups(schedule, levelIdx, last);
-        } else if (!skipping) {
-          // The rows were passed one by one: the members may have changed.
-          for (std::int32_t i = schedule.levelGroupFrom[static_cast<std::size_t>(levelIdx)];
-               i < schedule.levelGroupFrom[static_cast<std::size_t>(levelIdx) + 1]; ++i) {
-            schedule.busGroups[static_cast<std::size_t>(i)].changed = 1;
-            schedule.busGroups[static_cast<std::size_t>(i)].counted = 0;
-          }
-        }
-      }
+      if (!schedule.busGroups.empty()) settleBusGroups(schedule, levelIdx, last, skipping, busOff);
     }
     if (busOff == 0) {
       // The marked levels next to this one: L - 1, L and L + 1 (rows in rising level).
