@@ -98,6 +98,69 @@ struct RunRow {
 std::vector<RunRow> gRunRows;
 std::vector<std::int32_t> gRunSignals;  // every signal of the rows once
 bool gRunRowsTaken = false;
+// When every tree of the table is one BUS whose attached signals are all levelled and are
+// exactly the members of one of the tick schedule's BUS groups: those groups. The resolution
+// (which starts each BUS at "Z" and merges its members as the propagation does) then gives each
+// BUS its group's merged value.
+std::vector<std::int32_t> gResolvingGroups;
+bool gResolveByGroups = false;
+
+void takeResolvingGroups() {
+  gResolveByGroups = false;
+  gResolvingGroups.clear();
+  const TickSchedule& t = globTickSchedule;
+  const auto signals = static_cast<std::size_t>(t.signalCount) + 1;
+  std::vector<std::int32_t> groupOfBus(signals, -1);
+  std::vector<std::int32_t> groupOfMember(signals, -1);
+  std::vector<std::int32_t> distinct(t.busGroups.size(), 0);
+  for (std::size_t g = 0; g < t.busGroups.size(); ++g) {
+    const BusGroup& group = t.busGroups[g];
+    auto& owner = groupOfBus[static_cast<std::size_t>(group.bus)];
+    if (owner >= 0) return;  // members in two levels
+    owner = static_cast<std::int32_t>(g);
+    for (std::int32_t k = group.from; k < group.to; ++k) {
+      const auto s = static_cast<std::size_t>(
+          t.rowSignal[static_cast<std::size_t>(t.groupRows[static_cast<std::size_t>(k)])]);
+      if (groupOfMember[s] == static_cast<std::int32_t>(g)) continue;
+      if (groupOfMember[s] >= 0) return;
+      groupOfMember[s] = static_cast<std::int32_t>(g);
+      ++distinct[g];
+    }
+  }
+  std::vector<std::int32_t> seen(t.busGroups.size(), 0);
+  for (const RunRow& row : gRunRows) {
+    if (row.bus != row.root || row.idx < 1 || static_cast<std::size_t>(row.idx) >= signals ||
+        static_cast<std::size_t>(row.bus) >= signals)
+      return;
+    if (row.busRow) continue;
+    const std::int32_t g = groupOfBus[static_cast<std::size_t>(row.bus)];
+    if (!row.levelled || g < 0 || groupOfMember[static_cast<std::size_t>(row.idx)] != g) return;
+    ++seen[static_cast<std::size_t>(g)];
+  }
+  for (std::size_t g = 0; g < t.busGroups.size(); ++g) {
+    if (seen[g] == 0 || seen[g] != distinct[g]) return;
+    gResolvingGroups.push_back(static_cast<std::int32_t>(g));
+  }
+  gResolveByGroups = true;
+}
+
+// The resolution by the BUS groups (gResolveByGroups); false, with nothing changed, when a member
+// or BUS is held as text.
+bool resolveByGroups(TickSchedule& schedule) {
+  if (!gRunRowsTaken || gRunRows.size() != static_cast<std::size_t>(Tp_OutBus4Bus_cur))
+    return false;
+  for (const std::int32_t g : gResolvingGroups) {
+    BusGroup& group = schedule.busGroups[static_cast<std::size_t>(g)];
+    TickSchedule_RefreshGroup(group);
+    if (group.text != 0 || packedSignal(group.bus).kind == PackedKind::kText) return false;
+  }
+  for (const std::int32_t g : gResolvingGroups) {
+    const BusGroup& group = schedule.busGroups[static_cast<std::size_t>(g)];
+    setSignalPacked(group.bus, group.merged);
+  }
+  schedule.busChangesResolved = schedule.busChanges;
+  return true;
+}
 
 // The resolution on the packed values of a run (the same steps on numbers as below on texts);
 // false, with nothing changed, when a signal of the table is not held as a number, "X" or "Z".
@@ -163,6 +226,7 @@ bool resolvePacked(TickSchedule& schedule) {
 }  // namespace
 
 void BusResolution_TakeRows() {
+  gResolveByGroups = false;
   gRunRows.clear();
   gRunSignals.clear();
   gRunRowsTaken = false;
@@ -183,6 +247,7 @@ void BusResolution_TakeRows() {
   std::sort(gRunSignals.begin(), gRunSignals.end());
   gRunSignals.erase(std::unique(gRunSignals.begin(), gRunSignals.end()), gRunSignals.end());
   gRunRowsTaken = true;
+  takeResolvingGroups();
 }
 
 void Taster_OutBus4Bus_PunjenjeStrukture() {
@@ -191,6 +256,7 @@ void Taster_OutBus4Bus_PunjenjeStrukture() {
     Tp_OutBus4Bus_cur = 0;
     gGroupedCount = -1;
     gRunRowsTaken = false;
+    gResolveByGroups = false;
     step = "2";
     const std::int32_t count = T_Signal_cur;
     for (std::int32_t s = 1; s <= count; ++s) {
@@ -274,6 +340,7 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
     const bool scheduled = schedule.inRun && !schedule.resolvedBuses.empty();
     // Nothing it reads has changed since it last ran: it would write what the buses hold.
     if (scheduled && !schedule.fresh && schedule.busChanges == schedule.busChangesResolved) return;
+    if (scheduled && gResolveByGroups && resolveByGroups(schedule)) return;
     if (scheduled && resolvePacked(schedule)) return;
     for (std::int32_t r = 1; r <= count; ++r) {
       const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
@@ -342,6 +409,8 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
 }
 
 void resetBusResolution() {
+  gResolvingGroups.clear();
+  gResolveByGroups = false;
   gRunRows.clear();
   gRunSignals.clear();
   gRunRowsTaken = false;

@@ -1337,6 +1337,19 @@ inline __attribute__((always_inline)) void settleRow(std::int32_t r, std::int32_
   if (!dense) TickSchedule_RowSettled(r, clean, held);
 }
 
+// The same for a decoder member whose output stayed as it was (its pieces as its last
+// evaluation left them): its output signals already hold, or are still marked to take, that
+// output, so they are not marked again.
+inline __attribute__((always_inline)) void settleHeldMember(std::int32_t r, std::int32_t o,
+                                                            int outcome, bool dense) {
+  const bool clean = (outcome & kCompiledStarted) != 0;
+  TickSchedule& t = globTickSchedule;
+  const auto slot = static_cast<std::size_t>(o);
+  t.dirty[slot] = clean ? 0 : 1;
+  t.held[slot] = 1;
+  if (!dense) TickSchedule_RowSettled(r, clean, true);
+}
+
 template <int kIn, int kOut>
 __attribute__((noinline)) int evaluateRowFor(ObjectPlan& plan, std::int32_t r,
                                              const TickRowPlan& row, bool fused, bool dense) {
@@ -1855,7 +1868,11 @@ std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping
           gDecoders[static_cast<std::size_t>(decoder)].memberFrom + r - decoderFirst)];
       const int outcome = evaluateDecoderMember(m, decoder, key);
       if (outcome != kSlow) {
-        settleRow(r, row.object, outcome, fused, dense);
+        if ((outcome & kCompiledHeld) != 0) {
+          settleHeldMember(r, row.object, outcome, dense);
+        } else {
+          settleRow(r, row.object, outcome, fused, dense);
+        }
         ++evaluated;
         continue;
       }

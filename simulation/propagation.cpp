@@ -468,6 +468,81 @@ inline bool mergePacked(SignalRecord& g, std::int32_t bus, std::int32_t signal) 
   return true;
 }
 
+// Within a run, a BUS member of kind kBusMember (Ts_NivoSignal row `slot`) from its object's
+// outputs, its group's counts kept up.
+__attribute__((noinline)) void propagateGroupedMember(TickSchedule& schedule, std::size_t slot) {
+  const std::int32_t s = schedule.rowSignal[slot];
+  const PlainOutputPlan& plan = gPlainPlans[slot];
+  BusGroup& group = schedule.busGroups[static_cast<std::size_t>(schedule.rowGroup[slot])];
+  group.changed = 1;
+  const PackedValue before = group.counted != 0 ? packedSignal(s) : PackedValue{};
+  const std::int32_t piece = schedule.rowPiece[slot];
+  if (piece > 0 && globCompiledPieces.direct[static_cast<std::size_t>(plan.objectIdx)] != 0) {
+    TickSchedule_SetPacked(s, globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
+  } else {
+    propagatePlanned(plan, s);
+    if (piece == 0) TickSchedule_SetRowPiece(slot, directPiece(plan));
+  }
+  if (group.counted != 0) {
+    TickSchedule_CountMember(group, s, before, -1);
+    TickSchedule_CountMember(group, s, packedSignal(s), 1);
+  }
+}
+
+// After the rows up to `last` of the level at Ts_NSP row `levelIdx` were passed within a run:
+// merges each BUS group of the level into its BUS, as the merges of its members one by one in
+// row order would leave it (see BusGroup).
+void mergeBusGroups(TickSchedule& schedule, std::int32_t levelIdx, std::int32_t last) {
+  const auto level = static_cast<std::size_t>(levelIdx);
+  const std::int32_t* rows = schedule.groupRows.data();
+  for (std::int32_t i = schedule.levelGroupFrom[level]; i < schedule.levelGroupFrom[level + 1];
+       ++i) {
+    BusGroup& group = schedule.busGroups[static_cast<std::size_t>(i)];
+    TickSchedule_RefreshGroup(group);
+    const PackedValue current = packedSignal(group.bus);
+    if (group.lastRow > last || group.text != 0 || current.kind == PackedKind::kText) {
+      // Members left out of this pass, or a text: one by one, as the rows would have.
+      for (std::int32_t k = group.from; k < group.to && rows[k] <= last; ++k)
+        Simulacija_ObjectOut_u_Izlazne_Signale_BUS(
+            group.bus, schedule.rowSignal[static_cast<std::size_t>(rows[k])]);
+      continue;
+    }
+    SignalRecord& bus = T_Signal[group.bus];
+    if (bus.Aux6 < 0) continue;
+    if (bus.Aux6 == 0) {
+      bus.Aux6 = group.to - group.from;
+      TickSchedule_SetPacked(group.bus, group.merged);
+      continue;
+    }
+    // A second pass within the tick: the members are merged into what the BUS holds (the merge
+    // is the same in any order and grouping).
+    bus.Aux6 += group.to - group.from;
+    const PackedValue merged = TickSchedule_MergeStep(current, group.merged);
+    TickSchedule_SetPacked(group.bus, merged);
+  }
+}
+
+// After the rows up to `last` of the level at Ts_NSP row `levelIdx` were passed: merges the
+// level's BUS groups (a pass within a run, `skipping`) or marks them changed (rows passed one by
+// one).
+__attribute__((noinline)) void settleBusGroups(TickSchedule& schedule, std::int32_t levelIdx,
+                                               std::int32_t last, bool skipping,
+                                               std::int16_t busOff) {
+  const auto level = static_cast<std::size_t>(levelIdx);
+  if (level + 1 >= schedule.levelGroupFrom.size() ||
+      schedule.levelGroupFrom[level] == schedule.levelGroupFrom[level + 1])
+    return;
+  if (skipping) {
+    if (busOff == 0) mergeBusGroups(schedule, levelIdx, last);
+    return;
+  }
+  for (std::int32_t i = schedule.levelGroupFrom[level]; i < schedule.levelGroupFrom[level + 1];
+       ++i) {
+    schedule.busGroups[static_cast<std::size_t>(i)].changed = 1;
+    schedule.busGroups[static_cast<std::size_t>(i)].counted = 0;
+  }
+}
+
 // The Ts_NSP row of level `level` (rows stand in strictly rising level), 0 when there is none.
 // The tick asks for the levels in rising order, so the row after the last one found is tried
 // before the search.
@@ -568,6 +643,12 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
               if (piece == 0) TickSchedule_SetRowPiece(slot, directPiece(plan));
               continue;
             }
+          } else if (kind == TickSignalKind::kBusMember) {
+            // Its object was evaluated since it was last propagated; its BUS group merges it
+            // after the rows.
+            setVisitBit(schedule.signalVisit, row, false);
+            propagateGroupedMember(schedule, slot);
+            continue;
           } else {
             // A BUS member driven by an object output is taken the same way; the others (clones,
             // part-clones, feedback-group signals) by the general path below.
@@ -663,6 +744,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
       row = 0;
       signalIdx = 0;
       subStep = "";
+      if (!schedule.busGroups.empty()) settleBusGroups(schedule, levelIdx, last, skipping, busOff);
     }
     if (busOff == 0) {
       // The marked levels next to this one: L - 1, L and L + 1 (rows in rising level).
@@ -679,6 +761,19 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
       step = "[4." + std::to_string(row) + "." + std::to_string(signalIdx) + "]" + subStep;
     MsgCriticalCaught(kProcLevel, step, "END");
   }
+}
+
+std::int32_t plannedMemberBus(std::int32_t row) {
+  const TickSchedule& schedule = globTickSchedule;
+  const auto slot = static_cast<std::size_t>(row);
+  if (row < 1 || slot >= schedule.rowSignal.size()) return 0;
+  if (gPlainPlans.size() <= slot) gPlainPlans.resize(schedule.rowSignal.size());
+  PlainOutputPlan& plan = gPlainPlans[slot];
+  if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, schedule.rowSignal[slot]);
+  if (plan.state != PlainOutputPlan::kSingle && plan.state != PlainOutputPlan::kExpanded) return 0;
+  if (plan.busRecord == nullptr || plan.objectIdx < 1 || plan.objectIdx > schedule.objectCount)
+    return 0;
+  return plan.bus;
 }
 
 void resetPropagationPlans() {

@@ -29,6 +29,11 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
 // different value into "X".
 void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t signal);
 
+// The BUS of the member signal of Ts_NivoSignal row `row` (1..signalCount) when the propagation
+// takes its value from its object's outputs by a plan and merges it on packed values (its plan is
+// taken now), else 0.
+std::int32_t plannedMemberBus(std::int32_t row);
+
 // Forgets what the propagation took of the records for the plain object outputs: at the start of
 // every run and after a preparation (within a run no record moves).
 void resetPropagationPlans();

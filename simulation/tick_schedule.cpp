@@ -135,6 +135,77 @@ void buildRows(TickSchedule& t) {
     t.entries[static_cast<std::size_t>(e)] = std::as_const(Ts_NTV)[e];
 }
 
+// The BUS groups (see BusGroup), after the kinds of the rows: a level is grouped when each of its
+// rows that is not a plain output (or nothing) is a BUS member the propagation takes by a plan.
+void buildBusGroups(TickSchedule& t) {
+  const auto rows = static_cast<std::int32_t>(t.rowKind.size()) - 1;
+  t.busGroups.clear();
+  t.groupRows.clear();
+  t.levelGroupFrom.assign(static_cast<std::size_t>(Ts_NSP_cur) + 2, 0);
+  t.rowGroup.assign(t.rowKind.size(), -1);
+  std::vector<std::int32_t> memberBus(t.rowKind.size(), 0);
+  std::vector<std::int32_t> groupOfBus(static_cast<std::size_t>(t.signalCount) + 1, -1);
+  // How often each signal is listed (a member listed twice, in one level or two, is left to the
+  // rows: its group would not see what the other row writes).
+  std::vector<std::int32_t> listed(static_cast<std::size_t>(t.signalCount) + 1, 0);
+  for (std::size_t row = 1; row < t.rowKind.size(); ++row) {
+    const std::int32_t s = t.rowSignal[row];
+    if (s >= 1 && s <= t.signalCount) ++listed[static_cast<std::size_t>(s)];
+  }
+  for (std::int32_t r = 1; r <= Ts_NSP_cur; ++r) {
+    const auto first = static_cast<std::int32_t>(t.busGroups.size());
+    t.levelGroupFrom[static_cast<std::size_t>(r)] = first;
+    t.levelGroupFrom[static_cast<std::size_t>(r) + 1] = first;
+    const NspEntry& entry = std::as_const(Ts_NSP)[r];
+    const std::int32_t from = std::max(entry.Pod, 1);
+    if (entry.Pdo > rows || from > entry.Pdo) continue;
+    bool grouped = true;
+    for (std::int32_t row = from; grouped && row <= entry.Pdo; ++row) {
+      const auto slot = static_cast<std::size_t>(row);
+      if (t.rowKind[slot] != TickSignalKind::kOther) continue;
+      memberBus[slot] = plannedMemberBus(row);
+      grouped = memberBus[slot] >= 1 && memberBus[slot] <= t.signalCount;
+      if (grouped && listed[static_cast<std::size_t>(t.rowSignal[slot])] != 1) grouped = false;
+    }
+    if (!grouped) continue;
+    // The groups in the order of their first members; each group's rows in row order.
+    for (std::int32_t row = from; row <= entry.Pdo; ++row) {
+      const auto slot = static_cast<std::size_t>(row);
+      if (t.rowKind[slot] != TickSignalKind::kOther) continue;
+      const auto bus = static_cast<std::size_t>(memberBus[slot]);
+      if (groupOfBus[bus] < 0) {
+        groupOfBus[bus] = static_cast<std::int32_t>(t.busGroups.size());
+        BusGroup group;
+        group.bus = memberBus[slot];
+        t.busGroups.push_back(group);
+      }
+      BusGroup& group = t.busGroups[static_cast<std::size_t>(groupOfBus[bus])];
+      ++group.to;  // counts the members for now
+      group.lastRow = row;
+      t.rowGroup[slot] = groupOfBus[bus];
+    }
+    std::int32_t next = static_cast<std::int32_t>(t.groupRows.size());
+    for (std::size_t g = static_cast<std::size_t>(first); g < t.busGroups.size(); ++g) {
+      BusGroup& group = t.busGroups[g];
+      group.from = next;
+      next += group.to;
+      group.to = group.from;
+      groupOfBus[static_cast<std::size_t>(group.bus)] = -1;
+    }
+    t.groupRows.resize(static_cast<std::size_t>(next));
+    for (std::int32_t row = from; row <= entry.Pdo; ++row) {
+      const auto slot = static_cast<std::size_t>(row);
+      if (t.rowGroup[slot] < 0) continue;
+      BusGroup& group = t.busGroups[static_cast<std::size_t>(t.rowGroup[slot])];
+      t.groupRows[static_cast<std::size_t>(group.to++)] = row;
+      t.rowKind[slot] = TickSignalKind::kBusMember;
+      t.rowDriver[slot] = std::as_const(T_Signal)[t.rowSignal[slot]].ID_T_Obj_od;
+    }
+    t.levelGroupFrom[static_cast<std::size_t>(r) + 1] =
+        static_cast<std::int32_t>(t.busGroups.size());
+  }
+}
+
 // The kind of every Ts_NivoSignal row.
 void buildSignalRows(TickSchedule& t) {
   std::int32_t rows = 0;
@@ -159,13 +230,18 @@ void buildSignalRows(TickSchedule& t) {
       t.rowDriver[slot] = signal.ID_T_Obj_od;
     }
   }
+  buildBusGroups(t);
+  // Per object its rows propagated after it is evaluated: plain outputs and grouped BUS members.
+  const auto pending = [&t](std::size_t slot) {
+    return t.rowKind[slot] == TickSignalKind::kPlainOutput ||
+           t.rowKind[slot] == TickSignalKind::kBusMember;
+  };
   t.signalVisit.assign(static_cast<std::size_t>(rows) / 64 + 1, 0);
   t.outRowFrom.assign(static_cast<std::size_t>(t.objectCount) + 2, 0);
   for (std::int32_t row = 1; row <= rows; ++row) {
     const auto slot = static_cast<std::size_t>(row);
     if (t.rowKind[slot] != TickSignalKind::kNothing) setVisitBit(t.signalVisit, row, true);
-    if (t.rowKind[slot] == TickSignalKind::kPlainOutput)
-      ++t.outRowFrom[static_cast<std::size_t>(t.rowDriver[slot]) + 1];
+    if (pending(slot)) ++t.outRowFrom[static_cast<std::size_t>(t.rowDriver[slot]) + 1];
   }
   for (std::size_t o = 1; o < t.outRowFrom.size(); ++o) t.outRowFrom[o] += t.outRowFrom[o - 1];
   t.rowPiece.assign(static_cast<std::size_t>(rows) + 1, 0);
@@ -176,7 +252,7 @@ void buildSignalRows(TickSchedule& t) {
   t.rowOut.assign(static_cast<std::size_t>(rows) + 1, -1);
   for (std::int32_t row = 1; row <= rows; ++row) {
     const auto slot = static_cast<std::size_t>(row);
-    if (t.rowKind[slot] != TickSignalKind::kPlainOutput) continue;
+    if (!pending(slot)) continue;
     const std::int32_t out = next[static_cast<std::size_t>(t.rowDriver[slot])]++;
     t.outRows[static_cast<std::size_t>(out)] = row;
     t.outSignal[static_cast<std::size_t>(out)] = t.rowSignal[slot];
@@ -367,6 +443,10 @@ void continueRun(TickSchedule& t) {
     t.rows[r].evalMode = std::as_const(Ts_ModuleObject)[static_cast<std::int64_t>(r)].EvalMode;
   for (std::size_t e = 1; e < t.entries.size(); ++e)
     t.entries[e] = std::as_const(Ts_NTV)[static_cast<std::int64_t>(e)];
+  for (BusGroup& group : t.busGroups) {
+    group.changed = 1;
+    group.counted = 0;
+  }
   t.fresh = false;
 }
 

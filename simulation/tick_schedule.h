@@ -40,6 +40,31 @@ enum class TickSignalKind : std::uint8_t {
   kNothing,      // not propagated (not live, a BUS, an undriven port)
   kPlainOutput,  // copied from its driving object's output
   kOther,        // a clone, part-clone, BUS member or feedback-group signal
+  // A BUS member driven by an object output whose level merges its members into their BUSes as
+  // a group (BusGroup): propagated, like a plain output, only after its object was evaluated.
+  kBusMember,
+};
+
+// The members of one BUS in one level (Ts_NSP row; each signal listed once in all levels), merged
+// into the BUS together after the level's rows: the merge gives the same value whatever the order
+// of its members (the first sets it; "X" stays; "Z" yields; two different values give "X"), and no
+// row of such a level reads a BUS, so the BUS is written once from all of them. The merged value of
+// the members is kept until one of them is propagated again.
+struct BusGroup {
+  std::int32_t bus = 0;
+  std::int32_t from = 0;  // its Ts_NivoSignal rows: groupRows[from .. to)
+  std::int32_t to = 0;
+  std::int32_t lastRow = 0;
+  PackedValue merged;        // the members merged in row order (when not `changed`)
+  std::uint8_t changed = 1;  // a member may have changed since `merged` was taken
+  std::uint8_t text = 0;     // a member is held as text: merged one by one on the texts
+  // Counts kept up by the propagation of the members while `counted`: the members that are not
+  // "Z", the sum of their signals (the one member when there is one) and the members held as
+  // text. With at most one member other than "Z", the merged value follows from them.
+  std::uint8_t counted = 0;
+  std::int32_t notZ = 0;
+  std::int32_t texts = 0;
+  std::uint64_t notZSum = 0;
 };
 
 // What a change of a signal marks for one of its readers: the object, its Ts_NTV entry and
@@ -87,6 +112,12 @@ struct TickSchedule {
   std::vector<std::int32_t> outPiece;
   std::vector<std::int32_t> outSignal;
   std::vector<std::int32_t> rowOut;
+  // The BUS groups of each Ts_NSP row: busGroups[levelGroupFrom[r] .. levelGroupFrom[r + 1]);
+  // per Ts_NivoSignal row of kind kBusMember its group.
+  std::vector<BusGroup> busGroups;
+  std::vector<std::int32_t> groupRows;
+  std::vector<std::int32_t> levelGroupFrom;
+  std::vector<std::int32_t> rowGroup;
   // Per object: its plain outputs may be written as soon as it is evaluated (no object of its
   // level reads them, no clone or part-clone takes them, its level is not passed again for
   // buses), when its level's propagation follows its entry's evaluation at once.
@@ -268,6 +299,50 @@ inline void TickSchedule_SetPacked(std::int32_t s, const PackedValue& value) {
   if (packedSignal(s) == value) return;
   TickSchedule_ReadersChanged(s);
   TickSchedule_StorePacked(s, value);
+}
+
+// One step of the merge of BUS members on packed values (neither kText): `current` the BUS after
+// the members before, `value` the next member.
+inline PackedValue TickSchedule_MergeStep(const PackedValue& current, const PackedValue& value) {
+  if (current.kind == PackedKind::kX || value.kind == PackedKind::kZ) return current;
+  if (current.kind == PackedKind::kZ) return value;
+  return current == value ? current : packedLetter(PackedKind::kX);
+}
+
+// Adds (`sign` 1) or removes (-1) member `s` holding `value` to or from its group's counts.
+inline void TickSchedule_CountMember(BusGroup& group, std::int32_t s, const PackedValue& value,
+                                     std::int32_t sign) {
+  if (value.kind == PackedKind::kText) group.texts += sign;
+  if (value.kind == PackedKind::kZ) return;
+  group.notZ += sign;
+  group.notZSum += static_cast<std::uint64_t>(static_cast<std::int64_t>(sign) * s);
+}
+
+// Takes the merged value of a BUS group's members again when one of them may have changed.
+inline void TickSchedule_RefreshGroup(BusGroup& group) {
+  if (group.changed == 0) return;
+  group.changed = 0;
+  if (group.counted != 0 && group.texts == 0 && group.notZ <= 1) {
+    group.text = 0;
+    group.merged = group.notZ == 0 ? packedLetter(PackedKind::kZ)
+                                   : packedSignal(static_cast<std::int32_t>(group.notZSum));
+    return;
+  }
+  const TickSchedule& t = globTickSchedule;
+  group.counted = 1;
+  group.notZ = 0;
+  group.texts = 0;
+  group.notZSum = 0;
+  PackedValue merged = packedLetter(PackedKind::kZ);  // the first member sets it
+  for (std::int32_t k = group.from; k < group.to; ++k) {
+    const std::int32_t s =
+        t.rowSignal[static_cast<std::size_t>(t.groupRows[static_cast<std::size_t>(k)])];
+    const PackedValue& value = packedSignal(s);
+    TickSchedule_CountMember(group, s, value, 1);
+    merged = TickSchedule_MergeStep(merged, value);
+  }
+  group.text = group.texts != 0 ? 1 : 0;
+  group.merged = merged;
 }
 
 // Ts_ModuleObject row `row` (object `o`) has been evaluated within a run: its outputs are to be
