@@ -50,10 +50,11 @@ Snapshot snapshotOf(const std::string& text) {
   return {text.substr(0, tilde), text.substr(tilde + 1)};
 }
 
-// Refill the property panel and mark the change; the caller asks for the refresh.
+// Refill the property panel, mark the change and evaluate again.
 void changed() {
   windowServices().propertyPanel.refill("");
   globProjectChanged = -1;
+  Simulacija_Refresh("Simul-Boje");
 }
 
 }  // namespace
@@ -86,7 +87,6 @@ void Taster_mnu_PM_Object_GeneratorSwitch() {
       if (SysClock_NumOfClk == 0) snapshot.state = generator.Stanje_Out;
       generator.Stanje_Out_ps = snapshot.state + "~" + generator.Stanje_In;
       changed();
-      Simulacija_Refresh("Simul-Boje");
     }
     Taster_CiscenjeNakonZatvaranjaPopUpMenija();
   } catch (...) {
@@ -107,7 +107,6 @@ void Taster_mnu_PM_Object_GenSpecVal(std::int16_t index) {
     if (snapshot.parameters.empty()) snapshot.parameters = generator.Stanje_In;
     generator.Stanje_Out_ps = snapshot.state + "~" + snapshot.parameters;
     changed();
-    Simulacija_Refresh("Simul-Boje");
     Restauracija_seme_WithoutLoad();
   } catch (...) {
     MsgCriticalCaught("Taster_mnu_PM_Object_GenSpecVal", "[1]", "END");

@@ -110,10 +110,10 @@ void FrmDialog::designGeneratorFrame() {
   frmSpecValGEN.move(120, 1740, 2760, 1140);
   for (int option = 0; option <= 2; ++option) {
     optSpecValGEN[option].setCaption(kSpecialValues[option]);
-    optSpecValGEN[option].move(180, 270 + option * 270, 1155, kOptionHeight);
+    optSpecValGEN[option].move(180, 270 + option * 270, 990, kOptionHeight);
   }
   cmdGenSpecVal.setCaption(kSpecialButtonCaptions[1]);
-  cmdGenSpecVal.move(1335, 450, 1305, 375);
+  cmdGenSpecVal.move(1230, 450, 1425, 375);
   frmGenState.setCaption(" Change ");
   frmGenState.move(3000, 1740, 2340, 1140);
   for (int option = 0; option <= 2; ++option) {

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "app/startup.h"
+#include "app/startup_values.h"
+#include "editor/frm_ge.h"
 #include "platform/input.h"
 #include "platform/qt/qt_backend.h"
 #include "qt_test_app.h"
@@ -52,6 +54,13 @@ class ProgramOnQt : public ::testing::Test {
     globProgramFolderOverride = folder_.string();
     backend_ = std::make_unique<QtBackend>();
     input().reset();
+  }
+  // Starts the program as the executable does and waits until the start-up alert box has gone
+  // from over the canvas.
+  static void startAndIdle() {
+    RunKelvatra({});
+    ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
+    ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
   }
   void TearDown() override {
     resetProgramState();

@@ -21,13 +21,13 @@
 namespace kel::platform {
 namespace {
 
+constexpr int kPropertiesTab = 5;
+
 class WidthGeneratorScreens : public ProgramOnQt {
  protected:
   void SetUp() override {
     ProgramOnQt::SetUp();
-    RunKelvatra({});
-    ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
-    ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+    startAndIdle();
   }
   // Places a component by its type code; it stays selected.
   static std::int32_t place(std::int16_t type) {
@@ -57,6 +57,8 @@ TEST_F(WidthGeneratorScreens, ExpandConnectorsForAGateAndForAMemory) {
 
 TEST_F(WidthGeneratorScreens, AGeneratorSwitchedAndItsFunctionDialog) {
   const std::int32_t generator = place(kTypeGenerator);
+  // The Properties pane shows the generator's output and parameter string.
+  input().clickTab(frmGE->tabControl[1], kPropertiesTab);
   settle();
   saveScreen("generator-before-switch");
   runCommand("mnu_PM_Object_GeneratorSwitch");
