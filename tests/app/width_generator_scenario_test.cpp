@@ -16,6 +16,7 @@
 #include "dialog/dialog_values.h"
 #include "dialog/expand_width_dialog.h"
 #include "dialog/frm_dialog.h"
+#include "dialog/generator_dialog.h"
 #include "editor/click_analysis.h"
 #include "platform/input.h"
 #include "simulation/memory_content.h"
@@ -350,6 +351,29 @@ TEST_P(GeneratorFunction, DialogIsFilledFromTheParameterString) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GeneratorFunction, ::testing::ValuesIn(kFunctionCases), byName);
+
+TEST_F(WidthGeneratorScenario, GeneratorFieldsTakeOnlyHexDigitsAndCountersStepOne) {
+  globSelObjImageIDX = placeComponent(kTypeGenerator);
+  Taster_mnu_PM_Object_GeneratorFun();
+  ASSERT_TRUE(frmDialog.isLoaded());
+  FrmDialog& window = *frmDialog;
+  window.txtInputGen[1].setText("");
+  input().clickAt(window.txtInputGen[1], 10, 10);
+  input().typeText(window, "a1g -F");
+  EXPECT_EQ(window.txtInputGen[1].text(), "a1F");
+  // Choosing "Counter" shows its frame with step 1; "Oscillator" hides it again.
+  input().clickAt(window.optGenFunction[2], 5, 5);
+  EXPECT_TRUE(window.frmGenCounter.visible());
+  EXPECT_EQ(window.txtInputGen[12].text(), "1");
+  EXPECT_EQ(window.frmSpGenerator.height(), 4215);
+  input().clickAt(window.optGenCounterINC[2], 5, 5);
+  EXPECT_EQ(window.lblPom[4].caption(), "Decrement Value:");
+  input().clickAt(window.optGenStateCh[0], 5, 5);
+  EXPECT_EQ(window.cmdGenSpecVal.caption(), "Set Starting Value");
+  input().clickAt(window.optGenFunction[3], 5, 5);
+  EXPECT_FALSE(window.frmGenCounter.visible());
+  EXPECT_EQ(window.height(), 3600);
+}
 
 }  // namespace
 }  // namespace kel::testing
