@@ -41,10 +41,6 @@ void Taster_CiscenjeNakonZatvaranjaPopUpMenija() {
   }
 }
 
-void Taster_mnu_PM_Object_GeneratorSwitch() {
-  globCommandsToCome.push_back({"Taster_mnu_PM_Object_GeneratorSwitch", {}});
-}
-
 void resetCommandLinkValues() {
   globSaveProjectOK = -1;
   globSaveAsRequired = 0;

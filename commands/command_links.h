@@ -47,8 +47,6 @@ struct CommandToCome {
 };
 // The calls asked for since start-up, last one at the back.
 inline std::vector<CommandToCome> globCommandsToCome;
-// Switches the generator globGeneratorObjIDX (generator commands); only noted for now.
-void Taster_mnu_PM_Object_GeneratorSwitch();
 
 // Start state of the outcome flags.
 void resetCommandLinkValues();

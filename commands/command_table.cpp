@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "commands/command_links.h"
+#include "commands/generator_commands.h"
 #include "commands/object_commands.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
@@ -18,6 +19,8 @@
 #include "design/line_delete.h"
 #include "design/signal_delete.h"
 #include "dialog/memory_dialogs.h"
+#include "dialog/expand_width_dialog.h"
+#include "dialog/generator_dialog.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
@@ -237,6 +240,13 @@ void signalLine(const char* word) {
 }
 void signalLineToFront(int) { signalLine("BringToFront"); }
 void signalLineToBack(int) { signalLine("SendToBack"); }
+// The width dialog and the generator items.
+void expandConnectors(int) { Taster_ExpandConn(); }
+void generatorFunction(int) { Taster_mnu_PM_Object_GeneratorFun(); }
+void generatorSwitch(int) { Taster_mnu_PM_Object_GeneratorSwitch(); }
+void generatorSpecialValue(int index) {
+  Taster_mnu_PM_Object_GenSpecVal(static_cast<std::int16_t>(index));
+}
 void inversionCircle(int) {
   const PointerSlice& pointer = windowServices().pointer;
   pointer.editorHourglass();
@@ -518,13 +528,18 @@ const std::vector<CommandRow>& rows() {
       pending("mnu_PM_Object_SUbModule_NonPortConnSpotIDs", "mnu_PM_Object_SubModule",
               "NonPort Module Connection Spot IDs..."),
       menu("mnu_PM_Object_Generator", "mnu_PM_Object", "Generator Module"),
-      pending("mnu_PM_Object_GeneratorFn", "mnu_PM_Object_Generator", "Function..."),
+      handled("mnu_PM_Object_GeneratorFn", "mnu_PM_Object_Generator", "Function...",
+              generatorFunction),
       separator("mnu_PM_Object_Generator_Sep1", "mnu_PM_Object_Generator"),
-      pending("mnu_PM_Object_GeneratorSwitch", "mnu_PM_Object_Generator", "Switch Value"),
+      handled("mnu_PM_Object_GeneratorSwitch", "mnu_PM_Object_Generator", "Switch Value",
+              generatorSwitch),
       separator("mnu_PM_Object_Generator_Sep2", "mnu_PM_Object_Generator"),
-      pendingElement("mnu_PM_Object_GenSpecVal", "mnu_PM_Object_Generator", "None", 0),
-      pendingElement("mnu_PM_Object_GenSpecVal", "mnu_PM_Object_Generator", "Unknown", 1),
-      pendingElement("mnu_PM_Object_GenSpecVal", "mnu_PM_Object_Generator", "TriState", 2),
+      withRun(element("mnu_PM_Object_GenSpecVal", "mnu_PM_Object_Generator", "None", 0),
+              generatorSpecialValue),
+      withRun(element("mnu_PM_Object_GenSpecVal", "mnu_PM_Object_Generator", "Unknown", 1),
+              generatorSpecialValue),
+      withRun(element("mnu_PM_Object_GenSpecVal", "mnu_PM_Object_Generator", "TriState", 2),
+              generatorSpecialValue),
       menu("mnu_PM_Object_SpMemory", "mnu_PM_Object", "Memory Module"),
       handled("mnu_PM_Object_SpMemoryDump", "mnu_PM_Object_SpMemory", "HEX Dump List...",
               memoryDump),
@@ -539,7 +554,8 @@ const std::vector<CommandRow>& rows() {
               "Memory Content File Template..."),
       separator("mnu_PM_Object_Sep1", "mnu_PM_Object"),
       hidden(pending("mnu_PM_Object_CopyPaste", "mnu_PM_Object", "Copy/Paste *** SubMod")),
-      pending("mnu_PM_Object_ExpandConn", "mnu_PM_Object", "Expand Connectors..."),
+      handled("mnu_PM_Object_ExpandConn", "mnu_PM_Object", "Expand Connectors...",
+              expandConnectors),
       separator("mnu_PM_Object_Sep2", "mnu_PM_Object"),
       handled("mnu_PM_Object_DeleteObject", "mnu_PM_Object", "DELETE Object", deleteObject),
       separator("mnu_PM_Object_Sep3", "mnu_PM_Object"),

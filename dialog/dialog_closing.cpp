@@ -20,6 +20,7 @@
 #include "core/textlines.h"
 #include "core/window_services.h"
 #include "design/line_geometry.h"
+#include "design/object_width.h"
 #include "dialog/dialog_snapshots.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
@@ -211,9 +212,7 @@ void runOK() {
     closeAndNormal();
   } else if (mode == "ExpandConnectors") {
     const WidthStep step = widthStep(window);
-    if (step.changes())
-      globCommandsToCome.push_back(
-          {"Taster_frmDialog_Object_ChangeExpandValue", {globExpandObjIDX, step.chosen}});
+    if (step.changes()) Taster_frmDialog_Object_ChangeExpandValue(globExpandObjIDX, step.chosen);
     closeAndNormal();
   } else if (mode == "ExpandBUS") {
     applyExpandBus(widthStep(window));

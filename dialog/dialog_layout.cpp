@@ -148,12 +148,7 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   frmTrigSG[0].setVisible(false);
   designMemoryFrames();
 
-  const char* functions[] = {"Constant", "Counter", "Oscillator"};
-  for (int option = 1; option <= 3; ++option) {
-    optGenFunction[option].setCaption(functions[option - 1]);
-    optGenFunction[option].move(240, 360 + (option - 1) * 330, 1500, 255);
-  }
-  optGenFunction[1].setValue(true);
+  designGeneratorFrame();
 
   lblPom[7].setCaption("Current:");
   lblPom[7].move(240, 420, 780, 255);

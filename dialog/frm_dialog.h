@@ -54,10 +54,28 @@ class FrmDialog : public platform::Form {
   platform::Frame frmSelectMemory{*this, "frmSelectMemory"};
   platform::ComboBox cmbMemView{frmSelectMemory, "cmbMemView"};
   platform::ListBox lstMemView{frmSelectMemory, "lstMemView"};
-  // Generator function ("GeneratorFun"): 1 "Constant", 2 "Counter", 3 "Oscillator".
+  // Generator function ("GeneratorFun"): the function 1 "Constant", 2 "Counter", 3 "Oscillator";
+  // the text boxes 0 number of lines, 1 value, 2 current value, 3 starting value, 12 counter
+  // step; the counter direction 1 "Increment", 2 "Decrement"; the special value 0 "None",
+  // 1 "Unknown", 2 "High Z" with its button; the state the value goes to 0 "Starting State",
+  // 1 "Current State", 2 "Both". lblGen holds the captions beside the text boxes.
   platform::Frame frmSpGenerator{*this, "frmSpGenerator"};
+  platform::Frame frmGenFunction{frmSpGenerator, "frmGenFunction"};
   platform::ControlArray<platform::OptionButton> optGenFunction{
-      frmSpGenerator, "optGenFunction", {1, 2, 3}};
+      frmGenFunction, "optGenFunction", {1, 2, 3}};
+  platform::ControlArray<platform::TextBox> txtInputGen{
+      frmSpGenerator, "txtInputGen", {0, 1, 2, 3}};
+  platform::ControlArray<platform::Label> lblGen{frmSpGenerator, "lblGen", {0, 1, 2, 3, 4, 5}};
+  platform::Frame frmGenCounter{frmSpGenerator, "frmGenCounter"};
+  platform::ControlArray<platform::OptionButton> optGenCounterINC{
+      frmGenCounter, "optGenCounterINC", {1, 2}};
+  platform::Frame frmSpecValGEN{frmSpGenerator, "frmSpecValGEN"};
+  platform::ControlArray<platform::OptionButton> optSpecValGEN{
+      frmSpecValGEN, "optSpecValGEN", {0, 1, 2}};
+  platform::CommandButton cmdGenSpecVal{frmSpecValGEN, "cmdGenSpecVal"};
+  platform::Frame frmGenState{frmSpGenerator, "frmGenState"};
+  platform::ControlArray<platform::OptionButton> optGenStateCh{
+      frmGenState, "optGenStateCh", {0, 1, 2}};
   // The width dialogs ("ExpandConnectors", "ExpandBUS"): the current width in lblPom(9), the
   // widths to choose (item data = width in bits).
   platform::Frame frmExpandConn{*this, "frmExpandConn"};
@@ -101,6 +119,7 @@ class FrmDialog : public platform::Form {
   // The labels of the frames, by number: 7 "Current:", 8 "Set To:", 9 the current width (width
   // dialogs); 25 the name caption, 28 the clock caption (module dialogs); 72 and 73 the IN and OUT
   // port counters (Port Manager).
+  // 4: the counter step's caption (generator).
   platform::ControlArray<platform::Label> lblPom{frmExpandConn, "lblPom", {7, 8, 9}};
 
  private:
@@ -109,6 +128,9 @@ class FrmDialog : public platform::Form {
   platform::Label& lblPom14_ = lblPom.design(14, frmSpMemoryChange);  // the current data
   platform::Label& lblPom72_ = lblPom.design(72, frmPortMan);
   platform::Label& lblPom73_ = lblPom.design(73, frmPortMan);
+  platform::Label& lblPom4_ = lblPom.design(4, frmGenCounter);
+  platform::TextBox& txtInputGen12_ = txtInputGen.design(12, frmGenCounter);
+  platform::Label& lblGen6_ = lblGen.design(6, frmGenCounter);
 
  public:
   platform::CommandButton OKButton{*this, "OKButton"};
@@ -150,12 +172,19 @@ class FrmDialog : public platform::Form {
   void txtMemoryDumpText_KeyPress(int& keyAscii);
   void cmbMemView_Click();
   void lstMemView_Click();
+  // The generator frame's options and key filter (dialog/generator_dialog.cpp).
+  void optGenFunction_Click(int index);
+  void optGenCounterINC_Click(int index);
+  void optGenStateCh_Click(int index);
+  void txtInputGen_KeyPress(int index, int& keyCode);
 
  private:
   void layOutModeFrame();
   void designMemoryFrames();
   void layOutModuleFrame();
   void layOutPortMarks();
+  // The generator frame's controls as designed, and their handlers connected.
+  void designGeneratorFrame();
 };
 
 // The program's dialog window, created and loaded on first use.

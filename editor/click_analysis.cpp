@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "commands/generator_commands.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/tables_design.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "commands/command_links.h"
+#include "commands/generator_commands.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"

@@ -19,11 +19,6 @@ std::int16_t Taster_mnu_PM_Signal_BUSManager_MnuAble() {
   return 0;
 }
 
-void Taster_mnu_PM_Object_GeneratorFun_SpecialValues_Checked() {
-  note("Taster_mnu_PM_Object_GeneratorFun_SpecialValues_Checked",
-       std::to_string(globSelObjImageIDX));
-}
-
 void resetSignalDrawingCalls() {
   globSignalDrawingCalls.clear();
   globExpandBUSMnuAble = 0;

@@ -167,8 +167,11 @@ TEST_P(ObjectDoubleClick, AsksForTheCommandOfTheModeAndType) {
   globEditorMode = c.mode;
   globCommandsToCome.clear();
   const std::int16_t screenBefore = Screen_ID_show;
+  const std::string parametersBefore = T_Object[o].Stanje_In;
   input().doubleClickAt(picture(slot), 60, 40);
   std::string asked = globCommandsToCome.empty() ? "" : globCommandsToCome.back().name;
+  // The generator switch turns the current value of the parameter string.
+  if (T_Object[o].Stanje_In != parametersBefore) asked = "switched";
   // Entering a sub-module shows its screen at once.
   if (Screen_ID_show != screenBefore) {
     EXPECT_EQ(Screen_ID_show, T_Object[o].Grupa);
@@ -191,9 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, ObjectDoubleClick,
     ::testing::Values(
         DoubleClickCase{"LinkedGeneratorSwitchesInSelect", "Select", kTypeGenerator, true, 0,
-                        "Taster_mnu_PM_Object_GeneratorSwitch"},
+                        "switched"},
         DoubleClickCase{"LinkedGeneratorSwitchesInNewSignal", "NewSignal", kTypeGenerator, true, 0,
-                        "Taster_mnu_PM_Object_GeneratorSwitch"},
+                        "switched"},
         DoubleClickCase{"FreeGeneratorTakesPartInANewSignal", "NewSignal", kTypeGenerator, false, 0,
                         ""},
         DoubleClickCase{"GateInNewSignalIsAPoint", "NewSignal", kAnd2, false, 0, ""},

@@ -55,6 +55,13 @@ class ProgramOnQt : public ::testing::Test {
     backend_ = std::make_unique<QtBackend>();
     input().reset();
   }
+  // Starts the program as the executable does and waits until the start-up alert box has gone
+  // from over the canvas.
+  static void startAndIdle() {
+    RunKelvatra({});
+    ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
+    ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+  }
   void TearDown() override {
     resetProgramState();
     runEventsUntil([] { return false; }, 20);

@@ -1,0 +1,77 @@
+// The width and generator dialogs in the real program on the Qt backend: the Expand Connectors
+// dialog for a gate and for a memory, a generator before and after Switch Value, and its function
+// dialog. The pop-up menu runs modally on Qt, so the items are run as the menu runs them, on the
+// selection the placement leaves. With KEL_SCREENSHOT_DIR set (a virtual X server) the screens are
+// saved as expand-connectors-gate.png, expand-connectors-memory.png, generator-before-switch.png,
+// generator-after-switch.png and generator-function.png.
+#include <gtest/gtest.h>
+
+#include "app/startup.h"
+#include "app/startup_values.h"
+#include "commands/command_table.h"
+#include "commands/component_placement.h"
+#include "core/editor_window_values.h"
+#include "core/tables_design.h"
+#include "core/tables_work.h"
+#include "core/type_codes.h"
+#include "dialog/frm_dialog.h"
+#include "editor/frm_ge.h"
+#include "program_fixture.h"
+
+namespace kel::platform {
+namespace {
+
+constexpr int kPropertiesTab = 5;
+
+class WidthGeneratorScreens : public ProgramOnQt {
+ protected:
+  void SetUp() override {
+    ProgramOnQt::SetUp();
+    startAndIdle();
+  }
+  // Places a component by its type code; it stays selected.
+  static std::int32_t place(std::int16_t type) {
+    Taster_IzborKola_Click(std::to_string(type), "Indeks", 0, -1);
+    runEventsUntil([] { return !frmGE->TimerHold.running(); });
+    return Ti_ScrObj[Ti_ScrObj_LastIDX].ID_T_Obj;
+  }
+  static void settle() {
+    runEventsUntil([] { return false; }, 300);
+  }
+};
+
+TEST_F(WidthGeneratorScreens, ExpandConnectorsForAGateAndForAMemory) {
+  place(106);
+  runCommand("mnu_PM_Object_ExpandConn");
+  ASSERT_TRUE(frmDialog.isLoaded());
+  settle();
+  saveScreen("expand-connectors-gate");
+  frmDialog->CancelButton_Click();
+  place(kTypeMemory);
+  runCommand("mnu_PM_Object_ExpandConn");
+  ASSERT_TRUE(frmDialog.isLoaded());
+  settle();
+  saveScreen("expand-connectors-memory");
+  frmDialog->CancelButton_Click();
+}
+
+TEST_F(WidthGeneratorScreens, AGeneratorSwitchedAndItsFunctionDialog) {
+  const std::int32_t generator = place(kTypeGenerator);
+  // The Properties pane shows the generator's output and parameter string.
+  input().clickTab(frmGE->tabControl[1], kPropertiesTab);
+  settle();
+  saveScreen("generator-before-switch");
+  runCommand("mnu_PM_Object_GeneratorSwitch");
+  EXPECT_EQ(T_Object[generator].Stanje_Out, "1");
+  settle();
+  saveScreen("generator-after-switch");
+  T_Object[generator].Stanje_In = "Inc,1,0,1,0";
+  runCommand("mnu_PM_Object_GeneratorFn");
+  ASSERT_TRUE(frmDialog.isLoaded());
+  settle();
+  saveScreen("generator-function");
+  frmDialog->CancelButton_Click();
+}
+
+}  // namespace
+}  // namespace kel::platform
