@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -160,13 +161,9 @@ void showTapName(std::int32_t line, std::int32_t member, std::int32_t tapRow) {
   if (!ge->lblSigName.loaded(seg.IdxLineConn)) return;
   platform::Label& label = ge->lblSigName[seg.IdxLineConn];
   label.setCaption(signalOf(member).SNaziv);
-  // Beside the tap end, on the side of the segment away from it.
-  const std::int32_t ax = atStart ? seg.X1 : seg.X2, ay = atStart ? seg.Y1 : seg.Y2;
-  const std::int16_t o = atStart ? fn_OrjentacijaLinije(seg.X1, seg.X2, seg.Y1, seg.Y2)
-                                 : fn_OrjentacijaLinije(seg.X2, seg.X1, seg.Y2, seg.Y1);
-  const std::int32_t w = roundHalfEven(label.width()), h = roundHalfEven(label.height());
-  seg.LSNameX = fn_LSN_ZastitaMargina("X", fn_PozicijaLSN(std::to_string(o), "X", ax, ay, w, h), w);
-  seg.LSNameY = fn_LSN_ZastitaMargina("Y", fn_PozicijaLSN(std::to_string(o), "Y", ax, ay, w, h), h);
+  std::tie(seg.LSNameX, seg.LSNameY) =
+      NameLabelBesideSegmentEnd(seg.X1, seg.Y1, seg.X2, seg.Y2, !atStart,
+                                roundHalfEven(label.width()), roundHalfEven(label.height()));
   seg.LSNameTip = 1;
   T_Line[line].LabSigNameTip = 1;
   label.move(seg.LSNameX, seg.LSNameY);
