@@ -63,6 +63,17 @@ std::int32_t fn_LSN_ZastitaMargina(const std::string& axis, std::int32_t value, 
   }
 }
 
+std::pair<std::int32_t, std::int32_t> NameLabelBesideSegmentEnd(std::int32_t x1, std::int32_t y1,
+                                                                std::int32_t x2, std::int32_t y2,
+                                                                bool atEnd, std::int32_t w,
+                                                                std::int32_t h) {
+  const std::int32_t ax = atEnd ? x2 : x1, ay = atEnd ? y2 : y1;
+  const std::string o = std::to_string(atEnd ? fn_OrjentacijaLinije(x2, x1, y2, y1)
+                                             : fn_OrjentacijaLinije(x1, x2, y1, y2));
+  return {fn_LSN_ZastitaMargina("X", fn_PozicijaLSN(o, "X", ax, ay, w, h), w),
+          fn_LSN_ZastitaMargina("Y", fn_PozicijaLSN(o, "Y", ax, ay, w, h), h)};
+}
+
 namespace {
 
 // The write-back of the rows of line `only`, or of every line for 0.

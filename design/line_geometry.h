@@ -40,6 +40,14 @@ std::int32_t fn_PozicijaLSN(const std::string& orientation, const std::string& a
 // axis text returns the value unchanged.
 std::int32_t fn_LSN_ZastitaMargina(const std::string& axis, std::int32_t value, std::int32_t size);
 
+// The place (x, y) of a name label of size w x h beside the start of the segment (x1, y1)-(x2, y2),
+// or beside its end when `atEnd`, on the side away from the segment's other end, kept inside the
+// canvas margins.
+std::pair<std::int32_t, std::int32_t> NameLabelBesideSegmentEnd(std::int32_t x1, std::int32_t y1,
+                                                                std::int32_t x2, std::int32_t y2,
+                                                                bool atEnd, std::int32_t w,
+                                                                std::int32_t h);
+
 // Rewrites Putanja and LabSigNamePoz of every line that has a live segment row on the shown
 // screen from those rows (rows of one line stand in path order). Other lines keep their texts.
 void BazaPodataka_Tp_LineScr_u_T_Line();

@@ -2,7 +2,11 @@
 // (signals/connection_rules.h).
 #include "signals/connection_rules.h"
 
+#include <algorithm>
+#include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/bits.h"
 #include "core/errors.h"
@@ -13,6 +17,7 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
+#include "design/line_geometry.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "platform/rounding.h"
@@ -125,6 +130,47 @@ void showName(std::int32_t line, std::int32_t shown) {
     ge->lblSigName[seg.IdxLineConn].setCaption(signalOf(shown).SNaziv);
     Restauracija_XY_lineSigNameNot(seg.IdxLineConn);
   }
+}
+
+// The distance, squared, from (x, y) to the segment of screen row `row`.
+double distanceSquared(double x, double y, const LineScrRecord& seg) {
+  const double dx = seg.X2 - seg.X1, dy = seg.Y2 - seg.Y1;
+  const double length = dx * dx + dy * dy;
+  double t = length > 0 ? ((x - seg.X1) * dx + (y - seg.Y1) * dy) / length : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  const double ex = seg.X1 + t * dx - x, ey = seg.Y1 + t * dy - y;
+  return ex * ex + ey * ey;
+}
+
+// A new tap line shows the name of its BUS member, as a tap read from a file does: the name
+// label of its segment at the end on the tap (`tapRow`), placed at that end. New name labels
+// stay hidden while "Create Signal Name" is unchecked.
+void showTapName(std::int32_t line, std::int32_t member, std::int32_t tapRow) {
+  FrmGE* ge = frmGE.ifLoaded();
+  if (ge == nullptr || !mnu_Project_LSN_Create.checked() || !Tp_LineScr.isLive(tapRow)) return;
+  std::vector<std::int32_t> rows;
+  for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row)
+    if (Tp_LineScr.isLive(row) && std::as_const(Tp_LineScr)[row].Line == line) rows.push_back(row);
+  if (rows.empty()) return;
+  const LineScrRecord& tap = std::as_const(Tp_LineScr)[tapRow];
+  const LineScrRecord& first = std::as_const(Tp_LineScr)[rows.front()];
+  const LineScrRecord& last = std::as_const(Tp_LineScr)[rows.back()];
+  const bool atStart =
+      distanceSquared(first.X1, first.Y1, tap) <= distanceSquared(last.X2, last.Y2, tap);
+  LineScrRecord& seg = Tp_LineScr[atStart ? rows.front() : rows.back()];
+  if (!ge->lblSigName.loaded(seg.IdxLineConn)) return;
+  platform::Label& label = ge->lblSigName[seg.IdxLineConn];
+  label.setCaption(signalOf(member).SNaziv);
+  std::tie(seg.LSNameX, seg.LSNameY) =
+      NameLabelBesideSegmentEnd(seg.X1, seg.Y1, seg.X2, seg.Y2, !atStart,
+                                roundHalfEven(label.width()), roundHalfEven(label.height()));
+  seg.LSNameTip = 1;
+  T_Line[line].LabSigNameTip = 1;
+  label.move(seg.LSNameX, seg.LSNameY);
+  label.setVisible(true);
+  if (ge->lineSigNameNot.loaded(seg.IdxLineConn))
+    ge->lineSigNameNot[seg.IdxLineConn].setVisible(fn_lineSigNameNot_Visible(member));
+  Restauracija_XY_lineSigNameNot(seg.IdxLineConn);
 }
 
 // One point of the new line as the rules see it: the line it lay on, if any.
@@ -353,6 +399,11 @@ class Rules {
   // A BUS at either end, not a tap, has its tree of linked BUSes rebuilt.
   void finalStep() {
     step_ = "[6]";
+    for (const Point* p : {&first_, &second_})
+      if (p->bus > 0 && p->row > 0 && newLine().ConnBUS == p->bus) {
+        showTapName(line_, p->bus, p->row);
+        break;
+      }
     for (const Point* p : {&first_, &second_})
       if (p->signal > 0 && p->bus == 0 && T_Signal.isLive(p->signal) && isBus(p->signal))
         Taster_OutBus2Bus_ReConnecting(p->signal);

@@ -2,6 +2,7 @@
 #include "signals/new_signal_create.h"
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -254,13 +255,9 @@ void createSegment(std::int32_t i, std::int32_t n, std::int16_t index, std::int3
   label.setCaption(caption);
   Restauracija_XY_lineSigNameNot(index);
   step = "6.3";
-  const bool last = i == n;
-  const std::int32_t ax = last ? seg.X2 : seg.X1, ay = last ? seg.Y2 : seg.Y1;
-  const std::int16_t o = last ? fn_OrjentacijaLinije(seg.X2, seg.X1, seg.Y2, seg.Y1)
-                              : fn_OrjentacijaLinije(seg.X1, seg.X2, seg.Y1, seg.Y2);
-  const std::int32_t w = roundHalfEven(label.width()), h = roundHalfEven(label.height());
-  seg.LSNameX = fn_LSN_ZastitaMargina("X", fn_PozicijaLSN(std::to_string(o), "X", ax, ay, w, h), w);
-  seg.LSNameY = fn_LSN_ZastitaMargina("Y", fn_PozicijaLSN(std::to_string(o), "Y", ax, ay, w, h), h);
+  std::tie(seg.LSNameX, seg.LSNameY) =
+      NameLabelBesideSegmentEnd(seg.X1, seg.Y1, seg.X2, seg.Y2, i == n,
+                                roundHalfEven(label.width()), roundHalfEven(label.height()));
   seg.LSNameTip = 6;
   if (labelShown(kinds, i, n, d)) {
     T_Line[written.line].LabSigNameTip = 1;

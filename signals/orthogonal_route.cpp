@@ -38,6 +38,9 @@ struct Ends {
   std::int64_t Td, Ld, Hd, Wd;
   std::int64_t Ch, Cv, Ty, Tx;
   bool free;
+  // An end is a point on a line or a free point: it has no body of its own to go around (the
+  // screen port there is hidden).
+  bool point;
 };
 
 Ends readEnds() {
@@ -57,7 +60,9 @@ Ends readEnds() {
           globRouteBoxClearance,
           globRouteStub[1],
           globRouteMargin,
-          gFreeSource == -1 || gFreeDestination == -1};
+          gFreeSource == -1 || gFreeDestination == -1,
+          gFreeSource == -1 || gFreeDestination == -1 || gOnLineSource == -1 ||
+              gOnLineDestination == -1};
 }
 
 // Lays a route step by step from the source point; each step is one segment.
@@ -95,8 +100,10 @@ void routeLeftToRight(const Ends& e) {
     r.toX(e.xd);
     return;
   }
+  // Facing ends that overlap in height, or one of which is a point, meet by a run halfway
+  // between them; going around the boxes would loop back over the line.
   const bool overlap = (e.Ts < e.yd && e.yd < e.Ts + e.Hs) || (e.Td < e.ys && e.ys < e.Td + e.Hd);
-  if (overlap && e.xd < e.xs) {
+  if ((overlap || e.point) && e.xd < e.xs) {
     r.by(roundHalfEven(static_cast<double>(e.xd - e.xs) / 2), 0);
     r.toY(e.yd);
     r.toX(e.xd);
@@ -121,7 +128,7 @@ void routeTopToBottom(const Ends& e) {
     return;
   }
   const bool overlap = (e.Ls < e.xd && e.xd < e.Ls + e.Ws) || (e.Ld < e.xs && e.xs < e.Ld + e.Wd);
-  if (overlap && e.yd < e.ys) {
+  if ((overlap || e.point) && e.yd < e.ys) {
     r.by(0, roundHalfEven(static_cast<double>(e.yd - e.ys) / 2));
     r.toX(e.xd);
     r.toY(e.yd);

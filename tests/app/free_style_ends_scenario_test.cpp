@@ -5,10 +5,13 @@
 // new line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/editor_window_values.h"
+#include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
@@ -157,6 +160,57 @@ TEST_P(EndOnLine, PassesTheRules) {
 INSTANTIATE_TEST_SUITE_P(Cases, EndOnLine, ::testing::ValuesIn(kOnLineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A tap drawn onto a BUS tap line shows its member's name beside the tap, and keeps it when the
+// screen is drawn again from the records, as a tap read from a file does.
+struct TapNameCase {
+  const char* name;
+  bool tapFirst;    // begun on the tap, else ended on it
+  bool createName;  // "Create Signal Name" checked
+};
+
+const TapNameCase kTapNameCases[] = {
+    {"FreePointToATap", false, true},
+    {"TapToAFreePoint", true, true},
+    {"WithoutCreateSignalName", false, false},
+};
+
+class TapName : public FreeStyleEnds, public ::testing::WithParamInterface<TapNameCase> {};
+
+TEST_P(TapName, ShowsTheMemberBesideTheTap) {
+  const TapNameCase& c = GetParam();
+  mnu_Project_LSN_Create.setChecked(c.createName);
+  const std::int32_t y = lineY[On::Tap];
+  if (c.tapFirst) {
+    canvas(9000, y);
+    canvas(6000, 5500, platform::kRightButton);
+  } else {
+    canvas(5000, 5800);
+    canvas(10000, y);
+  }
+  ASSERT_EQ(T_Line[T_Line_LastIDX].ConnBUS, member) << globLogMisc;
+  const std::int32_t made = T_Line_LastIDX;
+  for (bool reloaded : {false, true}) {
+    if (reloaded) draw();
+    bool atTap = false;
+    for (std::int32_t row : rowsOf(made)) {
+      const LineScrRecord& seg = Tp_LineScr[row];
+      const platform::Label& label = ge().lblSigName[seg.IdxLineConn];
+      if (!label.visible()) continue;
+      EXPECT_EQ(label.caption(), "K");
+      EXPECT_EQ(seg.LSNameTip, 1);
+      if (seg.Y1 != y && seg.Y2 != y) continue;
+      const std::int32_t endX = seg.Y1 == y ? seg.X1 : seg.X2;
+      const double cx = label.left() + label.width() / 2, cy = label.top() + label.height() / 2;
+      atTap = atTap || (std::abs(cx - endX) < 800 && std::abs(cy - y) < 800);
+    }
+    EXPECT_EQ(atTap, c.createName)
+        << (reloaded ? "drawn again: " : "as made: ") << T_Line[made].LabSigNamePoz;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TapName, ::testing::ValuesIn(kTapNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FreeStyleEnds, ARefusedEndOnALineTakesBackExactlyTheNewLine) {
   const std::string before = preparedRecords();
   globLogMisc.clear();
@@ -166,6 +220,85 @@ TEST_F(FreeStyleEnds, ARefusedEndOnALineTakesBackExactlyTheNewLine) {
   EXPECT_EQ(liveRecords(), before);
   EXPECT_EQ(globUndoKind, 0);
 }
+
+}  // namespace
+}  // namespace kel::testing
+
+// ---- Branches begun on a line or at a free point and routed to a connector ----
+
+namespace kel::testing {
+namespace {
+
+// A branch double-clicked on a line (or at a free point) and then on a connector: it leaves at a
+// right angle toward the connector and never runs back over itself.
+struct BranchCase {
+  const char* name;
+  bool vertical;         // the line it starts on: vertical at X 3000, else horizontal at Y 3000
+  bool free;             // a free start at `start` instead of on the line
+  std::int32_t startAt;  // where along the line (or, free, X and Y alike) the start is pressed
+  const char* object;
+  std::int32_t left, top;  // the object's place
+  double px, py;           // the press inside its picture: the connector taken
+};
+
+const BranchCase kBranchCases[] = {
+    {"VerticalLineToAnInputRightBelow", true, false, 2500, "K-AND2", 3500, 5000, 20, 150},
+    {"VerticalLineToAnInputRightAbove", true, false, 5500, "K-AND2", 3500, 1500, 20, 150},
+    {"VerticalLineToAnInputFarRightBelow", true, false, 2500, "K-AND2", 5000, 5000, 20, 150},
+    {"VerticalLineToAnOutputLeftBelow", true, false, 2500, "K-AND2", 1600, 4500, 880, 300},
+    {"HorizontalLineToAnInputBelow", false, false, 2000, "K-AND2", 4000, 3500, 20, 150},
+    {"HorizontalLineToAnInputAbove", false, false, 2000, "K-AND2", 4000, 1500, 20, 150},
+    {"HorizontalLineToATopInputBelow", false, false, 2000, "S-REG", 4000, 3500, 450, 20},
+    {"HorizontalLineToABottomOutputAbove", false, false, 6000, "S-REG", 2000, 2000, 450, 580},
+    {"FreePointToAnInputRightBelow", true, true, 2500, "K-AND2", 3000, 5000, 20, 150},
+};
+
+class Branch : public NewSignalScenario, public ::testing::WithParamInterface<BranchCase> {};
+
+TEST_P(Branch, LeavesAtARightAngleWithoutALoop) {
+  const BranchCase& c = GetParam();
+  const std::int32_t s = signal("N", 1);
+  line(s, c.vertical ? "3000,1000,,5000," : "1000,3000,8000,,", ",,6,");
+  const std::int16_t picture = place(c.object, c.left, c.top);
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+  const double along = c.startAt, across = 3000 + 15;  // pressed just beside the line
+  if (c.free)
+    platform::input().doubleClickAt(ge().picHW, c.startAt, c.startAt);
+  else
+    platform::input().doubleClickAt(ge().picHW, c.vertical ? across : along,
+                                    c.vertical ? along : across);
+  doubleClick(picture, c.px, c.py);
+  ASSERT_EQ(T_Line.live(), 2) << globLogMisc;
+  std::vector<std::pair<std::int32_t, std::int32_t>> runs;  // (dx, dy) of each segment
+  std::vector<std::int32_t> rows = rowsOf(T_Line_LastIDX);
+  for (std::int32_t row : rows)
+    runs.emplace_back(Tp_LineScr[row].X2 - Tp_LineScr[row].X1,
+                      Tp_LineScr[row].Y2 - Tp_LineScr[row].Y1);
+  const std::string path = ::testing::PrintToString(runs);
+  // No run goes back against an earlier run along the same axis.
+  for (std::size_t i = 0; i < runs.size(); ++i)
+    for (std::size_t j = i + 1; j < runs.size(); ++j) {
+      EXPECT_GE(std::int64_t{runs[i].first} * runs[j].first, 0) << path;
+      EXPECT_GE(std::int64_t{runs[i].second} * runs[j].second, 0) << path;
+    }
+  if (c.free) return;
+  // The end on the line lies on it, and the segment there meets it at a right angle.
+  const LineScrRecord& first = Tp_LineScr[rows.front()];
+  const LineScrRecord& last = Tp_LineScr[rows.back()];
+  const bool atStart = T_Line[T_Line_LastIDX].Tip_od == "L";
+  const LineScrRecord& end = atStart ? first : last;
+  const std::int32_t onX = atStart ? end.X1 : end.X2, onY = atStart ? end.Y1 : end.Y2;
+  if (c.vertical) {
+    EXPECT_EQ(onX, 3000) << path;
+    EXPECT_EQ(end.Y1, end.Y2) << path;
+  } else {
+    EXPECT_EQ(onY, 3000) << path;
+    EXPECT_EQ(end.X1, end.X2) << path;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Branch, ::testing::ValuesIn(kBranchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kel::testing

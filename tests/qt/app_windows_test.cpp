@@ -577,13 +577,14 @@ TEST_F(NewSignalOnQt, AFreeStyleLineThroughThreeKnees) {
   saveScreen("new-signal-free-style-done");
 }
 
-// A branch drawn from a line to a third gate's input: the yellow marker on the line while the
-// knees stand, the junction dot where the branch meets the line after the tick.
+// A branch drawn from a line to a third gate's input above: it leaves the line at a right angle
+// toward the gate, with the yellow marker on the line while the knees stand and the junction dot
+// where the branch meets the line after the tick.
 TEST_F(NewSignalOnQt, ABranchFromALineToAGate) {
   startAndIdle();
-  const std::int16_t a = place("K-AND2", 990, 990);
-  const std::int16_t b = place("K-AND2", 4995, 2595);
-  const std::int16_t c = place("K-AND2", 4995, 4995);
+  const std::int16_t a = place("K-AND2", 990, 2490);
+  const std::int16_t b = place("K-AND2", 4995, 4095);
+  const std::int16_t c = place("K-AND2", 4995, 990);
   redraw();
   doubleClick(a, 0.95, 0.5);
   doubleClick(b, 0.05, 0.25);
@@ -601,6 +602,7 @@ TEST_F(NewSignalOnQt, ABranchFromALineToAGate) {
   ASSERT_EQ(Tp_SSPoint_cur, 1);
   EXPECT_EQ(Tp_SSPoint[1].Tip, "L");
   EXPECT_EQ(Tp_SSPoint[1].X + 60, seg.X1);  // on the line, not where pressed
+  saveScreen("new-signal-branch-on-line-start");
   doubleClick(c, 0.05, 0.25);
   ASSERT_EQ(T_Line.live(), 2);
   EXPECT_EQ(T_Line[T_Line_LastIDX].ID_T_Sig, T_Line[Tp_LineScr[row].Line].ID_T_Sig);
@@ -611,6 +613,17 @@ TEST_F(NewSignalOnQt, ABranchFromALineToAGate) {
   for (int d : frmGE->shpConn.indexes()) dots += frmGE->shpConn[d].visible() ? 1 : 0;
   EXPECT_EQ(dots, 1);
   saveScreen("new-signal-branch-on-line-done");
+  // A fourth gate's input drawn onto the same line: the closing puts the port on the end knee
+  // at once, so no yellow marker stands there; the junction dot does.
+  const std::int16_t d = place("K-AND2", 6495, 3195);
+  redraw();
+  doubleClick(d, 0.05, 0.25);
+  doubleClickCanvas(seg.X1 - 15, seg.Y2 - 300);
+  ASSERT_EQ(T_Line.live(), 3) << globLogMisc;
+  EXPECT_EQ(T_Line[T_Line_LastIDX].ID_T_Sig, T_Line[Tp_LineScr[row].Line].ID_T_Sig);
+  saveScreen("new-signal-end-on-line");
+  runEventsUntil([] { return globNewSignalState == 0; }, 1500);
+  saveScreen("new-signal-end-on-line-done");
 }
 
 // A BUS with two taps, each named after its member, and a third tap drawn by the user from a free
