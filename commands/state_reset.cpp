@@ -7,6 +7,8 @@
 #include "commands/submodule_add.h"
 #include "commands/submodule_replace.h"
 #include "dialog/frm_dialog.h"
+#include "dialog/signal_pickers.h"
+#include "dialog/signal_properties_dialog.h"
 #include "editor/canvas_mouse.h"
 #include "editor/click_analysis.h"
 #include "editor/diagnostics_dump.h"
@@ -45,6 +47,8 @@ constexpr void (*kFrontEndResets[])() = {
     resetClickAnalysisValues,    resetTimeBoxValues,         resetDiagnosticsValues,
     resetAlignmentValues,        resetDialogWindow,          resetNonPortConnecting,
     resetSignalLabelCommandValues,
+    resetSignalPickerValues,
+    resetSignalPropertiesValues,
 };
 
 }  // namespace
