@@ -34,7 +34,7 @@ constexpr char kCrLf[] = "\r\n";
 constexpr Twips kSignalHeight = 2250;       // the window without the part list
 constexpr Twips kSignalFrameHeight = 1650;  // its frame
 constexpr Twips kPartsHeight = 7920;        // the window with the part list
-constexpr Twips kPartsFrameHeight = 7140;   // its frame
+constexpr Twips kPartsFrameHeight = 6840;   // its frame
 constexpr platform::Rgb kWidthColour = platform::rgb(0, 0, 255);
 
 // The messages of the width protection and the notices under the part list.
