@@ -32,8 +32,8 @@ using namespace kel;
 
 constexpr std::int16_t kAnd2 = 106;
 constexpr std::int32_t kClones = 5000;
-constexpr std::int32_t kFirstClone = 20001;      // undriven signals made clones of signal 1
-constexpr std::int32_t kOpened = kLargeSignals;  // the undefined signal opened
+constexpr std::int32_t kFirstClone = 20001;             // undriven signals made clones of signal 1
+constexpr std::int32_t kOpened = bench::kLargeSignals;  // the undefined signal opened
 
 void buildDesign() {
   resetFrontEndState();
@@ -107,12 +107,12 @@ void BM_SortedComboOneByOne(benchmark::State& state) { fillSortedCombo(state, fa
 void BM_SortedComboAllAtOnce(benchmark::State& state) { fillSortedCombo(state, true); }
 BENCHMARK(BM_SortedComboOneByOne)
     ->RangeMultiplier(4)
-    ->Range(1250, 80000)
+    ->Range(1250, 20000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 BENCHMARK(BM_SortedComboAllAtOnce)
     ->RangeMultiplier(4)
-    ->Range(1250, 80000)
+    ->Range(1250, 20000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
