@@ -21,6 +21,7 @@
 #include "dialog/memory_dialogs.h"
 #include "dialog/expand_width_dialog.h"
 #include "dialog/generator_dialog.h"
+#include "dialog/signal_properties_dialog.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
@@ -238,6 +239,7 @@ void signalLine(const char* word) {
   Taster_mnu_PM_Signal_BringToFront_SendToBack(globSelLineScrIDX, word);
   Restauracija_seme_WithoutLoad();
 }
+void signalProperties(int) { Taster_mnu_PM_Signal_Properties(); }
 void signalLineToFront(int) { signalLine("BringToFront"); }
 void signalLineToBack(int) { signalLine("SendToBack"); }
 // The width dialog and the generator items.
@@ -614,7 +616,7 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Signal_BringToFront", "mnu_PM_Signal", "Bring To Front", signalLineToFront),
       handled("mnu_PM_Signal_SendToBack", "mnu_PM_Signal", "Send To Back", signalLineToBack),
       separator("mnu_PM_Signal_Sep7", "mnu_PM_Signal"),
-      pending("mnu_PM_Signal_Properties", "mnu_PM_Signal", "Properties..."),
+      handled("mnu_PM_Signal_Properties", "mnu_PM_Signal", "Properties...", signalProperties),
       menu("mnu_PM_Special", "", "mnu_PM_Special"),
       handled("mnu_PM_Special_AlignLeft", "mnu_PM_Special", "Align Left", alignLeft),
       handled("mnu_PM_Special_AlignRight", "mnu_PM_Special", "Align Right", alignRight),

@@ -8,6 +8,8 @@
 #include "commands/submodule_replace.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/memory_dialogs.h"
+#include "dialog/signal_pickers.h"
+#include "dialog/signal_properties_dialog.h"
 #include "editor/canvas_mouse.h"
 #include "editor/click_analysis.h"
 #include "editor/diagnostics_dump.h"
@@ -47,6 +49,8 @@ constexpr void (*kFrontEndResets[])() = {
     resetAlignmentValues,        resetDialogWindow,          resetNonPortConnecting,
     resetSignalLabelCommandValues,
     resetMemoryDialogValues,
+    resetSignalPickerValues,
+    resetSignalPropertiesValues,
 };
 
 }  // namespace

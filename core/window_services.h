@@ -167,6 +167,9 @@ struct SignalGraphSlice {
 struct DialogSlice {
   // Whether the memory dump's Continue field is shown.
   Slot<bool()> memoryDumpContinueVisible;
+  // Taster_ListsOfSignals_TriggerCombo: refills the trigger-event combo of the lists frame with
+  // the events that a signal of `bits` bits can have (filled by the trigger and graph managers).
+  Slot<void(std::int16_t bits)> triggerCombo;
 };
 
 // The module hierarchy's procedures that the dialog window runs in the module and connection

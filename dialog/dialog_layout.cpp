@@ -206,6 +206,8 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   optConnSubModule[1].move(240, 900, 2400, 255);
   optConnSubModule[0].setValue(true);
 
+  designSignalManager();
+
   OKButton.setCaption("OK");
   OKButton.move(4000, 240, 1335, 375);
   CancelButton.setCaption("Cancel");

@@ -102,14 +102,46 @@ class FrmDialog : public platform::Form {
   // Object properties, with the stored values of stateful objects.
   platform::Frame frmObjectMng{*this, "frmObjectMng"};
   platform::Frame frmObjectMngValue{frmObjectMng, "frmObjectMngValue"};
-  // Signal properties (the Signal Manager).
+  // Signal properties (the Signal Manager): name, description, "Not Sign", spot ID; the module
+  // texts lblPCModName 0 "Module:", 1 "SubModule:" and 2 the signal's index beside "SignalID:",
+  // which the pickers and the apply read back. The width (lblPom 123) and the kind (lblPom 98)
+  // stand beside them. lblPCText holds the fixed captions.
   platform::Frame frmPCSignalMng{*this, "frmPCSignalMng"};
+  platform::TextBox txtPCName{frmPCSignalMng, "txtPCName"};
+  platform::TextBox txtPCDesc{frmPCSignalMng, "txtPCDesc"};
+  platform::CheckBox chkSigNameNot{frmPCSignalMng, "chkSigNameNot"};
+  platform::TextBox txtNPMConnSpotID{frmPCSignalMng, "txtNPMConnSpotID"};
+  platform::ControlArray<platform::Label> lblPCModName{frmPCSignalMng, "lblPCModName", {0, 1, 2}};
+  platform::ControlArray<platform::Label> lblPCText{
+      frmPCSignalMng, "lblPCText", {0, 1, 2, 3, 4, 5}};
+  // The parts of a clone or part-clone: the list (item data = the part's signal, most
+  // significant part first), the buttons cmdPC 0 "Add New Part", 1 "Remove Part", 2 "Remove ALL
+  // Parts", 3 "Up", 4 "Down", 6 "Expand and Value Settings", and the pickers of a new part
+  // (index 0 here, index 1 in the lists frame frmTrigSG(0)): module, sub-module (the empty entry
+  // stands for the module itself), signal and its line range cmbPCLine 0 "Line From", 1 "Line To".
+  platform::Frame frmPCPartClone{frmPCSignalMng, "frmPCPartClone"};
+  platform::ControlArray<platform::ListBox> lstPCList{frmPCPartClone, "lstPCList", {0}};
+  platform::ControlArray<platform::CommandButton> cmdPC{
+      frmPCPartClone, "cmdPC", {0, 1, 2, 3, 4, 6}};
+  platform::ControlArray<platform::ComboBox> cmbPCModules{frmPCPartClone, "cmbPCModules", {0}};
+  platform::ControlArray<platform::ComboBox> cmbPCSubModules{
+      frmPCPartClone, "cmbPCSubModules", {0}};
+  platform::ControlArray<platform::ComboBox> cmbPCSignals{frmPCPartClone, "cmbPCSignals", {0}};
+  platform::ControlArray<platform::ComboBox> cmbPCLine{frmPCPartClone, "cmbPCLine", {0, 1}};
+  platform::ControlArray<platform::Label> lblPCPartText{
+      frmPCPartClone, "lblPCPartText", {0, 1, 2, 3, 4, 5, 6, 7}};
+  // Width and value of an undefined signal, shown in the place of the parts: the number of lines
+  // and cmdPC 7 "Clone/PartClone Signal Components" (back to the parts).
+  platform::Frame frmPCExpand{frmPCSignalMng, "frmPCExpand"};
+  platform::ComboBox cmbPCExpand{frmPCExpand, "cmbPCExpand"};
   // Port Manager: the port marks of the symbol preview (0 the template) and the port counters.
   platform::Frame frmPortMan{*this, "frmPortMan"};
   platform::ControlArray<platform::Shape> shpPorts{frmPortMan, "shpPorts"};
   // Connecting manager, connection spot IDs, Connecting SubModule (0 out-bus to bus, 1 in-bus to
   // signal), and the trigger and signal-graph managers.
   platform::Frame frmNPortConn{*this, "frmNPortConn"};
+  // The connecting manager's candidate signals of its two rows (item data = the signal).
+  platform::ControlArray<platform::ComboBox> cmbNPCSignals{frmNPortConn, "cmbNPCSignals", {0, 1}};
   platform::Frame frmNPMConnSpotID{*this, "frmNPMConnSpotID"};
   platform::Frame frmConnSubModule{*this, "frmConnSubModule"};
   platform::ControlArray<platform::OptionButton> optConnSubModule{
@@ -131,6 +163,16 @@ class FrmDialog : public platform::Form {
   platform::Label& lblPom4_ = lblPom.design(4, frmGenCounter);
   platform::TextBox& txtInputGen12_ = txtInputGen.design(12, frmGenCounter);
   platform::Label& lblGen6_ = lblGen.design(6, frmGenCounter);
+  // Signal Manager: 98 "Type:  " + the kind, 123 the width, 67 the notice under the parts;
+  // 132 the width beside the signal picker of the lists frame.
+  platform::Label& lblPom98_ = lblPom.design(98, frmPCSignalMng);
+  platform::Label& lblPom123_ = lblPom.design(123, frmPCSignalMng);
+  platform::Label& lblPom67_ = lblPom.design(67, frmPCPartClone);
+  platform::Label& lblPom132_ = lblPom.design(132, frmTrigSG[0]);
+  platform::ComboBox& cmbPCModules1_ = cmbPCModules.design(1, frmTrigSG[0]);
+  platform::ComboBox& cmbPCSubModules1_ = cmbPCSubModules.design(1, frmTrigSG[0]);
+  platform::ComboBox& cmbPCSignals1_ = cmbPCSignals.design(1, frmTrigSG[0]);
+  platform::CommandButton& cmdPC7_ = cmdPC.design(7, frmPCExpand);
 
  public:
   platform::CommandButton OKButton{*this, "OKButton"};
@@ -154,6 +196,13 @@ class FrmDialog : public platform::Form {
   void cmdLab_Click(int index);
   // The unload: menus and editor window back, the pending line taken back, the closing refresh.
   void Form_Unload(int& cancel);
+  // The Signal Manager's pickers (index 0) and those of the lists frame (index 1): each choice
+  // fills the next picker (dialog/signal_pickers.cpp).
+  void cmbPCModules_Click(int index);
+  void cmbPCSubModules_Click(int index);
+  void cmbPCSignals_Click(int index);
+  void cmbPCLine_Click(int index);
+  void cmbPCExpand_Click();
   // The width list and its timer.
   void cmbExpandConn_Click();
   void TimerHold_Timer();
@@ -185,6 +234,8 @@ class FrmDialog : public platform::Form {
   void layOutPortMarks();
   // The generator frame's controls as designed, and their handlers connected.
   void designGeneratorFrame();
+  // The Signal Manager's controls as designed, and their handlers connected.
+  void designSignalManager();
 };
 
 // The program's dialog window, created and loaded on first use.

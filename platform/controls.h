@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/types.h"
@@ -539,6 +540,10 @@ class ListControl : public Control {
   ListControl(Container& parent, Kind kind, std::string name);
   // Adds at index (-1: at the end, or in order when sorted); NewIndex tells where it went.
   void addItem(const std::string& item, int index = -1);
+  // Adds many items with their item data at the end, or in order when sorted, as one addItem each
+  // would (an item goes after the items of the same text), but sorted once and announced once.
+  // NewIndex is left at -1.
+  void addItems(std::vector<std::pair<std::string, std::int32_t>> items);
   void removeItem(int index);  // ControlError 5 outside 0..ListCount-1
   void clear();                // no Click
   int listCount() const { return static_cast<int>(items_.size()); }

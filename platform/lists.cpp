@@ -54,6 +54,29 @@ void ListControl::addItem(const std::string& item, int index) {
   changed(Prop::Items);
 }
 
+void ListControl::addItems(std::vector<std::pair<std::string, std::int32_t>> items) {
+  if (items.empty()) return;
+  const auto start = static_cast<std::ptrdiff_t>(items_.size());
+  items_.reserve(items_.size() + items.size());
+  for (auto& [text, data] : items) items_.push_back(Item{std::move(text), data, false});
+  if (sorted_) {
+    // A stable sort of the new items, then a stable merge behind the old ones: equal texts keep
+    // the order in which they came, after the items already listed.
+    auto before = [](const Item& a, const Item& b) { return textBefore(a.text, b.text); };
+    std::stable_sort(items_.begin() + start, items_.end(), before);
+    if (listIndex_ >= 0) {
+      // The selected item moves down by the new items that sort before it.
+      const Item& selected = items_[listIndex_];
+      listIndex_ += static_cast<int>(
+          std::lower_bound(items_.begin() + start, items_.end(), selected, before) -
+          (items_.begin() + start));
+    }
+    std::inplace_merge(items_.begin(), items_.begin() + start, items_.end(), before);
+  }
+  newIndex_ = -1;
+  changed(Prop::Items);
+}
+
 void ListControl::removeItem(int index) {
   if (index < 0 || index >= listCount()) {
     throw ControlError(kErrInvalidCall, "Invalid procedure call or argument");

@@ -2,7 +2,9 @@
 // rely on (a Change handler that sets another control, option groups, selections from code).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless.h"
@@ -104,6 +106,38 @@ TEST_F(EventsTest, SelectionsSetFromCodeFireClickOnlyWhenTheyChange) {
   tab.select(2);
   EXPECT_EQ(tabClicks, 1);
   EXPECT_EQ(tab.selectedKey(), "Properties");
+}
+
+// Many items at once land where one addItem each would put them, equal texts in the order they
+// came, behind the ones listed already; the selected item stays selected and no Click fires.
+TEST_F(EventsTest, ItemsAddedAtOnceMatchOneAddItemEach) {
+  const std::vector<std::pair<std::string, std::int32_t>> batch = {
+      {"delta", 1}, {"Beta", 2}, {"beta", 3}, {"", 4}, {"zeta", 5}, {"alpha", 6}};
+  for (const bool sorted : {true, false}) {
+    ComboBox oneByOne(form, "cmbOne");
+    ComboBox atOnce(form, "cmbAll");
+    int clicks = 0;
+    atOnce.click.connect([&] { ++clicks; });
+    for (ComboBox* combo : {&oneByOne, &atOnce}) {
+      combo->setSorted(sorted);
+      for (const char* first : {"beta", "gamma"}) combo->addItem(first);
+      combo->setListIndex(1);
+    }
+    clicks = 0;
+    for (const auto& [text, data] : batch) {
+      oneByOne.addItem(text);
+      oneByOne.setItemData(oneByOne.newIndex(), data);
+    }
+    atOnce.addItems(batch);
+    ASSERT_EQ(atOnce.listCount(), oneByOne.listCount());
+    for (int i = 0; i < atOnce.listCount(); ++i) {
+      EXPECT_EQ(atOnce.list(i), oneByOne.list(i)) << sorted << i;
+      EXPECT_EQ(atOnce.itemData(i), oneByOne.itemData(i)) << sorted << i;
+    }
+    EXPECT_EQ(atOnce.listIndex(), oneByOne.listIndex());
+    EXPECT_EQ(atOnce.text(), "gamma");
+    EXPECT_EQ(clicks, 0);
+  }
 }
 
 TEST_F(EventsTest, SortedListsAndTreesKeepTextOrder) {

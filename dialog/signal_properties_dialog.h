@@ -1,0 +1,46 @@
+// The Signal Properties command: the dialog window in the mode "SignalProperties" for the selected
+// signal, filled with its name, description, kind, module texts and part list, with the name of a
+// signal that is not its own locked and the width of a signal that others depend on protected.
+// The opening state below is what the mode's OK and the part buttons compare against. The signal
+// pop-up's "Properties..." and the in-place name editing run the command.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kel {
+
+// The opening state, written by Taster_mnu_PM_Signal_Properties.
+// "Signal" (no part list) or "PartClone_Signal" (the part list and pickers shown).
+inline std::string globSigPropVariant;
+// -1 the width may change; else the signal's width, which must stay.
+inline std::int16_t globSigPropWidthLock = -1;
+// Total lines and number of the listed parts; rows of the part list after opening.
+inline std::int32_t globSigPropPartsWidth = 0;
+inline std::int32_t globSigPropPartsCount = 0;
+inline std::int16_t globSigPropListCount = 0;
+// Why name and description are locked: 1 an implicit clone or the output of an undefined IN-port
+// structure, 2 an internal BUS. Never reset by an opening: it means something only while the name
+// box is locked.
+inline std::int16_t globSigPropKindLock = 0;
+// The module found by the last Taster_mnu_PM_Signal_Properties_SignalModuleName; -1 none.
+inline std::int32_t globSigPropModuleIDX = -1;
+// The selected segment (counted from 1) that receives a new state label when OK widens a signal.
+inline std::int32_t globNewLabelLSS_SelLineScrIDX = 0;
+
+// Opens the dialog for the selected signal (T_Signal_ID_LastSelect, a live signal).
+void Taster_mnu_PM_Signal_Properties();
+
+// The module text of `signal` (its source object's module, else the screen of its first live
+// line; "-" when neither) and globSigPropModuleIDX set to that module (-1 none).
+std::string Taster_mnu_PM_Signal_Properties_SignalModuleName(std::int32_t signal);
+
+// Appends row `row` of the part list lstPCList(0): "  1.   7 -   0    D  (id=12),   " + the
+// module text of `signal`; the row's item data is the signal. Lines are counted from 0.
+void Taster_mnu_PM_Signal_Properties_FormatList(std::int32_t row, std::int16_t from,
+                                                std::int16_t to, std::int32_t signal);
+
+// Start state of the values above.
+void resetSignalPropertiesValues();
+
+}  // namespace kel
