@@ -2,6 +2,7 @@
 #include "commands/state_reset.h"
 
 #include "commands/alignment.h"
+#include "commands/bus_commands.h"
 #include "commands/command_links.h"
 #include "commands/file_commands.h"
 #include "commands/submodule_add.h"
@@ -44,7 +45,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetObjectMouseValues,      resetCanvasMouseValues,     resetSignalDrawingCalls,
     resetClickAnalysisValues,    resetTimeBoxValues,         resetDiagnosticsValues,
     resetAlignmentValues,        resetDialogWindow,          resetNonPortConnecting,
-    resetSignalLabelCommandValues,
+    resetSignalLabelCommandValues, resetBusCommandValues,
 };
 
 }  // namespace

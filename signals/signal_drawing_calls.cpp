@@ -13,12 +13,6 @@ void note(const char* name, std::string args) {
 
 }  // namespace
 
-std::int16_t Taster_mnu_PM_Signal_BUSManager_MnuAble() {
-  note("Taster_mnu_PM_Signal_BUSManager_MnuAble", std::to_string(globSelLineScrIDX));
-  globExpandBUSMnuAble = 0;
-  return 0;
-}
-
 void Taster_mnu_PM_Object_GeneratorFun_SpecialValues_Checked() {
   note("Taster_mnu_PM_Object_GeneratorFun_SpecialValues_Checked",
        std::to_string(globSelObjImageIDX));
@@ -26,7 +20,6 @@ void Taster_mnu_PM_Object_GeneratorFun_SpecialValues_Checked() {
 
 void resetSignalDrawingCalls() {
   globSignalDrawingCalls.clear();
-  globExpandBUSMnuAble = 0;
 }
 
 }  // namespace kel

@@ -1,5 +1,5 @@
-// Procedures that the canvas gestures call and that are not built yet: the BUS items of the
-// signal pop-up and the generator's special values. They only note each call with its arguments
+// Procedures that the canvas gestures call and that are not built yet: the generator's special
+// values. They only note each call with its arguments
 // in globSignalDrawingCalls.
 #pragma once
 
@@ -16,12 +16,6 @@ struct SignalDrawingCall {
 // The calls since start-up (or the last reset), last one at the back.
 inline std::vector<SignalDrawingCall> globSignalDrawingCalls;
 
-// The enable state of "Expand BUS..." that Taster_mnu_PM_Signal_BUSManager_MnuAble leaves.
-inline std::int16_t globExpandBUSMnuAble = 0;
-
-// -1 when "Make New BUS" may be offered for the hit segment's signal; leaves
-// globExpandBUSMnuAble. Offers neither until buses are managed.
-std::int16_t Taster_mnu_PM_Signal_BUSManager_MnuAble();
 // The check marks of the special-value items of the selected generator.
 void Taster_mnu_PM_Object_GeneratorFun_SpecialValues_Checked();
 
