@@ -14,6 +14,8 @@
 #include <string>
 
 #include "app/startup.h"
+#include "app/startup_values.h"
+#include "editor/frm_ge.h"
 #include "platform/input.h"
 #include "platform/qt/qt_backend.h"
 #include "qt_test_app.h"
@@ -59,6 +61,14 @@ class ProgramOnQt : public ::testing::Test {
     backend_.reset();
     globProgramFolderOverride.clear();
     std::filesystem::remove_all(folder_);
+  }
+
+  // Starts the program and waits until the splash is gone and the start-up alert's hold-timer
+  // tick has run (drawing before it would be redrawn by it).
+  void startAndIdle() {
+    RunKelvatra({});
+    ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
+    ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
   }
 
   std::filesystem::path folder_;

@@ -33,9 +33,8 @@ class SignalLabelDialogScreens : public ProgramOnQt {
  protected:
   void SetUp() override {
     ProgramOnQt::SetUp();
-    RunKelvatra({});
-    ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
-    ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+    startAndIdle();
+    if (HasFatalFailure()) return;
     Taster_GraphEditor_mnu_PM_Canvas_EditMode("MoveSignal");
     ASSERT_TRUE(T_Signal_Insert("DATA", "DATA", "", 8, "3F", -1, -1, 0, 0, 0, 0, "", 0, 0, 0, "",
                                 "", "", 0, 0, 0, -1, ""));
