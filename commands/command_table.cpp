@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "commands/bus_commands.h"
 #include "commands/command_links.h"
 #include "commands/generator_commands.h"
 #include "commands/object_commands.h"
@@ -203,6 +204,15 @@ void labelCommand(const char* action, const char* label) {
   Taster_DoingSignalLabels(action, label);
   if (std::string(action) != "EDIT") globProjectChanged = -1;
 }
+// "Make New BUS" with the hourglass; the project has changed.
+void makeNewBus(int) {
+  windowServices().pointer.hourglass();
+  Taster_mnu_PM_Signal_BUSManager_Promocija();
+  windowServices().pointer.normal();
+  globProjectChanged = -1;
+}
+void expandBus(int) { Taster_mnu_PM_Signal_ExpandBUS(); }
+
 void newNameLabel(int) { labelCommand("NEW", "lblSigName"); }
 void editNameLabel(int) { labelCommand("EDIT", "lblSigName"); }
 void deleteNameLabels(int) { labelCommand("DELETE", "lblSigName"); }
@@ -572,8 +582,8 @@ const std::vector<CommandRow>& rows() {
       pending("mnu_PM_SignalMAIN", "mnu_PM_Signal", "----  S  I  G  N  A  L  ----"),
       pending("mnu_PM_Signal_Info", "mnu_PM_Signal", "Signal Info"),
       separator("mnu_PM_Signal_Sep1", "mnu_PM_Signal"),
-      pending("mnu_PM_Signal_BUSManager", "mnu_PM_Signal", "Make New BUS"),
-      pending("mnu_PM_Signal_ExpandBUS", "mnu_PM_Signal", "Expand BUS..."),
+      handled("mnu_PM_Signal_BUSManager", "mnu_PM_Signal", "Make New BUS", makeNewBus),
+      handled("mnu_PM_Signal_ExpandBUS", "mnu_PM_Signal", "Expand BUS...", expandBus),
       separator("mnu_PM_Signal_Sep2", "mnu_PM_Signal"),
       handled("mnu_PM_Signal_DeleteLineOfSignal", "mnu_PM_Signal", "DELETE Signal Line",
               deleteSignalLine),

@@ -2,6 +2,7 @@
 #include "commands/state_reset.h"
 
 #include "commands/alignment.h"
+#include "commands/bus_commands.h"
 #include "commands/command_links.h"
 #include "commands/file_commands.h"
 #include "commands/submodule_add.h"
@@ -31,7 +32,6 @@
 #include "signals/new_signal_record.h"
 #include "signals/non_port_connecting.h"
 #include "signals/selected_line_table.h"
-#include "signals/signal_drawing_calls.h"
 #include "signals/signal_label_commands.h"
 
 namespace kel {
@@ -44,13 +44,11 @@ constexpr void (*kFrontEndResets[])() = {
     resetNewSignalRecord,        resetSelectedLineValues,    resetNewSignalCreateValues,
     resetLibraryPaletteValues,   resetNavigationPaneValues,  resetPopupMenuValues,
     resetLabelEditingValues,     resetMoveSignalPressValues, resetMoveSignalStretchValues,
-    resetObjectMouseValues,      resetCanvasMouseValues,     resetSignalDrawingCalls,
+    resetObjectMouseValues,      resetCanvasMouseValues,
     resetClickAnalysisValues,    resetTimeBoxValues,         resetDiagnosticsValues,
     resetAlignmentValues,        resetDialogWindow,          resetNonPortConnecting,
-    resetSignalLabelCommandValues,
-    resetMemoryDialogValues,
-    resetSignalPickerValues,
-    resetSignalPropertiesValues,
+    resetSignalLabelCommandValues, resetMemoryDialogValues,  resetSignalPickerValues,
+    resetSignalPropertiesValues,   resetBusCommandValues,
 };
 
 }  // namespace

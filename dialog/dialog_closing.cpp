@@ -276,10 +276,6 @@ void FrmDialog::CancelButton_Click() {
   }
 }
 
-void FrmDialog::cmdLab_Click(int index) {
-  windowServices().signalLabels.labelButton(static_cast<std::int16_t>(index));
-}
-
 void FrmDialog::Form_Unload(int&) {
   std::string step = "[1]";
   try {

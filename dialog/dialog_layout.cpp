@@ -219,6 +219,7 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   unloadEvent.connect([this](int& cancel) { Form_Unload(cancel); });
   OKButton.click.connect([this] { OKButton_Click(); });
   CancelButton.click.connect([this] { CancelButton_Click(); });
+  optLS.click.connect([this](int index) { optLS_Click(index); });
   cmdLab.click.connect([this](int index) { cmdLab_Click(index); });
   cmbExpandConn.click.connect([this] { cmbExpandConn_Click(); });
   TimerHold.timer.connect([this] { TimerHold_Timer(); });
@@ -450,14 +451,6 @@ void CloseDialogWindow() {
   if (window == nullptr) return;
   window->setMousePointer(platform::kPointerDefault);
   frmDialog.unload();
-}
-
-void OpenSignalLabelDialog(const std::string& modeWord, int option, const std::string& caption) {
-  globDialogMode = modeWord;
-  FrmDialog& window = frmDialog.get();
-  window.optLS[option].setValue(true);
-  window.setCaption(caption);
-  ShowDialogWindow();
 }
 
 void resetDialogValues() {

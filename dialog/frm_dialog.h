@@ -192,7 +192,9 @@ class FrmDialog : public platform::Form {
   // The window's public procedures (dialog/dialog_closing.cpp).
   void OKButton_Click();
   void CancelButton_Click();
-  // The action buttons of the signal label dialog (0 "Next", 1 create or delete).
+  // The signal label dialog (dialog/signal_label_dialog.cpp): option 0 "Create" or 1 "Delete"
+  // selected; its buttons 0 "Next" and 1 create or delete.
+  void optLS_Click(int index);
   void cmdLab_Click(int index);
   // The unload: menus and editor window back, the pending line taken back, the closing refresh.
   void Form_Unload(int& cancel);

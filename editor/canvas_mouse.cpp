@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "commands/bus_commands.h"
 #include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
@@ -37,7 +38,6 @@
 #include "signals/move_signal_press.h"
 #include "signals/move_signal_stretch.h"
 #include "signals/new_signal_record.h"
-#include "signals/signal_drawing_calls.h"
 
 namespace kel {
 namespace {

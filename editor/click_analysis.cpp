@@ -20,7 +20,6 @@
 #include "render/popup_menus.h"
 #include "render/selection.h"
 #include "signals/line_hit_test.h"
-#include "signals/signal_drawing_calls.h"
 
 namespace kel {
 namespace {

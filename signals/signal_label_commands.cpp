@@ -11,15 +11,14 @@
 #include "design/line_geometry.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
+#include "dialog/signal_label_dialog.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
-#include "platform/rounding.h"
 #include "render/line_segments.h"
 #include "render/popup_menus.h"
 #include "render/screen_repaint.h"
 #include "render/selection.h"
-#include "signals/label_bounds.h"
 #include "signals/move_signal_press.h"
 #include "signals/selected_line_table.h"
 #include "signals/state_label_create.h"
@@ -125,24 +124,12 @@ void Taster_DoingSignalLabels(const std::string& action, const std::string& labe
     std::int32_t& labelRow = action == "NEW" ? rows.NEW : rows.DELETE;
     if (labelRow <= 0 || labelRow > Tp_SelLineScr_cur) return;
 
-    globLabel_LineScrIDX = globSelLineScrIDX;
-    globLabel_LineConnIDX = globSelLineConnIDX;
-    if (globLabel_LineScrIDX == 0 || globLabel_LineConnIDX == 0) {
-      globLabel_LineScrIDX = std::as_const(Tp_SelLineScr)[labelRow].Putanja;
-      globLabel_LineConnIDX = Tp_LineScr.isLive(globLabel_LineScrIDX)
-                                  ? std::as_const(Tp_LineScr)[globLabel_LineScrIDX].IdxLineConn
-                                  : 0;
-    }
-    labelRow = selectedRowOf(globLabel_LineScrIDX);
+    std::int32_t screenRow = globSelLineScrIDX;
+    if (screenRow == 0 || globSelLineConnIDX == 0)
+      screenRow = std::as_const(Tp_SelLineScr)[labelRow].Putanja;
+    labelRow = selectedRowOf(screenRow);
     if (labelRow == 0) return;
-
-    // The mark around the segment, sized from its name label for both kinds.
-    FrmGE& ge = *frmGE;
-    if (ge.lblSigName.loaded(globLabel_LineConnIDX)) {
-      const platform::Label& nameLabel = ge.lblSigName[globLabel_LineConnIDX];
-      lblSigName_Granica(globLabel_LineConnIDX, roundHalfEven(nameLabel.width() / 4),
-                         roundHalfEven(nameLabel.height() / 2));
-    }
+    MarkSignalLabelSegment(screenRow);
     const bool single = Tp_SelLineScr_cur == 1;
     if (single) globNoVisible = kNoVisible;
     OpenSignalLabelDialog(name ? "NewLabelSignalName" : "NewLabelSignalState",

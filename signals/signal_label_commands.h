@@ -23,9 +23,11 @@ inline std::int32_t globLabel_LineConnIDX = 0;
 // single segment the action and OK run at once, off screen.
 void Taster_DoingSignalLabels(const std::string& action, const std::string& label);
 
-// The label dialog's action button (index 1) on the marked segment, after the option selected:
-// a state label created (NewSignal_CreatelblSigState) or deleted, a name label shown (type 1) or
-// hidden (type 6). "Next" (index 0) offers no further segment yet.
+// The record change of the label dialog's action button (index 1) on the marked segment, after
+// the option selected: a state label created (NewSignal_CreatelblSigState) or deleted, a name
+// label shown (type 1) or hidden (type 6). The dialog reaches it through
+// windowServices().signalLabels.labelButton and then offers the next segment itself
+// (dialog/signal_label_dialog.h); other indexes do nothing here.
 void SignalLabelDialog_cmdLab(std::int16_t index);
 
 // The canvas menu's "Delete..." items: the right-pressed name label (globLblSigNameIDX) hidden

@@ -19,7 +19,6 @@
 #include "render/selection_frames.h"
 #include "signals/move_signal_press.h"
 #include "signals/new_signal_record.h"
-#include "signals/signal_drawing_calls.h"
 #include "tests/app/canvas_scenario_fixture.h"
 
 namespace kel::testing {

@@ -16,7 +16,6 @@
 #include "signals/new_signal_create.h"
 #include "signals/new_signal_mode.h"
 #include "signals/new_signal_record.h"
-#include "signals/signal_drawing_calls.h"
 #include "simulation/run_control.h"
 #include "tests/app/new_signal_fixture.h"
 
@@ -128,7 +127,6 @@ TEST_P(CreationRefusal, WritesNothingAndStillCompactsTheLastLine) {
   if (c.aOutputInUse) Ti_ObjSig[aLinks + 2].ID_T_Signal = other;
   if (c.bInputInUse) Ti_ObjSig[bLinks].ID_T_Signal = other;
   const std::int32_t signals = T_Signal.live(), lines = T_Line.live();
-  globSignalDrawingCalls.clear();
   doubleClick(gateA, c.firstX, 150);
   doubleClick(gateB, c.secondX, 150);
   EXPECT_EQ(gCreateRefused, -1);

@@ -21,7 +21,7 @@
 #include "render/line_colours.h"
 #include "render/popup_menus.h"
 #include "signals/signal_label_commands.h"
-#include "tests/app/canvas_scenario_fixture.h"
+#include "tests/app/signal_label_fixture.h"
 #include "tests/common/param_names.h"
 
 namespace kel::testing {
@@ -34,37 +34,6 @@ constexpr char kTwoSegments[] = "1000,3000,3000,,,1000,";
 // One segment: (1000,6000) right to (4000,6000).
 constexpr char kOneSegment[] = "1000,6000,3000,,";
 constexpr double kPressX = 2500;  // a point on the first horizontal segment of either line
-
-class SignalLabelCommands : public CanvasScenario {
- protected:
-  void SetUp() override {
-    CanvasScenario::SetUp();
-    mnu_Project_LSSwithNbits.setChecked(true);
-    Taster_GraphEditor_mnu_PM_Canvas_EditMode("MoveSignal");
-  }
-  FrmGE& ge() { return *frmGE; }
-  // An 8-bit signal "D" of value 3F with one line along `path`; name labels `labels`.
-  std::int32_t bus(const std::string& path, const std::string& labels) {
-    busSignal = signal("D", 8);
-    T_Signal[busSignal].Stanje = "3F";
-    return line(busSignal, path, labels);
-  }
-  // The user right-presses the canvas at (x, y) and picks `item` in the pop-up menu that shows
-  // (the menu takes the mouse: the release is the menu's).
-  void rightPressAndPick(double x, double y, const std::string& item) {
-    if (!item.empty()) backend->chooseNextPopupItem(item);
-    input().pressAt(ge().picHW, x, y, platform::kRightButton);
-  }
-  std::int32_t control(std::int32_t row) { return Tp_LineScr[row].IdxLineConn; }
-  // The state-label captions of the shown screen, by control index.
-  std::vector<std::string> stateCaptions() {
-    std::vector<std::string> out;
-    for (platform::Label* label : ge().lblSigState.elements())
-      if (label->index() > 0) out.push_back(label->caption());
-    return out;
-  }
-  std::int32_t busSignal = 0;
-};
 
 // ---------------------------------------------------------------------------------------------
 // More than one segment: the dialog opens in the mode, with the option and caption, marked.
@@ -207,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SingleSegment, ::testing::ValuesIn(kSingleCases)
                          [](const auto& info) { return caseName(info.index, info.param.name); });
 
 // A right press on a state label, then "New..." of the canvas menu's Signal State Label: the
-// pressed label's segment is the dialog's, not the selection an earlier press left.
+// pressed label's segment is the dialog's, not the selection an earlier press left. That segment
+// has its label already, so the dialog moves on to the bus's next segment without one.
 TEST_F(SignalLabelCommands, ARightPressOnAStateLabelMarksItsSegment) {
   const std::int32_t other = line(signal("E", 4), kOneSegment, "2000,5800,1,");
   const std::int32_t d = bus(kTwoSegments, "2000,2800,1,4100,3500,6,");
@@ -222,7 +192,8 @@ TEST_F(SignalLabelCommands, ARightPressOnAStateLabelMarksItsSegment) {
 
   ASSERT_TRUE(frmDialog.isLoaded());
   EXPECT_EQ(globDialogMode, "NewLabelSignalState");
-  EXPECT_EQ(globLabel_LineScrIDX, first);
+  EXPECT_EQ(globLabel_LineScrIDX, rowsOf(d).at(1));
+  EXPECT_EQ(globNewDelete_LabelLSS_SelLineScr_IDX.NEW, 2);
   EXPECT_EQ(T_Signal_ID_LastSelect, busSignal);
   EXPECT_EQ(Tp_SelLineScr_cur, 2);
 }

@@ -344,7 +344,10 @@ TEST_F(DialogWindow, SignalLabelOpeningSetsModeOptionAndCaption) {
   OpenSignalLabelDialog("NewLabelSignalName", 1, " Signal Name Label");
   FrmDialog& window = frmDialog.get();
   EXPECT_EQ(globDialogMode, "NewLabelSignalName");
-  EXPECT_TRUE(window.optLS[1].value());
+  // Selecting "Delete" ran its handler: with no segment to delete it fell back to "Create".
+  EXPECT_TRUE(window.optLS[0].value());
+  EXPECT_FALSE(window.optLS[1].enabled());
+  EXPECT_EQ(window.cmdLab[1].caption(), "Create");
   EXPECT_EQ(window.caption(), " Signal Name Label");
   EXPECT_TRUE(window.isShown());
   EXPECT_EQ(window.left(), 2500);

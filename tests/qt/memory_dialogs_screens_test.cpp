@@ -24,7 +24,7 @@ class MemoryDialogScreens : public ProgramOnQt {
  protected:
   void SetUp() override {
     ProgramOnQt::SetUp();
-    startProgramAndWait();
+    startAndIdle();
     Taster_IzborKola_Click("Sp-Memory", "Naziv", 0, -1);
     runEventsUntil([] { return !frmGE->TimerHold.running(); });
     // Every word holds its own address.

@@ -70,13 +70,6 @@ class ProgramOnQt : public ::testing::Test {
     std::filesystem::remove_all(folder_);
   }
 
-  // Starts the program as the executable does and waits until its start-up messages have gone.
-  static void startProgramAndWait() {
-    RunKelvatra({});
-    ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
-    ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
-  }
-
   std::filesystem::path folder_;
   std::unique_ptr<QtBackend> backend_;
 };
