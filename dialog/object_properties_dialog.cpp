@@ -58,11 +58,11 @@ constexpr LabelDesign kLabels[] = {
     {&FrmDialog::lblObjMng, 4, "Description:", 240, 1185, 1100},
     {&FrmDialog::lblStoredValMng, 0,
      "Connector Name [Number of Bits], Starting State, Current State", 120, 1320, 5400},
-    {&FrmDialog::lblStoredValMng, 1, "Starting State:", 5700, 345, 1335},
-    {&FrmDialog::lblStoredValMng, 2, "[HEX]", 8400, 345, 700},
-    {&FrmDialog::lblStoredValMng, 3, "Current State:", 5700, 765, 1335},
-    {&FrmDialog::lblStoredValMng, 4, "[HEX]", 8400, 765, 700},
-    {&FrmDialog::lblStoredValMng, 5, "Empty field for Unknown state.", 5700, 1320, 3400},
+    {&FrmDialog::lblStoredValMng, 1, "Starting State:", 5700, 315, 1335},
+    {&FrmDialog::lblStoredValMng, 2, "[HEX]", 8400, 315, 700},
+    {&FrmDialog::lblStoredValMng, 3, "Current State:", 5700, 675, 1335},
+    {&FrmDialog::lblStoredValMng, 4, "[HEX]", 8400, 675, 700},
+    {&FrmDialog::lblStoredValMng, 5, "Empty field for Unknown state.", 5700, 1005, 3400},
 };
 
 // The keys the name and description boxes drop: the separators of the project file's fields and
@@ -187,11 +187,11 @@ void FrmDialog::designObjectPropertiesFrame() {
   frmObjectMngValue.move(120, 1680, 9270, 1680);
   lstStoredValMng.move(120, 300, 5400, 1005);
   for (int box = 0; box <= 1; ++box) {
-    txtStoredValMng[box].move(7080, 300 + box * 420, 1215, 315);
+    txtStoredValMng[box].move(7080, 270 + box * 360, 1215, 315);
     txtStoredValMng[box].setMaxLength(8);
   }
   cmdStoredValMng.setCaption("Apply");
-  cmdStoredValMng.move(7080, 1140, 1215, 375);
+  cmdStoredValMng.move(7080, 1245, 1215, 375);
 
   txtObjName.keyPress.connect([this](int& key) { txtObjName_KeyPress(key); });
   txtObjDesc.keyPress.connect([this](int& key) { txtObjDesc_KeyPress(key); });
