@@ -54,326 +54,94 @@ class GeneratorDialogScenario : public CanvasScenario {
   std::int32_t generator = 0;
 };
 
-struct OkCase {
-  const char* name;
+// The generator's records: its number of lines, parameter string, starting snapshot and output.
+struct GeneratorRecords {
   std::int16_t width;
-  std::int32_t time;
   const char* parameters;
   const char* snapshot;
   const char* output;
-  int function;       // optGenFunction clicked, 0 as filled
-  const char* lines;  // typed; nullptr as filled
-  const char* value;
-  const char* step;     // pasted into the counter step; nullptr as filled
-  int state;            // optGenStateCh clicked, -1 as filled
-  int special;          // optSpecValGEN clicked, -1 as filled
-  int presses;          // of OK
-  const char* message;  // the first box's text up to the common tail; "" none
-  bool open;            // the window after the last press
-  const char* valueBox;
-  const char* storedParameters;
-  const char* storedSnapshot;
-  const char* storedOutput;
-  std::int16_t storedWidth;
 };
 
-const OkCase kOkCases[] = {
-    {"BothAtTimeZeroOnAFourBitConstant",
-     4,
-     0,
-     "Const,0,0,0,0",
-     "0~Const,0,0,0,0",
-     "0",
-     0,
-     nullptr,
-     "5",
-     nullptr,
-     2,
-     -1,
-     1,
-     "",
-     false,
-     "5",
-     "Const,0,0,5,5",
-     "5~Const,0,0,5,5",
-     "5",
-     4},
-    {"CurrentLaterKeepsTheSnapshot",
-     4,
-     3,
-     "Const,0,0,1,0",
-     "0~Const,0,0,1,0",
-     "1",
-     0,
-     nullptr,
-     "9",
-     nullptr,
-     -1,
-     -1,
-     1,
-     "",
-     false,
-     "9",
-     "Const,0,0,9,0",
-     "0~Const,0,0,1,0",
-     "9",
-     4},
-    {"StartingWithHighZLeavesTheOutput",
-     4,
-     3,
-     "Const,0,0,1,0",
-     "0~Const,0,0,1,0",
-     "1",
-     0,
-     nullptr,
-     "7",
-     nullptr,
-     0,
-     2,
-     1,
-     "",
-     false,
-     "7",
-     "Const,0,2,1,7",
-     "0~Const,0,0,1,0",
-     "1",
-     4},
-    {"UnknownUnderCurrentOutputsX",
-     4,
-     3,
-     "Const,0,0,1,0",
-     "0~Const,0,0,1,0",
-     "1",
-     0,
-     nullptr,
-     "7",
-     nullptr,
-     1,
-     1,
-     1,
-     "",
-     false,
-     "7",
-     "Const,0,1,7,0",
-     "0~Const,0,0,1,0",
-     "X",
-     4},
-    {"FourLinesAndOneFProposesF",
-     4,
-     3,
-     "Const,0,0,1,0",
-     "0~Const,0,0,1,0",
-     "1",
-     0,
-     nullptr,
-     "1F",
-     nullptr,
-     -1,
-     -1,
-     1,
-     "The field 'Value'",
-     true,
-     "F",
-     "Const,0,0,1,0",
-     "0~Const,0,0,1,0",
-     "1",
-     4},
-    {"SecondOkAppliesTheProposedValue",
-     4,
-     3,
-     "Const,0,0,1,0",
-     "0~Const,0,0,1,0",
-     "1",
-     0,
-     nullptr,
-     "1F",
-     nullptr,
-     -1,
-     -1,
-     2,
-     "The field 'Value'",
-     false,
-     "F",
-     "Const,0,0,F,0",
-     "0~Const,0,0,1,0",
-     "F",
-     4},
-    {"ValueCheckComesBeforeTheWidth",
-     8,
-     3,
-     "Const,0,0,01,00",
-     "00~Const,0,0,01,00",
-     "01",
-     0,
-     "4",
-     "1F",
-     nullptr,
-     -1,
-     -1,
-     1,
-     "The field 'Value'",
-     true,
-     "F",
-     "Const,0,0,01,00",
-     "00~Const,0,0,01,00",
-     "01",
-     8},
-    {"StepCheckComesBeforeTheWidth",
-     8,
-     3,
-     "Inc,1,0,01,00",
-     "00~Inc,1,0,01,00",
-     "01",
-     0,
-     "4",
-     "1",
-     "1F",
-     -1,
-     -1,
-     1,
-     "The 'Increment Value'",
-     true,
-     "1",
-     "Inc,1,0,01,00",
-     "00~Inc,1,0,01,00",
-     "01",
-     8},
-    {"ThirtyTwoLinesTakeEightFs",
-     1,
-     0,
-     "Const,0,0,0,0",
-     "0~Const,0,0,0,0",
-     "0",
-     0,
-     "32",
-     "FFFFFFFF",
-     nullptr,
-     2,
-     -1,
-     1,
-     "",
-     false,
-     "FFFFFFFF",
-     "Const,0,0,FFFFFFFF,FFFFFFFF",
-     "FFFFFFFF~Const,0,0,FFFFFFFF,FFFFFFFF",
-     "FFFFFFFF",
-     32},
-    {"EmptyLinesReadOne",
-     4,
-     0,
-     "Const,0,0,0,0",
-     "0~Const,0,0,0,0",
-     "0",
-     0,
-     "",
-     "1",
-     nullptr,
-     2,
-     -1,
-     1,
-     "",
-     false,
-     "1",
-     "Const,0,0,1,1",
-     "1~Const,0,0,1,1",
-     "1",
-     1},
-    {"ZeroLinesRefusedByTheWidthChange",
-     4,
-     0,
-     "Const,0,0,0,0",
-     "0~Const,0,0,0,0",
-     "0",
-     0,
-     "0",
-     "0",
-     nullptr,
-     2,
-     -1,
-     1,
-     "Expand value is out of scope [1,32]. Operation is canceled.",
-     true,
-     "0",
-     "Const,0,0,0,0",
-     "0~Const,0,0,0,0",
-     "0",
-     4},
-    {"PastedCommaInTheStepIsDropped",
-     8,
-     3,
-     "Inc,1,0,01,00",
-     "00~Inc,1,0,01,00",
-     "01",
-     0,
-     nullptr,
-     "2",
-     "1,2",
-     -1,
-     -1,
-     1,
-     "",
-     false,
-     "2",
-     "Inc,12,0,02,00",
-     "00~Inc,1,0,01,00",
-     "02",
-     8},
-    {"CounterChosenByTheUserStepsOne",
-     8,
-     3,
-     "Const,0,0,01,00",
-     "00~Const,0,0,01,00",
-     "01",
-     2,
-     nullptr,
-     "3",
-     nullptr,
-     -1,
-     -1,
-     1,
-     "",
-     false,
-     "3",
-     "Inc,1,0,03,00",
-     "00~Const,0,0,01,00",
-     "03",
-     8},
-    {"ConstantStoresStepZero",
-     8,
-     3,
-     "Inc,A,0,01,00",
-     "00~Inc,A,0,01,00",
-     "01",
-     1,
-     nullptr,
-     "1",
-     nullptr,
-     -1,
-     -1,
-     1,
-     "",
-     false,
-     "1",
-     "Const,0,0,01,00",
-     "00~Inc,A,0,01,00",
-     "01",
-     8},
+// What the user does: the function clicked (0 none), the lines and value typed (nullptr: as
+// filled), the step pasted (nullptr: as filled), the state and special value clicked (-1 none)
+// and how often OK is pressed.
+struct Gestures {
+  int function;
+  const char* lines;
+  const char* value;
+  const char* step;
+  int state;
+  int special;
+  int presses;
 };
+
+struct OkCase {
+  const char* name;
+  std::int32_t time;
+  GeneratorRecords before;
+  Gestures user;
+  const char* message;  // the first refusal up to the common tail; "" none
+  bool open;            // the window after the last press
+  const char* valueBox;
+  GeneratorRecords after;
+};
+
+const GeneratorRecords kConstant4 = {4, "Const,0,0,1,0", "0~Const,0,0,1,0", "1"};
+const GeneratorRecords kZero4 = {4, "Const,0,0,0,0", "0~Const,0,0,0,0", "0"};
+const GeneratorRecords kCounter8 = {8, "Inc,1,0,01,00", "00~Inc,1,0,01,00", "01"};
+const GeneratorRecords kConstant8 = {8, "Const,0,0,01,00", "00~Const,0,0,01,00", "01"};
+
+// clang-format off
+const OkCase kOkCases[] = {
+    {"BothAtTimeZeroOnAFourBitConstant", 0, kZero4, {0, nullptr, "5", nullptr, 2, -1, 1},
+     "", false, "", {4, "Const,0,0,5,5", "5~Const,0,0,5,5", "5"}},
+    {"CurrentLaterKeepsTheSnapshot", 3, kConstant4, {0, nullptr, "9", nullptr, -1, -1, 1},
+     "", false, "", {4, "Const,0,0,9,0", "0~Const,0,0,1,0", "9"}},
+    {"StartingWithHighZLeavesTheOutput", 3, kConstant4, {0, nullptr, "7", nullptr, 0, 2, 1},
+     "", false, "", {4, "Const,0,2,1,7", "0~Const,0,0,1,0", "1"}},
+    {"UnknownUnderCurrentOutputsX", 3, kConstant4, {0, nullptr, "7", nullptr, 1, 1, 1},
+     "", false, "", {4, "Const,0,1,7,0", "0~Const,0,0,1,0", "X"}},
+    {"FourLinesAndOneFProposesF", 3, kConstant4, {0, nullptr, "1F", nullptr, -1, -1, 1},
+     "The field 'Value'", true, "F", kConstant4},
+    {"SecondOkAppliesTheProposedValue", 3, kConstant4, {0, nullptr, "1F", nullptr, -1, -1, 2},
+     "The field 'Value'", false, "", {4, "Const,0,0,F,0", "0~Const,0,0,1,0", "F"}},
+    {"ValueCheckComesBeforeTheWidth", 3, kConstant8, {0, "4", "1F", nullptr, -1, -1, 1},
+     "The field 'Value'", true, "F", kConstant8},
+    {"StepCheckComesBeforeTheWidth", 3, kCounter8, {0, "4", "1", "1F", -1, -1, 1},
+     "The 'Increment Value'", true, "1", kCounter8},
+    {"ThirtyTwoLinesTakeEightFs", 0, {1, "Const,0,0,0,0", "0~Const,0,0,0,0", "0"},
+     {0, "32", "FFFFFFFF", nullptr, 2, -1, 1}, "", false, "",
+     {32, "Const,0,0,FFFFFFFF,FFFFFFFF", "FFFFFFFF~Const,0,0,FFFFFFFF,FFFFFFFF", "FFFFFFFF"}},
+    {"EmptyLinesReadOne", 0, kZero4, {0, "", "1", nullptr, 2, -1, 1},
+     "", false, "", {1, "Const,0,0,1,1", "1~Const,0,0,1,1", "1"}},
+    {"ZeroLinesRefusedByTheWidthChange", 0, kZero4, {0, "0", "0", nullptr, 2, -1, 1},
+     "Expand value is out of scope [1,32]. Operation is canceled.", true, "0", kZero4},
+    {"PastedCommaInTheStepIsDropped", 3, kCounter8, {0, nullptr, "2", "1,2", -1, -1, 1},
+     "", false, "", {8, "Inc,12,0,02,00", "00~Inc,1,0,01,00", "02"}},
+    {"CounterChosenByTheUserStepsOne", 3, kConstant8, {2, nullptr, "3", nullptr, -1, -1, 1},
+     "", false, "", {8, "Inc,1,0,03,00", "00~Const,0,0,01,00", "03"}},
+    {"ConstantStoresStepZero", 3, {8, "Inc,A,0,01,00", "00~Inc,A,0,01,00", "01"},
+     {1, nullptr, "1", nullptr, -1, -1, 1}, "", false, "",
+     {8, "Const,0,0,01,00", "00~Inc,A,0,01,00", "01"}},
+};
+// clang-format on
 
 class GeneratorOk : public GeneratorDialogScenario, public ::testing::WithParamInterface<OkCase> {};
 
 TEST_P(GeneratorOk, AppliesOrRefusesWithTheWindowOpen) {
   const OkCase& c = GetParam();
+  const Gestures& user = c.user;
   SysClock_NumOfClk = c.time;
-  FrmDialog& window = openGenerator(c.width, c.parameters, c.snapshot, c.output);
-  if (c.function > 0) input().clickButton(window.optGenFunction[c.function]);
-  if (c.lines != nullptr) typeInto(window.txtInputGen[0], c.lines);
-  typeInto(window.txtInputGen[1], c.value);
-  if (c.step != nullptr) pasteInto(window.txtInputGen[12], c.step);
-  if (c.state >= 0) input().clickButton(window.optGenStateCh[c.state]);
-  if (c.special >= 0) input().clickButton(window.optSpecValGEN[c.special]);
+  FrmDialog& window =
+      openGenerator(c.before.width, c.before.parameters, c.before.snapshot, c.before.output);
+  if (user.function > 0) input().clickButton(window.optGenFunction[user.function]);
+  if (user.lines != nullptr) typeInto(window.txtInputGen[0], user.lines);
+  typeInto(window.txtInputGen[1], user.value);
+  if (user.step != nullptr) pasteInto(window.txtInputGen[12], user.step);
+  if (user.state >= 0) input().clickButton(window.optGenStateCh[user.state]);
+  if (user.special >= 0) input().clickButton(window.optSpecValGEN[user.special]);
 
-  for (int press = 0; press < c.presses && frmDialog.isLoaded(); ++press)
+  for (int press = 0; press < user.presses && frmDialog.isLoaded(); ++press)
     input().clickButton(window.OKButton);
 
   const std::string refusal = c.message;
@@ -385,23 +153,19 @@ TEST_P(GeneratorOk, AppliesOrRefusesWithTheWindowOpen) {
     EXPECT_TRUE(backend->boxes().empty());
   } else {
     ASSERT_FALSE(backend->boxes().empty());
-    const std::string text = backend->boxes()[0].text;
-    EXPECT_EQ(text.substr(0, std::string(c.message).size()), c.message);
-    if (text.find("has false") != std::string::npos) {
-      EXPECT_EQ(text, std::string(c.message) + kMessageTail);
-      EXPECT_EQ(backend->boxes()[0].style, 64);
-      EXPECT_EQ(backend->boxes()[0].title, " Sp-Generator Function Dialog...");
-    }
+    EXPECT_EQ(backend->boxes()[0].text, refusal + kMessageTail);
+    EXPECT_EQ(backend->boxes()[0].style, 64);
+    EXPECT_EQ(backend->boxes()[0].title, " Sp-Generator Function Dialog...");
   }
   EXPECT_EQ(frmDialog.isLoaded(), c.open);
   if (c.open) {
     EXPECT_EQ(window.txtInputGen[1].text(), c.valueBox);
   }
   const ObjectRecord& o = T_Object[generator];
-  EXPECT_EQ(o.Stanje_In, c.storedParameters);
-  EXPECT_EQ(o.Stanje_Out_ps, c.storedSnapshot);
-  EXPECT_EQ(o.Stanje_Out, c.storedOutput);
-  EXPECT_EQ(o.ExpandConn == 0 ? 1 : o.ExpandConn, c.storedWidth);
+  EXPECT_EQ(o.Stanje_In, c.after.parameters);
+  EXPECT_EQ(o.Stanje_Out_ps, c.after.snapshot);
+  EXPECT_EQ(o.Stanje_Out, c.after.output);
+  EXPECT_EQ(o.ExpandConn == 0 ? 1 : o.ExpandConn, c.after.width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GeneratorOk, ::testing::ValuesIn(kOkCases), byName);

@@ -407,6 +407,43 @@ TEST_F(ObjectPropertiesScenario, AppliedValuesStayAfterCancelAndReadBackFromTheF
   EXPECT_TRUE(found);
 }
 
+TEST_F(ObjectPropertiesScenario, AfterClocksTheCurrentValueChangesAlone) {
+  globProjectChanged = 0;
+  backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_counter.tln");
+  frmMDI->mnu_File_OpenProject.raiseMenuClick();
+  ASSERT_EQ(globOpenProjectOK, -1);
+  backend->advance(300);
+  const platform::Control& nextClock = frmGE->cmdSimul[0];
+  for (int clock = 0; clock < 3; ++clock) {
+    const platform::Twips x = nextClock.formLeft() + nextClock.width() / 2;
+    const platform::Twips y = nextClock.formTop() + nextClock.height() / 2;
+    input().press(*frmGE, x, y);
+    input().release(*frmGE, x, y);
+  }
+  ASSERT_EQ(SysClock_NumOfClk, 3);
+  std::int32_t dff = 0;
+  for (std::int32_t row = 1; row <= Tp_Image.cur; ++row) {
+    if (!Tp_Image.isLive(row)) continue;
+    const std::int32_t object = Ti_ScrObj[Tp_Image[row].ScrObj].ID_T_Obj;
+    if (T_Object[object].ID_T_TObj != kTypeDff) continue;
+    dff = object;
+    picture = static_cast<std::int16_t>(row);
+  }
+  ASSERT_GT(dff, 0);
+  const std::string starting = T_Object[dff].Stanje_Out_ps;
+  const std::string q = T_Object[dff].Stanje_Out.substr(0, 1);
+  const std::string flipped = q == "1" ? "0" : "1";
+
+  FrmDialog& window = openProperties();
+  typeInto(window.txtStoredValMng[1], flipped);
+  input().clickButton(window.cmdStoredValMng);
+  EXPECT_EQ(T_Object[dff].Stanje_Out.substr(0, 1), flipped);
+  EXPECT_EQ(T_Object[dff].Stanje_Out_ps, starting);
+  EXPECT_EQ(rows(window).at(0), "DFFQ [1],   " + starting.substr(0, 1) + ",   " + flipped);
+  input().clickButton(window.OKButton);
+  EXPECT_FALSE(frmDialog.isLoaded());
+}
+
 TEST_F(ObjectPropertiesScenario, TriggersTakeTheirOwnSignalsValueAfterApply) {
   const std::int32_t dff = placeComponent(kTypeDff);
   T_Object[dff].Stanje_Out_ps = "01";
