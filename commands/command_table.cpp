@@ -23,12 +23,14 @@
 #include "dialog/expand_width_dialog.h"
 #include "dialog/generator_dialog.h"
 #include "dialog/signal_properties_dialog.h"
+#include "dialog/object_properties_dialog.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
 #include "files/project_state.h"
+#include "platform/menus.h"
 #include "platform/types.h"
 #include "render/screen_repaint.h"
 #include "signals/line_compaction.h"
@@ -258,6 +260,17 @@ void generatorFunction(int) { Taster_mnu_PM_Object_GeneratorFun(); }
 void generatorSwitch(int) { Taster_mnu_PM_Object_GeneratorSwitch(); }
 void generatorSpecialValue(int index) {
   Taster_mnu_PM_Object_GenSpecVal(static_cast<std::int16_t>(index));
+}
+// "Properties...": the sub-module properties when the pop-up is a sub-module's (its "Sub Module"
+// sub-menu visible and enabled), else the object properties.
+void objectProperties(int) {
+  const platform::MenuItem* subModule =
+      windowServices().mainWindow.menuItem("mnu_PM_Object_SubModule", -1);
+  if (subModule != nullptr && subModule->visible() && subModule->enabled()) {
+    globCommandsToCome.push_back({"Taster_mnu_PM_Object_SubModuleProperties", {}});
+    return;
+  }
+  Taster_mnu_PM_Object_Properties();
 }
 void inversionCircle(int) {
   const PointerSlice& pointer = windowServices().pointer;
@@ -577,7 +590,7 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Object_BringToFront", "mnu_PM_Object", "Bring To Front", objectToFront),
       handled("mnu_PM_Object_SendToBack", "mnu_PM_Object", "Send To Back", objectToBack),
       separator("mnu_PM_Object_Sep5", "mnu_PM_Object"),
-      pending("mnu_PM_Object_Properties", "mnu_PM_Object", "Properties..."),
+      handled("mnu_PM_Object_Properties", "mnu_PM_Object", "Properties...", objectProperties),
       menu("mnu_PM_Signal", "", "mnu_PM_Signal"),
       pending("mnu_PM_SignalMAIN", "mnu_PM_Signal", "----  S  I  G  N  A  L  ----"),
       pending("mnu_PM_Signal_Info", "mnu_PM_Signal", "Signal Info"),

@@ -3,7 +3,6 @@
 // dialog changed anything. OK runs common steps, then applies its mode here or hands over to the
 // mode's apply procedure; every closing gives the menus and the editor window back and asks for
 // the refresh the closing needs.
-#include <cctype>
 #include <utility>
 
 #include "commands/command_links.h"
@@ -24,9 +23,11 @@
 #include "dialog/dialog_snapshots.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
+#include "dialog/generator_apply.h"
+#include "dialog/hex_fields.h"
+#include "dialog/object_properties_dialog.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
-#include "platform/rounding.h"
 #include "render/line_colours.h"
 #include "render/module_path.h"
 #include "render/popup_menus.h"
@@ -45,8 +46,6 @@ constexpr int kTimerHoldInterval = 50;
 // The modes whose apply procedure comes with the mode's own dialog, still to be built: OK notes
 // the call and, as after a refusal, leaves the window open.
 constexpr std::pair<const char*, const char*> kAppliesToCome[] = {
-    {"GeneratorFun", "OKButton_GeneratorFun"},
-    {"ObjectProperties", "OKButton_ObjectProperties"},
     {"SignalProperties", "OKButton_SignalProperties"},
     {"ListOfSignals_SignalGraph", "OKButton_ListOfSignals_SignalGraph"},
     {"ListOfSignals_Triggers", "OKButton_ListOfSignals_Triggers"},
@@ -54,30 +53,6 @@ constexpr std::pair<const char*, const char*> kAppliesToCome[] = {
 
 // The widths a width dialog may set.
 bool validWidth(std::int32_t bits) { return bits >= 1 && bits <= 32; }
-
-// The leading number of a text, rounded (a text that does not start with a number reads 0):
-// blanks, an optional sign, digits with at most one decimal point.
-std::int32_t leadingNumber(const std::string& text) {
-  std::size_t at = 0;
-  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-  std::string number;
-  if (at < text.size() && (text[at] == '-' || text[at] == '+')) number += text[at++];
-  bool point = false;
-  bool digits = false;
-  for (; at < text.size(); ++at) {
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    if (std::isdigit(c)) {
-      digits = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-    number += text[at];
-  }
-  if (!digits) return 0;
-  return roundHalfEven(std::stod(number));
-}
 
 // The current width c shown in lblPom(9) and the chosen width w (0 unless c is 1..32).
 struct WidthStep {
@@ -198,6 +173,15 @@ void runOK() {
   for (const auto& [word, apply] : applies) {
     if (mode != word) continue;
     (*apply)();
+    windowServices().pointer.normal();
+    return;
+  }
+  if (mode == "ObjectProperties" || mode == "GeneratorFun") {
+    if (mode == "ObjectProperties") {
+      OKButton_ObjectProperties();
+    } else {
+      OKButton_GeneratorFun();
+    }
     windowServices().pointer.normal();
     return;
   }

@@ -149,6 +149,7 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   designMemoryFrames();
 
   designGeneratorFrame();
+  designObjectPropertiesFrame();
 
   lblPom[7].setCaption("Current:");
   lblPom[7].move(240, 420, 780, 255);
@@ -190,9 +191,6 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   cmdSetClockMM.setCaption("Set Selected Clock");
   cmdSetClockMM.move(240, 900, 1935, 375);
   cmdSetClockMM.setEnabled(false);
-
-  frmObjectMngValue.setCaption(" Stored Values ");
-  frmObjectMngValue.move(120, 1680, 9270, 1680);
 
   shpPorts[0].move(1200, 1200, 90, 90);
   shpPorts[0].setShape(3);

@@ -99,9 +99,33 @@ class FrmDialog : public platform::Form {
   platform::CommandButton cmdSetClockMM{frmClockMM, "cmdSetClockMM"};
   // Module clocks review.
   platform::Frame frmModuleClocks{*this, "frmModuleClocks"};
-  // Object properties, with the stored values of stateful objects.
+  // Object properties ("ObjectProperties"; dialog/object_properties_dialog.cpp): lblObjName 0
+  // the top-level module, 1 the object's own module when it lies deeper, 2 the record index; the
+  // name and description boxes; lblObjMng the captions beside them. The Stored Value Manager of a
+  // stateful object lists one row per output connector; txtStoredValMng 0 the starting and 1 the
+  // current value of the row selected (tag: the connector's width in bits), lblStoredValMng the
+  // captions, cmdStoredValMng "Apply" stores them at once.
   platform::Frame frmObjectMng{*this, "frmObjectMng"};
+  platform::ControlArray<platform::Label> lblObjMng{frmObjectMng, "lblObjMng", {0, 1, 2, 3, 4}};
+  platform::ControlArray<platform::Label> lblObjName{frmObjectMng, "lblObjName", {0, 1, 2}};
+  platform::TextBox txtObjName{frmObjectMng, "txtObjName"};
+  platform::TextBox txtObjDesc{frmObjectMng, "txtObjDesc"};
   platform::Frame frmObjectMngValue{frmObjectMng, "frmObjectMngValue"};
+  platform::ListBox lstStoredValMng{frmObjectMngValue, "lstStoredValMng"};
+  platform::ControlArray<platform::TextBox> txtStoredValMng{
+      frmObjectMngValue, "txtStoredValMng", {0, 1}};
+  platform::ControlArray<platform::Label> lblStoredValMng{
+      frmObjectMngValue, "lblStoredValMng", {0, 1, 2, 3, 4, 5}};
+  platform::CommandButton cmdStoredValMng{frmObjectMngValue, "cmdStoredValMng"};
+  // -1 while Apply reads the rows: a row selected meanwhile does not refill the value boxes.
+  std::int16_t StoredValMngFilling = 0;
+  // The key filters (a dropped key is set to 0), the row selection and the Apply.
+  void txtObjName_KeyPress(int& keyCode);
+  void txtObjDesc_KeyPress(int& keyCode);
+  void txtStoredValMng_KeyPress(int index, int& keyCode);
+  void lstStoredValMng_Click();
+  void cmdStoredValMng_Click();
+  void designObjectPropertiesFrame();
   // Signal properties (the Signal Manager): name, description, "Not Sign", spot ID; the module
   // texts lblPCModName 0 "Module:", 1 "SubModule:" and 2 the signal's index beside "SignalID:",
   // which the pickers and the apply read back. The width (lblPom 123) and the kind (lblPom 98)
@@ -228,6 +252,8 @@ class FrmDialog : public platform::Form {
   void optGenCounterINC_Click(int index);
   void optGenStateCh_Click(int index);
   void txtInputGen_KeyPress(int index, int& keyCode);
+  // The special-value button: applied at once (dialog/generator_apply.cpp).
+  void cmdGenSpecVal_Click();
 
  private:
   void layOutModeFrame();

@@ -126,6 +126,7 @@ void FrmDialog::designGeneratorFrame() {
   optGenCounterINC.click.connect([this](int index) { optGenCounterINC_Click(index); });
   optGenStateCh.click.connect([this](int index) { optGenStateCh_Click(index); });
   txtInputGen.keyPress.connect([this](int index, int& key) { txtInputGen_KeyPress(index, key); });
+  cmdGenSpecVal.click.connect([this] { cmdGenSpecVal_Click(); });
 }
 
 void FrmDialog::optGenFunction_Click(int index) {

@@ -440,6 +440,7 @@ void QtBackend::syncWindow(Form& form, Prop what) {
       client->setMaximumSize(sizable ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : size);
       client->resize(size);
       client->updateGeometry();
+      client->update();
       if (fw.sub) {
         fw.sub->resize(fw.sub->sizeHint());
         fw.sub->move(px(form.left()), px(form.top()));
