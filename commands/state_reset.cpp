@@ -8,6 +8,7 @@
 #include "commands/submodule_replace.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/memory_dialogs.h"
+#include "dialog/signal_lists_dialog.h"
 #include "dialog/signal_pickers.h"
 #include "dialog/signal_properties_dialog.h"
 #include "editor/canvas_mouse.h"
@@ -51,6 +52,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetMemoryDialogValues,
     resetSignalPickerValues,
     resetSignalPropertiesValues,
+    resetSignalListsValues,
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "dialog/dialog_snapshots.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
+#include "dialog/signal_lists_dialog.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "platform/rounding.h"
@@ -48,8 +49,6 @@ constexpr std::pair<const char*, const char*> kAppliesToCome[] = {
     {"GeneratorFun", "OKButton_GeneratorFun"},
     {"ObjectProperties", "OKButton_ObjectProperties"},
     {"SignalProperties", "OKButton_SignalProperties"},
-    {"ListOfSignals_SignalGraph", "OKButton_ListOfSignals_SignalGraph"},
-    {"ListOfSignals_Triggers", "OKButton_ListOfSignals_Triggers"},
 };
 
 // The widths a width dialog may set.
@@ -210,6 +209,12 @@ void runOK() {
 
   if (mode == "MemoryDump" || mode == "MemoryChange") {
     closeAndNormal();
+  } else if (mode == "ListOfSignals_SignalGraph") {
+    OKButton_ListOfSignals_SignalGraph();
+    windowServices().pointer.normal();
+  } else if (mode == "ListOfSignals_Triggers") {
+    OKButton_ListOfSignals_Triggers();
+    windowServices().pointer.normal();
   } else if (mode == "ExpandConnectors") {
     const WidthStep step = widthStep(window);
     if (step.changes()) Taster_frmDialog_Object_ChangeExpandValue(globExpandObjIDX, step.chosen);
