@@ -324,6 +324,8 @@ void openManager(const std::string& kind) {
   const int picture = triggers ? kPicTriggers : kPicSignalGraph;
   window.imgTrigSG[0].setPicture(picture);
   window.imgTrigSG[1].setPicture(picture);
+  window.cmdTrigSG[kClockPicture].setPicture(picture);
+  window.cmdTrigSG[kSignalPicture].setPicture(picture);
   window.cmdTrigSG[kClockPicture].setVisible(triggers);
   window.cmdTrigSG[kSignalPicture].setVisible(triggers);
   window.frmTrigSG[5].setVisible(triggers);
@@ -694,11 +696,11 @@ constexpr ButtonDesign kListButtons[] = {
     {kRemoveAllClocks, "Remove ALL Clocks", 1140},
     {kClockUp, "Up", 1560},
     {kClockDown, "Down", 1980},
-    {kAddSignal, "Add New Signal", 1140},
-    {kRemoveSignal, "Remove Signal", 1560},
-    {kRemoveAllSignals, "Remove ALL Signals", 1980},
-    {kSignalUp, "Up", 2400},
-    {kSignalDown, "Down", 2820},
+    {kAddSignal, "Add New Signal", 1380},
+    {kRemoveSignal, "Remove Signal", 1760},
+    {kRemoveAllSignals, "Remove ALL Signals", 2140},
+    {kSignalUp, "Up", 2520},
+    {kSignalDown, "Down", 2900},
 };
 constexpr Twips kButtonLeft = 5320;
 constexpr Twips kButtonWidth = 3240;
@@ -720,8 +722,11 @@ void FrmDialog::designSignalLists() {
     imgTrigSG[i].move(120, 300, 480, 480);
     imgTrigSG[i].setStretch(true);
   }
-  cmdTrigSG[kClockPicture].move(120, 900, 480, 480);
-  cmdTrigSG[kSignalPicture].move(120, 900, 480, 480);
+  // The picture buttons show the managers' icon too (set at the opening).
+  for (int i : {kClockPicture, kSignalPicture}) {
+    cmdTrigSG[i].setStyle(1);
+    cmdTrigSG[i].move(120, 900, 480, 480);
+  }
 
   cmbPCClocks.setStyle(2);
   cmbPCClocks.move(kListLeft, 300, kListWidth, 315);
@@ -742,7 +747,7 @@ void FrmDialog::designSignalLists() {
   lblPom[132].setCaption("(bits)");
   lblPom[132].move(4680, 765, 1200, 255);
   lblPom[127].setCaption("Signal Name  (Signal ID),  (Sub)Module: Name, Title");
-  lblPom[127].move(kListLeft, 1140, kListWidth, 255);
+  lblPom[127].move(kListLeft, 1140, 7800, 255);
   lstPCList[kSignalList].move(kListLeft, 1380, kListWidth, 2520);
 
   for (const ButtonDesign& design : kListButtons) {
