@@ -25,9 +25,7 @@ class SignalListsScreens : public ProgramOnQt {
  protected:
   void SetUp() override {
     ProgramOnQt::SetUp();
-    RunKelvatra({});
-    ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
-    ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+    startAndIdle();
     const char* names[] = {"DataIn", "Address", "Ready", "WriteEnable", "Count"};
     const std::int16_t widths[] = {8, 16, 1, 1, 4};
     for (int i = 0; i < 5; ++i) {
