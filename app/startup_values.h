@@ -19,6 +19,7 @@
 #include "signals/free_style_shaping.h"  // the snap tolerance and the line-end clearance
 #include "signals/line_end_commands.h"   // the new end line's length
 #include "signals/orthogonal_route.h"
+#include "simulation/triggers.h"  // globTriggEventID
 
 namespace kel {
 
@@ -68,7 +69,7 @@ inline std::int32_t globUP2011HiddenPos = 0;  // Top and Left of hidden undefine
 // Library, trees, connection spots, editing state.
 
 inline std::int16_t globDeclarationsBuiltIn = 0;
-inline std::int16_t globTriggEventID = 0;
+// globTriggEventID lives with the triggers (simulation/triggers.h).
 // globExpandDialogOpening lives with the dialog window (dialog/dialog_values.h).
 inline std::int16_t globReConfigOn = -1;  // mirrors "ReConfiguration Always ON"
 inline std::int32_t globLastPrepStamp = 0;

@@ -9,6 +9,7 @@
 #include "commands/submodule_replace.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/memory_dialogs.h"
+#include "dialog/signal_lists_dialog.h"
 #include "dialog/signal_pickers.h"
 #include "dialog/signal_properties_dialog.h"
 #include "editor/canvas_mouse.h"
@@ -48,7 +49,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetClickAnalysisValues,    resetTimeBoxValues,         resetDiagnosticsValues,
     resetAlignmentValues,        resetDialogWindow,          resetNonPortConnecting,
     resetSignalLabelCommandValues, resetMemoryDialogValues,  resetSignalPickerValues,
-    resetSignalPropertiesValues,   resetBusCommandValues,
+    resetSignalPropertiesValues,   resetBusCommandValues,         resetSignalListsValues,
 };
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "dialog/generator_apply.h"
 #include "dialog/hex_fields.h"
 #include "dialog/object_properties_dialog.h"
+#include "dialog/signal_lists_dialog.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "render/line_colours.h"
@@ -47,8 +48,6 @@ constexpr int kTimerHoldInterval = 50;
 // the call and, as after a refusal, leaves the window open.
 constexpr std::pair<const char*, const char*> kAppliesToCome[] = {
     {"SignalProperties", "OKButton_SignalProperties"},
-    {"ListOfSignals_SignalGraph", "OKButton_ListOfSignals_SignalGraph"},
-    {"ListOfSignals_Triggers", "OKButton_ListOfSignals_Triggers"},
 };
 
 // The widths a width dialog may set.
@@ -194,6 +193,12 @@ void runOK() {
 
   if (mode == "MemoryDump" || mode == "MemoryChange") {
     closeAndNormal();
+  } else if (mode == "ListOfSignals_SignalGraph") {
+    OKButton_ListOfSignals_SignalGraph();
+    windowServices().pointer.normal();
+  } else if (mode == "ListOfSignals_Triggers") {
+    OKButton_ListOfSignals_Triggers();
+    windowServices().pointer.normal();
   } else if (mode == "ExpandConnectors") {
     const WidthStep step = widthStep(window);
     if (step.changes()) Taster_frmDialog_Object_ChangeExpandValue(globExpandObjIDX, step.chosen);

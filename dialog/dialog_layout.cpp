@@ -205,6 +205,7 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   optConnSubModule[0].setValue(true);
 
   designSignalManager();
+  designSignalLists();
 
   OKButton.setCaption("OK");
   OKButton.move(4000, 240, 1335, 375);

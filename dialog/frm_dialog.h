@@ -170,7 +170,27 @@ class FrmDialog : public platform::Form {
   platform::Frame frmConnSubModule{*this, "frmConnSubModule"};
   platform::ControlArray<platform::OptionButton> optConnSubModule{
       frmConnSubModule, "optConnSubModule", {0, 1}};
+  // The trigger and signal-graph managers (dialog/signal_lists_dialog.cpp): frmTrigSG 0 the
+  // outer frame, 1 " Clock List ", 4 " Signal List ", 5 " Set Event To " (inside 4); cmdTrigSG 0
+  // "Add New Signal", 1 "Remove Signal", 2 "Remove ALL Signals", 3 "Up", 4 "Down", 5 "Add New
+  // Clock", 6 "Remove Clock", 7 "Remove ALL Clocks", 8 "Up", 9 "Down", 10 and 11 picture buttons
+  // without action, 12 "Clear ALL Signal Graph Data"; the icons imgTrigSG 0 and 1; lstPCList 1 the
+  // signal rows and 2 the clock rows (item data = the signal or clock); the clock picker (item
+  // data = the clock); lblPom 127 and 129 the column captions, 130 and 131 the warnings.
   platform::ControlArray<platform::Frame> frmTrigSG{*this, "frmTrigSG", {0}};
+
+ private:
+  platform::Frame& frmTrigSG1_ = frmTrigSG.design(1, frmTrigSG[0]);
+  platform::Frame& frmTrigSG4_ = frmTrigSG.design(4, frmTrigSG[0]);
+  platform::Frame& frmTrigSG5_ = frmTrigSG.design(5, frmTrigSG4_);
+
+ public:
+  platform::ControlArray<platform::CommandButton> cmdTrigSG{
+      frmTrigSG4_, "cmdTrigSG", {0, 1, 2, 3, 4, 11, 12}};
+  platform::ControlArray<platform::Image> imgTrigSG{frmTrigSG1_, "imgTrigSG", {0}};
+  platform::ComboBox cmbPCClocks{frmTrigSG1_, "cmbPCClocks"};
+  platform::ComboBox cmbTriggEvents{frmTrigSG5_, "cmbTriggEvents"};
+  platform::TextBox txtTriggEventsValue{frmTrigSG5_, "txtTriggEventsValue"};
 
   // The labels of the frames, by number: 7 "Current:", 8 "Set To:", 9 the current width (width
   // dialogs); 25 the name caption, 28 the clock caption (module dialogs); 72 and 73 the IN and OUT
@@ -192,10 +212,24 @@ class FrmDialog : public platform::Form {
   platform::Label& lblPom98_ = lblPom.design(98, frmPCSignalMng);
   platform::Label& lblPom123_ = lblPom.design(123, frmPCSignalMng);
   platform::Label& lblPom67_ = lblPom.design(67, frmPCPartClone);
-  platform::Label& lblPom132_ = lblPom.design(132, frmTrigSG[0]);
-  platform::ComboBox& cmbPCModules1_ = cmbPCModules.design(1, frmTrigSG[0]);
-  platform::ComboBox& cmbPCSubModules1_ = cmbPCSubModules.design(1, frmTrigSG[0]);
-  platform::ComboBox& cmbPCSignals1_ = cmbPCSignals.design(1, frmTrigSG[0]);
+  platform::Label& lblPom132_ = lblPom.design(132, frmTrigSG4_);
+  platform::ComboBox& cmbPCModules1_ = cmbPCModules.design(1, frmTrigSG4_);
+  platform::ComboBox& cmbPCSubModules1_ = cmbPCSubModules.design(1, frmTrigSG4_);
+  platform::ComboBox& cmbPCSignals1_ = cmbPCSignals.design(1, frmTrigSG4_);
+  // The managers' lists, captions, buttons and icons outside their arrays' first frames.
+  platform::ListBox& lstPCList1_ = lstPCList.design(1, frmTrigSG4_);
+  platform::ListBox& lstPCList2_ = lstPCList.design(2, frmTrigSG1_);
+  platform::Label& lblPom127_ = lblPom.design(127, frmTrigSG4_);
+  platform::Label& lblPom129_ = lblPom.design(129, frmTrigSG1_);
+  platform::Label& lblPom130_ = lblPom.design(130, frmTrigSG1_);
+  platform::Label& lblPom131_ = lblPom.design(131, frmTrigSG1_);
+  platform::CommandButton& cmdTrigSG5_ = cmdTrigSG.design(5, frmTrigSG1_);
+  platform::CommandButton& cmdTrigSG6_ = cmdTrigSG.design(6, frmTrigSG1_);
+  platform::CommandButton& cmdTrigSG7_ = cmdTrigSG.design(7, frmTrigSG1_);
+  platform::CommandButton& cmdTrigSG8_ = cmdTrigSG.design(8, frmTrigSG1_);
+  platform::CommandButton& cmdTrigSG9_ = cmdTrigSG.design(9, frmTrigSG1_);
+  platform::CommandButton& cmdTrigSG10_ = cmdTrigSG.design(10, frmTrigSG1_);
+  platform::Image& imgTrigSG1_ = imgTrigSG.design(1, frmTrigSG4_);
   platform::CommandButton& cmdPC7_ = cmdPC.design(7, frmPCExpand);
 
  public:
@@ -254,6 +288,14 @@ class FrmDialog : public platform::Form {
   void txtInputGen_KeyPress(int index, int& keyCode);
   // The special-value button: applied at once (dialog/generator_apply.cpp).
   void cmdGenSpecVal_Click();
+  // The trigger and signal-graph managers' handlers (dialog/signal_lists_dialog.cpp).
+  void cmbTriggEvents_Click();
+  void cmdTrigSG_Click(int index);
+  void cmdTrigSG_GotFocus(int index);
+  void txtTriggEventsValue_KeyPress(int& keyAscii);
+  // Moves the selected row of lstPCList(list) one place ("Up" or "Down"), the row numbers staying
+  // in place; returns the upper of the two swapped rows, -1 when nothing moved.
+  int lstPCList_UpDown(int list, const std::string& direction);
 
  private:
   void layOutModeFrame();
@@ -264,6 +306,8 @@ class FrmDialog : public platform::Form {
   void designGeneratorFrame();
   // The Signal Manager's controls as designed, and their handlers connected.
   void designSignalManager();
+  // The managers' frames as designed, and their handlers connected.
+  void designSignalLists();
 };
 
 // The program's dialog window, created and loaded on first use.

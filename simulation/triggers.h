@@ -17,6 +17,9 @@ inline std::int16_t globTriggFiredEvent = 0;
 inline std::int32_t globTriggFiredSignal = 0;
 // 0 at program start; -1 once the previous states have been stored (never reset afterwards).
 inline std::int16_t globTriggPrevStateSet = 0;
+// The event code last chosen in the Trigger Manager's event picker, kept for the whole run of the
+// program: -1 from the start-up, then the chosen code.
+inline std::int16_t globTriggEventID = 0;
 // -1 (start-up value): a fired trigger stops a run.
 inline std::int16_t globTriggersEnabled = -1;
 
