@@ -49,7 +49,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetClickAnalysisValues,    resetTimeBoxValues,         resetDiagnosticsValues,
     resetAlignmentValues,        resetDialogWindow,          resetNonPortConnecting,
     resetSignalLabelCommandValues, resetMemoryDialogValues,  resetSignalPickerValues,
-    resetSignalPropertiesValues,   resetBusCommandValues,         resetSignalListsValues,
+    resetSignalPropertiesValues,   resetBusCommandValues,  resetSignalListsValues,
 };
 
 }  // namespace
