@@ -325,31 +325,43 @@ struct ObjectPlan {
   // The same within the tick's row loop (see evaluateRowFor).
   int (*fastRow)(ObjectPlan&, std::int32_t, const TickRowPlan&, bool, bool) = nullptr;
   // A decoder member whose inputs are the decoder's (see DecoderGroup) rather than its pieces:
-  // the decoder, -1 none, and the decoder's epoch then.
+  // the decoder, -1 none; with lagPrevious, the decoder's inputs before its last change.
   std::int32_t lagDecoder = -1;
-  std::uint32_t lagEpoch = 0;
+  bool lagPrevious = false;
 };
 std::vector<ObjectPlan> gPlans;
 
 // A decoder: consecutive rows of one entry whose objects read the same one-bit signals on the
 // same inputs and each compute one output bit as the AND of those inputs or their complements
 // (through circles), like the enables of a bus's drivers decoded from a counter. The inputs are
-// read once for all of them, and each object's output follows from the inputs as a number: it is
-// 1 exactly where the number matches the object's pattern. A member whose output stays as it was
-// keeps no copy of its new inputs: they are the decoder's `inputs` (those of its last pass that
-// changed them, its `epoch`) or `previous` (the pass before), copied into its pieces before
-// anything else reads them and at the end of any pass that leaves it behind.
+// read once for all of them, and each object's output follows from the inputs as a number (its
+// `key`): it is 1 exactly where the number matches the object's pattern.
+//
+// A member evaluated as one of them follows the decoder from then on: its inputs are the
+// decoder's `inputs` and its output the one they give, without a copy in its pieces (which it
+// takes before anything else reads them, and so stops following). When the inputs change, only
+// the members whose match changes can change their outputs: they are marked to be evaluated and
+// until then have the `previous` inputs; every other follower has evaluated the new inputs to the
+// output it holds. With `shared` marks, a change of the inputs marks only the first member, and
+// the decoder marks the others that need it; where the decoder is not evaluated as one, every
+// member is marked when the first is dirty.
 constexpr std::int32_t kDecoderMaxInputs = 16;
+constexpr std::int32_t kDecoderTableInputs = 10;  // a decoder of more inputs has no table
 struct DecoderGroup {
+  std::int32_t firstRow = 0;
   std::int32_t lastRow = 0;
   std::int32_t nIn = 0;
   std::int32_t firstObject = 0;  // whose connectors stand for all (heads, masks, fills equal)
   std::int32_t memberFrom = 0;   // gDecoderMembers[memberFrom .. memberFrom + memberCount)
   std::int32_t memberCount = 0;
-  std::uint32_t epoch = 0;
-  std::int32_t lagging = 0;     // members lagging on it
-  std::int32_t laggingNow = 0;  // of them, those lagging on this epoch's inputs
+  std::int32_t lagging = 0;  // members following it
+  std::int32_t pending = 0;  // of them, those on the previous inputs
+  // The member matching each key, -1 none (gDecoderTable[tableFrom + key]), where no key matches
+  // two; tableFrom -1 when there is no table.
+  std::int32_t tableFrom = -1;
   bool hasInputs = false;
+  bool shared = false;
+  std::uint32_t key = 0;  // of `inputs`
   PackedValue inputs[kDecoderMaxInputs + 1];
   PackedValue previous[kDecoderMaxInputs + 1];
 };
@@ -363,15 +375,15 @@ std::vector<std::uint8_t> gCircle;
 std::vector<std::int32_t> gInput;
 std::vector<PackedValue>& gPiece = globCompiledPieces.piece;
 
-// Copies a lagging decoder member's inputs into its pieces.
+// Copies a following decoder member's inputs into its pieces: it no longer follows.
 void syncDecoderInputs(ObjectPlan& plan) {
   DecoderGroup& g = gDecoders[static_cast<std::size_t>(plan.lagDecoder)];
-  const bool now = plan.lagEpoch == g.epoch;
-  std::copy(now ? g.inputs + 1 : g.previous + 1, (now ? g.inputs : g.previous) + plan.nIn + 1,
-            gPiece.data() + plan.first);
+  const PackedValue* from = plan.lagPrevious ? g.previous : g.inputs;
+  std::copy(from + 1, from + plan.nIn + 1, gPiece.data() + plan.first);
   --g.lagging;
-  if (now) --g.laggingNow;
+  if (plan.lagPrevious) --g.pending;
   plan.lagDecoder = -1;
+  plan.lagPrevious = false;
 }
 std::vector<std::int32_t> gStaleObjects;
 
@@ -449,7 +461,9 @@ inline std::uint32_t pick(std::uint32_t a, std::uint32_t b, std::uint32_t select
 
 // The value of a table output from the rows `x` (numbers cut to the width `mask`, one-bit rows
 // as all ones or zero), bit by bit.
-inline std::uint32_t tableValue(const TableOutput& t, const std::uint32_t* x, std::uint32_t mask) {
+inline __attribute__((always_inline)) std::uint32_t tableValue(const TableOutput& t,
+                                                               const std::uint32_t* x,
+                                                               std::uint32_t mask) {
   const std::uint32_t* c = t.leaf;
   if (t.cube) {
     std::uint32_t v = mask;
@@ -1577,13 +1591,19 @@ struct DecoderMember {
   PackedValue out[2];  // the output's piece for the value 0 and 1
 };
 std::vector<DecoderMember> gDecoderMembers;
+std::vector<std::int32_t> gDecoderTable;  // see DecoderGroup::tableFrom
 // Per Ts_ModuleObject row: 0 not looked at yet; 1..kDecoderTries - 1 looked at so often without
-// all plans ready; kDecoderNone no decoder starts there; else kDecoderFirst + its group.
+// all plans ready; kDecoderNone no decoder starts there; kDecoderInside a decoder's member other
+// than its first; else kDecoderFirst + its group.
 std::vector<std::int32_t> gDecoderAt;
 constexpr std::int32_t kDecoderTries = 4;
 constexpr std::int32_t kDecoderNone = 5;
-constexpr std::int32_t kDecoderFirst = 6;
+constexpr std::int32_t kDecoderInside = 6;
+constexpr std::int32_t kDecoderFirst = 7;
 constexpr std::int32_t kDecoderMinMembers = 4;
+// Per Ts_ModuleObject row r: the decoders with shared marks whose first row is before r (empty
+// while there are none).
+std::vector<std::int32_t> gSharedBefore;
 
 // The decoder member object `o` (its plan `plan`) would be, if its program is such an AND.
 bool decoderMemberOf(const ObjectPlan& plan, DecoderMember& m) {
@@ -1628,6 +1648,10 @@ bool decoderMemberOf(const ObjectPlan& plan, DecoderMember& m) {
   return true;
 }
 
+inline bool decoderMatch(const DecoderMember& m, std::uint32_t key) {
+  return !m.never && ((key ^ m.want) & m.care) == 0;
+}
+
 // Whether objects a and b read the same signals through connectors of the same shapes.
 bool sameDecoderInputs(const ObjectPlan& a, const ObjectPlan& b) {
   if (a.nIn != b.nIn) return false;
@@ -1643,13 +1667,70 @@ bool sameDecoderInputs(const ObjectPlan& a, const ObjectPlan& b) {
   return true;
 }
 
-// Looks for a decoder starting at row `from` (up to `last`): its group, or -1.
+// The table of a new decoder (see DecoderGroup::tableFrom), when it is small and no key matches
+// two members.
+void buildDecoderTable(DecoderGroup& g) {
+  g.tableFrom = -1;
+  if (g.nIn > kDecoderTableInputs) return;
+  const std::uint32_t keys = 1u << g.nIn;
+  const std::size_t from = gDecoderTable.size();
+  gDecoderTable.resize(from + keys, -1);
+  for (std::int32_t i = 0; i < g.memberCount; ++i) {
+    const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom + i)];
+    if (m.never) continue;
+    for (std::uint32_t key = 0; key < keys; ++key) {
+      if (!decoderMatch(m, key)) continue;
+      std::int32_t& slot = gDecoderTable[from + key];
+      if (slot >= 0) {
+        gDecoderTable.resize(from);
+        return;
+      }
+      slot = i;
+    }
+  }
+  g.tableFrom = static_cast<std::int32_t>(from);
+}
+
+// Lets a new decoder's first member stand for all in the reader lists (see DecoderGroup).
+void shareDecoderMarks(DecoderGroup& g) {
+  std::vector<std::int32_t> objects;
+  for (std::int32_t i = 0; i < g.memberCount; ++i)
+    objects.push_back(gDecoderMembers[static_cast<std::size_t>(g.memberFrom + i)].object);
+  g.shared = TickSchedule_ShareReaderMarks(objects.data(), g.memberCount);
+  if (!g.shared) return;
+  const std::size_t rows = globTickSchedule.rows.size() + 1;
+  if (gSharedBefore.size() != rows) gSharedBefore.assign(rows, 0);
+  for (std::size_t r = static_cast<std::size_t>(g.firstRow) + 1; r < rows; ++r) ++gSharedBefore[r];
+}
+
+// Whether a decoder with shared marks starts in rows from..last.
+inline bool sharedDecoderIn(std::int32_t from, std::int32_t last) {
+  if (gSharedBefore.empty()) return false;
+  const auto end = std::min(static_cast<std::size_t>(last) + 1, gSharedBefore.size() - 1);
+  return gSharedBefore[end] > gSharedBefore[static_cast<std::size_t>(from)];
+}
+
+// Marks every member of a decoder dirty (its marks shared, where it is not evaluated as one).
+void markDecoderMembers(const DecoderGroup& g) {
+  const DecoderMember* m = gDecoderMembers.data() + g.memberFrom;
+  for (const DecoderMember* end = m + g.memberCount; m != end; ++m)
+    TickSchedule_MarkDirty(m->object);
+}
+
+// In rows from..last evaluated without decoders: the members of every decoder with shared marks
+// there whose first member is dirty.
+void markSharedDecoders(std::int32_t from, std::int32_t last) {
+  const TickSchedule& t = globTickSchedule;
+  for (const DecoderGroup& g : gDecoders)
+    if (g.shared && g.firstRow >= from && g.firstRow <= last &&
+        t.dirty[static_cast<std::size_t>(g.firstObject)] != 0)
+      markDecoderMembers(g);
+}
+
+// The decoder starting at row `from` (found up to `last`): its group, or -1.
 std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
   std::int32_t& at = gDecoderAt[static_cast<std::size_t>(from)];
-  if (at >= kDecoderFirst) {
-    const std::int32_t g = at - kDecoderFirst;
-    return gDecoders[static_cast<std::size_t>(g)].lastRow <= last ? g : -1;
-  }
+  if (at >= kDecoderFirst) return at - kDecoderFirst;
   if (at >= kDecoderTries) return -1;
   const TickRowPlan* rows = globTickSchedule.rows.data();
   const auto planOf = [&](std::int32_t r) -> const ObjectPlan* {
@@ -1670,6 +1751,8 @@ std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
   const auto memberFrom = static_cast<std::int32_t>(gDecoderMembers.size());
   std::int32_t r = from;
   for (; r <= last; ++r) {
+    // (A row of another decoder ends this one.)
+    if (r > from && gDecoderAt[static_cast<std::size_t>(r)] >= kDecoderInside) break;
     const ObjectPlan* plan = planOf(r);
     if (plan == nullptr || !decoderMemberOf(*plan, m) || !sameDecoderInputs(*first, *plan)) break;
     m.object = rows[r].object;
@@ -1682,12 +1765,17 @@ std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
     return -1;
   }
   DecoderGroup g;
+  g.firstRow = from;
   g.lastRow = r - 1;
   g.nIn = first->nIn;
   g.firstObject = rows[from].object;
   g.memberFrom = memberFrom;
   g.memberCount = count;
+  buildDecoderTable(g);
+  shareDecoderMarks(g);
   gDecoders.push_back(g);
+  for (std::int32_t inside = from + 1; inside <= g.lastRow; ++inside)
+    gDecoderAt[static_cast<std::size_t>(inside)] = kDecoderInside;
   at = kDecoderFirst + static_cast<std::int32_t>(gDecoders.size()) - 1;
   return at - kDecoderFirst;
 }
@@ -1715,32 +1803,66 @@ bool readDecoderInputs(const DecoderGroup& g, PackedValue* shared, std::uint32_t
   return true;
 }
 
-// Takes a decoder's inputs of this pass (`fresh`, read by readDecoderInputs): a new epoch when
-// they differ from its last ones. Returns whether they did.
-bool takeDecoderInputs(DecoderGroup& g, const PackedValue* fresh) {
-  if (g.hasInputs && std::equal(fresh + 1, fresh + g.nIn + 1, g.inputs + 1)) return false;
-  std::copy(g.inputs + 1, g.inputs + g.nIn + 1, g.previous + 1);
-  std::copy(fresh + 1, fresh + g.nIn + 1, g.inputs + 1);
-  g.hasInputs = true;
-  ++g.epoch;
-  g.laggingNow = 0;
-  return true;
+// A following member whose match changes with the decoder's new inputs: it keeps the previous
+// ones until it is evaluated, and is marked for it.
+void decoderMatchChanged(DecoderGroup& g, std::int32_t group, std::int32_t member) {
+  const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom + member)];
+  ObjectPlan& plan = gPlans[static_cast<std::size_t>(m.object)];
+  if (plan.lagDecoder != group || plan.lagPrevious) return;
+  plan.lagPrevious = true;
+  ++g.pending;
+  if (g.shared) TickSchedule_MarkDirty(m.object);
 }
 
-// After a pass that took new inputs: the members it left lagging on the previous ones take them.
-void leaveDecoderPass(std::int32_t group) {
-  const DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
-  if (g.lagging == g.laggingNow) return;
-  const DecoderMember* m = gDecoderMembers.data() + g.memberFrom;
-  for (const DecoderMember* end = m + g.memberCount; m != end; ++m) {
-    ObjectPlan& plan = gPlans[static_cast<std::size_t>(m->object)];
-    if (plan.lagDecoder == group && plan.lagEpoch != g.epoch) syncDecoderInputs(plan);
+// Takes a decoder's inputs of this pass (`fresh` and their `key`, read by readDecoderInputs);
+// returns whether they differ from its last ones. Marks the members that need an evaluation.
+bool takeDecoderInputs(std::int32_t group, const PackedValue* fresh, std::uint32_t key) {
+  DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
+  const bool took = !g.hasInputs || !std::equal(fresh + 1, fresh + g.nIn + 1, g.inputs + 1);
+  const DecoderMember* const members = gDecoderMembers.data() + g.memberFrom;
+  if (took) {
+    if (g.pending > 0) {
+      // Members not evaluated since the last change take its inputs before they go.
+      for (std::int32_t i = 0; i < g.memberCount; ++i) {
+        ObjectPlan& plan = gPlans[static_cast<std::size_t>(members[i].object)];
+        if (plan.lagDecoder == group && plan.lagPrevious) syncDecoderInputs(plan);
+      }
+    }
+    std::copy(g.inputs + 1, g.inputs + g.nIn + 1, g.previous + 1);
+    std::copy(fresh + 1, fresh + g.nIn + 1, g.inputs + 1);
+    const std::uint32_t before = g.key;
+    g.key = key;
+    if (g.hasInputs && g.lagging > 0) {
+      if (g.tableFrom >= 0) {
+        const std::int32_t* table = gDecoderTable.data() + g.tableFrom;
+        const std::int32_t was = table[before];
+        const std::int32_t now = table[key];
+        if (was != now) {
+          if (was >= 0) decoderMatchChanged(g, group, was);
+          if (now >= 0) decoderMatchChanged(g, group, now);
+        }
+      } else {
+        for (std::int32_t i = 0; i < g.memberCount; ++i)
+          if (decoderMatch(members[i], before) != decoderMatch(members[i], key))
+            decoderMatchChanged(g, group, i);
+      }
+    }
+    g.hasInputs = true;
   }
+  if (g.shared && g.lagging < g.memberCount) {
+    // Those not following read the inputs themselves.
+    for (std::int32_t i = 0; i < g.memberCount; ++i)
+      if (gPlans[static_cast<std::size_t>(members[i].object)].lagDecoder != group)
+        TickSchedule_MarkDirty(members[i].object);
+  }
+  return took;
 }
 
-// Evaluates member `m` of decoder `group` from the decoder's inputs (their connected bits `key`)
-// as its fast program would; kSlow, with nothing changed, where it must take its own path.
-int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint32_t key) {
+// Evaluates member `m` of decoder `group` from the decoder's inputs (their connected bits `key`;
+// `took`: this pass took them new) as its fast program would; kSlow, with nothing changed, where
+// it must take its own path.
+int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint32_t key,
+                          bool took) {
   const std::int32_t o = m.object;
   ObjectPlan& plan = gPlans[static_cast<std::size_t>(o)];
   if (plan.ready != 1) return kSlow;
@@ -1750,39 +1872,34 @@ int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint3
   const std::int32_t nIn = g.nIn;
   if (plan.lagDecoder >= 0 && plan.lagDecoder != group) syncDecoderInputs(plan);
   PackedValue* kept = gPiece.data() + plan.first - 1;
-  const bool match = !m.never && ((key ^ m.want) & m.care) == 0;
-  const PackedValue out = m.out[(match != m.invert) ? 1 : 0];
+  const PackedValue out = m.out[(decoderMatch(m, key) != m.invert) ? 1 : 0];
   const PackedValue stored = kept[nIn + 1];
   if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;
-  const bool lagging = plan.lagDecoder == group;
+  const bool following = plan.lagDecoder == group;
   const bool inputsSame =
-      lagging ? plan.lagEpoch == g.epoch : std::equal(kept + 1, kept + nIn + 1, g.inputs + 1);
-  if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
+      following ? !plan.lagPrevious && !took : std::equal(kept + 1, kept + nIn + 1, g.inputs + 1);
   const bool held = out == stored;
-  const bool same = !plan.stale && inputsSame && held;
-  globCompiledPieces.direct[static_cast<std::size_t>(o)] = 1;
-  if (!same) {
-    if (held) {
-      // Its inputs stay the decoder's until something reads them.
-      if (!lagging) ++g.lagging;
-      if (!lagging || plan.lagEpoch != g.epoch) ++g.laggingNow;
-      plan.lagDecoder = group;
-      plan.lagEpoch = g.epoch;
-    } else {
-      if (lagging) {
-        --g.lagging;
-        if (plan.lagEpoch == g.epoch) --g.laggingNow;
-      }
-      plan.lagDecoder = -1;
-      std::copy(g.inputs + 1, g.inputs + nIn + 1, kept + 1);
-      kept[nIn + 1] = out;
-    }
-    plan.stale = true;
-    if (!plan.listed) {
-      plan.listed = true;
-      gStaleObjects.push_back(o);
-    }
+  if (inputsSame && globSimPass > 1 && plan.onChangeOnly) {
+    // Left as it is; it follows from now on when its output is the one its inputs give.
+    if (following || !held) return startOutcome(plan, kChanged);
+  } else if (!held) {
+    kept[nIn + 1] = out;
   }
+  globCompiledPieces.direct[static_cast<std::size_t>(o)] = 1;
+  if (!following) {
+    plan.lagDecoder = group;
+    ++g.lagging;
+  } else if (plan.lagPrevious) {
+    plan.lagPrevious = false;
+    --g.pending;
+  }
+  // Its texts are behind as soon as the decoder's inputs change.
+  plan.stale = true;
+  if (!plan.listed) {
+    plan.listed = true;
+    gStaleObjects.push_back(o);
+  }
+  if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
   return startOutcome(plan, held ? kHeld : kChanged);
 }
 
@@ -1821,27 +1938,29 @@ std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping
   std::int32_t decoderFirst = 0;
   bool decoderTook = false;  // its pass took new inputs
   std::uint32_t key = 0;
-  const auto leaveDecoder = [&] {
-    if (decoderTook) leaveDecoderPass(decoder);
-    decoderTook = false;
-    decoder = -1;
-  };
   for (std::int32_t r = from; r <= last; ++r) {
     if (jumping && !dense) {
       r = nextVisitBit(schedule.rowVisit, r, last);
       if (r > last) break;
     }
     if (kDecoders && r > decoderEnd && decoderAt[r] != kDecoderNone) {
-      leaveDecoder();
+      decoder = -1;
       const std::int32_t g = findDecoder(r, last);
       if (g >= 0) {
         found = true;
         DecoderGroup& d = gDecoders[static_cast<std::size_t>(g)];
-        decoderEnd = d.lastRow;
-        decoderFirst = d.lastRow - d.memberCount + 1;
-        if (readDecoderInputs(d, fresh, key)) {
-          decoder = g;
-          decoderTook = takeDecoderInputs(d, fresh);
+        if (d.lastRow > last) {
+          // Passed in part: its members take their own paths.
+          if (d.shared) markDecoderMembers(d);
+        } else {
+          decoderEnd = d.lastRow;
+          decoderFirst = d.firstRow;
+          if (readDecoderInputs(d, fresh, key)) {
+            decoder = g;
+            decoderTook = takeDecoderInputs(g, fresh, key);
+          } else if (d.shared) {
+            markDecoderMembers(d);
+          }
         }
       }
     }
@@ -1854,19 +1973,13 @@ std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping
       if (jumping && row.evalMode != 1) setVisitBit(schedule.rowVisit, r, false);
       continue;
     }
-    if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= planCount) {
-      leaveDecoder();
-      return r;
-    }
+    if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= planCount) return r;
     ObjectPlan& plan = plans[o];
-    if (plan.ready != row.compiled) {
-      leaveDecoder();
-      return r;
-    }
+    if (plan.ready != row.compiled) return r;
     if (kDecoders && decoder >= 0 && r <= decoderEnd) {
       const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(
           gDecoders[static_cast<std::size_t>(decoder)].memberFrom + r - decoderFirst)];
-      const int outcome = evaluateDecoderMember(m, decoder, key);
+      const int outcome = evaluateDecoderMember(m, decoder, key, decoderTook);
       if (outcome != kSlow) {
         if ((outcome & kCompiledHeld) != 0) {
           settleHeldMember(r, row.object, outcome, dense);
@@ -1877,13 +1990,9 @@ std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping
         continue;
       }
     }
-    if (plan.fastRow(plan, r, row, fused, dense) == kSlow) {
-      leaveDecoder();
-      return r;
-    }
+    if (plan.fastRow(plan, r, row, fused, dense) == kSlow) return r;
     ++evaluated;
   }
-  leaveDecoder();
   if (wide) gDenseRows[static_cast<std::size_t>(from)] = evaluated * 4 >= span * 3 ? 1 : 0;
   return last + 1;
 }
@@ -1893,17 +2002,21 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
   const TickSchedule& schedule = globTickSchedule;
   bool found = false;
   // Decoders are looked for once the run's plans are taken.
-  if (from < 1 || schedule.fresh || SysClock_NumOfClk == 0 || globSimPass <= 1)
+  if (from < 1 || schedule.fresh || SysClock_NumOfClk == 0 || globSimPass <= 1) {
+    if (from >= 1 && sharedDecoderIn(from, last)) markSharedDecoders(from, last);
     return compiledRowsLoop<false>(from, last, jumping, modes, fused, found);
+  }
   if (gDecoderAt.size() < schedule.rows.size()) {
     gDecoderAt.resize(schedule.rows.size(), 0);
     gDecoderRange.resize(schedule.rows.size(), 0);
   }
   std::uint8_t& range = gDecoderRange[static_cast<std::size_t>(from)];
-  if (range >= kDecoderRangeNone)
+  if (range >= kDecoderRangeNone) {
+    if (sharedDecoderIn(from, last)) markSharedDecoders(from, last);
     return compiledRowsLoop<false>(from, last, jumping, modes, fused, found);
+  }
   const std::int32_t next = compiledRowsLoop<true>(from, last, jumping, modes, fused, found);
-  range = found ? 0 : static_cast<std::uint8_t>(range + 1);
+  range = found || sharedDecoderIn(from, last) ? 0 : static_cast<std::uint8_t>(range + 1);
   return next;
 }
 
@@ -1987,8 +2100,10 @@ void discardCompiledEquations() {
   gDenseRows.clear();
   gDecoders.clear();
   gDecoderMembers.clear();
+  gDecoderTable.clear();
   gDecoderAt.clear();
   gDecoderRange.clear();
+  gSharedBefore.clear();
 }
 
 }  // namespace kel

@@ -1,6 +1,7 @@
 // The signal-graph history ring (see history_ring.h).
 #include "simulation/history_ring.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -16,30 +17,54 @@ namespace kel {
 namespace {
 
 // Copies the current value of every listed signal into the ring row. Within a run a value held
-// as a number is written from it (the signal's own text is written when something reads it).
+// as a number is written from it (the signal's own text is written when something reads it), and
+// a value not read yet is read once; a column already holding the text is left as it is (columns
+// of no signal hold the same text in every row).
 void fillRow(SigGraphRow& row, std::int32_t time) {
   row.Tclk = time;
   const std::int32_t count = T_SigGraph_Sig_cur;
-  const PackedSignals& packed = globPackedSignals;
+  const PackedValue* const values = globPackedSignals.value.data();
+  const auto valueCount = static_cast<std::int64_t>(globPackedSignals.value.size());
   // The row's columns written in place (the row itself was taken through its table's writable
   // access); the listed signals are only read.
   std::string* const column = row.SigValue.items.data();
-  const auto& listed = std::as_const(T_SigGraph_SigIDX);
+  const std::int32_t* const listed = std::as_const(T_SigGraph_SigIDX).items.data();
   const std::int32_t columns = static_cast<std::int32_t>(row.SigValue.items.size()) - 1;
-  for (std::int32_t c = 1; c <= count; ++c) {
-    if (c > columns) throw subscriptOutOfRange();
+  const std::int32_t filled = std::min(count, columns);
+  const std::string* none = nullptr;
+  for (std::int32_t c = 1; c <= filled; ++c) {
     // assign() keeps the row's storage, so recording allocates nothing once the ring is warm.
     const std::int32_t s = listed[c];
-    if (packedSignalsActive(s)) {
-      const PackedValue& v = packed.value[static_cast<std::size_t>(s)];
+    if (s > 0 && s < valueCount) {
+      // (A value not read yet is read from its text once.)
+      const PackedValue& v = values[s].kind != PackedKind::kUnread ? values[s] : packedSignal(s);
+      std::string& out = column[c];
+      if (v.kind == PackedKind::kNumber && v.digits == 1 && out.size() <= 1) {
+        // One digit (most columns are bits) into a column of one or none (a row not used yet).
+        const char digit = "0123456789ABCDEF"[v.bits & 0xFu];
+        if (out.empty()) {
+          out.push_back(digit);
+        } else {
+          out[0] = digit;
+        }
+        continue;
+      }
       if (v.kind == PackedKind::kNumber || v.kind == PackedKind::kX || v.kind == PackedKind::kZ) {
-        formatPacked(v, column[c]);
+        formatPacked(v, out);
         continue;
       }
     }
+    if (s == 0) {
+      // The column of no signal (record 0 read once per row).
+      if (none == nullptr) none = &std::as_const(T_Signal)[0].Stanje;
+      if (column[c] != *none) column[c].assign(*none);
+      continue;
+    }
     materializeSignal(s);
-    column[c].assign(std::as_const(T_Signal)[s].Stanje);
+    const std::string& text = std::as_const(T_Signal)[s].Stanje;
+    if (column[c] != text) column[c].assign(text);
   }
+  if (count > columns) throw subscriptOutOfRange();
   row.Used = -1;
 }
 

@@ -411,6 +411,8 @@ void buildVisits(TickSchedule& t) {
 
 // Per reader of the lists, the marks its signal's change sets (after buildVisits).
 void buildReaderMarks(TickSchedule& t) {
+  t.readerTo.assign(t.readerFrom.begin() + 1, t.readerFrom.end());
+  t.readerTo.push_back(t.readerFrom.back());
   t.readerMarks.resize(t.readers.size());
   for (std::size_t i = 0; i < t.readers.size(); ++i) {
     const auto o = static_cast<std::size_t>(t.readers[i]);
@@ -501,6 +503,54 @@ void TickSchedule_Build() {
   t.busChanges = 0;
   t.busChangesResolved = ~std::uint64_t{0};
   t.fresh = true;
+}
+
+bool TickSchedule_ShareReaderMarks(const std::int32_t* objects, std::int32_t count) {
+  TickSchedule& t = globTickSchedule;
+  if (count < 2) return false;
+  // The signals the first object reads, each with its BUS (under which it is listed too).
+  const auto linksOf = [&t](std::int32_t o, std::vector<std::int32_t>& out) {
+    out.clear();
+    if (o < 1 || o > t.objectCount || !T_Object.isLive(o)) return false;
+    const ObjectRecord& object = std::as_const(T_Object)[o];
+    if (!T_TypeObj.inRange(object.ID_T_TObj)) return false;
+    const std::int32_t inputs = std::as_const(T_TypeObj)[object.ID_T_TObj].nIn;
+    for (std::int32_t k = 1; k <= inputs; ++k) {
+      const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
+      std::int32_t s =
+          Ti_ObjSig.inRange(linkRow) ? std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal : 0;
+      if (s > t.signalCount) s = 0;
+      out.push_back(s);
+    }
+    return true;
+  };
+  std::vector<std::int32_t> first;
+  std::vector<std::int32_t> other;
+  if (!linksOf(objects[0], first)) return false;
+  for (std::int32_t i = 1; i < count; ++i)
+    if (!linksOf(objects[i], other) || other != first) return false;
+  std::vector<std::int32_t> lists;
+  for (const std::int32_t s : first) {
+    if (s <= 0) continue;
+    lists.push_back(s);
+    const std::int32_t bus = std::as_const(T_Signal)[s].TipSignala;
+    if (bus >= 1 && bus <= t.signalCount) lists.push_back(bus);
+  }
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  std::vector<std::int32_t> others(objects + 1, objects + count);
+  std::sort(others.begin(), others.end());
+  for (const std::int32_t s : lists) {
+    const auto slot = static_cast<std::size_t>(s);
+    auto to = static_cast<std::size_t>(t.readerFrom[slot]);
+    for (auto i = to; i < static_cast<std::size_t>(t.readerTo[slot]); ++i) {
+      const ReaderMark mark = t.readerMarks[i];
+      if (std::binary_search(others.begin(), others.end(), mark.object)) continue;
+      t.readerMarks[to++] = mark;
+    }
+    t.readerTo[slot] = static_cast<std::int32_t>(to);
+  }
+  return true;
 }
 
 bool TickSchedule_EntryUnchanged(std::int32_t e) {

@@ -135,7 +135,10 @@ struct TickSchedule {
   // readers[readerFrom[s] .. readerFrom[s + 1]).
   std::vector<std::int32_t> readerFrom;
   std::vector<std::int32_t> readers;
-  std::vector<ReaderMark> readerMarks;  // parallel to readers
+  // The marks a change sets: readerMarks[readerFrom[s] .. readerTo[s]), parallel to readers until
+  // a run of readers shares one mark (TickSchedule_ShareReaderMarks).
+  std::vector<ReaderMark> readerMarks;
+  std::vector<std::int32_t> readerTo;
   // The BUS signals the tri-state resolution writes, and their values before it (scratch).
   std::vector<std::int32_t> resolvedBuses;
   std::vector<std::string> busValuesBefore;
@@ -218,7 +221,7 @@ inline void TickSchedule_ReadersChanged(std::int32_t s) {
   TickSchedule& t = globTickSchedule;
   t.busChanges += t.busSignal[static_cast<std::size_t>(s)];
   const auto from = static_cast<std::size_t>(t.readerFrom[static_cast<std::size_t>(s)]);
-  const auto to = static_cast<std::size_t>(t.readerFrom[static_cast<std::size_t>(s) + 1]);
+  const auto to = static_cast<std::size_t>(t.readerTo[static_cast<std::size_t>(s)]);
   const ReaderMark* marks = t.readerMarks.data();
   for (std::size_t i = from; i < to; ++i) {
     const ReaderMark& mark = marks[i];
@@ -233,6 +236,26 @@ inline void TickSchedule_ReadersChanged(std::int32_t s) {
     }
   }
 }
+
+// Object `o` becomes dirty as a change of one of its inputs would make it.
+inline void TickSchedule_MarkDirty(std::int32_t o) {
+  TickSchedule& t = globTickSchedule;
+  const auto slot = static_cast<std::size_t>(o);
+  if (t.dirty[slot] != 0) return;
+  t.dirty[slot] = 1;
+  const std::int32_t e = t.objectEntry[slot];
+  t.entryDirty[static_cast<std::size_t>(e)] = 1;
+  if (t.jumpable) {
+    setVisitBit(t.entryVisit, e, true);
+    setVisitBit(t.rowVisit, t.objectRow[slot], true);
+  }
+}
+
+// Lets the first of `objects` (count of them, each reading exactly the same signals through the
+// same connectors) stand for all of them in the reader lists: a change of one of those signals
+// marks only the first, and whoever evaluates them marks the others that need it. False, with
+// nothing changed, when they do not read the same signals.
+bool TickSchedule_ShareReaderMarks(const std::int32_t* objects, std::int32_t count);
 
 // The value of signal `s` has changed (its text written or to be written): its readers become
 // dirty.

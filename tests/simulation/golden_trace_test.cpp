@@ -148,6 +148,41 @@ void runningDecoders() {
   }
 }
 
+// A row of nine enables decoded from a 3-bit counter, the last repeating the first (so that a
+// count may pick two members) and one a NAND; a row of eight whose fourth inputs read the two
+// members of a 1-bit BUS in turn (the same value through different signals, "X" while the two
+// drivers disagree); and a row of eight in a second clock domain (period 3) reading the same
+// counter, evaluated only at some of its edges.
+void overlappingDecoders() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(3, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t bus = circuit::freeSignal("Z", 1, true, "BUS");
+  std::vector<std::int32_t> members;
+  for (std::int32_t d = 0; d < 2; ++d) {
+    const std::int32_t tri = circuit::place("Sp-TriState");
+    circuit::connect(tri, 1, count[static_cast<std::size_t>(d)]);
+    circuit::connect(tri, 2, count[2]);
+    members.push_back(circuit::drive(tri, 3, bus, "M" + std::to_string(d)));
+  }
+  const auto enables = [&](const std::string& name, std::int32_t n, bool readsBus) {
+    for (std::int32_t i = 0; i < n; ++i) {
+      std::string circles(9, '0');
+      for (std::int32_t b = 0; b < 3; ++b)
+        if ((((i % 8) >> b) & 1) == 0) circles[static_cast<std::size_t>(b)] = '1';
+      const std::int32_t enable = circuit::place(i == 6 ? "NAND8/1" : "AND8/1", 0, circles);
+      for (std::int32_t b = 0; b < 3; ++b)
+        circuit::connect(enable, static_cast<std::int16_t>(b + 1), count[b]);
+      if (readsBus) circuit::connect(enable, 4, members[static_cast<std::size_t>(i % 2)]);
+      circuit::drive(enable, 9, 0, name + std::to_string(i));
+    }
+  };
+  enables("V", 9, false);
+  enables("U", 8, true);
+  secondClockModule(3);
+  enables("W", 8, false);
+  placeInMainModule();
+}
+
 // A random design from `seed`: objects of the combinational and sequential types and tri-state
 // drivers, inputs linked mostly to earlier signals of their width (sequential objects also to
 // later ones), some open, some to ports holding 0, 1, a number, "X" or "Z"; buses of 1 and 16
@@ -495,6 +530,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_ripple_counter_32", [] { runningCounter(32, false); }, 70});
   list.push_back({"running_tristate_bus_32", [] { runningTriStateBus(32); }, 70});
   list.push_back({"running_decoders", runningDecoders, 40});
+  list.push_back({"overlapping_decoders", overlappingDecoders, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
