@@ -20,6 +20,8 @@
 #include "editor/object_mouse.h"
 #include "editor/time_boxes.h"
 #include "files/state_reset.h"
+#include "modules/bus_connecting.h"
+#include "modules/module_connecting.h"
 #include "render/popup_menus.h"
 #include "render/property_panel.h"
 #include "render/render_values.h"
@@ -51,6 +53,8 @@ constexpr void (*kFrontEndResets[])() = {
     resetMemoryDialogValues,
     resetSignalPickerValues,
     resetSignalPropertiesValues,
+    resetModuleConnecting,
+    resetBusConnecting,
 };
 
 }  // namespace

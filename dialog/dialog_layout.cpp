@@ -207,6 +207,7 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   optConnSubModule[0].setValue(true);
 
   designSignalManager();
+  designConnectingFrames();
 
   OKButton.setCaption("OK");
   OKButton.move(4000, 240, 1335, 375);

@@ -142,10 +142,21 @@ class FrmDialog : public platform::Form {
   platform::Frame frmNPortConn{*this, "frmNPortConn"};
   // The connecting manager's candidate signals of its two rows (item data = the signal).
   platform::ControlArray<platform::ComboBox> cmbNPCSignals{frmNPortConn, "cmbNPCSignals", {0, 1}};
+  // Its rows' signal type ("Input"/"Output"), module (one entry) and sub-module (the empty entry
+  // is the module itself; item data = module) pickers; row 1 is shown only for two NonPort ends.
+  // The captions of row 0, and "Cancel Connecting" (modules/module_connecting*.cpp).
+  platform::ControlArray<platform::ComboBox> cmbNPCTypeSig{frmNPortConn, "cmbNPCTypeSig", {0, 1}};
+  platform::ControlArray<platform::ComboBox> cmbNPCModules{frmNPortConn, "cmbNPCModules", {0, 1}};
+  platform::ControlArray<platform::ComboBox> cmbNPCSubModules{
+      frmNPortConn, "cmbNPCSubModules", {0, 1}};
+  platform::ControlArray<platform::Label> lblNPCCaption{
+      frmNPortConn, "lblNPCCaption", {0, 1, 2, 3, 4}};
+  platform::CommandButton cmdNPCCancel{frmNPortConn, "cmdNPCCancel"};
   platform::Frame frmNPMConnSpotID{*this, "frmNPMConnSpotID"};
   platform::Frame frmConnSubModule{*this, "frmConnSubModule"};
   platform::ControlArray<platform::OptionButton> optConnSubModule{
       frmConnSubModule, "optConnSubModule", {0, 1}};
+  platform::Label lblConnSubModule{frmConnSubModule, "lblConnSubModule"};  // the question
   platform::ControlArray<platform::Frame> frmTrigSG{*this, "frmTrigSG", {0}};
 
   // The labels of the frames, by number: 7 "Current:", 8 "Set To:", 9 the current width (width
@@ -173,6 +184,20 @@ class FrmDialog : public platform::Form {
   platform::ComboBox& cmbPCSubModules1_ = cmbPCSubModules.design(1, frmTrigSG[0]);
   platform::ComboBox& cmbPCSignals1_ = cmbPCSignals.design(1, frmTrigSG[0]);
   platform::CommandButton& cmdPC7_ = cmdPC.design(7, frmPCExpand);
+  // Connecting manager: 83/85 the module of row 0/1, 84 and 86 to 89 the captions of row 1,
+  // 92/94 the bits of row 0/1, 95 the general notice, 96/97 the no-candidate notices.
+  platform::Label& lblPom83_ = lblPom.design(83, frmNPortConn);
+  platform::Label& lblPom84_ = lblPom.design(84, frmNPortConn);
+  platform::Label& lblPom85_ = lblPom.design(85, frmNPortConn);
+  platform::Label& lblPom86_ = lblPom.design(86, frmNPortConn);
+  platform::Label& lblPom87_ = lblPom.design(87, frmNPortConn);
+  platform::Label& lblPom88_ = lblPom.design(88, frmNPortConn);
+  platform::Label& lblPom89_ = lblPom.design(89, frmNPortConn);
+  platform::Label& lblPom92_ = lblPom.design(92, frmNPortConn);
+  platform::Label& lblPom94_ = lblPom.design(94, frmNPortConn);
+  platform::Label& lblPom95_ = lblPom.design(95, frmNPortConn);
+  platform::Label& lblPom96_ = lblPom.design(96, frmNPortConn);
+  platform::Label& lblPom97_ = lblPom.design(97, frmNPortConn);
 
  public:
   platform::CommandButton OKButton{*this, "OKButton"};
@@ -226,6 +251,12 @@ class FrmDialog : public platform::Form {
   void optGenCounterINC_Click(int index);
   void optGenStateCh_Click(int index);
   void txtInputGen_KeyPress(int index, int& keyCode);
+  // The connecting manager's handlers, each with its row (modules/module_connecting.cpp).
+  void cmbNPCModules_Click(int index);
+  void cmbNPCSubModules_Click(int index);
+  void cmbNPCSignals_Click(int index);
+  void cmbNPCTypeSig_Click(int index);
+  void cmdNPCCancel_Click();
 
  private:
   void layOutModeFrame();
@@ -236,6 +267,9 @@ class FrmDialog : public platform::Form {
   void designGeneratorFrame();
   // The Signal Manager's controls as designed, and their handlers connected.
   void designSignalManager();
+  // The connecting manager's and the Connecting SubModule frame's controls as designed, and
+  // their handlers connected (modules/connecting_frames.cpp).
+  void designConnectingFrames();
 };
 
 // The program's dialog window, created and loaded on first use.
