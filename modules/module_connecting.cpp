@@ -21,7 +21,6 @@
 #include "dialog/signal_pickers.h"
 #include "editor/frm_ge.h"
 #include "render/line_segments.h"
-#include "render/module_path.h"
 #include "signals/new_signal_create.h"
 #include "signals/new_signal_record.h"
 #include "signals/new_signal_undo.h"
@@ -191,6 +190,29 @@ void addTypes(platform::ComboBox& combo, const char* selected) {
     if (combo.list(i) == selected) combo.setListIndex(i);
 }
 
+// Fills the one row of `module` and ends the opening: refused without a candidate (message
+// `noneStep`), completed at once with a single one when "Auto-Connect Widow Signal" is checked
+// (message `oneStep`), else shown.
+void fillOneRow(FrmDialog& window, std::int16_t module, const char* noneStep, const char* oneStep) {
+  Taster_Open_NonPortModuleConnectingManager_FillAllCombos(module, 0, 83, 92);
+  globNPCOpenFailed = globNPCFillFailed;
+  if (globNPCOpenFailed == -1) return;
+  if (window.lblPom[kNoCandidate].visible()) {
+    setOKEnabled(window);
+    say(std::string("Message=675:") + noneStep, kMsgInformation, kNoSignalCanceled);
+    return closeThroughCancel(window);
+  }
+  if (window.cmbNPCSubModules[0].listCount() == 1 && window.cmbNPCSignals[0].listCount() == 1) {
+    showNotice(window.lblPom[kNotice], kOneSignalHint, kBlue);
+    setOKEnabled(window);
+    if (mnu_Project_AutoConnWidowSig.checked()) {
+      say(std::string("Message=675:") + oneStep, kMsgInformation, kOneSignalCompleted);
+      return window.OKButton_Click();
+    }
+  }
+  placeAndShow(window, false);
+}
+
 // One Port Module end and one NonPort end.
 void openOnePort(FrmDialog& window, std::int16_t module1, std::int16_t module2) {
   std::int32_t row = 0;
@@ -220,22 +242,7 @@ void openOnePort(FrmDialog& window, std::int16_t module1, std::int16_t module2) 
   globNPCBits = globNPCPortBits[0];
   window.setHeight(kOneRowHeight);
   window.frmNPortConn.setHeight(kOneRowFrameHeight);
-  Taster_Open_NonPortModuleConnectingManager_FillAllCombos(shown, 0, 83, 92);
-  globNPCOpenFailed = globNPCFillFailed;
-  if (globNPCOpenFailed == -1) return;
-  if (window.lblPom[kNoCandidate].visible()) {
-    say("Message=675:4.4", kMsgInformation, kNoSignalCanceled);
-    return closeThroughCancel(window);
-  }
-  if (window.cmbNPCSubModules[0].listCount() == 1 && window.cmbNPCSignals[0].listCount() == 1) {
-    showNotice(window.lblPom[kNotice], kOneSignalHint, kBlue);
-    setOKEnabled(window);
-    if (mnu_Project_AutoConnWidowSig.checked()) {
-      say("Message=675:4.6", kMsgInformation, kOneSignalCompleted);
-      return window.OKButton_Click();
-    }
-  }
-  placeAndShow(window, false);
+  fillOneRow(window, shown, "4.4", "4.6");
 }
 
 // Two Port Module ends: completes at once or refuses; nothing is shown.
@@ -351,23 +358,7 @@ void openOneEnd(std::int16_t module, const std::string& direction, std::int16_t 
   if (word == "IN") types.addItem(kInput);
   if (word == "OUT") types.addItem(kOutput);
   if (types.listCount() > 0) types.setListIndex(0);
-  Taster_Open_NonPortModuleConnectingManager_FillAllCombos(module, 0, 83, 92);
-  globNPCOpenFailed = globNPCFillFailed;
-  if (globNPCOpenFailed == -1) return;
-  if (window.lblPom[kNoCandidate].visible()) {
-    setOKEnabled(window);
-    say("Message=675:0.6", kMsgInformation, kNoSignalCanceled);
-    return closeThroughCancel(window);
-  }
-  if (window.cmbNPCSubModules[0].listCount() == 1 && window.cmbNPCSignals[0].listCount() == 1) {
-    showNotice(window.lblPom[kNotice], kOneSignalHint, kBlue);
-    setOKEnabled(window);
-    if (mnu_Project_AutoConnWidowSig.checked()) {
-      say("Message=675:0.7", kMsgInformation, kOneSignalCompleted);
-      return window.OKButton_Click();
-    }
-  }
-  placeAndShow(window, false);
+  fillOneRow(window, module, "0.6", "0.7");
 }
 
 // The candidate list of row `side` for the sub-module entry `module`.
@@ -471,15 +462,7 @@ void FrmDialog::cmbNPCModules_Click(int index) {
       subModules.setToolTipText("MainModule - " + modules.toolTipText());
     } else {
       modules.setToolTipText(moduleText(m));
-      std::vector<std::pair<std::string, std::int32_t>> below;
-      for (std::int32_t i = 1; i <= T_Module_cur; ++i) {
-        if (!T_Module.isLive(i)) continue;
-        const ModuleRecord& module = std::as_const(T_Module)[i];
-        if (module.ID_T_Module <= 1 || module.Aux7 != 1) continue;
-        if (fn_ParentModuleName(static_cast<std::int16_t>(module.ID_T_Module)) != m) continue;
-        below.emplace_back(moduleText(i), i);
-      }
-      subModules.addItems(std::move(below));
+      subModules.addItems(fn_PickerModulesBelow(m, &ModuleRecord::Aux7));
       for (int i = 0; i < subModules.listCount(); ++i) {
         if (subModules.itemData(i) != m) continue;
         subModules.setListIndex(i);
