@@ -400,6 +400,100 @@ TEST_F(ModuleConnecting, OnePortEndDecidesTheOtherRowsDirection) {
   }
 }
 
+// The remaining messages of the opening: code, text, whether the caller learns of the refusal,
+// and the line gone (or kept by the automatic completion).
+enum class Setup {
+  OnePortNoSpot,
+  OnePortTaken,
+  BothPortSecondNoSpot,
+  TwoNonPortNoCandidates,
+  OnePortSingleAutoConnect,
+  PortModuleNoSpot,
+  PortModuleTaken,
+  UnknownDirection,
+};
+struct MessageCase {
+  const char* name;
+  Setup setup;
+  const char* code;
+  const char* text;
+  std::int16_t openFailed;
+  bool lineKept;
+};
+constexpr const char* kProblemText =
+    "There are some problems with opening 'NonPort/Port Module/SubModule Connecting Manager'.";
+constexpr const char* kTakenText = "The selected port of Port Module has already connected.";
+const MessageCase kMessageCases[] = {
+    {"OnePortWithoutSpot", Setup::OnePortNoSpot, "Message=675:1.1", kProblemText, -1, false},
+    {"OnePortTaken", Setup::OnePortTaken, "Message=675:1.2", kTakenText, -1, false},
+    {"BothPortSecondWithoutSpot", Setup::BothPortSecondNoSpot, "Message=675:2.1", kProblemText, -1,
+     false},
+    {"TwoNonPortWithoutCandidates", Setup::TwoNonPortNoCandidates, "Message=675:4.4",
+     "There is no any signal for connecting. Operation is canceled.", 0, false},
+    {"OnePortSingleCandidateAutoConnect", Setup::OnePortSingleAutoConnect, "Message=675:4.6",
+     "There is ONLY ONE signal for connecting. Operation is completed.", 0, true},
+    {"PortModuleWithoutSpot", Setup::PortModuleNoSpot, "Message=675:0.4", kProblemText, -1, false},
+    {"PortModuleTaken", Setup::PortModuleTaken, "Message=675:0.5", kTakenText, -1, false},
+    {"UnknownDirection", Setup::UnknownDirection, "Message=680:0.1", kProblemText, -1, false},
+};
+
+class Messages : public ModuleConnecting, public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(Messages, RefuseOrCompleteWithTheirCode) {
+  const MessageCase& c = GetParam();
+  const std::int32_t second = moduleBelow("SUB2", 1);
+  const std::int32_t sub2 = T_Object.LastIDX;
+  T_Object[sub2].Grupa = static_cast<std::int16_t>(second);
+  const std::int32_t port = signal("PORT", 1);
+  const bool taken = c.setup == Setup::OnePortTaken || c.setup == Setup::PortModuleTaken;
+  const std::int32_t row = portRow(0, port, taken ? 1 : 0);
+  innerOutput("Q1", 1, innerGate);
+  mnu_Project_AutoConnWidowSig.setChecked(c.setup == Setup::OnePortSingleAutoConnect);
+  const bool oneEnd = c.setup == Setup::PortModuleNoSpot || c.setup == Setup::PortModuleTaken ||
+                      c.setup == Setup::UnknownDirection;
+  if (oneEnd) {
+    if (c.setup != Setup::UnknownDirection) T_Object[sub].Stanje_Out_ps = "1";
+    createNewLine(at(End::AndOut), at(End::SpotIn), false);
+    const bool spot = c.setup != Setup::PortModuleNoSpot;
+    gSpSMCDestination = spot ? row : -1;
+    gPortOrdDestination = spot ? 1 : 0;
+    gSpSMCSource = -1;
+    gPortOrdSource = 0;
+    globNPCKind = "1In";
+    Taster_Open_NonPortModuleConnectingManager(
+        1, static_cast<std::int16_t>(subModule), -999,
+        c.setup == Setup::UnknownDirection ? "Sideways" : "In",
+        c.setup == Setup::UnknownDirection ? 0 : -1, 0);
+  } else {
+    const bool bothPort = c.setup == Setup::BothPortSecondNoSpot;
+    const bool onePort = c.setup != Setup::TwoNonPortNoCandidates && !bothPort;
+    if (onePort || bothPort) T_Object[sub2].Stanje_Out_ps = "1";
+    if (bothPort) T_Object[sub].Stanje_Out_ps = "1";
+    createNewLine(at(End::SpotOut), at(End::SpotIn), false);
+    gObjIDXDestination = sub2;
+    const bool spot = c.setup != Setup::OnePortNoSpot && c.setup != Setup::BothPortSecondNoSpot;
+    gSpSMCDestination = spot ? row : -1;
+    gPortOrdDestination = spot ? 1 : 0;
+    gSpSMCSource = bothPort ? portRow(1, signal("OUT", 1)) : -1;
+    gPortOrdSource = bothPort ? 1 : 0;
+    // Two NonPort rows: SUB has no undriven inner signal (Input), SUB2 no driven one (Output).
+    globNPCKind = "2NonPort";
+    globNPCBits = -1;
+    Taster_Open_NonPortModuleConnectingManager(2, static_cast<std::int16_t>(subModule),
+                                               static_cast<std::int16_t>(second), "",
+                                               bothPort ? -1 : 0, onePort || bothPort ? -1 : 0);
+  }
+  EXPECT_TRUE(logged(c.code)) << globLogMisc;
+  EXPECT_NE(globLogMisc.find(c.text), std::string::npos) << globLogMisc;
+  EXPECT_EQ(globNPCOpenFailed, c.openFailed);
+  EXPECT_EQ(window(), nullptr);
+  EXPECT_EQ(lineLive(), c.lineKept);
+  EXPECT_EQ(globNPCConnectionsToApply.size(), c.lineKept ? 1U : 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Messages, ::testing::ValuesIn(kMessageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------------------------
 // A BUS line to a NonPort sub-module: the Connecting SubModule dialog first.
 
