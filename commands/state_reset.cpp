@@ -22,6 +22,8 @@
 #include "editor/object_mouse.h"
 #include "editor/time_boxes.h"
 #include "files/state_reset.h"
+#include "modules/bus_connecting.h"
+#include "modules/module_connecting.h"
 #include "render/popup_menus.h"
 #include "render/property_panel.h"
 #include "render/render_values.h"
@@ -50,6 +52,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetAlignmentValues,        resetDialogWindow,          resetNonPortConnecting,
     resetSignalLabelCommandValues, resetMemoryDialogValues,  resetSignalPickerValues,
     resetSignalPropertiesValues,   resetBusCommandValues,  resetSignalListsValues,
+    resetModuleConnecting,         resetBusConnecting,
 };
 
 }  // namespace

@@ -206,6 +206,7 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
 
   designSignalManager();
   designSignalLists();
+  designConnectingFrames();
 
   OKButton.setCaption("OK");
   OKButton.move(4000, 240, 1335, 375);

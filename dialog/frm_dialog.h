@@ -166,10 +166,21 @@ class FrmDialog : public platform::Form {
   platform::Frame frmNPortConn{*this, "frmNPortConn"};
   // The connecting manager's candidate signals of its two rows (item data = the signal).
   platform::ControlArray<platform::ComboBox> cmbNPCSignals{frmNPortConn, "cmbNPCSignals", {0, 1}};
+  // Its rows' signal type ("Input"/"Output"), module (one entry) and sub-module (the empty entry
+  // is the module itself; item data = module) pickers; row 1 is shown only for two NonPort ends.
+  // The captions of row 0, and "Cancel Connecting" (modules/module_connecting*.cpp).
+  platform::ControlArray<platform::ComboBox> cmbNPCTypeSig{frmNPortConn, "cmbNPCTypeSig", {0, 1}};
+  platform::ControlArray<platform::ComboBox> cmbNPCModules{frmNPortConn, "cmbNPCModules", {0, 1}};
+  platform::ControlArray<platform::ComboBox> cmbNPCSubModules{
+      frmNPortConn, "cmbNPCSubModules", {0, 1}};
+  platform::ControlArray<platform::Label> lblNPCCaption{
+      frmNPortConn, "lblNPCCaption", {0, 1, 2, 3, 4}};
+  platform::CommandButton cmdNPCCancel{frmNPortConn, "cmdNPCCancel"};
   platform::Frame frmNPMConnSpotID{*this, "frmNPMConnSpotID"};
   platform::Frame frmConnSubModule{*this, "frmConnSubModule"};
   platform::ControlArray<platform::OptionButton> optConnSubModule{
       frmConnSubModule, "optConnSubModule", {0, 1}};
+  platform::Label lblConnSubModule{frmConnSubModule, "lblConnSubModule"};  // the question
   // The trigger and signal-graph managers (dialog/signal_lists_dialog.cpp): frmTrigSG 0 the
   // outer frame, 1 " Clock List ", 4 " Signal List ", 5 " Set Event To " (inside 4); cmdTrigSG 0
   // "Add New Signal", 1 "Remove Signal", 2 "Remove ALL Signals", 3 "Up", 4 "Down", 5 "Add New
@@ -231,6 +242,20 @@ class FrmDialog : public platform::Form {
   platform::CommandButton& cmdTrigSG10_ = cmdTrigSG.design(10, frmTrigSG1_);
   platform::Image& imgTrigSG1_ = imgTrigSG.design(1, frmTrigSG4_);
   platform::CommandButton& cmdPC7_ = cmdPC.design(7, frmPCExpand);
+  // Connecting manager: 83/85 the module of row 0/1, 84 and 86 to 89 the captions of row 1,
+  // 92/94 the bits of row 0/1, 95 the general notice, 96/97 the no-candidate notices.
+  platform::Label& lblPom83_ = lblPom.design(83, frmNPortConn);
+  platform::Label& lblPom84_ = lblPom.design(84, frmNPortConn);
+  platform::Label& lblPom85_ = lblPom.design(85, frmNPortConn);
+  platform::Label& lblPom86_ = lblPom.design(86, frmNPortConn);
+  platform::Label& lblPom87_ = lblPom.design(87, frmNPortConn);
+  platform::Label& lblPom88_ = lblPom.design(88, frmNPortConn);
+  platform::Label& lblPom89_ = lblPom.design(89, frmNPortConn);
+  platform::Label& lblPom92_ = lblPom.design(92, frmNPortConn);
+  platform::Label& lblPom94_ = lblPom.design(94, frmNPortConn);
+  platform::Label& lblPom95_ = lblPom.design(95, frmNPortConn);
+  platform::Label& lblPom96_ = lblPom.design(96, frmNPortConn);
+  platform::Label& lblPom97_ = lblPom.design(97, frmNPortConn);
 
  public:
   platform::CommandButton OKButton{*this, "OKButton"};
@@ -296,6 +321,12 @@ class FrmDialog : public platform::Form {
   // Moves the selected row of lstPCList(list) one place ("Up" or "Down"), the row numbers staying
   // in place; returns the upper of the two swapped rows, -1 when nothing moved.
   int lstPCList_UpDown(int list, const std::string& direction);
+  // The connecting manager's handlers, each with its row (modules/module_connecting.cpp).
+  void cmbNPCModules_Click(int index);
+  void cmbNPCSubModules_Click(int index);
+  void cmbNPCSignals_Click(int index);
+  void cmbNPCTypeSig_Click(int index);
+  void cmdNPCCancel_Click();
 
  private:
   void layOutModeFrame();
@@ -308,6 +339,9 @@ class FrmDialog : public platform::Form {
   void designSignalManager();
   // The managers' frames as designed, and their handlers connected.
   void designSignalLists();
+  // The connecting manager's and the Connecting SubModule frame's controls as designed, and
+  // their handlers connected (modules/connecting_frames.cpp).
+  void designConnectingFrames();
 };
 
 // The program's dialog window, created and loaded on first use.

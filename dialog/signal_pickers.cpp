@@ -83,6 +83,19 @@ bool widthFits(std::int32_t wanted, std::int16_t bits) { return wanted == -1 || 
 
 }  // namespace
 
+std::vector<std::pair<std::string, std::int32_t>> fn_PickerModulesBelow(
+    std::int32_t module, std::int32_t ModuleRecord::*mark) {
+  Entries below;
+  for (std::int32_t i = 1; i <= T_Module_cur; ++i) {
+    if (!T_Module.isLive(i)) continue;
+    const ModuleRecord& record = std::as_const(T_Module)[i];
+    if (record.ID_T_Module <= 1 || record.*mark != 1) continue;
+    if (fn_ParentModuleName(record.ID_T_Module) != module) continue;
+    below.emplace_back(moduleText(i), i);
+  }
+  return below;
+}
+
 void resetSignalPickerValues() {
   globFirstPointSigIDX = -1;
   globSecondPointSigIDX = -1;
@@ -304,15 +317,7 @@ void FrmDialog::cmbPCModules_Click(int index) {
       return;
     }
     modules.setToolTipText(moduleText(m));
-    Entries below;
-    for (std::int32_t i = 1; i <= T_Module_cur; ++i) {
-      if (!T_Module.isLive(i)) continue;
-      const ModuleRecord& module = std::as_const(T_Module)[i];
-      if (module.ID_T_Module <= 1 || module.Aux1 != 1) continue;
-      if (fn_ParentModuleName(module.ID_T_Module) != m) continue;
-      below.emplace_back(moduleText(i), i);
-    }
-    subModules.addItems(std::move(below));
+    subModules.addItems(fn_PickerModulesBelow(m, &ModuleRecord::Aux1));
     for (int i = 0; i < subModules.listCount(); ++i) {
       if (subModules.itemData(i) != m) continue;
       subModules.setListIndex(i);

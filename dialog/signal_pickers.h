@@ -8,6 +8,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "core/tables_design.h"
 
 namespace kel {
 
@@ -38,6 +42,12 @@ void Taster_mnu_PM_Signal_Properties_ComboModules_ComboSignals(const std::string
 // -1 when `signal` has an internal BUS in `module` (a BUS on the module's screen linked to a
 // line of the signal), else 0; 0 also for a module or signal of 0 or less.
 std::int16_t fn_Signal_DaLiIma_IntBUS(std::int32_t module, std::int32_t signal);
+
+// The entries (caption, module) a sub-module picker offers below `module`, a child of the main
+// module: the live modules deeper than the main module's children whose top-level ancestor it is
+// and whose `mark` (Aux1: the signal domain, Aux7: reached without crossing a Port Module) is 1.
+std::vector<std::pair<std::string, std::int32_t>> fn_PickerModulesBelow(
+    std::int32_t module, std::int32_t ModuleRecord::*mark);
 
 // Start state of the values above.
 void resetSignalPickerValues();

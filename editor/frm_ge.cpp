@@ -30,6 +30,7 @@
 #include "editor/object_mouse.h"
 #include "editor/time_boxes.h"
 #include "files/project_state.h"
+#include "modules/bus_connecting.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "render/component_pictures.h"
@@ -925,6 +926,7 @@ void FrmGE::fillWindowServices() {
   pane.TimerHold = &TimerHold;
   services.signalLabels.doingSignalLabels = Taster_DoingSignalLabels;
   services.signalLabels.labelButton = SignalLabelDialog_cmdLab;
+  fillModuleConnectingServices();
   pane.timerHoldCode = &globTimerHoldCode;
   CanvasSlice& canvas = services.canvas;
   canvas.restoreScreen = [](std::int16_t screen) { Restauracija_seme(screen); };
@@ -1013,6 +1015,7 @@ void FrmGE::clearWindowServices() {
   services.propertyPanel = {};
   services.signalGraph = {};
   services.signalLabels = {};
+  clearModuleConnectingServices();
 }
 
 void FrmGE::Form_Unload(int&) {
