@@ -6,6 +6,7 @@
 
 #include "commands/bus_commands.h"
 #include "commands/command_links.h"
+#include "commands/free_labels.h"
 #include "commands/generator_commands.h"
 #include "commands/object_commands.h"
 #include "core/editor_window_values.h"
@@ -225,6 +226,46 @@ void statesHexadecimal(int) { Taster_mnu_PM_Canvas_SigState("HEX", ""); }
 void deletePressedName(int) { Taster_DeletePressedSignalNameLabel(); }
 void deletePressedState(int) { Taster_DeletePressedSignalStateLabel(); }
 void editFreeLabel(int) { Taster_GraphEditor_mnu_EditLabelName(globLblGPIDX); }
+void editSymbolTitle(int) {
+  globEditLabelKind = "lblObject";
+  Taster_GraphEditor_mnu_EditLabelName(globSelObjImageIDX);
+}
+// The free-label items; each marks the project changed and repaints the canvas.
+void afterFreeLabelCommand() {
+  globProjectChanged = -1;
+  Restauracija_seme_WithoutLoad();
+}
+void createFreeLabel(int) {
+  Taster_GeneralPurposeLabelCreate();
+  afterFreeLabelCommand();
+}
+void copyFreeLabel(int) {
+  Taster_GeneralPurposeLabelCreateCopy();
+  afterFreeLabelCommand();
+}
+void deleteFreeLabel(int) {
+  Taster_GeneralPurposeLabelDelete(globLblGPIDX);
+  afterFreeLabelCommand();
+}
+void freeLabelSmaller(int) {
+  Taster_GeneralPurposeLabelFont(globLblGPIDX, "Down", 0, 0);
+  afterFreeLabelCommand();
+}
+void freeLabelLarger(int) {
+  Taster_GeneralPurposeLabelFont(globLblGPIDX, "Up", 0, 0);
+  afterFreeLabelCommand();
+}
+// "Bold", "Italic" and "Underline" (elements 0 to 2): the item's check mark flips, and the label
+// takes the new state.
+void freeLabelStyle(int index) {
+  platform::MenuItem* style = windowServices().mainWindow.menuItem(
+      "mnu_PM_Canvas_LblGPFBold", static_cast<std::int16_t>(index));
+  if (style == nullptr) return;
+  style->setChecked(!style->checked());
+  Taster_GeneralPurposeLabelFont(globLblGPIDX, "IUB", style->checked() ? -1 : 0,
+                                 static_cast<std::int16_t>(index));
+  afterFreeLabelCommand();
+}
 
 // The object and signal items of the pop-up menus, on the selection the press recorded.
 void deleteObject(int) {
@@ -337,12 +378,6 @@ CommandRow pending(const char* id, const char* parent, const char* caption) {
 }
 CommandRow withRun(CommandRow row, void (*run)(int)) {
   row.run = run;
-  return row;
-}
-CommandRow pendingElement(const char* id, const char* parent, const char* caption,
-                          std::int16_t index) {
-  CommandRow row = pending(id, parent, caption);
-  row.index = index;
   return row;
 }
 
@@ -493,19 +528,26 @@ const std::vector<CommandRow>& rows() {
               commandToCome),
       separator("mnu_PM_Canvas_Sep2", "mnu_PM_Canvas"),
       menu("mnu_PM_Canvas_LabelGP", "mnu_PM_Canvas", "General Purpose Label"),
-      pending("mnu_PM_Canvas_CreateLblGP", "mnu_PM_Canvas_LabelGP", "Create"),
+      handled("mnu_PM_Canvas_CreateLblGP", "mnu_PM_Canvas_LabelGP", "Create", createFreeLabel),
       disabled(handled("mnu_PM_Canvas_EditLblGP", "mnu_PM_Canvas_LabelGP", "Edit", editFreeLabel)),
       separator("mnu_PM_Canvas_LabelGP_Sep1", "mnu_PM_Canvas_LabelGP"),
-      pending("mnu_PM_Canvas_LblGPCreateCopy", "mnu_PM_Canvas_LabelGP", "Create Copy"),
+      handled("mnu_PM_Canvas_LblGPCreateCopy", "mnu_PM_Canvas_LabelGP", "Create Copy",
+              copyFreeLabel),
       separator("mnu_PM_Canvas_LabelGP_Sep2", "mnu_PM_Canvas_LabelGP"),
-      disabled(pending("mnu_PM_Canvas_LblGPFSDown", "mnu_PM_Canvas_LabelGP", "Font Size Down")),
-      disabled(pending("mnu_PM_Canvas_LblGPFSUp", "mnu_PM_Canvas_LabelGP", "Font Size Up")),
+      disabled(handled("mnu_PM_Canvas_LblGPFSDown", "mnu_PM_Canvas_LabelGP", "Font Size Down",
+                       freeLabelSmaller)),
+      disabled(handled("mnu_PM_Canvas_LblGPFSUp", "mnu_PM_Canvas_LabelGP", "Font Size Up",
+                       freeLabelLarger)),
       separator("mnu_PM_Canvas_LabelGP_Sep3", "mnu_PM_Canvas_LabelGP"),
-      disabled(pendingElement("mnu_PM_Canvas_LblGPFBold", "mnu_PM_Canvas_LabelGP", "Bold", 0)),
-      disabled(pendingElement("mnu_PM_Canvas_LblGPFBold", "mnu_PM_Canvas_LabelGP", "Italic", 1)),
-      disabled(pendingElement("mnu_PM_Canvas_LblGPFBold", "mnu_PM_Canvas_LabelGP", "Underline", 2)),
+      disabled(withRun(element("mnu_PM_Canvas_LblGPFBold", "mnu_PM_Canvas_LabelGP", "Bold", 0),
+                       freeLabelStyle)),
+      disabled(withRun(element("mnu_PM_Canvas_LblGPFBold", "mnu_PM_Canvas_LabelGP", "Italic", 1),
+                       freeLabelStyle)),
+      disabled(withRun(element("mnu_PM_Canvas_LblGPFBold", "mnu_PM_Canvas_LabelGP", "Underline", 2),
+                       freeLabelStyle)),
       separator("mnu_PM_Canvas_LabelGP_Sep4", "mnu_PM_Canvas_LabelGP"),
-      disabled(pending("mnu_PM_Canvas_DeleteLblGP", "mnu_PM_Canvas_LabelGP", "Delete")),
+      disabled(
+          handled("mnu_PM_Canvas_DeleteLblGP", "mnu_PM_Canvas_LabelGP", "Delete", deleteFreeLabel)),
       menu("mnu_PM_Canvas_SigName", "mnu_PM_Canvas", "Signal Name Label"),
       handled("mnu_PM_Canvas_NewSigName", "mnu_PM_Canvas_SigName", "New...", newNameLabel),
       handled("mnu_PM_Canvas_EditSigName", "mnu_PM_Canvas_SigName", "Edit", editSignalName),
@@ -543,7 +585,8 @@ const std::vector<CommandRow>& rows() {
       menu("mnu_PM_Object", "", "mnu_PM_Object"),
       handled("mnu_PM_Object_ChgScrINTO", "mnu_PM_Object", "Change Screen  INTO", enterSubModule),
       menu("mnu_PM_Object_SubModule", "mnu_PM_Object", "Sub Module"),
-      pending("mnu_PM_Object_EditSubModuleName", "mnu_PM_Object_SubModule", "Edit Symbol Title"),
+      handled("mnu_PM_Object_EditSubModuleName", "mnu_PM_Object_SubModule", "Edit Symbol Title",
+              editSymbolTitle),
       separator("mnu_PM_Object_SubModule_Sep1", "mnu_PM_Object_SubModule"),
       pending("mnu_PM_Object_SubModule_ReplaceMod_wConn", "mnu_PM_Object_SubModule",
               "Replace With ALL Connections..."),

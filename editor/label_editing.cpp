@@ -14,6 +14,7 @@
 #include "core/tables_work.h"
 #include "core/textlines.h"
 #include "core/window_services.h"
+#include "dialog/signal_properties_dialog.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "platform/services.h"
@@ -22,6 +23,7 @@
 #include "render/screen_repaint.h"
 #include "simulation/bus_links.h"
 #include "simulation/run_control.h"
+#include "simulation/signal_kind.h"
 #include "simulation/undefined_port_names.h"
 
 namespace kel {
@@ -139,6 +141,31 @@ std::string signalNameShownBy(std::int32_t index, const std::string& caption) {
   return caption;
 }
 
+// The signal whose name label `index` is: the last live segment row carrying it; 0 none.
+std::int32_t signalOfNameLabel(std::int32_t index) {
+  std::int32_t signal = 0;
+  for (std::int32_t k = 1; k <= Tp_LineScr.cur; ++k)
+    if (Tp_LineScr.isLive(k) && Tp_LineScr[k].IdxLineConn == index &&
+        T_Line.isLive(Tp_LineScr[k].Line))
+      signal = T_Line[Tp_LineScr[k].Line].ID_T_Sig;
+  return signal >= 1 && T_Signal.isLive(signal) ? signal : 0;
+}
+
+// Whether `signal`'s name is not its own to edit: an implicit clone, a bus linked to another bus
+// or, off the first screen, the output of a hidden undefined IN-port structure. The signal
+// properties dialog shows such a name instead.
+bool nameNotItsOwn(std::int32_t signal) {
+  const SignalRecord& s = T_Signal[signal];
+  const std::string kind = fn_SigProp_TipSig(signal);
+  if (kind == "Clone" && !s.ImplicitClone.empty()) return true;
+  if (kind == "Undef" && s.TipSignala == -1 && s.LinkLineIDX > 0) return true;
+  if (Screen_ID_show > 1 && kind == "Allocated") {
+    UndefPort2011_Identification(0, signal);
+    return globUP2011_Found == -1;
+  }
+  return false;
+}
+
 // Closes the box and repaints the canvas; after a signal name, the clones and structures that
 // follow the signal take its names.
 void closeBox(FrmGE& ge) {
@@ -154,7 +181,14 @@ void Taster_GraphEditor_mnu_EditLabelName(std::int32_t labelIndex) {
     FrmGE& ge = frmGE.get();
     platform::Label* label = nullptr;
     bool centred = false;
-    if (globEditLabelKind == "lblSigName" && ge.lblSigName.loaded(labelIndex)) {
+    if (labelIndex <= 0) {  // element 0 is the hidden template
+    } else if (globEditLabelKind == "lblSigName" && ge.lblSigName.loaded(labelIndex)) {
+      if (const std::int32_t signal = signalOfNameLabel(labelIndex);
+          signal > 0 && nameNotItsOwn(signal)) {
+        T_Signal_ID_LastSelect = signal;
+        Taster_mnu_PM_Signal_Properties();
+        return;
+      }
       label = &ge.lblSigName[labelIndex];
       globLblSigNameIDX = labelIndex;
     } else if (globEditLabelKind == "lblGP" && ge.lblGP.loaded(labelIndex)) {
@@ -171,7 +205,10 @@ void Taster_GraphEditor_mnu_EditLabelName(std::int32_t labelIndex) {
           centred = T_Module[T_Object[object].Grupa].lblObjectInd != 1;
       }
     }
-    if (label == nullptr) return;
+    if (label == nullptr) {
+      windowServices().pointer.normal();
+      return;
+    }
     platform::Font font = label->font();
     font.underline = false;
     ge.txtEditLabel.setFont(font);
@@ -189,6 +226,7 @@ void Taster_GraphEditor_mnu_EditLabelName(std::int32_t labelIndex) {
     ge.txtEditLabel.setVisible(true);
     ge.txtEditLabel.zOrder(0);
     ge.txtEditLabel.setFocus();
+    windowServices().pointer.normal();
   } catch (...) {
     MsgCriticalCaught("Taster_GraphEditor_mnu_EditLabelName", "[1]", "END");
   }

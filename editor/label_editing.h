@@ -24,7 +24,10 @@ inline std::int16_t globLblGPChanged = 0;
 
 // Opens the box over label `labelIndex` of the kind globEditLabelKind: the label's font, its
 // caption as the text, placed 30 twips up and left of it, 200 twips wider (a sub-module title
-// shown centred or not shown: centred text, 30 wider), shown and focused.
+// shown centred or not shown: centred text, 30 wider), shown and focused. A signal name that is
+// not the signal's own (an implicit clone, a bus linked to another bus, off the first screen the
+// output of a hidden undefined IN-port structure) opens the signal properties dialog instead.
+// An index below 1, a label not loaded or another kind only restore the normal pointer.
 void Taster_GraphEditor_mnu_EditLabelName(std::int32_t labelIndex);
 
 // The box's events.

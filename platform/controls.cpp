@@ -7,6 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/control_array.h"
+#include "platform/font_sizes.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/rounding.h"
@@ -142,7 +143,9 @@ bool Control::effectivelyEnabled() const {
 }
 
 void Control::setMousePointer(int pointer) { KEL_SET(pointer_, pointer, Prop::Pointer); }
-void Control::setFont(const Font& f) {
+void Control::setFont(const Font& asked) {
+  Font f = asked;
+  f.size = offeredFontSize(asked.size);
   if (font_ == f) return;
   font_ = f;
   fontChanged();
@@ -569,6 +572,7 @@ void Frame::copyFrom(const Control& templ) {
 // Label, Image, Shape, Line
 
 Label::Label(Container& parent, std::string name) : Control(parent, Kind::Label, std::move(name)) {}
+double Label::offeredFontSize(double size) const { return offeredLabelFontSize(size); }
 
 void Label::setCaption(std::string c) {
   if (caption_ == c) return;

@@ -221,6 +221,8 @@ class Control {
   virtual void geometryChanged() {}
   // Called after a font change, before the backend hears of it (auto-sized labels re-measure).
   virtual void fontChanged() {}
+  // The size the control's font takes when `size` points are asked for.
+  virtual double offeredFontSize(double size) const { return size; }
 
  private:
   friend class Container;
@@ -378,6 +380,8 @@ class Label : public Control {
  protected:
   void copyFrom(const Control& templ) override;
   void fontChanged() override { fit(); }
+  // A label's font takes the nearest size of the label font table (platform/font_sizes.h).
+  double offeredFontSize(double size) const override;
 
  private:
   void fit();

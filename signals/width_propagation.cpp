@@ -5,6 +5,7 @@
 
 #include "core/bits.h"
 #include "core/errors.h"
+#include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
@@ -171,7 +172,10 @@ void Taster_DeleteAllLabSigSTateForSigIDX(std::int32_t signal) {
       if (!T_Line.isLive(label.ID_T_Line) ||
           std::as_const(T_Line)[label.ID_T_Line].ID_T_Sig != signal)
         continue;
-      windowServices().canvas.unloadControl("lblSigState", label.IDX_LabSigState);
+      // Only the shown screen's labels have controls; a label of a line on another screen
+      // carries that screen's index, which may name a control of another signal here.
+      if (std::as_const(T_Line)[label.ID_T_Line].ID_T_Scr == Screen_ID_show)
+        windowServices().canvas.unloadControl("lblSigState", label.IDX_LabSigState);
       T_LineSS_Delete(s);
     }
   } catch (...) {

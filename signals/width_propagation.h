@@ -35,7 +35,7 @@ void NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_ProveraSirine(const std::string&
                                                               std::int32_t signal);
 
 // Unloads the state-label control of every state label on a line of `signal` and deletes the
-// label records.
+// label records; a label on another screen's line has no control and is deleted alone.
 void Taster_DeleteAllLabSigSTateForSigIDX(std::int32_t signal);
 
 }  // namespace kel

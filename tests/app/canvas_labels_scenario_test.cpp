@@ -31,11 +31,7 @@ class CanvasLabels : public CanvasScenario {
  protected:
   void SetUp() override {
     CanvasScenario::SetUp();
-    backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_counter.tln");
-    frmMDI->mnu_File_OpenProject.raiseMenuClick();
-    ASSERT_EQ(globOpenProjectOK, -1);
-    backend->advance(300);
-    backend->clearBoxes();
+    openShowcase();
     globEditorMode = "MoveObject";
   }
   FrmGE& ge() { return *frmGE; }

@@ -13,6 +13,7 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "editor/hold_timer.h"
+#include "files/project_state.h"
 #include "render/popup_menus.h"
 #include "render/screen_restore.h"
 #include "signals/selected_line_table.h"
@@ -40,6 +41,14 @@ class CanvasScenario : public KelvatraTest {
                     const std::string& to = "V") {
     EXPECT_TRUE(T_Line_Insert(from, to, 0, 0, 0, 0, signal, 0, 0, 0, path, labels, 1, bus));
     return T_Line_LastIDX;
+  }
+  // File > Open of the showcase counter, its start-up refresh run and its boxes cleared.
+  void openShowcase() {
+    backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_counter.tln");
+    frmMDI->mnu_File_OpenProject.raiseMenuClick();
+    ASSERT_EQ(globOpenProjectOK, -1);
+    backend->advance(300);
+    backend->clearBoxes();
   }
   // Draws the shown screen again from the records.
   void draw() {

@@ -28,11 +28,7 @@ class LabelEditingScenario : public CanvasScenario {
  protected:
   void SetUp() override {
     CanvasScenario::SetUp();
-    backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_counter.tln");
-    frmMDI->mnu_File_OpenProject.raiseMenuClick();
-    ASSERT_EQ(globOpenProjectOK, -1);
-    backend->advance(300);
-    backend->clearBoxes();
+    openShowcase();
   }
   FrmGE& ge() { return *frmGE; }
   platform::TextBox& box() { return ge().txtEditLabel; }

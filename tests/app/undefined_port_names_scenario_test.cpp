@@ -8,6 +8,8 @@
 
 #include "core/tables_design.h"
 #include "design/signal_delete.h"
+#include "dialog/dialog_values.h"
+#include "dialog/frm_dialog.h"
 #include "editor/label_editing.h"
 #include "files/project_state.h"
 #include "platform/input.h"
@@ -104,6 +106,24 @@ TEST_F(UndefinedPortNamesScenario, RenamedAndDeletedSignalsLeaveNamesAndBarsOfTh
   EXPECT_EQ(shown(kReqP), "GO (bar)");
   EXPECT_EQ(shown(kCl2), "(not shown)");
   EXPECT_TRUE(backend->boxes().empty());
+}
+
+// The port signal of a hidden structure takes its name from the structure's input: off the main
+// screen its name label opens the signal dialog instead of the edit box; on the main screen the
+// outside structure's port signal is edited in place.
+TEST_F(UndefinedPortNamesScenario, HiddenStructureOutputOffTheMainScreenOpensTheSignalDialog) {
+  globEditLabelKind = "lblSigName";
+  Taster_GraphEditor_mnu_EditLabelName(labelOf(kReqP));
+  EXPECT_TRUE(ge().txtEditLabel.visible());
+  ge().txtEditLabel.setVisible(false);
+  showModule(2);
+  ASSERT_EQ(Screen_ID_show, 2);
+  globEditLabelKind = "lblSigName";
+  Taster_GraphEditor_mnu_EditLabelName(labelOf(kRinP));
+  EXPECT_FALSE(ge().txtEditLabel.visible());
+  EXPECT_NE(frmDialog.ifLoaded(), nullptr);
+  EXPECT_EQ(globDialogMode, "SignalProperties");
+  EXPECT_EQ(T_Signal_ID_LastSelect, kRinP);
 }
 
 TEST_F(UndefinedPortNamesScenario, DamagedPortMarkIsTakenAsFreeWithOneMiscLine) {

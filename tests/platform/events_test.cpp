@@ -175,11 +175,11 @@ TEST_F(EventsTest, AutoSizedLabelFollowsItsCaptionAtOnce) {
   // Headless metrics: 6 pixels per character and 13 per line at 8.25 points.
   EXPECT_EQ(lbl.width(), 4 * 6 * 15);
   EXPECT_EQ(lbl.height(), 195);
-  lbl.setFontSize(16.5);  // a font change re-measures too
-  EXPECT_EQ(lbl.width(), 4 * 12 * 15);
+  lbl.setFontSize(33);  // a font change re-measures too (four times 8.25, a label size)
+  EXPECT_EQ(lbl.width(), 4 * 24 * 15);
   lbl.setCaption("AB\r\nCDEF");
-  EXPECT_EQ(lbl.width(), 4 * 12 * 15);
-  EXPECT_EQ(lbl.height(), 2 * 26 * 15);
+  EXPECT_EQ(lbl.width(), 4 * 24 * 15);
+  EXPECT_EQ(lbl.height(), 2 * 52 * 15);
 }
 
 }  // namespace
