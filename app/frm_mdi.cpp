@@ -209,6 +209,9 @@ void FrmMDI::fillWindowServices() {
     }
     for (int item = 0; item <= 3; ++item) mnu_View_HierarchyType[item].setChecked(item == style);
   };
+  main.lockForRun = [](const std::string& word, std::int16_t stepFlag) {
+    Taster_EnDis_forRunSimulation(word, stepFlag);
+  };
   main.menuEnabled = [this](const std::string& id) { return menuBar_.item(id).enabled(); };
   main.menuItem = [this](const std::string& id, std::int16_t index) {
     return menuBar_.find(id, index);

@@ -42,6 +42,7 @@
 #include "simulation/evaluation.h"
 #include "simulation/run_control.h"
 #include "simulation/undefined_port_names.h"
+#include "simview/simulation_strip.h"
 
 namespace kel {
 namespace {
@@ -705,6 +706,34 @@ const CommandRow* find(Match&& match) {
 }  // namespace
 
 std::span<const CommandRow> commandTable() { return rows(); }
+
+namespace {
+
+CommandRow simulButton(const char* tip, int position, void (*run)(int)) {
+  CommandRow row = element("toolSimul", "", tip, static_cast<std::int16_t>(position));
+  row.toolPosition = position;
+  row.toolTip = tip;
+  row.run = run;
+  return row;
+}
+
+}  // namespace
+
+std::span<const CommandRow> simulationToolbarCommands() {
+  static const std::vector<CommandRow> table{
+      simulButton("Reset Simulation", 1, SimulStrip_Reset),
+      simulButton("Stop Simulation", 9, SimulStrip_Stop),
+      simulButton("Triggers Dialog Box", 11, SimulStrip_TriggerManager),
+      simulButton("Signal Graph", 12, SimulStrip_SignalGraphManager),
+  };
+  return table;
+}
+
+const CommandRow* simulationToolbarCommand(int position) {
+  for (const CommandRow& row : simulationToolbarCommands())
+    if (row.toolPosition == position) return &row;
+  return nullptr;
+}
 
 std::vector<const CommandRow*> toolbarCommands() {
   std::vector<const CommandRow*> buttons;

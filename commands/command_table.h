@@ -43,6 +43,11 @@ struct CommandRow {
 std::span<const CommandRow> commandTable();
 // The rows that have a button on the editor's file toolbar, in toolbar order.
 std::vector<const CommandRow*> toolbarCommands();
+// The rows of the editor's simulation toolbar toolSimul ("toolSimul", index = button position);
+// they are buttons only, not items of the menu bar.
+std::span<const CommandRow> simulationToolbarCommands();
+// The row of simulation toolbar button `position`; nullptr for a position without an action.
+const CommandRow* simulationToolbarCommand(int position);
 // The row of a command (for an array: of its element `index`), a toolbar key or a key code;
 // nullptr when none has it.
 const CommandRow* commandById(const std::string& id, std::int16_t index = -1);

@@ -241,6 +241,9 @@ struct MainWindowSlice {
   // "Enable" enables the seven top menus, any other word disables them (the dialog window's load
   // and unload).
   Slot<void(const std::string& word)> enableMenusForDialog;
+  // The locking step of the simulation loops: "Disable" locks every entry point but the stop
+  // controls, "Enable" restores them; `stepFlag` -1 for Next Clock, 0 for Run.
+  Slot<void(const std::string& word, std::int16_t stepFlag)> lockForRun;
 };
 
 // The editor window's message pane, the three log boxes and the message alert box, written by

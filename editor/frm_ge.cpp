@@ -59,6 +59,7 @@
 #include "simview/signal_graph_drawing.h"
 #include "simview/signal_graph_layout.h"
 #include "simview/signal_graph_navigation.h"
+#include "simview/simulation_strip.h"
 
 namespace kel {
 namespace {
@@ -267,6 +268,8 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   keyDown.connect([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
   toolFileMenu.buttonClick.connect([this](int button) { toolFileMenu_ButtonClick(button); });
   cmdSimul.click.connect([this](int index) { cmdSimul_Click(index); });
+  picRunSimul.click.connect([this](int index) { picRunSimul_Click(index); });
+  toolSimul.buttonClick.connect([this](int button) { toolSimul_ButtonClick(button); });
   unloadEvent.connect([this](int& cancel) { Form_Unload(cancel); });
   tabControl.click.connect([this](int index) { tabControl_Click(index); });
   tabLibHier.click.connect([this] { tabLibHier_Click(); });
@@ -983,9 +986,7 @@ void FrmGE::fillWindowServices() {
   // The simulation time on the clock-value label lblToolbar(1): the time, and "/" with the
   // latest time while an earlier snapshot is shown.
   canvas.showClockLabel = [this] {
-    std::string text = std::to_string(SysClock_NumOfClk);
-    if (globBrowsingSnapshots == -1) text += "/" + std::to_string(globTclkLatest);
-    lblToolbar[1].setCaption(text);
+    lblToolbar[1].setCaption(fn_SimulClockLabel());
   };
   SignalGraph_FillWindowServices(*this);
   services.propertyPanel.refill = [](const std::string& word) {
@@ -1050,13 +1051,26 @@ void FrmGE::toolFileMenu_ButtonClick(int buttonIndex) {
 
 void FrmGE::cmdSimul_Click(int index) {
   try {
-    if (index != 0) return;
-    globRunMode = "OneClock";
-    Simulacija_Running("FullSimulation", 1, -1);
-    windowServices().canvas.showClockLabel();
-    Taster_SignalGraph_Refresh(kSigGraphFollow);
+    if (index == 0) SimulStrip_NextClock(*this);
+    if (index == 1) SimulStrip_Run(*this);
   } catch (...) {
     MsgCriticalCaught("cmdSimul_Click[frmGE]", "[1]", "END");
+  }
+}
+
+void FrmGE::picRunSimul_Click(int index) {
+  try {
+    if (index == 1) SimulStrip_StopPicture(*this);
+  } catch (...) {
+    MsgCriticalCaught("picRunSimul_Click[frmGE]", "[1]", "END");
+  }
+}
+
+void FrmGE::toolSimul_ButtonClick(int buttonIndex) {
+  try {
+    SimulStrip_ToolbarClick(*this, buttonIndex);
+  } catch (...) {
+    MsgCriticalCaught("toolSimul_ButtonClick[frmGE]", "[1]", "END");
   }
 }
 

@@ -309,6 +309,8 @@ class FrmGE : public platform::Form {
   // Next Clock (0): one clock of the whole design, the lines recoloured and the time shown.
   // Run (1) and the rest of the simulation strip join with the strip's own commands.
   void cmdSimul_Click(int index);
+  void toolSimul_ButtonClick(int buttonIndex);
+  void picRunSimul_Click(int index);
 
  private:
   void designEditorModeControls();

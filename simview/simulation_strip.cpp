@@ -1,0 +1,188 @@
+#include "simview/simulation_strip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "commands/command_links.h"
+#include "commands/command_table.h"
+#include "core/main_window_values.h"
+#include "core/tables_design.h"
+#include "core/tables_signals.h"
+#include "core/window_services.h"
+#include "dialog/signal_lists_dialog.h"
+#include "editor/editor_modes.h"
+#include "editor/frm_ge.h"
+#include "platform/services.h"
+#include "simulation/defrag_cleanup.h"
+#include "simulation/evaluation.h"
+#include "simulation/history_ring.h"
+#include "simulation/run_control.h"
+#include "simulation/state_transfer.h"
+#include "simview/signal_graph_drawing.h"
+#include "simview/signal_graph_navigation.h"
+
+namespace kel {
+
+namespace {
+
+// Graph on clock: "Signal Graph On Clock" checked and "Signal Graph On Demand" unchecked.
+bool graphOnClock() { return mnu_Simulation_SG[1].checked() && !mnu_Simulation_SG[0].checked(); }
+
+// Every live clock watched, then the "Do Not Stop Simulation" clocks unwatched, unless the list
+// (freed records counted) covers every live clock.
+void markWatchedClocks() {
+  for (std::int32_t c = 1; c <= T_Clock_cur; ++c)
+    if (T_Clock.isLive(c)) T_Clock[c].NextClockStop = 1;
+  if (T_TriggClk_cur >= T_Clock.live()) return;
+  for (std::int32_t t = 1; t <= T_TriggClk_cur; ++t) {
+    if (!T_TriggClk.isLive(t)) continue;
+    const std::int32_t clock = T_TriggClk[t].ID_T_Clock;
+    if (T_Clock.isLive(clock)) T_Clock[clock].NextClockStop = 0;
+  }
+}
+
+bool watchedEdge() {
+  for (std::int32_t c = 1; c <= T_Clock_cur; ++c)
+    if (T_Clock.isLive(c) && T_Clock[c].NextClockStop == 1 && T_Clock[c].Ts_Rise_edge == 1)
+      return true;
+  return false;
+}
+
+void lockForRun(const std::string& word, std::int16_t stepFlag) {
+  windowServices().mainWindow.lockForRun(word, stepFlag);
+}
+
+}  // namespace
+
+std::string fn_SimulClockLabel() {
+  std::string text = std::to_string(SysClock_NumOfClk);
+  if (globBrowsingSnapshots == -1) text += "/" + std::to_string(globTclkLatest);
+  return text;
+}
+
+std::int16_t fn_Simul_BrPetljiRunSimul(std::int32_t liveSignals) {
+  if (liveSignals <= 0) return 100;
+  const double x = std::clamp(131072.0 / liveSignals, 5.0, 150.0);
+  return static_cast<std::int16_t>(std::lround(x));
+}
+
+void SimulStrip_CommonStart(FrmGE& ge, bool keepGoToBox) {
+  if (!keepGoToBox) ge.txtSimul[0].setVisible(false);
+  ge.txtSimul[1].setText("");
+  ge.txtSimul[0].setForeColor(platform::rgb(0, 0, 0));
+}
+
+void SimulStrip_NextClock(FrmGE& ge) {
+  SimulStrip_CommonStart(ge);
+  markWatchedClocks();
+  globStopSimulation = 0;
+  lockForRun("Disable", -1);
+  const std::int16_t lineFlag = mnu_Simulation_Refresh[0].checked() ? -1 : 0;
+  const bool timeLabel = mnu_Simulation_Refresh[1].checked();
+  ge.lblToolbar[1].setCaption(timeLabel ? fn_SimulClockLabel() : "...");
+  ge.lblToolbar[1].refresh();
+  int passes = 0;
+  int dots = 3;
+  for (;;) {
+    globRunMode = "OneClock";
+    Simulacija_Running("FullSimulation", 1, lineFlag);
+    ge.lblToolbar[1].setCaption(fn_SimulClockLabel());
+    if (graphOnClock() && ++passes == 5) {
+      passes = 0;
+      Taster_SignalGraph_Refresh(kSigGraphFollow);
+    }
+    if (watchedEdge()) break;
+    if (timeLabel) {
+      ge.lblToolbar[1].setCaption(fn_SimulClockLabel());
+    } else {
+      ge.lblToolbar[1].setCaption(std::string(dots, '.'));
+      dots = dots == 16 ? 3 : dots + 1;
+    }
+    platform::DoEvents();
+    // The main window began to close during the yield: the editor window may be gone, so the
+    // loop touches no window any more.
+    if (globAppClosing == -1) return;
+    if (globStopSimulation == -1) {
+      lockForRun("Enable", -1);
+      return;
+    }
+  }
+  if (lineFlag == 0) Simulacija_Refresh("Boje");
+  if (!mnu_Simulation_SG[0].checked())
+    Taster_SignalGraph_Refresh(kSigGraphFollow);
+  else
+    Taster_SignalGraph_Clear("ClearPointers_SG", "");
+  lockForRun("Enable", -1);
+}
+
+void SimulStrip_Run(FrmGE& ge) {
+  SimulStrip_CommonStart(ge);
+  ge.picRunSimul[1].setVisible(true);
+  ge.cmdSimul[1].setVisible(false);
+  ge.picRunSimul[1].refresh();
+  globStopSimulation = 0;
+  lockForRun("Disable", 0);
+  const std::int16_t lineFlag = mnu_Simulation_Refresh[0].checked() ? -1 : 0;
+  const bool timeLabel = mnu_Simulation_Refresh[1].checked();
+  ge.lblToolbar[1].setCaption(timeLabel ? fn_SimulClockLabel() : "...");
+  int dots = 3;
+  bool graphRefreshed = false;
+  const std::int32_t clocks = fn_Simul_BrPetljiRunSimul(T_Signal.live()) + 1;
+  for (;;) {
+    globRunMode = "MultiClock";
+    Simulacija_Running("FullSimulation", clocks, lineFlag);
+    if (timeLabel) {
+      ge.lblToolbar[1].setCaption(fn_SimulClockLabel());
+    } else {
+      ge.lblToolbar[1].setCaption(std::string(dots, '.'));
+      dots = dots == 16 ? 3 : dots + 1;
+    }
+    if (graphOnClock()) {
+      graphRefreshed = true;
+      Taster_SignalGraph_Refresh(kSigGraphFollow);
+    }
+    platform::DoEvents();
+    if (globAppClosing == -1) return;
+    if (globTriggerStopped == -1) globStopSimulation = -1;
+    if (globStopSimulation == -1) break;
+  }
+  if (!graphRefreshed) Taster_SignalGraph_Clear("ClearPointers_SG", "");
+  lockForRun("Enable", 0);
+  SimulStrip_StopPicture(ge);
+}
+
+void SimulStrip_StopPicture(FrmGE& ge) {
+  SimulStrip_CommonStart(ge);
+  globStopSimulation = -1;
+  lockForRun("Enable", -1);
+  if (globAppClosing == -1) return;
+  ge.cmdSimul[1].setVisible(true);
+  ge.cmdSimul[1].refresh();
+  Sub_picHW_SetFocus();
+  ge.picRunSimul[1].setVisible(false);
+  Simulacija_Refresh("Boje");
+  Properties_SelectDataAndFillForm("");
+  ge.lblToolbar[1].setCaption(fn_SimulClockLabel());
+}
+
+void SimulStrip_Reset(int) {
+  Simulacija_TransferStanja("SetPocStanje", 0);
+  Simulacija_Running("CombinationalOnly", 1, -1);
+  Taster_SignalGraph_Clear("INIT_SG", "T=0");
+}
+
+void SimulStrip_Stop(int) { globStopSimulation = -1; }
+
+void SimulStrip_TriggerManager(int) { Taster_ListsOfSignals("Triggers"); }
+
+void SimulStrip_SignalGraphManager(int) { Taster_ListsOfSignals("SignalGraph"); }
+
+void SimulStrip_ToolbarClick(FrmGE& ge, int button) {
+  SimulStrip_CommonStart(ge, button == 15);
+  if (const CommandRow* row = simulationToolbarCommand(button); row && row->run) row->run(button);
+  if (!frmGE.isLoaded()) return;
+  ge.lblToolbar[1].setCaption(fn_SimulClockLabel());
+  Properties_SelectDataAndFillForm("");
+}
+
+}  // namespace kel

@@ -1,0 +1,40 @@
+// The simulation strip of the editor window: Next Clock, Run with its Stop picture, the toolbar
+// toolSimul (Reset, Stop, the two managers), the time label and the simulation message box. The
+// loops run on the window thread and yield once per pass so that the stop controls and the close
+// box stay alive; the main window locks every other entry point while a loop runs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kel {
+
+class FrmGE;
+
+// The text of the time label: the time, and "/" with the latest time while an earlier snapshot
+// is shown.
+std::string fn_SimulClockLabel();
+// Clocks per Run pass, less one, for `liveSignals` live signals: 100 without signals, else
+// 131072 / liveSignals limited to 5..150 and rounded.
+std::int16_t fn_Simul_BrPetljiRunSimul(std::int32_t liveSignals);
+
+// Common start of the strip's handlers: the go-to box hidden (unless `keepGoToBox`), the graph's
+// time box emptied.
+void SimulStrip_CommonStart(FrmGE& ge, bool keepGoToBox = false);
+// Next Clock: passes until a watched clock has an edge or the stop flag is set.
+void SimulStrip_NextClock(FrmGE& ge);
+// Run: passes of fn_Simul_BrPetljiRunSimul + 1 clocks until the stop flag is set or a trigger
+// fires; the Stop picture stands over the Run button meanwhile.
+void SimulStrip_Run(FrmGE& ge);
+// The Stop picture: sets the stop flag and restores the strip (also called when Run ends).
+void SimulStrip_StopPicture(FrmGE& ge);
+// The toolbar's buttons (the rows of the command table call these with the button's index).
+void SimulStrip_Reset(int button);
+void SimulStrip_Stop(int button);
+void SimulStrip_TriggerManager(int button);
+void SimulStrip_SignalGraphManager(int button);
+// A click on toolbar button `button`: common start, the button's row, then the time label and
+// the property panel.
+void SimulStrip_ToolbarClick(FrmGE& ge, int button);
+
+}  // namespace kel
