@@ -31,6 +31,11 @@ constexpr platform::Rgb kBlue = platform::rgb(0, 0, 255);
 constexpr std::int32_t kBoxLeft = 4000, kBoxTop = 1000, kBoxWidth = 1200, kBoxHeight = 2000;
 constexpr std::int32_t kBox2Left = 6200, kBox2Top = 3600;
 
+// The first and the last point of a drawing.
+enum class From { GateOutput, DrivenLine, FreePoint, SubModuleOutput };
+enum class To { SubModuleInput, FreePoint, UndefinedLine, SecondSubModule };
+enum class WayOut { Cancel, CloseBox, OK };
+
 class DrawnConnecting : public LineEndScenario {
  protected:
   void SetUp() override {
@@ -108,13 +113,40 @@ class DrawnConnecting : public LineEndScenario {
     return out;
   }
 
+  // Draws the line as a user does: a double-click at each end, a right one at a free end point.
+  void drawLine(From from, To to) {
+    switch (from) {
+      case From::GateOutput:
+        doubleClick(pictureOf(gate), 880, 300);
+        break;
+      case From::DrivenLine:
+        canvas(10000, lineY[On::D1]);
+        break;
+      case From::FreePoint:
+        canvas(3000, 6400);
+        break;
+      case From::SubModuleOutput:
+        border(sub, true);
+        break;
+    }
+    switch (to) {
+      case To::SubModuleInput:
+        border(sub, false);
+        break;
+      case To::FreePoint:
+        canvas(7000, 6400, platform::kRightButton);
+        break;
+      case To::UndefinedLine:
+        canvas(10000, lineY[On::U1]);
+        break;
+      case To::SecondSubModule:
+        border(sub2, false);
+        break;
+    }
+  }
+
   std::int32_t subModule = 0, subModule2 = 0, sub2 = 0;
 };
-
-// The first and the last point of a drawing.
-enum class From { GateOutput, DrivenLine, FreePoint, SubModuleOutput };
-enum class To { SubModuleInput, FreePoint, UndefinedLine, SecondSubModule };
-enum class WayOut { Cancel, CloseBox, OK };
 
 struct DrawnCase {
   const char* name;
@@ -147,39 +179,7 @@ const DrawnCase kDrawnCases[] = {
 };
 // clang-format on
 
-class Drawn : public DrawnConnecting, public ::testing::WithParamInterface<DrawnCase> {
- protected:
-  void drawLine(const DrawnCase& c) {
-    switch (c.from) {
-      case From::GateOutput:
-        doubleClick(pictureOf(gate), 880, 300);
-        break;
-      case From::DrivenLine:
-        canvas(10000, lineY[On::D1]);
-        break;
-      case From::FreePoint:
-        canvas(3000, 6400);
-        break;
-      case From::SubModuleOutput:
-        border(sub, true);
-        break;
-    }
-    switch (c.to) {
-      case To::SubModuleInput:
-        border(sub, false);
-        break;
-      case To::FreePoint:
-        canvas(7000, 6400, platform::kRightButton);
-        break;
-      case To::UndefinedLine:
-        canvas(10000, lineY[On::U1]);
-        break;
-      case To::SecondSubModule:
-        border(sub2, false);
-        break;
-    }
-  }
-};
+class Drawn : public DrawnConnecting, public ::testing::WithParamInterface<DrawnCase> {};
 
 TEST_P(Drawn, OpensTheManagerAndEveryWayOutButOKTakesTheLineBack) {
   const DrawnCase& c = GetParam();
@@ -188,7 +188,7 @@ TEST_P(Drawn, OpensTheManagerAndEveryWayOutButOKTakesTheLineBack) {
     const std::string before = preparedRecords();
     const std::int32_t lines = T_Line.live();
     globLogMisc.clear();
-    drawLine(c);
+    drawLine(c.from, c.to);
     ASSERT_TRUE(shown()) << globLogMisc;
     EXPECT_EQ(globDialogMode, "NonPortModuleConn");
     EXPECT_EQ(T_Line.live(), lines + 1) << "the line waits for the user";
@@ -247,6 +247,46 @@ TEST_P(Drawn, OpensTheManagerAndEveryWayOutButOKTakesTheLineBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Drawn, ::testing::ValuesIn(kDrawnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A drawing the manager completes or refuses at once: the message, and the line kept or the records
+// as before.
+struct AtOnceCase {
+  const char* name;
+  From from;
+  To to;
+  bool autoConnect;  // "Auto-Connect Widow Signal" checked
+  const char* code;
+  const char* text;
+  bool lineKept;
+};
+
+const AtOnceCase kAtOnceCases[] = {
+    {"OneCandidateAutoConnects", From::GateOutput, To::SubModuleInput, true, "Message=675:0.7",
+     "There is ONLY ONE signal for connecting. Operation is completed.", true},
+    {"NoInputOfTheLinesWidth", From::DrivenLine, To::SecondSubModule, false, "Message=675:0.6",
+     "There is no any signal for connecting. Operation is canceled.", false},
+};
+
+class AtOnce : public DrawnConnecting, public ::testing::WithParamInterface<AtOnceCase> {};
+
+TEST_P(AtOnce, CompletesOrRefusesWithoutAWindow) {
+  const AtOnceCase& c = GetParam();
+  mnu_Project_AutoConnWidowSig.setChecked(c.autoConnect);
+  const std::string before = preparedRecords();
+  const std::int32_t lines = T_Line.live();
+  drawLine(c.from, c.to);
+  EXPECT_EQ(window(), nullptr);
+  EXPECT_NE(globLogMisc.find(logEntry(c.text, c.code)), std::string::npos) << globLogMisc;
+  EXPECT_EQ(globNPCConnectionsToApply.size(), c.lineKept ? 1U : 0U);
+  if (c.lineKept) {
+    EXPECT_EQ(T_Line.live(), lines + 1);
+  } else {
+    EXPECT_EQ(preparedRecords(), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AtOnce, ::testing::ValuesIn(kAtOnceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
