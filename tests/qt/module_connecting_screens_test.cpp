@@ -31,7 +31,7 @@ class ModuleConnectingScreens : public ProgramOnQt {
   // The design loaded, its two Half Adder sub-modules (modules 2 and 3) without ports unless
   // `portModule3`, and module 2's screen shown.
   void load(bool portModule3) {
-    startProgramAndWait();
+    startAndIdle();
     ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/hierarchy_three_levels.tln", "NonStartUp");
     ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
     for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
