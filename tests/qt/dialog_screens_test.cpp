@@ -40,9 +40,7 @@ class DialogScreens : public ProgramOnQt, public ::testing::WithParamInterface<c
  protected:
   void SetUp() override {
     ProgramOnQt::SetUp();
-    RunKelvatra({});
-    ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
-    ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+    startAndIdle();
   }
   QWidget* dialogWindow() { return backend_->windowOf(*frmDialog); }
 };

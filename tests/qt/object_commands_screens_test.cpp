@@ -27,9 +27,7 @@ class ObjectCommandScreens : public ProgramOnQt {
  protected:
   void SetUp() override {
     ProgramOnQt::SetUp();
-    RunKelvatra({});
-    ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
-    ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+    startAndIdle();
     input().clickTab(frmGE->tabLibHier, kPaletteTab);
   }
   // Places an AND2 from the palette; its picture index.

@@ -27,9 +27,7 @@ class SignalPropertiesScreens : public ProgramOnQt {
  protected:
   void SetUp() override {
     ProgramOnQt::SetUp();
-    RunKelvatra({});
-    ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
-    ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+    startAndIdle();
   }
   std::int32_t signal(const std::string& name, std::int16_t bits, const std::string& path) {
     EXPECT_TRUE(T_Signal_Insert(name, name, "", bits, "0", -1, -1, 0, 0, 0, 0, "", 0, 0, 0, "", "",
