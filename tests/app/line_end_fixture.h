@@ -120,14 +120,17 @@ class LineEndScenario : public NewSignalScenario {
       y += 500;
     }
     draw();
-    // The pictures at their placements' size, as place() leaves them.
+    fitPicturesToPlacements();
+    Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+  }
+  // The pictures at their placements' size, as place() leaves them.
+  void fitPicturesToPlacements() {
     for (std::int32_t row = 1; row <= Tp_Image.cur; ++row) {
       if (!Tp_Image.isLive(row)) continue;
       const ScrObjRecord& p = Ti_ScrObj[Tp_Image[row].ScrObj];
       ge().imgObject[row].setStretch(true);
       ge().imgObject[row].move(p.Left, p.Top, p.Width, p.Height);
     }
-    Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
   }
 
   static std::int32_t objectOf(std::int16_t picture) {

@@ -62,12 +62,7 @@ class DrawnConnecting : public LineEndScenario {
     ASSERT_TRUE(Ti_ScrObj_Insert(1, sub, kBoxHeight, kBoxWidth, kBoxTop, kBoxLeft, 0, 0));
     ASSERT_TRUE(Ti_ScrObj_Insert(1, sub2, kBoxHeight, kBoxWidth, kBox2Top, kBox2Left, 0, 0));
     draw();
-    for (std::int32_t row = 1; row <= Tp_Image.cur; ++row) {
-      if (!Tp_Image.isLive(row)) continue;
-      const ScrObjRecord& p = Ti_ScrObj[Tp_Image[row].ScrObj];
-      ge().imgObject[row].setStretch(true);
-      ge().imgObject[row].move(p.Left, p.Top, p.Width, p.Height);
-    }
+    fitPicturesToPlacements();
     Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
     globLogMisc.clear();
   }
