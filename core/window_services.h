@@ -202,6 +202,24 @@ struct ModuleConnectingSlice {
   Slot<void()> openBusDialog;
 };
 
+// The module hierarchy's windows that the pop-up menus open, each filled by the dialog that
+// builds it; unfilled, choosing the item does nothing.
+struct ModuleMenuSlice {
+  Slot<void()> Taster_mnu_PM_Canvas_TimeTable;
+  Slot<void()> Taster_mnu_PM_Canvas_ModuleClocksReview;
+  Slot<void()> Taster_mnu_PM_Canvas_MainModule;         // the main module's properties
+  Slot<void()> Taster_mnu_PM_Canvas_PortManager;
+  Slot<void()> Taster_mnu_PM_Canvas_NonPortConn;        // the main module's connection spot IDs
+  Slot<void()> Taster_mnu_PM_Object_SubModuleProperties;  // the selected or shown sub-module
+  Slot<void()> Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs;
+  // UndefPort2011_CreateUndefPort: an undefined IN port of the main module built for the line
+  // just refused at a Port Module's IN port (the connecting apply's offer).
+  Slot<void()> UndefPort2011_CreateUndefPort;
+  // UndefPort2011_DeleteUndefPort: the hidden structure of the undefined IN port whose signal is
+  // `signalIndex` removed.
+  Slot<void(std::int32_t signalIndex)> UndefPort2011_DeleteUndefPort;
+};
+
 // The signal label commands as the dialog window reaches them, filled by the label commands.
 struct SignalLabelSlice {
   // Taster_DoingSignalLabels(action "NEW"/"DELETE", label "lblSigName"/"lblSigState"): selects
@@ -272,6 +290,7 @@ struct WindowServices {
   DialogSlice dialog;
   ModuleDialogSlice moduleDialog;
   ModuleConnectingSlice moduleConnecting;
+  ModuleMenuSlice moduleMenus;
   SignalLabelSlice signalLabels;
   MainWindowSlice mainWindow;
 };
