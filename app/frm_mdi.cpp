@@ -66,7 +66,7 @@ FrmMDI::MenuBar::MenuBar(platform::Form& form) {
       }
       MenuItem& element = (*array)[row.index];
       element.setCaption(row.caption);
-      if (row.mark) element.setChecked(row.mark->checked());
+      element.setChecked(row.mark ? row.mark->checked() : row.checked);
       element.setEnabled(row.enabled);
       element.setVisible(row.visible);
       continue;
@@ -74,7 +74,7 @@ FrmMDI::MenuBar::MenuBar(platform::Form& form) {
     std::shared_ptr<MenuItem> made =
         *row.parent ? std::make_shared<MenuItem>(item(row.parent), row.id, row.caption)
                     : std::make_shared<MenuItem>(form, row.id, row.caption);
-    if (row.mark) made->setChecked(row.mark->checked());
+    made->setChecked(row.mark ? row.mark->checked() : row.checked);
     made->setEnabled(row.enabled);
     made->setVisible(row.visible);
     items_[row.id] = made.get();

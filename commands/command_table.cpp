@@ -8,7 +8,10 @@
 #include "commands/command_links.h"
 #include "commands/free_labels.h"
 #include "commands/generator_commands.h"
+#include "commands/memory_commands.h"
 #include "commands/object_commands.h"
+#include "commands/popup_commands.h"
+#include "commands/submodule_replace.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -87,9 +90,9 @@ void cancelNewSignal(int) { NewSignal_Main_CancelNewSignal(-1); }
 
 void refreshShownScreen(int) { Taster_mnu_View_Refresh_HWScreen(); }
 
-// Moving between screens from the canvas and object pop-up menus.
-void screenUp(int) { Taster_Control_ScreenUp(""); }
-void goToMainModule(int) { Taster_Control_ScreenUp("MainModule"); }
+// Moving between screens from the canvas menu.
+void screenUp(int) { mnu_PM_Canvas_SubModuleChangeScr_Click(); }
+void goToMainModule(int) { mnu_PM_Canvas_SubModuleGoToMainModule_Click(); }
 // The group alignment menu and the label alignment items.
 void alignLeft(int) { Taster_mnu_PM_Special_Alignment("Left"); }
 void alignRight(int) { Taster_mnu_PM_Special_Alignment("Right"); }
@@ -142,7 +145,7 @@ void refreshAfterDeletion(bool prepare) {
 
 // DELETE Signal Line on the grabbed line. The last line of a signal takes the whole signal; a
 // line at an object connector changes the circuit whatever the answer.
-void deleteSignalLine(int) {
+void mnu_PM_Signal_DeleteLineOfSignal_Click(int) {
   const std::int32_t line = grabbedLine();
   if (line < 1 || !T_Line.isLive(line)) return;
   windowServices().pointer.editorHourglass();
@@ -166,7 +169,7 @@ void deleteSignalLine(int) {
 
 // DELETE Signal on the signal of the grabbed line. A signal graph shown over the canvas goes back
 // into its tab first: its rows follow the signals.
-void deleteSignal(int) {
+void mnu_PM_Signal_DeleteSignal_Click(int) {
   const std::int32_t line = grabbedLine();
   if (line < 1 || !T_Line.isLive(line)) return;
   windowServices().pointer.editorHourglass();
@@ -175,7 +178,14 @@ void deleteSignal(int) {
   const std::int32_t signal = std::as_const(T_Line)[line].ID_T_Sig;
   windowServices().signalGraph.dockShown();
   globDelSignalDeclined = 0;
-  Taster_mnu_PM_Signal_DeleteSignal(signal, line, -1, -1);
+  // The signal of an undefined IN port loses its hidden structure instead; its question's No
+  // leaves the declined flag alone.
+  UndefPort2011_Popis_Identification();
+  if (signal > 0 && signal < static_cast<std::int32_t>(globUP2011_OutputOf.size()) &&
+      globUP2011_OutputOf[signal] > 0)
+    windowServices().moduleMenus.UndefPort2011_DeleteUndefPort(signal);
+  else
+    Taster_mnu_PM_Signal_DeleteSignal(signal, line, -1, -1);
   Taster_TransferSigNotSign_ALL();
   refreshAfterDeletion(globDelSignalDeclined == 0);
   globDelSignalDeclined = 0;
@@ -183,15 +193,7 @@ void deleteSignal(int) {
 }
 
 // The object the pop-up was raised on, when it is an open sub-module.
-void enterSubModule(int) {
-  const std::int32_t object = globSelObjectIDX;
-  if (object < 1 || !T_Object.isLive(object)) return;
-  const ObjectRecord& o = std::as_const(T_Object)[object];
-  if (o.ID_T_TObj != kTypeSubModule || o.Grupa < 1 || !T_Screen.isLive(o.Grupa)) return;
-  const std::int16_t module = std::as_const(T_Screen)[o.Grupa].ID_T_Module;
-  if (T_Module.isLive(module) && std::as_const(T_Module)[module].OpenMode == 0)
-    Taster_Control_ChangeScreenINTO(o.Grupa);
-}
+void enterSubModule(int) { mnu_PM_Object_ChgScrINTO_Click(); }
 
 // The editor modes of the canvas pop-up menu.
 void modeSelect(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select"); }
@@ -206,7 +208,7 @@ void editSignalName(int) { Taster_GraphEditor_mnu_EditLabelName(globLblSigNameID
 // The signal label items: the label dialog, the in-place editor or the form of state labels.
 void labelCommand(const char* action, const char* label) {
   Taster_DoingSignalLabels(action, label);
-  if (std::string(action) != "EDIT") globProjectChanged = -1;
+  globProjectChanged = -1;
 }
 // "Make New BUS" with the hourglass; the project has changed.
 void makeNewBus(int) {
@@ -226,7 +228,6 @@ void statesBinary(int) { Taster_mnu_PM_Canvas_SigState("BIN", ""); }
 void statesHexadecimal(int) { Taster_mnu_PM_Canvas_SigState("HEX", ""); }
 void deletePressedName(int) { Taster_DeletePressedSignalNameLabel(); }
 void deletePressedState(int) { Taster_DeletePressedSignalStateLabel(); }
-void editFreeLabel(int) { Taster_GraphEditor_mnu_EditLabelName(globLblGPIDX); }
 void editSymbolTitle(int) {
   globEditLabelKind = "lblObject";
   Taster_GraphEditor_mnu_EditLabelName(globSelObjImageIDX);
@@ -235,6 +236,10 @@ void editSymbolTitle(int) {
 void afterFreeLabelCommand() {
   globProjectChanged = -1;
   Restauracija_seme_WithoutLoad();
+}
+void editFreeLabel(int) {
+  Taster_GraphEditor_mnu_EditLabelName(globLblGPIDX);
+  afterFreeLabelCommand();
 }
 void createFreeLabel(int) {
   Taster_GeneralPurposeLabelCreate();
@@ -269,7 +274,8 @@ void freeLabelStyle(int index) {
 }
 
 // The object and signal items of the pop-up menus, on the selection the press recorded.
-void deleteObject(int) {
+void mnu_PM_Object_DeleteObject_Click(int) {
+  if (globSelObjImageIDX <= 0) return;
   const PointerSlice& pointer = windowServices().pointer;
   pointer.editorHourglass();
   windowServices().signalGraph.dockShown();
@@ -293,7 +299,7 @@ void signalLine(const char* word) {
   Taster_mnu_PM_Signal_BringToFront_SendToBack(globSelLineScrIDX, word);
   Restauracija_seme_WithoutLoad();
 }
-void signalProperties(int) { Taster_mnu_PM_Signal_Properties(); }
+void signalProperties(int) { mnu_PM_Signal_Properties_Click(); }
 void signalLineToFront(int) { signalLine("BringToFront"); }
 void signalLineToBack(int) { signalLine("SendToBack"); }
 // The width dialog and the generator items.
@@ -305,11 +311,11 @@ void generatorSpecialValue(int index) {
 }
 // "Properties...": the sub-module properties when the pop-up is a sub-module's (its "Sub Module"
 // sub-menu visible and enabled), else the object properties.
-void objectProperties(int) {
+void mnu_PM_Object_Properties_Click(int) {
   const platform::MenuItem* subModule =
       windowServices().mainWindow.menuItem("mnu_PM_Object_SubModule", -1);
   if (subModule != nullptr && subModule->visible() && subModule->enabled()) {
-    globCommandsToCome.push_back({"Taster_mnu_PM_Object_SubModuleProperties", {}});
+    windowServices().moduleMenus.Taster_mnu_PM_Object_SubModuleProperties();
     return;
   }
   Taster_mnu_PM_Object_Properties();
@@ -320,6 +326,33 @@ void inversionCircle(int) {
   Taster_AddRemoveNotSign();
   pointer.normal();
 }
+
+// The remaining pop-up items: the 1024x768 frame, the module windows, the sub-module and memory
+// items, the copy of an object, the signal's first two items and the hidden "Format ***".
+void frame1024(int) { mnu_PM_Canvas_EditMode_1024x768_Click(); }
+void timeTable(int) { mnu_PM_Canvas_TimeTable_Click(); }
+void moduleClocksReview(int) {
+  windowServices().moduleMenus.Taster_mnu_PM_Canvas_ModuleClocksReview();
+}
+void mainModule(int) { windowServices().moduleMenus.Taster_mnu_PM_Canvas_MainModule(); }
+void portManager(int) { mnu_PM_Canvas_PortManager_Click(); }
+void mainModuleSpotIDs(int) { windowServices().moduleMenus.Taster_mnu_PM_Canvas_NonPortConn(); }
+void screenProperties(int) { mnu_PM_Canvas_Properties_Click(); }
+void replaceWithConnections(int) {
+  mnu_PM_Object_SubModule_ReplaceMod_Click(kReplaceWithConnections);
+}
+void replaceWithoutConnections(int) {
+  mnu_PM_Object_SubModule_ReplaceMod_Click(kReplaceWithoutConnections);
+}
+void subModuleSpotIDs(int) {
+  windowServices().moduleMenus.Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs();
+}
+void memoryImport(int) { mnu_PM_Object_SpMemoryImport_Click(); }
+void memoryExport(int) { Taster_mnuFile_Project_MEMExport(); }
+void memoryTemplate(int) { Taster_mnuFile_Project_MEMTemplate(); }
+void copyObject(int) { Taster_mnu_PM_Object_CopyPaste(); }
+void recolour(int) { Simulacija_Refresh("Boje-RestWithoutLoad"); }
+void normalPointerOnly(int) { windowServices().pointer.normal(); }
 
 // Save Project is offered when there is something to save: an edit, or a simulation run that
 // moved the time since the last New, Open or Save.
@@ -360,10 +393,13 @@ CommandRow handled(const char* id, const char* parent, const char* caption, void
   return row;
 }
 
-// Start states of an item other than visible and enabled.
+// Start states of an item other than visible, enabled and unchecked.
 CommandRow hidden(CommandRow row) {
   row.visible = false;
-  row.enabled = false;
+  return row;
+}
+CommandRow checkedAtStart(CommandRow row) {
+  row.checked = true;
   return row;
 }
 CommandRow disabled(CommandRow row) {
@@ -371,11 +407,11 @@ CommandRow disabled(CommandRow row) {
   return row;
 }
 
-// An item whose command joins with the subsystem that carries it out (the label commands, the
-// screen navigation, the dialogs, the line editing); choosing it does nothing until then.
-void commandToCome(int) {}
-CommandRow pending(const char* id, const char* parent, const char* caption) {
-  return handled(id, parent, caption, commandToCome);
+// An item whose Click does nothing: it is never shown, or stands for a mode the editor does not
+// offer from this menu.
+void noCommand(int) {}
+CommandRow inert(const char* id, const char* parent, const char* caption) {
+  return handled(id, parent, caption, noCommand);
 }
 CommandRow withRun(CommandRow row, void (*run)(int)) {
   row.run = run;
@@ -497,36 +533,37 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Canvas_SubModuleChangeScr", "mnu_PM_Canvas", "Change Screen  UP", screenUp),
       handled("mnu_PM_Canvas_SubModuleGoToMainModule", "mnu_PM_Canvas", "Go To Main Module",
               goToMainModule),
-      hidden(pending("mnu_PM_Canvas_SubModule", "mnu_PM_Canvas", "Sub Module")),
+      hidden(inert("mnu_PM_Canvas_SubModule", "mnu_PM_Canvas", "Sub Module")),
       separator("mnu_PM_Canvas_Sep1", "mnu_PM_Canvas"),
       menu("mnu_PM_Canvas_EditMode", "mnu_PM_Canvas", "Editor Mode"),
-      hidden(
-          handled("mnu_PM_Canvas_EditMode_Select", "mnu_PM_Canvas_EditMode", "Select", modeSelect)),
+      disabled(hidden(handled("mnu_PM_Canvas_EditMode_Select", "mnu_PM_Canvas_EditMode", "Select",
+                              modeSelect))),
       withModeKey(handled("mnu_PM_Canvas_EditMode_ChangeScreen", "mnu_PM_Canvas_EditMode",
                           "Change Screen", modeChangeScreen),
                   platform::kKeyF3, "ChangeScreen"),
       separator("mnu_PM_Canvas_EditMode_Sep1", "mnu_PM_Canvas_EditMode"),
-      hidden(pending("mnu_PM_Canvas_EditMode_NewObject", "mnu_PM_Canvas_EditMode", "New Object")),
-      hidden(pending("mnu_PM_Canvas_EditMode_DeleteObject", "mnu_PM_Canvas_EditMode",
-                     "Delete Object")),
+      disabled(hidden(
+          inert("mnu_PM_Canvas_EditMode_NewObject", "mnu_PM_Canvas_EditMode", "New Object"))),
+      disabled(hidden(
+          inert("mnu_PM_Canvas_EditMode_DeleteObject", "mnu_PM_Canvas_EditMode", "Delete Object"))),
       withModeKey(handled("mnu_PM_Canvas_EditMode_MoveObject", "mnu_PM_Canvas_EditMode",
                           "Move Object", modeMoveObject),
                   platform::kKeyF4, "MoveObject"),
-      hidden(handled("mnu_PM_Canvas_EditMode_ResizeModule", "mnu_PM_Canvas_EditMode",
-                     "Resize Module", modeResizeModule)),
+      disabled(hidden(handled("mnu_PM_Canvas_EditMode_ResizeModule", "mnu_PM_Canvas_EditMode",
+                              "Resize Module", modeResizeModule))),
       separator("mnu_PM_Canvas_EditMode_Sep2", "mnu_PM_Canvas_EditMode"),
       withModeKey(handled("mnu_PM_Canvas_EditMode_NewSignal", "mnu_PM_Canvas_EditMode",
                           "New Signal", modeNewSignal),
                   platform::kKeyF5, "NewSignal"),
-      hidden(pending("mnu_PM_Canvas_EditMode_DeleteSignal", "mnu_PM_Canvas_EditMode",
-                     "Delete Signal")),
+      disabled(hidden(
+          inert("mnu_PM_Canvas_EditMode_DeleteSignal", "mnu_PM_Canvas_EditMode", "Delete Signal"))),
       withModeKey(handled("mnu_PM_Canvas_EditMode_MoveSignal", "mnu_PM_Canvas_EditMode",
                           "Move Signal", modeMoveSignal),
                   platform::kKeyF6, "MoveSignal"),
       separator("mnu_PM_Canvas_EditMode_Sep3", "mnu_PM_Canvas_EditMode"),
       withRun(option("mnu_PM_Canvas_EditMode_1024x768", "mnu_PM_Canvas_EditMode", "1024x768 Frame",
                      kel::mnu_PM_Canvas_EditMode_1024x768),
-              commandToCome),
+              frame1024),
       separator("mnu_PM_Canvas_Sep2", "mnu_PM_Canvas"),
       menu("mnu_PM_Canvas_LabelGP", "mnu_PM_Canvas", "General Purpose Label"),
       handled("mnu_PM_Canvas_CreateLblGP", "mnu_PM_Canvas_LabelGP", "Create", createFreeLabel),
@@ -540,8 +577,9 @@ const std::vector<CommandRow>& rows() {
       disabled(handled("mnu_PM_Canvas_LblGPFSUp", "mnu_PM_Canvas_LabelGP", "Font Size Up",
                        freeLabelLarger)),
       separator("mnu_PM_Canvas_LabelGP_Sep3", "mnu_PM_Canvas_LabelGP"),
-      disabled(withRun(element("mnu_PM_Canvas_LblGPFBold", "mnu_PM_Canvas_LabelGP", "Bold", 0),
-                       freeLabelStyle)),
+      checkedAtStart(
+          disabled(withRun(element("mnu_PM_Canvas_LblGPFBold", "mnu_PM_Canvas_LabelGP", "Bold", 0),
+                           freeLabelStyle))),
       disabled(withRun(element("mnu_PM_Canvas_LblGPFBold", "mnu_PM_Canvas_LabelGP", "Italic", 1),
                        freeLabelStyle)),
       disabled(withRun(element("mnu_PM_Canvas_LblGPFBold", "mnu_PM_Canvas_LabelGP", "Underline", 2),
@@ -552,7 +590,8 @@ const std::vector<CommandRow>& rows() {
       menu("mnu_PM_Canvas_SigName", "mnu_PM_Canvas", "Signal Name Label"),
       handled("mnu_PM_Canvas_NewSigName", "mnu_PM_Canvas_SigName", "New...", newNameLabel),
       handled("mnu_PM_Canvas_EditSigName", "mnu_PM_Canvas_SigName", "Edit", editSignalName),
-      hidden(pending("mnu_PM_Canvas_FormatSigName", "mnu_PM_Canvas_SigName", "Format ***")),
+      hidden(handled("mnu_PM_Canvas_FormatSigName", "mnu_PM_Canvas_SigName", "Format ***",
+                     normalPointerOnly)),
       separator("mnu_PM_Canvas_SigName_Sep1", "mnu_PM_Canvas_SigName"),
       handled("mnu_PM_Canvas_SigName_AlignLine", "mnu_PM_Canvas_SigName", "Align to Line",
               nameToLine),
@@ -575,27 +614,29 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Canvas_SigStateDel", "mnu_PM_Canvas_SigState", "Delete...",
               deletePressedState),
       separator("mnu_PM_Canvas_Sep3", "mnu_PM_Canvas"),
-      pending("mnu_PM_Canvas_TimeTable", "mnu_PM_Canvas", "Time Table..."),
-      pending("mnu_PM_Canvas_ModuleClocksReview", "mnu_PM_Canvas", "Module Clocks Review..."),
-      pending("mnu_PM_Canvas_MainModule", "mnu_PM_Canvas", "Main Module..."),
+      handled("mnu_PM_Canvas_TimeTable", "mnu_PM_Canvas", "Time Table...", timeTable),
+      handled("mnu_PM_Canvas_ModuleClocksReview", "mnu_PM_Canvas", "Module Clocks Review...",
+              moduleClocksReview),
+      handled("mnu_PM_Canvas_MainModule", "mnu_PM_Canvas", "Main Module...", mainModule),
       separator("mnu_PM_Canvas_Sep4", "mnu_PM_Canvas"),
-      pending("mnu_PM_Canvas_PortManager", "mnu_PM_Canvas", "Port Manager..."),
-      pending("mnu_PM_Canvas_NonPortConn", "mnu_PM_Canvas", "NonPort Connections..."),
+      handled("mnu_PM_Canvas_PortManager", "mnu_PM_Canvas", "Port Manager...", portManager),
+      handled("mnu_PM_Canvas_NonPortConn", "mnu_PM_Canvas", "NonPort Connections...",
+              mainModuleSpotIDs),
       separator("mnu_PM_Canvas_Sep5", "mnu_PM_Canvas"),
-      pending("mnu_PM_Canvas_Properties", "mnu_PM_Canvas", "Properties..."),
+      handled("mnu_PM_Canvas_Properties", "mnu_PM_Canvas", "Properties...", screenProperties),
       menu("mnu_PM_Object", "", "mnu_PM_Object"),
       handled("mnu_PM_Object_ChgScrINTO", "mnu_PM_Object", "Change Screen  INTO", enterSubModule),
       menu("mnu_PM_Object_SubModule", "mnu_PM_Object", "Sub Module"),
       handled("mnu_PM_Object_EditSubModuleName", "mnu_PM_Object_SubModule", "Edit Symbol Title",
               editSymbolTitle),
       separator("mnu_PM_Object_SubModule_Sep1", "mnu_PM_Object_SubModule"),
-      pending("mnu_PM_Object_SubModule_ReplaceMod_wConn", "mnu_PM_Object_SubModule",
-              "Replace With ALL Connections..."),
-      pending("mnu_PM_Object_SubModule_ReplaceMod_woConn", "mnu_PM_Object_SubModule",
-              "Replace Without ANY Connection..."),
+      handled("mnu_PM_Object_SubModule_ReplaceMod_wConn", "mnu_PM_Object_SubModule",
+              "Replace With ALL Connections...", replaceWithConnections),
+      handled("mnu_PM_Object_SubModule_ReplaceMod_woConn", "mnu_PM_Object_SubModule",
+              "Replace Without ANY Connection...", replaceWithoutConnections),
       separator("mnu_PM_Object_SubModule_Sep2", "mnu_PM_Object_SubModule"),
-      pending("mnu_PM_Object_SUbModule_NonPortConnSpotIDs", "mnu_PM_Object_SubModule",
-              "NonPort Module Connection Spot IDs..."),
+      handled("mnu_PM_Object_SUbModule_NonPortConnSpotIDs", "mnu_PM_Object_SubModule",
+              "NonPort Module Connection Spot IDs...", subModuleSpotIDs),
       menu("mnu_PM_Object_Generator", "mnu_PM_Object", "Generator Module"),
       handled("mnu_PM_Object_GeneratorFn", "mnu_PM_Object_Generator", "Function...",
               generatorFunction),
@@ -616,17 +657,21 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Object_SpMemoryChange", "mnu_PM_Object_SpMemory", "Change Data...",
               memoryChange),
       separator("mnu_PM_Object_SpMemory_Sep2", "mnu_PM_Object_SpMemory"),
-      pending("mnu_PM_Object_SpMemoryImport", "mnu_PM_Object_SpMemory", "Import Memory Content..."),
-      pending("mnu_PM_Object_SpMemoryExport", "mnu_PM_Object_SpMemory", "Export Memory Content..."),
+      handled("mnu_PM_Object_SpMemoryImport", "mnu_PM_Object_SpMemory", "Import Memory Content...",
+              memoryImport),
+      handled("mnu_PM_Object_SpMemoryExport", "mnu_PM_Object_SpMemory", "Export Memory Content...",
+              memoryExport),
       separator("mnu_PM_Object_SpMemory_Sep3", "mnu_PM_Object_SpMemory"),
-      pending("mnu_PM_Object_SpMemoryTemplate", "mnu_PM_Object_SpMemory",
-              "Memory Content File Template..."),
+      handled("mnu_PM_Object_SpMemoryTemplate", "mnu_PM_Object_SpMemory",
+              "Memory Content File Template...", memoryTemplate),
       separator("mnu_PM_Object_Sep1", "mnu_PM_Object"),
-      hidden(pending("mnu_PM_Object_CopyPaste", "mnu_PM_Object", "Copy/Paste *** SubMod")),
+      hidden(
+          handled("mnu_PM_Object_CopyPaste", "mnu_PM_Object", "Copy/Paste *** SubMod", copyObject)),
       handled("mnu_PM_Object_ExpandConn", "mnu_PM_Object", "Expand Connectors...",
               expandConnectors),
       separator("mnu_PM_Object_Sep2", "mnu_PM_Object"),
-      handled("mnu_PM_Object_DeleteObject", "mnu_PM_Object", "DELETE Object", deleteObject),
+      handled("mnu_PM_Object_DeleteObject", "mnu_PM_Object", "DELETE Object",
+              mnu_PM_Object_DeleteObject_Click),
       separator("mnu_PM_Object_Sep3", "mnu_PM_Object"),
       handled("mnu_PM_Object_AddRemoveNotSign", "mnu_PM_Object", "Connector Not Sign - CREATE",
               inversionCircle),
@@ -634,17 +679,19 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Object_BringToFront", "mnu_PM_Object", "Bring To Front", objectToFront),
       handled("mnu_PM_Object_SendToBack", "mnu_PM_Object", "Send To Back", objectToBack),
       separator("mnu_PM_Object_Sep5", "mnu_PM_Object"),
-      handled("mnu_PM_Object_Properties", "mnu_PM_Object", "Properties...", objectProperties),
+      handled("mnu_PM_Object_Properties", "mnu_PM_Object", "Properties...",
+              mnu_PM_Object_Properties_Click),
       menu("mnu_PM_Signal", "", "mnu_PM_Signal"),
-      pending("mnu_PM_SignalMAIN", "mnu_PM_Signal", "----  S  I  G  N  A  L  ----"),
-      pending("mnu_PM_Signal_Info", "mnu_PM_Signal", "Signal Info"),
+      handled("mnu_PM_SignalMAIN", "mnu_PM_Signal", "----  S  I  G  N  A  L  ----", recolour),
+      handled("mnu_PM_Signal_Info", "mnu_PM_Signal", "Signal Info", recolour),
       separator("mnu_PM_Signal_Sep1", "mnu_PM_Signal"),
       handled("mnu_PM_Signal_BUSManager", "mnu_PM_Signal", "Make New BUS", makeNewBus),
       handled("mnu_PM_Signal_ExpandBUS", "mnu_PM_Signal", "Expand BUS...", expandBus),
       separator("mnu_PM_Signal_Sep2", "mnu_PM_Signal"),
       handled("mnu_PM_Signal_DeleteLineOfSignal", "mnu_PM_Signal", "DELETE Signal Line",
-              deleteSignalLine),
-      handled("mnu_PM_Signal_DeleteSignal", "mnu_PM_Signal", "DELETE Signal", deleteSignal),
+              mnu_PM_Signal_DeleteLineOfSignal_Click),
+      handled("mnu_PM_Signal_DeleteSignal", "mnu_PM_Signal", "DELETE Signal",
+              mnu_PM_Signal_DeleteSignal_Click),
       separator("mnu_PM_Signal_Sep3", "mnu_PM_Signal"),
       handled("mnu_PM_Signal_CompactSignalLine", "mnu_PM_Signal", "Compact Signal Line",
               compactSignalLines),
@@ -656,7 +703,8 @@ const std::vector<CommandRow>& rows() {
       menu("mnu_PM_Signal_LabelSignalName", "mnu_PM_Signal", "Signal Name Label"),
       handled("mnu_PM_Signal_NewLSN", "mnu_PM_Signal_LabelSignalName", "New...", newNameLabel),
       handled("mnu_PM_Signal_EditLSN", "mnu_PM_Signal_LabelSignalName", "Edit", editNameLabel),
-      hidden(pending("mnu_PM_Signal_FormatLSN", "mnu_PM_Signal_LabelSignalName", "Format ***")),
+      hidden(handled("mnu_PM_Signal_FormatLSN", "mnu_PM_Signal_LabelSignalName", "Format ***",
+                     normalPointerOnly)),
       separator("mnu_PM_Signal_LabelSignalName_Sep1", "mnu_PM_Signal_LabelSignalName"),
       handled("mnu_PM_Signal_LSN_AlignLine", "mnu_PM_Signal_LabelSignalName", "Align to Line",
               nameToLine),

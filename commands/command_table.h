@@ -37,6 +37,7 @@ struct CommandRow {
   void (*run)(int index) = nullptr;  // the front end's handler; nullptr: the main window's
   // Whether the item is offered when its menu opens; nullptr: its enabling is left as it is.
   bool (*offered)() = nullptr;
+  bool checked = false;  // checked when the window is created (an item without an option mark)
 };
 
 // Every row, in menu order.

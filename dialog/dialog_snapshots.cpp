@@ -95,4 +95,50 @@ bool DlgSnapshots_CompareSignalsSpotIDs() {
   });
 }
 
+std::string fn_DlgSnapshot_ModulePorts(std::int16_t module) {
+  const ModuleRecord& r = std::as_const(T_Module)[module];
+  return std::to_string(r.lblObjectInd) + "," + r.SymbolTitle + "," + std::to_string(r.OpenMode) +
+         "," + std::to_string(r.ScaleWidth) + "," + inUse(r.VEntry);
+}
+
+std::string fn_DlgSnapshot_SignalPorts(std::int32_t signal) {
+  const SignalRecord& r = std::as_const(T_Signal)[signal];
+  return r.Stanje + "," + r.PortNaziv + "," + std::to_string(r.PortTip) + "," + inUse(r.VEntry);
+}
+
+std::string fn_DlgSnapshot_SignalProperties(std::int32_t signal) {
+  const SignalRecord& r = std::as_const(T_Signal)[signal];
+  const std::string fields[] = {r.SNaziv,
+                                r.Naziv,
+                                std::to_string(r.Bitova),
+                                r.Stanje,
+                                std::to_string(r.TipSignala),
+                                std::to_string(r.locCloneSig),
+                                std::to_string(r.ClnLOd),
+                                std::to_string(r.ClnLDo),
+                                r.PartCloneIDs_T_Sig,
+                                r.PartCloneLines,
+                                r.ImplicitClone,
+                                std::to_string(r.NPMConnSpotID),
+                                std::to_string(r.SigNotSign)};
+  std::string text;
+  for (const std::string& field : fields) text += field + ",";
+  return text + inUse(r.VEntry);
+}
+
+void DlgSnapshots_WritePortManager() {
+  writeRows(T_Module, T_Module_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_ModulePorts(static_cast<std::int16_t>(row));
+  });
+  writeRows(T_Signal, T_Signal_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_SignalPorts(static_cast<std::int32_t>(row));
+  });
+}
+
+void DlgSnapshots_WriteSignalProperties() {
+  writeRows(T_Signal, T_Signal_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_SignalProperties(static_cast<std::int32_t>(row));
+  });
+}
+
 }  // namespace kel

@@ -175,10 +175,11 @@ void Taster_DeletePressedSignalNameLabel() {
   try {
     globProjectChanged = -1;
     FrmGE& ge = *frmGE;
+    // -1 or 0 when no name label was pressed: nothing to hide (element 0 is the design's).
     const std::int32_t index = globLblSigNameIDX;
-    if (ge.lblSigName.loaded(index)) ge.lblSigName[index].setVisible(false);
-    if (ge.lineSigNameNot.loaded(index)) ge.lineSigNameNot[index].setVisible(false);
-    for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
+    if (index >= 1 && ge.lblSigName.loaded(index)) ge.lblSigName[index].setVisible(false);
+    if (index >= 1 && ge.lineSigNameNot.loaded(index)) ge.lineSigNameNot[index].setVisible(false);
+    for (std::int32_t row = 1; row <= Tp_LineScr.cur && index >= 1; ++row) {
       if (Tp_LineScr.isLive(row) && std::as_const(Tp_LineScr)[row].IdxLineConn == index) {
         Tp_LineScr[row].LSNameTip = kNameHidden;
         break;

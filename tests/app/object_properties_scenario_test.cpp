@@ -16,6 +16,7 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
+#include "core/window_services.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/object_properties_dialog.h"
@@ -462,12 +463,16 @@ TEST_F(ObjectPropertiesScenario, TriggersTakeTheirOwnSignalsValueAfterApply) {
 
 TEST_F(ObjectPropertiesScenario, SubModuleItemLeavesTheObjectPropertiesClosed) {
   placeComponent(kTypeSubModule);
+  bool subModuleProperties = false;
+  windowServices().moduleMenus.Taster_mnu_PM_Object_SubModuleProperties = [&] {
+    subModuleProperties = true;
+  };
   backend->chooseNextPopupItem("mnu_PM_Object_Properties", -1);
   const platform::Image& image = frmGE->imgObject[picture];
   input().pressAt(frmGE->picHW, image.left() + 100, image.top() + 100, platform::kRightButton);
+  windowServices().moduleMenus = {};
   EXPECT_FALSE(frmDialog.isLoaded());
-  ASSERT_FALSE(globCommandsToCome.empty());
-  EXPECT_EQ(globCommandsToCome.back().name, "Taster_mnu_PM_Object_SubModuleProperties");
+  EXPECT_TRUE(subModuleProperties);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// The pop-up menu items of the editor canvas that do more than forward to one command: moving
+// between screens, the 1024x768 frame, the module windows with the record snapshots they compare
+// against, entering a sub-module, replacing one, the memory-content files of a memory, placing a
+// copy of an object, and the signal properties with their snapshots. Each guards itself: it does
+// not rely on the enabling the pop-up preparation set. Called by the rows of the command table.
+#pragma once
+
+#include <cstdint>
+
+namespace kel {
+
+// Canvas menu. "Change Screen  UP" (the parent screen) and "Go To Main Module": only when the
+// shown screen has a parent.
+void mnu_PM_Canvas_SubModuleChangeScr_Click();
+void mnu_PM_Canvas_SubModuleGoToMainModule_Click();
+// "1024x768 Frame": the check mark flips and the canvas's frame 1 shows exactly while checked,
+// then behind every other control.
+void mnu_PM_Canvas_EditMode_1024x768_Click();
+// "Time Table...": every clock slot's snapshot, then the time table.
+void mnu_PM_Canvas_TimeTable_Click();
+// "Port Manager...": the module snapshots, then the signal snapshots, then the port manager.
+void mnu_PM_Canvas_PortManager_Click();
+// "Properties...": the main module's dialog on the main screen, else the shown sub-module's
+// properties.
+void mnu_PM_Canvas_Properties_Click();
+
+// Object menu. "Change Screen  INTO": the screen of the selected sub-module when its module is
+// open; a black box changes nothing.
+void mnu_PM_Object_ChgScrINTO_Click();
+// "Replace With ALL Connections..." (mode 1) and "Replace Without ANY Connection..." (mode 2) on
+// the selected sub-module, then the shown screen drawn again.
+void mnu_PM_Object_SubModule_ReplaceMod_Click(std::int16_t mode);
+// "Import Memory Content...": the import into the selected memory, then the shown screen drawn
+// again.
+void mnu_PM_Object_SpMemoryImport_Click();
+// Places a new object of the selected object's type through the palette's placement and gives it
+// the selected object's connector width. Nothing without a selected object.
+void Taster_mnu_PM_Object_CopyPaste();
+
+// Signal menu. "Properties...": every signal record's snapshot, then the signal properties.
+void mnu_PM_Signal_Properties_Click();
+
+}  // namespace kel
