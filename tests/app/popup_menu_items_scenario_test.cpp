@@ -4,6 +4,7 @@
 // and in the module windows the items open. Items reached while disabled or hidden (a click the
 // menu should not have let through) guard themselves.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -443,7 +444,8 @@ TEST_F(PopupItems, ReplaceWithoutConnectionsPutsTheFilesModuleInPlace) {
 
 // The memory-content file items on a memory placed beside the counter.
 TEST_F(PopupItems, MemoryFileItemsWriteAndReadTheSelectedMemory) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kel_popup_items";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("kel_popup_items_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   Taster_IzborKola_Click("Sp-Memory", "Naziv", 0, -1);
   backend->advance(80);

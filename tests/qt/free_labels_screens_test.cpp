@@ -31,9 +31,7 @@ class FreeLabelScreens : public ProgramOnQt {
   void SetUp() override {
     ProgramOnQt::SetUp();
     startAndIdle();
-    ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/showcase_counter.tln", "NonStartUp");
-    ASSERT_NE(globImportProjectOK, 0);
-    runEventsUntil([] { return false; }, 100);
+    importShowcase();
   }
   // A new free label at (x, y) with its caption, as "Create" at a press there makes it.
   static std::int16_t create(double x, double y) {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,7 @@ class PopupMenuScreens : public ProgramOnQt {
   void SetUp() override {
     ProgramOnQt::SetUp();
     startAndIdle();
-    ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/showcase_counter.tln", "NonStartUp");
-    ASSERT_NE(globImportProjectOK, 0);
+    importShowcase();
     Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
     runEventsUntil([] { return false; }, 100);
   }
@@ -57,9 +57,14 @@ class PopupMenuScreens : public ProgramOnQt {
   static Shown rightPressAndLook(Control& on, Twips x, Twips y, const std::vector<QString>& open,
                                  const std::string& name) {
     Shown shown;
-    QTimer::singleShot(300, [&] {
+    // Looks again until the pop-up shows (a loaded machine may take a while).
+    int tries = 0;
+    std::function<void()> look = [&] {
       auto* current = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (current == nullptr) return;
+      if (current == nullptr) {
+        if (++tries < 30) QTimer::singleShot(100, look);
+        return;
+      }
       note(current, shown);
       for (const QString& caption : open) {
         QAction* found = nullptr;
@@ -75,10 +80,11 @@ class PopupMenuScreens : public ProgramOnQt {
       runEventsUntil([] { return false; }, 150);
       saveScreen(name);
       while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    });
+    };
+    QTimer::singleShot(300, look);
     input().pressAt(on, x, y, kRightButton);
     input().releaseAt(on, x, y, kRightButton);
-    runEventsUntil([] { return false; }, 100);
+    runEventsUntil([&] { return tries >= 30 || !shown.captions.isEmpty(); }, 4000);
     return shown;
   }
 };
@@ -86,7 +92,7 @@ class PopupMenuScreens : public ProgramOnQt {
 TEST_F(PopupMenuScreens, CanvasMenuWithTheEditorModes) {
   Taster_GraphEditor_mnu_PM_Canvas_EditMode("MoveObject");
   const Shown shown =
-      rightPressAndLook(frmGE->picHW, 9000, 6000, {"Editor Mode"}, "popup-canvas-modes");
+      rightPressAndLook(frmGE->picHW, 600, 2600, {"Editor Mode"}, "popup-canvas-modes");
   EXPECT_EQ(shown.captions.value(0), QStringLiteral("Change Screen  UP"));
   EXPECT_TRUE(shown.greyed.contains(QStringLiteral("Change Screen  UP")));
   EXPECT_TRUE(shown.greyed.contains(QStringLiteral("Go To Main Module")));

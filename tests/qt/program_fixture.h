@@ -16,6 +16,8 @@
 #include "app/startup.h"
 #include "app/startup_values.h"
 #include "editor/frm_ge.h"
+#include "files/project_reader.h"
+#include "files/project_state.h"
 #include "platform/input.h"
 #include "platform/qt/qt_backend.h"
 #include "qt_test_app.h"
@@ -61,6 +63,12 @@ class ProgramOnQt : public ::testing::Test {
     RunKelvatra({});
     ASSERT_TRUE(runEventsUntil([] { return globSplashDone == -1; }));
     ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+  }
+  // The showcase counter read in as the start-up project is, its screen drawn.
+  static void importShowcase() {
+    ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/showcase_counter.tln", "NonStartUp");
+    ASSERT_NE(globImportProjectOK, 0);
+    runEventsUntil([] { return false; }, 100);
   }
   void TearDown() override {
     resetProgramState();
