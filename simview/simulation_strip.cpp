@@ -25,6 +25,12 @@ namespace kel {
 
 namespace {
 
+constexpr int kTimeLabel = 1;    // lblToolbar(1)
+constexpr int kGoToBox = 0;      // txtSimul(0)
+constexpr int kGoToButton = 15;  // "Go To New 'T='", never enabled
+// The toolbar's width while the go-to box is open.
+constexpr platform::Twips kToolbarWidthWithGoToBox = 5500;
+
 // Graph on clock: "Signal Graph On Clock" checked and "Signal Graph On Demand" unchecked.
 bool graphOnClock() { return mnu_Simulation_SG[1].checked() && !mnu_Simulation_SG[0].checked(); }
 
@@ -66,14 +72,8 @@ std::int16_t fn_Simul_BrPetljiRunSimul(std::int32_t liveSignals) {
   return static_cast<std::int16_t>(std::lround(x));
 }
 
-void SimulStrip_CommonStart(FrmGE& ge, bool keepGoToBox) {
-  if (!keepGoToBox) ge.txtSimul[0].setVisible(false);
-  ge.txtSimul[1].setText("");
-  ge.txtSimul[0].setForeColor(platform::rgb(0, 0, 0));
-}
-
 void SimulStrip_NextClock(FrmGE& ge) {
-  SimulStrip_CommonStart(ge);
+  ResetSimulationTimeBoxes(ge);
   markWatchedClocks();
   globStopSimulation = 0;
   lockForRun("Disable", -1);
@@ -116,7 +116,7 @@ void SimulStrip_NextClock(FrmGE& ge) {
 }
 
 void SimulStrip_Run(FrmGE& ge) {
-  SimulStrip_CommonStart(ge);
+  ResetSimulationTimeBoxes(ge);
   ge.picRunSimul[1].setVisible(true);
   ge.cmdSimul[1].setVisible(false);
   ge.picRunSimul[1].refresh();
@@ -152,7 +152,7 @@ void SimulStrip_Run(FrmGE& ge) {
 }
 
 void SimulStrip_StopPicture(FrmGE& ge) {
-  SimulStrip_CommonStart(ge);
+  ResetSimulationTimeBoxes(ge);
   globStopSimulation = -1;
   lockForRun("Enable", -1);
   if (globAppClosing == -1) return;
@@ -177,8 +177,16 @@ void SimulStrip_TriggerManager(int) { Taster_ListsOfSignals("Triggers"); }
 
 void SimulStrip_SignalGraphManager(int) { Taster_ListsOfSignals("SignalGraph"); }
 
+void lblToolbar_DblClick(FrmGE& ge, int index) {
+  if (index != kTimeLabel || globSimulControlsEnabled != -1) return;
+  platform::TextBox& box = ge.txtSimul[kGoToBox];
+  box.setText(ge.lblToolbar[kTimeLabel].caption());
+  box.setVisible(true);
+  ge.toolSimul.setWidth(kToolbarWidthWithGoToBox);
+}
+
 void SimulStrip_ToolbarClick(FrmGE& ge, int button) {
-  SimulStrip_CommonStart(ge, button == 15);
+  ResetSimulationTimeBoxes(ge, button == kGoToButton);
   if (const CommandRow* row = simulationToolbarCommand(button); row && row->run) row->run(button);
   if (!frmGE.isLoaded()) return;
   ge.lblToolbar[1].setCaption(fn_SimulClockLabel());
