@@ -9,12 +9,13 @@
 #include "core/main_window_values.h"
 #include "core/tables_work.h"
 #include "simulation/evaluation_order.h"
+#include "tests/common/design_start.h"
 
 namespace {
 
 void BM_PreparationOfLargeDesign(benchmark::State& state) {
-  kel::Init_RegSett();
-  kel::bench::startPreparationProject();
+  kel::testing::buildLibraryForTests();
+  kel::testing::insertMainModule();
   kel::bench::buildPreparationDesign(static_cast<std::int32_t>(state.range(0)));
   for (auto _ : state) {
     kel::Simulacija_Priprema();

@@ -11,12 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/main_window_values.h"
 #include "core/records.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
-#include "design/library.h"
 #include "design/object_insert.h"
 
 namespace kel::bench {
@@ -35,21 +33,6 @@ inline std::int32_t preparationSignal(std::int32_t driver, std::int16_t connecto
   T_Signal_Insert("S", "S", "", 1, "0", driver, connector, 0, 0, 0, 0, "", 0, 0, 0, "", "", "", 0,
                   0, 0, -1, "");
   return T_Signal_LastIDX;
-}
-
-// New Project's start: one system clock, the main clock, module and screen.
-inline void startPreparationProject() {
-  resetRecordTables();
-  Deklaracija_VelicineSlika();
-  Inicijalizacija_Biblioteke_Kola();
-  T_SysClock_cur = 1;
-  T_SysClock[1].SysClock = 1;
-  T_SysClock[1].VEntry = -1;
-  T_Clock_Insert(1, "Main Clock", 1);
-  T_Module_Insert("Main", 0, 1, 0, 0, "", 0, 100, "");
-  T_Screen_Insert("Main Form", 0, 1, 1, 0, 0, 0, 0);
-  Module_ID_show = 1;
-  Screen_ID_show = 1;
 }
 
 // Adds the design to a started project. window 0: gates read any earlier signal (a shallow

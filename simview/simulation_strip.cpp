@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "commands/command_links.h"
 #include "commands/command_table.h"
@@ -35,22 +37,33 @@ constexpr platform::Twips kToolbarWidthWithGoToBox = 5500;
 bool graphOnClock() { return mnu_Simulation_SG[1].checked() && !mnu_Simulation_SG[0].checked(); }
 
 // Every live clock watched, then the "Do Not Stop Simulation" clocks unwatched, unless the list
-// (freed records counted) covers every live clock.
+// (freed records counted) covers every live clock. A clock record is written only when its mark
+// changes: every write to the records makes the engine build its run tables again before the next
+// tick, which on a large design costs more than the tick itself.
 void markWatchedClocks() {
+  std::vector<std::uint8_t> marks(static_cast<std::size_t>(T_Clock_cur) + 1, 0);
   for (std::int32_t c = 1; c <= T_Clock_cur; ++c)
-    if (T_Clock.isLive(c)) T_Clock[c].NextClockStop = 1;
-  if (T_TriggClk_cur >= T_Clock.live()) return;
-  for (std::int32_t t = 1; t <= T_TriggClk_cur; ++t) {
-    if (!T_TriggClk.isLive(t)) continue;
-    const std::int32_t clock = T_TriggClk[t].ID_T_Clock;
-    if (T_Clock.isLive(clock)) T_Clock[clock].NextClockStop = 0;
+    if (T_Clock.isLive(c)) marks[static_cast<std::size_t>(c)] = 1;
+  if (T_TriggClk_cur < T_Clock.live()) {
+    for (std::int32_t t = 1; t <= T_TriggClk_cur; ++t) {
+      if (!T_TriggClk.isLive(t)) continue;
+      const std::int32_t clock = std::as_const(T_TriggClk)[t].ID_T_Clock;
+      if (clock >= 1 && clock <= T_Clock_cur && T_Clock.isLive(clock))
+        marks[static_cast<std::size_t>(clock)] = 0;
+    }
+  }
+  for (std::int32_t c = 1; c <= T_Clock_cur; ++c) {
+    const std::uint8_t mark = marks[static_cast<std::size_t>(c)];
+    if (T_Clock.isLive(c) && std::as_const(T_Clock)[c].NextClockStop != mark)
+      T_Clock[c].NextClockStop = mark;
   }
 }
 
 bool watchedEdge() {
-  for (std::int32_t c = 1; c <= T_Clock_cur; ++c)
-    if (T_Clock.isLive(c) && T_Clock[c].NextClockStop == 1 && T_Clock[c].Ts_Rise_edge == 1)
-      return true;
+  for (std::int32_t c = 1; c <= T_Clock_cur; ++c) {
+    const ClockRecord& clock = std::as_const(T_Clock)[c];
+    if (T_Clock.isLive(c) && clock.NextClockStop == 1 && clock.Ts_Rise_edge == 1) return true;
+  }
   return false;
 }
 

@@ -10,19 +10,26 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_qt_simulation_strip [clocks]
 #include "simview/simulation_strip.h"
 
+#include <time.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/ui_state.h"
 #include "bench/preparation_design.h"
 #include "bench/qt/program_start.h"
+#include "core/design_generation.h"
 #include "editor/frm_ge.h"
 #include "files/new_project.h"
+#include "render/property_panel.h"
 #include "simulation/history_ring.h"
 #include "simulation/preparation.h"
 #include "simulation/run_control.h"
@@ -43,8 +50,44 @@ std::string loadAverage() {
   return one + " " + five + " " + fifteen;
 }
 
+// Seconds of processor time this process has used: on a loaded machine a steadier measure than
+// the wall clock.
+double cpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Clocks per second of wall time and of processor time.
+struct Rate {
+  double wall = 0;
+  double cpu = 0;
+};
+
 void settle() {
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+// Each step run 25 times: the medians of its wall and processor milliseconds, and whether it
+// wrote to the records (a write makes the engine build its run tables again before the next
+// tick).
+void printSteps(const std::vector<std::pair<const char*, std::function<void()>>>& steps) {
+  for (const auto& [name, step] : steps) {
+    std::vector<double> wall, cpu;
+    const std::uint64_t generation = kel::globDesignGeneration;
+    for (int k = 0; k < 25; ++k) {
+      const auto start = Clock::now();
+      const double cpuStart = cpuSeconds();
+      step();
+      cpu.push_back(1000.0 * (cpuSeconds() - cpuStart));
+      wall.push_back(millisecondsSince(start));
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("    %s: median %.2f ms (%.2f processor ms)%s\n", name, wall[wall.size() / 2],
+                cpu[cpu.size() / 2],
+                kel::globDesignGeneration != generation ? ", writes to the records" : "");
+  }
 }
 
 // New Project, then the accumulators with the LFSR started at ACE1, the graph lists, the
@@ -73,20 +116,22 @@ bool openAccumulators() {
   return true;
 }
 
-// Simulacija_Running alone in the Run loop's passes: clocks per second.
-double engineAlone(std::int64_t clocks) {
+// Simulacija_Running alone in the Run loop's passes.
+Rate engineAlone(std::int64_t clocks) {
   const std::int32_t pass = kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1;
   const std::int32_t from = kel::SysClock_NumOfClk;
   const auto start = Clock::now();
+  const double cpuStart = cpuSeconds();
   while (kel::SysClock_NumOfClk - from < clocks) {
     kel::globRunMode = "MultiClock";
     kel::Simulacija_Running("FullSimulation", pass, 0);
   }
-  return (kel::SysClock_NumOfClk - from) / (millisecondsSince(start) / 1000.0);
+  const double done = kel::SysClock_NumOfClk - from;
+  return {done / (millisecondsSince(start) / 1000.0), done / (cpuSeconds() - cpuStart)};
 }
 
-// The Run button, stopped as toolbar button 9 stops it once `clocks` have run: clocks per second.
-double runLoop(std::int64_t clocks) {
+// The Run button, stopped as toolbar button 9 stops it once `clocks` have run.
+Rate runLoop(std::int64_t clocks) {
   const std::int32_t from = kel::SysClock_NumOfClk;
   QTimer stop;
   stop.setInterval(0);
@@ -95,10 +140,13 @@ double runLoop(std::int64_t clocks) {
   });
   stop.start();
   const auto start = Clock::now();
+  const double cpuStart = cpuSeconds();
   kel::frmGE->cmdSimul_Click(1);
+  const double cpu = cpuSeconds() - cpuStart;
   const double ms = millisecondsSince(start);
   stop.stop();
-  return (kel::SysClock_NumOfClk - from) / (ms / 1000.0);
+  const double done = kel::SysClock_NumOfClk - from;
+  return {done / (ms / 1000.0), done / cpu};
 }
 
 void measureRun(std::int64_t clocks) {
@@ -106,17 +154,45 @@ void measureRun(std::int64_t clocks) {
     std::printf("accumulators: preparation failed\n");
     return;
   }
-  std::printf("Run, 256 accumulators, %d live signals, %d clocks a pass, %lld clocks a try\n",
-              kel::T_Signal.live(), kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1,
-              static_cast<long long>(clocks));
-  for (int attempt = 1; attempt <= 3; ++attempt) {
-    const double alone = engineAlone(clocks);
-    const double run = runLoop(clocks);
+  std::printf(
+      "Run, 256 accumulators, %d live signals, %d clocks a pass, %lld clocks a try, graph shown "
+      "%d with %d signal rows\n",
+      kel::T_Signal.live(), kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1,
+      static_cast<long long>(clocks), kel::globSigGraphShown, kel::globSigGraphSigRows);
+  // Tries alternate, so that a change of the machine's load falls on both; the best try of each
+  // is the one least disturbed.
+  Rate bestAlone, bestRun;
+  for (int attempt = 1; attempt <= 5; ++attempt) {
+    const Rate alone = engineAlone(clocks);
+    const Rate run = runLoop(clocks);
     std::printf(
-        "  try %d: Simulacija_Running alone %.0f clocks/s, Run loop %.0f clocks/s: %.1f %%\n",
-        attempt, alone, run, 100.0 * run / alone);
+        "  try %d: Simulacija_Running alone %.0f clocks/s (%.0f per processor second), Run loop "
+        "%.0f clocks/s (%.0f)\n",
+        attempt, alone.wall, alone.cpu, run.wall, run.cpu);
     std::fflush(stdout);
+    bestAlone = {std::max(bestAlone.wall, alone.wall), std::max(bestAlone.cpu, alone.cpu)};
+    bestRun = {std::max(bestRun.wall, run.wall), std::max(bestRun.cpu, run.cpu)};
   }
+  std::printf("  the steps of a pass:\n");
+  const std::int32_t pass = kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1;
+  printSteps({
+      {"engine pass",
+       [pass] {
+         kel::globRunMode = "MultiClock";
+         kel::Simulacija_Running("FullSimulation", pass, 0);
+       }},
+      {"label", [] { kel::frmGE->lblToolbar[1].setCaption(kel::fn_SimulClockLabel()); }},
+      {"graph", [] { kel::Taster_SignalGraph_Refresh(kel::kSigGraphFollow); }},
+      {"graph and its painting",
+       [] {
+         kel::Taster_SignalGraph_Refresh(kel::kSigGraphFollow);
+         QCoreApplication::processEvents();
+       }},
+      {"yield", [] { QCoreApplication::processEvents(); }},
+  });
+  std::printf(
+      "  best: Run loop at %.1f %% of Simulacija_Running alone (%.1f %% per processor second)\n",
+      100.0 * bestRun.wall / bestAlone.wall, 100.0 * bestRun.cpu / bestAlone.cpu);
 }
 
 void measureNextClock() {
@@ -143,6 +219,20 @@ void measureNextClock() {
       "%.1f ms max %.1f ms (time now %d)\n",
       kel::T_Object.live(), kel::T_Signal.live(), handler[handler.size() / 2], handler.back(),
       painted[painted.size() / 2], painted.back(), kel::SysClock_NumOfClk);
+  // Where a click's time goes: the steps of the handler one by one.
+  printSteps({
+      {"engine tick", [] { kel::Simulacija_Running("FullSimulation", 1, 0); }},
+      {"line colours", [] { kel::Simulacija_Refresh("Boje"); }},
+      {"graph", [] { kel::Taster_SignalGraph_Refresh(kel::kSigGraphFollow); }},
+      {"property panel", [] { kel::Properties_SelectDataAndFillForm(""); }},
+      {"label", [] { kel::frmGE->lblToolbar[1].setCaption(kel::fn_SimulClockLabel()); }},
+      {"yield", [] { QCoreApplication::processEvents(); }},
+      {"lock and unlock",
+       [] {
+         kel::Taster_EnDis_forRunSimulation("Disable", -1);
+         kel::Taster_EnDis_forRunSimulation("Enable", -1);
+       }},
+  });
 }
 
 }  // namespace

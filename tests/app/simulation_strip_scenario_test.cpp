@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/frm_mdi.h"
+#include "core/design_generation.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
@@ -20,6 +21,7 @@
 #include "simulation/history_ring.h"
 #include "simulation/preparation.h"
 #include "simulation/run_control.h"
+#include "simulation/tick_schedule.h"
 #include "simview/signal_graph_drawing.h"
 #include "simview/simulation_strip.h"
 #include "tests/app/canvas_scenario_fixture.h"
@@ -228,6 +230,9 @@ class StripOnCounter : public SimulationStrip {
     std::string label;
     std::vector<platform::DrawOp> graph;  // the waveform and clock panes
     platform::Rgb q0;                     // the colour of the line of Q0
+    // Nothing wrote to the records since the engine's last tick (a write makes the engine build
+    // its run tables again before the next one).
+    bool recordsAsTheEngineLeftThem;
   };
 
   void openCounter(std::int16_t slowPeriod, bool mainDoesNotStop = true) {
@@ -247,7 +252,8 @@ class StripOnCounter : public SimulationStrip {
   }
   Seen now() const {
     return {SysClock_NumOfClk, timeLabel(), graph(),
-            frmGE->LineConn[rowsOf(1).front()].borderColor()};
+            frmGE->LineConn[rowsOf(1).front()].borderColor(),
+            globTickSchedule.kept && globTickSchedule.keptGeneration == globDesignGeneration};
   }
   // Records what is seen at every yield of the next loop; `atYield` runs after each record. A
   // recorder left over from an earlier loop stays quiet.
@@ -311,6 +317,7 @@ TEST_P(GraphFollows, TheLoopByTheGraphOptions) {
           : c.changesAtYields;
   EXPECT_EQ(graphChanges(before), expected);
   ASSERT_FALSE(yields.empty());
+  for (const Seen& seen : yields) EXPECT_TRUE(seen.recordsAsTheEngineLeftThem) << seen.time;
   EXPECT_EQ(graph() != yields.back().graph, c.drawnAtEnd && !c.run);
   if (c.drawnAtEnd) {
     EXPECT_EQ(globSigGraphLastCommand, kSigGraphFollow);
