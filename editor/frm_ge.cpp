@@ -217,6 +217,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   cmdSimul[1].setCaption("Run");
   cmdSimul[1].setToolTipText("Forward Simulation, Run Simulation");
   picRunSimul[1].setToolTipText("Stop Simulation");
+  picRunSimul[1].setPicture(kPicRunStop);
   picRunSimul[1].setVisible(false);
   lblToolbar[0].setCaption("Editor Mode");
   lblToolbar[1].setCaption("...");
