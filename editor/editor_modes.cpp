@@ -62,8 +62,8 @@ void PressEditorModeButton(FrmGE& ge, int button) {
   ge.toolEditorMode.refresh();
 }
 
-void ResetSimulationTimeBoxes(FrmGE& ge) {
-  ge.txtSimul[0].setVisible(false);
+void ResetSimulationTimeBoxes(FrmGE& ge, bool keepGoToBox) {
+  if (!keepGoToBox) ge.txtSimul[0].setVisible(false);
   ge.txtSimul[1].setText("");
   ge.txtSimul[0].setForeColor(platform::rgb(0, 0, 0));
 }

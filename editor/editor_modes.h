@@ -39,7 +39,8 @@ void Taster_GraphEditor_mnu_PM_Canvas_EditMode(const std::string& word);
 void EditorModeToolbarClick(FrmGE& ge, int button);
 // Shows toolbar button `button` pressed and every other one released.
 void PressEditorModeButton(FrmGE& ge, int button);
-// Hides the Go To T= box, empties the clock-range box and gives the Go To box black text.
-void ResetSimulationTimeBoxes(FrmGE& ge);
+// Hides the Go To T= box (unless `keepGoToBox`), empties the clock-range box and gives the Go To
+// box black text: the common start of the simulation strip's handlers and of the other toolbars.
+void ResetSimulationTimeBoxes(FrmGE& ge, bool keepGoToBox = false);
 
 }  // namespace kel

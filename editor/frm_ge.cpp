@@ -53,6 +53,7 @@
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
 #include "simulation/history_ring.h"
+#include "simulation/preparation.h"
 #include "simulation/run_control.h"
 #include "simulation/signal_graph_values.h"
 #include "simulation/state_transfer.h"
@@ -216,6 +217,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   cmdSimul[1].setCaption("Run");
   cmdSimul[1].setToolTipText("Forward Simulation, Run Simulation");
   picRunSimul[1].setToolTipText("Stop Simulation");
+  picRunSimul[1].setPicture(kPicRunStop);
   picRunSimul[1].setVisible(false);
   lblToolbar[0].setCaption("Editor Mode");
   lblToolbar[1].setCaption("...");
@@ -270,6 +272,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   cmdSimul.click.connect([this](int index) { cmdSimul_Click(index); });
   picRunSimul.click.connect([this](int index) { picRunSimul_Click(index); });
   toolSimul.buttonClick.connect([this](int button) { toolSimul_ButtonClick(button); });
+  lblToolbar.dblClick.connect([this](int index) { lblToolbar_DblClick(*this, index); });
   unloadEvent.connect([this](int& cancel) { Form_Unload(cancel); });
   tabControl.click.connect([this](int index) { tabControl_Click(index); });
   tabLibHier.click.connect([this] { tabLibHier_Click(); });
@@ -716,6 +719,7 @@ void FrmGE::placeLibraryPane() {
 
   const platform::Twips canvasHeight = picCanvas[0].height();
   TextMsgSimul.move(-30, 0.875 * canvasHeight, picCanvas[0].width(), 0.125 * canvasHeight - 20);
+  globTextMsgSimul.clear();
   TextMsgSimul.setText("");
   TextMsgSimul.setVisible(false);
 }
@@ -985,9 +989,10 @@ void FrmGE::fillWindowServices() {
   };
   // The simulation time on the clock-value label lblToolbar(1): the time, and "/" with the
   // latest time while an earlier snapshot is shown.
-  canvas.showClockLabel = [this] {
-    lblToolbar[1].setCaption(fn_SimulClockLabel());
-  };
+  canvas.showClockLabel = [this] { lblToolbar[1].setCaption(fn_SimulClockLabel()); };
+  canvas.resetSimulationBoxes = [this] { ResetSimulationTimeBoxes(*this); };
+  // The engine's notes, kept in globTextMsgSimul, shown in the (hidden) simulation message box.
+  canvas.simulationTextChanged = [this] { TextMsgSimul.setText(globTextMsgSimul); };
   SignalGraph_FillWindowServices(*this);
   services.propertyPanel.refill = [](const std::string& word) {
     Properties_SelectDataAndFillForm(word);

@@ -33,7 +33,8 @@ constexpr Rgb kDoor = rgb(150, 90, 40);
 // A picture under construction; coordinates are grid cells (pixels).
 class Sketch {
  public:
-  explicit Sketch(int cells) : cells_(cells) {}
+  explicit Sketch(int cells) : cells_(cells), cellsHigh_(cells) {}
+  Sketch(int cellsWide, int cellsHigh) : cells_(cellsWide), cellsHigh_(cellsHigh) {}
 
   Sketch& line(double x1, double y1, double x2, double y2, Rgb color, int width = 1) {
     add(DrawOp::Op::Line, x1, y1, x2, y2, color, width);
@@ -81,7 +82,7 @@ class Sketch {
 
   void store(int pictureId) {
     picture_.width = cells_ * kTwipsPerCell;
-    picture_.height = cells_ * kTwipsPerCell;
+    picture_.height = cellsHigh_ * kTwipsPerCell;
     platform::setPicture(pictureId, std::move(picture_));
   }
 
@@ -98,7 +99,8 @@ class Sketch {
     picture_.ops.push_back(std::move(op));
   }
 
-  int cells_;
+  int cells_;      // width
+  int cellsHigh_;  // height
   platform::Picture picture_;
 };
 
@@ -196,6 +198,14 @@ void simulationToolbarPictures() {
   Sketch goTo(16);
   goTo.text(1, 1, "T=", 8, true, kBlue);
   goTo.store(kPicGoToTime);
+
+  // The Stop picture: the Run button's place, pressed in, with the stop square and "Stop".
+  Sketch runStop(55, 23);
+  runStop.panel(0, 0, 54, 22, rgb(236, 236, 236), rgb(120, 120, 120));
+  runStop.line(1, 1, 53, 1, rgb(160, 160, 160)).line(1, 1, 1, 21, rgb(160, 160, 160));
+  runStop.panel(7, 6, 17, 16, kRed, rgb(120, 0, 0));
+  runStop.text(21, 4, "Stop", 8, true, kRed);
+  runStop.store(kPicRunStop);
 }
 
 // ---------------------------------------------------------------------------------------------

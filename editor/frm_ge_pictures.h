@@ -44,7 +44,8 @@ enum WindowPicture : int {
   kPicTreeComponentGroup,
   kPicTreeComponent,
   kPicTreeMainModule,
-  kPicTreeSubModule
+  kPicTreeSubModule,
+  kPicRunStop  // the Stop picture laid over the Run button while a run goes on
 };
 
 // The keys of the tree-node pictures in the trees' image list.

@@ -165,7 +165,7 @@ void drawSignals(FrmGE& w, const SigGraphWindow& win) {
     const double y0 = (k - 1.0) * globSigGraphSigRowHeight + 25;
     Pen pen(pane, 0, y0);
     pen.use(penWidth, platform::kBlack);
-    const bool oneBit = std::as_const(T_Signal)[T_SigGraph_SigIDX[k]].Bitova == 1;
+    const bool oneBit = std::as_const(T_Signal)[std::as_const(T_SigGraph_SigIDX)[k]].Bitova == 1;
     for (std::int32_t r = win.first; r <= win.last; ++r) {
       const std::string& c = rowValue(r, k);
       const bool first = r == win.first;
@@ -194,7 +194,7 @@ void drawClocks(FrmGE& w, const SigGraphWindow& win) {
   const double height = globSigGraphPulse[globSigGraphZoom] - kClockPulseDrop;
   const std::int32_t rows = std::min<std::int32_t>(T_SigGraph_Clock_cur, globSigGraphClkRows);
   for (std::int32_t j = 1; j <= rows; ++j) {
-    const ClockRecord& clock = std::as_const(T_Clock)[T_SigGraph_ClockIDX[j]];
+    const ClockRecord& clock = std::as_const(T_Clock)[std::as_const(T_SigGraph_ClockIDX)[j]];
     std::int32_t period = clock.Clock;
     if (period < 1) {
       // Only a damaged file lists such a clock: drawn as period 1 instead of dividing by zero.
@@ -412,7 +412,7 @@ void Taster_SignalGraph_Refresh_LabelSigClk(std::int32_t sizeScrollBar) {
     };
     const double nameRoom = w.picGraphSig[1].width() - 100;
     for (std::int32_t i = 1; i <= T_SigGraph_Sig_cur; ++i) {
-      const SignalRecord& signal = std::as_const(T_Signal)[T_SigGraph_SigIDX[i]];
+      const SignalRecord& signal = std::as_const(T_Signal)[std::as_const(T_SigGraph_SigIDX)[i]];
       platform::Label& label = w.lblGSSigName.load(i);
       placeName(label, signal.SNaziv, (i - 1.0) * globSigGraphSigRowHeight + 25, nameRoom);
       label.setVisible(true);
@@ -429,7 +429,8 @@ void Taster_SignalGraph_Refresh_LabelSigClk(std::int32_t sizeScrollBar) {
         label.setVisible(T_SigGraph_Sig_cur > 0 ||
                          (T_SigGraph_Clock_cur > 0 && globSigGraphShown == 1));
       } else {
-        const ClockRecord& clock = std::as_const(T_Clock)[T_SigGraph_ClockIDX[i - 1]];
+        const ClockRecord& clock =
+            std::as_const(T_Clock)[std::as_const(T_SigGraph_ClockIDX)[i - 1]];
         placeName(label, clock.Naziv, (i - 2.0) * globSigGraphClkRowHeight + 310, timeRoom);
         label.setVisible(true);
       }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "commands/command_links.h"
 #include "commands/command_table.h"
@@ -25,26 +27,43 @@ namespace kel {
 
 namespace {
 
+constexpr int kTimeLabel = 1;    // lblToolbar(1)
+constexpr int kGoToBox = 0;      // txtSimul(0)
+constexpr int kGoToButton = 15;  // "Go To New 'T='", never enabled
+// The toolbar's width while the go-to box is open.
+constexpr platform::Twips kToolbarWidthWithGoToBox = 5500;
+
 // Graph on clock: "Signal Graph On Clock" checked and "Signal Graph On Demand" unchecked.
 bool graphOnClock() { return mnu_Simulation_SG[1].checked() && !mnu_Simulation_SG[0].checked(); }
 
 // Every live clock watched, then the "Do Not Stop Simulation" clocks unwatched, unless the list
-// (freed records counted) covers every live clock.
+// (freed records counted) covers every live clock. A clock record is written only when its mark
+// changes: every write to the records makes the engine build its run tables again before the next
+// tick, which on a large design costs more than the tick itself.
 void markWatchedClocks() {
+  std::vector<std::uint8_t> marks(static_cast<std::size_t>(T_Clock_cur) + 1, 0);
   for (std::int32_t c = 1; c <= T_Clock_cur; ++c)
-    if (T_Clock.isLive(c)) T_Clock[c].NextClockStop = 1;
-  if (T_TriggClk_cur >= T_Clock.live()) return;
-  for (std::int32_t t = 1; t <= T_TriggClk_cur; ++t) {
-    if (!T_TriggClk.isLive(t)) continue;
-    const std::int32_t clock = T_TriggClk[t].ID_T_Clock;
-    if (T_Clock.isLive(clock)) T_Clock[clock].NextClockStop = 0;
+    if (T_Clock.isLive(c)) marks[static_cast<std::size_t>(c)] = 1;
+  if (T_TriggClk_cur < T_Clock.live()) {
+    for (std::int32_t t = 1; t <= T_TriggClk_cur; ++t) {
+      if (!T_TriggClk.isLive(t)) continue;
+      const std::int32_t clock = std::as_const(T_TriggClk)[t].ID_T_Clock;
+      if (clock >= 1 && clock <= T_Clock_cur && T_Clock.isLive(clock))
+        marks[static_cast<std::size_t>(clock)] = 0;
+    }
+  }
+  for (std::int32_t c = 1; c <= T_Clock_cur; ++c) {
+    const std::uint8_t mark = marks[static_cast<std::size_t>(c)];
+    if (T_Clock.isLive(c) && std::as_const(T_Clock)[c].NextClockStop != mark)
+      T_Clock[c].NextClockStop = mark;
   }
 }
 
 bool watchedEdge() {
-  for (std::int32_t c = 1; c <= T_Clock_cur; ++c)
-    if (T_Clock.isLive(c) && T_Clock[c].NextClockStop == 1 && T_Clock[c].Ts_Rise_edge == 1)
-      return true;
+  for (std::int32_t c = 1; c <= T_Clock_cur; ++c) {
+    const ClockRecord& clock = std::as_const(T_Clock)[c];
+    if (T_Clock.isLive(c) && clock.NextClockStop == 1 && clock.Ts_Rise_edge == 1) return true;
+  }
   return false;
 }
 
@@ -66,14 +85,8 @@ std::int16_t fn_Simul_BrPetljiRunSimul(std::int32_t liveSignals) {
   return static_cast<std::int16_t>(std::lround(x));
 }
 
-void SimulStrip_CommonStart(FrmGE& ge, bool keepGoToBox) {
-  if (!keepGoToBox) ge.txtSimul[0].setVisible(false);
-  ge.txtSimul[1].setText("");
-  ge.txtSimul[0].setForeColor(platform::rgb(0, 0, 0));
-}
-
 void SimulStrip_NextClock(FrmGE& ge) {
-  SimulStrip_CommonStart(ge);
+  ResetSimulationTimeBoxes(ge);
   markWatchedClocks();
   globStopSimulation = 0;
   lockForRun("Disable", -1);
@@ -116,7 +129,7 @@ void SimulStrip_NextClock(FrmGE& ge) {
 }
 
 void SimulStrip_Run(FrmGE& ge) {
-  SimulStrip_CommonStart(ge);
+  ResetSimulationTimeBoxes(ge);
   ge.picRunSimul[1].setVisible(true);
   ge.cmdSimul[1].setVisible(false);
   ge.picRunSimul[1].refresh();
@@ -152,7 +165,7 @@ void SimulStrip_Run(FrmGE& ge) {
 }
 
 void SimulStrip_StopPicture(FrmGE& ge) {
-  SimulStrip_CommonStart(ge);
+  ResetSimulationTimeBoxes(ge);
   globStopSimulation = -1;
   lockForRun("Enable", -1);
   if (globAppClosing == -1) return;
@@ -177,8 +190,16 @@ void SimulStrip_TriggerManager(int) { Taster_ListsOfSignals("Triggers"); }
 
 void SimulStrip_SignalGraphManager(int) { Taster_ListsOfSignals("SignalGraph"); }
 
+void lblToolbar_DblClick(FrmGE& ge, int index) {
+  if (index != kTimeLabel || globSimulControlsEnabled != -1) return;
+  platform::TextBox& box = ge.txtSimul[kGoToBox];
+  box.setText(ge.lblToolbar[kTimeLabel].caption());
+  box.setVisible(true);
+  ge.toolSimul.setWidth(kToolbarWidthWithGoToBox);
+}
+
 void SimulStrip_ToolbarClick(FrmGE& ge, int button) {
-  SimulStrip_CommonStart(ge, button == 15);
+  ResetSimulationTimeBoxes(ge, button == kGoToButton);
   if (const CommandRow* row = simulationToolbarCommand(button); row && row->run) row->run(button);
   if (!frmGE.isLoaded()) return;
   ge.lblToolbar[1].setCaption(fn_SimulClockLabel());

@@ -18,9 +18,6 @@ std::string fn_SimulClockLabel();
 // 131072 / liveSignals limited to 5..150 and rounded.
 std::int16_t fn_Simul_BrPetljiRunSimul(std::int32_t liveSignals);
 
-// Common start of the strip's handlers: the go-to box hidden (unless `keepGoToBox`), the graph's
-// time box emptied.
-void SimulStrip_CommonStart(FrmGE& ge, bool keepGoToBox = false);
 // Next Clock: passes until a watched clock has an edge or the stop flag is set.
 void SimulStrip_NextClock(FrmGE& ge);
 // Run: passes of fn_Simul_BrPetljiRunSimul + 1 clocks until the stop flag is set or a trigger
@@ -33,6 +30,9 @@ void SimulStrip_Reset(int button);
 void SimulStrip_Stop(int button);
 void SimulStrip_TriggerManager(int button);
 void SimulStrip_SignalGraphManager(int button);
+// A double-click on label `index` of lblToolbar: on the time label (1), while no loop runs, the
+// go-to box opens with the label's text and the toolbar widens to make room for it.
+void lblToolbar_DblClick(FrmGE& ge, int index);
 // A click on toolbar button `button`: common start, the button's row, then the time label and
 // the property panel.
 void SimulStrip_ToolbarClick(FrmGE& ge, int button);

@@ -71,8 +71,10 @@ void paintDrawOp(QPainter& p, const DrawOp& op, double tpp) {
   const QColor color = toQColor(op.color);
   QPen pen(color, std::max(1, op.width), drawStylePen(op.style));
   if (op.width <= 1) pen.setWidth(0);  // cosmetic: exactly one pixel
-  p.setPen(pen);
-  p.setBrush(Qt::NoBrush);
+  // A drawing of thousands of calls (the signal graph) mostly repeats one pen: setting the
+  // painter's state only when it changes keeps its repaint short.
+  if (p.pen() != pen) p.setPen(pen);
+  if (p.brush().style() != Qt::NoBrush) p.setBrush(Qt::NoBrush);
   const int x1 = toPx(op.x1, tpp), y1 = toPx(op.y1, tpp);
   const int x2 = toPx(op.x2, tpp), y2 = toPx(op.y2, tpp);
   switch (op.op) {
@@ -331,7 +333,7 @@ void CanvasWidget::drawingAdded(const DrawOp& op) {
   } else if (op.op == DrawOp::Op::Point) {
     r = QRect(toPx(op.x1, tpp), toPx(op.y1, tpp), 1, 1);
   }
-  update(r.adjusted(-pad, -pad, pad, pad));
+  invalidate(r.adjusted(-pad, -pad, pad, pad));
 }
 
 void CanvasWidget::drawingCleared() { update(); }

@@ -1,11 +1,15 @@
 // The simulation strip of the editor window driven as a user drives it: the toolbar's Reset,
-// Stop and the two managers, Next Clock with the "Do Not Stop Simulation" clocks, the time label.
+// Stop and the two managers, Next Clock with the "Do Not Stop Simulation" clocks, the time label
+// and its go-to box; and, on the counter of tests/data, what the user sees at every yield of a
+// loop (label, dots, graph, line colours, the locked window) and a run ended by a trigger.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/frm_mdi.h"
+#include "core/design_generation.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
@@ -14,6 +18,11 @@
 #include "editor/frm_ge.h"
 #include "platform/input.h"
 #include "simulation/evaluation.h"
+#include "simulation/history_ring.h"
+#include "simulation/preparation.h"
+#include "simulation/run_control.h"
+#include "simulation/tick_schedule.h"
+#include "simview/signal_graph_drawing.h"
 #include "simview/simulation_strip.h"
 #include "tests/app/canvas_scenario_fixture.h"
 
@@ -120,15 +129,18 @@ TEST_P(RunStops, AfterThePassInWhichTheStopArrives) {
   useClocks({1});
   const std::int32_t pass = fn_Simul_BrPetljiRunSimul(T_Signal.live()) + 1;
   bool sawStopPicture = false;
+  bool restoredAtOnce = false;  // the Stop picture gives the Run button back during the yield
   backend->post([&] {
     sawStopPicture = frmGE->picRunSimul[1].visible() && !frmGE->cmdSimul[1].visible();
     if (GetParam().byPicture)
       platform::input().clickAt(frmGE->picRunSimul[1], 30, 30);
     else
       clickToolbar(9);
+    restoredAtOnce = frmGE->cmdSimul[1].visible() && !frmGE->picRunSimul[1].visible();
   });
   platform::input().clickButton(frmGE->cmdSimul[1]);
   EXPECT_TRUE(sawStopPicture);
+  EXPECT_EQ(restoredAtOnce, GetParam().byPicture);
   EXPECT_EQ(SysClock_NumOfClk, pass);
   EXPECT_EQ(timeLabel(), std::to_string(pass));
   EXPECT_FALSE(frmGE->picRunSimul[1].visible());
@@ -159,6 +171,302 @@ TEST_F(SimulationStrip, ToolbarButtonsOpenTheManagers) {
     EXPECT_NE(frmDialog->caption().find(title), std::string::npos) << frmDialog->caption();
     platform::input().clickButton(frmDialog->CancelButton);
     EXPECT_FALSE(frmDialog.isLoaded());
+  }
+}
+
+TEST_F(SimulationStrip, DoubleClickOnTheTimeLabelOpensTheGoToBoxOnlyWhileIdle) {
+  useClocks({1, 30000});
+  doNotStopAt({1}, 0);
+  bool openedDuringLoop = true;
+  backend->post([&] {
+    platform::input().doubleClickAt(frmGE->lblToolbar[1], 30, 30);
+    openedDuringLoop = frmGE->txtSimul[0].visible();
+    clickToolbar(9);
+  });
+  clickNextClock();
+  EXPECT_FALSE(openedDuringLoop);
+  ASSERT_EQ(timeLabel(), "1");
+
+  platform::input().doubleClickAt(frmGE->lblToolbar[1], 30, 30);
+  EXPECT_TRUE(frmGE->txtSimul[0].visible());
+  EXPECT_EQ(frmGE->txtSimul[0].text(), "1");
+  EXPECT_EQ(frmGE->toolSimul.width(), 5500);
+  // Any of the strip's handlers closes it again.
+  clickToolbar(9);
+  EXPECT_FALSE(frmGE->txtSimul[0].visible());
+}
+
+TEST_F(SimulationStrip, NewProjectClosesTheGoToBoxAndEmptiesTheGraphTimeBox) {
+  platform::input().doubleClickAt(frmGE->lblToolbar[1], 30, 30);
+  ASSERT_TRUE(frmGE->txtSimul[0].visible());
+  frmGE->txtSimul[1].setText("25");
+  frmMDI->mnu_File_NewProject.raiseMenuClick();
+  EXPECT_FALSE(frmGE->txtSimul[0].visible());
+  EXPECT_EQ(frmGE->txtSimul[1].text(), "");
+  EXPECT_EQ(timeLabel(), "0");
+}
+
+// The engine's notes reach the simulation message box, which stays hidden.
+TEST_F(SimulationStrip, MessageBoxKeepsTheNewestNotesAndStaysHidden) {
+  globTextMsgSimul = std::string(14000, 'a');
+  GraphEdit_Poruka("x");
+  EXPECT_EQ(frmGE->TextMsgSimul.text(), std::string(14000, 'a') + "x\r\n");
+  GraphEdit_Poruka("y");  // 14003 characters: emptied first
+  EXPECT_EQ(frmGE->TextMsgSimul.text(), "y\r\n");
+  Simulacija_Refresh("Prep");
+  EXPECT_EQ(frmGE->TextMsgSimul.text(), globTextMsgSimul);
+  EXPECT_NE(globTextMsgSimul.find("\r\n"), std::string::npos);
+  EXPECT_FALSE(frmGE->TextMsgSimul.visible());
+}
+
+// The counter of tests/data (Main Clock drives the three flip-flops, the graph lists five
+// signals and both clocks) with the Slow Clock given a period and the Main Clock marked "Do Not
+// Stop Simulation", so that Next Clock makes one pass per clock up to the Slow Clock's edge.
+class StripOnCounter : public SimulationStrip {
+ protected:
+  // What the user sees at one yield of a loop.
+  struct Seen {
+    std::int32_t time;
+    std::string label;
+    std::vector<platform::DrawOp> graph;  // the waveform and clock panes
+    platform::Rgb q0;                     // the colour of the line of Q0
+    // Nothing wrote to the records since the engine's last tick (a write makes the engine build
+    // its run tables again before the next one).
+    bool recordsAsTheEngineLeftThem;
+  };
+
+  void openCounter(std::int16_t slowPeriod, bool mainDoesNotStop = true) {
+    backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/counter_with_graph_lists.tln");
+    frmMDI->mnu_File_OpenProject.raiseMenuClick();
+    ASSERT_EQ(globOpenProjectOK, -1);
+    backend->advance(300);
+    backend->clearBoxes();
+    T_Clock[2].Clock = slowPeriod;
+    if (mainDoesNotStop) doNotStopAt({1}, 0);
+  }
+  static std::vector<platform::DrawOp> graph() {
+    std::vector<platform::DrawOp> ops = frmGE->picGraphSig[0].drawing();
+    const std::vector<platform::DrawOp>& clocks = frmGE->picGraphSig[2].drawing();
+    ops.insert(ops.end(), clocks.begin(), clocks.end());
+    return ops;
+  }
+  Seen now() const {
+    return {SysClock_NumOfClk, timeLabel(), graph(),
+            frmGE->LineConn[rowsOf(1).front()].borderColor(),
+            globTickSchedule.kept && globTickSchedule.keptGeneration == globDesignGeneration};
+  }
+  // Records what is seen at every yield of the next loop; `atYield` runs after each record. A
+  // recorder left over from an earlier loop stays quiet.
+  void watchYields(std::function<void()> atYield = {}) { recordYields(++watching, atYield); }
+  void recordYields(int generation, std::function<void()> atYield) {
+    backend->post([this, generation, atYield] {
+      if (generation != watching || globSimulControlsEnabled != 0) return;
+      yields.push_back(now());
+      if (atYield) atYield();
+      recordYields(generation, atYield);
+    });
+  }
+  // Times of the yields at which the graph differs from the yield before (or from `before`).
+  std::vector<std::int32_t> graphChanges(const Seen& before) const {
+    std::vector<std::int32_t> times;
+    const Seen* previous = &before;
+    for (const Seen& seen : yields) {
+      if (seen.graph != previous->graph) times.push_back(seen.time);
+      previous = &seen;
+    }
+    return times;
+  }
+  static void clickMenu(platform::MenuItem& item) { platform::input().clickMenu(item); }
+  static void clickRun() { platform::input().clickButton(frmGE->cmdSimul[1]); }
+
+  std::vector<Seen> yields;
+  int watching = 0;
+};
+
+// How the graph follows a loop, by the two graph options.
+struct GraphCase {
+  const char* name;
+  bool run;       // else Next Clock (to time 17, the Slow Clock's edge)
+  bool onDemand;  // "Signal Graph On Demand" checked
+  bool onClock;   // "Signal Graph On Clock" checked
+  std::vector<std::int32_t> changesAtYields;
+  bool drawnAtEnd;  // the end shows the newest clocks; else the graph's pointers are cleared
+};
+
+class GraphFollows : public StripOnCounter, public ::testing::WithParamInterface<GraphCase> {};
+
+TEST_P(GraphFollows, TheLoopByTheGraphOptions) {
+  const GraphCase& c = GetParam();
+  openCounter(17);
+  if (c.onDemand) clickMenu(frmMDI->mnu_Simulation_SG[0]);
+  if (!c.onClock) clickMenu(frmMDI->mnu_Simulation_SG[1]);
+  const Seen before = now();
+  if (c.run) {
+    watchYields([this] {
+      if (yields.size() == 3) clickToolbar(9);
+    });
+    clickRun();
+  } else {
+    watchYields();
+    clickNextClock();
+  }
+  const std::int32_t pass = fn_Simul_BrPetljiRunSimul(T_Signal.live()) + 1;
+  const std::vector<std::int32_t> expected =
+      c.changesAtYields == std::vector<std::int32_t>{-1}
+          ? std::vector<std::int32_t>{pass, 2 * pass, 3 * pass}
+          : c.changesAtYields;
+  EXPECT_EQ(graphChanges(before), expected);
+  ASSERT_FALSE(yields.empty());
+  for (const Seen& seen : yields) EXPECT_TRUE(seen.recordsAsTheEngineLeftThem) << seen.time;
+  EXPECT_EQ(graph() != yields.back().graph, c.drawnAtEnd && !c.run);
+  if (c.drawnAtEnd) {
+    EXPECT_EQ(globSigGraphLastCommand, kSigGraphFollow);
+  } else {
+    EXPECT_EQ(globSigGraphLastCommand, -1);
+    EXPECT_EQ(globSigGraphViewFrom, -1);
+  }
+}
+
+// {-1}: a change at every yield of the run.
+const GraphCase kGraphCases[] = {
+    {"NextClockEveryFifthPassAndAtTheEnd", false, false, true, {5, 10, 15}, true},
+    {"NextClockOnDemandClearsThePointers", false, true, true, {}, false},
+    {"NextClockWithoutGraphOptionsDrawsAtTheEnd", false, false, false, {}, true},
+    {"RunEveryPass", true, false, true, {-1}, true},
+    {"RunOnDemandClearsThePointers", true, true, true, {}, false},
+    {"RunWithoutGraphOptionsClearsThePointers", true, false, false, {}, false},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, GraphFollows, ::testing::ValuesIn(kGraphCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Next Clock that ends after exactly five passes draws the newest clocks.
+TEST_F(StripOnCounter, NextClockEndingInTheFifthPassShowsTheNewestClocks) {
+  openCounter(5);
+  const Seen before = now();
+  watchYields();
+  clickNextClock();
+  EXPECT_EQ(SysClock_NumOfClk, 5);
+  EXPECT_EQ(yields.size(), 4u);
+  EXPECT_TRUE(graphChanges(before).empty());
+  EXPECT_NE(graph(), yields.back().graph);
+  EXPECT_EQ(globSigGraphLastCommand, kSigGraphFollow);
+}
+
+TEST_F(StripOnCounter, WithoutTheClockValueTheLabelShowsThreeToSixteenDots) {
+  openCounter(20);
+  clickMenu(frmMDI->mnu_Simulation_Refresh[1]);
+  watchYields();
+  clickNextClock();
+  std::vector<std::string> labels;
+  for (const Seen& seen : yields) labels.push_back(seen.label);
+  std::vector<std::string> expected;
+  for (int dots = 3; dots <= 16; ++dots) expected.emplace_back(dots, '.');
+  for (int dots = 3; dots <= 7; ++dots) expected.emplace_back(dots, '.');
+  EXPECT_EQ(labels, expected);
+  EXPECT_EQ(timeLabel(), "20");
+
+  yields.clear();
+  watchYields([this] {
+    if (yields.size() == 2) clickToolbar(9);
+  });
+  clickRun();
+  ASSERT_EQ(yields.size(), 2u);
+  EXPECT_EQ(yields[0].label, "...");
+  EXPECT_EQ(yields[1].label, "....");
+  EXPECT_EQ(timeLabel(), std::to_string(SysClock_NumOfClk));
+}
+
+// Q0 toggles at every clock: "Refresh Signal Line Color" checked recolours it at every pass;
+// unchecked, Next Clock recolours once at its end.
+TEST_F(StripOnCounter, LinesTakeTheirColoursPerPassOrOnceAtTheEnd) {
+  openCounter(7);
+  const platform::Rgb start = now().q0;
+  watchYields();
+  clickNextClock();
+  ASSERT_EQ(yields.size(), 6u);
+  for (const Seen& seen : yields) EXPECT_EQ(seen.q0, start) << seen.time;
+  const platform::Rgb atSeven = now().q0;
+  EXPECT_NE(atSeven, start);
+
+  clickMenu(frmMDI->mnu_Simulation_Refresh[0]);
+  yields.clear();
+  watchYields();
+  clickNextClock();  // to 14
+  ASSERT_EQ(yields.size(), 6u);
+  EXPECT_EQ(yields[0].q0, start);    // time 8
+  EXPECT_EQ(yields[1].q0, atSeven);  // time 9
+  EXPECT_EQ(now().q0, start);
+}
+
+// The count goes 7, 0, 1, ...: Q2 goes up at time 5. The trigger ends a run after its pass, not a
+// Next Clock.
+TEST_F(StripOnCounter, TriggerFromTheTriggerManagerEndsRunButNotNextClock) {
+  openCounter(7, false);  // the Do Not Stop list comes from the dialog
+  clickToolbar(11);
+  ASSERT_TRUE(frmDialog.isLoaded());
+  FrmDialog& dialog = *frmDialog;
+  auto choose = [](platform::ListControl& list, std::int32_t data) {
+    for (int i = 0; i < list.listCount(); ++i)
+      if (list.itemData(i) == data) return platform::input().chooseItem(list, i);
+    FAIL() << data << " not offered";
+  };
+  choose(dialog.cmbPCModules[1], 1);
+  choose(dialog.cmbPCSignals[1], 3);  // Q2
+  choose(dialog.cmbTriggEvents, 1);   // Go Up
+  platform::input().clickButton(dialog.cmdTrigSG[0]);
+  choose(dialog.cmbPCClocks, 1);  // Main Clock: Do Not Stop Simulation
+  platform::input().clickButton(dialog.cmdTrigSG[5]);
+  platform::input().clickButton(dialog.OKButton);
+  ASSERT_EQ(T_Trigg_cur, 1);
+  ASSERT_EQ(T_TriggClk_cur, 1);
+
+  clickNextClock();
+  EXPECT_EQ(SysClock_NumOfClk, 7);
+  EXPECT_EQ(globTriggerStopped, 0);  // the last pass fired nothing
+
+  clickToolbar(1);
+  clickRun();
+  EXPECT_EQ(SysClock_NumOfClk, 5);
+  EXPECT_EQ(globTriggerStopped, -1);
+  EXPECT_EQ(timeLabel(), "5");
+  EXPECT_TRUE(frmGE->cmdSimul[1].visible());
+  EXPECT_FALSE(frmGE->picRunSimul[1].visible());
+  EXPECT_EQ(globSimulControlsEnabled, -1);
+}
+
+// While a loop yields, everything but the strip, the close box and the timers is locked; after it
+// every control has its former state again.
+TEST_F(StripOnCounter, LoopLocksTheWindowAndGivesItBack) {
+  openCounter(7);
+  FrmGE& ge = *frmGE;
+  ge.frmNavigation.setEnabled(false);
+  const std::vector<platform::Control*> locked = {
+      &ge.picCanvas[0],     &ge.picCanvas[1],   &ge.frmLibHier,     &ge.frmNavigation,
+      &ge.frmSimulation[0], &ge.frmToolbars[1], &ge.frmToolbars[2], &ge.frmToolbars[4],
+      &ge.frmMessages,      &ge.frmMsgProp,     &ge.frmMsgBox,      &ge.tabControl[0],
+      &ge.tabControl[1],    &ge.tabControl[2]};
+  std::vector<bool> before;
+  for (platform::Control* control : locked) before.push_back(control->enabled());
+  for (bool run : {false, true}) {
+    bool checked = false;
+    backend->post([&] {
+      checked = true;
+      for (platform::Control* control : locked) EXPECT_FALSE(control->enabled()) << control->name();
+      for (platform::MenuItem* menu : frmMDI->topMenus()) EXPECT_FALSE(menu->enabled());
+      EXPECT_TRUE(ge.frmToolbars[3].enabled());
+      EXPECT_TRUE(ge.toolSimul.button(9).enabled);
+      for (int button : {1, 11, 12}) EXPECT_FALSE(ge.toolSimul.button(button).enabled);
+      EXPECT_FALSE(ge.cmdSimul[0].enabled());
+      EXPECT_EQ(ge.picRunSimul[1].enabled(), run);
+      clickToolbar(9);
+    });
+    run ? clickRun() : clickNextClock();
+    EXPECT_TRUE(checked);
+    for (std::size_t k = 0; k < locked.size(); ++k)
+      EXPECT_EQ(locked[k]->enabled(), before[k]) << locked[k]->name();
+    for (platform::MenuItem* menu : frmMDI->topMenus()) EXPECT_TRUE(menu->enabled());
+    for (int button : {1, 9, 11, 12}) EXPECT_TRUE(ge.toolSimul.button(button).enabled);
+    for (int button : {3, 4, 7, 15}) EXPECT_FALSE(ge.toolSimul.button(button).enabled);
   }
 }
 

@@ -1,0 +1,259 @@
+// The simulation strip in the real program under the Qt backend, as a user drives it.
+//   Run: the 256-accumulator design of bench/reference_circuits.cpp (B2-256), its first 24
+//   accumulators and the main clock in the signal graph, the graph shown over the canvas and
+//   "Signal Graph On Clock" checked; the clocks per second of the Run loop (passes, time label,
+//   graph drawing, yield with its painting) against the clocks per second of Simulacija_Running
+//   alone, in the same passes, on the same design.
+//   Next Clock: the 20 000-object design of bench/preparation_design.h (shallow); the
+//   milliseconds from the click to the end of the handler and to the painted window after it.
+// Prints one line per measurement and the load of the machine; run it under a virtual X server:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_qt_simulation_strip [clocks]
+#include "simview/simulation_strip.h"
+
+#include <time.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ui_state.h"
+#include "bench/preparation_design.h"
+#include "bench/qt/program_start.h"
+#include "core/design_generation.h"
+#include "editor/frm_ge.h"
+#include "files/new_project.h"
+#include "render/property_panel.h"
+#include "simulation/history_ring.h"
+#include "simulation/preparation.h"
+#include "simulation/run_control.h"
+#include "simulation/signal_graph_values.h"
+#include "simview/signal_graph_drawing.h"
+#include "simview/signal_graph_navigation.h"
+#include "tests/simulation/circuit_builder.h"
+
+namespace {
+
+using kel::bench::millisecondsSince;
+using Clock = kel::bench::WallClock;
+
+std::string loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five, fifteen;
+  in >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
+
+// Seconds of processor time this process has used: on a loaded machine a steadier measure than
+// the wall clock.
+double cpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Clocks per second of wall time and of processor time.
+struct Rate {
+  double wall = 0;
+  double cpu = 0;
+};
+
+void settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+// Each step run 25 times: the medians of its wall and processor milliseconds, and whether it
+// wrote to the records (a write makes the engine build its run tables again before the next
+// tick).
+void printSteps(const std::vector<std::pair<const char*, std::function<void()>>>& steps) {
+  for (const auto& [name, step] : steps) {
+    std::vector<double> wall, cpu;
+    const std::uint64_t generation = kel::globDesignGeneration;
+    for (int k = 0; k < 25; ++k) {
+      const auto start = Clock::now();
+      const double cpuStart = cpuSeconds();
+      step();
+      cpu.push_back(1000.0 * (cpuSeconds() - cpuStart));
+      wall.push_back(millisecondsSince(start));
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("    %s: median %.2f ms (%.2f processor ms)%s\n", name, wall[wall.size() / 2],
+                cpu[cpu.size() / 2],
+                kel::globDesignGeneration != generation ? ", writes to the records" : "");
+  }
+}
+
+// New Project, then the accumulators with the LFSR started at ACE1, the graph lists, the
+// preparation and the graph shown over the canvas.
+bool openAccumulators() {
+  kel::Taster_mnu_File_NewProject("NonStartUp", 0);
+  const kel::circuit::Accumulators a = kel::circuit::buildAccumulators(256, true);
+  for (std::int32_t i = 0; i < 16; ++i) {
+    const std::int32_t q = a.lfsrBits[i];
+    const bool one = ((0xACE1u >> i) & 1u) != 0;
+    kel::T_Object[kel::T_Signal[q].ID_T_Obj_od].Stanje_Out = one ? "10" : "01";
+    kel::T_Signal[q].Stanje = one ? "1" : "0";
+  }
+  for (std::int16_t c = 1; c <= 24; ++c) kel::T_SigGraph_SigIDX[c] = a.acc[c - 1];
+  kel::T_SigGraph_Sig_cur = 24;
+  kel::T_SigGraph_ClockIDX[1] = 1;
+  kel::T_SigGraph_Clock_cur = 1;
+  kel::globSigGraphSigRows = kel::T_SigGraph_Sig_cur;
+  kel::globSigGraphClkRows = kel::T_SigGraph_Clock_cur;
+  kel::globSigGraphAllRows = 0;
+  kel::Taster_SignalGraph_Refresh_LabelSigClk(-1);
+  kel::Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  if (kel::globSimulPrepFailed == -1) return false;
+  kel::cmdSG_Click(1);
+  settle();
+  return true;
+}
+
+// Simulacija_Running alone in the Run loop's passes.
+Rate engineAlone(std::int64_t clocks) {
+  const std::int32_t pass = kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1;
+  const std::int32_t from = kel::SysClock_NumOfClk;
+  const auto start = Clock::now();
+  const double cpuStart = cpuSeconds();
+  while (kel::SysClock_NumOfClk - from < clocks) {
+    kel::globRunMode = "MultiClock";
+    kel::Simulacija_Running("FullSimulation", pass, 0);
+  }
+  const double done = kel::SysClock_NumOfClk - from;
+  return {done / (millisecondsSince(start) / 1000.0), done / (cpuSeconds() - cpuStart)};
+}
+
+// The Run button, stopped as toolbar button 9 stops it once `clocks` have run.
+Rate runLoop(std::int64_t clocks) {
+  const std::int32_t from = kel::SysClock_NumOfClk;
+  QTimer stop;
+  stop.setInterval(0);
+  QObject::connect(&stop, &QTimer::timeout, [&] {
+    if (kel::SysClock_NumOfClk - from >= clocks) kel::globStopSimulation = -1;
+  });
+  stop.start();
+  const auto start = Clock::now();
+  const double cpuStart = cpuSeconds();
+  kel::frmGE->cmdSimul_Click(1);
+  const double cpu = cpuSeconds() - cpuStart;
+  const double ms = millisecondsSince(start);
+  stop.stop();
+  const double done = kel::SysClock_NumOfClk - from;
+  return {done / (ms / 1000.0), done / cpu};
+}
+
+void measureRun(std::int64_t clocks) {
+  if (!openAccumulators()) {
+    std::printf("accumulators: preparation failed\n");
+    return;
+  }
+  std::printf(
+      "Run, 256 accumulators, %d live signals, %d clocks a pass, %lld clocks a try, graph shown "
+      "%d with %d signal rows\n",
+      kel::T_Signal.live(), kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1,
+      static_cast<long long>(clocks), kel::globSigGraphShown, kel::globSigGraphSigRows);
+  // Tries alternate, so that a change of the machine's load falls on both; the best try of each
+  // is the one least disturbed.
+  Rate bestAlone, bestRun;
+  for (int attempt = 1; attempt <= 5; ++attempt) {
+    const Rate alone = engineAlone(clocks);
+    const Rate run = runLoop(clocks);
+    std::printf(
+        "  try %d: Simulacija_Running alone %.0f clocks/s (%.0f per processor second), Run loop "
+        "%.0f clocks/s (%.0f)\n",
+        attempt, alone.wall, alone.cpu, run.wall, run.cpu);
+    std::fflush(stdout);
+    bestAlone = {std::max(bestAlone.wall, alone.wall), std::max(bestAlone.cpu, alone.cpu)};
+    bestRun = {std::max(bestRun.wall, run.wall), std::max(bestRun.cpu, run.cpu)};
+  }
+  std::printf("  the steps of a pass:\n");
+  const std::int32_t pass = kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1;
+  printSteps({
+      {"engine pass",
+       [pass] {
+         kel::globRunMode = "MultiClock";
+         kel::Simulacija_Running("FullSimulation", pass, 0);
+       }},
+      {"label", [] { kel::frmGE->lblToolbar[1].setCaption(kel::fn_SimulClockLabel()); }},
+      {"graph", [] { kel::Taster_SignalGraph_Refresh(kel::kSigGraphFollow); }},
+      {"graph and its painting",
+       [] {
+         kel::Taster_SignalGraph_Refresh(kel::kSigGraphFollow);
+         QCoreApplication::processEvents();
+       }},
+      {"yield", [] { QCoreApplication::processEvents(); }},
+  });
+  std::printf(
+      "  best: Run loop at %.1f %% of Simulacija_Running alone (%.1f %% per processor second)\n",
+      100.0 * bestRun.wall / bestAlone.wall, 100.0 * bestRun.cpu / bestAlone.cpu);
+}
+
+void measureNextClock() {
+  kel::Taster_mnu_File_NewProject("NonStartUp", 0);
+  kel::bench::buildPreparationDesign(0);
+  kel::Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  if (kel::globSimulPrepFailed == -1) {
+    std::printf("Next Clock: preparation failed\n");
+    return;
+  }
+  settle();
+  std::vector<double> handler, painted;
+  for (int click = 0; click < 25; ++click) {
+    const auto start = Clock::now();
+    kel::frmGE->cmdSimul_Click(0);
+    handler.push_back(millisecondsSince(start));
+    settle();
+    painted.push_back(millisecondsSince(start));
+  }
+  std::sort(handler.begin(), handler.end());
+  std::sort(painted.begin(), painted.end());
+  std::printf(
+      "Next Clock, %d objects, %d signals: handler median %.1f ms max %.1f ms; painted median "
+      "%.1f ms max %.1f ms (time now %d)\n",
+      kel::T_Object.live(), kel::T_Signal.live(), handler[handler.size() / 2], handler.back(),
+      painted[painted.size() / 2], painted.back(), kel::SysClock_NumOfClk);
+  // Where a click's time goes: the steps of the handler one by one.
+  printSteps({
+      {"engine tick", [] { kel::Simulacija_Running("FullSimulation", 1, 0); }},
+      {"line colours", [] { kel::Simulacija_Refresh("Boje"); }},
+      {"graph", [] { kel::Taster_SignalGraph_Refresh(kel::kSigGraphFollow); }},
+      {"property panel", [] { kel::Properties_SelectDataAndFillForm(""); }},
+      {"label", [] { kel::frmGE->lblToolbar[1].setCaption(kel::fn_SimulClockLabel()); }},
+      {"yield", [] { QCoreApplication::processEvents(); }},
+      {"lock and unlock",
+       [] {
+         kel::Taster_EnDis_forRunSimulation("Disable", -1);
+         kel::Taster_EnDis_forRunSimulation("Enable", -1);
+       }},
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  kel::platform::QtBackend backend;
+  const std::int64_t clocks = argc > 1 ? std::atoll(argv[1]) : 20000;
+  if (!kel::bench::startProgram()) return 1;
+  QTimer poll;
+  poll.setInterval(50);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (kel::bench::shownCanvas(backend) == nullptr) return;
+    poll.stop();
+    std::printf("load before: %s\n", loadAverage().c_str());
+    measureRun(clocks);
+    measureNextClock();
+    std::printf("load after: %s\n", loadAverage().c_str());
+    std::fflush(stdout);
+    std::_Exit(0);
+  });
+  poll.start();
+  return app.exec();
+}
