@@ -95,4 +95,34 @@ bool DlgSnapshots_CompareSignalsSpotIDs() {
   });
 }
 
+std::string fn_DlgSnapshot_ModulePorts(std::int16_t module) {
+  const ModuleRecord& r = std::as_const(T_Module)[module];
+  return std::to_string(r.lblObjectInd) + "," + r.SymbolTitle + "," + std::to_string(r.OpenMode) +
+         "," + std::to_string(r.ScaleWidth) + "," + inUse(r.VEntry);
+}
+
+std::string fn_DlgSnapshot_SignalPorts(std::int32_t signal) {
+  const SignalRecord& r = std::as_const(T_Signal)[signal];
+  return r.Stanje + "," + r.PortNaziv + "," + std::to_string(r.PortTip) + "," + inUse(r.VEntry);
+}
+
+void DlgSnapshots_WritePorts() {
+  writeRows(T_Module, T_Module_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_ModulePorts(static_cast<std::int16_t>(row));
+  });
+  writeRows(T_Signal, T_Signal_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_SignalPorts(static_cast<std::int32_t>(row));
+  });
+}
+
+bool DlgSnapshots_ComparePorts() {
+  const bool modules = compareRows(T_Module, T_Module_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_ModulePorts(static_cast<std::int16_t>(row));
+  });
+  const bool signals = compareRows(T_Signal, T_Signal_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_SignalPorts(static_cast<std::int32_t>(row));
+  });
+  return modules || signals;
+}
+
 }  // namespace kel

@@ -31,4 +31,12 @@ bool DlgSnapshots_CompareModulesMain();
 bool DlgSnapshots_CompareModulesSpotIDs();
 bool DlgSnapshots_CompareSignalsSpotIDs();
 
+// The Port Manager: a T_Module row (lblObjectInd, SymbolTitle, OpenMode, ScaleWidth) and a
+// T_Signal row (Stanje, PortNaziv, PortTip); the menu handler writes module and then signal rows
+// 1 to their counts, the OK compares both tables (true when any row changed).
+std::string fn_DlgSnapshot_ModulePorts(std::int16_t module);
+std::string fn_DlgSnapshot_SignalPorts(std::int32_t signal);
+void DlgSnapshots_WritePorts();
+bool DlgSnapshots_ComparePorts();
+
 }  // namespace kel
