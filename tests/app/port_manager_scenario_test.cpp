@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/frm_mdi.h"
-#include "commands/command_links.h"
 #include "core/module_names.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
@@ -490,12 +489,7 @@ TEST_F(PortManagerScenario, TheSavedProjectBecomesASubModuleWithThePreviewedSymb
   platform::input().clickButton(w().OKButton);
 
   const std::string file = (folder / "alu.tln").string();
-  backend->answerNextFileDialog(file);
-  frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
-  ASSERT_EQ(globSaveProjectOK, -1);
-  backend->answerNextFileDialog(file);
-  frmMDI->mnu_File_OpenProject.raiseMenuClick();
-  ASSERT_EQ(globOpenProjectOK, -1);
+  saveAsAndOpen(file);
   backend->advance(300);
   open();
   EXPECT_EQ(items(w().lstPMList[0]),
