@@ -66,7 +66,7 @@ void mnu_PM_Canvas_TimeTable_Click() {
 }
 
 void mnu_PM_Canvas_PortManager_Click() {
-  DlgSnapshots_WritePortManager();
+  DlgSnapshots_WritePorts();
   windowServices().moduleMenus.Taster_mnu_PM_Canvas_PortManager();
 }
 

@@ -98,7 +98,7 @@ constexpr FrameDesign kFrameDesigns[] = {
     {&FrmDialog::frmModuleClocks, " Module Clocks ", 9270, 1060},
     {&FrmDialog::frmObjectMng, " Object Properties Manager ", 9510, 3490},
     {&FrmDialog::frmPCSignalMng, " Signal Properties Manager ", 10960, 3000},
-    {&FrmDialog::frmPortMan, " Port Manager ", 8580, 8940},
+    {&FrmDialog::frmPortMan, " Port Manager ", 8415, 8895},
     {&FrmDialog::frmNPortConn, " NonPort/Port Module/SubModule Connecting Manager ", 10410, 2000},
     {&FrmDialog::frmNPMConnSpotID, " NonPort Module Connection Spot IDs ", 9340, 6400},
     {&FrmDialog::frmConnSubModule, " Connecting SubModule ", 8540, 1560},
@@ -207,6 +207,7 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   designSignalManager();
   designSignalLists();
   designConnectingFrames();
+  designPortManagerFrames();
 
   OKButton.setCaption("OK");
   OKButton.move(4000, 240, 1335, 375);

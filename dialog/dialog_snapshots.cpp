@@ -126,7 +126,7 @@ std::string fn_DlgSnapshot_SignalProperties(std::int32_t signal) {
   return text + inUse(r.VEntry);
 }
 
-void DlgSnapshots_WritePortManager() {
+void DlgSnapshots_WritePorts() {
   writeRows(T_Module, T_Module_cur, [](std::int64_t row) {
     return fn_DlgSnapshot_ModulePorts(static_cast<std::int16_t>(row));
   });
@@ -139,6 +139,16 @@ void DlgSnapshots_WriteSignalProperties() {
   writeRows(T_Signal, T_Signal_cur, [](std::int64_t row) {
     return fn_DlgSnapshot_SignalProperties(static_cast<std::int32_t>(row));
   });
+}
+
+bool DlgSnapshots_ComparePorts() {
+  const bool modules = compareRows(T_Module, T_Module_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_ModulePorts(static_cast<std::int16_t>(row));
+  });
+  const bool signals = compareRows(T_Signal, T_Signal_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_SignalPorts(static_cast<std::int32_t>(row));
+  });
+  return modules || signals;
 }
 
 }  // namespace kel

@@ -31,16 +31,17 @@ bool DlgSnapshots_CompareModulesMain();
 bool DlgSnapshots_CompareModulesSpotIDs();
 bool DlgSnapshots_CompareSignalsSpotIDs();
 
-// The snapshots the pop-up menus write before the port manager and the signal properties open
-// (compared by those dialogs): a T_Module row (lblObjectInd, SymbolTitle, OpenMode, ScaleWidth)
-// and a T_Signal row (Stanje, PortNaziv, PortTip) for the port manager; a T_Signal row for the
-// signal properties (SNaziv, Naziv, Bitova, Stanje, TipSignala, locCloneSig, ClnLOd, ClnLDo,
-// PartCloneIDs_T_Sig, PartCloneLines, ImplicitClone, NPMConnSpotID, SigNotSign).
+// The Port Manager: a T_Module row (lblObjectInd, SymbolTitle, OpenMode, ScaleWidth) and a
+// T_Signal row (Stanje, PortNaziv, PortTip); the menu handler writes module and then signal rows
+// 1 to their counts, the OK compares both tables (true when any row changed).
 std::string fn_DlgSnapshot_ModulePorts(std::int16_t module);
 std::string fn_DlgSnapshot_SignalPorts(std::int32_t signal);
+void DlgSnapshots_WritePorts();
+bool DlgSnapshots_ComparePorts();
+// The signal properties: a T_Signal row (SNaziv, Naziv, Bitova, Stanje, TipSignala, locCloneSig,
+// ClnLOd, ClnLDo, PartCloneIDs_T_Sig, PartCloneLines, ImplicitClone, NPMConnSpotID, SigNotSign),
+// written for rows 1 to their count by the pop-up menu, compared by the dialog's OK.
 std::string fn_DlgSnapshot_SignalProperties(std::int32_t signal);
-// Module rows 1 to their count, then signal rows 1 to theirs; signal rows 1 to their count.
-void DlgSnapshots_WritePortManager();
 void DlgSnapshots_WriteSignalProperties();
 
 }  // namespace kel

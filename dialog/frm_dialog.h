@@ -161,6 +161,55 @@ class FrmDialog : public platform::Form {
   // Port Manager: the port marks of the symbol preview (0 the template) and the port counters.
   platform::Frame frmPortMan{*this, "frmPortMan"};
   platform::ControlArray<platform::Shape> shpPorts{frmPortMan, "shpPorts"};
+  // The Port Manager's own controls (modules/port_manager_frame.cpp): the candidate pickers 0 IN
+  // and 1 OUT, the port lists 0 IN and 1 OUT (item data = the signal in both), the buttons cmdPM
+  // 0 "Make IN Port", 1 "Make OUT Port", 2 and 3 remove one, 4 to 7 Up and Down, 8 and 9 remove
+  // all, 10 and 11 the previews; txtPMName 0 and 1 the port names, 2 the test value, 3 the width,
+  // 4 the title, 5 the scale; the box drawn around the lists; lblPMText the fixed captions.
+  platform::ControlArray<platform::ComboBox> cmbPMSignals{frmPortMan, "cmbPMSignals", {0, 1}};
+  platform::ControlArray<platform::ListBox> lstPMList{frmPortMan, "lstPMList", {0, 1}};
+  platform::ControlArray<platform::CommandButton> cmdPM{
+      frmPortMan, "cmdPM", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
+  platform::ControlArray<platform::TextBox> txtPMName{frmPortMan, "txtPMName", {0, 1, 2, 3}};
+  platform::Shape shpSubModule{frmPortMan, "shpSubModule"};
+  platform::ControlArray<platform::Label> lblPMText{
+      frmPortMan, "lblPMText", {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+  // " Main Module As Symbol ": the title options, the opening modes, "Title:" and the scale note.
+  platform::Frame frmMMSymbol{frmPortMan, "frmMMSymbol"};
+  platform::ControlArray<platform::OptionButton> optPMTitle{
+      frmMMSymbol, "optPMTitle", {0, 1, 2}};
+  platform::Frame frmMMLikeSymbolOpen{frmMMSymbol, "frmMMLikeSymbolOpen"};
+  platform::ControlArray<platform::OptionButton> optPMopen{
+      frmMMLikeSymbolOpen, "optPMopen", {0, 1, 2}};
+  platform::ControlArray<platform::Label> lblPMSymText{frmMMSymbol, "lblPMSymText", {0, 1}};
+
+ private:
+  platform::TextBox& txtPMName4_ = txtPMName.design(4, frmMMSymbol);
+  platform::TextBox& txtPMName5_ = txtPMName.design(5, frmMMSymbol);
+  platform::CommandButton& cmdPM10_ = cmdPM.design(10, frmMMSymbol);
+  platform::CommandButton& cmdPM11_ = cmdPM.design(11, frmMMSymbol);
+
+ public:
+  // The symbol preview (modules/symbol_preview.cpp), laid over the frame that opened it: the
+  // window and the drawing surface it scrolls, "Close", the two kinds, the symbol box and title,
+  // the port labels and spots (0 the templates; the last spot is the opening-mode mark), the
+  // rulers (0 the templates) and the circle near the surface's far corner.
+  platform::Frame frmPreviewSymbol{*this, "frmPreviewSymbol"};
+  platform::PictureBox picSymbolPrevMaster{frmPreviewSymbol, "picSymbolPrevMaster"};
+  platform::PictureBox picSymbolPrevSlave{picSymbolPrevMaster, "picSymbolPrevSlave"};
+  platform::ScrollBar SymbolPreviewHScr{frmPreviewSymbol, "SymbolPreviewHScr",
+                                        platform::ScrollBar::Orientation::Horizontal};
+  platform::ScrollBar SymbolPreviewVScr{frmPreviewSymbol, "SymbolPreviewVScr"};
+  platform::CommandButton cmdSymbolPrev{frmPreviewSymbol, "cmdSymbolPrev"};
+  platform::ControlArray<platform::OptionButton> cmdMMPreviewMode{
+      frmPreviewSymbol, "cmdMMPreviewMode", {0, 1}};
+  platform::ControlArray<platform::Line> pLineRuler{picSymbolPrevSlave, "pLineRuler"};
+  platform::ControlArray<platform::Label> lblDRuler{picSymbolPrevSlave, "lblDRuler"};
+  platform::Shape shpDObject{picSymbolPrevSlave, "shpDObject"};
+  platform::Label lblDObject{picSymbolPrevSlave, "lblDObject"};
+  platform::ControlArray<platform::Label> lblDSpSMConn{picSymbolPrevSlave, "lblDSpSMConn"};
+  platform::ControlArray<platform::Shape> shpDSpSMConn{picSymbolPrevSlave, "shpDSpSMConn"};
+  platform::Shape shpKontrolaSymbPrev{picSymbolPrevSlave, "shpKontrolaSymbPrev"};
   // Connecting manager, connection spot IDs, Connecting SubModule (0 out-bus to bus, 1 in-bus to
   // signal), and the trigger and signal-graph managers.
   platform::Frame frmNPortConn{*this, "frmNPortConn"};
@@ -215,6 +264,7 @@ class FrmDialog : public platform::Form {
   platform::Label& lblPom14_ = lblPom.design(14, frmSpMemoryChange);  // the current data
   platform::Label& lblPom72_ = lblPom.design(72, frmPortMan);
   platform::Label& lblPom73_ = lblPom.design(73, frmPortMan);
+  platform::Label& lblPom70_ = lblPom.design(70, frmMMSymbol);  // "Scale Width:"
   platform::Label& lblPom4_ = lblPom.design(4, frmGenCounter);
   platform::TextBox& txtInputGen12_ = txtInputGen.design(12, frmGenCounter);
   platform::Label& lblGen6_ = lblGen.design(6, frmGenCounter);
@@ -342,6 +392,9 @@ class FrmDialog : public platform::Form {
   // The connecting manager's and the Connecting SubModule frame's controls as designed, and
   // their handlers connected (modules/connecting_frames.cpp).
   void designConnectingFrames();
+  // The Port Manager's and the symbol preview's controls as designed, and their handlers
+  // connected (modules/port_manager_frame.cpp).
+  void designPortManagerFrames();
 };
 
 // The program's dialog window, created and loaded on first use.

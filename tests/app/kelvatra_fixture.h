@@ -14,8 +14,10 @@
 
 #include "app/frm_mdi.h"
 #include "app/startup.h"
+#include "commands/command_links.h"
 #include "core/messages.h"
 #include "editor/frm_ge.h"
+#include "files/project_state.h"
 #include "platform/headless.h"
 #include "tests/common/fresh_state.h"
 
@@ -52,6 +54,16 @@ class KelvatraTest : public FreshState {
     FrmGE& ge = frmGE.get();
     for (int wait = 0; wait < 100 && ge.TimerHold.running(); ++wait) backend->advance(100);
     ASSERT_FALSE(ge.TimerHold.running());
+  }
+
+  // File > Save Project As... to `file`, then File > Open Project... of it, as a user does.
+  void saveAsAndOpen(const std::string& file) {
+    backend->answerNextFileDialog(file);
+    frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+    ASSERT_EQ(globSaveProjectOK, -1);
+    backend->answerNextFileDialog(file);
+    frmMDI->mnu_File_OpenProject.raiseMenuClick();
+    ASSERT_EQ(globOpenProjectOK, -1);
   }
 
   void writeFile(const std::string& name, const std::string& text) {
