@@ -2,10 +2,7 @@
 // candidates and existing ports, making, naming, test values, reordering, removing (a structure's
 // IN port refused), the previews with the worked numbers, OK into the records, reopening, saving
 // and opening the file, and the saved project placed as a sub-module elsewhere.
-//
-// The canvas pop-up's "Port Manager..." item writes the change snapshots and then runs the
-// opener through its window-services slot; until that item is wired the tests do the same two
-// steps themselves (open()).
+// Each opening is a right press on the empty canvas and the pop-up's "Port Manager..." item.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,10 +79,11 @@ class PortManagerScenario : public NewSignalScenario {
     T_Signal[out].ID_T_Conn_od = 2;
   }
 
-  // What the menu item does: the snapshots, then the opener.
+  // A right press on the empty canvas of the top screen and "Port Manager..." chosen.
   FrmDialog& open() {
-    DlgSnapshots_WritePorts();
-    windowServices().moduleMenus.Taster_mnu_PM_Canvas_PortManager();
+    backend->chooseNextPopupItem("mnu_PM_Canvas_PortManager", -1);
+    platform::input().pressAt(ge().picHW, 9000, 6000, platform::kRightButton);
+    platform::input().releaseAt(ge().picHW, 9000, 6000, platform::kRightButton);
     return *frmDialog;
   }
   static FrmDialog& w() { return *frmDialog; }
