@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/scratch_fields.h"
@@ -442,8 +443,14 @@ void Simulacija_Main(const std::string& mode) {
 
     step = "10";
     resolveBuses();
-    if (Ts_NSP_cur > 0 && lastPropagated < std::as_const(Ts_NSP)[Ts_NSP_cur].Nivo)
-      propagate(std::as_const(Ts_NSP)[Ts_NSP_cur].Nivo, -1);
+    if (Ts_NSP_cur > 0) {
+      const std::vector<NspEntry>& levels = globTickSchedule.levelRows;
+      const std::int32_t top = globTickSchedule.inRun && !levels.empty() &&
+                                       static_cast<std::int32_t>(levels.size()) == Ts_NSP_cur + 1
+                                   ? levels.back().Nivo
+                                   : std::as_const(Ts_NSP)[Ts_NSP_cur].Nivo;
+      if (lastPropagated < top) propagate(top, -1);
+    }
 
     step = "11";
     if (!full && SysClock_NumOfClk == 0) {
