@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/scratch_fields.h"
@@ -131,72 +132,8 @@ std::int32_t snapshotSpacing() {
                                                       : static_cast<std::int32_t>(f);
 }
 
-// Whether the input text that the evaluator's preparation would build for the object (each
-// input's value, its bus's value for a bus member, a "Z" or open input as all ones of its width;
-// joined in connector order) equals the object's Stanje_In. Compared input by input without
-// building the text; any doubt answers false.
-bool inputsAsLastSeen(const ObjectRecord& object, const TypeObjRecord& type) {
-  if (globZInputValue != "1") return false;
-  static std::string allOnes;  // reused: a "Z" or open input's text
-  const std::string& seen = object.Stanje_In;
-  std::size_t pos = 0;
-  for (std::int32_t k = 1; k <= type.nIn; ++k) {
-    const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
-    if (!Ti_ObjSig.inRange(linkRow)) return false;
-    const std::int32_t signalIdx = std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal;
-    const std::string* value = nullptr;
-    if (signalIdx > 0) {
-      const SignalRecord& signal = std::as_const(T_Signal)[signalIdx];
-      value = signal.TipSignala >= 1 ? &std::as_const(T_Signal)[signal.TipSignala].Stanje
-                                     : &signal.Stanje;
-    }
-    if (value == nullptr || isZ(*value)) {
-      const ConnexionRecord& connector = std::as_const(T_Connexion)[type.ID_T_Connexion_od + k - 1];
-      const std::int32_t width =
-          (connector.Tip == 1 && object.ExpandConn > 0) ? object.ExpandConn : connector.SirSig;
-      numberToHex(0xFFFFFFFFu, width, allOnes);
-      value = &allOnes;
-    }
-    if (seen.compare(pos, value->size(), *value) != 0) return false;
-    pos += value->size();
-  }
-  return pos == seen.size();
-}
-
-// The last evaluation of an object by the equation evaluator, kept for objects evaluated at every
-// tick ("D"): the equations compute the outputs from the input text, the previous outputs and the
-// object's fixed properties only, so an evaluation that left the outputs as they were (a flip-flop
-// that holds) gives the same again for the same inputs and outputs.
-struct EquationMemo {
-  std::string in;       // Stanje_In after that evaluation (its input text)
-  std::string out;      // Stanje_Out before and after it
-  std::string notSign;  // ObjNotSign then
-  std::int16_t typeCode = 0;
-  std::int16_t expandConn = 0;
-  bool heldOutputs = false;  // the evaluation left Stanje_Out unchanged
-};
-LazyArray<EquationMemo, 65537> equationMemo;
-
-// Whether evaluating the object by its equations now would change nothing at all, so that the
-// tick may leave it out with the same result: the evaluator's own skip of an unchanged "N" object,
-// or a "D" object whose last evaluation held its outputs for exactly these inputs and outputs. Not
-// at time 0 nor while Stanje_Out_ps is empty (the evaluation would set it).
-bool equationsWouldChangeNothing(const ObjectRecord& object, std::int32_t objectIdx,
-                                 std::int16_t typeCode) {
-  if (SysClock_NumOfClk == 0 || object.Stanje_Out_ps.empty()) return false;
-  const TypeObjRecord& type = std::as_const(T_TypeObj)[typeCode];
-  const bool onChangeOnly = evaluatedOnChangeOnly(type);
-  if (onChangeOnly && globSimPass <= 1) return false;
-  if (!inputsAsLastSeen(object, type)) return false;
-  if (onChangeOnly) return true;
-  const EquationMemo& memo = std::as_const(equationMemo)[objectIdx];
-  return memo.heldOutputs && memo.typeCode == typeCode && memo.expandConn == object.ExpandConn &&
-         memo.in == object.Stanje_In && memo.out == object.Stanje_Out &&
-         memo.notSign == object.ObjNotSign;
-}
-
 // The equation evaluator on the texts; returns whether it left a "D" object's outputs as they
-// were, remembering it (with what it read) for the ticks outside a run.
+// were.
 bool evaluateEquationsByText(std::int16_t typeCode, std::int16_t functionRow,
                              std::int32_t objectIdx);
 
@@ -206,7 +143,6 @@ bool evaluateEquationsByText(std::int16_t typeCode, std::int16_t functionRow,
 
 bool evaluateEquations(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx) {
   if (globTickSchedule.inRun) {
-    // (The memo keeps what an earlier evaluation showed, which stays true of the equations.)
     const int outcome = Simulacija_CompiledEquations(typeCode, functionRow, objectIdx);
     if (outcome >= 0) return (outcome & kCompiledHeld) != 0;
   }
@@ -219,16 +155,10 @@ bool evaluateEquationsByText(std::int16_t typeCode, std::int16_t functionRow,
     Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
     return false;
   }
-  EquationMemo& memo = equationMemo[objectIdx];
-  memo.out = std::as_const(T_Object)[objectIdx].Stanje_Out;
+  static std::string before;  // reused: the outputs before the evaluation
+  before = std::as_const(T_Object)[objectIdx].Stanje_Out;
   Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
-  const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
-  memo.heldOutputs = object.Stanje_Out == memo.out;
-  memo.in = object.Stanje_In;
-  memo.notSign = object.ObjNotSign;
-  memo.typeCode = typeCode;
-  memo.expandConn = object.ExpandConn;
-  return memo.heldOutputs;
+  return std::as_const(T_Object)[objectIdx].Stanje_Out == before;
 }
 
 // Whether the rows up to `last` may be evaluated together by Simulacija_CompiledRows: within a
@@ -279,7 +209,7 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
     // leaves an unchanged object as it is, so the comparison before it is left out.
     if (compiledTried) {
       held = evaluateEquationsByText(typeCode, entry.ID_T_Function, objectIdx);
-    } else if (scheduled || !equationsWouldChangeNothing(object, objectIdx, typeCode)) {
+    } else {
       held = evaluateEquations(typeCode, entry.ID_T_Function, objectIdx);
     }
   } else {
@@ -442,8 +372,14 @@ void Simulacija_Main(const std::string& mode) {
 
     step = "10";
     resolveBuses();
-    if (Ts_NSP_cur > 0 && lastPropagated < std::as_const(Ts_NSP)[Ts_NSP_cur].Nivo)
-      propagate(std::as_const(Ts_NSP)[Ts_NSP_cur].Nivo, -1);
+    if (Ts_NSP_cur > 0) {
+      const std::vector<NspEntry>& levels = globTickSchedule.levelRows;
+      const std::int32_t top = globTickSchedule.inRun && !levels.empty() &&
+                                       static_cast<std::int32_t>(levels.size()) == Ts_NSP_cur + 1
+                                   ? levels.back().Nivo
+                                   : std::as_const(Ts_NSP)[Ts_NSP_cur].Nivo;
+      if (lastPropagated < top) propagate(top, -1);
+    }
 
     step = "11";
     if (!full && SysClock_NumOfClk == 0) {
@@ -477,7 +413,6 @@ void Simulacija_Main(const std::string& mode) {
 }
 
 void resetClockTick() {
-  equationMemo.clear();
   resetTickSchedule();
   globSimulationRan = 0;
   SysClockIDX = 1;

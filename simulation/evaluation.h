@@ -119,20 +119,12 @@ inline std::uint32_t regNumber(std::int32_t r) {
   const ConnValue& row = globConnValues[r];
   return valueBits(row.value, row.width);
 }
-// Bit k of row r, k = 1 the least significant (test regIsX first).
-inline bool regBitAt(std::int32_t r, std::int32_t k) { return ((regNumber(r) >> (k - 1)) & 1u); }
-// Stores `number` in row r as hexadecimal of the row's width.
-inline void regSetNumber(std::int32_t r, std::uint32_t number) {
-  ConnValue& row = globConnValues[r];
-  numberToHex(number, row.width, row.value);
-}
 // Stores "1" or "0" in row r.
 inline void regSetBit(std::int32_t r, bool bit) {
   globConnValues[r].value.assign(1, bit ? '1' : '0');
 }
-// Stores "X" (or "Z") in row r.
+// Stores "X" in row r.
 inline void regSetX(std::int32_t r) { globConnValues[r].value.assign(1, 'X'); }
-inline void regSetZ(std::int32_t r) { globConnValues[r].value.assign(1, 'Z'); }
 
 // ---------------------------------------------------------------------------------------------
 // Conventions.

@@ -601,9 +601,18 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
     if (globNTVFirstLevel0 <= 0 && level == 0) return;
     TickSchedule& schedule = globTickSchedule;
     static std::string scratch;  // the new value, compared with the old within a run
-    const std::int32_t levelIdx = levelRow(level);
+    // Within a run the level rows are read from the schedule's copy, without lookups.
+    const bool copied = schedule.inRun && !schedule.levelRows.empty() &&
+                        static_cast<std::int32_t>(schedule.levelRows.size()) == Ts_NSP_cur + 1;
+    std::int32_t levelIdx = 0;
+    if (!copied) {
+      levelIdx = levelRow(level);
+    } else if (level >= 0 && level < static_cast<std::int32_t>(schedule.rowOfLevel.size())) {
+      levelIdx = schedule.rowOfLevel[static_cast<std::size_t>(level)];
+    }
     if (levelIdx > 0) {
-      const NspEntry& entry = std::as_const(Ts_NSP)[levelIdx];
+      const NspEntry& entry = copied ? schedule.levelRows[static_cast<std::size_t>(levelIdx)]
+                                     : std::as_const(Ts_NSP)[levelIdx];
       const std::int32_t last = scope == -1 ? entry.Pdo : entry.PdoIC;
       const bool skipping =
           TickSchedule_Skipping() && last < static_cast<std::int32_t>(schedule.rowKind.size());
@@ -746,7 +755,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
       subStep = "";
       if (!schedule.busGroups.empty()) settleBusGroups(schedule, levelIdx, last, skipping, busOff);
     }
-    if (busOff == 0) {
+    if (busOff == 0 && (!copied || schedule.levelsRepassed)) {
       // The marked levels next to this one: L - 1, L and L + 1 (rows in rising level).
       for (std::int32_t e = firstNeighbourRow(level, levelIdx); e <= Ts_NSP_cur; ++e) {
         const NspEntry& entry = std::as_const(Ts_NSP)[e];

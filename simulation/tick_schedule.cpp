@@ -290,9 +290,15 @@ void buildLevels(TickSchedule& t) {
   for (std::int32_t r = 1; r <= Ts_NSP_cur; ++r)
     highest = std::max<std::int32_t>(highest, std::as_const(Ts_NSP)[r].Nivo);
   t.plainLevel.assign(static_cast<std::size_t>(highest) + 2, 1);
+  t.levelRows.assign(static_cast<std::size_t>(Ts_NSP_cur) + 1, NspEntry{});
+  t.rowOfLevel.assign(static_cast<std::size_t>(highest) + 1, 0);
+  t.levelsRepassed = false;
   for (std::int32_t r = 1; r <= Ts_NSP_cur; ++r) {
     const NspEntry& entry = std::as_const(Ts_NSP)[r];
+    t.levelRows[static_cast<std::size_t>(r)] = entry;
+    if (entry.BUSClonePClone == -1) t.levelsRepassed = true;
     if (entry.Nivo < 0) continue;
+    t.rowOfLevel[static_cast<std::size_t>(entry.Nivo)] = r;
     const auto level = static_cast<std::size_t>(entry.Nivo);
     if (entry.BUSClonePClone == -1) {
       // Passed again for its neighbours: neither it nor they are plain.

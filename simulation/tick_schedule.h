@@ -155,6 +155,11 @@ struct TickSchedule {
   // again for clones and buses, so that propagating it only copies unchanged outputs when none of
   // its objects was evaluated.
   std::vector<std::uint8_t> plainLevel;
+  // Ts_NSP as the propagation reads it within a run (rows 0..Ts_NSP_cur), the row of each level
+  // (0 none), and whether any level is passed again after the buses next to it change.
+  std::vector<NspEntry> levelRows;
+  std::vector<std::int32_t> rowOfLevel;
+  bool levelsRepassed = false;
   // Which rows and entries the tick must visit, as bit sets, so that it passes over runs of clean
   // ones. Used when every object has one row and every entry the same clock (`jumpable`). A row
   // is visited unless it would be left out as clean (or its EvalMode is 1, to be set to 2); an
