@@ -25,6 +25,7 @@
 #include "dialog/generator_dialog.h"
 #include "dialog/signal_properties_dialog.h"
 #include "dialog/object_properties_dialog.h"
+#include "dialog/dialog_snapshots.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
@@ -293,7 +294,11 @@ void signalLine(const char* word) {
   Taster_mnu_PM_Signal_BringToFront_SendToBack(globSelLineScrIDX, word);
   Restauracija_seme_WithoutLoad();
 }
-void signalProperties(int) { Taster_mnu_PM_Signal_Properties(); }
+// Every signal's snapshot first: the dialog's OK compares them.
+void signalProperties(int) {
+  DlgSnapshots_WriteSignals();
+  Taster_mnu_PM_Signal_Properties();
+}
 void signalLineToFront(int) { signalLine("BringToFront"); }
 void signalLineToBack(int) { signalLine("SendToBack"); }
 // The width dialog and the generator items.

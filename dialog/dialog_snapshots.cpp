@@ -51,6 +51,22 @@ std::string fn_DlgSnapshot_SignalSpotIDs(std::int32_t signal) {
   return std::to_string(r.NPMConnSpotID) + "," + inUse(r.VEntry);
 }
 
+std::string fn_DlgSnapshot_Signal(std::int32_t signal) {
+  const SignalRecord& r = std::as_const(T_Signal)[signal];
+  std::string text;
+  text.reserve(64 + r.SNaziv.size() + r.Naziv.size() + r.PartCloneIDs_T_Sig.size() +
+               r.PartCloneLines.size() + r.ImplicitClone.size());
+  for (const std::string& field :
+       {r.SNaziv, r.Naziv, std::to_string(r.Bitova), r.Stanje, std::to_string(r.TipSignala),
+        std::to_string(r.locCloneSig), std::to_string(r.ClnLOd), std::to_string(r.ClnLDo),
+        r.PartCloneIDs_T_Sig, r.PartCloneLines, r.ImplicitClone, std::to_string(r.NPMConnSpotID),
+        std::to_string(r.SigNotSign)}) {
+    text += field;
+    text += ',';
+  }
+  return text + inUse(r.VEntry);
+}
+
 void DlgSnapshots_WriteClocks() {
   writeRows(T_Clock, T_Clock.capacity(),
             [](std::int64_t row) { return fn_DlgSnapshot_Clock(static_cast<std::int16_t>(row)); });
@@ -92,6 +108,18 @@ bool DlgSnapshots_CompareModulesSpotIDs() {
 bool DlgSnapshots_CompareSignalsSpotIDs() {
   return compareRows(T_Signal, T_Signal_cur, [](std::int64_t row) {
     return fn_DlgSnapshot_SignalSpotIDs(static_cast<std::int32_t>(row));
+  });
+}
+
+void DlgSnapshots_WriteSignals() {
+  writeRows(T_Signal, T_Signal_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_Signal(static_cast<std::int32_t>(row));
+  });
+}
+
+bool DlgSnapshots_CompareSignals() {
+  return compareRows(T_Signal, T_Signal_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_Signal(static_cast<std::int32_t>(row));
   });
 }
 

@@ -3,7 +3,8 @@
 // its DlgSnapshot, the dialog's OK builds the same text from the record as it is now, counts the
 // record as changed when the two differ in any character (an empty snapshot differs), and empties
 // the field. The texts are the compared fields, each followed by ",", then the in-use flag as
-// "True" or "False". Written by the openers, compared by the dialog window's OK.
+// "True" or "False". Written by the openers, compared by the dialog window's OK. The signal
+// properties dialog snapshots every signal (the signal pop-up's "Properties..." writes them).
 #pragma once
 
 #include <cstdint>
@@ -18,17 +19,23 @@ std::string fn_DlgSnapshot_Clock(std::int16_t clock);
 std::string fn_DlgSnapshot_ModuleMain(std::int16_t module);
 std::string fn_DlgSnapshot_ModuleSpotIDs(std::int16_t module);
 std::string fn_DlgSnapshot_SignalSpotIDs(std::int32_t signal);
+// A T_Signal row for the signal properties dialog: SNaziv, Naziv, Bitova, Stanje, TipSignala,
+// locCloneSig, ClnLOd, ClnLDo, PartCloneIDs_T_Sig, PartCloneLines, ImplicitClone,
+// NPMConnSpotID, SigNotSign.
+std::string fn_DlgSnapshot_Signal(std::int32_t signal);
 
 // The openers' writing: all 32 clock rows; module rows 1 to the table's count; module and then
 // signal rows 1 to their counts.
 void DlgSnapshots_WriteClocks();
 void DlgSnapshots_WriteModulesMain();
 void DlgSnapshots_WriteSpotIDs();
+void DlgSnapshots_WriteSignals();
 
 // The OK's comparison: true when any row changed; every compared snapshot is emptied.
 bool DlgSnapshots_CompareClocks();
 bool DlgSnapshots_CompareModulesMain();
 bool DlgSnapshots_CompareModulesSpotIDs();
 bool DlgSnapshots_CompareSignalsSpotIDs();
+bool DlgSnapshots_CompareSignals();
 
 }  // namespace kel
