@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
@@ -157,12 +158,12 @@ class FrmDialog : public platform::Form {
   // Width and value of an undefined signal, shown in the place of the parts: the number of lines
   // and cmdPC 7 "Clone/PartClone Signal Components" (back to the parts).
   platform::Frame frmPCExpand{frmPCSignalMng, "frmPCExpand"};
-  platform::ComboBox cmbPCExpand{frmPCExpand, "cmbPCExpand"};
   // The expand view's two frames: " Number of Lines " (cmbPCExpand, lblPom 116 the current
   // width) and " Value Settings " (lblPom 118 the current value, the new value in hexadecimal and
   // the special value 0 "None", 1 "Unknown", 2 "High Z"); lblPCExpandText holds their captions.
   // lblPom 120 is the width-lock note under them.
   platform::Frame frmPCExpandLines{frmPCExpand, "frmPCExpandLines"};
+  platform::ComboBox cmbPCExpand{frmPCExpandLines, "cmbPCExpand"};
   platform::Frame frmPCExpandValue{frmPCExpand, "frmPCExpandValue"};
   platform::TextBox txtPCUndefValue{frmPCExpandValue, "txtPCUndefValue"};
   platform::ControlArray<platform::OptionButton> optPCExpand{
@@ -181,6 +182,7 @@ class FrmDialog : public platform::Form {
   void txtPCName_KeyPress(int& keyCode);
   void txtPCDesc_KeyPress(int& keyCode);
   void txtPCName_txtPCDesc_LockedString();
+  void filterNameKey(int& keyCode, std::string_view dropped, const char* handler);
   // Port Manager: the port marks of the symbol preview (0 the template) and the port counters.
   platform::Frame frmPortMan{*this, "frmPortMan"};
   platform::ControlArray<platform::Shape> shpPorts{frmPortMan, "shpPorts"};

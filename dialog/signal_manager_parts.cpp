@@ -362,32 +362,28 @@ void FrmDialog::txtPCName_Change() {
   txtPCName.setText(cleaned);
 }
 
-void FrmDialog::txtPCName_KeyPress(int& keyCode) {
+// The key filter of the name and description boxes: the lock notice while they are locked,
+// else the key dropped when it is one of `dropped`.
+void FrmDialog::filterNameKey(int& keyCode, std::string_view dropped, const char* handler) {
   try {
     if (txtPCName.locked()) {
       txtPCName_txtPCDesc_LockedString();
       return;
     }
-    if (keyCode > 0 && keyCode < 256 && kNameDropped.find(static_cast<char>(keyCode)) !=
-                                            std::string_view::npos)
+    if (keyCode > 0 && keyCode < 256 &&
+        dropped.find(static_cast<char>(keyCode)) != std::string_view::npos)
       keyCode = 0;
   } catch (...) {
-    MsgCriticalCaught("txtPCName_KeyPress[frmDialog]", "[1]", "END");
+    MsgCriticalCaught(handler, "[1]", "END");
   }
 }
 
+void FrmDialog::txtPCName_KeyPress(int& keyCode) {
+  filterNameKey(keyCode, kNameDropped, "txtPCName_KeyPress[frmDialog]");
+}
+
 void FrmDialog::txtPCDesc_KeyPress(int& keyCode) {
-  try {
-    if (txtPCName.locked()) {
-      txtPCName_txtPCDesc_LockedString();
-      return;
-    }
-    if (keyCode > 0 && keyCode < 256 && kDescriptionDropped.find(static_cast<char>(keyCode)) !=
-                                            std::string_view::npos)
-      keyCode = 0;
-  } catch (...) {
-    MsgCriticalCaught("txtPCDesc_KeyPress[frmDialog]", "[1]", "END");
-  }
+  filterNameKey(keyCode, kDescriptionDropped, "txtPCDesc_KeyPress[frmDialog]");
 }
 
 void FrmDialog::txtPCName_txtPCDesc_LockedString() {
