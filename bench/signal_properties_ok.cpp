@@ -31,6 +31,9 @@ void buildDesign() {
   resetFrontEndState();
   testing::buildLibraryForTests();
   bench::fillLargeDesign({kAnd2, "AND2/", "0", 420, 435, true, true});
+  // No gate reads the opened signal, so its width is free.
+  for (std::int32_t r = 1; r <= Ti_ObjSig_cur; ++r)
+    if (Ti_ObjSig[r].ID_T_Signal == kOpened) Ti_ObjSig[r].ID_T_Signal = 0;
   T_Line[1].ID_T_Sig = kOpened;
   T_Line[1].ID_T_Scr = 1;
   Module_ID_show = 1;
