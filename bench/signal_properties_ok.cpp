@@ -2,7 +2,8 @@
 // signals and 60 000 lines across 50 modules. Every iteration opens the dialog on an undefined
 // signal with all 40 000 snapshots written (as the signal pop-up's "Properties..." does), gives it
 // two parts and a new name, and times the OK alone: the checks, the writing, the name and
-// not-sign transfers over every signal, the comparison of every snapshot and the closing.
+// not-sign transfers over every signal, the comparison of every snapshot and the closing (with and
+// without the closing refresh).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "core/main_window_values.h"
 #include "core/tables_signals.h"
 #include "dialog/dialog_snapshots.h"
+#include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/signal_properties_dialog.h"
 #include "editor/frm_ge.h"
@@ -63,13 +65,16 @@ void openWithTwoParts() {
   w.txtPCName.setText("COMPOSED");
 }
 
-void BM_SignalPropertiesOk(benchmark::State& state) {
+// With `refresh` false the closing refresh (the simulation preparation over the whole design)
+// is left out, so the dialog's own part of the OK shows alone.
+void okOnLargeDesign(benchmark::State& state, bool refresh) {
   platform::HeadlessScope headless;
   buildDesign();
   bool applied = true;
   for (auto _ : state) {
     state.PauseTiming();
     openWithTwoParts();
+    if (!refresh) globDlgRefreshDone = -1;
     state.ResumeTiming();
     frmDialog->OKButton_Click();
     state.PauseTiming();
@@ -80,7 +85,14 @@ void BM_SignalPropertiesOk(benchmark::State& state) {
   if (!applied) state.SkipWithError("the OK did not apply the parts");
   state.counters["signals"] = T_Signal_cur;
 }
+void BM_SignalPropertiesOk(benchmark::State& state) { okOnLargeDesign(state, true); }
+void BM_SignalPropertiesOkWithoutClosingRefresh(benchmark::State& state) {
+  okOnLargeDesign(state, false);
+}
 BENCHMARK(BM_SignalPropertiesOk)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SignalPropertiesOkWithoutClosingRefresh)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace
 
