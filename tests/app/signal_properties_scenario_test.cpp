@@ -44,6 +44,16 @@ class SignalPropertiesScenario : public CanvasScenario {
     for (int i = 0; i < list.listCount(); ++i) out.push_back(list.list(i));
     return out;
   }
+  // A clone of lines `from` to `to` (counted from 1) of `master`, with a line through `path`.
+  std::int32_t clone(const std::string& name, std::int16_t bits, std::int32_t master,
+                     std::uint8_t from, std::uint8_t to, const std::string& path) {
+    const std::int32_t c = signal(name, bits);
+    T_Signal[c].locCloneSig = master;
+    T_Signal[c].ClnLOd = from;
+    T_Signal[c].ClnLDo = to;
+    line(c, path, "");
+    return c;
+  }
   // Picks `source` with lines `from` to `to` in the pickers and presses "Add New Part".
   static void addPart(std::int32_t source, int from, int to) {
     FrmDialog& w = *frmDialog;
@@ -173,16 +183,9 @@ TEST_F(SignalPropertiesScenario, AClonePartListsItsMasterAndABusShowsTheSmallWin
 TEST_F(SignalPropertiesScenario, AnUndefinedSignalComposedSavedReopenedAndTakenApartAgain) {
   const std::int32_t d = signal("D", 8);
   line(d, "1000,1500,3000,,", "");
-  const std::int32_t c8 = signal("C8", 8);  // clones of D: the sources on offer
-  T_Signal[c8].locCloneSig = d;
-  T_Signal[c8].ClnLOd = 8;
-  T_Signal[c8].ClnLDo = 1;
-  line(c8, "1000,3000,3000,,", "");
-  const std::int32_t c4 = signal("C4", 4);
-  T_Signal[c4].locCloneSig = d;
-  T_Signal[c4].ClnLOd = 4;
-  T_Signal[c4].ClnLDo = 1;
-  line(c4, "1000,4500,3000,,", "");
+  // Clones of D: the sources on offer.
+  const std::int32_t c8 = clone("C8", 8, d, 8, 1, "1000,3000,3000,,");
+  const std::int32_t c4 = clone("C4", 4, d, 4, 1, "1000,4500,3000,,");
   globUndrivenSignalMode = 0;  // "X" for an undriven signal, as the restore writes it
   const std::int32_t a = signal("A", 1);
   T_Signal[a].Naziv = "d";
