@@ -27,6 +27,7 @@
 #include "dialog/hex_fields.h"
 #include "dialog/object_properties_dialog.h"
 #include "dialog/signal_lists_dialog.h"
+#include "dialog/signal_properties_dialog.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "render/line_colours.h"
@@ -43,12 +44,6 @@ namespace {
 
 constexpr char kTimerTagExpand[] = "Expand";
 constexpr int kTimerHoldInterval = 50;
-
-// The modes whose apply procedure comes with the mode's own dialog, still to be built: OK notes
-// the call and, as after a refusal, leaves the window open.
-constexpr std::pair<const char*, const char*> kAppliesToCome[] = {
-    {"SignalProperties", "OKButton_SignalProperties"},
-};
 
 // The widths a width dialog may set.
 bool validWidth(std::int32_t bits) { return bits >= 1 && bits <= 32; }
@@ -175,18 +170,14 @@ void runOK() {
     windowServices().pointer.normal();
     return;
   }
-  if (mode == "ObjectProperties" || mode == "GeneratorFun") {
+  if (mode == "ObjectProperties" || mode == "GeneratorFun" || mode == "SignalProperties") {
     if (mode == "ObjectProperties") {
       OKButton_ObjectProperties();
-    } else {
+    } else if (mode == "GeneratorFun") {
       OKButton_GeneratorFun();
+    } else {
+      OKButton_SignalProperties();
     }
-    windowServices().pointer.normal();
-    return;
-  }
-  for (const auto& [word, procedure] : kAppliesToCome) {
-    if (mode != word) continue;
-    globCommandsToCome.push_back({procedure, {}});
     windowServices().pointer.normal();
     return;
   }
@@ -208,7 +199,8 @@ void runOK() {
   } else if (mode == "NewLabelSignalState" || mode == "NewLabelSignalName") {
     BazaPodataka_Tp_LineScr_u_T_Line();
     Farbanje_linija();
-    closeAndNormal();
+    // Within the signal properties OK the window stays for the rest of that OK.
+    if (globSigPropLabelStep != -1) closeAndNormal();
   } else if (mode == "Canvas_TimeTable") {
     globOKButton_RaditiPripremu = DlgSnapshots_CompareClocks() ? -1 : 0;
     if (globOKButton_RaditiPripremu == -1) {

@@ -51,6 +51,22 @@ std::string fn_DlgSnapshot_SignalSpotIDs(std::int32_t signal) {
   return std::to_string(r.NPMConnSpotID) + "," + inUse(r.VEntry);
 }
 
+std::string fn_DlgSnapshot_SignalProperties(std::int32_t signal) {
+  const SignalRecord& r = std::as_const(T_Signal)[signal];
+  std::string text;
+  text.reserve(64 + r.SNaziv.size() + r.Naziv.size() + r.PartCloneIDs_T_Sig.size() +
+               r.PartCloneLines.size() + r.ImplicitClone.size());
+  for (const std::string& field :
+       {r.SNaziv, r.Naziv, std::to_string(r.Bitova), r.Stanje, std::to_string(r.TipSignala),
+        std::to_string(r.locCloneSig), std::to_string(r.ClnLOd), std::to_string(r.ClnLDo),
+        r.PartCloneIDs_T_Sig, r.PartCloneLines, r.ImplicitClone, std::to_string(r.NPMConnSpotID),
+        std::to_string(r.SigNotSign)}) {
+    text += field;
+    text += ',';
+  }
+  return text + inUse(r.VEntry);
+}
+
 void DlgSnapshots_WriteClocks() {
   writeRows(T_Clock, T_Clock.capacity(),
             [](std::int64_t row) { return fn_DlgSnapshot_Clock(static_cast<std::int16_t>(row)); });
@@ -106,38 +122,12 @@ std::string fn_DlgSnapshot_SignalPorts(std::int32_t signal) {
   return r.Stanje + "," + r.PortNaziv + "," + std::to_string(r.PortTip) + "," + inUse(r.VEntry);
 }
 
-std::string fn_DlgSnapshot_SignalProperties(std::int32_t signal) {
-  const SignalRecord& r = std::as_const(T_Signal)[signal];
-  const std::string fields[] = {r.SNaziv,
-                                r.Naziv,
-                                std::to_string(r.Bitova),
-                                r.Stanje,
-                                std::to_string(r.TipSignala),
-                                std::to_string(r.locCloneSig),
-                                std::to_string(r.ClnLOd),
-                                std::to_string(r.ClnLDo),
-                                r.PartCloneIDs_T_Sig,
-                                r.PartCloneLines,
-                                r.ImplicitClone,
-                                std::to_string(r.NPMConnSpotID),
-                                std::to_string(r.SigNotSign)};
-  std::string text;
-  for (const std::string& field : fields) text += field + ",";
-  return text + inUse(r.VEntry);
-}
-
 void DlgSnapshots_WritePorts() {
   writeRows(T_Module, T_Module_cur, [](std::int64_t row) {
     return fn_DlgSnapshot_ModulePorts(static_cast<std::int16_t>(row));
   });
   writeRows(T_Signal, T_Signal_cur, [](std::int64_t row) {
     return fn_DlgSnapshot_SignalPorts(static_cast<std::int32_t>(row));
-  });
-}
-
-void DlgSnapshots_WriteSignalProperties() {
-  writeRows(T_Signal, T_Signal_cur, [](std::int64_t row) {
-    return fn_DlgSnapshot_SignalProperties(static_cast<std::int32_t>(row));
   });
 }
 
@@ -149,6 +139,18 @@ bool DlgSnapshots_ComparePorts() {
     return fn_DlgSnapshot_SignalPorts(static_cast<std::int32_t>(row));
   });
   return modules || signals;
+}
+
+void DlgSnapshots_WriteSignalProperties() {
+  writeRows(T_Signal, T_Signal_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_SignalProperties(static_cast<std::int32_t>(row));
+  });
+}
+
+bool DlgSnapshots_CompareSignalProperties() {
+  return compareRows(T_Signal, T_Signal_cur, [](std::int64_t row) {
+    return fn_DlgSnapshot_SignalProperties(static_cast<std::int32_t>(row));
+  });
 }
 
 }  // namespace kel

@@ -3,7 +3,8 @@
 // its DlgSnapshot, the dialog's OK builds the same text from the record as it is now, counts the
 // record as changed when the two differ in any character (an empty snapshot differs), and empties
 // the field. The texts are the compared fields, each followed by ",", then the in-use flag as
-// "True" or "False". Written by the openers, compared by the dialog window's OK.
+// "True" or "False". Written by the openers, compared by the dialog window's OK. The signal
+// properties dialog snapshots every signal (the signal pop-up's "Properties..." writes them).
 #pragma once
 
 #include <cstdint>
@@ -43,5 +44,6 @@ bool DlgSnapshots_ComparePorts();
 // written for rows 1 to their count by the pop-up menu, compared by the dialog's OK.
 std::string fn_DlgSnapshot_SignalProperties(std::int32_t signal);
 void DlgSnapshots_WriteSignalProperties();
+bool DlgSnapshots_CompareSignalProperties();
 
 }  // namespace kel

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
@@ -157,7 +158,31 @@ class FrmDialog : public platform::Form {
   // Width and value of an undefined signal, shown in the place of the parts: the number of lines
   // and cmdPC 7 "Clone/PartClone Signal Components" (back to the parts).
   platform::Frame frmPCExpand{frmPCSignalMng, "frmPCExpand"};
-  platform::ComboBox cmbPCExpand{frmPCExpand, "cmbPCExpand"};
+  // The expand view's two frames: " Number of Lines " (cmbPCExpand, lblPom 116 the current
+  // width) and " Value Settings " (lblPom 118 the current value, the new value in hexadecimal and
+  // the special value 0 "None", 1 "Unknown", 2 "High Z"); lblPCExpandText holds their captions.
+  // lblPom 120 is the width-lock note under them.
+  platform::Frame frmPCExpandLines{frmPCExpand, "frmPCExpandLines"};
+  platform::ComboBox cmbPCExpand{frmPCExpandLines, "cmbPCExpand"};
+  platform::Frame frmPCExpandValue{frmPCExpand, "frmPCExpandValue"};
+  platform::TextBox txtPCUndefValue{frmPCExpandValue, "txtPCUndefValue"};
+  platform::ControlArray<platform::OptionButton> optPCExpand{
+      frmPCExpandValue, "optPCExpand", {0, 1, 2}};
+  platform::ControlArray<platform::Label> lblPCExpandText{
+      frmPCExpandLines, "lblPCExpandText", {0, 1}};
+  // The Signal Manager's handlers (dialog/signal_manager_parts.cpp): the buttons cmdPC, the
+  // special value, the key filters and changes of its text boxes, and the lock notice.
+  void cmdPC_Click(int index);
+  void optPCExpand_Click(int index);
+  void txtPCUndefValue_Change();
+  void txtPCUndefValue_KeyPress(int& keyCode);
+  void txtNPMConnSpotID_Change();
+  void txtNPMConnSpotID_KeyPress(int& keyCode);
+  void txtPCName_Change();
+  void txtPCName_KeyPress(int& keyCode);
+  void txtPCDesc_KeyPress(int& keyCode);
+  void txtPCName_txtPCDesc_LockedString();
+  void filterNameKey(int& keyCode, std::string_view dropped, const char* handler);
   // Port Manager: the port marks of the symbol preview (0 the template) and the port counters.
   platform::Frame frmPortMan{*this, "frmPortMan"};
   platform::ControlArray<platform::Shape> shpPorts{frmPortMan, "shpPorts"};
@@ -292,6 +317,15 @@ class FrmDialog : public platform::Form {
   platform::CommandButton& cmdTrigSG10_ = cmdTrigSG.design(10, frmTrigSG1_);
   platform::Image& imgTrigSG1_ = imgTrigSG.design(1, frmTrigSG4_);
   platform::CommandButton& cmdPC7_ = cmdPC.design(7, frmPCExpand);
+  // Signal Manager: "Set Unique" beside the spot ID; the expand view's labels (116 and 118 the
+  // current width and value, 120 the note) and the captions of its value frame.
+  platform::CommandButton& cmdPC5_ = cmdPC.design(5, frmPCSignalMng);
+  platform::Label& lblPom116_ = lblPom.design(116, frmPCExpandLines);
+  platform::Label& lblPom118_ = lblPom.design(118, frmPCExpandValue);
+  platform::Label& lblPom120_ = lblPom.design(120, frmPCExpand);
+  platform::Label& lblPCExpandText2_ = lblPCExpandText.design(2, frmPCExpandValue);
+  platform::Label& lblPCExpandText3_ = lblPCExpandText.design(3, frmPCExpandValue);
+  platform::Label& lblPCExpandText4_ = lblPCExpandText.design(4, frmPCExpandValue);
   // Connecting manager: 83/85 the module of row 0/1, 84 and 86 to 89 the captions of row 1,
   // 92/94 the bits of row 0/1, 95 the general notice, 96/97 the no-candidate notices.
   platform::Label& lblPom83_ = lblPom.design(83, frmNPortConn);
@@ -387,6 +421,10 @@ class FrmDialog : public platform::Form {
   void designGeneratorFrame();
   // The Signal Manager's controls as designed, and their handlers connected.
   void designSignalManager();
+  // Its expand view as designed, and the handlers of its buttons, options and text boxes
+  // connected (dialog/signal_manager_parts.cpp).
+  void designExpandView();
+  void connectSignalManagerHandlers();
   // The managers' frames as designed, and their handlers connected.
   void designSignalLists();
   // The connecting manager's and the Connecting SubModule frame's controls as designed, and

@@ -34,7 +34,7 @@ constexpr char kCrLf[] = "\r\n";
 constexpr Twips kSignalHeight = 2250;       // the window without the part list
 constexpr Twips kSignalFrameHeight = 1650;  // its frame
 constexpr Twips kPartsHeight = 7920;        // the window with the part list
-constexpr Twips kPartsFrameHeight = 6840;   // its frame
+constexpr Twips kPartsFrameHeight = 7335;   // its frame
 constexpr platform::Rgb kWidthColour = platform::rgb(0, 0, 255);
 
 // The messages of the width protection and the notices under the part list.
@@ -63,7 +63,7 @@ constexpr CaptionDesign kCaptions[] = {
     {false, 0, "Name:", 240, 390, 800},
     {false, 1, "Desc:", 4440, 390, 600},
     {false, 2, "SignalID:", 5520, 810, 840},
-    {false, 3, "Spot ID:", 8700, 810, 780},
+    {false, 3, "Spot ID:", 8100, 810, 660},
     {false, 4, "Module:", 240, 1230, 800},
     {false, 5, "SubModule:", 5520, 1230, 840},
     {true, 0, "the most ", 120, 360, 900},
@@ -91,22 +91,9 @@ std::string moduleText(std::int32_t module) { return fn_Module_NameAndTitle(modu
 
 const SignalRecord& signalAt(std::int32_t signal) { return std::as_const(T_Signal)[signal]; }
 
-// The screen (and module) of the first live line of `signal`; -1 none.
-std::int32_t firstLineScreen(std::int32_t signal) {
-  for (std::int32_t row = 1; row <= T_Line_cur; ++row)
-    if (T_Line.isLive(row) && std::as_const(T_Line)[row].ID_T_Sig == signal)
-      return std::as_const(T_Line)[row].ID_T_Scr;
-  return -1;
-}
+std::int32_t firstLineScreen(std::int32_t signal) { return SignalManager_FirstLineScreen(signal); }
 
-std::string pad(std::int32_t n) { return n < 10 ? "  " : ""; }
-
-// The colour of the newest line of the message pane (black while there is no pane).
-platform::Rgb newestMessageColour() {
-  auto* lines = windowServices().messagePane.txtMessages;
-  if (lines == nullptr || !lines->loaded(1)) return platform::kBlack;
-  return (*lines)[1].foreColor();
-}
+platform::Rgb newestMessageColour() { return SignalManager_NewestMessageColour(); }
 
 // The kind text after "Type:  " and what it locks (step 7 of the opening).
 struct KindOutcome {
@@ -279,6 +266,21 @@ void listParts(FrmDialog& window, std::int32_t s) {
 
 }  // namespace
 
+std::int32_t SignalManager_FirstLineScreen(std::int32_t signal) {
+  for (std::int32_t row = 1; row <= T_Line_cur; ++row)
+    if (T_Line.isLive(row) && std::as_const(T_Line)[row].ID_T_Sig == signal)
+      return std::as_const(T_Line)[row].ID_T_Scr;
+  return -1;
+}
+
+platform::Rgb SignalManager_NewestMessageColour() {
+  auto* lines = windowServices().messagePane.txtMessages;
+  if (lines == nullptr || !lines->loaded(1)) return platform::kBlack;
+  return (*lines)[1].foreColor();
+}
+
+std::string SignalManager_RowNumberPad(std::int32_t n) { return n < 10 ? "  " : ""; }
+
 void FrmDialog::designSignalManager() {
   for (const CaptionDesign& design : kCaptions) {
     platform::Label& label =
@@ -292,9 +294,9 @@ void FrmDialog::designSignalManager() {
   chkSigNameNot.move(8700, 375, 1200, 255);
   lblPom[98].setCaption("Type:  ");
   lblPom[98].move(240, 810, 5160, 255);
-  lblPCModName[2].move(6420, 810, 900, 255);
-  lblPom[123].move(7380, 810, 1200, 255);
-  txtNPMConnSpotID.move(9540, 765, 1200, 315);
+  lblPCModName[2].move(6420, 810, 780, 255);
+  lblPom[123].move(7260, 810, 780, 255);
+  txtNPMConnSpotID.move(8760, 765, 840, 315);
   lblPCModName[0].move(1080, 1230, 4320, 255);
   lblPCModName[1].move(6420, 1230, 4380, 255);
 
@@ -330,18 +332,17 @@ void FrmDialog::designSignalManager() {
     cmbNPCSignals[row].setStyle(2);
   }
 
-  frmPCExpand.setCaption(" Expand and Value Settings ");
-  frmPCExpand.setVisible(false);
-  cmbPCExpand.setStyle(2);
-  cmbPCExpand.move(1080, 360, 1200, 315);
-  cmdPC[7].setCaption("Clone/PartClone Signal Components");
-  cmdPC[7].move(7320, 300, 3240, 375);
+  cmdPC[5].setCaption("Set Unique");
+  cmdPC[5].move(9660, 750, 1200, 345);
+  txtNPMConnSpotID.setMaxLength(6);
+  designExpandView();
 
   cmbPCModules.click.connect([this](int index) { cmbPCModules_Click(index); });
   cmbPCSubModules.click.connect([this](int index) { cmbPCSubModules_Click(index); });
   cmbPCSignals.click.connect([this](int index) { cmbPCSignals_Click(index); });
   cmbPCLine.click.connect([this](int index) { cmbPCLine_Click(index); });
   cmbPCExpand.click.connect([this] { cmbPCExpand_Click(); });
+  connectSignalManagerHandlers();
 }
 
 std::string Taster_mnu_PM_Signal_Properties_SignalModuleName(std::int32_t signal) {
@@ -371,6 +372,7 @@ void Taster_mnu_PM_Signal_Properties_FormatList(std::int32_t row, std::int16_t f
                                                 std::int16_t to, std::int32_t signal) {
   try {
     const std::string name = T_Signal.inRange(signal) ? signalAt(signal).SNaziv : "";
+    auto pad = SignalManager_RowNumberPad;
     const std::string text = pad(row) + std::to_string(row) + ". " + pad(from) +
                              std::to_string(from) + " - " + pad(to) + std::to_string(to) + "    " +
                              name + "  (id=" + std::to_string(signal) + "),   " +
@@ -493,6 +495,7 @@ void resetSignalPropertiesValues() {
   globSigPropKindLock = 0;
   globSigPropModuleIDX = -1;
   globNewLabelLSS_SelLineScrIDX = 0;
+  globSigPropLabelStep = 0;
 }
 
 }  // namespace kel

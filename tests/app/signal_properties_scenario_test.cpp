@@ -1,21 +1,28 @@
 // The Signal Properties dialog as a user reaches it: a right press on a segment in Move Signal
-// mode, "Properties..." in the signal pop-up menu, the dialog read control by control, and Cancel.
+// mode, "Properties..." in the signal pop-up menu, the dialog read control by control, and Cancel;
+// then composed, valued and renamed through its buttons and OK, with the canvas following (name
+// labels, line thickness, state labels), reopened and taken apart again.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/editor_window_values.h"
+#include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/module_names.h"
 #include "core/tables_signals.h"
+#include "dialog/dialog_snapshots.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/signal_properties_dialog.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "platform/input.h"
+#include "render/line_segments.h"
+#include "simulation/run_control.h"
 #include "tests/app/canvas_scenario_fixture.h"
+#include "tests/app/dialog_typing.h"
 
 namespace kel::testing {
 namespace {
@@ -37,6 +44,43 @@ class SignalPropertiesScenario : public CanvasScenario {
     for (int i = 0; i < list.listCount(); ++i) out.push_back(list.list(i));
     return out;
   }
+  // A clone of lines `from` to `to` (counted from 1) of `master`, with a line through `path`.
+  std::int32_t clone(const std::string& name, std::int16_t bits, std::int32_t master,
+                     std::uint8_t from, std::uint8_t to, const std::string& path) {
+    const std::int32_t c = signal(name, bits);
+    T_Signal[c].locCloneSig = master;
+    T_Signal[c].ClnLOd = from;
+    T_Signal[c].ClnLDo = to;
+    line(c, path, "");
+    return c;
+  }
+  // Picks `source` with lines `from` to `to` in the pickers and presses "Add New Part".
+  static void addPart(std::int32_t source, int from, int to) {
+    FrmDialog& w = *frmDialog;
+    int entry = -1;
+    for (int i = 0; i < w.cmbPCSignals[0].listCount(); ++i)
+      if (w.cmbPCSignals[0].itemData(i) == source) entry = i;
+    ASSERT_GE(entry, 0);
+    input().chooseItem(w.cmbPCSignals[0], entry);
+    input().chooseItem(w.cmbPCLine[0], from);
+    input().chooseItem(w.cmbPCLine[1], to);
+    input().clickButton(w.cmdPC[0]);
+  }
+  // The live state labels on the lines of `signal`.
+  static int stateLabels(std::int32_t signal) {
+    int count = 0;
+    for (std::int32_t r = 1; r <= T_LineSS.cur; ++r)
+      if (T_LineSS.isLive(r) && T_Line[T_LineSS[r].ID_T_Line].ID_T_Sig == signal) ++count;
+    return count;
+  }
+  // The line control and name label of the first shown segment of line `lineIdx`.
+  static platform::Line& segment(std::int32_t lineIdx) {
+    return frmGE->LineConn[Tp_LineScr[rowsOf(lineIdx).front()].IdxLineConn];
+  }
+  static platform::Label& nameLabel(std::int32_t lineIdx) {
+    return frmGE->lblSigName[Tp_LineScr[rowsOf(lineIdx).front()].IdxLineConn];
+  }
+  static void ok() { input().clickButton(frmDialog->OKButton); }
 };
 
 TEST_F(SignalPropertiesScenario, AnUndefinedSignalOpensWithItsPartsAndPickers) {
@@ -133,6 +177,160 @@ TEST_F(SignalPropertiesScenario, AClonePartListsItsMasterAndABusShowsTheSmallWin
   EXPECT_EQ(globSigPropVariant, "Signal");
   input().clickButton(w.CancelButton);
   EXPECT_FALSE(frmDialog.isLoaded());
+}
+
+
+TEST_F(SignalPropertiesScenario, AnUndefinedSignalComposedSavedReopenedAndTakenApartAgain) {
+  const std::int32_t d = signal("D", 8);
+  line(d, "1000,1500,3000,,", "");
+  // Clones of D: the sources on offer.
+  const std::int32_t c8 = clone("C8", 8, d, 8, 1, "1000,3000,3000,,");
+  const std::int32_t c4 = clone("C4", 4, d, 4, 1, "1000,4500,3000,,");
+  globUndrivenSignalMode = 0;  // "X" for an undriven signal, as the restore writes it
+  const std::int32_t a = signal("A", 1);
+  T_Signal[a].Naziv = "d";
+  T_Signal[a].Stanje = "0";
+  const std::int32_t aLine = line(a, "1000,6000,3000,,,7000,", "");
+  draw();
+  ASSERT_EQ(stateLabels(a), 0);
+
+  rightPressAndPick(2000, 6000);
+  ASSERT_TRUE(frmDialog.isLoaded());
+  addPart(c8, 7, 0);
+  addPart(c4, 3, 3);
+  typeInto(frmDialog->txtPCName, "BUSA");
+  ok();
+
+  EXPECT_FALSE(frmDialog.isLoaded());
+  const SignalRecord& r = T_Signal[a];
+  EXPECT_EQ(r.PartCloneIDs_T_Sig, std::to_string(c8) + "," + std::to_string(c4));
+  EXPECT_EQ(r.PartCloneLines, "8,1,4,4");
+  EXPECT_EQ(r.Bitova, 9);
+  EXPECT_EQ(r.OrigSNaziv, "A~d~0");
+  EXPECT_EQ(r.SNaziv, "BUSA");
+  EXPECT_EQ(nameLabel(aLine).caption(), "BUSA");
+  EXPECT_EQ(segment(aLine).borderWidth(), fn_NewSignal_KonverSirinaSig_U_SirinaLinije(9));
+  EXPECT_EQ(stateLabels(a), 1);  // on the selected segment, once
+  EXPECT_EQ(globDialogMode, "SignalProperties");
+
+  // Reopened: the two parts listed; all removed, the signal is A again.
+  rightPressAndPick(2000, 6000);
+  ASSERT_TRUE(frmDialog.isLoaded());
+  EXPECT_EQ(frmDialog->lblPom[98].caption(), "Type:  Explicit PartClone");
+  EXPECT_EQ(frmDialog->lstPCList[0].listCount(), 2);
+  backend->answerNextBox(platform::kAnsOk);
+  input().clickButton(frmDialog->cmdPC[2]);
+  EXPECT_FALSE(frmDialog->cmdPC[6].enabled());  // it was no undefined signal at the opening
+  ok();
+
+  EXPECT_FALSE(frmDialog.isLoaded());
+  EXPECT_EQ(r.SNaziv, "A");
+  EXPECT_EQ(r.Naziv, "d");
+  EXPECT_EQ(r.SigNotSign, 0);
+  EXPECT_EQ(r.Bitova, 1);
+  EXPECT_EQ(r.Stanje, "X");
+  EXPECT_EQ(r.PartCloneIDs_T_Sig, "");
+  EXPECT_EQ(r.OrigSNaziv, "");
+  EXPECT_EQ(nameLabel(aLine).caption(), "A");
+  EXPECT_EQ(segment(aLine).borderWidth(), fn_NewSignal_KonverSirinaSig_U_SirinaLinije(1));
+  EXPECT_EQ(stateLabels(a), 0);
+}
+
+TEST_F(SignalPropertiesScenario, TheExpandViewWidensAndNarrowsWithTheStateLabels) {
+  const std::int32_t u = signal("U", 1);
+  const std::int32_t uLine = line(u, "1000,3000,3000,,,4000,", "");
+  draw();
+
+  rightPressAndPick(2000, 3000);
+  ASSERT_TRUE(frmDialog.isLoaded());
+  input().clickButton(frmDialog->cmdPC[6]);
+  input().chooseItem(frmDialog->cmbPCExpand, 32 - 8);
+  typeInto(frmDialog->txtPCUndefValue, "1ff");
+  ok();
+  ASSERT_TRUE(frmDialog.isLoaded());  // the value is wider than 8 bits
+  EXPECT_EQ(frmDialog->txtPCUndefValue.text(), "FF");
+  EXPECT_EQ(T_Signal[u].Bitova, 1);
+  ok();
+  EXPECT_FALSE(frmDialog.isLoaded());
+  EXPECT_EQ(T_Signal[u].Stanje, "FF");
+  EXPECT_EQ(T_Signal[u].TipSignala, -5);
+  EXPECT_EQ(T_Signal[u].Bitova, 8);
+  EXPECT_EQ(segment(uLine).borderWidth(), fn_NewSignal_KonverSirinaSig_U_SirinaLinije(8));
+  EXPECT_EQ(stateLabels(u), 1);
+
+  // Wider again: the label is there already.
+  rightPressAndPick(2000, 3000);
+  input().clickButton(frmDialog->cmdPC[6]);
+  input().chooseItem(frmDialog->cmbPCExpand, 32 - 16);
+  ok();
+  EXPECT_EQ(T_Signal[u].Bitova, 16);
+  EXPECT_EQ(stateLabels(u), 1);
+
+  rightPressAndPick(2000, 3000);
+  input().clickButton(frmDialog->cmdPC[6]);
+  input().chooseItem(frmDialog->cmbPCExpand, 32 - 1);
+  input().clickButton(frmDialog->optPCExpand[2]);
+  ok();
+  EXPECT_FALSE(frmDialog.isLoaded());
+  EXPECT_EQ(T_Signal[u].Bitova, 1);
+  EXPECT_EQ(T_Signal[u].Stanje, "Z");
+  EXPECT_EQ(T_Signal[u].TipSignala, globUndrivenSignalMode == 1 ? -3 : -5);
+  EXPECT_EQ(stateLabels(u), 0);
+}
+
+TEST_F(SignalPropertiesScenario, SpotIdsAndARefusedOkThatChangesNothing) {
+  const std::int32_t held = signal("H", 1);
+  T_Signal[held].NPMConnSpotID = 1;
+  line(held, "1000,1500,3000,,", "");
+  const std::int32_t s = signal("S", 4);
+  line(s, "1000,3000,3000,,", "");
+  draw();
+  // Undriven as a preparation leaves it: the refresh after the refused OK's Cancel keeps it so.
+  T_Signal[s].Stanje = "Z";
+  T_Signal[s].TipSignala = -3;
+  const std::string before = fn_DlgSnapshot_SignalProperties(s);
+
+  rightPressAndPick(2000, 3000);
+  ASSERT_TRUE(frmDialog.isLoaded());
+  FrmDialog& w = *frmDialog;
+  typeInto(w.txtPCName, "Other");
+  input().clickButton(w.cmdPC[6]);
+  input().chooseItem(w.cmbPCExpand, 32 - 2);
+  typeInto(w.txtNPMConnSpotID, "1");
+  EXPECT_EQ(w.txtNPMConnSpotID.foreColor(), platform::rgb(255, 0, 0));
+  backend->clearBoxes();
+  ok();
+  ASSERT_TRUE(frmDialog.isLoaded());
+  ASSERT_EQ(backend->boxes().size(), 1u);
+  EXPECT_EQ(backend->boxes()[0].text,
+            "'NonPort Module Connection Spot ID' value is NOT unique. Please, try again.");
+  input().clickButton(w.CancelButton);
+  EXPECT_FALSE(frmDialog.isLoaded());
+  EXPECT_EQ(fn_DlgSnapshot_SignalProperties(s), before);
+
+  // "Set Unique" gives the lowest free ID; an unchanged OK asks for no new preparation.
+  rightPressAndPick(2000, 3000);
+  input().clickButton(frmDialog->cmdPC[5]);
+  EXPECT_EQ(frmDialog->txtNPMConnSpotID.text(), "2");
+  EXPECT_EQ(frmDialog->txtNPMConnSpotID.foreColor(), platform::kBlack);
+  globSimulPrepared = 1;
+  ok();
+  EXPECT_EQ(T_Signal[s].NPMConnSpotID, 2);
+  EXPECT_EQ(globSimulPrepared, -1);
+  rightPressAndPick(2000, 3000);
+  globSimulPrepared = 1;
+  ok();
+  EXPECT_EQ(globSimulPrepared, 1);
+  EXPECT_EQ(T_Signal[s].DlgSnapshot, "");
+
+  // Opened without snapshots (as the in-place name editing opens it): every signal counts as
+  // changed.
+  T_Signal_ID_LastSelect = s;
+  Taster_mnu_PM_Signal_Properties();
+  globSimulPrepared = 1;
+  ok();
+  EXPECT_FALSE(frmDialog.isLoaded());
+  EXPECT_EQ(globSimulPrepared, -1);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The Signal Properties dialog in the real program on the Qt backend, opened from the signal
 // pop-up's "Properties..." as the menu runs it: for a signal driven by a gate (the small window
 // without parts) and for a part-clone of two bytes (the part list, the notice and the pickers
-// filled). With KEL_SCREENSHOT_DIR set (a virtual X server) the screens are saved as
-// signal-properties-driven.png and signal-properties-part-clone.png.
+// filled), then an undefined signal composed of three parts and the expand view of a signal whose
+// width is locked. With KEL_SCREENSHOT_DIR set (a virtual X server) the screens are saved as
+// signal-properties-driven.png, signal-properties-part-clone.png,
+// signal-properties-three-parts.png and signal-properties-expand-locked.png.
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -14,6 +16,7 @@
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "dialog/frm_dialog.h"
+#include "dialog/signal_properties_dialog.h"
 #include "editor/frm_ge.h"
 #include "program_fixture.h"
 #include "render/screen_restore.h"
@@ -80,6 +83,47 @@ TEST_F(SignalPropertiesScreens, APartCloneWithItsPartsAndPickers) {
   EXPECT_TRUE(backend_->widgetOf(frmDialog->frmPCPartClone)->isVisible());
   EXPECT_EQ(frmDialog->lstPCList[0].listCount(), 2);
   saveScreen("signal-properties-part-clone");
+}
+
+
+TEST_F(SignalPropertiesScreens, AnUndefinedSignalComposedOfThreeParts) {
+  const std::int32_t low = driven("LOW", 8, "1500,2000,4000,,");
+  const std::int32_t high = driven("HIGH", 8, "1500,3000,4000,,");
+  const std::int32_t flags = driven("FLAGS", 4, "1500,4000,4000,,");
+  const std::int32_t word = signal("WORD", 1, "1500,5000,4000,,");
+  T_Signal[word].Naziv = "status word";
+  open(word);
+  FrmDialog& w = *frmDialog;
+  auto add = [&w](std::int32_t source, int from, int to) {
+    for (int i = 0; i < w.cmbPCSignals[0].listCount(); ++i)
+      if (w.cmbPCSignals[0].itemData(i) == source) w.cmbPCSignals[0].setListIndex(i);
+    w.cmbPCLine[0].setListIndex(from);
+    w.cmbPCLine[1].setListIndex(to);
+    w.cmdPC_Click(0);
+  };
+  add(high, 7, 0);
+  add(low, 7, 4);
+  add(flags, 3, 0);
+  runEventsUntil([] { return false; }, 200);
+  EXPECT_EQ(w.lstPCList[0].listCount(), 3);
+  EXPECT_EQ(globSigPropPartsWidth, 16);
+  saveScreen("signal-properties-three-parts");
+}
+
+TEST_F(SignalPropertiesScreens, TheExpandViewOfASignalWithALockedWidth) {
+  const std::int32_t bus = signal("DATA", 8, "1500,2000,4000,,");
+  T_Signal[bus].Stanje = "A5";
+  const std::int32_t nibble = signal("NIB", 4, "1500,3000,4000,,");
+  T_Signal[nibble].locCloneSig = bus;
+  T_Signal[nibble].ClnLOd = 4;
+  T_Signal[nibble].ClnLDo = 1;
+  open(bus);
+  frmDialog->cmdPC_Click(6);
+  runEventsUntil([] { return false; }, 200);
+  EXPECT_EQ(frmDialog->height(), 4300);
+  EXPECT_TRUE(backend_->widgetOf(frmDialog->frmPCExpand)->isVisible());
+  EXPECT_FALSE(frmDialog->cmbPCExpand.enabled());
+  saveScreen("signal-properties-expand-locked");
 }
 
 }  // namespace
