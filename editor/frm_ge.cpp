@@ -31,6 +31,7 @@
 #include "editor/time_boxes.h"
 #include "files/project_state.h"
 #include "modules/bus_connecting.h"
+#include "modules/module_properties.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "render/component_pictures.h"
@@ -930,6 +931,7 @@ void FrmGE::fillWindowServices() {
   services.signalLabels.doingSignalLabels = Taster_DoingSignalLabels;
   services.signalLabels.labelButton = SignalLabelDialog_cmdLab;
   fillModuleConnectingServices();
+  fillModulePropertiesServices();
   pane.timerHoldCode = &globTimerHoldCode;
   CanvasSlice& canvas = services.canvas;
   canvas.restoreScreen = [](std::int16_t screen) { Restauracija_seme(screen); };
@@ -1017,6 +1019,7 @@ void FrmGE::clearWindowServices() {
   services.signalGraph = {};
   services.signalLabels = {};
   clearModuleConnectingServices();
+  clearModulePropertiesServices();
 }
 
 void FrmGE::Form_Unload(int&) {
