@@ -27,9 +27,7 @@ class ModulePropertiesScreens : public ProgramOnQt {
   void SetUp() override {
     ProgramOnQt::SetUp();
     startAndIdle();
-    importShowcase();
-    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
-    settle();
+    importShowcasePrepared();
   }
   static void settle() { runEventsUntil([] { return false; }, 300); }
   static void selectHalfAdder() {
