@@ -334,7 +334,7 @@ void timeTable(int) { mnu_PM_Canvas_TimeTable_Click(); }
 void moduleClocksReview(int) {
   windowServices().moduleMenus.Taster_mnu_PM_Canvas_ModuleClocksReview();
 }
-void mainModule(int) { windowServices().moduleMenus.Taster_mnu_PM_Canvas_MainModule(); }
+void mainModule(int) { windowServices().moduleMenus.Taster_mnu_PM_Canvas_MainModule("", 0); }
 void portManager(int) { mnu_PM_Canvas_PortManager_Click(); }
 void mainModuleSpotIDs(int) { windowServices().moduleMenus.Taster_mnu_PM_Canvas_NonPortConn(); }
 void screenProperties(int) { mnu_PM_Canvas_Properties_Click(); }

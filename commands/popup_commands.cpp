@@ -71,10 +71,11 @@ void mnu_PM_Canvas_PortManager_Click() {
 }
 
 void mnu_PM_Canvas_Properties_Click() {
+  // The main module's properties on its screen, else those of the module shown.
   if (Screen_ID_show == 1)
-    windowServices().moduleMenus.Taster_mnu_PM_Canvas_MainModule();
+    windowServices().moduleMenus.Taster_mnu_PM_Canvas_MainModule("", 0);
   else
-    windowServices().moduleMenus.Taster_mnu_PM_Object_SubModuleProperties();
+    windowServices().moduleMenus.Taster_mnu_PM_Canvas_MainModule("SubModule", Module_ID_show);
 }
 
 void mnu_PM_Object_ChgScrINTO_Click() {

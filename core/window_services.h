@@ -207,10 +207,12 @@ struct ModuleConnectingSlice {
 struct ModuleMenuSlice {
   Slot<void()> Taster_mnu_PM_Canvas_TimeTable;
   Slot<void()> Taster_mnu_PM_Canvas_ModuleClocksReview;
-  Slot<void()> Taster_mnu_PM_Canvas_MainModule;         // the main module's properties
+  // The module properties: source "SubModule" for a sub-module (shown 0 the selected symbol's,
+  // else the module shown), any other text for the main module.
+  Slot<void(const std::string& source, std::int32_t shown)> Taster_mnu_PM_Canvas_MainModule;
   Slot<void()> Taster_mnu_PM_Canvas_PortManager;
   Slot<void()> Taster_mnu_PM_Canvas_NonPortConn;        // the main module's connection spot IDs
-  Slot<void()> Taster_mnu_PM_Object_SubModuleProperties;  // the selected or shown sub-module
+  Slot<void()> Taster_mnu_PM_Object_SubModuleProperties;  // the selected sub-module symbol
   Slot<void()> Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs;
   // UndefPort2011_CreateUndefPort: an undefined IN port of the main module built for the line
   // just refused at a Port Module's IN port (the connecting apply's offer).

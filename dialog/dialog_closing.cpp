@@ -23,6 +23,7 @@
 #include "dialog/dialog_snapshots.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
+#include "modules/module_properties.h"
 #include "dialog/generator_apply.h"
 #include "dialog/hex_fields.h"
 #include "dialog/object_properties_dialog.h"
@@ -134,9 +135,9 @@ void applyMainModule(FrmDialog& window) {
       editor->treeLHHier.setSorted(true);
     }
   }
-  T_Module[1].locDesc = window.txtMMmulti[0].text();
-  T_Module[1].locNote = window.txtMMmulti[1].text();
-  T_Module[1].locMisc = window.txtMMmulti[2].text();
+  T_Module[1].locDesc = withoutSeparators(window.txtMMmulti[0].text());
+  T_Module[1].locNote = withoutSeparators(window.txtMMmulti[1].text());
+  T_Module[1].locMisc = withoutSeparators(window.txtMMmulti[2].text());
   if (FrmGE* editor = frmGE.ifLoaded()) {
     const std::string caption = fn_AbsoluteModuleName(1);
     if (!caption.empty()) editor->setCaption(caption);

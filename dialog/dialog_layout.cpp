@@ -150,6 +150,7 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
 
   designGeneratorFrame();
   designObjectPropertiesFrame();
+  designModuleSymbolFrame();
 
   lblPom[7].setCaption("Current:");
   lblPom[7].move(240, 420, 780, 255);
@@ -179,17 +180,17 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   for (int box = 0; box <= 2; ++box) {
     txtMMmulti[box].setMultiLine(true);
     txtMMmulti[box].setScrollBars(2);
-    txtMMmulti[box].move(240, 840 + box * 1200, 6280, 1080);
+    txtMMmulti[box].move(240, 960 + box * 1200, 6280, 900);
   }
   frmClockMM.setCaption(" Module Clock Settings ");
   frmClockMM.move(120, 4440, 6520, 2400);
   frmClockMM.setVisible(false);
   lblPom[28].setCaption("Current Main Module Clock");
-  lblPom[28].move(240, 420, 2400, 255);
+  lblPom[28].move(240, 300, 2900, 255);
   txtMMClock[0].setLocked(true);
-  txtMMClock[0].move(2700, 375, 1335, 315);
+  txtMMClock[0].move(1500, 570, 1500, 315);
   cmdSetClockMM.setCaption("Set Selected Clock");
-  cmdSetClockMM.move(240, 900, 1935, 375);
+  cmdSetClockMM.move(240, 1920, 1935, 375);
   cmdSetClockMM.setEnabled(false);
 
   shpPorts[0].move(1200, 1200, 90, 90);
@@ -473,6 +474,11 @@ void resetDialogValues() {
   globExpandDialogOpening = 0;
   globMMModuleIDX = 0;
   globMMOldName.clear();
+  globMMImageIDX = 0;
+  globMMOldTitle.clear();
+  globMMOldTitleSpot = 0;
+  globMMOldScale = 0;
+  globMMOldOpenMode = 0;
   globNPCKind.clear();
   globNPCPortModule1 = 0;
   globOutBus2Bus.clear();

@@ -59,6 +59,13 @@ inline std::int16_t globExpandDialogOpening = 0;
 
 inline std::int32_t globMMModuleIDX = 0;  // the module whose properties the dialog edits; 0 none
 inline std::string globMMOldName;         // its trimmed name when the dialog opened
+// The sub-module's symbol picture (imgObject element) on the shown screen; -999 for the module
+// shown itself.
+inline std::int32_t globMMImageIDX = 0;
+inline std::string globMMOldTitle;       // its trimmed symbol title when the dialog opened
+inline std::int32_t globMMOldTitleSpot = 0;  // lblObjectInd, ScaleWidth and OpenMode then
+inline std::int32_t globMMOldScale = 0;
+inline std::int32_t globMMOldOpenMode = 0;
 // The pending connection of a new signal: "1In", "1Out", "2NonPort" or "".
 inline std::string globNPCKind;
 // -1 when the (first) sub-module end of the pending connection is a Port module: the connecting

@@ -98,6 +98,31 @@ class FrmDialog : public platform::Form {
   platform::Frame frmClockMM{frmMainModule, "frmClockMM"};
   platform::ControlArray<platform::TextBox> txtMMClock{frmClockMM, "txtMMClock", {0}};
   platform::CommandButton cmdSetClockMM{frmClockMM, "cmdSetClockMM"};
+  // The sub-module's symbol settings (txtMM 1 the title, 3 the width scale with lblPom 68), the
+  // clock list and the captions of the module frame (modules/module_properties.cpp).
+  platform::Frame frmLabelMM{frmMainModule, "frmLabelMM"};
+  platform::TextBox& txtMM1_ = txtMM.design(1, frmLabelMM);
+  platform::TextBox& txtMM3_ = txtMM.design(3, frmLabelMM);
+  platform::ControlArray<platform::OptionButton> optLabelMM{frmLabelMM, "optLabelMM", {0, 1, 2}};
+  platform::CheckBox chkLabelMM{frmLabelMM, "chkLabelMM"};
+  platform::ListBox lstTimeTableMM{frmClockMM, "lstTimeTableMM"};
+  platform::TextBox& txtMMClock1_ = txtMMClock.design(1, frmClockMM);
+  platform::TextBox& txtMMClock2_ = txtMMClock.design(2, frmClockMM);
+  platform::TextBox& txtMMClock3_ = txtMMClock.design(3, frmClockMM);
+  // 0 "Description:", 1 "Note:", 2 "Miscellaneous:", 3 "Title:", 4 "%", 5..8 the clock fields,
+  // 9 "Active Clocks", 10 the list's columns.
+  platform::ControlArray<platform::Label> lblMM{frmMainModule, "lblMM", {0, 1, 2}};
+  platform::Label& lblMM3_ = lblMM.design(3, frmLabelMM);
+  platform::Label& lblMM4_ = lblMM.design(4, frmLabelMM);
+  platform::Label& lblMM5_ = lblMM.design(5, frmClockMM);
+  platform::Label& lblMM6_ = lblMM.design(6, frmClockMM);
+  platform::Label& lblMM7_ = lblMM.design(7, frmClockMM);
+  platform::Label& lblMM8_ = lblMM.design(8, frmClockMM);
+  platform::Label& lblMM9_ = lblMM.design(9, frmClockMM);
+  platform::Label& lblMM10_ = lblMM.design(10, frmClockMM);
+  void designModuleSymbolFrame();
+  void txtMM_KeyPress(int index, int& keyCode);
+  void txtMMmulti_KeyPress(int index, int& keyCode);
   // Module clocks review.
   platform::Frame frmModuleClocks{*this, "frmModuleClocks"};
   // Object properties ("ObjectProperties"; dialog/object_properties_dialog.cpp): lblObjName 0
@@ -286,6 +311,7 @@ class FrmDialog : public platform::Form {
  private:
   platform::Label& lblPom25_ = lblPom.design(25, frmMainModule);
   platform::Label& lblPom28_ = lblPom.design(28, frmClockMM);
+  platform::Label& lblPom68_ = lblPom.design(68, frmLabelMM);
   platform::Label& lblPom14_ = lblPom.design(14, frmSpMemoryChange);  // the current data
   platform::Label& lblPom72_ = lblPom.design(72, frmPortMan);
   platform::Label& lblPom73_ = lblPom.design(73, frmPortMan);

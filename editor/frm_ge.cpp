@@ -32,6 +32,7 @@
 #include "files/project_state.h"
 #include "modules/bus_connecting.h"
 #include "modules/port_manager.h"
+#include "modules/module_properties.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "render/component_pictures.h"
@@ -936,6 +937,7 @@ void FrmGE::fillWindowServices() {
   services.signalLabels.labelButton = SignalLabelDialog_cmdLab;
   fillModuleConnectingServices();
   fillPortManagerServices();
+  fillModulePropertiesServices();
   pane.timerHoldCode = &globTimerHoldCode;
   CanvasSlice& canvas = services.canvas;
   canvas.restoreScreen = [](std::int16_t screen) { Restauracija_seme(screen); };
@@ -1025,6 +1027,7 @@ void FrmGE::clearWindowServices() {
   services.signalLabels = {};
   clearModuleConnectingServices();
   clearPortManagerServices();
+  clearModulePropertiesServices();
 }
 
 void FrmGE::Form_Unload(int&) {

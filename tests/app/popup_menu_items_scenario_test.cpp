@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "commands/component_placement.h"
 #include "core/tables_design.h"
@@ -362,22 +364,22 @@ INSTANTIATE_TEST_SUITE_P(
     Items, ModuleWindowItem,
     ::testing::Values(WindowCase{"clocks_review", "mnu_PM_Canvas_ModuleClocksReview",
                                  &ModuleMenuSlice::Taster_mnu_PM_Canvas_ModuleClocksReview, false},
-                      WindowCase{"main_module", "mnu_PM_Canvas_MainModule",
-                                 &ModuleMenuSlice::Taster_mnu_PM_Canvas_MainModule, false},
                       WindowCase{"spot_ids", "mnu_PM_Canvas_NonPortConn",
-                                 &ModuleMenuSlice::Taster_mnu_PM_Canvas_NonPortConn, false},
-                      WindowCase{"properties_main", "mnu_PM_Canvas_Properties",
-                                 &ModuleMenuSlice::Taster_mnu_PM_Canvas_MainModule, false},
-                      WindowCase{"properties_sub_module", "mnu_PM_Canvas_Properties",
-                                 &ModuleMenuSlice::Taster_mnu_PM_Object_SubModuleProperties, true}),
+                                 &ModuleMenuSlice::Taster_mnu_PM_Canvas_NonPortConn, false}),
     byName);
 
-TEST_F(PopupItems, PropertiesOnASubModuleScreenIsNotTheMainModulesDialog) {
-  onPicture(kHalfAdder, "mnu_PM_Object_ChgScrINTO");
-  bool mainDialog = false;
-  windowServices().moduleMenus.Taster_mnu_PM_Canvas_MainModule = [&] { mainDialog = true; };
+// The module properties items: the main module's on screen 1, the shown module's elsewhere.
+TEST_F(PopupItems, ModulePropertiesItemsOpenTheMainOrTheShownModule) {
+  std::vector<std::pair<std::string, std::int32_t>> opened;
+  windowServices().moduleMenus.Taster_mnu_PM_Canvas_MainModule =
+      [&](const std::string& source, std::int32_t shown) { opened.emplace_back(source, shown); };
+  onCanvas("mnu_PM_Canvas_MainModule");
   onCanvas("mnu_PM_Canvas_Properties");
-  EXPECT_FALSE(mainDialog);
+  onPicture(kHalfAdder, "mnu_PM_Object_ChgScrINTO");
+  onCanvas("mnu_PM_Canvas_Properties");
+  const std::vector<std::pair<std::string, std::int32_t>> expected = {
+      {"", 0}, {"", 0}, {"SubModule", 2}};
+  EXPECT_EQ(opened, expected);
 }
 
 // ---- Object menu ----

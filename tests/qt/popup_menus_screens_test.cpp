@@ -38,9 +38,7 @@ class PopupMenuScreens : public ProgramOnQt {
   void SetUp() override {
     ProgramOnQt::SetUp();
     startAndIdle();
-    importShowcase();
-    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
-    runEventsUntil([] { return false; }, 100);
+    importShowcasePrepared();
   }
 
   static void note(QMenu* menu, Shown& shown) {

@@ -21,6 +21,7 @@
 #include "platform/input.h"
 #include "platform/qt/qt_backend.h"
 #include "qt_test_app.h"
+#include "simulation/run_control.h"
 
 namespace kel::platform {
 
@@ -68,6 +69,12 @@ class ProgramOnQt : public ::testing::Test {
   static void importShowcase() {
     ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/showcase_counter.tln", "NonStartUp");
     ASSERT_NE(globImportProjectOK, 0);
+    runEventsUntil([] { return false; }, 100);
+  }
+  // The showcase imported and prepared for the simulation, as after its opening refresh.
+  static void importShowcasePrepared() {
+    importShowcase();
+    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
     runEventsUntil([] { return false; }, 100);
   }
   void TearDown() override {
