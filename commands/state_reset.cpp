@@ -24,6 +24,7 @@
 #include "files/state_reset.h"
 #include "modules/bus_connecting.h"
 #include "modules/module_connecting.h"
+#include "modules/module_connection_apply.h"
 #include "render/popup_menus.h"
 #include "render/property_panel.h"
 #include "render/render_values.h"
@@ -53,6 +54,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetSignalLabelCommandValues, resetMemoryDialogValues,  resetSignalPickerValues,
     resetSignalPropertiesValues,   resetBusCommandValues,  resetSignalListsValues,
     resetModuleConnecting,         resetBusConnecting,
+    resetModuleConnectionApply,
 };
 
 }  // namespace

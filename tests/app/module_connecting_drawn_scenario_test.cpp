@@ -115,12 +115,11 @@ TEST_P(Drawn, OpensTheManagerAndEveryWayOutButOKTakesTheLineBack) {
     EXPECT_EQ(window(), nullptr);
     if (way != WayOut::OK) {
       EXPECT_EQ(preparedRecords(), before);
-      EXPECT_TRUE(globNPCConnectionsToApply.empty());
+      EXPECT_FALSE(anyJoined());
       continue;
     }
     EXPECT_EQ(T_Line.live(), lines + 1);
-    ASSERT_EQ(globNPCConnectionsToApply.size(), 1U);
-    EXPECT_EQ(globNPCConnectionsToApply.front().kind, globNPCKind);
+    EXPECT_TRUE(anyJoined());
   }
 }
 
@@ -156,7 +155,7 @@ TEST_P(AtOnce, CompletesOrRefusesWithoutAWindow) {
   drawLine(c.from, c.to);
   EXPECT_EQ(window(), nullptr);
   EXPECT_NE(globLogMisc.find(logEntry(c.text, c.code)), std::string::npos) << globLogMisc;
-  EXPECT_EQ(globNPCConnectionsToApply.size(), c.lineKept ? 1U : 0U);
+  EXPECT_EQ(anyJoined(), c.lineKept);
   if (c.lineKept) {
     EXPECT_EQ(T_Line.live(), lines + 1);
   } else {
@@ -178,10 +177,11 @@ TEST_F(DrawnConnecting, ALineOntoAnInPortConnectsAtOnceUnlessThePortIsTaken) {
   EXPECT_EQ(window(), nullptr);
   EXPECT_EQ(globNPCKind, "1In");
   EXPECT_EQ(T_Line.live(), lines + 1) << globLogMisc;
-  ASSERT_EQ(globNPCConnectionsToApply.size(), 1U);
-  EXPECT_EQ(globNPCConnectionsToApply.front().portSignal1, portIn);
+  EXPECT_EQ(T_Signal[portIn].ImplicitClone, "I");
+  EXPECT_EQ(Tp_SpSMC[portRowOf(false)].PZauzet, 1);
+  EXPECT_EQ(T_SpSM[Tp_SpSMC[portRowOf(false)].SpSM].PortZauzet, "10");
+  EXPECT_TRUE(T_Module[portModule].NonPortConn.empty());
 
-  Tp_SpSMC[portRowOf(false)].PZauzet = 1;
   const std::string before = preparedRecords();
   doubleClick(pictureOf(spare), 880, 300);
   port(false);
@@ -211,8 +211,8 @@ TEST_F(DrawnConnecting, ALineFromANonPortModuleToAnOutPortTakesThePortsName) {
   EXPECT_GT(segments, 0);
   platform::input().clickButton(w.OKButton);
   EXPECT_EQ(window(), nullptr);
-  ASSERT_EQ(globNPCConnectionsToApply.size(), 1U);
-  EXPECT_EQ(globNPCConnectionsToApply.front().portSignal1, portOut);
+  EXPECT_EQ(T_Signal[T_Signal_LastIDX].locCloneSig, portOut);
+  EXPECT_EQ(T_Signal[T_Signal_LastIDX].SNaziv, "PO");
 }
 
 }  // namespace

@@ -35,11 +35,18 @@ class SubModuleConnecting : public LineEndScenario {
     LineEndScenario::TearDown();
   }
 
-  // A gate of the gate type in `module`, without a picture.
+  // A gate of the gate type in `module` with its block of (empty) connector links, without a
+  // picture.
   std::int32_t object(const char* name, std::int32_t module) {
     EXPECT_TRUE(T_Object_Insert(name, static_cast<std::int16_t>(module), T_Object[gate].ID_T_TObj,
                                 0, 0, "", "", "", 0, 0, 0, "", "", 0));
-    return T_Object.LastIDX;
+    const std::int32_t o = T_Object.LastIDX;
+    for (std::int16_t connector = 1; connector <= 3; ++connector) {
+      EXPECT_TRUE(Ti_ObjectSignal_Insert(o, connector, 0));
+      if (connector == 1) T_Object[o].ID_Ti_ObjSig_UL_od = Ti_ObjSig.LastIDX;
+      if (connector == 3) T_Object[o].ID_Ti_ObjSig_IZL_od = Ti_ObjSig.LastIDX;
+    }
+    return o;
   }
   // An undriven inner signal (an input candidate) with a line on the module's screen.
   std::int32_t innerInput(const char* name, std::int16_t bits, std::int32_t module) {
@@ -53,6 +60,8 @@ class SubModuleConnecting : public LineEndScenario {
     const std::int32_t s = signal(name, bits);
     T_Signal[s].ID_T_Obj_od = driver;
     T_Signal[s].ID_T_Conn_od = 3;
+    if (T_Object[driver].ID_Ti_ObjSig_UL_od > 0)
+      Ti_ObjSig[T_Object[driver].ID_Ti_ObjSig_UL_od + 2].ID_T_Signal = s;
     return s;
   }
 
@@ -67,6 +76,20 @@ class SubModuleConnecting : public LineEndScenario {
   }
   static bool logged(const std::string& code) {
     return globLogMisc.find("(" + code + ")") != std::string::npos;
+  }
+  // `s` joined by a connection: an implicit clone itself, or the master of one.
+  static bool joined(std::int32_t s) {
+    if (!T_Signal[s].ImplicitClone.empty()) return true;
+    for (std::int32_t c = 1; c <= T_Signal.cur; ++c)
+      if (T_Signal.isLive(c) && !T_Signal[c].ImplicitClone.empty() && T_Signal[c].locCloneSig == s)
+        return true;
+    return false;
+  }
+  // Some live signal is an implicit clone.
+  static bool anyJoined() {
+    for (std::int32_t c = 1; c <= T_Signal.cur; ++c)
+      if (T_Signal.isLive(c) && !T_Signal[c].ImplicitClone.empty()) return true;
+    return false;
   }
 
   std::int32_t subModule = 0, innerGate = 0;
@@ -113,7 +136,7 @@ class DrawnConnecting : public SubModuleConnecting {
     innerInput("A1", 1, subModule);
     innerInput("B8", 8, subModule);
     innerOutput("Q1", 1, innerGate);
-    innerOutput("R8", 8, innerGate);
+    innerOutput("R8", 8, object("G2", subModule));
     innerInput("C1", 1, subModule2);
     innerOutput("Z1", 1, object("H", subModule2));
     // All three on the main screen, pictured; PM with its ports.

@@ -142,7 +142,7 @@ TEST_P(OneEnd, OffersTheCandidatesOrCompletesOrRefuses) {
   ASSERT_EQ(shown(), c.windowShown) << globLogMisc;
   if (!c.windowShown) {
     EXPECT_EQ(window(), nullptr);
-    EXPECT_EQ(globNPCConnectionsToApply.size(), c.lineKept ? 1U : 0U);
+    EXPECT_EQ(anyJoined(), c.lineKept);
     return;
   }
   FrmDialog& w = *window();
@@ -156,14 +156,12 @@ TEST_P(OneEnd, OffersTheCandidatesOrCompletesOrRefuses) {
   EXPECT_TRUE(w.OKButton.enabled());
   EXPECT_FALSE(w.CancelButton.visible());
 
-  // OK hands the connection on and keeps the line.
+  // OK connects the chosen signal and keeps the line.
   const std::int32_t chosen = w.cmbNPCSignals[0].itemData(w.cmbNPCSignals[0].listIndex());
   platform::input().clickButton(w.OKButton);
   EXPECT_EQ(window(), nullptr);
   EXPECT_TRUE(lineLive());
-  ASSERT_EQ(globNPCConnectionsToApply.size(), 1U);
-  EXPECT_EQ(globNPCConnectionsToApply.front().signals[0], chosen);
-  EXPECT_EQ(globNPCConnectionsToApply.front().kind, globNPCKind);
+  EXPECT_TRUE(joined(chosen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OneEnd, ::testing::ValuesIn(kOneEndCases),
@@ -184,7 +182,7 @@ TEST_F(ModuleConnecting, CancelConnectingAndTheCloseBoxTakeTheLineBack) {
       platform::input().clickButton(window()->cmdNPCCancel);
     EXPECT_EQ(window(), nullptr) << closeBox;
     EXPECT_FALSE(lineLive()) << closeBox;
-    EXPECT_TRUE(globNPCConnectionsToApply.empty());
+    EXPECT_FALSE(anyJoined());
   }
 }
 
@@ -303,9 +301,8 @@ TEST_P(BothPort, CompletesOrRefusesWithoutAWindow) {
   EXPECT_EQ(window(), nullptr);
   if (*c.code == '\0') {
     EXPECT_TRUE(lineLive());
-    ASSERT_EQ(globNPCConnectionsToApply.size(), 1U);
-    EXPECT_EQ(globNPCConnectionsToApply.front().portSignal1, Tp_SpSMC[row1].Sig);
-    EXPECT_EQ(globNPCConnectionsToApply.front().portSignal2, Tp_SpSMC[row2].Sig);
+    EXPECT_TRUE(joined(Tp_SpSMC[row1].Sig));
+    EXPECT_TRUE(joined(Tp_SpSMC[row2].Sig));
     return;
   }
   EXPECT_TRUE(logged(c.code)) << globLogMisc;
@@ -447,7 +444,7 @@ TEST_P(Messages, RefuseOrCompleteWithTheirCode) {
   EXPECT_EQ(globNPCOpenFailed, c.openFailed);
   EXPECT_EQ(window(), nullptr);
   EXPECT_EQ(lineLive(), c.lineKept);
-  EXPECT_EQ(globNPCConnectionsToApply.size(), c.lineKept ? 1U : 0U);
+  EXPECT_EQ(anyJoined(), c.lineKept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Messages, ::testing::ValuesIn(kMessageCases),
@@ -486,9 +483,7 @@ TEST_F(BusConnecting, TheDialogNamesTheBusAndItsOKConnectsBusToBus) {
   EXPECT_EQ(items(window()->cmbNPCSignals[0]), std::vector<std::string>{"IB"});
   platform::input().clickButton(window()->OKButton);
   EXPECT_TRUE(lineLive());
-  ASSERT_EQ(globNPCConnectionsToApply.size(), 1U);
-  EXPECT_EQ(globNPCConnectionsToApply.front().outBus2Bus, "OutBus2Bus");
-  EXPECT_EQ(globNPCConnectionsToApply.front().signals[0], innerBus);
+  EXPECT_EQ(T_Signal[innerBus].LinkLineIDX, newLine) << globLogMisc;
   EXPECT_EQ(globOutBus2Bus, "");
 }
 
