@@ -68,8 +68,8 @@ class ModuleConnectingScreens : public ProgramOnQt {
     ASSERT_TRUE(T_Module_Insert("Counter", 2, 1, 1, 2, "Counter", 0, 100, ""));
     const auto module = static_cast<std::int16_t>(T_Module.LastIDX);
     ASSERT_TRUE(T_Screen_Insert("Main Form", 2, module, 1, 0, 0, 0, 0));
-    ASSERT_TRUE(T_Object_Insert("Counter", 2, kTypeSubModule, 0, 0, "", "", "", module, -1, 0, "",
-                                "", -1));
+    ASSERT_TRUE(
+        T_Object_Insert("Counter", 2, kTypeSubModule, 0, 0, "", "", "", module, -1, 0, "", "", -1));
     counter = T_Object.LastIDX;
     ASSERT_TRUE(Ti_ScrObj_Insert(2, counter, 585, 1400, 990 + kDrop, kCounterLeft, 0, 0));
     ASSERT_TRUE(T_Object_Insert("AND2/13", module, 106, 0, 0, "11", "1", "1", 0, 1, 0, "", "", -1));
@@ -155,6 +155,29 @@ TEST_F(ModuleConnectingScreens, OnePortEndNamesTheNewLine) {
       EXPECT_EQ(frmGE->lblSigName[Tp_LineScr[r].IdxLineConn].caption(), "S");
   saveScreen("module-connecting-one-port");
   input().clickButton(window->cmdNPCCancel);
+}
+
+// OK connects: the new line is the clone of the port signal S and shows its name.
+TEST_F(ModuleConnectingScreens, AConnectedSubModuleShowsTheClonesName) {
+  load(true);
+  mnu_Project_LSN_Create.setChecked(true);
+  border(counter, false);
+  std::int32_t spot = 0;
+  for (std::int32_t r = Tp_SpSMC_cur; r >= 1; --r)
+    if (Tp_SpSMC[r].VEntry != 0 && Tp_SpSMC[r].Tip == 1 && Tp_SpSMC[r].Naziv == "S") spot = r;
+  ASSERT_GT(spot, 0);
+  const Image& picture = pictureOf(halfAdder);
+  doubleClickAt(picture.left() + picture.width() - 30,
+                picture.top() + Tp_SpSMC[spot].Y * picture.height() / 100);
+  FrmDialog* window = frmDialog.ifLoaded();
+  ASSERT_NE(window, nullptr);
+  input().clickButton(window->OKButton);
+  ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+  runEventsUntil([] { return false; }, 150);
+  EXPECT_EQ(frmDialog.ifLoaded(), nullptr);
+  EXPECT_EQ(T_Signal[T_Signal_LastIDX].ImplicitClone, "O");
+  EXPECT_EQ(T_Signal[T_Signal_LastIDX].SNaziv, "S");
+  saveScreen("module-connecting-connected");
 }
 
 TEST_F(ModuleConnectingScreens, TheBusDialog) {
