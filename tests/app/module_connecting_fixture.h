@@ -36,10 +36,10 @@ class SubModuleConnecting : public LineEndScenario {
   }
 
   // A gate of the gate type in `module` with its block of (empty) connector links, without a
-  // picture.
+  // picture; the simulation evaluates it.
   std::int32_t object(const char* name, std::int32_t module) {
     EXPECT_TRUE(T_Object_Insert(name, static_cast<std::int16_t>(module), T_Object[gate].ID_T_TObj,
-                                0, 0, "", "", "", 0, 0, 0, "", "", 0));
+                                0, 0, "", "", "", 0, 0, 0, "", "", -1));
     const std::int32_t o = T_Object.LastIDX;
     for (std::int16_t connector = 1; connector <= 3; ++connector) {
       EXPECT_TRUE(Ti_ObjectSignal_Insert(o, connector, 0));

@@ -4,6 +4,7 @@
 // an undefined IN port.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/input.h"
 #include "simulation/run_control.h"
 #include "tests/app/module_connecting_fixture.h"
+#include "tests/simulation/circuit_builder.h"
 
 namespace kel::testing {
 namespace {
@@ -337,6 +339,45 @@ TEST_F(ConnectionApply, AnOuterBusTakesOneInnerBusAModule) {
   EXPECT_TRUE(T_Module[subModule].NonPortConn.empty());
   EXPECT_FALSE(T_Line.isLive(line));
   EXPECT_EQ(window(), nullptr);
+}
+
+// Values cross the boundary both ways once connected: a toggling flip-flop feeds the gate whose
+// output drives SUB's input A1; SUB's gate G passes A1 to its output Q1, which drives the spare
+// gate (its other input open, read as 1). Clock for clock Q1 and the spare gate's output carry the
+// flip-flop's value.
+TEST_F(ConnectionApply, ValuesFlowInAndOutClockForClock) {
+  const std::int32_t a1 = named("A1");
+  const std::int32_t q1 = named("Q1");
+  const std::int32_t flipFlop = circuit::place("TFF");
+  const std::int32_t toggled = circuit::drive(flipFlop, 2, 0, "T");
+  circuit::connect(gate, 1, toggled);
+  circuit::connect(gate, 2, toggled);
+  circuit::connect(innerGate, 1, a1);
+  circuit::connect(innerGate, 2, a1);
+  const std::int32_t out = circuit::drive(spare, 3, 0, "OUT");
+  doubleClick(pictureOf(gate), 880, 300);
+  border(sub, false);
+  ok();
+  ASSERT_EQ(T_Signal[a1].ImplicitClone, "I");
+  doubleClick(pictureOf(sub), 30, 300);
+  doubleClick(pictureOf(spare), 20, 150);
+  ASSERT_TRUE(shown()) << globLogMisc;
+  const std::vector<std::string> offered = items(window()->cmbNPCSignals[0]);
+  const auto at = std::find(offered.begin(), offered.end(), "Q1");
+  ASSERT_NE(at, offered.end());
+  platform::input().chooseItem(window()->cmbNPCSignals[0], static_cast<int>(at - offered.begin()));
+  ok();
+  ASSERT_EQ(newSignal().locCloneSig, q1);
+  std::string seen;
+  for (int clock = 1; clock <= 4; ++clock) {
+    platform::input().clickButton(frmGE->cmdSimul[0]);  // Next Clock
+    const std::string value = T_Signal[toggled].Stanje;
+    ASSERT_TRUE(value == "0" || value == "1") << "clock " << clock << ": " << value;
+    EXPECT_EQ(T_Signal[q1].Stanje, value) << "clock " << clock;
+    EXPECT_EQ(T_Signal[out].Stanje, value) << "clock " << clock;
+    seen += value;
+  }
+  EXPECT_TRUE(seen == "0101" || seen == "1010") << seen;
 }
 
 }  // namespace
