@@ -2,12 +2,17 @@
 // backend, on the design three modules deep with a NonPort module "Counter" added beside the Half
 // Adder on module 2's screen. Each line is drawn with the real mouse in the New Signal mode: the
 // two-row manager with the red types notice, the one-Port case with the port's name on the new
-// line, and the bus dialog. With KEL_SCREENSHOT_DIR set (a virtual X server) each is saved as a
+// line, the connection made by OK, the bus dialog, and the question offering an undefined IN port
+// on the main screen. With KEL_SCREENSHOT_DIR set (a virtual X server) each is saved as a
 // picture.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <string>
 
@@ -189,6 +194,50 @@ TEST_F(ModuleConnectingScreens, TheBusDialog) {
   EXPECT_EQ(window->frmConnSubModule.caption(), "  Connecting SubModule Dialog Box (bus='DATA')");
   saveScreen("module-connecting-bus-dialog");
   input().clickButton(window->CancelButton);
+}
+
+// A line from a free point on the main screen into the Half Adder's IN port A: the question box
+// offering an undefined IN port, taken while it waits for the answer; No leaves nothing behind.
+TEST_F(ModuleConnectingScreens, TheUndefinedInPortQuestion) {
+  startAndIdle();
+  ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/hierarchy_three_levels.tln", "NonStartUp");
+  ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+  runEventsUntil([] { return false; }, 150);
+  std::int32_t module2 = 0;
+  for (std::int32_t o = 1; o <= T_Object_cur; ++o)
+    if (T_Object.isLive(o) && T_Object[o].ID_T_TObj == kTypeSubModule && T_Object[o].Grupa == 2)
+      module2 = o;
+  ASSERT_GT(module2, 0);
+  std::int32_t spot = 0;
+  for (std::int32_t r = Tp_SpSMC_cur; r >= 1; --r)
+    if (Tp_SpSMC[r].VEntry != 0 && Tp_SpSMC[r].Tip == 0 && Tp_SpSMC[r].Naziv == "A") spot = r;
+  ASSERT_GT(spot, 0);
+  const std::int32_t lines = T_Line_cur;
+  QString title;
+  QString text;
+  bool noPreselected = false;
+  QTimer::singleShot(300, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    title = box->windowTitle();
+    text = box->text();
+    noPreselected = box->defaultButton() == box->button(QMessageBox::No);
+    saveScreen("module-connecting-undefined-in-port-question");
+    box->button(QMessageBox::No)->click();
+  });
+  doubleClickAt(4000, 3000);
+  const Image& picture = pictureOf(module2);
+  doubleClickAt(picture.left() + 30, picture.top() + Tp_SpSMC[spot].Y * picture.height() / 100);
+  EXPECT_EQ(title, QStringLiteral("Kelvatra - Create Undefined signal as IN Port signal"));
+  EXPECT_TRUE(text.startsWith(
+      QStringLiteral("Connecting Undefined signal and IN Port of Port Module is NOT allowed.")))
+      << text.toStdString();
+  EXPECT_TRUE(noPreselected);
+  EXPECT_EQ(frmDialog.ifLoaded(), nullptr);
+  std::int32_t live = 0;
+  for (std::int32_t l = 1; l <= T_Line_cur; ++l) live += T_Line.isLive(l) ? 1 : 0;
+  EXPECT_EQ(live, lines) << "the drawn line is taken back";
 }
 
 }  // namespace
