@@ -25,6 +25,7 @@
 #include "modules/bus_connecting.h"
 #include "modules/module_connecting.h"
 #include "modules/port_manager.h"
+#include "modules/module_connection_apply.h"
 #include "render/popup_menus.h"
 #include "render/property_panel.h"
 #include "render/render_values.h"
@@ -55,6 +56,7 @@ constexpr void (*kFrontEndResets[])() = {
     resetSignalPropertiesValues,   resetBusCommandValues,  resetSignalListsValues,
     resetModuleConnecting,         resetBusConnecting,
     resetPortManager,
+    resetModuleConnectionApply,
 };
 
 }  // namespace

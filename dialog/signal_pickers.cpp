@@ -101,7 +101,7 @@ void resetSignalPickerValues() {
   globSecondPointSigIDX = -1;
 }
 
-std::int16_t fn_Signal_DaLiIma_IntBUS(std::int32_t module, std::int32_t signal) {
+std::int32_t fn_Signal_IntBUS(std::int32_t module, std::int32_t signal) {
   try {
     if (module <= 0 || signal <= 0) return 0;
     for (std::int32_t row = 1; row <= T_Line_cur; ++row) {
@@ -114,12 +114,16 @@ std::int16_t fn_Signal_DaLiIma_IntBUS(std::int32_t module, std::int32_t signal) 
       const SignalRecord& bus = std::as_const(T_Signal)[line.ID_T_Sig];
       if (bus.TipSignala != -1 || bus.LinkLineIDX <= 0 || !T_Line.inRange(bus.LinkLineIDX))
         continue;
-      if (std::as_const(T_Line)[bus.LinkLineIDX].ID_T_Sig == signal) return -1;
+      if (std::as_const(T_Line)[bus.LinkLineIDX].ID_T_Sig == signal) return line.ID_T_Sig;
     }
   } catch (...) {
     MsgCriticalCaught("fn_Signal_DaLiIma_IntBUS", "[1]", "END");
   }
   return 0;
+}
+
+std::int16_t fn_Signal_DaLiIma_IntBUS(std::int32_t module, std::int32_t signal) {
+  return fn_Signal_IntBUS(module, signal) > 0 ? -1 : 0;
 }
 
 void Taster_mnu_PM_Signal_Properties_ComboModules_ComboSignals(const std::string& kind,

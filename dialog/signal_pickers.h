@@ -42,6 +42,8 @@ void Taster_mnu_PM_Signal_Properties_ComboModules_ComboSignals(const std::string
 // -1 when `signal` has an internal BUS in `module` (a BUS on the module's screen linked to a
 // line of the signal), else 0; 0 also for a module or signal of 0 or less.
 std::int16_t fn_Signal_DaLiIma_IntBUS(std::int32_t module, std::int32_t signal);
+// That internal BUS of `module` (the first in line order), 0 when there is none.
+std::int32_t fn_Signal_IntBUS(std::int32_t module, std::int32_t signal);
 
 // The entries (caption, module) a sub-module picker offers below `module`, a child of the main
 // module: the live modules deeper than the main module's children whose top-level ancestor it is

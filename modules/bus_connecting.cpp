@@ -13,6 +13,7 @@
 #include "dialog/frm_dialog.h"
 #include "dialog/signal_pickers.h"
 #include "modules/module_connecting.h"
+#include "modules/module_connection_apply.h"
 #include "signals/new_signal_record.h"
 #include "signals/non_port_connecting.h"
 #include "signals/width_propagation.h"

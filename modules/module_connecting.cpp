@@ -1,11 +1,10 @@
 // The module connecting manager (modules/module_connecting.h): its opening, the filling of its
-// rows, the handlers of its pickers and of "Cancel Connecting", its OK rule and the stand-in OK.
+// rows, the handlers of its pickers and of "Cancel Connecting", and its OK rule.
 #include "modules/module_connecting.h"
 
 #include <cctype>
 #include <utility>
 
-#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -543,35 +542,6 @@ void FrmDialog::cmdNPCCancel_Click() {
   }
 }
 
-void OKButton_NonPortModuleConn() {
-  try {
-    FrmDialog& window = frmDialog.get();
-    NonPortConnectionToApply connection;
-    connection.kind = globNPCKind;
-    connection.endKind = globNPCEndKind;
-    connection.endSignal = globNPCEndSignal;
-    connection.bits = globNPCBits;
-    connection.portModule1 = globNPCPortModule1;
-    connection.portModule2 = globNPCPortModule2;
-    connection.portSignal1 = globNPCPortSignal1;
-    connection.portSignal2 = globNPCPortSignal2;
-    connection.outBus2Bus = globOutBus2Bus;
-    for (const int side : {0, 1}) {
-      if (!rowExists(window, side) || !window.frmNPortConn.visible()) continue;
-      connection.types[side] = window.cmbNPCTypeSig[side].text();
-      const platform::ComboBox& signals = window.cmbNPCSignals[side];
-      if (signals.listIndex() >= 0)
-        connection.signals[side] = signals.itemData(signals.listIndex());
-    }
-    globNPCConnectionsToApply.push_back(std::move(connection));
-    globCommandsToCome.push_back({"OKButton_NonPortModuleConn", {}});
-    dlgNPCApplied = -1;
-    CloseDialogWindow();
-  } catch (...) {
-    MsgCriticalCaught("OKButton_NonPortModuleConn[frmDialog]", "[1]", "END");
-  }
-}
-
 void resetModuleConnecting() {
   globNPCPortModule2 = 0;
   globNPCPortSignal1 = 0;
@@ -579,7 +549,6 @@ void resetModuleConnecting() {
   globNPCPortBits = {0, 0};
   globNPCFillFailed = 0;
   globNPCOpenFailed = 0;
-  globNPCConnectionsToApply.clear();
 }
 
 }  // namespace kel

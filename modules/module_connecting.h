@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace kel {
 
@@ -45,30 +44,6 @@ void Taster_Open_NonPortModuleConnectingManager_FillAllCombos(std::int16_t modul
 
 // The OK button's Enabled: no notice shown, or only the blue one-candidate hint.
 bool fn_NonPortModuleMng_EnabledDisabled();
-
-// What the manager's OK hands on: the connecting context and the chosen inner signals.
-struct NonPortConnectionToApply {
-  std::string kind;     // globNPCKind
-  std::string endKind;  // globNPCEndKind
-  std::int32_t endSignal = 0;
-  std::int16_t bits = -1;
-  std::int16_t portModule1 = 0;
-  std::int16_t portModule2 = 0;
-  std::int32_t portSignal1 = 0;
-  std::int32_t portSignal2 = 0;
-  std::string outBus2Bus;                 // globOutBus2Bus
-  std::array<std::string, 2> types;       // the rows' signal types ("" no row)
-  std::array<std::int32_t, 2> signals{};  // the rows' chosen signals (0 none)
-  friend bool operator==(const NonPortConnectionToApply&,
-                         const NonPortConnectionToApply&) = default;
-};
-// The connections the manager's OK accepted, oldest first; the apply of a module connection is
-// still to come and takes them from here.
-inline std::vector<NonPortConnectionToApply> globNPCConnectionsToApply;
-
-// The manager's OK until the apply of a module connection exists: records the connection in
-// globNPCConnectionsToApply, keeps the new line (dlgNPCApplied -1) and closes the window.
-void OKButton_NonPortModuleConn();
 
 // Start state of the values above.
 void resetModuleConnecting();

@@ -98,13 +98,19 @@ void Form::load() {
 }
 
 bool Form::unload(int mode) {
-  if (!loaded_) return true;
+  // A window unloaded already, or asked again while its own unload runs, does nothing more.
+  if (!loaded_ || unloading_) return true;
   int cancel = 0;
-  queryUnload.emit(cancel, mode);
+  {
+    unloading_ = true;
+    struct Running {
+      bool& flag;
+      ~Running() { flag = false; }
+    } running{unloading_};
+    queryUnload.emit(cancel, mode);
+    if (!cancel) unloadEvent.emit(cancel);
+  }
   if (cancel) return false;
-  unloadEvent.emit(cancel);
-  if (cancel) return false;
-  if (!loaded_) return true;  // a handler unloaded it already
   loaded_ = false;
   if (visible()) {
     setVisibleFlag(false);

@@ -70,7 +70,8 @@ class Form : public Container {
   void load();
   // QueryUnload(cancel, mode), then Unload(cancel); either may cancel (returns false). Else the
   // form hides, stops its timers, drops its run-time array elements, tells the backend and is
-  // released by its handle. Unloading a form that is not loaded does nothing and returns true.
+  // released by its handle. Unloading a form that is not loaded, or again from a handler of its
+  // own unload, does nothing and returns true.
   bool unload(int mode = kUnloadFormCode);
   // Loads if needed and shows; modal 1 shows it modally: returns when the window hides or
   // unloads (services().runModal; the headless backend runs the test's scripted user there).
@@ -100,6 +101,7 @@ class Form : public Container {
   bool controlBox_ = true, minButton_ = true, maxButton_ = true, movable_ = true;
   bool keyPreview_ = false, mdiMain_ = false, mdiChild_ = false;
   bool loaded_ = false;
+  bool unloading_ = false;  // QueryUnload and Unload are running
   Control* activeControl_ = nullptr;
 };
 

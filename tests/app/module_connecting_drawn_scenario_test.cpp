@@ -18,130 +18,13 @@
 #include "editor/frm_ge.h"
 #include "modules/module_connecting.h"
 #include "platform/input.h"
-#include "tests/app/line_end_fixture.h"
+#include "tests/app/module_connecting_fixture.h"
 
 namespace kel::testing {
 namespace {
 
 constexpr platform::Rgb kRed = platform::rgb(255, 0, 0);
 constexpr platform::Rgb kBlue = platform::rgb(0, 0, 255);
-
-// Where the sub-modules lie on the canvas: between the fixture's gates (X 1000 to 1900) and its
-// lines (from X 8000 on).
-constexpr std::int32_t kBoxLeft = 4000, kBoxTop = 1000, kBoxWidth = 1200, kBoxHeight = 2000;
-constexpr std::int32_t kBox2Left = 6200, kBox2Top = 3600;
-
-// The first and the last point of a drawing.
-enum class From { GateOutput, DrivenLine, FreePoint, SubModuleOutput };
-enum class To { SubModuleInput, FreePoint, UndefinedLine, SecondSubModule };
-enum class WayOut { Cancel, CloseBox, OK };
-
-class DrawnConnecting : public LineEndScenario {
- protected:
-  void SetUp() override {
-    LineEndScenario::SetUp();
-    subModule = T_Object[sub].Grupa;
-    ASSERT_TRUE(T_Screen_Insert("SUB", 1, static_cast<std::int16_t>(subModule), 2, 0, 0, 0, 0));
-    // A second NonPort sub-module with its own screen.
-    ASSERT_TRUE(T_Module_Insert("SUB2", 1, 1, 0, 0, "", 0, 0, ""));
-    subModule2 = T_Module.LastIDX;
-    ASSERT_TRUE(T_Object_Insert("S2", 1, kTypeSubModule, 0, 0, "", "", "",
-                                static_cast<std::int16_t>(subModule2), 0, 0, "", "", 0));
-    sub2 = T_Object.LastIDX;
-    T_Object[sub2].Grupa = static_cast<std::int16_t>(subModule2);
-    ASSERT_TRUE(T_Screen_Insert("SUB2", 1, static_cast<std::int16_t>(subModule2), 3, 0, 0, 0, 0));
-    // Inner signals: inputs A1 and B8, outputs Q1 and R8 of SUB; input C1 and output Z1 of SUB2.
-    const std::int32_t innerGate = object("G", subModule);
-    innerInput("A1", 1, subModule);
-    innerInput("B8", 8, subModule);
-    innerOutput("Q1", 1, innerGate);
-    innerOutput("R8", 8, innerGate);
-    innerInput("C1", 1, subModule2);
-    innerOutput("Z1", 1, object("H", subModule2));
-    // Both on the main screen, pictured.
-    ASSERT_TRUE(Ti_ScrObj_Insert(1, sub, kBoxHeight, kBoxWidth, kBoxTop, kBoxLeft, 0, 0));
-    ASSERT_TRUE(Ti_ScrObj_Insert(1, sub2, kBoxHeight, kBoxWidth, kBox2Top, kBox2Left, 0, 0));
-    draw();
-    fitPicturesToPlacements();
-    Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
-    globLogMisc.clear();
-  }
-  void TearDown() override {
-    mnu_Project_AutoConnWidowSig.reset();
-    LineEndScenario::TearDown();
-  }
-
-  std::int32_t object(const char* name, std::int32_t module) {
-    EXPECT_TRUE(T_Object_Insert(name, static_cast<std::int16_t>(module), T_Object[gate].ID_T_TObj,
-                                0, 0, "", "", "", 0, 0, 0, "", "", 0));
-    return T_Object.LastIDX;
-  }
-  void innerInput(const char* name, std::int16_t bits, std::int32_t module) {
-    T_Line_Insert("V", "V", 0, 0, 0, 0, signal(name, bits), 0, 0, 0, "100,100,600,,", ",,6,",
-                  static_cast<std::int16_t>(module), 0);
-  }
-  void innerOutput(const char* name, std::int16_t bits, std::int32_t driver) {
-    const std::int32_t s = signal(name, bits);
-    T_Signal[s].ID_T_Obj_od = driver;
-    T_Signal[s].ID_T_Conn_od = 3;
-  }
-  std::int16_t pictureOf(std::int32_t object) const {
-    for (std::int32_t row = 1; row <= Tp_Image.cur; ++row)
-      if (Tp_Image.isLive(row) && Ti_ScrObj[Tp_Image[row].ScrObj].ID_T_Obj == object)
-        return static_cast<std::int16_t>(row);
-    return 0;
-  }
-  void canvas(double x, double y, int button = platform::kLeftButton) {
-    platform::input().doubleClickAt(ge().picHW, x, y, button);
-  }
-  // A double-click on a sub-module's left (input) or right (output) border.
-  void border(std::int32_t object, bool right) {
-    doubleClick(pictureOf(object), right ? kBoxWidth - 30 : 30, kBoxHeight / 2.0);
-  }
-  static FrmDialog* window() { return frmDialog.ifLoaded(); }
-  static bool shown() {
-    return window() != nullptr && window()->visible() && window()->width() > 0;
-  }
-  static std::vector<std::string> items(const platform::ComboBox& combo) {
-    std::vector<std::string> out;
-    for (int i = 0; i < combo.listCount(); ++i) out.push_back(combo.list(i));
-    return out;
-  }
-
-  // Draws the line as a user does: a double-click at each end, a right one at a free end point.
-  void drawLine(From from, To to) {
-    switch (from) {
-      case From::GateOutput:
-        doubleClick(pictureOf(gate), 880, 300);
-        break;
-      case From::DrivenLine:
-        canvas(10000, lineY[On::D1]);
-        break;
-      case From::FreePoint:
-        canvas(3000, 6400);
-        break;
-      case From::SubModuleOutput:
-        border(sub, true);
-        break;
-    }
-    switch (to) {
-      case To::SubModuleInput:
-        border(sub, false);
-        break;
-      case To::FreePoint:
-        canvas(7000, 6400, platform::kRightButton);
-        break;
-      case To::UndefinedLine:
-        canvas(10000, lineY[On::U1]);
-        break;
-      case To::SecondSubModule:
-        border(sub2, false);
-        break;
-    }
-  }
-
-  std::int32_t subModule = 0, subModule2 = 0, sub2 = 0;
-};
 
 struct DrawnCase {
   const char* name;
@@ -232,12 +115,11 @@ TEST_P(Drawn, OpensTheManagerAndEveryWayOutButOKTakesTheLineBack) {
     EXPECT_EQ(window(), nullptr);
     if (way != WayOut::OK) {
       EXPECT_EQ(preparedRecords(), before);
-      EXPECT_TRUE(globNPCConnectionsToApply.empty());
+      EXPECT_FALSE(anyJoined());
       continue;
     }
     EXPECT_EQ(T_Line.live(), lines + 1);
-    ASSERT_EQ(globNPCConnectionsToApply.size(), 1U);
-    EXPECT_EQ(globNPCConnectionsToApply.front().kind, globNPCKind);
+    EXPECT_TRUE(anyJoined());
   }
 }
 
@@ -273,7 +155,7 @@ TEST_P(AtOnce, CompletesOrRefusesWithoutAWindow) {
   drawLine(c.from, c.to);
   EXPECT_EQ(window(), nullptr);
   EXPECT_NE(globLogMisc.find(logEntry(c.text, c.code)), std::string::npos) << globLogMisc;
-  EXPECT_EQ(globNPCConnectionsToApply.size(), c.lineKept ? 1U : 0U);
+  EXPECT_EQ(anyJoined(), c.lineKept);
   if (c.lineKept) {
     EXPECT_EQ(T_Line.live(), lines + 1);
   } else {
@@ -283,6 +165,55 @@ TEST_P(AtOnce, CompletesOrRefusesWithoutAWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AtOnce, ::testing::ValuesIn(kAtOnceCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A Port Module's port drawn onto with the mouse.
+
+// A line from a gate's output onto the IN port connects at once; onto a port in use it is
+// refused.
+TEST_F(DrawnConnecting, ALineOntoAnInPortConnectsAtOnceUnlessThePortIsTaken) {
+  const std::int32_t lines = T_Line.live();
+  doubleClick(pictureOf(gate), 880, 300);
+  port(false);
+  EXPECT_EQ(window(), nullptr);
+  EXPECT_EQ(globNPCKind, "1In");
+  EXPECT_EQ(T_Line.live(), lines + 1) << globLogMisc;
+  EXPECT_EQ(T_Signal[portIn].ImplicitClone, "I");
+  EXPECT_EQ(Tp_SpSMC[portRowOf(false)].PZauzet, 1);
+  EXPECT_EQ(T_SpSM[Tp_SpSMC[portRowOf(false)].SpSM].PortZauzet, "10");
+  EXPECT_TRUE(T_Module[portModule].NonPortConn.empty());
+
+  const std::string before = preparedRecords();
+  doubleClick(pictureOf(spare), 880, 300);
+  port(false);
+  EXPECT_EQ(window(), nullptr);
+  // The drawing itself refuses a port in use, before the manager is asked.
+  EXPECT_TRUE(logged("Message=545:0.1")) << globLogMisc;
+  EXPECT_EQ(preparedRecords(), before);
+}
+
+// A line from a NonPort sub-module to the OUT port: the NonPort row is an input of the port's
+// width, and the new line already reads the port signal's name.
+TEST_F(DrawnConnecting, ALineFromANonPortModuleToAnOutPortTakesThePortsName) {
+  border(sub, true);
+  port(true);
+  ASSERT_TRUE(shown()) << globLogMisc;
+  FrmDialog& w = *window();
+  EXPECT_EQ(items(w.cmbNPCTypeSig[0]), std::vector<std::string>{"Input"});
+  EXPECT_EQ(items(w.cmbNPCSignals[0]), std::vector<std::string>{"A1"});
+  EXPECT_EQ(w.lblPom[92].caption(), "1");
+  EXPECT_EQ(w.lblPom[92].foreColor(), kBlue);
+  int segments = 0;
+  for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r) {
+    if (!Tp_LineScr.isLive(r) || Tp_LineScr[r].Line != T_Line_LastIDX) continue;
+    ++segments;
+    EXPECT_EQ(ge().lblSigName[Tp_LineScr[r].IdxLineConn].caption(), "PO");
+  }
+  EXPECT_GT(segments, 0);
+  platform::input().clickButton(w.OKButton);
+  EXPECT_EQ(window(), nullptr);
+  EXPECT_EQ(T_Signal[T_Signal_LastIDX].locCloneSig, portOut);
+  EXPECT_EQ(T_Signal[T_Signal_LastIDX].SNaziv, "PO");
+}
 
 }  // namespace
 }  // namespace kel::testing

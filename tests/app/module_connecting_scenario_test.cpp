@@ -19,7 +19,7 @@
 #include "modules/module_connecting.h"
 #include "signals/new_signal_record.h"
 #include "signals/non_port_connecting.h"
-#include "tests/app/line_end_fixture.h"
+#include "tests/app/module_connecting_fixture.h"
 
 namespace kel::testing {
 namespace {
@@ -28,26 +28,13 @@ constexpr platform::Rgb kRed = platform::rgb(255, 0, 0);
 constexpr platform::Rgb kBlue = platform::rgb(0, 0, 255);
 constexpr platform::Rgb kBlack = platform::rgb(0, 0, 0);
 
-class ModuleConnecting : public LineEndScenario {
+class ModuleConnecting : public SubModuleConnecting {
  protected:
   void SetUp() override {
-    LineEndScenario::SetUp();
-    subModule = T_Object[sub].Grupa;
-    ASSERT_TRUE(T_Screen_Insert("SUB", 1, static_cast<std::int16_t>(subModule), 2, 0, 0, 0, 0));
-    ASSERT_EQ(T_Screen.LastIDX, subModule) << "the screen of module k is screen k";
-    innerGate = object("G", subModule);
+    SubModuleConnecting::SetUp();
     globLogMisc.clear();
   }
-  void TearDown() override {
-    mnu_Project_AutoConnWidowSig.reset();
-    LineEndScenario::TearDown();
-  }
 
-  std::int32_t object(const char* name, std::int32_t module) {
-    EXPECT_TRUE(T_Object_Insert(name, static_cast<std::int16_t>(module), T_Object[gate].ID_T_TObj,
-                                0, 0, "", "", "", 0, 0, 0, "", "", 0));
-    return T_Object.LastIDX;
-  }
   // A NonPort module below `parent` with its sub-module object and screen.
   std::int32_t moduleBelow(const char* name, std::int32_t parent) {
     EXPECT_TRUE(T_Module_Insert(name, static_cast<std::int16_t>(parent), 1, 0, 0, "", 0, 0, ""));
@@ -57,20 +44,6 @@ class ModuleConnecting : public LineEndScenario {
     EXPECT_TRUE(T_Screen_Insert(name, static_cast<std::int16_t>(parent),
                                 static_cast<std::int16_t>(module), 3, 0, 0, 0, 0));
     return module;
-  }
-  // An undriven inner signal (an input candidate) with a line on the module's screen.
-  std::int32_t innerInput(const char* name, std::int16_t bits, std::int32_t module) {
-    const std::int32_t s = signal(name, bits);
-    T_Line_Insert("V", "V", 0, 0, 0, 0, s, 0, 0, 0, "100,100,600,,", ",,6,",
-                  static_cast<std::int16_t>(module), 0);
-    return s;
-  }
-  // A signal driven by a gate of the module (an output candidate).
-  std::int32_t innerOutput(const char* name, std::int16_t bits, std::int32_t driver) {
-    const std::int32_t s = signal(name, bits);
-    T_Signal[s].ID_T_Obj_od = driver;
-    T_Signal[s].ID_T_Conn_od = 3;
-    return s;
   }
   // The sub-module made a Port Module with one port of kind `tip` (0 IN, 1 OUT) of signal `s`.
   std::int32_t portRow(std::uint8_t tip, std::int32_t s, std::uint8_t taken = 0) {
@@ -86,21 +59,7 @@ class ModuleConnecting : public LineEndScenario {
     createNewLine(first, second, false);
     NewSignal_NonPortModuleConnecting();
   }
-  static FrmDialog* window() { return frmDialog.ifLoaded(); }
-  static bool shown() {
-    return window() != nullptr && window()->visible() && window()->width() > 0;
-  }
-  static std::vector<std::string> items(const platform::ComboBox& combo) {
-    std::vector<std::string> out;
-    for (int i = 0; i < combo.listCount(); ++i) out.push_back(combo.list(i));
-    return out;
-  }
   bool lineLive() const { return T_Line.isLive(newLine); }
-  static bool logged(const std::string& code) {
-    return globLogMisc.find("(" + code + ")") != std::string::npos;
-  }
-
-  std::int32_t subModule = 0, innerGate = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -183,7 +142,7 @@ TEST_P(OneEnd, OffersTheCandidatesOrCompletesOrRefuses) {
   ASSERT_EQ(shown(), c.windowShown) << globLogMisc;
   if (!c.windowShown) {
     EXPECT_EQ(window(), nullptr);
-    EXPECT_EQ(globNPCConnectionsToApply.size(), c.lineKept ? 1U : 0U);
+    EXPECT_EQ(anyJoined(), c.lineKept);
     return;
   }
   FrmDialog& w = *window();
@@ -197,14 +156,12 @@ TEST_P(OneEnd, OffersTheCandidatesOrCompletesOrRefuses) {
   EXPECT_TRUE(w.OKButton.enabled());
   EXPECT_FALSE(w.CancelButton.visible());
 
-  // OK hands the connection on and keeps the line.
+  // OK connects the chosen signal and keeps the line.
   const std::int32_t chosen = w.cmbNPCSignals[0].itemData(w.cmbNPCSignals[0].listIndex());
   platform::input().clickButton(w.OKButton);
   EXPECT_EQ(window(), nullptr);
   EXPECT_TRUE(lineLive());
-  ASSERT_EQ(globNPCConnectionsToApply.size(), 1U);
-  EXPECT_EQ(globNPCConnectionsToApply.front().signals[0], chosen);
-  EXPECT_EQ(globNPCConnectionsToApply.front().kind, globNPCKind);
+  EXPECT_TRUE(joined(chosen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OneEnd, ::testing::ValuesIn(kOneEndCases),
@@ -225,7 +182,7 @@ TEST_F(ModuleConnecting, CancelConnectingAndTheCloseBoxTakeTheLineBack) {
       platform::input().clickButton(window()->cmdNPCCancel);
     EXPECT_EQ(window(), nullptr) << closeBox;
     EXPECT_FALSE(lineLive()) << closeBox;
-    EXPECT_TRUE(globNPCConnectionsToApply.empty());
+    EXPECT_FALSE(anyJoined());
   }
 }
 
@@ -344,9 +301,8 @@ TEST_P(BothPort, CompletesOrRefusesWithoutAWindow) {
   EXPECT_EQ(window(), nullptr);
   if (*c.code == '\0') {
     EXPECT_TRUE(lineLive());
-    ASSERT_EQ(globNPCConnectionsToApply.size(), 1U);
-    EXPECT_EQ(globNPCConnectionsToApply.front().portSignal1, Tp_SpSMC[row1].Sig);
-    EXPECT_EQ(globNPCConnectionsToApply.front().portSignal2, Tp_SpSMC[row2].Sig);
+    EXPECT_TRUE(joined(Tp_SpSMC[row1].Sig));
+    EXPECT_TRUE(joined(Tp_SpSMC[row2].Sig));
     return;
   }
   EXPECT_TRUE(logged(c.code)) << globLogMisc;
@@ -488,7 +444,7 @@ TEST_P(Messages, RefuseOrCompleteWithTheirCode) {
   EXPECT_EQ(globNPCOpenFailed, c.openFailed);
   EXPECT_EQ(window(), nullptr);
   EXPECT_EQ(lineLive(), c.lineKept);
-  EXPECT_EQ(globNPCConnectionsToApply.size(), c.lineKept ? 1U : 0U);
+  EXPECT_EQ(anyJoined(), c.lineKept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Messages, ::testing::ValuesIn(kMessageCases),
@@ -527,9 +483,7 @@ TEST_F(BusConnecting, TheDialogNamesTheBusAndItsOKConnectsBusToBus) {
   EXPECT_EQ(items(window()->cmbNPCSignals[0]), std::vector<std::string>{"IB"});
   platform::input().clickButton(window()->OKButton);
   EXPECT_TRUE(lineLive());
-  ASSERT_EQ(globNPCConnectionsToApply.size(), 1U);
-  EXPECT_EQ(globNPCConnectionsToApply.front().outBus2Bus, "OutBus2Bus");
-  EXPECT_EQ(globNPCConnectionsToApply.front().signals[0], innerBus);
+  EXPECT_EQ(T_Signal[innerBus].LinkLineIDX, newLine) << globLogMisc;
   EXPECT_EQ(globOutBus2Bus, "");
 }
 

@@ -223,5 +223,23 @@ TEST_F(InputTest, CloseCommandUnloadsOnlyAWindowWithAControlBox) {
   }
 }
 
+// A second unload of a window does nothing: asked for by a handler of its own unload, or after it
+// has gone.
+TEST_F(InputTest, ASecondUnloadDoesNothing) {
+  Form window{"frmDialog"};
+  window.load();
+  window.show();
+  Log log;
+  window.queryUnload.connect([&](int&, int) { log.push_back("QueryUnload"); });
+  window.unloadEvent.connect([&](int&) {
+    log.push_back("Unload");
+    EXPECT_TRUE(window.unload());
+  });
+  EXPECT_TRUE(window.unload());
+  EXPECT_FALSE(window.isLoaded());
+  EXPECT_TRUE(window.unload());
+  EXPECT_EQ(log, (Log{"QueryUnload", "Unload"}));
+}
+
 }  // namespace
 }  // namespace kel::platform

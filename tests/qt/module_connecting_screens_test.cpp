@@ -1,26 +1,33 @@
 // The module connecting manager and the Connecting SubModule dialog in the real program on the Qt
-// backend, on the design three modules deep: the two-row manager with the red types notice, the
-// one-Port case with the port's name on the new line, and the bus dialog. With KEL_SCREENSHOT_DIR
-// set (a virtual X server) each is saved as a picture.
+// backend, on the design three modules deep with a NonPort module "Counter" added beside the Half
+// Adder on module 2's screen. Each line is drawn with the real mouse in the New Signal mode: the
+// two-row manager with the red types notice, the one-Port case with the port's name on the new
+// line, the connection made by OK, the bus dialog, and the question offering an undefined IN port
+// on the main screen. With KEL_SCREENSHOT_DIR set (a virtual X server) each is saved as a
+// picture.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
 #include <string>
 
 #include "commands/screen_navigation.h"
-#include "core/editor_window_values.h"
+#include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "files/project_reader.h"
-#include "modules/bus_connecting.h"
-#include "modules/module_connecting.h"
 #include "program_fixture.h"
-#include "signals/new_signal_record.h"
-#include "signals/non_port_connecting.h"
 
 namespace kel::platform {
 namespace {
@@ -28,22 +35,21 @@ namespace {
 class ModuleConnectingScreens : public ProgramOnQt {
  protected:
   static constexpr std::int32_t kDrop = 2400;  // twips
-  // The design loaded, its two Half Adder sub-modules (modules 2 and 3) without ports unless
-  // `portModule3`, and module 2's screen shown.
+  static constexpr std::int32_t kCounterLeft = 5000;
+  // The design loaded with module 2's drawing moved down, clear of the window that opens over
+  // the canvas's top, the Half Adder below module 2 a Port Module when `portModule3`, the Counter
+  // beside it, and module 2's screen shown in the New Signal mode.
   void load(bool portModule3) {
     startAndIdle();
     ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/hierarchy_three_levels.tln", "NonStartUp");
     ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
     for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
       if (!T_Object.isLive(o) || T_Object[o].ID_T_TObj != kTypeSubModule) continue;
-      if (T_Object[o].Grupa == 2) subModule2 = o;
-      if (T_Object[o].Grupa == 3) subModule3 = o;
+      if (T_Object[o].Grupa == 2) T_Object[o].Stanje_Out_ps.clear();
+      if (T_Object[o].Grupa == 3) halfAdder = o;
     }
-    ASSERT_GT(subModule2, 0);
-    ASSERT_GT(subModule3, 0);
-    T_Object[subModule2].Stanje_Out_ps.clear();
-    if (!portModule3) T_Object[subModule3].Stanje_Out_ps.clear();
-    // Module 2's drawing moved down, clear of the window that opens over the canvas's top.
+    ASSERT_GT(halfAdder, 0);
+    if (!portModule3) T_Object[halfAdder].Stanje_Out_ps.clear();
     for (std::int32_t r = 1; r <= Ti_ScrObj.cur; ++r)
       if (Ti_ScrObj.isLive(r) && Ti_ScrObj[r].ID_T_Scr == 2) Ti_ScrObj[r].Top += kDrop;
     for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
@@ -54,40 +60,77 @@ class ModuleConnectingScreens : public ProgramOnQt {
       path = path.substr(0, x + 1) +
              std::to_string(std::stoi(path.substr(x + 1, y - x - 1)) + kDrop) + path.substr(y);
     }
+    addCounter();
     Taster_Control_ChangeScreenINTO(2);
     ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+    Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
     runEventsUntil([] { return false; }, 150);
   }
-  // The segments of the line of `signal` on the shown screen as the new line's segments.
-  static void newLineOn(std::int32_t signal) {
-    Tp_SelLineScr_cur = 0;
-    for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r) {
-      if (!Tp_LineScr.isLive(r) || T_Line[Tp_LineScr[r].Line].ID_T_Sig != signal) continue;
-      Tp_SelLineScr[++Tp_SelLineScr_cur] = SelLineScrRecord{};
-      Tp_SelLineScr[Tp_SelLineScr_cur].Line = Tp_LineScr[r].Line;
-      Tp_SelLineScr[Tp_SelLineScr_cur].IdxLineConn = Tp_LineScr[r].IdxLineConn;
+  // The NonPort module "Counter" below module 2, its symbol level with the Half Adder's, with an
+  // undriven inner signal IN and an inner signal OUT driven by a gate; and an undriven 8-bit BUS
+  // DATA on module 2's screen.
+  void addCounter() {
+    ASSERT_TRUE(T_Module_Insert("Counter", 2, 1, 1, 2, "Counter", 0, 100, ""));
+    const auto module = static_cast<std::int16_t>(T_Module.LastIDX);
+    ASSERT_TRUE(T_Screen_Insert("Main Form", 2, module, 1, 0, 0, 0, 0));
+    ASSERT_TRUE(
+        T_Object_Insert("Counter", 2, kTypeSubModule, 0, 0, "", "", "", module, -1, 0, "", "", -1));
+    counter = T_Object.LastIDX;
+    ASSERT_TRUE(Ti_ScrObj_Insert(2, counter, 585, 1400, 990 + kDrop, kCounterLeft, 0, 0));
+    ASSERT_TRUE(T_Object_Insert("AND2/13", module, 106, 0, 0, "11", "1", "1", 0, 1, 0, "", "", -1));
+    const std::int32_t gate = T_Object.LastIDX;
+    const auto signal = [](const char* name, std::int16_t bits, std::int32_t driver,
+                           std::int32_t kind) {
+      EXPECT_TRUE(T_Signal_Insert(name, name, "", bits, "0", driver, driver > 0 ? 3 : -1, 0, 0,
+                                  kind, 0, "", 0, 0, 0, "", "", "", 0, 0, 0, -1, ""));
+      return T_Signal_LastIDX;
+    };
+    T_Line_Insert("V", "V", 0, 0, 0, 0, signal("IN", 1, -1, -3), 0, 0, 0, "1200,1605,1800,,",
+                  ",,1,", module, 0);
+    T_Line_Insert("V", "V", 0, 0, 0, 0, signal("OUT", 1, gate, 0), 0, 0, 0, "1200,2415,1800,,",
+                  ",,1,", module, 0);
+    T_Line_Insert("V", "V", 0, 0, 0, 0, signal("DATA", 8, -1, -1), 0, 0, 0,
+                  "5000," + std::to_string(3900 + kDrop) + ",2500,,", ",,1,", 2, 0);
+  }
+  // A double-click with the real mouse at (x, y) twips of the canvas.
+  void doubleClickAt(double x, double y) {
+    QWidget* canvas = backend_->widgetOf(frmGE->picHW);
+    ASSERT_NE(canvas, nullptr);
+    const double tpp = 1440.0 / canvas->logicalDpiX();
+    const QPointF at(x / tpp, y / tpp);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+      const bool down = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+      QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton,
+                        down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(canvas, &event);
     }
+    runEventsUntil([] { return false; }, 100);
   }
-  static std::int32_t signalNamed(const std::string& name, std::int32_t module) {
-    for (std::int32_t s = 1; s <= T_Signal_cur; ++s)
-      for (std::int32_t l = 1; l <= T_Line_cur; ++l)
-        if (T_Line.isLive(l) && T_Line[l].ID_T_Sig == s && T_Line[l].ID_T_Scr == module &&
-            T_Signal[s].SNaziv == name)
-          return s;
-    return 0;
+  // The picture of `object` on the shown screen.
+  static const Image& pictureOf(std::int32_t object) {
+    for (std::int32_t row = 1; row <= Tp_Image.cur; ++row)
+      if (Tp_Image.isLive(row) && Ti_ScrObj[Tp_Image[row].ScrObj].ID_T_Obj == object)
+        return frmGE->imgObject[row];
+    return frmGE->imgObject[0];
   }
-  std::int32_t subModule2 = 0, subModule3 = 0;
+  // A double-click just inside the left or right border of a sub-module symbol, half-way down.
+  void border(std::int32_t object, bool right) {
+    const Image& picture = pictureOf(object);
+    doubleClickAt(right ? picture.left() + picture.width() - 30 : picture.left() + 30,
+                  picture.top() + picture.height() / 2);
+  }
+  std::int32_t halfAdder = 0, counter = 0;
 };
 
 TEST_F(ModuleConnectingScreens, TwoRowsWithTheRedTypesNotice) {
   load(false);
-  globNPCKind = "2NonPort";
-  globNPCBits = -1;
-  Taster_Open_NonPortModuleConnectingManager(2, 2, 3, "", 0, 0);
-  runEventsUntil([] { return false; }, 150);
+  border(halfAdder, true);
+  border(counter, false);
   FrmDialog* window = frmDialog.ifLoaded();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(window->visible());
+  EXPECT_EQ(window->height(), 3950);
   input().chooseItem(window->cmbNPCTypeSig[0], 1);  // "Output" in row 1 as well
   runEventsUntil([] { return false; }, 150);
   EXPECT_TRUE(window->lblPom[95].visible());
@@ -98,58 +141,103 @@ TEST_F(ModuleConnectingScreens, TwoRowsWithTheRedTypesNotice) {
 
 TEST_F(ModuleConnectingScreens, OnePortEndNamesTheNewLine) {
   load(true);
-  // The new line: the line of C on module 2's screen, from the NonPort module 2 to the OUT port
-  // S of the Port Module 3.
-  newLineOn(signalNamed("C", 2));
-  ASSERT_GT(Tp_SelLineScr_cur, 0);
+  mnu_Project_LSN_Create.setChecked(true);  // the new line shows its name
+  // From the Counter's left border to the Half Adder's OUT port S.
+  border(counter, false);
   std::int32_t spot = 0;
-  for (std::int32_t r = 1; r <= Tp_SpSMC_cur; ++r)
-    if (Tp_SpSMC[r].VEntry != 0 && Tp_SpSMC[r].Tip == 1 && T_Signal[Tp_SpSMC[r].Sig].SNaziv == "S")
-      spot = r;
+  for (std::int32_t r = Tp_SpSMC_cur; r >= 1; --r)
+    if (Tp_SpSMC[r].VEntry != 0 && Tp_SpSMC[r].Tip == 1 && Tp_SpSMC[r].Naziv == "S") spot = r;
   ASSERT_GT(spot, 0);
-  gObjTipSource = kTypeSubModule;
-  gObjIDXSource = subModule2;
-  gSpSMCSource = -1;
-  gPortOrdSource = 0;
-  gObjTipDestination = kTypeSubModule;
-  gObjIDXDestination = subModule3;
-  gSpSMCDestination = spot;
-  gPortOrdDestination = 1;
-  globNPCKind = "2NonPort";
-  globNPCBits = -1;
-  Taster_Open_NonPortModuleConnectingManager(2, 2, 3, "", 0, -1);
-  runEventsUntil([] { return false; }, 150);
+  const Image& picture = pictureOf(halfAdder);
+  doubleClickAt(picture.left() + picture.width() - 30,
+                picture.top() + Tp_SpSMC[spot].Y * picture.height() / 100);
   FrmDialog* window = frmDialog.ifLoaded();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(window->visible());
   EXPECT_EQ(window->cmbNPCTypeSig[0].text(), "Input");
-  EXPECT_EQ(frmGE->lblSigName[Tp_SelLineScr[1].IdxLineConn].caption(), "S");
+  for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r)
+    if (Tp_LineScr.isLive(r) && Tp_LineScr[r].Line == T_Line_LastIDX)
+      EXPECT_EQ(frmGE->lblSigName[Tp_LineScr[r].IdxLineConn].caption(), "S");
   saveScreen("module-connecting-one-port");
-  // Not a new line: the close leaves the records alone.
-  T_Signal_LastIDX = -1;
-  T_Line_LastIDX = -1;
   input().clickButton(window->cmdNPCCancel);
+}
+
+// OK connects: the new line is the clone of the port signal S and shows its name.
+TEST_F(ModuleConnectingScreens, AConnectedSubModuleShowsTheClonesName) {
+  load(true);
+  mnu_Project_LSN_Create.setChecked(true);
+  border(counter, false);
+  std::int32_t spot = 0;
+  for (std::int32_t r = Tp_SpSMC_cur; r >= 1; --r)
+    if (Tp_SpSMC[r].VEntry != 0 && Tp_SpSMC[r].Tip == 1 && Tp_SpSMC[r].Naziv == "S") spot = r;
+  ASSERT_GT(spot, 0);
+  const Image& picture = pictureOf(halfAdder);
+  doubleClickAt(picture.left() + picture.width() - 30,
+                picture.top() + Tp_SpSMC[spot].Y * picture.height() / 100);
+  FrmDialog* window = frmDialog.ifLoaded();
+  ASSERT_NE(window, nullptr);
+  input().clickButton(window->OKButton);
+  ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+  runEventsUntil([] { return false; }, 150);
+  EXPECT_EQ(frmDialog.ifLoaded(), nullptr);
+  EXPECT_EQ(T_Signal[T_Signal_LastIDX].ImplicitClone, "O");
+  EXPECT_EQ(T_Signal[T_Signal_LastIDX].SNaziv, "S");
+  saveScreen("module-connecting-connected");
 }
 
 TEST_F(ModuleConnectingScreens, TheBusDialog) {
   load(false);
-  const std::int32_t bus = signalNamed("C", 2);
-  ASSERT_GT(bus, 0);
-  T_Signal[bus].TipSignala = -1;
-  T_Signal[bus].SNaziv = "DATA";
-  gEndSigSource = bus;
-  gOnLineSource = -1;
-  gHitLineRowSource = 1;
-  globNPCBusModule = 3;
-  Taster_ConnectingBusAndSubModule();
-  runEventsUntil([] { return false; }, 150);
+  doubleClickAt(6000, 3900 + kDrop);
+  border(counter, false);
   FrmDialog* window = frmDialog.ifLoaded();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->frmConnSubModule.caption(), "  Connecting SubModule Dialog Box (bus='DATA')");
   saveScreen("module-connecting-bus-dialog");
-  T_Signal_LastIDX = -1;
-  T_Line_LastIDX = -1;
   input().clickButton(window->CancelButton);
+}
+
+// A line from a free point on the main screen into the Half Adder's IN port A: the question box
+// offering an undefined IN port, taken while it waits for the answer; No leaves nothing behind.
+TEST_F(ModuleConnectingScreens, TheUndefinedInPortQuestion) {
+  startAndIdle();
+  ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/hierarchy_three_levels.tln", "NonStartUp");
+  ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+  runEventsUntil([] { return false; }, 150);
+  std::int32_t module2 = 0;
+  for (std::int32_t o = 1; o <= T_Object_cur; ++o)
+    if (T_Object.isLive(o) && T_Object[o].ID_T_TObj == kTypeSubModule && T_Object[o].Grupa == 2)
+      module2 = o;
+  ASSERT_GT(module2, 0);
+  std::int32_t spot = 0;
+  for (std::int32_t r = Tp_SpSMC_cur; r >= 1; --r)
+    if (Tp_SpSMC[r].VEntry != 0 && Tp_SpSMC[r].Tip == 0 && Tp_SpSMC[r].Naziv == "A") spot = r;
+  ASSERT_GT(spot, 0);
+  const std::int32_t lines = T_Line_cur;
+  QString title;
+  QString text;
+  bool noPreselected = false;
+  QTimer::singleShot(300, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    title = box->windowTitle();
+    text = box->text();
+    noPreselected = box->defaultButton() == box->button(QMessageBox::No);
+    saveScreen("module-connecting-undefined-in-port-question");
+    box->button(QMessageBox::No)->click();
+  });
+  doubleClickAt(4000, 3000);
+  const Image& picture = pictureOf(module2);
+  doubleClickAt(picture.left() + 30, picture.top() + Tp_SpSMC[spot].Y * picture.height() / 100);
+  EXPECT_EQ(title, QStringLiteral("Kelvatra - Create Undefined signal as IN Port signal"));
+  EXPECT_TRUE(text.startsWith(
+      QStringLiteral("Connecting Undefined signal and IN Port of Port Module is NOT allowed.")))
+      << text.toStdString();
+  EXPECT_TRUE(noPreselected);
+  EXPECT_EQ(frmDialog.ifLoaded(), nullptr);
+  std::int32_t live = 0;
+  for (std::int32_t l = 1; l <= T_Line_cur; ++l) live += T_Line.isLive(l) ? 1 : 0;
+  EXPECT_EQ(live, lines) << "the drawn line is taken back";
 }
 
 }  // namespace
