@@ -13,6 +13,7 @@
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "core/type_codes.h"
 #include "core/window_services.h"
 #include "dialog/frm_dialog.h"
 #include "editor/frm_ge.h"
@@ -378,6 +379,42 @@ TEST_F(ConnectionApply, ValuesFlowInAndOutClockForClock) {
     seen += value;
   }
   EXPECT_TRUE(seen == "0101" || seen == "1010") << seen;
+}
+
+// Two Port Modules: a line from PM's OUT port PO to the IN port QI of a second Port Module PM2
+// beside SUB. Both ports are taken and joined, and neither module gets a triple.
+TEST_F(ConnectionApply, TwoPortModulesTakeBothPorts) {
+  ASSERT_TRUE(T_Module_Insert("PM2", 1, 1, 0, 0, "", 0, 0, ""));
+  const auto module2 = static_cast<std::int16_t>(T_Module.LastIDX);
+  ASSERT_TRUE(T_Object_Insert("PM2", 1, kTypeSubModule, 0, 0, "", "", "1", module2, 0, 0, "", "",
+                              0));
+  const std::int32_t pm2 = T_Object.LastIDX;
+  ASSERT_TRUE(T_Screen_Insert("PM2", 1, module2, 5, 0, 0, 0, 0));
+  const std::int32_t in2 = innerInput("QI", 1, module2);
+  T_Signal[in2].PortTip = 1;
+  T_Signal[in2].PortNaziv = "1.QI";
+  ASSERT_TRUE(Ti_ScrObj_Insert(1, pm2, kBoxHeight, kBoxWidth, kBoxTop, kBox2Left, 0, 0));
+  ASSERT_TRUE(T_SpSM_Insert(Ti_ScrObj.LastIDX, 1, 0, 1, "QI", std::to_string(in2), "0"));
+  draw();
+  fitPicturesToPlacements();
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+  std::int32_t inRow = 0;
+  for (std::int32_t row = 1; row <= Tp_SpSMC_cur; ++row)
+    if (Tp_SpSMC[row].VEntry != 0 && Tp_SpSMC[row].Sig == in2) inRow = row;
+  ASSERT_GT(inRow, 0);
+  const std::int32_t outRow = portRowOf(true);
+  port(true);
+  doubleClick(pictureOf(pm2), 30, Tp_SpSMC[inRow].Y * kBoxHeight / 100);
+  EXPECT_EQ(window(), nullptr);
+  EXPECT_TRUE(T_Line.isLive(T_Line_LastIDX)) << globLogMisc;
+  EXPECT_TRUE(joined(portOut));
+  EXPECT_TRUE(joined(in2));
+  EXPECT_EQ(Tp_SpSMC[outRow].PZauzet, 1);
+  EXPECT_EQ(Tp_SpSMC[inRow].PZauzet, 1);
+  EXPECT_EQ(T_SpSM[Tp_SpSMC[outRow].SpSM].PortZauzet, "01");
+  EXPECT_EQ(T_SpSM[Tp_SpSMC[inRow].SpSM].PortZauzet, "1");
+  EXPECT_TRUE(T_Module[portModule].NonPortConn.empty());
+  EXPECT_TRUE(T_Module[module2].NonPortConn.empty());
 }
 
 }  // namespace

@@ -120,6 +120,17 @@ class ModuleConnectingScreens : public ProgramOnQt {
     doubleClickAt(right ? picture.left() + picture.width() - 30 : picture.left() + 30,
                   picture.top() + picture.height() / 2);
   }
+  // A double-click on the OUT (right border) or IN (left border) port `name` of `object`.
+  void port(std::int32_t object, bool out, const char* name) {
+    std::int32_t spot = 0;
+    for (std::int32_t r = Tp_SpSMC_cur; r >= 1; --r)
+      if (Tp_SpSMC[r].VEntry != 0 && Tp_SpSMC[r].Tip == (out ? 1 : 0) && Tp_SpSMC[r].Naziv == name)
+        spot = r;
+    ASSERT_GT(spot, 0);
+    const Image& picture = pictureOf(object);
+    doubleClickAt(out ? picture.left() + picture.width() - 30 : picture.left() + 30,
+                  picture.top() + Tp_SpSMC[spot].Y * picture.height() / 100);
+  }
   std::int32_t halfAdder = 0, counter = 0;
 };
 
@@ -144,13 +155,7 @@ TEST_F(ModuleConnectingScreens, OnePortEndNamesTheNewLine) {
   mnu_Project_LSN_Create.setChecked(true);  // the new line shows its name
   // From the Counter's left border to the Half Adder's OUT port S.
   border(counter, false);
-  std::int32_t spot = 0;
-  for (std::int32_t r = Tp_SpSMC_cur; r >= 1; --r)
-    if (Tp_SpSMC[r].VEntry != 0 && Tp_SpSMC[r].Tip == 1 && Tp_SpSMC[r].Naziv == "S") spot = r;
-  ASSERT_GT(spot, 0);
-  const Image& picture = pictureOf(halfAdder);
-  doubleClickAt(picture.left() + picture.width() - 30,
-                picture.top() + Tp_SpSMC[spot].Y * picture.height() / 100);
+  port(halfAdder, true, "S");
   FrmDialog* window = frmDialog.ifLoaded();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(window->visible());
@@ -167,13 +172,7 @@ TEST_F(ModuleConnectingScreens, AConnectedSubModuleShowsTheClonesName) {
   load(true);
   mnu_Project_LSN_Create.setChecked(true);
   border(counter, false);
-  std::int32_t spot = 0;
-  for (std::int32_t r = Tp_SpSMC_cur; r >= 1; --r)
-    if (Tp_SpSMC[r].VEntry != 0 && Tp_SpSMC[r].Tip == 1 && Tp_SpSMC[r].Naziv == "S") spot = r;
-  ASSERT_GT(spot, 0);
-  const Image& picture = pictureOf(halfAdder);
-  doubleClickAt(picture.left() + picture.width() - 30,
-                picture.top() + Tp_SpSMC[spot].Y * picture.height() / 100);
+  port(halfAdder, true, "S");
   FrmDialog* window = frmDialog.ifLoaded();
   ASSERT_NE(window, nullptr);
   input().clickButton(window->OKButton);
@@ -209,10 +208,6 @@ TEST_F(ModuleConnectingScreens, TheUndefinedInPortQuestion) {
     if (T_Object.isLive(o) && T_Object[o].ID_T_TObj == kTypeSubModule && T_Object[o].Grupa == 2)
       module2 = o;
   ASSERT_GT(module2, 0);
-  std::int32_t spot = 0;
-  for (std::int32_t r = Tp_SpSMC_cur; r >= 1; --r)
-    if (Tp_SpSMC[r].VEntry != 0 && Tp_SpSMC[r].Tip == 0 && Tp_SpSMC[r].Naziv == "A") spot = r;
-  ASSERT_GT(spot, 0);
   const std::int32_t lines = T_Line_cur;
   QString title;
   QString text;
@@ -227,8 +222,7 @@ TEST_F(ModuleConnectingScreens, TheUndefinedInPortQuestion) {
     box->button(QMessageBox::No)->click();
   });
   doubleClickAt(4000, 3000);
-  const Image& picture = pictureOf(module2);
-  doubleClickAt(picture.left() + 30, picture.top() + Tp_SpSMC[spot].Y * picture.height() / 100);
+  port(module2, false, "A");
   EXPECT_EQ(title, QStringLiteral("Kelvatra - Create Undefined signal as IN Port signal"));
   EXPECT_TRUE(text.startsWith(
       QStringLiteral("Connecting Undefined signal and IN Port of Port Module is NOT allowed.")))
