@@ -131,13 +131,8 @@ TEST_P(DeleteObject, AsksAsTheOptionSaysAndLeavesCompactTables) {
   EXPECT_EQ(pictureAt(3200, 1700), 0);
 
   // A save reads back as the tables stand.
-  const std::string file = (folder / "after_delete.tln").string();
-  backend->answerNextFileDialog(file);
-  frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
-  ASSERT_EQ(globSaveProjectOK, -1);
-  backend->answerNextFileDialog(file);
-  frmMDI->mnu_File_OpenProject.raiseMenuClick();
-  ASSERT_EQ(globOpenProjectOK, -1);
+  saveAsAndOpen((folder / "after_delete.tln").string());
+  if (HasFatalFailure()) return;
   EXPECT_EQ(T_Object.live(), 1);
   EXPECT_EQ(T_Object[1].Naziv, "AND2/12");
   std::vector<std::string> names;
