@@ -22,6 +22,7 @@
 #include "signals/move_signal_press.h"
 #include "signals/selected_line_table.h"
 #include "signals/state_label_create.h"
+#include "signals/state_label_form.h"
 
 namespace kel {
 namespace {
@@ -34,21 +35,6 @@ std::int32_t selectedRowOf(std::int32_t screenRow) {
   for (std::int32_t i = 1; i <= Tp_SelLineScr_cur; ++i)
     if (std::as_const(Tp_SelLineScr)[i].Putanja == screenRow) return i;
   return 0;
-}
-
-// The segment of the state label pressed last becomes the selected one (when it is on the
-// screen), and its signal's shown segments the selection, with their state labels.
-void selectPressedSignal() {
-  globMoveSigDrag = 0;
-  for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
-    const LineScrRecord& seg = std::as_const(Tp_LineScr)[row];
-    if (seg.VEntry == -1 && seg.IdxLineConn == globLblSigStateIDX) {
-      globSelLineScrIDX = row;
-      break;
-    }
-  }
-  GraphEdit_Reselect_Signal();
-  Azuriranje_LSS_Idx_u_Tp_SelLineScr();
 }
 
 void editNameLabel() {
@@ -112,7 +98,7 @@ void showNameLabel(bool shown) {
 
 void Taster_DoingSignalLabels(const std::string& action, const std::string& label) {
   try {
-    selectPressedSignal();
+    SelectPressedStateLabelSignal();
     const bool name = label == "lblSigName";
     if (action == "EDIT") {
       if (name) editNameLabel();

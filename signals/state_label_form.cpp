@@ -18,18 +18,22 @@
 
 namespace kel {
 
+void SelectPressedStateLabelSignal() {
+  globMoveSigDrag = 0;
+  for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
+    const LineScrRecord& seg = std::as_const(Tp_LineScr)[row];
+    if (seg.VEntry == -1 && seg.IdxLineConn == globLblSigStateIDX) {
+      globSelLineScrIDX = row;
+      break;
+    }
+  }
+  GraphEdit_Reselect_Signal();
+  Azuriranje_LSS_Idx_u_Tp_SelLineScr();
+}
+
 void Taster_mnu_PM_Canvas_SigState(const std::string& form, const std::string& origin) {
   try {
-    globMoveSigDrag = 0;
-    for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
-      const LineScrRecord& seg = std::as_const(Tp_LineScr)[row];
-      if (seg.VEntry == -1 && seg.IdxLineConn == globLblSigStateIDX) {
-        globSelLineScrIDX = row;
-        break;
-      }
-    }
-    GraphEdit_Reselect_Signal();
-    Azuriranje_LSS_Idx_u_Tp_SelLineScr();
+    SelectPressedStateLabelSignal();
     std::int32_t signal = 0;
     for (std::int32_t row = 1; row <= Tp_SelLineScr_cur; ++row) {
       if (std::as_const(Tp_SelLineScr)[row].LSS_Idx > 0) {

@@ -6,6 +6,10 @@
 
 namespace kel {
 
+// The segment of the state label pressed last (globLblSigStateIDX) becomes the selected one when
+// it is on the screen, and its signal's shown segments the selection, with their state labels.
+void SelectPressedStateLabelSignal();
+
 // Selects the segment of state label globLblSigStateIDX and its signal, and gives every state
 // label of that signal, on any screen, the form `form` ("BIN" binary, anything else
 // hexadecimal). Unless `origin` is "DblClk" the canvas is repainted; the lines are recoloured,
