@@ -491,21 +491,6 @@ class NewSignalOnQt : public AppWindowsTest {
     }
     runEventsUntil([] { return false; }, 100);
   }
-  // A double-click with the real mouse at (x, y) twips of the canvas.
-  void doubleClickCanvas(double x, double y) {
-    QWidget* canvas = backend_->widgetOf(frmGE->picHW);
-    ASSERT_NE(canvas, nullptr);
-    const double tpp = 1440.0 / canvas->logicalDpiX();
-    const QPointF at(x / tpp, y / tpp);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-      const bool down = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-      QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton,
-                        down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(canvas, &event);
-    }
-    runEventsUntil([] { return false; }, 100);
-  }
 };
 
 TEST_F(NewSignalOnQt, TwoGatesJoinedByANamedRoutedSignal) {

@@ -92,21 +92,6 @@ class ModuleConnectingScreens : public ProgramOnQt {
     T_Line_Insert("V", "V", 0, 0, 0, 0, signal("DATA", 8, -1, -1), 0, 0, 0,
                   "5000," + std::to_string(3900 + kDrop) + ",2500,,", ",,1,", 2, 0);
   }
-  // A double-click with the real mouse at (x, y) twips of the canvas.
-  void doubleClickAt(double x, double y) {
-    QWidget* canvas = backend_->widgetOf(frmGE->picHW);
-    ASSERT_NE(canvas, nullptr);
-    const double tpp = 1440.0 / canvas->logicalDpiX();
-    const QPointF at(x / tpp, y / tpp);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-      const bool down = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-      QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton,
-                        down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(canvas, &event);
-    }
-    runEventsUntil([] { return false; }, 100);
-  }
   // The picture of `object` on the shown screen.
   static const Image& pictureOf(std::int32_t object) {
     for (std::int32_t row = 1; row <= Tp_Image.cur; ++row)
@@ -117,7 +102,7 @@ class ModuleConnectingScreens : public ProgramOnQt {
   // A double-click just inside the left or right border of a sub-module symbol, half-way down.
   void border(std::int32_t object, bool right) {
     const Image& picture = pictureOf(object);
-    doubleClickAt(right ? picture.left() + picture.width() - 30 : picture.left() + 30,
+    doubleClickCanvas(right ? picture.left() + picture.width() - 30 : picture.left() + 30,
                   picture.top() + picture.height() / 2);
   }
   // A double-click on the OUT (right border) or IN (left border) port `name` of `object`.
@@ -128,7 +113,7 @@ class ModuleConnectingScreens : public ProgramOnQt {
         spot = r;
     ASSERT_GT(spot, 0);
     const Image& picture = pictureOf(object);
-    doubleClickAt(out ? picture.left() + picture.width() - 30 : picture.left() + 30,
+    doubleClickCanvas(out ? picture.left() + picture.width() - 30 : picture.left() + 30,
                   picture.top() + Tp_SpSMC[spot].Y * picture.height() / 100);
   }
   std::int32_t halfAdder = 0, counter = 0;
@@ -186,7 +171,7 @@ TEST_F(ModuleConnectingScreens, AConnectedSubModuleShowsTheClonesName) {
 
 TEST_F(ModuleConnectingScreens, TheBusDialog) {
   load(false);
-  doubleClickAt(6000, 3900 + kDrop);
+  doubleClickCanvas(6000, 3900 + kDrop);
   border(counter, false);
   FrmDialog* window = frmDialog.ifLoaded();
   ASSERT_NE(window, nullptr);
@@ -221,7 +206,7 @@ TEST_F(ModuleConnectingScreens, TheUndefinedInPortQuestion) {
     saveScreen("module-connecting-undefined-in-port-question");
     box->button(QMessageBox::No)->click();
   });
-  doubleClickAt(4000, 3000);
+  doubleClickCanvas(4000, 3000);
   port(module2, false, "A");
   EXPECT_EQ(title, QStringLiteral("Kelvatra - Create Undefined signal as IN Port signal"));
   EXPECT_TRUE(text.startsWith(
