@@ -30,7 +30,7 @@
 #include "design/object_delete.h"
 #include "design/object_insert.h"
 #include "editor/frm_ge.h"
-#include "files/connection_transfer.h"
+#include "modules/connection_transfer.h"
 #include "files/module_import.h"
 #include "files/submodule_symbol.h"
 #include "platform/control_array.h"

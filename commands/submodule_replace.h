@@ -1,7 +1,7 @@
 // Sub-module replacement: the object pop-up menu's "Replace With ALL Connections..." (mode 1) and
 // "Replace Without ANY Connection..." (mode 2). The command has Add Module (commands/submodule_add.h)
 // place a new sub-module from a module file, moves the old one's connections over (mode 1,
-// files/connection_transfer.h), puts the new symbol where the old one stood, deletes the old one
+// modules/connection_transfer.h), puts the new symbol where the old one stood, deletes the old one
 // and refreshes. Everything that can refuse the replacement, the deletion of the old sub-module
 // included, is checked before the old sub-module's connections change.
 #pragma once

@@ -100,7 +100,7 @@ constexpr FrameDesign kFrameDesigns[] = {
     {&FrmDialog::frmPCSignalMng, " Signal Properties Manager ", 10960, 3000},
     {&FrmDialog::frmPortMan, " Port Manager ", 8415, 8895},
     {&FrmDialog::frmNPortConn, " NonPort/Port Module/SubModule Connecting Manager ", 10410, 2000},
-    {&FrmDialog::frmNPMConnSpotID, " NonPort Module Connection Spot IDs ", 9340, 6400},
+    {&FrmDialog::frmNPMConnSpotID, " NonPort Module Connection Spot IDs Manager ", 9340, 6400},
     {&FrmDialog::frmConnSubModule, " Connecting SubModule ", 8540, 1560},
 };
 
@@ -209,6 +209,7 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   designSignalLists();
   designConnectingFrames();
   designPortManagerFrames();
+  designSpotIDFrame();
 
   OKButton.setCaption("OK");
   OKButton.move(4000, 240, 1335, 375);

@@ -226,8 +226,7 @@ class FrmDialog : public platform::Form {
       frmPortMan, "lblPMText", {0, 1, 2, 3, 4, 5, 6, 7, 8}};
   // " Main Module As Symbol ": the title options, the opening modes, "Title:" and the scale note.
   platform::Frame frmMMSymbol{frmPortMan, "frmMMSymbol"};
-  platform::ControlArray<platform::OptionButton> optPMTitle{
-      frmMMSymbol, "optPMTitle", {0, 1, 2}};
+  platform::ControlArray<platform::OptionButton> optPMTitle{frmMMSymbol, "optPMTitle", {0, 1, 2}};
   platform::Frame frmMMLikeSymbolOpen{frmMMSymbol, "frmMMLikeSymbolOpen"};
   platform::ControlArray<platform::OptionButton> optPMopen{
       frmMMLikeSymbolOpen, "optPMopen", {0, 1, 2}};
@@ -276,6 +275,34 @@ class FrmDialog : public platform::Form {
       frmNPortConn, "lblNPCCaption", {0, 1, 2, 3, 4}};
   platform::CommandButton cmdNPCCancel{frmNPortConn, "cmdNPCCancel"};
   platform::Frame frmNPMConnSpotID{*this, "frmNPMConnSpotID"};
+  // The connection spot ID manager (modules/connection_spot_manager.cpp): the page of spot rows,
+  // the spot type 0 "Input", 1 "Output", 2 "Input/Output", the spots shown 0 "ALL", 1
+  // "Allocated ", the order 0 "Spot ID", 1 "Signal ID", the buttons 0 "Next Page", 1 "Previous
+  // Page", 2 "Set Unique", 3 "Apply", and the editor's fields 0 "Signal ID:" and 1 "Spot ID:"
+  // with their captions (lblNPMConnSpotID 0 and 1).
+  platform::TextBox txtfrmNPMConnSpotID{frmNPMConnSpotID, "txtfrmNPMConnSpotID"};
+  platform::Frame frmNPMConnSpotID_IO{frmNPMConnSpotID, "frmNPMConnSpotID_IO"};
+  platform::ControlArray<platform::OptionButton> optNPMConnSpotID_IO{
+      frmNPMConnSpotID_IO, "optNPMConnSpotID_IO", {0, 1, 2}};
+  platform::Frame frmNPMConnSpotID_Show{frmNPMConnSpotID, "frmNPMConnSpotID_Show"};
+  platform::ControlArray<platform::OptionButton> optNPMConnSpotID_Show{
+      frmNPMConnSpotID_Show, "optNPMConnSpotID_Show", {0, 1}};
+  platform::Frame frmNPMConnSpotID_Sort{frmNPMConnSpotID, "frmNPMConnSpotID_Sort"};
+  platform::ControlArray<platform::OptionButton> optNPMConnSpotID_Sort{
+      frmNPMConnSpotID_Sort, "optNPMConnSpotID_Sort", {0, 1}};
+  platform::ControlArray<platform::CommandButton> cmdNPMConnSpotID{
+      frmNPMConnSpotID, "cmdNPMConnSpotID", {0, 1, 2, 3}};
+  platform::Frame frmNPMConnSpotID_Editor{frmNPMConnSpotID, "frmNPMConnSpotID_Editor"};
+  platform::ControlArray<platform::TextBox> txtNPMConnSpotID_Editor{
+      frmNPMConnSpotID_Editor, "txtNPMConnSpotID_Editor", {0, 1}};
+  platform::ControlArray<platform::Label> lblNPMConnSpotID{
+      frmNPMConnSpotID_Editor, "lblNPMConnSpotID", {0, 1}};
+  void optNPMConnSpotID_IO_Click(int index);
+  void optNPMConnSpotID_Show_Click(int index);
+  void optNPMConnSpotID_Sort_Click(int index);
+  void cmdNPMConnSpotID_Click(int index);
+  void txtNPMConnSpotID_Editor_Change(int index);
+  void txtNPMConnSpotID_Editor_KeyPress(int index, int& keyCode);
   platform::Frame frmConnSubModule{*this, "frmConnSubModule"};
   platform::ControlArray<platform::OptionButton> optConnSubModule{
       frmConnSubModule, "optConnSubModule", {0, 1}};
@@ -366,6 +393,13 @@ class FrmDialog : public platform::Form {
   platform::Label& lblPom95_ = lblPom.design(95, frmNPortConn);
   platform::Label& lblPom96_ = lblPom.design(96, frmNPortConn);
   platform::Label& lblPom97_ = lblPom.design(97, frmNPortConn);
+  // Connection spot ID manager: 101 the spot type shown, 102 the column header, 103 the page,
+  // 104 "Module/SubModule:" or "Main Module:", 105 the module's name and title.
+  platform::Label& lblPom101_ = lblPom.design(101, frmNPMConnSpotID);
+  platform::Label& lblPom102_ = lblPom.design(102, frmNPMConnSpotID);
+  platform::Label& lblPom103_ = lblPom.design(103, frmNPMConnSpotID);
+  platform::Label& lblPom104_ = lblPom.design(104, frmNPMConnSpotID);
+  platform::Label& lblPom105_ = lblPom.design(105, frmNPMConnSpotID);
 
  public:
   platform::CommandButton OKButton{*this, "OKButton"};
@@ -459,6 +493,9 @@ class FrmDialog : public platform::Form {
   // The Port Manager's and the symbol preview's controls as designed, and their handlers
   // connected (modules/port_manager_frame.cpp).
   void designPortManagerFrames();
+  // The connection spot ID manager's controls as designed, and their handlers connected
+  // (modules/connection_spot_manager.cpp).
+  void designSpotIDFrame();
 };
 
 // The program's dialog window, created and loaded on first use.

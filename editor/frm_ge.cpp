@@ -31,8 +31,9 @@
 #include "editor/time_boxes.h"
 #include "files/project_state.h"
 #include "modules/bus_connecting.h"
-#include "modules/port_manager.h"
+#include "modules/connection_spot_manager.h"
 #include "modules/module_properties.h"
+#include "modules/port_manager.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "render/component_pictures.h"
@@ -938,6 +939,7 @@ void FrmGE::fillWindowServices() {
   fillModuleConnectingServices();
   fillPortManagerServices();
   fillModulePropertiesServices();
+  fillConnectionSpotIDsServices();
   pane.timerHoldCode = &globTimerHoldCode;
   CanvasSlice& canvas = services.canvas;
   canvas.restoreScreen = [](std::int16_t screen) { Restauracija_seme(screen); };
@@ -1028,6 +1030,7 @@ void FrmGE::clearWindowServices() {
   clearModuleConnectingServices();
   clearPortManagerServices();
   clearModulePropertiesServices();
+  clearConnectionSpotIDsServices();
 }
 
 void FrmGE::Form_Unload(int&) {

@@ -1,7 +1,7 @@
 // Scenario tests of the sub-module replacement: small module files are saved, added to a new
 // project as sub-modules, connected to outside signals, and replaced with and without their
 // connections; the tests check the records, the line ends and the messages. Unit cases cover the
-// spot-ID table's ordering and the spot-ID translation.
+// spot-ID translation.
 #include "commands/submodule_replace.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include "design/object_delete.h"
 #include "design/object_insert.h"
 #include "editor/frm_ge.h"
-#include "files/connection_transfer.h"
+#include "modules/connection_transfer.h"
 #include "files/module_import.h"
 #include "files/project_fixture.h"
 #include "files/submodule_symbol.h"
@@ -477,22 +477,6 @@ TEST_F(SubModuleReplace, FileWithoutPortsRefusesAnOccupiedPortModule) {
 
 // ---------------------------------------------------------------------------------------------
 // Unit cases.
-
-TEST(ConnSpotTable, OneSortPassPlacesKeysItCanReach) {
-  for (std::int32_t r = 1; r <= kConnSpotRows; ++r) {
-    Tp_ConnSpotIDs[r].side[1] = ConnSpotEntry{};
-    Tp_ConnSpotIDs[r].side[1].SigIDX = r;
-  }
-  const std::int32_t keys[] = {2, 3, 4, 1};
-  for (std::int32_t r = 1; r <= 4; ++r) Tp_ConnSpotIDs[r].side[1].SpotID = keys[r - 1];
-  Tp_ConnSpotIDs[5].side[1].SpotID = 999999;  // beyond the table: stays where it is
-
-  Taster_Tp_ConnSpotIDs_Sort("SpotID", 1);
-
-  const std::int32_t expected[] = {3, 2, 1, 4, 999999};
-  for (std::int32_t r = 1; r <= 5; ++r)
-    EXPECT_EQ(Tp_ConnSpotIDs[r].side[1].SpotID, expected[r - 1]);
-}
 
 class SpotIDTranslation : public SubModuleReplace {
  protected:

@@ -1,7 +1,7 @@
-// The connection spot ID table and the connection transfers of the sub-module replacement: by
-// spot ID for a NonPort Module, by port order for a Port Module. Every check runs before anything
-// is changed, so a refusal leaves the old sub-module with all its connections.
-#include "files/connection_transfer.h"
+// The connection transfers of the sub-module replacement: by spot ID for a NonPort Module, by port
+// order for a Port Module. Every check runs before anything is changed, so a refusal leaves the old
+// sub-module with all its connections.
+#include "modules/connection_transfer.h"
 
 #include <algorithm>
 #include <string>
@@ -36,9 +36,11 @@ namespace {
 constexpr char kCrLf[] = "\r\n";
 constexpr char kReplaceCode[] = "Message=635:";
 
-// The message texts of the checks and of the spot-ID translation, in both languages.
-// The owner of the scratch marks of the connection spot table and its transfer.
+// The owner of the scratch marks of the connection spot table and its transfer (one owner, so
+// that the transfer may build the table while it holds its marks).
 constexpr char kSpotTable[] = "the connection spot table";
+
+// The message texts of the checks and of the spot-ID translation, in both languages.
 
 constexpr BilingualText kCanceled = {"Operation is canceled.", "Operacija se obustavlja."};
 constexpr BilingualText kSpotZero = {
@@ -107,153 +109,6 @@ std::vector<std::int64_t> listMembers(const std::string& list) {
     members.push_back(value);
   }
   return members;
-}
-
-// The kind of a signal as the signal lists name it.
-enum class SignalKind { Undef, Clone, PartClone, Allocated, Other };
-SignalKind kindOf(std::int32_t s) {
-  const std::string kind = fn_SigProp_TipSig(s);
-  if (kind == "Undef") return SignalKind::Undef;
-  if (kind == "Clone") return SignalKind::Clone;
-  if (kind == "PartClone") return SignalKind::PartClone;
-  if (kind == "Allocated") return SignalKind::Allocated;
-  return SignalKind::Other;
-}
-
-// Whether a signal is the port signal of an undefined IN port's hidden structure, by the census
-// taken last.
-bool undefinedPortSignal(std::int32_t signal) {
-  UndefPort2011_Popis_Identification_TransferIntoGlobValuesUP2011(signal);
-  return globUP2011_Found == -1;
-}
-
-// The NonPort input and output census of module j: calls mark(signal, 0 or 1) for every signal
-// the connecting manager's lists offer ("NonPortInput" 0, "NonPortOutput" 1).
-template <class F>
-void nonPortCensus(std::int32_t j, F&& mark) {
-  std::vector<char> lineInModule(static_cast<std::size_t>(T_Signal_cur) + 1, 0);
-  for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
-    if (!T_Line.isLive(l)) continue;
-    const LineRecord& line = std::as_const(T_Line)[l];
-    if (!decltype(T_Screen)::inRange(line.ID_T_Scr)) continue;
-    if (std::as_const(T_Screen)[line.ID_T_Scr].ID_T_Module != j) continue;
-    if (line.ID_T_Sig >= 1 && line.ID_T_Sig <= T_Signal_cur)
-      lineInModule[static_cast<std::size_t>(line.ID_T_Sig)] = 1;
-  }
-  UndefPort2011_Popis_Identification();
-  for (int type = 0; type <= 1; ++type) {
-    for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
-      if (!signalLive(s) || undefinedPortSignal(s)) continue;
-      const SignalRecord& signal = sig(s);
-      const SignalKind kind = kindOf(s);
-      const bool onScreen = lineInModule[static_cast<std::size_t>(s)] != 0;
-      bool listed = false;
-      if (type == 0) {
-        listed = kind == SignalKind::Undef && signal.TipSignala != -1 && onScreen;
-      } else if (kind == SignalKind::Allocated) {
-        listed = T_Object.isLive(signal.ID_T_Obj_od) &&
-                 std::as_const(T_Object)[signal.ID_T_Obj_od].ID_T_Module == j;
-      } else if (kind == SignalKind::Clone || kind == SignalKind::PartClone) {
-        listed = signal.PortTip == 0 && onScreen;
-      }
-      if (listed) mark(s, type);
-    }
-  }
-}
-
-void buildSide(int side, std::int32_t m) {
-  const ScratchClaim signalMarks(kSpotTable, AuxTable::Signal, {5});
-  const ScratchClaim moduleMarks(kSpotTable, AuxTable::Module, {1, 2, 5, 6, 7, 9});
-  auto entry = [side](std::int64_t signal) -> ConnSpotEntry& {
-    return Tp_ConnSpotIDs[signal].side[side];
-  };
-  auto inModule = [side](std::int64_t signal) {
-    return std::as_const(Tp_ConnSpotIDs)[signal].side[side].InModule;
-  };
-
-  BazaPodataka_T_Signal_AuxLong_PripadnostSignala(m);
-  BazaPodataka_T_Module_AuxLong_VidljivostSignala(m);
-  for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
-    if (!signalLive(s) || sig(s).Aux5 != 1) continue;
-    ConnSpotEntry& e = entry(s);
-    if (e.ModuleIDX <= 0) continue;
-    e.SpotID = side == 1 ? sig(s).NPMConnSpotID : sig(s).OrigSpotID;
-  }
-
-  BazaPodataka_T_Module_AuxLong_ParentModuleAndLevel(m);
-  BazaPodataka_T_Module_AuxLong_VidljivostSignala(m);
-  std::vector<std::int32_t> scope;
-  for (std::int32_t j = 1; j <= T_Module_cur; ++j) {
-    if (!T_Module.isLive(j)) continue;
-    const ModuleRecord& module = std::as_const(T_Module)[j];
-    if ((module.Aux9 == 1 || j == m) && module.Aux1 == 1) scope.push_back(j);
-  }
-  for (std::int32_t j : scope) {
-    nonPortCensus(j, [&](std::int32_t s, int type) {
-      ConnSpotEntry& e = entry(s);
-      e.SpotType = static_cast<std::int16_t>(type);
-      if (type == 0) {
-        ++Tp_ConnSpotIDs_InCnt[side];
-        if (e.SpotID > 0) ++Tp_ConnSpotIDs_InSpotCnt[side];
-      } else {
-        ++Tp_ConnSpotIDs_OutCnt[side];
-        if (e.SpotID > 0) ++Tp_ConnSpotIDs_OutSpotCnt[side];
-      }
-    });
-  }
-
-  BazaPodataka_T_Signal_AuxLong_PripadnostSignala(m);
-  BazaPodataka_T_Module_AuxLong_VidljivostSignala(m);
-  for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
-    if (!signalLive(s) || sig(s).Aux5 != 1) continue;
-    ConnSpotEntry& e = entry(s);
-    if (e.ModuleIDX > 0) e.InModule = 1;
-  }
-
-  // Implicit clones of signals outside the module, wherever the clone lies.
-  for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
-    if (!signalLive(s)) continue;
-    const SignalRecord& signal = sig(s);
-    if (signal.locCloneSig <= 0 || signal.ImplicitClone.empty()) continue;
-    if (signal.locCloneSig > kConnSpotRows || inModule(signal.locCloneSig) == 1) continue;
-    ConnSpotEntry& e = entry(s);
-    e.OutsideConn = 1;
-    e.SpotType = 0;
-    ++Tp_ConnSpotIDs_InCnt[side];
-    if (e.SpotID > 0) ++Tp_ConnSpotIDs_InSpotCnt[side];
-  }
-
-  // Outside signals joined to inside ones, then inside signals joined to outside ones.
-  for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
-    if (!signalLive(s) || inModule(s) == 1) continue;
-    const SignalRecord& signal = sig(s);
-    if (signal.locCloneSig > 0 && signal.locCloneSig <= kConnSpotRows) {
-      if (inModule(signal.locCloneSig) == 1) entry(signal.locCloneSig).OutsideConn = 1;
-    } else if (!signal.PartCloneIDs_T_Sig.empty()) {
-      for (std::int64_t member : listMembers(signal.PartCloneIDs_T_Sig))
-        if (member >= 1 && member <= kConnSpotRows && inModule(member) == 1)
-          entry(member).OutsideConn = 1;
-    }
-  }
-  for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
-    if (!signalLive(s) || inModule(s) != 1) continue;
-    const SignalRecord& signal = sig(s);
-    bool joined = false;
-    if (signal.locCloneSig > 0) {
-      joined = signal.locCloneSig > kConnSpotRows || inModule(signal.locCloneSig) != 1;
-    } else if (!signal.PartCloneIDs_T_Sig.empty()) {
-      for (std::int64_t member : listMembers(signal.PartCloneIDs_T_Sig)) {
-        if (member < 1 || member > kConnSpotRows || inModule(member) != 1) {
-          joined = true;
-          break;
-        }
-      }
-    }
-    if (!joined) continue;
-    ConnSpotEntry& e = entry(s);
-    e.SpotType = 0;
-    e.OutsideConn = 1;
-  }
 }
 
 // Whether record `placement` of Ti_ScrObj shows `object`.
@@ -335,62 +190,6 @@ std::int32_t lineAtObject(std::int32_t signal, std::int32_t object, std::int32_t
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// The spot-ID table.
-
-void Taster_Tp_ConnSpotIDs(std::int32_t firstModule, std::int32_t secondModule) {
-  try {
-    DefragmentAndCompact();
-
-    const int sides = secondModule > 0 ? 2 : 1;
-    for (int c = 1; c <= 2; ++c) {
-      Tp_ConnSpotIDs_InCnt[c] = 0;
-      Tp_ConnSpotIDs_OutCnt[c] = 0;
-      Tp_ConnSpotIDs_InSpotCnt[c] = 0;
-      Tp_ConnSpotIDs_OutSpotCnt[c] = 0;
-    }
-    for (std::int32_t r = 1; r <= kConnSpotRows; ++r) {
-      ConnSpotRow& row = Tp_ConnSpotIDs[r];
-      for (int c = 1; c <= sides; ++c) {
-        row.side[c] = ConnSpotEntry{};
-        row.side[c].SigIDX = r;
-      }
-    }
-    for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
-      if (!T_Line.isLive(l)) continue;
-      const LineRecord& line = std::as_const(T_Line)[l];
-      if (line.ID_T_Sig < 1 || line.ID_T_Sig > kConnSpotRows) continue;
-      const std::int16_t module = decltype(T_Screen)::inRange(line.ID_T_Scr)
-                                      ? std::as_const(T_Screen)[line.ID_T_Scr].ID_T_Module
-                                      : std::int16_t{-1};
-      for (int c = 1; c <= sides; ++c) Tp_ConnSpotIDs[line.ID_T_Sig].side[c].ModuleIDX = module;
-    }
-    if (firstModule > 0) buildSide(1, firstModule);
-    if (sides == 2) buildSide(2, secondModule);
-  } catch (...) {
-    MsgCriticalCaught("Taster_Tp_ConnSpotIDs", "[1]", "END");
-  }
-}
-
-void Taster_Tp_ConnSpotIDs_Sort(const std::string& key, std::int16_t sides) {
-  try {
-    const bool bySpot = key == "SpotID";
-    if (!bySpot && key != "SignalID") return;
-    const int last = sides == 1 ? 1 : 2;
-    for (int c = 1; c <= last; ++c) {
-      for (std::int32_t p = 1; p <= kConnSpotRows; ++p) {
-        const ConnSpotEntry& here = std::as_const(Tp_ConnSpotIDs)[p].side[c];
-        const std::int32_t v = bySpot ? here.SpotID : here.SigIDX;
-        // A key beyond the table (a damaged file's spot ID) has no row to go to: it stays.
-        if (v < 1 || v == p || v > kConnSpotRows) continue;
-        std::swap(Tp_ConnSpotIDs[p].side[c], Tp_ConnSpotIDs[v].side[c]);
-      }
-    }
-  } catch (...) {
-    MsgCriticalCaught("Taster_Tp_ConnSpotIDs_Sort", "[1]", "END");
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
 // Transfer by spot ID.
 
 void Taster_ReplaceMod_ClearWork() { globReplaceModWork = ReplaceModWork{}; }
@@ -425,21 +224,21 @@ bool Taster_ReplaceMod_NonPortTransfer(std::int32_t oldModule, std::int32_t newM
   auto inSignals = [](std::int64_t signal) { return signal >= 1 && signal <= T_Signal_cur; };
   for (std::int32_t r = 1; r <= kConnSpotRows; ++r) {
     const ConnSpotRow& row = std::as_const(Tp_ConnSpotIDs)[r];
-    if (row.side[1].SpotID > 0 && inSignals(row.side[1].SigIDX)) {
-      spotOf(row.side[1].SigIDX).first = row.side[1].SpotID;
-      work.OldModuleSpots.push_back(row.side[1].SpotID);
+    if (row.column[1].SpotID > 0 && inSignals(row.column[1].SignalID)) {
+      spotOf(row.column[1].SignalID).first = row.column[1].SpotID;
+      work.OldModuleSpots.push_back(row.column[1].SpotID);
     }
-    if (row.side[2].SpotID > 0 && inSignals(row.side[2].SigIDX))
-      spotOf(row.side[2].SigIDX).second = row.side[2].SpotID;
+    if (row.column[2].SpotID > 0 && inSignals(row.column[2].SignalID))
+      spotOf(row.column[2].SignalID).second = row.column[2].SpotID;
   }
 
   // Check 0.7: an old-module signal joined outside without a spot ID.
   const std::string canceled = std::string(kCrLf) + kCanceled.english;
   for (std::int32_t r = 1; r <= kConnSpotRows; ++r) {
-    const ConnSpotEntry& e = std::as_const(Tp_ConnSpotIDs)[r].side[1];
-    if (e.SpotID != 0 || e.OutsideConn <= 0 || e.InModule != 1) continue;
-    const std::string detail =
-        "  (Signal='" + sig(e.SigIDX).SNaziv + "', idx=" + std::to_string(e.SigIDX) + ")" + kCrLf;
+    const ConnSpotEntry& e = std::as_const(Tp_ConnSpotIDs)[r].column[1];
+    if (e.SpotID != 0 || e.ExtConn <= 0 || e.InModule != 1) continue;
+    const std::string detail = "  (Signal='" + sig(e.SignalID).SNaziv +
+                               "', idx=" + std::to_string(e.SignalID) + ")" + kCrLf;
     GMsgBoxText(kSpotZero.english + detail + kCanceled.english,
                 kSpotZero.serbian + detail + kCanceled.serbian, kMsgCritical, "Edit", -1,
                 std::string(kReplaceCode) + "0.7");
@@ -450,11 +249,11 @@ bool Taster_ReplaceMod_NonPortTransfer(std::int32_t oldModule, std::int32_t newM
   // Checks of mode 1: every outside connection finds its partner of the same kind and width.
   for (std::int32_t s = 1; s <= kConnSpotRows; ++s) {
     const ConnSpotRow& row = std::as_const(Tp_ConnSpotIDs)[s];
-    const ConnSpotEntry& o = row.side[1];
-    const ConnSpotEntry& n = row.side[2];
-    if (o.OutsideConn <= 0 || o.SpotID <= 0 || o.InModule != 1) continue;
+    const ConnSpotEntry& o = row.column[1];
+    const ConnSpotEntry& n = row.column[2];
+    if (o.ExtConn <= 0 || o.SpotID <= 0 || o.InModule != 1) continue;
     const std::string oldText =
-        "('" + sig(o.SigIDX).SNaziv + "', idx=" + std::to_string(o.SigIDX) + "', SpotID=";
+        "('" + sig(o.SignalID).SNaziv + "', idx=" + std::to_string(o.SignalID) + "', SpotID=";
     if (n.SpotID != o.SpotID) {
       const std::string detail = std::string(kCrLf) + oldText + std::to_string(s) + ")" + kCrLf;
       GMsgBoxText(kNoSpotInNew.english + detail + kCanceled.english,
@@ -463,13 +262,14 @@ bool Taster_ReplaceMod_NonPortTransfer(std::int32_t oldModule, std::int32_t newM
       return false;
     }
     const std::string pair = std::string(kCrLf) + oldText + std::to_string(o.SpotID) + ")" + " - " +
-                             "('" + sig(n.SigIDX).SNaziv + "', idx=" + std::to_string(n.SigIDX) +
+                             "('" + sig(n.SignalID).SNaziv +
+                             "', idx=" + std::to_string(n.SignalID) +
                              "', SpotID=" + std::to_string(n.SpotID) + ")";
     if (o.SpotType != n.SpotType) {
       refuse(kSpotTypes, pair + canceled, kMsgCritical, "3.5");
       return false;
     }
-    if (sig(o.SigIDX).Bitova != sig(n.SigIDX).Bitova) {
+    if (sig(o.SignalID).Bitova != sig(n.SignalID).Bitova) {
       refuse(kSpotBits, pair + canceled, kMsgCritical, "3.1");
       return false;
     }
@@ -478,13 +278,15 @@ bool Taster_ReplaceMod_NonPortTransfer(std::int32_t oldModule, std::int32_t newM
   // Transfer. The table build left the marks of the new module.
   const ScratchClaim auxMarks(kSpotTable, AuxTable::Signal, {5});
   BazaPodataka_T_Signal_AuxLong_PripadnostSignala(oldModule);
-  auto newOf = [](std::int32_t spot) { return std::as_const(Tp_ConnSpotIDs)[spot].side[2].SigIDX; };
+  auto newOf = [](std::int32_t spot) {
+    return std::as_const(Tp_ConnSpotIDs)[spot].column[2].SignalID;
+  };
   for (std::int32_t j = 1; j <= T_Signal_cur; ++j) {
     if (!signalLive(j)) continue;
     const std::int32_t s = spotOf(j).first;
     if (s <= 0) continue;
-    const ConnSpotEntry& e = std::as_const(Tp_ConnSpotIDs)[s].side[1];
-    if (e.OutsideConn != 1 || e.SpotType != 0) continue;
+    const ConnSpotEntry& e = std::as_const(Tp_ConnSpotIDs)[s].column[1];
+    if (e.ExtConn != 1 || e.SpotType != 0) continue;
     const SignalRecord& inner = sig(j);
     const std::int32_t master = inner.locCloneSig;
     if (master <= 0 || sig(master).Aux5 != 0) continue;
