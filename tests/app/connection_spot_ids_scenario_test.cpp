@@ -12,16 +12,21 @@
 #include "app/ui_state.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
+#include "core/messages.h"
 #include "core/tables_design.h"
+#include "core/tables_library.h"
 #include "core/tables_signals.h"
+#include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
+#include "files/project_state.h"
 #include "modules/connection_spot_table.h"
 #include "platform/input.h"
 #include "simulation/run_control.h"
 #include "tests/app/dialog_typing.h"
 #include "tests/app/module_connecting_fixture.h"
+#include "tests/app/new_signal_fixture.h"
 
 namespace kel::testing {
 namespace {
@@ -437,6 +442,151 @@ TEST_F(SpotIDs, OKPreparesOnlyAfterAChange) {
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(globSimulPrepared, change ? -1 : 1);
   }
+}
+
+// ---- Module replacement by spot IDs ----
+
+// A module file made as a user makes it: a NOT gate with the input a and the output b, their spot
+// IDs given in the manager of the main module, saved; the same module with the signals renamed a2
+// and b2 saved as its next version. A new project takes the first version as a sub-module, a gate
+// drives its input and its output drives a free line, both through the connecting manager; then
+// the sub-module is replaced by the next version with all its connections.
+class SpotIDReplacement : public NewSignalScenario {
+ protected:
+  std::string file(const char* name) const { return (folder / name).string(); }
+  void saveAs(const char* name) {
+    backend->answerNextFileDialog(file(name));
+    frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+    ASSERT_EQ(globSaveProjectOK, -1);
+  }
+  static std::int32_t named(const std::string& name) {
+    for (std::int32_t s = 1; s <= T_Signal.cur; ++s) {
+      if (!T_Signal.isLive(s)) continue;
+      const SignalRecord& r = T_Signal[s];
+      if (r.OrigSNaziv.empty() ? r.SNaziv == name : r.OrigSNaziv.rfind(name + "~", 0) == 0)
+        return s;
+    }
+    return 0;
+  }
+  static std::int16_t pictureOf(std::int32_t object) {
+    for (std::int32_t row = 1; row <= Tp_Image.cur; ++row)
+      if (Tp_Image.isLive(row) && Ti_ScrObj[Tp_Image[row].ScrObj].ID_T_Obj == object)
+        return static_cast<std::int16_t>(row);
+    return 0;
+  }
+  void rightPress(platform::Control& on, double x, double y, const std::string& item) {
+    backend->chooseNextPopupItem(item);
+    platform::input().pressAt(on, x, y, platform::kRightButton);
+    platform::input().releaseAt(on, x, y, platform::kRightButton);
+  }
+  // Spot ID `id` given to signal `signal` in the open manager, the spot type chosen first.
+  static void give(std::int32_t signal, int type, const std::string& id) {
+    FrmDialog& w = *frmDialog;
+    platform::input().clickButton(w.optNPMConnSpotID_IO[type]);
+    typeInto(w.txtNPMConnSpotID_Editor[0], std::to_string(signal));
+    typeInto(w.txtNPMConnSpotID_Editor[1], id);
+    platform::input().clickButton(w.cmdNPMConnSpotID[3]);
+  }
+  static void ok() { platform::input().clickButton(frmDialog->OKButton); }
+
+  // The NOT module: a into the gate, b out of it, both with a line on the main screen.
+  void buildModule() {
+    const std::int32_t gate = Ti_ScrObj[Tp_Image[place("K-NOT", 2000, 1000)].ScrObj].ID_T_Obj;
+    const std::int32_t first = T_Object[gate].ID_Ti_ObjSig_UL_od;
+    const auto outConn = static_cast<std::int16_t>(T_TypeObj[T_Object[gate].ID_T_TObj].nIn + 1);
+    const std::int32_t a = signal("a", 1);
+    Ti_ObjSig[first].ID_T_Signal = a;
+    T_Line_Insert("V", "O", 0, gate, 0, 1, a, 0, 0, 0, "1000,1300,1000,,", "", 1, 0);
+    const std::int32_t b = signal("b", 1);
+    T_Signal[b].ID_T_Obj_od = gate;
+    T_Signal[b].ID_T_Conn_od = outConn;
+    Ti_ObjSig[first + outConn - 1].ID_T_Signal = b;
+    T_Line_Insert("O", "V", gate, 0, outConn, 1, b, 0, 0, 0, "2900,1300,1000,,", "", 1, 0);
+    draw();
+  }
+};
+
+TEST_F(SpotIDReplacement, TheNextVersionFindsEveryConnectionBySpotID) {
+  buildModule();
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select");
+  rightPress(ge().picHW, 6000, 5000, "mnu_PM_Canvas_NonPortConn");
+  ASSERT_NE(frmDialog.ifLoaded(), nullptr);
+  give(named("a"), 0, "5");
+  give(named("b"), 1, "6");
+  ok();
+  ASSERT_EQ(T_Signal[named("a")].NPMConnSpotID, 5);
+  ASSERT_EQ(T_Signal[named("b")].NPMConnSpotID, 6);
+  saveAs("v1.tln");
+  T_Signal[named("a")].SNaziv = T_Signal[named("a")].Naziv = "a2";
+  T_Signal[named("b")].SNaziv = T_Signal[named("b")].Naziv = "b2";
+  saveAs("v2.tln");
+
+  frmMDI->mnu_File_NewProject.raiseMenuClick();
+  ASSERT_EQ(T_Signal.live(), 0);
+  backend->answerNextFileDialog(file("v1.tln"));
+  frmMDI->mnu_Project_AddModuleWoPorts.raiseMenuClick();
+  std::int32_t subModule = 0;
+  for (std::int32_t o = 1; o <= T_Object.cur; ++o)
+    if (T_Object.isLive(o) && T_Object[o].ID_T_TObj == kTypeSubModule) subModule = o;
+  ASSERT_GT(subModule, 0);
+  Ti_ScrObj[Tp_Image[pictureOf(subModule)].ScrObj].Left = 4500;
+  Ti_ScrObj[Tp_Image[pictureOf(subModule)].ScrObj].Top = 600;
+  const std::int16_t gate = place("K-AND2", 990, 990);
+  const ScrObjRecord& box = Ti_ScrObj[Tp_Image[pictureOf(subModule)].ScrObj];
+  // The inner signals as the manager of the sub-module shows them, with their spot IDs.
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select");
+  rightPress(ge().imgObject[pictureOf(subModule)], 200, 200,
+             "mnu_PM_Object_SUbModule_NonPortConnSpotIDs");
+  ASSERT_NE(frmDialog.ifLoaded(), nullptr);
+  give(named("a"), 0, "5");
+  give(named("b"), 1, "6");
+  platform::input().clickButton(frmDialog->optNPMConnSpotID_IO[2]);
+  EXPECT_EQ(frmDialog->txtfrmNPMConnSpotID.text().substr(0, 3), "5, ") << "a listed first";
+  ok();
+
+  // The gate drives a; b drives a free line.
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+  doubleClick(gate, 880, 300);
+  doubleClick(pictureOf(subModule), 30, box.Height / 2.0);
+  ASSERT_NE(frmDialog.ifLoaded(), nullptr) << globLogMisc;
+  ok();
+  doubleClick(pictureOf(subModule), box.Width - 30, box.Height / 2.0);
+  platform::input().doubleClickAt(ge().picHW, 8000, 3000, platform::kRightButton);
+  ASSERT_NE(frmDialog.ifLoaded(), nullptr) << globLogMisc;
+  // The inner output b (the connected a, a clone now, is offered too).
+  platform::ComboBox& candidates = frmDialog->cmbNPCSignals[0];
+  for (int i = 0; i < candidates.listCount(); ++i)
+    if (candidates.list(i) == "b,   Bits=1") platform::input().chooseItem(candidates, i);
+  ASSERT_EQ(candidates.text(), "b,   Bits=1");
+  ok();
+  const std::int32_t x = T_Signal[named("a")].locCloneSig;
+  ASSERT_GT(x, 0);
+  std::int32_t y = 0;
+  for (std::int32_t s = 1; s <= T_Signal.cur; ++s)
+    if (T_Signal.isLive(s) && T_Signal[s].locCloneSig == named("b")) y = s;
+  ASSERT_GT(y, 0);
+  const std::string xName = T_Signal[x].SNaziv, yName = T_Signal[y].OrigSNaziv;
+
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select");
+  backend->answerNextFileDialog(file("v2.tln"));
+  rightPress(ge().imgObject[pictureOf(subModule)], 200, 200,
+             "mnu_PM_Object_SubModule_ReplaceMod_wConn");
+  EXPECT_NE(globLogEdit.find("Module replacing with ALL connections is done."), std::string::npos)
+      << globLogEdit;
+  EXPECT_EQ(named("a"), 0);
+  EXPECT_EQ(named("b"), 0);
+  const std::int32_t a2 = named("a2"), b2 = named("b2");
+  ASSERT_GT(a2, 0);
+  ASSERT_GT(b2, 0);
+  EXPECT_EQ(T_Signal[T_Signal[a2].locCloneSig].SNaziv, xName);
+  EXPECT_EQ(T_Signal[a2].ImplicitClone, "I");
+  std::int32_t follower = 0;
+  for (std::int32_t s = 1; s <= T_Signal.cur; ++s)
+    if (T_Signal.isLive(s) && T_Signal[s].locCloneSig == b2) follower = s;
+  ASSERT_GT(follower, 0);
+  EXPECT_EQ(T_Signal[follower].OrigSNaziv, yName);
+  EXPECT_EQ(T_Signal[a2].NPMConnSpotID, 5);
+  EXPECT_EQ(T_Signal[b2].NPMConnSpotID, 6);
 }
 
 }  // namespace
