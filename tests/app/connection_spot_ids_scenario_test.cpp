@@ -252,6 +252,32 @@ TEST_F(SpotIDs, OpensFromBothMenusForTheMainModuleAndTheSubModule) {
   EXPECT_EQ(w().lblPom[101].caption(), "Input/Output");
 }
 
+// A freed module record before the sub-module's own: the opening's defragmentation moves the
+// module down, and the manager still lists that module's spots.
+TEST_F(SpotIDs, OpensTheSubModuleAlsoWhenTheDefragmentationMovesItsModule) {
+  for (const char* name : {"GAP", "SUB3"}) {
+    ASSERT_TRUE(T_Module_Insert(name, 1, 1, 0, 0, "", 0, 0, ""));
+    ASSERT_TRUE(
+        T_Screen_Insert(name, 1, static_cast<std::int16_t>(T_Module.LastIDX), 2, 0, 0, 0, 0));
+    ASSERT_EQ(T_Screen.LastIDX, T_Module.LastIDX);
+  }
+  const std::int32_t sub3 = T_Module.LastIDX;
+  ASSERT_TRUE(T_Object_Insert("S3", 1, kTypeSubModule, 0, 0, "", "", "",
+                              static_cast<std::int16_t>(sub3), 0, 0, "", "", 0));
+  const std::int32_t object = T_Object.LastIDX;
+  T_Object[object].Grupa = static_cast<std::int16_t>(sub3);
+  ASSERT_TRUE(Ti_ScrObj_Insert(1, object, kBoxHeight, kBoxWidth, 6000, kBoxLeft, 0, 0));
+  innerInput("D3", 1, sub3);
+  T_Screen.release(sub3 - 1);
+  T_Module.release(sub3 - 1);
+  draw();
+  fitPicturesToPlacements();
+  openForSubModule(object);
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(names(), std::vector<std::string>{"D3"});
+  EXPECT_EQ(w().lblPom[105].caption(), "SUB3,    Title:  ");
+}
+
 TEST_F(SpotIDs, APortModuleOpensNothing) {
   // The pop-up offers the item only for a NonPort sub-module; offered anyway, it shows nothing.
   globSelObjImageIDX = pictureOf(pm);
@@ -284,6 +310,16 @@ TEST_F(SpotIDs, PagesOf64Rows) {
   EXPECT_EQ(page(), "1/2");
   EXPECT_FALSE(button(1).enabled());
   EXPECT_TRUE(button(0).enabled());
+}
+
+// Two full pages: on the second "Next Page" is disabled, as there is nothing after it.
+TEST_F(SpotIDs, AFullLastPageDisablesNextPage) {
+  addInputs("In", 126);
+  openForSubModule(sub);
+  press(0);
+  EXPECT_EQ(rows().size(), 64u);
+  EXPECT_EQ(page(), "2/2");
+  EXPECT_FALSE(button(0).enabled());
 }
 
 TEST_F(SpotIDs, SortBySpotIDListsSpotsWithAnIDFirstAndAllocatedOnlyThose) {
