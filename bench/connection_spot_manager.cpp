@@ -72,6 +72,27 @@ void BM_SpotIDManagerPageChange(benchmark::State& state) {
 }
 BENCHMARK(BM_SpotIDManagerPageChange)->Unit(benchmark::kMillisecond)->Iterations(100);
 
+// The longest page change: inputs and outputs sorted by spot ID, "Next Page" onto the last page
+// (the walk goes through the whole table twice: the rows with an ID, then those without).
+void BM_SpotIDManagerLastPageBySpotID(benchmark::State& state) {
+  platform::HeadlessScope headless;
+  buildDesign();
+  Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs(0);
+  FrmDialog& window = *frmDialog;
+  window.optNPMConnSpotID_IO[2].setValue(true);
+  window.optNPMConnSpotID_Sort[0].setValue(true);
+  const std::int32_t rows = Tp_ConnSpotIDs_InCnt[1] + Tp_ConnSpotIDs_OutCnt[1];
+  const std::int32_t lastFirst = (rows - 1) / 64 * 64 + 1;
+  for (auto _ : state) {
+    spotPageFirst = lastFirst - 64;
+    window.cmdNPMConnSpotID_Click(0);
+  }
+  if (window.cmdNPMConnSpotID[0].enabled()) state.SkipWithError("not on the last page");
+  state.counters["rows"] = rows;
+  resetDialogWindow();
+}
+BENCHMARK(BM_SpotIDManagerLastPageBySpotID)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -264,7 +264,7 @@ void applySpotID(FrmDialog& w) {
   if (row > 0) Tp_ConnSpotIDs[row].column[1].SpotID = static_cast<std::int32_t>(b);
   if (spotSortMode == 0) Taster_Tp_ConnSpotIDs_Sort("SpotID", 1);
   // The page shown before comes back.
-  const std::int16_t pageFirst = spotPageFirst;
+  const std::int32_t pageFirst = spotPageFirst;
   w.optNPMConnSpotID_IO_Click(type);
   for (int page = pageFirst / spotPageSize; page > 0; --page) w.cmdNPMConnSpotID_Click(kNextPage);
 }
@@ -433,12 +433,12 @@ void FrmDialog::cmdNPMConnSpotID_Click(int index) {
     const int type = selectedType();
     if (index == kNextPage || index == kPreviousPage) {
       const bool next = index == kNextPage;
-      const std::int32_t first =
-          next ? spotPageFirst + spotPageSize : std::max(1, spotPageFirst - spotPageSize);
+      const std::int32_t first = next ? spotPageFirst + spotPageSize
+                                      : std::max<std::int32_t>(1, spotPageFirst - spotPageSize);
       const Page page = collectPage(type, first - 1);
       // A page without rows is not shown: the list and its place stay.
       if (!next || page.rows > 0) {
-        spotPageFirst = static_cast<std::int16_t>(first);
+        spotPageFirst = first;
         if (!trimBlanks(page.text).empty()) txtfrmNPMConnSpotID.setText(page.text);
       }
       if (next) {

@@ -15,7 +15,8 @@ namespace kel {
 // The paging state: the position of the page's first row among the qualifying rows (from 1),
 // the rows a page holds, the spots shown (0 "ALL", 1 "Allocated") and the order (0 "Spot ID", 1
 // "Signal ID"); -1 in the last two makes the next click of that option only record its index.
-inline std::int16_t spotPageFirst = 1;
+// The first row's position is 32-bit: a module may have more spots than 16 bits count.
+inline std::int32_t spotPageFirst = 1;
 inline std::int16_t spotPageSize = 64;
 inline std::int16_t spotShowMode = 0;
 inline std::int16_t spotSortMode = 1;

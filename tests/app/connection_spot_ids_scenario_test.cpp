@@ -21,6 +21,7 @@
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "files/project_state.h"
+#include "modules/connection_spot_manager.h"
 #include "modules/connection_spot_table.h"
 #include "platform/input.h"
 #include "simulation/run_control.h"
@@ -320,6 +321,22 @@ TEST_F(SpotIDs, AFullLastPageDisablesNextPage) {
   EXPECT_EQ(rows().size(), 64u);
   EXPECT_EQ(page(), "2/2");
   EXPECT_FALSE(button(0).enabled());
+}
+
+// More spots than 16 bits count: the pages beyond row 32767 are reached like the others.
+TEST_F(SpotIDs, PagesGoOnPastRow32767) {
+  addInputs("In", 32830);  // with A1 and B8: 32832 input spots, 513 pages
+  openForSubModule(sub);
+  EXPECT_EQ(page(), "1/513");
+  spotPageFirst = 32705;  // page 512, as 511 presses of "Next Page" leave it
+  press(0);
+  EXPECT_EQ(page(), "513/513");
+  ASSERT_EQ(rows().size(), 64u);
+  EXPECT_EQ(names().front(), "In32767");  // row 32769
+  EXPECT_EQ(names().back(), "In32830");
+  press(1);
+  EXPECT_EQ(page(), "512/513");
+  EXPECT_EQ(names().front(), "In32703");
 }
 
 TEST_F(SpotIDs, SortBySpotIDListsSpotsWithAnIDFirstAndAllocatedOnlyThose) {
