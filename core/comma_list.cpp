@@ -66,4 +66,17 @@ std::int64_t fn_CommaMemberNumberStrict(const std::string& member) {
   return memberNumber(member, false);
 }
 
+std::vector<std::int64_t> fn_CommaListNumbers(const std::string& text) {
+  std::vector<std::int64_t> numbers;
+  if (text.find_first_not_of(' ') == std::string::npos) return numbers;
+  for (const std::string& member : fn_SplitCommaList(text)) {
+    try {
+      numbers.push_back(fn_CommaMemberNumber(member));
+    } catch (const Failure&) {
+      numbers.push_back(0);
+    }
+  }
+  return numbers;
+}
+
 }  // namespace kel

@@ -19,5 +19,8 @@ std::string fn_JoinCommaList(const std::vector<std::string>& members);
 std::int64_t fn_CommaMemberNumber(const std::string& member);
 // The same, but an empty member is a type-mismatch failure too.
 std::int64_t fn_CommaMemberNumberStrict(const std::string& member);
+// Every member of `text` as a number, for readers that skip what names no record: a member that
+// is not a whole number reads as 0; a blank text has no members.
+std::vector<std::int64_t> fn_CommaListNumbers(const std::string& text);
 
 }  // namespace kel

@@ -215,6 +215,13 @@ void select(platform::ControlArray<platform::OptionButton>& options, int index,
   }
 }
 
+// The opening's first click of an option whose mode value is -1 only records the index.
+bool onlyRecorded(std::int16_t& mode, int index) {
+  if (mode != -1) return false;
+  mode = static_cast<std::int16_t>(index);
+  return true;
+}
+
 // The module of table index `module` once the defragmentation has packed the live modules in
 // their order.
 std::int32_t packedModuleIndex(std::int32_t module) {
@@ -402,10 +409,7 @@ void FrmDialog::optNPMConnSpotID_IO_Click(int index) {
 
 void FrmDialog::optNPMConnSpotID_Show_Click(int index) {
   try {
-    if (spotShowMode == -1) {
-      spotShowMode = static_cast<std::int16_t>(index);
-      return;
-    }
+    if (onlyRecorded(spotShowMode, index)) return;
     spotShowMode = static_cast<std::int16_t>(index);
     optNPMConnSpotID_IO_Click(selectedType());
   } catch (...) {
@@ -415,10 +419,7 @@ void FrmDialog::optNPMConnSpotID_Show_Click(int index) {
 
 void FrmDialog::optNPMConnSpotID_Sort_Click(int index) {
   try {
-    if (spotSortMode == -1) {
-      spotSortMode = static_cast<std::int16_t>(index);
-      return;
-    }
+    if (onlyRecorded(spotSortMode, index)) return;
     Taster_Tp_ConnSpotIDs_Sort(index == 0 ? "SpotID" : "SignalID", 1);
     spotSortMode = static_cast<std::int16_t>(index);
     optNPMConnSpotID_IO_Click(selectedType());

@@ -11,7 +11,6 @@
 #include "core/scratch_fields.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
-#include "core/textlines.h"
 #include "design/marks.h"
 #include "dialog/signal_pickers.h"
 
@@ -25,22 +24,6 @@ constexpr const char* kSpotKinds[] = {"NonPortInput", "NonPortOutput"};
 
 const SignalRecord& sig(std::int64_t i) { return std::as_const(T_Signal)[i]; }
 bool signalLive(std::int64_t i) { return i >= 1 && i <= T_Signal_cur && T_Signal.isLive(i); }
-
-// The members of a part-clone list as numbers (members that are not numbers read as 0).
-std::vector<std::int64_t> listMembers(const std::string& list) {
-  std::vector<std::int64_t> members;
-  if (trimBlanks(list).empty()) return members;
-  for (const std::string& member : fn_SplitCommaList(list)) {
-    std::int64_t value = 0;
-    try {
-      value = fn_CommaMemberNumber(member);
-    } catch (const Failure&) {
-      value = 0;
-    }
-    members.push_back(value);
-  }
-  return members;
-}
 
 ConnSpotEntry& entry(int column, std::int64_t signal) {
   return Tp_ConnSpotIDs[signal].column[column];
@@ -127,7 +110,7 @@ void buildColumn(int column, std::int32_t m) {
     if (signal.locCloneSig > 0 && signal.locCloneSig <= kConnSpotRows) {
       if (inModule(column, signal.locCloneSig) == 1) entry(column, signal.locCloneSig).ExtConn = 1;
     } else if (!signal.PartCloneIDs_T_Sig.empty()) {
-      for (std::int64_t member : listMembers(signal.PartCloneIDs_T_Sig))
+      for (std::int64_t member : fn_CommaListNumbers(signal.PartCloneIDs_T_Sig))
         if (member >= 1 && member <= kConnSpotRows && inModule(column, member) == 1)
           entry(column, member).ExtConn = 1;
     }
@@ -139,7 +122,7 @@ void buildColumn(int column, std::int32_t m) {
     if (signal.locCloneSig > 0) {
       joined = signal.locCloneSig > kConnSpotRows || inModule(column, signal.locCloneSig) != 1;
     } else if (!signal.PartCloneIDs_T_Sig.empty()) {
-      for (std::int64_t member : listMembers(signal.PartCloneIDs_T_Sig)) {
+      for (std::int64_t member : fn_CommaListNumbers(signal.PartCloneIDs_T_Sig)) {
         if (member < 1 || member > kConnSpotRows || inModule(column, member) != 1) {
           joined = true;
           break;

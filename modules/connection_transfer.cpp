@@ -95,22 +95,6 @@ const SignalRecord& sig(std::int64_t i) {
 }
 bool signalLive(std::int64_t i) { return i >= 1 && i <= T_Signal_cur && T_Signal.isLive(i); }
 
-// The members of a part-clone list as numbers (members that are not numbers read as 0).
-std::vector<std::int64_t> listMembers(const std::string& list) {
-  std::vector<std::int64_t> members;
-  if (trimBlanks(list).empty()) return members;
-  for (const std::string& member : fn_SplitCommaList(list)) {
-    std::int64_t value = 0;
-    try {
-      value = fn_CommaMemberNumber(member);
-    } catch (const Failure&) {
-      value = 0;
-    }
-    members.push_back(value);
-  }
-  return members;
-}
-
 // Whether record `placement` of Ti_ScrObj shows `object`.
 bool placementShows(std::int32_t placement, std::int32_t object) {
   return Ti_ScrObj.isLive(placement) && std::as_const(Ti_ScrObj)[placement].ID_T_Obj == object;
@@ -154,7 +138,7 @@ PortList portsOf(std::int32_t object) {
   const SpSMRecord& record = std::as_const(T_SpSM)[ports.record];
   ports.in = std::max<std::int32_t>(0, record.BrInConn);
   ports.out = std::max<std::int32_t>(0, record.BrOutConn);
-  for (std::int64_t member : listMembers(record.PortSignal))
+  for (std::int64_t member : fn_CommaListNumbers(record.PortSignal))
     ports.signals.push_back(
         member >= 1 && member <= T_Signal_cur ? static_cast<std::int32_t>(member) : 0);
   if (!trimBlanks(record.PortNaziv).empty()) ports.names = fn_SplitCommaList(record.PortNaziv);
@@ -364,7 +348,7 @@ void Taster_ReplaceMod_NonPortLinks(std::int32_t oldModule, std::int32_t newModu
       if ((input || output) && sig(o).OrigSpotID == spot && spot > 0) position = o;
     }
   };
-  const std::vector<std::int64_t> members = listMembers(triples);
+  const std::vector<std::int64_t> members = fn_CommaListNumbers(triples);
   for (std::size_t k = 1; k < members.size(); k += 3) {
     const std::int64_t g = members[k];
     if (g < 1 || g > T_Line_cur || !T_Line.isLive(g)) continue;

@@ -34,6 +34,24 @@ namespace {
 
 constexpr char kBoxTitle[] = "NonPort Module Connection Spot IDs";
 
+// The live signal named `name` (its own name, also when it is a clone showing another's).
+std::int32_t named(const std::string& name) {
+  for (std::int32_t s = 1; s <= T_Signal.cur; ++s) {
+    if (!T_Signal.isLive(s)) continue;
+    const SignalRecord& r = T_Signal[s];
+    if (r.OrigSNaziv.empty() ? r.SNaziv == name : r.OrigSNaziv.rfind(name + "~", 0) == 0) return s;
+  }
+  return 0;
+}
+
+// A right press on `on` at (x, y), `item` picked in the pop-up menu it raises.
+void rightPress(platform::Headless& backend, platform::Control& on, double x, double y,
+                const std::string& item) {
+  backend.chooseNextPopupItem(item);
+  platform::input().pressAt(on, x, y, platform::kRightButton);
+  platform::input().releaseAt(on, x, y, platform::kRightButton);
+}
+
 class SpotIDs : public DrawnConnecting {
  protected:
   void SetUp() override {
@@ -47,16 +65,6 @@ class SpotIDs : public DrawnConnecting {
     backend->clearBoxes();
   }
 
-  // The live signal named `name` (its own name, also when it is a clone showing another's).
-  static std::int32_t named(const std::string& name) {
-    for (std::int32_t s = 1; s <= T_Signal.cur; ++s) {
-      if (!T_Signal.isLive(s)) continue;
-      const SignalRecord& r = T_Signal[s];
-      if (r.OrigSNaziv.empty() ? r.SNaziv == name : r.OrigSNaziv.rfind(name + "~", 0) == 0)
-        return s;
-    }
-    return 0;
-  }
   // Column 1 of the row that describes signal `s`.
   static const ConnSpotEntry& rowOf(std::int32_t s) {
     for (std::int32_t r = 1; r <= kConnSpotRows; ++r)
@@ -66,14 +74,11 @@ class SpotIDs : public DrawnConnecting {
 
   // The pop-up menus: the canvas's "NonPort Connections..." and a sub-module's "NonPort Module
   // Connection Spot IDs...".
-  void rightPress(platform::Control& on, double x, double y, const std::string& item) {
-    backend->chooseNextPopupItem(item);
-    platform::input().pressAt(on, x, y, platform::kRightButton);
-    platform::input().releaseAt(on, x, y, platform::kRightButton);
+  void openForMainModule() {
+    rightPress(*backend, ge().picHW, 3000, 6400, "mnu_PM_Canvas_NonPortConn");
   }
-  void openForMainModule() { rightPress(ge().picHW, 3000, 6400, "mnu_PM_Canvas_NonPortConn"); }
   void openForSubModule(std::int32_t object) {
-    rightPress(ge().imgObject[pictureOf(object)], 600, 200,
+    rightPress(*backend, ge().imgObject[pictureOf(object)], 600, 200,
                "mnu_PM_Object_SUbModule_NonPortConnSpotIDs");
   }
 
@@ -512,25 +517,11 @@ class SpotIDReplacement : public NewSignalScenario {
     frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
     ASSERT_EQ(globSaveProjectOK, -1);
   }
-  static std::int32_t named(const std::string& name) {
-    for (std::int32_t s = 1; s <= T_Signal.cur; ++s) {
-      if (!T_Signal.isLive(s)) continue;
-      const SignalRecord& r = T_Signal[s];
-      if (r.OrigSNaziv.empty() ? r.SNaziv == name : r.OrigSNaziv.rfind(name + "~", 0) == 0)
-        return s;
-    }
-    return 0;
-  }
   static std::int16_t pictureOf(std::int32_t object) {
     for (std::int32_t row = 1; row <= Tp_Image.cur; ++row)
       if (Tp_Image.isLive(row) && Ti_ScrObj[Tp_Image[row].ScrObj].ID_T_Obj == object)
         return static_cast<std::int16_t>(row);
     return 0;
-  }
-  void rightPress(platform::Control& on, double x, double y, const std::string& item) {
-    backend->chooseNextPopupItem(item);
-    platform::input().pressAt(on, x, y, platform::kRightButton);
-    platform::input().releaseAt(on, x, y, platform::kRightButton);
   }
   // Spot ID `id` given to signal `signal` in the open manager, the spot type chosen first.
   static void give(std::int32_t signal, int type, const std::string& id) {
@@ -562,7 +553,7 @@ class SpotIDReplacement : public NewSignalScenario {
 TEST_F(SpotIDReplacement, TheNextVersionFindsEveryConnectionBySpotID) {
   buildModule();
   Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select");
-  rightPress(ge().picHW, 6000, 5000, "mnu_PM_Canvas_NonPortConn");
+  rightPress(*backend, ge().picHW, 6000, 5000, "mnu_PM_Canvas_NonPortConn");
   ASSERT_NE(frmDialog.ifLoaded(), nullptr);
   give(named("a"), 0, "5");
   give(named("b"), 1, "6");
@@ -588,7 +579,7 @@ TEST_F(SpotIDReplacement, TheNextVersionFindsEveryConnectionBySpotID) {
   const ScrObjRecord& box = Ti_ScrObj[Tp_Image[pictureOf(subModule)].ScrObj];
   // The inner signals as the manager of the sub-module shows them, with their spot IDs.
   Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select");
-  rightPress(ge().imgObject[pictureOf(subModule)], 200, 200,
+  rightPress(*backend, ge().imgObject[pictureOf(subModule)], 200, 200,
              "mnu_PM_Object_SUbModule_NonPortConnSpotIDs");
   ASSERT_NE(frmDialog.ifLoaded(), nullptr);
   give(named("a"), 0, "5");
@@ -622,7 +613,7 @@ TEST_F(SpotIDReplacement, TheNextVersionFindsEveryConnectionBySpotID) {
 
   Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select");
   backend->answerNextFileDialog(file("v2.tln"));
-  rightPress(ge().imgObject[pictureOf(subModule)], 200, 200,
+  rightPress(*backend, ge().imgObject[pictureOf(subModule)], 200, 200,
              "mnu_PM_Object_SubModule_ReplaceMod_wConn");
   EXPECT_NE(globLogEdit.find("Module replacing with ALL connections is done."), std::string::npos)
       << globLogEdit;
