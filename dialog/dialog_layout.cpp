@@ -12,6 +12,7 @@
 #include "core/tables_library.h"
 #include "core/tables_work.h"
 #include "core/window_services.h"
+#include "dialog/clock_opening_state.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/memory_dialogs.h"
@@ -233,6 +234,7 @@ void FrmDialog::Form_Load() {
   try {
     DialogActivated = 0;
     laidOutOffScreen = 0;
+    ClockOpeningState_Take(globDialogMode);
     // Every opening starts without a module picked: a picker kept from an earlier opening on
     // another module showed empty lists.
     LastPCModuleIDX = -999;
