@@ -2,7 +2,7 @@
 // with three clocks (1 "Main Clock" of period 1; 2 "Fast Clock" of period 2, used by no module but
 // in the signal graph's clock list and the "Do Not Stop" list; 3 "Slow Clock" of period 5, the
 // clock of the innermost module only), its list, fields, buttons and Enter key, its OK and close
-// box, and the Next Clock that follows.
+// box, and the Next Clock that follows; and the close box of a module dialog after a clock change.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -363,6 +363,24 @@ TEST_P(TimeTableClosing, NextClockRunsOnTheNewPeriod) {
 
 INSTANTIATE_TEST_SUITE_P(Closings, TimeTableClosing, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "CloseBox" : "OK"; });
+
+// A module's clock changed while its properties dialog is open (as "Set Selected Clock" does),
+// then the close box: the preparation runs the module on its new clock.
+TEST_F(TimeTable, ModuleDialogCloseBoxPreparesTheModulesNewClock) {
+  constexpr std::int32_t kHalfAdderModule = 2;
+  constexpr std::int16_t kHalfAdderPicture = 1;
+  backend->chooseNextPopupItem("mnu_PM_Object_Properties");
+  input().pressAt(frmGE->imgObject[kHalfAdderPicture], 100, 100, platform::kRightButton);
+  input().releaseAt(frmGE->imgObject[kHalfAdderPicture], 100, 100, platform::kRightButton);
+  ASSERT_EQ(globDialogMode, "Canvas_SubModuleProp");
+  T_Module[kHalfAdderModule].ID_T_Clock = kFast;
+  input().closeForm(frmDialog.get());
+  ASSERT_FALSE(frmDialog.isLoaded());
+  bool fastEntry = false;
+  for (std::int32_t entry = 1; entry <= Ts_NTV_cur; ++entry)
+    fastEntry = fastEntry || Ts_NTV[entry].Clock == 2;
+  EXPECT_TRUE(fastEntry);
+}
 
 }  // namespace
 }  // namespace kel::testing
