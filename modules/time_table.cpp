@@ -13,6 +13,7 @@
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
+#include "core/tables_signals.h"
 #include "core/textlines.h"
 #include "core/window_services.h"
 #include "dialog/dialog_values.h"
@@ -140,6 +141,7 @@ void deleteClock(FrmDialog& w) {
             kDeactivateTitle);
     return;
   }
+  const std::int32_t graphClocks = T_SigGraph_Clock_cur;
   if (!T_Clock_Delete(leadingNumber(clockId))) {
     const std::int32_t module = globSQLxErrIDX;
     const ModuleRecord& user = std::as_const(T_Module)[module];
@@ -152,8 +154,8 @@ void deleteClock(FrmDialog& w) {
   Taster_mnu_PM_Canvas_TimeTable();
   w.cmdTTChData_Click(kClearFields);
   w.cmdDeActivate[kCreateClock].setEnabled(true);
-  // The graph's clock rows without the deleted clock.
-  Taster_SignalGraph_Refresh_LabelSigClk(-1);
+  // The signal graph without the deleted clock's row, as after a deleted signal.
+  if (T_SigGraph_Clock_cur != graphClocks) windowServices().signalGraph.restore();
 }
 
 void applyFields(FrmDialog& w) {
