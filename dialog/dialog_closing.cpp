@@ -20,6 +20,7 @@
 #include "core/window_services.h"
 #include "design/line_geometry.h"
 #include "design/object_width.h"
+#include "dialog/clock_opening_state.h"
 #include "dialog/dialog_snapshots.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
@@ -288,8 +289,9 @@ void FrmDialog::Form_Unload(int&) {
       } else {
         windowServices().pointer.hourglass();
         if (globDlgRefreshDone != -1) {
-          const bool prepare =
-              globCancelButton_RaditiPripremu == -1 || globOKButton_RaditiPripremu == -1;
+          // A clock changed while the window was open prepares again, also after the close box.
+          const bool prepare = globCancelButton_RaditiPripremu == -1 ||
+                               globOKButton_RaditiPripremu == -1 || ClockOpeningState_Differs();
           Simulacija_Refresh(prepare ? "Prep-Simul-Boje-RestWithoutLoad" : "Boje-RestWithoutLoad");
         }
         windowServices().pointer.normal();
@@ -300,6 +302,7 @@ void FrmDialog::Form_Unload(int&) {
     globCancelButton_Click = 0;
     globCancelButton_RaditiPripremu = 0;
     globDlgRefreshDone = 0;
+    ClockOpeningState_Clear();
     windowServices().dialog = {};
   } catch (...) {
     MsgCriticalCaught("Form_Unload[frmDialog]", step, "END");

@@ -12,6 +12,7 @@
 #include "core/tables_library.h"
 #include "core/tables_work.h"
 #include "core/window_services.h"
+#include "dialog/clock_opening_state.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/memory_dialogs.h"
@@ -93,7 +94,7 @@ constexpr FrameDesign kFrameDesigns[] = {
     {&FrmDialog::frmSpGenerator, " Sp-Generator Function ", 5460, 3000},
     {&FrmDialog::frmExpandConn, " Number of Lines for Expanded Connectors ", 3510, 1275},
     {&FrmDialog::frmNewLSN, " Signal Label ", 4960, 900},
-    {&FrmDialog::frmTimeTable, " Time Table ", 6760, 4920},
+    {&FrmDialog::frmTimeTable, " Time Table Manager ", 6760, 4920},
     {&FrmDialog::frmMainModule, " Main Module Properties ", 6760, 7000},
     {&FrmDialog::frmModuleClocks, " Module Clocks ", 9270, 1060},
     {&FrmDialog::frmObjectMng, " Object Properties Manager ", 9510, 3490},
@@ -169,11 +170,6 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   cmdLab[1].setCaption("Create");
   cmdLab[1].move(3720, 300, 1095, 375);
 
-  cmdTTChData[0].setCaption("Clear Fields");
-  cmdTTChData[0].move(240, 4380, 1335, 375);
-  cmdTTChData[1].setCaption("Apply");
-  cmdTTChData[1].move(1695, 4380, 1335, 375);
-
   lblPom[25].setCaption("Project Name:");
   lblPom[25].move(240, 375, 1440, 255);
   txtMM[0].move(1740, 330, 4780, 315);
@@ -210,6 +206,7 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   designConnectingFrames();
   designPortManagerFrames();
   designSpotIDFrame();
+  designTimeTableFrame();
 
   OKButton.setCaption("OK");
   OKButton.move(4000, 240, 1335, 375);
@@ -234,6 +231,7 @@ void FrmDialog::Form_Load() {
   try {
     DialogActivated = 0;
     laidOutOffScreen = 0;
+    ClockOpeningState_Take(globDialogMode);
     // Every opening starts without a module picked: a picker kept from an earlier opening on
     // another module showed empty lists.
     LastPCModuleIDX = -999;

@@ -88,7 +88,30 @@ class FrmDialog : public platform::Form {
   platform::ControlArray<platform::CommandButton> cmdLab{frmNewLSN, "cmdLab", {0, 1}};
   // Time table: 0 "Clear Fields", 1 "Apply".
   platform::Frame frmTimeTable{*this, "frmTimeTable"};
-  platform::ControlArray<platform::CommandButton> cmdTTChData{frmTimeTable, "cmdTTChData", {0, 1}};
+  // The time table's own controls (modules/time_table.cpp): the active clocks (item data = the
+  // Clock ID), the change frame with txtTTInput 0 "System Clock:", 1 "Clock:", 2 "Clock Name:",
+  // 3 "Clock ID:", cmdDeActivate 0 "Create Clock", 1 "Delete Clock"; lblTT holds the captions
+  // (0 the list's head, 1 its foot, 2 to 5 the fields' captions by field index + 2, 6 the note
+  // under "Apply").
+  platform::Frame frmTTChData{frmTimeTable, "frmTTChData"};
+  platform::ListBox lstTimeTable{frmTimeTable, "lstTimeTable"};
+  platform::ControlArray<platform::TextBox> txtTTInput{frmTTChData, "txtTTInput", {0, 1, 2, 3}};
+  platform::ControlArray<platform::CommandButton> cmdDeActivate{
+      frmTimeTable, "cmdDeActivate", {0, 1}};
+  platform::ControlArray<platform::Label> lblTT{frmTimeTable, "lblTT", {0, 1}};
+  platform::Label& lblTT2_ = lblTT.design(2, frmTTChData);
+  platform::Label& lblTT3_ = lblTT.design(3, frmTTChData);
+  platform::Label& lblTT4_ = lblTT.design(4, frmTTChData);
+  platform::Label& lblTT5_ = lblTT.design(5, frmTTChData);
+  platform::Label& lblTT6_ = lblTT.design(6, frmTTChData);
+  void designTimeTableFrame();
+  void cmdDeActivate_Click(int index);
+  void cmdTTChData_Click(int index);
+  void lstTimeTable_Click();
+  void txtTTInput_Change(int index);
+  void txtTTInput_KeyDown(int index, int& keyCode, int shift);
+  void txtTTInput_KeyPress(int index, int& keyCode);
+  platform::ControlArray<platform::CommandButton> cmdTTChData{frmTTChData, "cmdTTChData", {0, 1}};
   // Module properties ("Canvas_MainModule", "Canvas_SubModuleProp"): the name, the three text
   // boxes (description, note, miscellaneous) and the clock frame with the clock ID box, shown in
   // bold once "Set Selected Clock" set another clock.

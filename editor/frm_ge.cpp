@@ -34,6 +34,7 @@
 #include "modules/connection_spot_manager.h"
 #include "modules/module_properties.h"
 #include "modules/port_manager.h"
+#include "modules/time_table.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "render/component_pictures.h"
@@ -940,6 +941,7 @@ void FrmGE::fillWindowServices() {
   fillPortManagerServices();
   fillModulePropertiesServices();
   fillConnectionSpotIDsServices();
+  fillTimeTableServices();
   pane.timerHoldCode = &globTimerHoldCode;
   CanvasSlice& canvas = services.canvas;
   canvas.restoreScreen = [](std::int16_t screen) { Restauracija_seme(screen); };
@@ -1031,6 +1033,7 @@ void FrmGE::clearWindowServices() {
   clearPortManagerServices();
   clearModulePropertiesServices();
   clearConnectionSpotIDsServices();
+  clearTimeTableServices();
 }
 
 void FrmGE::Form_Unload(int&) {

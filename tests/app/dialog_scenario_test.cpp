@@ -120,6 +120,11 @@ void spotIDRenumbered() {
   T_Signal[1].NPMConnSpotID = 77;
 }
 void clockShownBold(FrmDialog& window) { window.txtMMClock[0].setFontBold(true); }
+// Clock changes made while the window is open, as the time table's Apply or Create and "Set
+// Selected Clock" make them.
+void clockRetimed(FrmDialog&) { T_Clock[1].Clock = 3; }
+void clockCreated(FrmDialog&) { ASSERT_TRUE(T_Clock_Insert(1, "New Clock", 1)); }
+void moduleClockChanged(FrmDialog&) { T_Module[1].ID_T_Clock = 2; }
 
 const ClosingCase kClosingCases[] = {
     {"MemoryDumpOkPreparesThoughNothingChanged", "MemoryDump", Gesture::OK, nothing, noFill, kPrep},
@@ -141,6 +146,20 @@ const ClosingCase kClosingCases[] = {
     {"CancelOfSubModuleAfterSetSelectedClockPrepares", "Canvas_SubModuleProp", Gesture::Cancel,
      nothing, clockShownBold, kPrep},
     {"CloseBoxRecolours", "MemoryDump", Gesture::CloseBox, nothing, noFill, kBoje},
+    {"TimeTableCloseBoxUnchangedRecolours", "Canvas_TimeTable", Gesture::CloseBox, clocksWritten,
+     noFill, kBoje},
+    {"TimeTableCloseBoxAfterRetimingPrepares", "Canvas_TimeTable", Gesture::CloseBox, clocksWritten,
+     clockRetimed, kPrep},
+    {"TimeTableCloseBoxAfterCreatePrepares", "Canvas_TimeTable", Gesture::CloseBox, clocksWritten,
+     clockCreated, kPrep},
+    {"MainModuleCloseBoxAfterClockChangePrepares", "Canvas_MainModule", Gesture::CloseBox,
+     modulesWritten, moduleClockChanged, kPrep},
+    {"SubModuleCloseBoxAfterClockChangePrepares", "Canvas_SubModuleProp", Gesture::CloseBox,
+     nothing, moduleClockChanged, kPrep},
+    {"ClocksReviewCloseBoxAfterClockChangePrepares", "Canvas_ModuleClocksReview", Gesture::CloseBox,
+     nothing, moduleClockChanged, kPrep},
+    {"MemoryDumpCloseBoxIgnoresClockChanges", "MemoryDump", Gesture::CloseBox, nothing,
+     moduleClockChanged, kBoje},
 };
 
 class DialogClosing : public DialogScenario, public ::testing::WithParamInterface<ClosingCase> {};
