@@ -209,6 +209,7 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   designSignalLists();
   designConnectingFrames();
   designPortManagerFrames();
+  designModuleClocksFrame();
 
   OKButton.setCaption("OK");
   OKButton.move(4000, 240, 1335, 375);

@@ -32,6 +32,7 @@
 #include "files/project_state.h"
 #include "modules/bus_connecting.h"
 #include "modules/port_manager.h"
+#include "modules/module_clocks.h"
 #include "modules/module_properties.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
@@ -938,6 +939,7 @@ void FrmGE::fillWindowServices() {
   fillModuleConnectingServices();
   fillPortManagerServices();
   fillModulePropertiesServices();
+  fillModuleClocksServices();
   pane.timerHoldCode = &globTimerHoldCode;
   CanvasSlice& canvas = services.canvas;
   canvas.restoreScreen = [](std::int16_t screen) { Restauracija_seme(screen); };
@@ -1028,6 +1030,7 @@ void FrmGE::clearWindowServices() {
   clearModuleConnectingServices();
   clearPortManagerServices();
   clearModulePropertiesServices();
+  clearModuleClocksServices();
 }
 
 void FrmGE::Form_Unload(int&) {
