@@ -40,26 +40,17 @@ class ModuleClocks : public CanvasScenario {
  protected:
   void SetUp() override {
     CanvasScenario::SetUp();
-    backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/hierarchy_three_levels_three_clocks.tln");
-    frmMDI->mnu_File_OpenProject.raiseMenuClick();
-    ASSERT_EQ(globOpenProjectOK, -1);
-    backend->advance(300);
-    backend->clearBoxes();
+    openDesign(KEL_TEST_DATA_DIR "/hierarchy_three_levels_three_clocks.tln");
   }
   FrmGE& ge() { return *frmGE; }
-  void rightPress(platform::Control& on, double x, double y, const std::string& item) {
-    backend->chooseNextPopupItem(item);
-    input().pressAt(on, x, y, platform::kRightButton);
-    input().releaseAt(on, x, y, platform::kRightButton);
-  }
   FrmDialog& openReview() {
-    rightPress(ge().picHW, kFreeX, kFreeY, "mnu_PM_Canvas_ModuleClocksReview");
+    rightPressChoosing(ge().picHW, kFreeX, kFreeY, "mnu_PM_Canvas_ModuleClocksReview");
     EXPECT_EQ(globDialogMode, "Canvas_ModuleClocksReview");
     return frmDialog.get();
   }
   // The Half Adder's properties from its symbol on the main screen.
   FrmDialog& openHalfAdder() {
-    rightPress(ge().imgObject[kHalfAdderPicture], 100, 100, "mnu_PM_Object_Properties");
+    rightPressChoosing(ge().imgObject[kHalfAdderPicture], 100, 100, "mnu_PM_Object_Properties");
     EXPECT_EQ(globDialogMode, "Canvas_SubModuleProp");
     return frmDialog.get();
   }
@@ -253,7 +244,7 @@ TEST_F(ModuleClocks, DirectChildTakesTheClockWithItsNestedModules) {
 }
 
 TEST_F(ModuleClocks, MainModuleTakesTheClockAlone) {
-  rightPress(ge().picHW, kFreeX, kFreeY, "mnu_PM_Canvas_MainModule");
+  rightPressChoosing(ge().picHW, kFreeX, kFreeY, "mnu_PM_Canvas_MainModule");
   FrmDialog& window = frmDialog.get();
   ASSERT_EQ(globDialogMode, "Canvas_MainModule");
   setClock(window, 2);
@@ -291,9 +282,9 @@ TEST_F(ModuleClocks, AwayFromTimeZeroNothingChanges) {
 // The Inner Adder's dialog hides the clock frame (its parent is not the main module); the
 // handler, should it run there, changes that module alone.
 TEST_F(ModuleClocks, DeeperModuleTakesTheClockAlone) {
-  rightPress(ge().imgObject[kHalfAdderPicture], 100, 100, "mnu_PM_Object_ChgScrINTO");
+  rightPressChoosing(ge().imgObject[kHalfAdderPicture], 100, 100, "mnu_PM_Object_ChgScrINTO");
   ASSERT_EQ(Screen_ID_show, kHalfAdder);
-  rightPress(ge().imgObject[kInnerAdderPicture], 100, 100, "mnu_PM_Object_Properties");
+  rightPressChoosing(ge().imgObject[kInnerAdderPicture], 100, 100, "mnu_PM_Object_Properties");
   FrmDialog& window = frmDialog.get();
   ASSERT_EQ(globMMModuleIDX, kInnerAdder);
   EXPECT_FALSE(window.frmClockMM.visible());
