@@ -302,6 +302,7 @@ TEST_F(ModuleClocks, CancelAfterAChangePreparesAndNextClockFollowsTheNewPeriod) 
   input().clickButton(window.CancelButton);
   EXPECT_FALSE(frmDialog.isLoaded());
   EXPECT_EQ(globSimulPrepared, -1);
+  ASSERT_GT(Ts_NTV_cur, 0);
   for (std::int32_t entry = 1; entry <= Ts_NTV_cur; ++entry) EXPECT_EQ(Ts_NTV[entry].Clock, 2);
   for (std::int32_t time = 1; time <= 4; ++time) {
     input().clickButton(ge().cmdSimul[0]);
