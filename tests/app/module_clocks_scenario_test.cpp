@@ -207,6 +207,21 @@ TEST_F(ModuleClocks, ReviewChoosingTheHalfAdderListsItsSubModulesOnTheSameClock)
   EXPECT_EQ(window.cmbSubModules[0].text(), "Inner Adder");
 }
 
+// The rows loaded at one opening vanish with the window: the next opening starts from row 0.
+TEST_F(ModuleClocks, ReviewRowsVanishWithTheWindow) {
+  T_Module[kHalfAdder].ID_T_Clock = 2;
+  T_Module[kInnerAdder].ID_T_Clock = 3;
+  input().clickButton(openReview().OKButton);
+  T_Module[kHalfAdder].ID_T_Clock = 1;
+  T_Module[kInnerAdder].ID_T_Clock = 1;
+  FrmDialog& window = openReview();
+  EXPECT_FALSE(window.txtMCRClock.loaded(1));
+  EXPECT_FALSE(window.shpMCRClkPick.loaded(200));
+  EXPECT_EQ(window.MCR_Y[1].y2(), 885);
+  EXPECT_EQ(window.height(), 1615);
+  EXPECT_EQ(window.frmModuleClocks.height(), 1060);
+}
+
 // 32 clocks in use: 31 rows loaded, the window at Top 180.
 TEST_F(ModuleClocks, ReviewOfThirtyTwoClocks) {
   for (std::int16_t clock = 4; clock <= 32; ++clock) {
