@@ -14,6 +14,7 @@
 
 #include "app/frm_mdi.h"
 #include "app/startup.h"
+#include "core/messages.h"
 #include "core/tables_design.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
@@ -60,6 +61,8 @@ TEST_F(StartUpProject, StartReadsItSilentlyAsANewMainModule) {
   std::filesystem::copy_file(kShipped, own());
   startAndIdle();
   EXPECT_TRUE(backend->boxes().empty());
+  EXPECT_EQ(globLogMisc, "");
+  EXPECT_EQ(globLogEdit, "");
   EXPECT_EQ(globProjectFileName, own().string());
   EXPECT_EQ(frmMDI->mnu_Window_FileName.caption(), own().string());
   EXPECT_TRUE(frmMDI->mnu_File_SaveProject.enabled());
