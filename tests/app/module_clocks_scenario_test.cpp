@@ -222,14 +222,29 @@ TEST_F(ModuleClocks, ReviewRowsVanishWithTheWindow) {
   EXPECT_EQ(window.frmModuleClocks.height(), 1060);
 }
 
-// 32 clocks in use: 31 rows loaded, the window at Top 180.
-TEST_F(ModuleClocks, ReviewOfThirtyTwoClocks) {
-  for (std::int16_t clock = 4; clock <= 32; ++clock) {
-    ASSERT_TRUE(T_Clock_Insert(clock, "Clock " + std::to_string(clock), 1));
-    ASSERT_TRUE(T_Module_Insert("M" + std::to_string(clock), 1, clock, 0, 1, "", 0, 100, ""));
-  }
+// Many clocks in use: 29 to 31 lift the window by a row for each clock above 28; 32 load 31 rows
+// and put the window at Top 180.
+TEST_F(ModuleClocks, ReviewOfManyClocks) {
   T_Module[kHalfAdder].ID_T_Clock = 2;
   T_Module[kInnerAdder].ID_T_Clock = 3;
+  for (std::int16_t clock = 4; clock <= 32; ++clock) {
+    ASSERT_TRUE(T_Clock_Insert(clock, "Clock " + std::to_string(clock), 1));
+    ASSERT_TRUE(T_Module_Insert("M" + std::to_string(clock), 1, 1, 0, 1, "", 0, 100, ""));
+  }
+  // Module m (4 to 32) runs on clock m when m is at most `inUse`, else on the main clock.
+  const auto useClocks = [](std::int16_t inUse) {
+    for (std::int16_t module = 4; module <= 32; ++module)
+      T_Module[module].ID_T_Clock = module <= inUse ? module : 1;
+  };
+  useClocks(28);
+  const platform::Twips standardTop = openReview().top();
+  for (std::int16_t inUse = 29; inUse <= 31; ++inUse) {
+    input().clickButton(frmDialog->OKButton);
+    useClocks(inUse);
+    EXPECT_EQ(openReview().top(), standardTop - (inUse - 28) * 270) << inUse;
+  }
+  input().clickButton(frmDialog->OKButton);
+  useClocks(32);
   FrmDialog& window = openReview();
   EXPECT_TRUE(window.txtMCRClock.loaded(31));
   EXPECT_FALSE(window.txtMCRClock.loaded(32));
