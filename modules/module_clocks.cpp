@@ -41,8 +41,7 @@ constexpr platform::Rgb kMarkColour = platform::rgb(0, 0, 128);
 // Clock state of the review: not used, used by some module, the main module's clock.
 enum ClockState : int { kUnused = 0, kUsed = 1, kMainClock = 2 };
 
-// A clock's period in time units: its system clock's step times its own count. A damaged file
-// may hold a period below 1; it counts as 1, so that the axis never divides by zero.
+// A clock's period in time units: its system clock's step times its own count.
 double periodOf(std::int32_t clock) {
   const ClockRecord& record = std::as_const(T_Clock)[clock];
   double step = 1;
@@ -50,9 +49,9 @@ double periodOf(std::int32_t clock) {
     step = std::as_const(T_SysClock)[record.ID_T_SysClock].SysClock;
   return step * record.Clock;
 }
+// The period the axis works with: a damaged file may hold a period below 1, which counts as 1
+// so that the axis never divides by zero.
 double axisPeriod(double period) { return std::max(period, 1.0); }
-
-std::string periodText(double period) { return systemNumberToText(period); }
 
 // The modules in use whose parent passes `parentFits` and whose clock is `clock`, added to `list`
 // (name, item data = the module).
@@ -73,11 +72,11 @@ void listModules(platform::ComboBox& list, std::int32_t clock, ParentFits parent
 void drawMarks(FrmDialog& window, int row, double period, double largest, double span, int k) {
   const int first = row * kMarksPerRow;
   platform::Shape& firstMark = window.shpMCRClkPick[first];
-  if (period > largest) {
+  const double p = axisPeriod(period);
+  if (p > largest) {
     firstMark.setVisible(false);
     return;
   }
-  const double p = axisPeriod(period);
   const int count = std::min(intFloor(span / p), kMostMarks);
   const double step = roundHalfEven(kAxisLength / (span / p));
   for (int mark = 1; mark <= count; ++mark) {
@@ -196,7 +195,7 @@ void Taster_mnu_PM_Canvas_ModuleClocksReview() {
     step = "[4]";
     std::vector<double> periods;
     periods.push_back(periodOf(mainClock));
-    window.txtMCRClock[0].setText(periodText(periods[0]));
+    window.txtMCRClock[0].setText(systemNumberToText(periods[0]));
     listModules(window.cmbModules[0], mainClock,
                 [](std::int32_t parent) { return parent == 0 || parent == 1; });
     for (int entry = 0; entry < window.cmbModules[0].listCount(); ++entry)
@@ -207,7 +206,7 @@ void Taster_mnu_PM_Canvas_ModuleClocksReview() {
       if (state[clock] != kUsed) continue;
       const int row = static_cast<int>(periods.size());
       periods.push_back(periodOf(clock));
-      window.txtMCRClock[row].setText(periodText(periods.back()));
+      window.txtMCRClock[row].setText(systemNumberToText(periods.back()));
       platform::ComboBox& modules = window.cmbModules[row];
       listModules(modules, clock, [](std::int32_t parent) { return parent == 1; });
       if (modules.listCount() > 0) modules.setListIndex(0);
@@ -220,8 +219,7 @@ void Taster_mnu_PM_Canvas_ModuleClocksReview() {
       if (axisPeriod(period) <= 20 * smallest) largest = std::max(largest, axisPeriod(period));
     const double span = 2 * largest;
     const int k = intFloor((largest / smallest - 1) / 10 + 1);
-    for (int row = 0; row < rows; ++row)
-      drawMarks(window, row, axisPeriod(periods[row]), largest, span, k);
+    for (int row = 0; row < rows; ++row) drawMarks(window, row, periods[row], largest, span, k);
     window.lblPom[34].setCaption(systemNumberToText(roundHalfEven(span / k * 100) / 100.0));
   } catch (...) {
     MsgCriticalCaught("Taster_mnu_PM_Canvas_ModuleClocksReview", step, "END");
