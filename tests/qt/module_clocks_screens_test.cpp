@@ -2,9 +2,11 @@
 // whose modules run on three clocks (periods 1, 2 and 15): three rows of tick marks on the shared
 // axis; and the Half Adder's dialog after "Set Selected Clock" gave it the slow clock. The pop-up
 // menu runs modally on Qt, so the items are run as the menu runs them. With KEL_SCREENSHOT_DIR
-// set (a virtual X server) the screens are saved as module-clocks-review.png and
-// module-clocks-set-selected-clock.png.
+// set (a virtual X server) the screens are saved as module-clocks-review.png,
+// module-clocks-review-32.png (32 clocks in use) and module-clocks-set-selected-clock.png.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "commands/command_table.h"
 #include "core/editor_window_values.h"
@@ -44,6 +46,21 @@ TEST_F(ModuleClocksScreens, ReviewWithThreeRowsOfMarks) {
   EXPECT_TRUE(frmDialog->txtMCRClock.loaded(2));
   runEventsUntil([] { return false; }, 300);
   saveScreen("module-clocks-review");
+  frmDialog->OKButton_Click();
+}
+
+TEST_F(ModuleClocksScreens, ReviewOfThirtyTwoClocks) {
+  for (std::int16_t clock = 4; clock <= 32; ++clock) {
+    ASSERT_TRUE(T_Clock_Insert(clock, "Clock " + std::to_string(clock), 1));
+    ASSERT_TRUE(T_Module_Insert("Module " + std::to_string(clock), 1, clock, 0, 1, "", 0, 100, ""));
+  }
+  T_Module[2].ID_T_Clock = 2;
+  T_Module[3].ID_T_Clock = 3;
+  runCommand("mnu_PM_Canvas_ModuleClocksReview");
+  ASSERT_TRUE(frmDialog.isLoaded());
+  EXPECT_EQ(frmDialog->top(), 180);
+  runEventsUntil([] { return false; }, 300);
+  saveScreen("module-clocks-review-32");
   frmDialog->OKButton_Click();
 }
 
