@@ -207,6 +207,7 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   designPortManagerFrames();
   designSpotIDFrame();
   designTimeTableFrame();
+  designModuleClocksFrame();
 
   OKButton.setCaption("OK");
   OKButton.move(4000, 240, 1335, 375);

@@ -146,8 +146,23 @@ class FrmDialog : public platform::Form {
   void designModuleSymbolFrame();
   void txtMM_KeyPress(int index, int& keyCode);
   void txtMMmulti_KeyPress(int index, int& keyCode);
-  // Module clocks review.
+  // Module clocks review ("Canvas_ModuleClocksReview"; modules/module_clocks.cpp): row 0 designed,
+  // rows 1 and up loaded 270 twips apart, each with the clock's period, the modules on it (item
+  // data = the module), the chosen module's sub-modules on the same clock, the row's base line and
+  // its tick marks (element row x 200 + mark - 1). MCR_Y 0 and 1 are the axis start and end;
+  // lblMCR 0 "Clock", 1 "Modules", 2 "SubModules", 3 "0" at the axis start; lblPom 34 the time at
+  // the axis end. "Set Selected Clock" of the module dialogs is handled there too.
   platform::Frame frmModuleClocks{*this, "frmModuleClocks"};
+  platform::ControlArray<platform::TextBox> txtMCRClock{frmModuleClocks, "txtMCRClock", {0}};
+  platform::ControlArray<platform::ComboBox> cmbModules{frmModuleClocks, "cmbModules", {0}};
+  platform::ControlArray<platform::ComboBox> cmbSubModules{frmModuleClocks, "cmbSubModules", {0}};
+  platform::ControlArray<platform::Line> MCR_X{frmModuleClocks, "MCR_X", {0}};
+  platform::ControlArray<platform::Line> MCR_Y{frmModuleClocks, "MCR_Y", {0, 1}};
+  platform::ControlArray<platform::Shape> shpMCRClkPick{frmModuleClocks, "shpMCRClkPick", {0}};
+  platform::ControlArray<platform::Label> lblMCR{frmModuleClocks, "lblMCR", {0, 1, 2, 3}};
+  void designModuleClocksFrame();
+  void cmbModules_Click(int index);
+  void cmdSetClockMM_Click();
   // Object properties ("ObjectProperties"; dialog/object_properties_dialog.cpp): lblObjName 0
   // the top-level module, 1 the object's own module when it lies deeper, 2 the record index; the
   // name and description boxes; lblObjMng the captions beside them. The Stored Value Manager of a
@@ -423,6 +438,7 @@ class FrmDialog : public platform::Form {
   platform::Label& lblPom103_ = lblPom.design(103, frmNPMConnSpotID);
   platform::Label& lblPom104_ = lblPom.design(104, frmNPMConnSpotID);
   platform::Label& lblPom105_ = lblPom.design(105, frmNPMConnSpotID);
+  platform::Label& lblPom34_ = lblPom.design(34, frmModuleClocks);  // the review's axis end
 
  public:
   platform::CommandButton OKButton{*this, "OKButton"};

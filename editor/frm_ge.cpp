@@ -32,6 +32,7 @@
 #include "files/project_state.h"
 #include "modules/bus_connecting.h"
 #include "modules/connection_spot_manager.h"
+#include "modules/module_clocks.h"
 #include "modules/module_properties.h"
 #include "modules/port_manager.h"
 #include "modules/time_table.h"
@@ -942,6 +943,7 @@ void FrmGE::fillWindowServices() {
   fillModulePropertiesServices();
   fillConnectionSpotIDsServices();
   fillTimeTableServices();
+  fillModuleClocksServices();
   pane.timerHoldCode = &globTimerHoldCode;
   CanvasSlice& canvas = services.canvas;
   canvas.restoreScreen = [](std::int16_t screen) { Restauracija_seme(screen); };
@@ -1034,6 +1036,7 @@ void FrmGE::clearWindowServices() {
   clearModulePropertiesServices();
   clearConnectionSpotIDsServices();
   clearTimeTableServices();
+  clearModuleClocksServices();
 }
 
 void FrmGE::Form_Unload(int&) {

@@ -14,6 +14,7 @@
 #include "core/tables_work.h"
 #include "editor/hold_timer.h"
 #include "files/project_state.h"
+#include "platform/input.h"
 #include "render/popup_menus.h"
 #include "render/screen_restore.h"
 #include "signals/selected_line_table.h"
@@ -43,12 +44,20 @@ class CanvasScenario : public KelvatraTest {
     return T_Line_LastIDX;
   }
   // File > Open of the showcase counter, its start-up refresh run and its boxes cleared.
-  void openShowcase() {
-    backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_counter.tln");
+  void openShowcase() { openDesign(KEL_TEST_DATA_DIR "/showcase_counter.tln"); }
+  // The same for any design file.
+  void openDesign(const std::string& file) {
+    backend->answerNextFileDialog(file);
     frmMDI->mnu_File_OpenProject.raiseMenuClick();
     ASSERT_EQ(globOpenProjectOK, -1);
     backend->advance(300);
     backend->clearBoxes();
+  }
+  // A right press at (x, y) of control `on` with `item` picked in the pop-up menu it raises.
+  void rightPressChoosing(platform::Control& on, double x, double y, const std::string& item) {
+    backend->chooseNextPopupItem(item);
+    platform::input().pressAt(on, x, y, platform::kRightButton);
+    platform::input().releaseAt(on, x, y, platform::kRightButton);
   }
   // Draws the shown screen again from the records.
   void draw() {

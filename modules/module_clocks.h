@@ -1,0 +1,21 @@
+// The clocks of the modules: the review of which modules run on which clock, with each clock's
+// edges drawn on one time axis (the canvas pop-up's "Module Clocks Review..."), and "Set Selected
+// Clock" of the module dialogs, which gives a module (and the modules nested in it) another clock.
+#pragma once
+
+#include <cstdint>
+
+namespace kel {
+
+// Opens and fills the review: one row per clock that some module uses, the main module's first.
+void Taster_mnu_PM_Canvas_ModuleClocksReview();
+// Creates the controls of review row `row`, `pitch` x `row` twips below row 0, and makes the
+// window and its frame one pitch taller.
+void Taster_mnu_PM_Canvas_ModuleClocksReview_LoadNew(std::int32_t row, std::int32_t pitch);
+
+// Fills the canvas pop-up's slot of the review (the editor window's load) and empties it again
+// (its unload).
+void fillModuleClocksServices();
+void clearModuleClocksServices();
+
+}  // namespace kel
