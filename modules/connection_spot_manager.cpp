@@ -502,8 +502,7 @@ void FrmDialog::txtNPMConnSpotID_Editor_Change(int index) {
     spot.setForeColor(platform::kBlack);
     const std::int64_t b = fieldNumber(spot.text());
     const auto signal = static_cast<std::int32_t>(std::min<std::int64_t>(a, kConnSpotRows + 1));
-    if (b > 0 && b <= kMaxNPMConnSpotID &&
-        fn_NPMConnSpotID_HeldByOther(signal, static_cast<std::int32_t>(b)))
+    if (b > 0 && fn_NPMConnSpotID_HeldByOther(signal, static_cast<std::int32_t>(b)))
       spot.setForeColor(platform::rgb(255, 0, 0));
   } catch (...) {
     MsgCriticalCaught("txtNPMConnSpotID_Editor_Change[frmDialog]", "[1]", "END");
