@@ -88,12 +88,12 @@ constexpr struct OptionDesign {
 constexpr struct ButtonDesign {
   int index;
   const char* caption;
-  Place place;
+  Twips left, top, width;
 } kButtons[] = {
-    {kNextPage, "Next Page", {7620, 1290, 1480, 0}},  // the heights come from kButtonHeight
-    {kPreviousPage, "Previous Page", {6060, 1290, 1480, 0}},
-    {kSetUnique, "Set Unique", {5160, 5640, 1440, 0}},
-    {kApply, "Apply", {6720, 5640, 1440, 0}},
+    {kNextPage, "Next Page", 7620, 1290, 1480},
+    {kPreviousPage, "Previous Page", 6060, 1290, 1480},
+    {kSetUnique, "Set Unique", 5160, 5640, 1440},
+    {kApply, "Apply", 6720, 5640, 1440},
 };
 constexpr Twips kButtonHeight = 375;
 constexpr struct FieldDesign {
@@ -341,7 +341,7 @@ void FrmDialog::designSpotIDFrame() {
   txtfrmNPMConnSpotID.setScrollBars(platform::kScrollBoth);
   for (const ButtonDesign& b : kButtons) {
     cmdNPMConnSpotID[b.index].setCaption(b.caption);
-    cmdNPMConnSpotID[b.index].move(b.place.left, b.place.top, b.place.width, kButtonHeight);
+    cmdNPMConnSpotID[b.index].move(b.left, b.top, b.width, kButtonHeight);
   }
   place(frmNPMConnSpotID_Editor, kEditorFrame);
   frmNPMConnSpotID_Editor.setCaption(" Spot ID Editor ");
