@@ -88,12 +88,12 @@ constexpr struct OptionDesign {
 constexpr struct ButtonDesign {
   int index;
   const char* caption;
-  Place place;
+  Twips left, top, width;
 } kButtons[] = {
-    {kNextPage, "Next Page", {7620, 1290, 1480, 0}},  // the heights come from kButtonHeight
-    {kPreviousPage, "Previous Page", {6060, 1290, 1480, 0}},
-    {kSetUnique, "Set Unique", {5160, 5640, 1440, 0}},
-    {kApply, "Apply", {6720, 5640, 1440, 0}},
+    {kNextPage, "Next Page", 7620, 1290, 1480},
+    {kPreviousPage, "Previous Page", 6060, 1290, 1480},
+    {kSetUnique, "Set Unique", 5160, 5640, 1440},
+    {kApply, "Apply", 6720, 5640, 1440},
 };
 constexpr Twips kButtonHeight = 375;
 constexpr struct FieldDesign {
@@ -222,6 +222,23 @@ bool onlyRecorded(std::int16_t& mode, int index) {
   return true;
 }
 
+// The first free record among 1..cur: from there on the defragmentation moves records, 0 when it
+// moves none.
+template <class Table>
+std::int32_t firstFree(const Table& table, std::int32_t cur) {
+  for (std::int32_t i = 1; i <= cur; ++i)
+    if (!table.isLive(i)) return i;
+  return 0;
+}
+// The snapshots of the records from `from` on emptied: a record moved by the defragmentation
+// carries the snapshot of its old place, and must count as changed at OK like any other whose
+// place now holds something else than at the opening.
+template <class Table>
+void markMoved(Table& table, std::int32_t from, std::int32_t cur) {
+  if (from == 0) return;
+  for (std::int32_t i = from; i <= cur; ++i) table[i].DlgSnapshot.clear();
+}
+
 // The module of table index `module` once the defragmentation has packed the live modules in
 // their order.
 std::int32_t packedModuleIndex(std::int32_t module) {
@@ -324,7 +341,7 @@ void FrmDialog::designSpotIDFrame() {
   txtfrmNPMConnSpotID.setScrollBars(platform::kScrollBoth);
   for (const ButtonDesign& b : kButtons) {
     cmdNPMConnSpotID[b.index].setCaption(b.caption);
-    cmdNPMConnSpotID[b.index].move(b.place.left, b.place.top, b.place.width, kButtonHeight);
+    cmdNPMConnSpotID[b.index].move(b.left, b.top, b.width, kButtonHeight);
   }
   place(frmNPMConnSpotID_Editor, kEditorFrame);
   frmNPMConnSpotID_Editor.setCaption(" Spot ID Editor ");
@@ -370,7 +387,11 @@ void Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs(std::int16_t which) {
     step = "[3]";
     // The build defragments first: the module keeps its place among the live modules.
     module = packedModuleIndex(module);
+    const std::int32_t movedModules = firstFree(T_Module, T_Module_cur);
+    const std::int32_t movedSignals = firstFree(T_Signal, T_Signal_cur);
     Taster_Tp_ConnSpotIDs(module, -1);
+    markMoved(T_Module, movedModules, T_Module_cur);
+    markMoved(T_Signal, movedSignals, T_Signal_cur);
 
     step = "[4]";
     FrmDialog& w = window();
@@ -481,8 +502,7 @@ void FrmDialog::txtNPMConnSpotID_Editor_Change(int index) {
     spot.setForeColor(platform::kBlack);
     const std::int64_t b = fieldNumber(spot.text());
     const auto signal = static_cast<std::int32_t>(std::min<std::int64_t>(a, kConnSpotRows + 1));
-    if (b > 0 && b <= kMaxNPMConnSpotID &&
-        fn_NPMConnSpotID_HeldByOther(signal, static_cast<std::int32_t>(b)))
+    if (b > 0 && fn_NPMConnSpotID_HeldByOther(signal, static_cast<std::int32_t>(b)))
       spot.setForeColor(platform::rgb(255, 0, 0));
   } catch (...) {
     MsgCriticalCaught("txtNPMConnSpotID_Editor_Change[frmDialog]", "[1]", "END");

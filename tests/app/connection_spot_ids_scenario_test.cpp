@@ -486,19 +486,26 @@ TEST_F(SpotIDs, ApplyShowsTheSamePageAgain) {
   EXPECT_EQ(names().front(), before[5]);
 }
 
-// OK asks for the refresh with preparation only after a spot ID or a connection list changed.
+// OK asks for the refresh with preparation only after a spot ID or a connection list changed,
+// records moved by the opening's defragmentation included.
 TEST_F(SpotIDs, OKPreparesOnlyAfterAChange) {
-  for (const bool change : {false, true}) {
-    SCOPED_TRACE(change);
+  enum class Change { None, Applied, MovedByDefragmentation };
+  for (const Change change : {Change::None, Change::Applied, Change::MovedByDefragmentation}) {
+    SCOPED_TRACE(static_cast<int>(change));
+    if (change == Change::MovedByDefragmentation) {
+      const std::int32_t gone = signal("GONE", 1);
+      line(signal("LAST", 1), "100,7500,500,,", ",,6,");
+      T_Signal.release(gone);
+    }
     openForSubModule(sub);
-    if (change) {
+    if (change == Change::Applied) {
       edit(std::to_string(named("A1")), "21");
       press(3);
     }
     globSimulPrepared = 1;
     platform::input().clickButton(w().OKButton);
     EXPECT_EQ(window(), nullptr);
-    EXPECT_EQ(globSimulPrepared, change ? -1 : 1);
+    EXPECT_EQ(globSimulPrepared, change == Change::None ? 1 : -1);
   }
 }
 
