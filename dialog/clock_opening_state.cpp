@@ -23,16 +23,17 @@ ClockOpeningState currentState() {
   return state;
 }
 
-}  // namespace
-
-bool ClockOpeningState_IsClockMode(const std::string& mode) {
+// Whether dialog mode `mode` is one that changes clocks while it is open.
+bool isClockMode(const std::string& mode) {
   for (const char* word : kClockModes)
     if (mode == word) return true;
   return false;
 }
 
+}  // namespace
+
 void ClockOpeningState_Take(const std::string& mode) {
-  if (ClockOpeningState_IsClockMode(mode)) {
+  if (isClockMode(mode)) {
     globClockOpeningState = currentState();
   } else {
     ClockOpeningState_Clear();

@@ -19,8 +19,6 @@ struct ClockOpeningState {
 
 inline ClockOpeningState globClockOpeningState;
 
-// Whether dialog mode `mode` is one that changes clocks while it is open.
-bool ClockOpeningState_IsClockMode(const std::string& mode);
 // Takes the state for a clock mode's load (any other mode leaves none).
 void ClockOpeningState_Take(const std::string& mode);
 // True when a state was taken and a clock record or a module's clock now differs from it.
