@@ -216,7 +216,7 @@ bool Taster_ReplaceMod_NonPortTransfer(std::int32_t oldModule, std::int32_t newM
       spotOf(row.column[2].SignalID).second = row.column[2].SpotID;
   }
 
-  // Check 0.7: an old-module signal joined outside without a spot ID.
+  // An old-module signal joined outside without a spot ID stops the replacement.
   const std::string canceled = std::string(kCrLf) + kCanceled.english;
   for (std::int32_t r = 1; r <= kConnSpotRows; ++r) {
     const ConnSpotEntry& e = std::as_const(Tp_ConnSpotIDs)[r].column[1];
