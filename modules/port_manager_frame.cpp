@@ -2,6 +2,7 @@
 // frmPreviewSymbol: their controls' places, captions and styles, and the connection of their
 // handlers. Run once by the dialog window's constructor.
 #include "dialog/frm_dialog.h"
+#include "modules/frame_design.h"
 #include "modules/port_manager.h"
 #include "modules/symbol_preview.h"
 
@@ -9,13 +10,6 @@ namespace kel {
 namespace {
 
 using platform::Twips;
-
-// A control's caption and place (left, top, width, height).
-struct Placed {
-  int index;
-  const char* caption;
-  Twips left, top, width, height;
-};
 
 constexpr Placed kButtons[] = {
     {0, "Make IN Port", 2820, 510, 1335, 375},
@@ -89,10 +83,7 @@ void FrmDialog::designPortManagerFrames() {
     cmdPM[button.index].move(button.left, button.top, button.width, button.height);
     cmdPM[button.index].setEnabled(button.index >= 10);
   }
-  for (const Placed& caption : kCaptions) {
-    lblPMText[caption.index].setCaption(caption.caption);
-    lblPMText[caption.index].move(caption.left, caption.top, caption.width, caption.height);
-  }
+  placeCaptioned(lblPMText, kCaptions);
   for (const FieldDesign& field : kFields) {
     txtPMName[field.index].move(field.left, field.top, field.width, 315);
     txtPMName[field.index].setMaxLength(field.maxLength);

@@ -19,6 +19,7 @@
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/hex_fields.h"
+#include "modules/frame_design.h"
 #include "modules/module_properties.h"
 #include "platform/services.h"
 #include "simulation/evaluation.h"
@@ -26,8 +27,6 @@
 
 namespace kel {
 namespace {
-
-using platform::Twips;
 
 constexpr int kSystemClockField = 0;
 constexpr int kClockField = 1;
@@ -58,13 +57,6 @@ constexpr BilingualText kMsgMainClockProtected = {
 constexpr BilingualText kMsgClockInUse = {
     "The Clock is IN USE for running some Modules. You cannot deactivate the Clock.",
     "Takt je u upotrebi za pobudjivanje nekog od Modula. Nije dozvoljeno deaktiviranje Takta."};
-
-// A control's caption (empty: none) and place (left, top, width, height).
-struct Placed {
-  int index;
-  const char* caption;
-  Twips left, top, width, height;
-};
 
 constexpr Placed kCaptions[] = {
     {0, "Active Clocks", 240, 300, 4440, 255},
@@ -202,24 +194,15 @@ void FrmDialog::designTimeTableFrame() {
   frmTTChData.setCaption(" Time Table Change Data ");
   frmTTChData.move(120, 2700, 6520, 2100);
   lstTimeTable.move(240, 540, 4440, 1815);
-  for (const Placed& caption : kCaptions) {
-    lblTT[caption.index].setCaption(caption.caption);
-    lblTT[caption.index].move(caption.left, caption.top, caption.width, caption.height);
-  }
+  placeCaptioned(lblTT, kCaptions);
   for (const Placed& field : kFields) {
     platform::TextBox& box = txtTTInput[field.index];
     box.move(field.left, field.top, field.width, field.height);
     box.setMaxLength(kFieldLength[field.index]);
     box.setLocked(field.index == kClockIdField || field.index == kSystemClockField);
   }
-  for (const Placed& button : kButtons) {
-    cmdTTChData[button.index].setCaption(button.caption);
-    cmdTTChData[button.index].move(button.left, button.top, button.width, button.height);
-  }
-  for (const Placed& button : kClockButtons) {
-    cmdDeActivate[button.index].setCaption(button.caption);
-    cmdDeActivate[button.index].move(button.left, button.top, button.width, button.height);
-  }
+  placeCaptioned(cmdTTChData, kButtons);
+  placeCaptioned(cmdDeActivate, kClockButtons);
   lblTT[6].setAlignment(platform::kAlignCenter);
 
   lstTimeTable.click.connect([this] { lstTimeTable_Click(); });
