@@ -33,6 +33,7 @@
 #include "modules/bus_connecting.h"
 #include "modules/port_manager.h"
 #include "modules/module_properties.h"
+#include "modules/undefined_in_ports.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "render/component_pictures.h"
@@ -938,6 +939,7 @@ void FrmGE::fillWindowServices() {
   fillModuleConnectingServices();
   fillPortManagerServices();
   fillModulePropertiesServices();
+  fillUndefinedInPortServices();
   pane.timerHoldCode = &globTimerHoldCode;
   CanvasSlice& canvas = services.canvas;
   canvas.restoreScreen = [](std::int16_t screen) { Restauracija_seme(screen); };
@@ -1028,6 +1030,7 @@ void FrmGE::clearWindowServices() {
   clearModuleConnectingServices();
   clearPortManagerServices();
   clearModulePropertiesServices();
+  clearUndefinedInPortServices();
 }
 
 void FrmGE::Form_Unload(int&) {
