@@ -47,6 +47,12 @@ struct SignalRecord {
   std::int16_t VEntry = 0;
 };
 
+// The path of a line that is neither drawn nor hit (the hidden lines of an undefined IN port's
+// structure, and a new line until its path is written).
+inline constexpr char kHiddenLinePath[] = "putanja-false";
+// The name-label placements of a hidden line.
+inline constexpr char kHiddenLineLabels[] = ",,";
+
 // One polyline of a signal on one screen.
 struct LineRecord {
   std::string Tip_od;       // start kind: "O" object connector, "L" another line, "V" free
@@ -59,8 +65,8 @@ struct LineRecord {
   std::int32_t LabSigNameX = 0;  // position of the signal-name label
   std::int32_t LabSigNameY = 0;
   std::uint8_t LabSigNameTip = 0;
-  std::string Putanja;        // the path of the polyline
-  std::string LabSigNamePoz;  // name-label position of every segment
+  std::string Putanja;        // the path of the polyline; kHiddenLinePath for a hidden line
+  std::string LabSigNamePoz;  // name-label position of every segment; kHiddenLineLabels hidden
   std::int16_t ID_T_Scr = 0;
   std::int32_t ConnBUS = 0;     // on a bus line, the connected signal it carries; else 0
   std::int32_t AuxCompact = 0;  // scratch of line compacting

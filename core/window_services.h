@@ -215,8 +215,9 @@ struct ModuleMenuSlice {
   Slot<void()> Taster_mnu_PM_Object_SubModuleProperties;  // the selected sub-module symbol
   Slot<void()> Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs;
   // UndefPort2011_CreateUndefPort: an undefined IN port of the main module built for the line
-  // just refused at a Port Module's IN port (the connecting apply's offer).
-  Slot<void()> UndefPort2011_CreateUndefPort;
+  // just refused at the IN port of the Port Module in picture `picture` (the connecting apply's
+  // offer); false when it could not be built (nothing is left of it).
+  Slot<bool(std::int16_t picture)> UndefPort2011_CreateUndefPort;
   // UndefPort2011_DeleteUndefPort: the hidden structure of the undefined IN port whose signal is
   // `signalIndex` removed.
   Slot<void(std::int32_t signalIndex)> UndefPort2011_DeleteUndefPort;

@@ -36,6 +36,7 @@
 #include "modules/module_properties.h"
 #include "modules/port_manager.h"
 #include "modules/time_table.h"
+#include "modules/undefined_in_ports.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "render/component_pictures.h"
@@ -944,6 +945,7 @@ void FrmGE::fillWindowServices() {
   fillConnectionSpotIDsServices();
   fillTimeTableServices();
   fillModuleClocksServices();
+  fillUndefinedInPortServices();
   pane.timerHoldCode = &globTimerHoldCode;
   CanvasSlice& canvas = services.canvas;
   canvas.restoreScreen = [](std::int16_t screen) { Restauracija_seme(screen); };
@@ -1037,6 +1039,7 @@ void FrmGE::clearWindowServices() {
   clearConnectionSpotIDsServices();
   clearTimeTableServices();
   clearModuleClocksServices();
+  clearUndefinedInPortServices();
 }
 
 void FrmGE::Form_Unload(int&) {

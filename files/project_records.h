@@ -365,11 +365,14 @@ ProjectRecordFields readProjectRecord(ProjectFileInput& input, const RecordLayou
         r.*std::get<std::string R::*>(field.member) = fields.text(n);
         break;
       case FieldForm::kPath:
-        r.*std::get<std::string R::*>(field.member) = fields.numberList(n, 2, 0, "path");
+        r.*std::get<std::string R::*>(field.member) = fields.text(n) == kHiddenLinePath
+                                                          ? std::string(kHiddenLinePath)
+                                                          : fields.numberList(n, 2, 0, "path");
         break;
       case FieldForm::kLabelPlacement:
         r.*std::get<std::string R::*>(field.member) =
-            fields.numberList(n, 3, 255, "label placement");
+            fields.text(n) == kHiddenLineLabels ? std::string(kHiddenLineLabels)
+                                                : fields.numberList(n, 3, 255, "label placement");
         break;
       case FieldForm::kInt8:
         r.*std::get<std::uint8_t R::*>(field.member) = fields.u8(n);

@@ -19,6 +19,7 @@
 #include "dialog/frm_dialog.h"
 #include "dialog/signal_pickers.h"
 #include "editor/frm_ge.h"
+#include "editor/object_mouse.h"
 #include "modules/module_connecting.h"
 #include "platform/services.h"
 #include "render/line_segments.h"
@@ -220,8 +221,8 @@ void offerUndefinedInPort() {
       GPoruka(kQuestion.english, kQuestion.serbian),
       platform::kYesNo + platform::kIconQuestion + platform::kDefaultButton2, kQuestionTitle);
   if (answer != platform::kAnsYes) return;
-  windowServices().moduleMenus.UndefPort2011_CreateUndefPort();
-  say("Message=715:1.2.1", kMsgInformation, kInPortCreated);
+  if (windowServices().moduleMenus.UndefPort2011_CreateUndefPort(globDblClickImageIDX))
+    say("Message=715:1.2.1", kMsgInformation, kInPortCreated);
 }
 
 // One end on a sub-module ("1Out", "1In").

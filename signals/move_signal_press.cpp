@@ -487,12 +487,13 @@ void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine(const std:
     const auto attached = [&](const MoveSigLLRow& ll) {
       return ll.SegEnd == 0 ? (vert ? ll.Y1 : ll.X1) : (vert ? ll.Y2 : ll.X2);
     };
-    // A single segment with two free ends: the commands act at the end nearer the press.
-    const auto singleSegment = [&](const SelLineScrRecord& p) {
+    // A single segment: the commands act at its free end; with two free ends, at the end nearer
+    // the press.
+    const auto singleSegment = [&](const SelLineScrRecord& p, bool startTest) {
       globNewEndLineOK = -1;
       globEndLineAtStart = 0;
       if (startType != "V" || endType != "V") {
-        globEndLineAtStart = -1;
+        if (startTest) globEndLineAtStart = -1;
       } else if (vert) {
         if (std::abs(p.Y1 - mHWy1) < std::abs(p.Y2 - mHWy1)) globEndLineAtStart = -1;
       } else if (hori) {
@@ -523,7 +524,7 @@ void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine(const std:
         if (r == 1 && n > 1 && Tp_MoveSigLL_cur == 0) {
           globCutEndLineOK = globNewEndLineOK = globEndLineAtStart = -1;
         } else if (r == 1 && n == 1) {
-          singleSegment(p);
+          singleSegment(p, true);
         }
       }
       if (endType == "V" && globSelSegmentRow == r) {
@@ -548,7 +549,7 @@ void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine(const std:
           globEndLineAtStart = 0;
           if (Tp_MoveSigLL_cur == 0) globCutEndLineOK = -1;
         } else if (r == 1 && n == 1) {
-          singleSegment(p);
+          singleSegment(p, false);
         }
       }
     }

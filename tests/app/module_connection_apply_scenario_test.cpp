@@ -242,7 +242,10 @@ TEST_F(ConnectionApply, AnUndefinedSignalOfAnotherWidthIsRefusedAtAPort) {
 // IN port; No leaves nothing behind, Yes has it built.
 TEST_F(ConnectionApply, AnUndefinedSignalIntoAnInPortIsOfferedAnUndefinedInPort) {
   int built = 0;
-  windowServices().moduleMenus.UndefPort2011_CreateUndefPort = [&] { ++built; };
+  windowServices().moduleMenus.UndefPort2011_CreateUndefPort = [&](std::int16_t) {
+    ++built;
+    return true;
+  };
   for (const int answer : {platform::kAnsNo, platform::kAnsYes}) {
     SCOPED_TRACE(answer);
     const std::string before = preparedRecords();

@@ -103,7 +103,7 @@ class ModuleConnectingScreens : public ProgramOnQt {
   void border(std::int32_t object, bool right) {
     const Image& picture = pictureOf(object);
     doubleClickCanvas(right ? picture.left() + picture.width() - 30 : picture.left() + 30,
-                  picture.top() + picture.height() / 2);
+                      picture.top() + picture.height() / 2);
   }
   // A double-click on the OUT (right border) or IN (left border) port `name` of `object`.
   void port(std::int32_t object, bool out, const char* name) {
@@ -114,7 +114,7 @@ class ModuleConnectingScreens : public ProgramOnQt {
     ASSERT_GT(spot, 0);
     const Image& picture = pictureOf(object);
     doubleClickCanvas(out ? picture.left() + picture.width() - 30 : picture.left() + 30,
-                  picture.top() + Tp_SpSMC[spot].Y * picture.height() / 100);
+                      picture.top() + Tp_SpSMC[spot].Y * picture.height() / 100);
   }
   std::int32_t halfAdder = 0, counter = 0;
 };
@@ -217,6 +217,35 @@ TEST_F(ModuleConnectingScreens, TheUndefinedInPortQuestion) {
   std::int32_t live = 0;
   for (std::int32_t l = 1; l <= T_Line_cur; ++l) live += T_Line.isLive(l) ? 1 : 0;
   EXPECT_EQ(live, lines) << "the drawn line is taken back";
+}
+
+// The same line answered Yes: the main screen with the undefined IN port built, one "InPort1"
+// line from the canvas margin to the port and nothing of the hidden structure showing.
+TEST_F(ModuleConnectingScreens, YesBuildsTheUndefinedInPort) {
+  startAndIdle();
+  ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/hierarchy_three_levels.tln", "NonStartUp");
+  ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+  runEventsUntil([] { return false; }, 150);
+  std::int32_t module2 = 0;
+  for (std::int32_t o = 1; o <= T_Object_cur; ++o)
+    if (T_Object.isLive(o) && T_Object[o].ID_T_TObj == kTypeSubModule && T_Object[o].Grupa == 2)
+      module2 = o;
+  ASSERT_GT(module2, 0);
+  QTimer::singleShot(300, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      box->button(QMessageBox::Yes)->click();
+  });
+  doubleClickCanvas(4000, 3000);
+  port(module2, false, "A");
+  runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000);
+  std::int32_t hidden = 0;
+  for (std::int32_t o = 1; o <= T_Object_cur; ++o)
+    if (T_Object.isLive(o) && T_Object[o].ID_T_TObj == kTypeUndefPortTriState &&
+        T_Object[o].Desc == "UP2011")
+      hidden = o;
+  EXPECT_GT(hidden, 0);
+  saveScreen("undefined-in-port-built");
 }
 
 }  // namespace
