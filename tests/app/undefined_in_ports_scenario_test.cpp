@@ -110,10 +110,12 @@ class UndefinedInPortScenario : public CanvasScenario {
     platform::input().pressAt(ge().picHW, x, y, platform::kRightButton);
     platform::input().releaseAt(ge().picHW, x, y, platform::kRightButton);
   }
-  // The canvas pop-up's "Port Manager...".
+  // A right press on the empty canvas and the pop-up's "Port Manager...".
   void openPortManager() {
-    rightPressOnCanvas();
-    item("mnu_PM_Canvas_PortManager").raiseMenuClick();
+    Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select");
+    backend->chooseNextPopupItem("mnu_PM_Canvas_PortManager", -1);
+    platform::input().pressAt(ge().picHW, 2000, 2000, platform::kRightButton);
+    platform::input().releaseAt(ge().picHW, 2000, 2000, platform::kRightButton);
     ASSERT_NE(frmDialog.ifLoaded(), nullptr);
   }
   static std::int32_t errorLines() {
