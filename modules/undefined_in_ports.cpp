@@ -390,7 +390,9 @@ std::pair<std::int32_t, std::int32_t> firstPoint(std::int32_t line) {
 
 // The third procedure: the left-edge line deleted, the two end lines cut, the output line's end
 // fitted beside the object and the port line's free end moved to the margin.
-bool fitLines(const Building& b, std::int32_t x, std::int32_t y, std::int16_t margin) {
+bool UndefPort2011_DeleteExtraSignalLines_And_FitPortSignalLine(const Building& b, std::int32_t x,
+                                                               std::int32_t y,
+                                                               std::int16_t margin) {
   const double width = canvasWidth(), height = canvasHeight();
   const std::string mode = globEditorMode;
   globEditorMode = "MoveSignal";
@@ -414,7 +416,7 @@ bool fitLines(const Building& b, std::int32_t x, std::int32_t y, std::int16_t ma
 }
 
 // The fourth procedure: the object and the lines at it hidden.
-bool hideStructure(const Building& b) {
+bool UndefPort2011_HideTriStateStructure(const Building& b) {
   movePicture(globUP2011_NewImageIDX, kUP2011HiddenLeft, kUP2011HiddenLeft);
   T_Object[globUP2011_NewObjectIDX].Desc = kDesc;
   std::int32_t hidden = 0;
@@ -466,6 +468,39 @@ void takeBack(const Building& b) {
   globEditorMode = b.mode;
   globCanvasMargin = b.margin;
   globPlacementCascade = b.cascade;
+}
+
+// The four steps of the building; each says whether it did all it should, `failed` the step
+// reached.
+// Step 1: the pass-through object placed and its input and output signals drawn, named and ended,
+// the input's line run to the left canvas margin.
+bool UndefPort2011_CreateAuxTriStateStructure(Building& b, std::int16_t& failed) {
+  failed = 1;
+  bool ok = placeObject(b);
+  if (ok) {
+    failed = 2;
+    ok = setWidth();
+  }
+  if (ok) ok = drawSignals(b, failed);
+  if (ok) {
+    nameSignals(b);
+    failed = 5;
+    ok = endLines(b);
+  }
+  if (ok) {
+    failed = 6;
+    ok = leftEdgeLine(b);
+  }
+  globCanvasMargin = b.margin;
+  return ok;
+}
+
+// Step 2: the output signal's line joined to the sub-module's IN port.
+bool UndefPort2011_ConnectAuxSignal(Building& b) {
+  Taster_mnu_View_Refresh_HWScreen();
+  const bool ok = connectPort(b);
+  globCanvasMargin = b.margin;
+  return ok;
 }
 
 }  // namespace
@@ -599,38 +634,22 @@ bool UndefPort2011_CreateUndefPort(std::int16_t picture) {
     b.signals = liveFlags(T_Signal.cur, T_Signal);
     b.lines = liveFlags(T_Line.cur, T_Line);
     std::int16_t failed = 1;
-    bool ok = placeObject(b);
-    if (ok) {
-      failed = 2;
-      ok = setWidth();
-    }
-    if (ok) ok = drawSignals(b, failed);
-    if (ok) {
-      nameSignals(b);
-      failed = 5;
-      ok = endLines(b);
-    }
-    if (ok) {
-      failed = 6;
-      ok = leftEdgeLine(b);
-    }
-    globCanvasMargin = b.margin;
+    bool ok = UndefPort2011_CreateAuxTriStateStructure(b, failed);
     if (ok) {
       step = "[2]";
-      Taster_mnu_View_Refresh_HWScreen();
       failed = 7;
-      ok = connectPort(b);
-      globCanvasMargin = b.margin;
+      ok = UndefPort2011_ConnectAuxSignal(b);
     }
     if (ok) {
       step = "[3]";
       failed = 8;
-      ok = fitLines(b, globUP2011_PortLinePoint[0], globUP2011_PortLinePoint[1], b.margin);
+      ok = UndefPort2011_DeleteExtraSignalLines_And_FitPortSignalLine(
+          b, globUP2011_PortLinePoint[0], globUP2011_PortLinePoint[1], b.margin);
     }
     if (ok) {
       step = "[4]";
       failed = 9;
-      ok = hideStructure(b);
+      ok = UndefPort2011_HideTriStateStructure(b);
     }
     globEditorMode = b.mode;
     // The screen ports the drawings put at free ends leave the next placement where it was.
