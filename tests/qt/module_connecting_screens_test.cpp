@@ -106,6 +106,20 @@ class ModuleConnectingScreens : public ProgramOnQt {
                       picture.top() + picture.height() / 2);
   }
   // A double-click on the OUT (right border) or IN (left border) port `name` of `object`.
+  // The three-level design on the main screen in NewSignal mode; the Half Adder symbol (a Port
+  // Module) returned.
+  std::int32_t drawingTowardsTheHalfAdder() {
+    startAndIdle();
+    ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/hierarchy_three_levels.tln", "NonStartUp");
+    EXPECT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
+    Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+    runEventsUntil([] { return false; }, 150);
+    std::int32_t module2 = 0;
+    for (std::int32_t o = 1; o <= T_Object_cur; ++o)
+      if (T_Object.isLive(o) && T_Object[o].ID_T_TObj == kTypeSubModule && T_Object[o].Grupa == 2)
+        module2 = o;
+    return module2;
+  }
   void port(std::int32_t object, bool out, const char* name) {
     std::int32_t spot = 0;
     for (std::int32_t r = Tp_SpSMC_cur; r >= 1; --r)
@@ -183,15 +197,7 @@ TEST_F(ModuleConnectingScreens, TheBusDialog) {
 // A line from a free point on the main screen into the Half Adder's IN port A: the question box
 // offering an undefined IN port, taken while it waits for the answer; No leaves nothing behind.
 TEST_F(ModuleConnectingScreens, TheUndefinedInPortQuestion) {
-  startAndIdle();
-  ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/hierarchy_three_levels.tln", "NonStartUp");
-  ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
-  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
-  runEventsUntil([] { return false; }, 150);
-  std::int32_t module2 = 0;
-  for (std::int32_t o = 1; o <= T_Object_cur; ++o)
-    if (T_Object.isLive(o) && T_Object[o].ID_T_TObj == kTypeSubModule && T_Object[o].Grupa == 2)
-      module2 = o;
+  const std::int32_t module2 = drawingTowardsTheHalfAdder();
   ASSERT_GT(module2, 0);
   const std::int32_t lines = T_Line_cur;
   QString title;
@@ -222,15 +228,7 @@ TEST_F(ModuleConnectingScreens, TheUndefinedInPortQuestion) {
 // The same line answered Yes: the main screen with the undefined IN port built, one "InPort1"
 // line from the canvas margin to the port and nothing of the hidden structure showing.
 TEST_F(ModuleConnectingScreens, YesBuildsTheUndefinedInPort) {
-  startAndIdle();
-  ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/hierarchy_three_levels.tln", "NonStartUp");
-  ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
-  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
-  runEventsUntil([] { return false; }, 150);
-  std::int32_t module2 = 0;
-  for (std::int32_t o = 1; o <= T_Object_cur; ++o)
-    if (T_Object.isLive(o) && T_Object[o].ID_T_TObj == kTypeSubModule && T_Object[o].Grupa == 2)
-      module2 = o;
+  const std::int32_t module2 = drawingTowardsTheHalfAdder();
   ASSERT_GT(module2, 0);
   QTimer::singleShot(300, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
