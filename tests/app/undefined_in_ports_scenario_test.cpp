@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
@@ -19,6 +20,7 @@
 #include "dialog/frm_dialog.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
+#include "editor/hold_timer.h"
 #include "files/project_state.h"
 #include "modules/undefined_in_ports.h"
 #include "platform/input.h"
@@ -337,6 +339,42 @@ TEST_F(UndefinedInPortScenario, APortNamedBeyondTheTableInThePortManagerIsPassed
   platform::input().clickButton(w.OKButton);
   EXPECT_EQ(T_Signal[structure().in].PortNaziv, "1.InPort9999999");
   EXPECT_EQ(UndefPort2011_CreateAuxTriStateStructure_CreateUniqueSignalName(), "InPort1");
+}
+
+// The scripted line command on the visible port line: the left button only records the point, and
+// while a new signal is being drawn the right button runs no command; otherwise the line goes.
+TEST_F(UndefinedInPortScenario, TheScriptedLineCommandRunsOnlyWhenItMay) {
+  struct Case {
+    std::int16_t button;
+    std::int16_t drawing;
+    bool hit;
+    bool removed;
+  };
+  for (const Case c : {Case{platform::kLeftButton, 0, false, false},
+                       Case{platform::kRightButton, -1, true, false},
+                       Case{platform::kRightButton, 0, true, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.button << "/" << c.drawing);
+    drawToPort(platform::kAnsYes);
+    const Structure s = structure();
+    ASSERT_GT(s.object, 0);
+    const std::vector<std::int32_t> shown = shownLines();
+    ASSERT_EQ(shown.size(), 1U);
+    const LineScrRecord& row = Tp_LineScr[rowsOf(shown[0]).front()];
+    const double x = (row.X1 + row.X2) / 2.0;
+    const double y = (row.Y1 + row.Y2) / 2.0;
+    globNewSignalState = c.drawing;
+    EXPECT_EQ(UndefPort2011_picHW_MouseDown(c.button, static_cast<float>(x), static_cast<float>(y),
+                                            "DeleteLineOfSignal"),
+              c.hit);
+    globNewSignalState = 0;
+    EXPECT_EQ(globCanvasPressX, static_cast<std::int32_t>(x + 0.5));
+    EXPECT_EQ(T_Line.isLive(shown[0]), !c.removed);
+    if (c.removed) continue;
+    backend->answerNextBox(platform::kAnsYes);
+    deleteSignalAt(x, y);
+    ASSERT_EQ(structure().object, 0);
+    backend->clearBoxes();
+  }
 }
 
 }  // namespace
