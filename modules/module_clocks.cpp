@@ -92,6 +92,27 @@ void drawMarks(FrmDialog& window, int row, double period, double largest, double
 
 }  // namespace
 
+void fillClockRows(platform::ListBox& list) {
+  list.clear();
+  for (std::int16_t clock = 1; clock <= kClocks; ++clock) {
+    if (!T_Clock.isLive(clock)) continue;
+    const ClockRecord& r = std::as_const(T_Clock)[clock];
+    list.addItem(std::to_string(r.ID_T_SysClock) + ", " + std::to_string(r.Clock) + ", " + r.Naziv);
+    list.setItemData(list.listCount() - 1, clock);
+  }
+}
+
+ClockRow splitClockRow(const std::string& row) {
+  const std::size_t first = row.find(',');
+  const std::size_t second = first == std::string::npos ? first : row.find(',', first + 1);
+  ClockRow fields;
+  fields.systemClock = trimBlanks(row.substr(0, first));
+  if (first != std::string::npos)
+    fields.period = trimBlanks(row.substr(first + 1, second - first - 1));
+  if (second != std::string::npos) fields.name = trimBlanks(row.substr(second + 1));
+  return fields;
+}
+
 void FrmDialog::designModuleClocksFrame() {
   frmModuleClocks.setCaption(" Module Clocks Review ");
   const char* captions[] = {"Clock", "Modules", "SubModules", "0"};
@@ -236,19 +257,12 @@ void FrmDialog::cmdSetClockMM_Click() {
     if (trimBlanks(row).empty()) return;
 
     step = "[2]";
-    const std::size_t firstComma = row.find(',');
-    const std::size_t secondComma =
-        firstComma == std::string::npos ? std::string::npos : row.find(',', firstComma + 1);
-    const std::string sysClock = row.substr(0, firstComma);
-    const std::string period = firstComma == std::string::npos
-                                   ? ""
-                                   : row.substr(firstComma + 1, secondComma - firstComma - 1);
-    const std::string name = secondComma == std::string::npos ? "" : row.substr(secondComma + 1);
+    const ClockRow fields = splitClockRow(row);
     const std::int32_t clock = lstTimeTableMM.itemData(selected);
     txtMMClock[0].setText(std::to_string(clock));
-    txtMMClock[1].setText(trimBlanks(name));
-    txtMMClock[2].setText(trimBlanks(sysClock));
-    txtMMClock[3].setText(trimBlanks(period));
+    txtMMClock[1].setText(fields.name);
+    txtMMClock[2].setText(fields.systemClock);
+    txtMMClock[3].setText(fields.period);
 
     step = "[3]";
     std::int32_t old = 0;

@@ -21,6 +21,7 @@
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "editor/frm_ge.h"
+#include "modules/module_clocks.h"
 #include "platform/rounding.h"
 #include "render/module_path.h"
 #include "render/render_values.h"
@@ -76,14 +77,7 @@ void forEachPort(std::int32_t placement, Visit visit) {
 }
 
 void fillClocks(FrmDialog& window, const ModuleRecord& module) {
-  platform::ListBox& list = window.lstTimeTableMM;
-  list.clear();
-  for (std::int16_t clock = 1; clock <= 32; ++clock) {
-    if (!T_Clock.isLive(clock)) continue;
-    const ClockRecord& r = std::as_const(T_Clock)[clock];
-    list.addItem(std::to_string(r.ID_T_SysClock) + ", " + std::to_string(r.Clock) + ", " + r.Naziv);
-    list.setItemData(list.listCount() - 1, clock);
-  }
+  fillClockRows(window.lstTimeTableMM);
   if (!T_Clock.isLive(module.ID_T_Clock)) return;
   const ClockRecord& own = std::as_const(T_Clock)[module.ID_T_Clock];
   window.txtMMClock[0].setText(std::to_string(module.ID_T_Clock));

@@ -20,6 +20,7 @@
 #include "dialog/frm_dialog.h"
 #include "dialog/hex_fields.h"
 #include "modules/frame_design.h"
+#include "modules/module_clocks.h"
 #include "modules/module_properties.h"
 #include "platform/services.h"
 #include "simulation/evaluation.h"
@@ -97,12 +98,6 @@ void warn(const BilingualText& text) {
   GMsgBox(text.english, text.serbian, platform::kIconExclamation, applicationTitle());
 }
 
-// A clock's row in the list: system clock, period and name.
-std::string clockRow(std::int16_t clock) {
-  const ClockRecord& r = std::as_const(T_Clock)[clock];
-  return std::to_string(r.ID_T_SysClock) + ", " + std::to_string(r.Clock) + ", " + r.Naziv;
-}
-
 // Selects the row of clock `clock`, which fills the fields.
 void selectClockRow(FrmDialog& w, std::int32_t clock) {
   for (int row = 0; row < w.lstTimeTable.listCount(); ++row) {
@@ -178,12 +173,7 @@ void Taster_mnu_PM_Canvas_TimeTable() {
     globDialogMode = "Canvas_TimeTable";
     FrmDialog& w = window();
     ShowDialogWindow();
-    w.lstTimeTable.clear();
-    for (std::int16_t clock = 1; clock <= kClockCount; ++clock) {
-      if (!T_Clock.isLive(clock)) continue;
-      w.lstTimeTable.addItem(clockRow(clock));
-      w.lstTimeTable.setItemData(w.lstTimeTable.listCount() - 1, clock);
-    }
+    fillClockRows(w.lstTimeTable);
     if (w.lstTimeTable.listCount() == kClockCount) w.cmdDeActivate[kCreateClock].setEnabled(false);
   } catch (...) {
     MsgCriticalCaught("Taster_mnu_PM_Canvas_TimeTable", "[1]", "END");
@@ -220,16 +210,10 @@ void FrmDialog::lstTimeTable_Click() {
     if (row < 0) return;
     const std::string text = lstTimeTable.list(row);
     if (trimBlanks(text).empty()) return;
-    // Cut at the first two commas: a name that holds commas stays whole.
-    const std::size_t first = text.find(',');
-    const std::size_t second = first == std::string::npos ? first : text.find(',', first + 1);
-    const std::string systemClock = trimBlanks(text.substr(0, first));
-    const std::string period =
-        first == std::string::npos ? "" : trimBlanks(text.substr(first + 1, second - first - 1));
-    const std::string name = second == std::string::npos ? "" : trimBlanks(text.substr(second + 1));
-    txtTTInput[kSystemClockField].setText(systemClock);
-    txtTTInput[kClockField].setText(period);
-    txtTTInput[kNameField].setText(name);
+    const ClockRow fields = splitClockRow(text);
+    txtTTInput[kSystemClockField].setText(fields.systemClock);
+    txtTTInput[kClockField].setText(fields.period);
+    txtTTInput[kNameField].setText(fields.name);
     txtTTInput[kClockIdField].setText(std::to_string(lstTimeTable.itemData(row)));
     if (SysClock_NumOfClk == 0) {
       cmdTTChData[kClearFields].setEnabled(true);
