@@ -437,16 +437,16 @@ const std::vector<CommandRow>& rows() {
   static const std::vector<CommandRow> table = {
       // File
       menu("mnu_File", "", "File"),
-      button("mnu_File_NewProject", "mnu_File", "New Project", "NewProject", kPicNewProject, 2),
+      button("mnu_File_NewProject", "mnu_File", "New Project", "NewProject", kPicNewProject, 3),
       separator("mnu_File_Sep1", "mnu_File"),
       button("mnu_File_OpenProject", "mnu_File", "Open Project...", "OpenProject", kPicOpenProject,
-             3),
+             5),
       separator("mnu_File_Sep2", "mnu_File"),
       offeredWhen(button("mnu_File_SaveProject", "mnu_File", "Save Project", "SaveProject",
-                         kPicSaveProject, 4),
+                         kPicSaveProject, 7),
                   somethingToSave),
       button("mnu_File_SaveProjectAs", "mnu_File", "Save Project As...", "SaveProjectAs",
-             kPicSaveProjectAs, 5),
+             kPicSaveProjectAs, 8),
       separator("mnu_File_Sep3", "mnu_File"),
       button("mnu_File_Exit", "mnu_File", "Exit", "Exit", kPicExit, 1),
       // Edit
@@ -482,10 +482,10 @@ const std::vector<CommandRow>& rows() {
       // Project
       menu("mnu_Project", "", "Project"),
       button("mnu_Project_AddModuleWPorts", "mnu_Project", "Add Module/SubModule with Ports...",
-             "AddModuleWithPorts", kPicAddModuleWithPorts, 6),
+             "AddModuleWithPorts", kPicAddModuleWithPorts, 10),
       separator("mnu_Project_Sep1", "mnu_Project"),
       button("mnu_Project_AddModuleWoPorts", "mnu_Project", "Add Module/SubModule w/o Ports...",
-             "AddModuleWithoutPorts", kPicAddModuleWithoutPorts, 7),
+             "AddModuleWithoutPorts", kPicAddModuleWithoutPorts, 11),
       separator("mnu_Project_Sep2", "mnu_Project"),
       option("mnu_Project_DelObjConfirm", "mnu_Project", "Delete Object Confirmation",
              kel::mnu_Project_DelObjConfirm),

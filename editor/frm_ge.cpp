@@ -126,9 +126,9 @@ constexpr ModeButton kModeButtons[] = {
     {7, "ResizeModule", "Resize Module", kPicModeResizeModule},
     {12, "NewSignal", "New Signal", kPicModeNewSignal},
     {13, "MoveSignal", "Move Signal", kPicModeMoveSignal}};
-constexpr platform::Twips kModeFrameLeft = 3200;
-constexpr platform::Twips kModeFrameWidth = 3860;
-constexpr platform::Twips kModeToolbarWidth = 2490;
+constexpr platform::Twips kModeFrameLeft = 3400;
+constexpr platform::Twips kModeFrameWidth = 3470;
+constexpr platform::Twips kModeToolbarWidth = 1960;
 // The hidden option buttons of the modes; 8, 9 and 14 are never chosen.
 struct ModeOption {
   int number;
@@ -200,8 +200,11 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   treeLHLibList.setImageList(&imgTreeNodes);
   treeLHHier.setImageList(&imgTreeNodes);
   toolFileMenu.setImageList(&imgToolbar[1]);
-  // The file toolbar: a button for every command row that has one.
+  // The file toolbar: a button for every command row that has one, at its place; the places
+  // between hold separators.
   for (const CommandRow* row : toolbarCommands()) {
+    while (toolFileMenu.buttonCount() + 1 < row->toolPosition)
+      toolFileMenu.addButton("", "", platform::kToolSeparator);
     const int image = imgToolbar[1].add(row->picture, row->toolKey);
     const int index = toolFileMenu.addButton(row->toolKey, "", platform::kToolDefault, image);
     toolFileMenu.setButtonToolTip(index, row->toolTip);
@@ -571,8 +574,12 @@ void FrmGE::Form_Load() {
     imgLHLibList[0].move(120, 240);
     treeLHHier.setLabelEdit(1);
     treeLHHier.move(120, 600, treeLHLibList.width(), treeLHLibList.height());
-    // The signal pop-up menu's "Make New BUS" and "Expand BUS..." come with that menu; their
-    // command-table rows are to create them disabled.
+    // The signal pop-up's "Make New BUS" and "Expand BUS..." wait for a right press on a signal
+    // line, which enables them after the kind of its signal.
+    for (const char* id : {"mnu_PM_Signal_BUSManager", "mnu_PM_Signal_ExpandBUS"}) {
+      if (platform::MenuItem* item = windowServices().mainWindow.menuItem(id, -1))
+        item->setEnabled(false);
+    }
     Tp_LineScr_Clear();
     Tp_SpSMC_Clear();
     gridStep = 90.0 / 2;
@@ -679,9 +686,6 @@ void FrmGE::placeToolbars() {
   frmToolbars[1].move(0, 0, 3180, 580);
   frmToolbars[1].setVisible(true);
   toolFileMenu.move(100, 150, 3050, 390);
-  // The mode frame and toolbar are wider than their first design (3470 at 3400, and 1960) so
-  // that the six mode buttons and the mode word show at the toolkit's sizes; the frame lies
-  // between the file toolbar's frame and the simulation toolbar's.
   frmToolbars[2].move(kModeFrameLeft, 0, kModeFrameWidth, 580);
   frmToolbars[2].setVisible(true);
   toolEditorMode.move(100, 150, kModeToolbarWidth, 390);

@@ -54,14 +54,21 @@ TEST_F(CommandTable, TheMenuBarIsTheTableItemForItem) {
   EXPECT_EQ(shown, table);
 }
 
-TEST_F(CommandTable, TheFileToolbarHasTheTablesButtonsInOrder) {
+// Eleven buttons: the seven commands at their places, separators at 2, 4, 6 and 9.
+TEST_F(CommandTable, TheFileToolbarHasTheTablesButtonsAtTheirPlaces) {
   FrmGE& ge = frmGE.get();
-  std::vector<std::string> keys;
-  for (int b = 1; b <= ge.toolFileMenu.buttonCount(); ++b)
-    keys.push_back(ge.toolFileMenu.button(b).key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"Exit", "NewProject", "OpenProject", "SaveProject",
-                                            "SaveProjectAs", "AddModuleWithPorts",
-                                            "AddModuleWithoutPorts"}));
+  std::vector<std::string> buttons;
+  for (int b = 1; b <= ge.toolFileMenu.buttonCount(); ++b) {
+    const platform::Toolbar::Button& button = ge.toolFileMenu.button(b);
+    EXPECT_EQ(button.style == platform::kToolSeparator, button.key.empty()) << b;
+    buttons.push_back(button.key.empty() ? "|" : button.key + ":" + button.toolTipText);
+  }
+  EXPECT_EQ(buttons,
+            (std::vector<std::string>{
+                "Exit:Exit", "|", "NewProject:New Project", "|", "OpenProject:Open Project...", "|",
+                "SaveProject:Save Project", "SaveProjectAs:Save Project As...", "|",
+                "AddModuleWithPorts:Add Module/SubModule with Ports...",
+                "AddModuleWithoutPorts:Add Module/SubModule w/o Ports..."}));
 }
 
 // One case per command: how the user reaches it and what it must have done.

@@ -5,6 +5,7 @@
 
 #include "app/kelvatra_fixture.h"
 #include "files/project_state.h"
+#include "platform/input.h"
 
 namespace kel::testing {
 namespace {
@@ -50,6 +51,22 @@ TEST_F(EditorToolbars, ModeButtonAfterStartUp) {
   EXPECT_EQ(frmGE->lblToolbar[0].caption(), "NewSignal");
   EXPECT_EQ(frmGE->toolEditorMode.button(3).value, 0);
   EXPECT_EQ(frmGE->toolEditorMode.button(12).value, 1);
+}
+
+// The separators between the file buttons run nothing: no dialog, no question, the window
+// stays enabled and the project as it was.
+TEST_F(EditorToolbars, FileToolbarSeparatorsDoNothing) {
+  FrmGE& ge = frmGE.get();
+  ASSERT_EQ(ge.toolFileMenu.buttonCount(), 11);
+  globProjectChanged = -1;
+  for (int separator : {2, 4, 6, 9}) {
+    SCOPED_TRACE(separator);
+    platform::input().clickToolButton(ge.toolFileMenu, separator);
+    EXPECT_TRUE(backend->fileDialogs().empty());
+    EXPECT_TRUE(backend->boxes().empty());
+    EXPECT_TRUE(ge.enabled());
+    EXPECT_EQ(globProjectChanged, -1);
+  }
 }
 
 }  // namespace

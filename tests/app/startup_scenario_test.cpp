@@ -2,12 +2,16 @@
 // constant tables of the initialisation, the command-line switches, the start-up project.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/frm_about.h"
 #include "app/startup_values.h"
 #include "core/main_window_values.h"
 #include "core/numbers.h"
 #include "core/tables_design.h"
 #include "design/line_geometry.h"
+#include "editor/frm_ge.h"
 #include "files/new_project.h"
 #include "files/project_format.h"
 #include "files/project_state.h"
@@ -207,6 +211,35 @@ TEST_F(Startup, StartUpProjectIsReadAndCountsAsUnchanged) {
   EXPECT_EQ(frmMDI->mnu_Window_FileName.caption(), path);
   EXPECT_EQ(globProjectChanged, 0);
   EXPECT_EQ(T_Module_cur, 1);
+}
+
+// What is disabled when the program has started, before any right press: the hidden pop-up bars,
+// the signal pop-up's bus items (a right press on a line enables them after its signal), the
+// free-label items and the hidden canvas modes, the modes without a button, the " Control "
+// frame and the simulation toolbar's buttons that nothing enables.
+TEST_F(Startup, SetUpLeavesItsItemsDisabled) {
+  startAndIdle();
+  FrmGE& ge = frmGE.get();
+  FrmMDI::MenuBar& bar = frmMDI->menuBar();
+  std::vector<std::string> enabled;
+  for (const char* id :
+       {"mnu_PM_Canvas", "mnu_PM_Object", "mnu_PM_Signal", "mnu_PM_Special",
+        "mnu_PM_Signal_BUSManager", "mnu_PM_Signal_ExpandBUS", "mnu_PM_Canvas_EditLblGP",
+        "mnu_PM_Canvas_LblGPFSDown", "mnu_PM_Canvas_LblGPFSUp", "mnu_PM_Canvas_DeleteLblGP",
+        "mnu_PM_Canvas_EditMode_Select", "mnu_PM_Canvas_EditMode_ResizeModule"}) {
+    if (bar.item(id).enabled()) enabled.push_back(id);
+  }
+  for (int style = 0; style <= 2; ++style)
+    if (bar.array("mnu_PM_Canvas_LblGPFBold")[style].enabled())
+      enabled.push_back("mnu_PM_Canvas_LblGPFBold(" + std::to_string(style) + ")");
+  for (int mode : {8, 9, 14})
+    if (ge.optEditorMode[mode].enabled())
+      enabled.push_back("optEditorMode(" + std::to_string(mode) + ")");
+  for (int button : {3, 4, 7, 15})
+    if (ge.toolSimul.button(button).enabled)
+      enabled.push_back("toolSimul(" + std::to_string(button) + ")");
+  if (ge.FrameControl.enabled()) enabled.push_back("FrameControl");
+  EXPECT_EQ(enabled, std::vector<std::string>{});
 }
 
 }  // namespace

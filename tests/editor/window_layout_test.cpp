@@ -144,9 +144,9 @@ TEST_F(EditorWindow, PanesInsideTheStripsAndTheLibraryFrame) {
   for (int box = 0; box <= 2; ++box) EXPECT_EQ(ge.CheckPeglanjeSig[box].value(), 1) << box;
 
   // Toolbar strip.
-  EXPECT_EQ(boxOf(ge.frmToolbars[2]), (Box{3200, 0, 3860, 580}));
-  EXPECT_EQ(boxOf(ge.toolEditorMode), (Box{100, 150, 2490, 390}));
-  EXPECT_EQ(boxOf(ge.lblToolbar[0]), (Box{2670, 250, 1150, 195}));
+  EXPECT_EQ(boxOf(ge.frmToolbars[2]), (Box{3400, 0, 3470, 580}));
+  EXPECT_EQ(boxOf(ge.toolEditorMode), (Box{100, 150, 1960, 390}));
+  EXPECT_EQ(boxOf(ge.lblToolbar[0]), (Box{2140, 250, 1290, 195}));
   EXPECT_EQ(boxOf(ge.txtSimul[0]), (Box{5940, 200, 1200, 280}));
   EXPECT_FALSE(ge.txtSimul[0].visible());
 }
