@@ -181,6 +181,46 @@ TEST_F(GroupAlignment, AlignRightThenUndoThroughEdit) {
   EXPECT_EQ(undoItem(), "Undo (off)");
 }
 
+// A right press on an object outside the group is an ordinary press: the object pop-up opens
+// and clears the group, its frame and every corner mark; the click of the release then selects
+// the pressed object, whose four marks are the only ones.
+TEST_F(GroupAlignment, ARightPressOutsideTheGroupClearsTheGroupAndItsMarks) {
+  gate(1000, 1500);
+  gate(1500, 3000);
+  const std::int32_t outside = gate(9000, 2000);
+  draw();
+  band(500, 1000, 7000, 6000);
+  ASSERT_TRUE(GroupSelectionShown());
+  ASSERT_TRUE(ge().shpEdgeObjSelect.loaded(8));  // four marks for each of the two members
+  auto marks = [this] {
+    std::vector<std::string> at;
+    for (const platform::Shape* mark : ge().shpEdgeObjSelect.elements())
+      if (mark->index() > 0)
+        at.push_back(std::to_string(mark->index()) + "@" + std::to_string(mark->left()) + "," +
+                     std::to_string(mark->top()));
+    return at;
+  };
+
+  platform::Image& picture = ge().imgObject[Ti_ScrObj[outside].ImageIDX];
+  input().pressAt(picture, 30, 30, platform::kRightButton);
+  ASSERT_FALSE(backend->popups().empty());
+  EXPECT_EQ(backend->popups().back().menu, "mnu_PM_Object");
+  EXPECT_FALSE(GroupSelectionShown());
+  EXPECT_EQ(marks(), std::vector<std::string>{});
+  input().releaseAt(picture, 30, 30, platform::kRightButton);
+  EXPECT_FALSE(GroupSelectionShown());
+  const double left = picture.left(), top = picture.top();
+  const double right = left + picture.width(), bottom = top + picture.height();
+  const double size = ge().shpEdgeObjSelect[0].width();
+  auto at = [](int mark, double x, double y) {
+    return std::to_string(mark) + "@" + std::to_string(x) + "," + std::to_string(y);
+  };
+  EXPECT_EQ(marks(),
+            (std::vector<std::string>{
+                at(1, left - size - 20, top - size - 20), at(2, right + 10, top - size - 20),
+                at(3, left - size - 20, bottom + 10), at(4, right + 10, bottom + 10)}));
+}
+
 // An object aligned by an earlier alignment still holds its old coordinate in its mark when the
 // next group is made by clicks; Undo of the next alignment must not move it.
 TEST_F(GroupAlignment, UndoPutsBackOnlyWhatTheLastAlignmentMoved) {
