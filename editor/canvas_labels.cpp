@@ -54,7 +54,7 @@ constexpr Kind kDropOrder[] = {Kind::Name, Kind::State, Kind::Free};
 // Int of the label grid: rounds down, below 0 as well.
 double snap(double v) {
   const double step = labelGridStep();
-  return step * std::floor(v / step);
+  return step * intFloor(v / step);
 }
 
 void endHoldTimer() { armHoldTimer(2, globTimerHoldInterval / 2); }

@@ -14,6 +14,7 @@
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "files/submodule_symbol.h"
+#include "platform/rounding.h"
 #include "render/inversion_circles.h"
 #include "render/popup_menus.h"
 #include "render/render_values.h"
@@ -39,8 +40,8 @@ std::int32_t selectedObject() {
 // margins come last and win over the 500 minimum.
 std::pair<double, double> snapped(const FrmGE& ge, double top, double left,
                                   const platform::Image& picture) {
-  double t = ge.gridTopOffset + ge.gridStep * std::floor(top / ge.gridStep);
-  double l = ge.gridStep * std::floor(left / ge.gridStep);
+  double t = ge.gridTopOffset + ge.gridStep * intFloor(top / ge.gridStep);
+  double l = ge.gridStep * intFloor(left / ge.gridStep);
   if (t < globPlacementStep) t = globPlacementStep;
   if (l < globPlacementStep) l = globPlacementStep;
   const double right = ge.picHW.width() - globCanvasMarginRight - globPlacementStep;
@@ -63,8 +64,8 @@ void moveSelectedObject(FrmGE& ge, double top, double left) {
   ScrObjRecord& placement = Ti_ScrObj[row];
   const std::int32_t oldLeft = placement.Left;
   const std::int32_t oldTop = placement.Top;
-  placement.Top = static_cast<std::int32_t>(std::lround(t));
-  placement.Left = static_cast<std::int32_t>(std::lround(l));
+  placement.Top = roundHalfEven(t);
+  placement.Left = roundHalfEven(l);
   const std::int32_t object = placement.ID_T_Obj;
 
   Object_ObjNotSign_DelZOrder("DEL", object, 0);
@@ -78,7 +79,7 @@ void moveSelectedObject(FrmGE& ge, double top, double left) {
     platform::Label& caption = ge.lblObject[picture];
     double captionTop = image.top() + globSubModuleLabelOffsetY;
     if (kind == 0 || kind == 2) {
-      captionTop = std::round(image.top() + (image.height() - caption.height()) / 2);
+      captionTop = roundHalfEven(image.top() + (image.height() - caption.height()) / 2);
       caption.setAlignment(platform::kAlignCenter);
     }
     ge.shpObject[picture].move(image.left(), image.top());
@@ -88,9 +89,8 @@ void moveSelectedObject(FrmGE& ge, double top, double left) {
   }
   std::int16_t marksVisible = -1;
   GraphEdit_Reselect_Object_shpSelectObject(marksVisible);
-  gMoveObject_PomeranjeSpSubModule(row, placement.Top, placement.Left,
-                                   static_cast<std::int32_t>(std::lround(image.width())), oldLeft,
-                                   oldTop);
+  gMoveObject_PomeranjeSpSubModule(row, placement.Top, placement.Left, roundHalfEven(image.width()),
+                                   oldLeft, oldTop);
   ge.ObjMoveDragOn = 0;
 }
 

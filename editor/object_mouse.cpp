@@ -154,8 +154,7 @@ void imgObject_MouseMove(std::int16_t index, int /*button*/, int /*shift*/, doub
     const std::int32_t row = placementOfPicture(index);
     if (row == 0) return;
     const ScrObjRecord& placement = std::as_const(Ti_ScrObj)[row];
-    Sub_lblNavXY(static_cast<std::int32_t>(std::lround(placement.Left + x)),
-                 static_cast<std::int32_t>(std::lround(placement.Top + y)));
+    Sub_lblNavXY(roundHalfEven(placement.Left + x), roundHalfEven(placement.Top + y));
     // The pointer reset, then the live resize or the edge pointer.
     imgObject_MouseMove_Resize(index, x, y);
   } catch (...) {
@@ -190,8 +189,8 @@ void imgObject_Click(std::int16_t index) {
 void imgObject_DblClick(std::int16_t index) {
   try {
     globDblClickImageIDX = index;
-    globDblClickX = static_cast<std::int32_t>(std::lround(globDragStartX));
-    globDblClickY = static_cast<std::int32_t>(std::lround(globDragStartY));
+    globDblClickX = roundHalfEven(globDragStartX);
+    globDblClickY = roundHalfEven(globDragStartY);
     const std::int32_t object = objectOfPicture(index);
     if (object == 0) return;
     const ObjectRecord& record = std::as_const(T_Object)[object];

@@ -8,6 +8,7 @@
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/navigation_pane.h"
+#include "platform/rounding.h"
 #include "platform/services.h"
 #include "simulation/history_ring.h"
 
@@ -37,7 +38,7 @@ void showRangeColour(FrmGE& ge) {
 // midnight counts (the clock starts again from 0 there).
 long long millisecondsSince(double earlier, double now) {
   const double elapsed = now - earlier;
-  return std::llround((elapsed < 0 ? elapsed + kSecondsPerDay : elapsed) * 1000);
+  return roundHalfEven((elapsed < 0 ? elapsed + kSecondsPerDay : elapsed) * 1000);
 }
 
 }  // namespace

@@ -105,9 +105,8 @@ void Dialog_SymbolPreviewFrame_Init(const std::string& owner, Twips left, Twips 
     surface.move(0, 0, canvas.width(), canvas.height());
     w.shpKontrolaSymbPrev.move(surface.width() - 360, surface.height() - 360);
     const std::pair<platform::ScrollBar*, int> bars[] = {
-        {&w.SymbolPreviewHScr, static_cast<int>(std::floor(surface.width() / master.width())) + 1},
-        {&w.SymbolPreviewVScr,
-         static_cast<int>(std::floor(surface.height() / master.height())) + 1}};
+        {&w.SymbolPreviewHScr, intFloor(surface.width() / master.width()) + 1},
+        {&w.SymbolPreviewVScr, intFloor(surface.height() / master.height()) + 1}};
     for (const auto& [bar, maximum] : bars) {
       bar->setMin(0);
       bar->setMax(maximum);

@@ -18,6 +18,7 @@
 #include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "editor/frm_ge.h"
+#include "platform/rounding.h"
 #include "platform/services.h"
 
 namespace kel {
@@ -308,7 +309,7 @@ void Properties_SelectDataAndFillForm(const std::string& word) {
       const platform::Twips viewport = ge.picMPPropCanvas.height();
       const platform::Twips area = ge.picMPSubProp.height();
       if (viewport > 0 && area > viewport)
-        ge.scrMPPropV.setMax(static_cast<int>(std::floor(area / viewport)) * 100);
+        ge.scrMPPropV.setMax(intFloor(area / viewport) * 100);
       else
         ge.scrMPPropV.setMax(0);
     }

@@ -14,6 +14,7 @@
 #include "dialog/signal_lists_dialog.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
+#include "platform/rounding.h"
 #include "platform/services.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
@@ -82,7 +83,7 @@ std::string fn_SimulClockLabel() {
 std::int16_t fn_Simul_BrPetljiRunSimul(std::int32_t liveSignals) {
   if (liveSignals <= 0) return 100;
   const double x = std::clamp(131072.0 / liveSignals, 5.0, 150.0);
-  return static_cast<std::int16_t>(std::lround(x));
+  return static_cast<std::int16_t>(roundHalfEven(x));
 }
 
 void SimulStrip_NextClock(FrmGE& ge) {

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -79,6 +80,45 @@ class ModuleProperties : public CanvasScenario {
     return all;
   }
 };
+
+// A sub-module from the library (900 twips high) with its title put in the centre; dragged in the
+// Move Object mode, its title is centred again on the picture: (900 - 195) / 2 = 352.5 below the
+// picture's top, rounded to the even whole twip.
+TEST_F(ModuleProperties, AMovedSymbolCentresItsTitleRoundingHalvesToEven) {
+  input().clickTab(ge().tabLibHier, 1);
+  for (const std::string& key : ge().treeLHLibList.keys())
+    if (ge().treeLHLibList.node(key).text == "Sp-SubModule")
+      input().clickNode(ge().treeLHLibList, key);
+  waitForAlert();
+  const std::int32_t placement = Ti_ScrObj.LastIDX;
+  const std::int16_t index = Ti_ScrObj[placement].ImageIDX;
+  platform::Image& picture = ge().imgObject[index];
+  ASSERT_EQ(picture.height(), 900);
+  rightPress(picture, "mnu_PM_Object_Properties");
+  ASSERT_EQ(globDialogMode, "Canvas_SubModuleProp");
+  FrmDialog& window = frmDialog.get();
+  input().clickAt(window.optLabelMM[2], 10, 10);
+  ok(window);
+  ASSERT_EQ(T_Module[T_Object[Ti_ScrObj[placement].ID_T_Obj].Grupa].lblObjectInd, 2);
+
+  input().clickToolButton(ge().toolEditorMode, 6);  // "Move Object"
+  ASSERT_EQ(globEditorMode, "MoveObject");
+  const platform::Label& title = ge().lblObject[index];
+  // Each drop lands the picture on 15 plus a multiple of 45: once an odd top, once an even one.
+  for (const double toY : {3000.0, 3045.0}) {
+    input().pressAt(picture, 100, 100);
+    input().moveAt(ge().picHW, 4000, toY, platform::kLeftButton);
+    input().releaseAt(ge().picHW, 4000, toY);
+    const double top = picture.top();
+    SCOPED_TRACE(top);
+    const double centred = top + (picture.height() - title.height()) / 2;
+    ASSERT_EQ(centred - std::floor(centred), 0.5);
+    const double even =
+        std::fmod(std::floor(centred), 2) == 0 ? std::floor(centred) : std::floor(centred) + 1;
+    EXPECT_EQ(title.top(), even);
+    EXPECT_EQ(Ti_ScrObj[placement].Top, top);
+  }
+}
 
 TEST_F(ModuleProperties, SymbolOpensWithItsSettingsAndItsClock) {
   FrmDialog& window = openSymbol();
