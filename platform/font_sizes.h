@@ -1,7 +1,7 @@
 // The sizes a label's font can take. Scalable fonts would take any size, so the control model
-// offers labels one fixed table, the same in every backend: the window template's 8.25 points and
-// the whole points from 6 to 72. A label given another size takes the nearest entry; of two
-// entries equally near, the larger.
+// offers labels one fixed table, the same in every backend: the window template's 8.25 points, the
+// 9.75 points of saved labels and the whole points from 6 to 72. A label given another size takes
+// the nearest entry; of two entries equally near, the larger.
 #pragma once
 
 namespace kel::platform {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "commands/command_links.h"
@@ -180,19 +182,52 @@ TEST_P(FontSizeStep, GoesToTheNextSizeTheLabelTakes) {
 
 constexpr char kUp[] = "mnu_PM_Canvas_LblGPFSUp";
 constexpr char kDown[] = "mnu_PM_Canvas_LblGPFSDown";
-INSTANTIATE_TEST_SUITE_P(
-    Steps, FontSizeStep,
-    ::testing::Values(SizeCase{"up_from_template", 8.25, kUp, 9},
-                      SizeCase{"down_from_template", 8.25, kDown, 8},
-                      SizeCase{"down_from_whole", 8, kDown, 7}, SizeCase{"up_to_27", 26, kUp, 27},
-                      SizeCase{"up_from_27_only_first_try", 27, kUp, 27},
-                      SizeCase{"up_above_27_stays", 30, kUp, 30},
-                      SizeCase{"down_above_27", 30, kDown, 29},
-                      SizeCase{"down_from_smallest_stays", 6, kDown, 6},
-                      SizeCase{"record_takes_the_size_read_back", 8.3, kUp, 9}),
-    [](const ::testing::TestParamInfo<SizeCase>& info) {
-      return caseName(info.index, info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Steps, FontSizeStep,
+                         ::testing::Values(SizeCase{"up_from_template", 8.25, kUp, 9},
+                                           SizeCase{"down_from_template", 8.25, kDown, 8},
+                                           SizeCase{"down_from_whole", 8, kDown, 7},
+                                           SizeCase{"up_to_27", 26, kUp, 27},
+                                           SizeCase{"up_from_27_only_first_try", 27, kUp, 27},
+                                           SizeCase{"up_above_27_stays", 30, kUp, 30},
+                                           SizeCase{"down_above_27", 30, kDown, 29},
+                                           SizeCase{"down_from_smallest_stays", 6, kDown, 6},
+                                           SizeCase{"record_takes_the_size_read_back", 8.3, kUp, 9},
+                                           SizeCase{"up_to_the_saved_size", 9, kUp, 9.75},
+                                           SizeCase{"down_to_the_saved_size", 10, kDown, 9.75}),
+                         [](const ::testing::TestParamInfo<SizeCase>& info) {
+                           return caseName(info.index, info.param.name);
+                         });
+
+// A label saved at 9.75 points, opened with File > Open: the label shows 9.75, its record keeps
+// it through a save, and the size steps go from it to the sizes beside it.
+TEST_F(FreeLabelsScenario, ALabelSavedAt975PointsKeepsItsSize) {
+  std::ifstream showcase(KEL_TEST_DATA_DIR "/showcase_counter.tln", std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(showcase), {}};
+  const std::string before = "1|8.25|100|1200|5300|2|Count = Q2 Q1 Q0";
+  const std::string after = "1|9.75|100|1200|5300|2|Count = Q2 Q1 Q0";
+  const std::size_t at = text.find(before);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, before.size(), after);
+  writeFile("label_975.tln", text);
+  openDesign((folder / "label_975.tln").string());
+  EXPECT_EQ(freeLabel(kCountLabel).font().size, 9.75);
+  EXPECT_EQ(record(kCountLabel).LabFontSize, 9.75);
+
+  const std::string saved = (folder / "saved.tln").string();
+  saveAsAndOpen(saved);
+  std::ifstream file(saved, std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_NE(written.find(after + "\r\n"), std::string::npos);
+  EXPECT_EQ(freeLabel(kCountLabel).font().size, 9.75);
+
+  onFreeLabel(kCountLabel, "mnu_PM_Canvas_LblGPFSUp");
+  EXPECT_EQ(record(kCountLabel).LabFontSize, 10);
+  onFreeLabel(kCountLabel, "mnu_PM_Canvas_LblGPFSDown");
+  EXPECT_EQ(record(kCountLabel).LabFontSize, 9.75);
+  onFreeLabel(kCountLabel, "mnu_PM_Canvas_LblGPFSDown");
+  EXPECT_EQ(freeLabel(kCountLabel).font().size, 9);
+  EXPECT_EQ(record(kCountLabel).LabFontSize, 9);
+}
 
 // A full table once left a created label without a record, and a copy wrote into record -1: the
 // room check now refuses first and nothing is made.

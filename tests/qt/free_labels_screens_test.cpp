@@ -70,7 +70,7 @@ TEST_F(FreeLabelScreens, LabelsInSizesAndStylesAndTheEditBoxOverEachKind) {
   };
   // Below the counter: a plain small label, a large bold one, an italic one, an underlined one.
   const Made made[] = {
-      {2, 0, {0, -1, -1}}, {0, 8, {-1, -1, -1}}, {0, 3, {0, 1, -1}}, {0, 1, {0, 2, 1}}};
+      {2, 0, {0, -1, -1}}, {0, 9, {-1, -1, -1}}, {0, 2, {0, 1, -1}}, {0, 1, {0, 2, 1}}};
   double y = 6100;
   for (const Made& m : made) {
     const std::int16_t n = create(1200, y);
@@ -86,6 +86,7 @@ TEST_F(FreeLabelScreens, LabelsInSizesAndStylesAndTheEditBoxOverEachKind) {
   EXPECT_EQ(frmGE->lblGP[3].font().size, 7);
   EXPECT_FALSE(frmGE->lblGP[3].font().bold);
   EXPECT_EQ(frmGE->lblGP[4].font().size, 16);
+  EXPECT_EQ(frmGE->lblGP[5].font().size, 9.75);
   EXPECT_TRUE(frmGE->lblGP[5].font().italic);
   EXPECT_TRUE(frmGE->lblGP[6].font().underline);
   saveScreen("free-labels-styles");
