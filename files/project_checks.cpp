@@ -27,6 +27,10 @@ Connectors connectorsOf(const ObjectRecord& object) {
   return {nIn, nIn + nOut};
 }
 
+bool isScreenPortType(std::int16_t type) {
+  return type == kTypeScreenStartPort || type == kTypeScreenEndPort;
+}
+
 bool isInputPort(std::uint8_t portTip) { return portTip == 1 || portTip == 6 || portTip == 11; }
 
 std::optional<DesignProblem> checkObjects(const CheckedRange& range) {
@@ -62,6 +66,13 @@ std::optional<DesignProblem> checkObjects(const CheckedRange& range) {
       if (!Ti_ObjSig.isLive(row) || links[row].ID_T_Obj != o || links[row].ID_T_Conn != k) {
         return problem("its link " + std::to_string(row) + " is not the link of its connector " +
                        std::to_string(k));
+      }
+      // A screen port holds the free end of a line only while that line is drawn; the
+      // defragmentation that follows every read removes the ports and cannot remove a connected
+      // one.
+      if (isScreenPortType(object.ID_T_TObj) && links[row].ID_T_Signal != 0) {
+        return problem("a screen port object whose link " + std::to_string(row) +
+                       " names a signal");
       }
     }
   }

@@ -583,10 +583,6 @@ void ProjectReader::checkReferences() {
     if (!refOk(Ti_ObjSig, r.ID_Ti_ObjSig_IZL_od)) problem = "field 5 names a missing link";
     if (r.ID_T_TObj == kTypeSubModule && !refOk(T_Module, r.Grupa))
       problem = "field 9 names a missing module";
-    // Screen start and end ports live only while a module is being edited; no saved project
-    // holds them.
-    if (r.ID_T_TObj == kTypeScreenStartPort || r.ID_T_TObj == kTypeScreenEndPort)
-      problem = "field 3 names a screen port object";
     if (problem != nullptr) {
       throw ProjectFileRefusal{firstObjectLine_ + i - 1,
                                "T_Object record " + std::to_string(i) + ": " + problem};

@@ -5,7 +5,9 @@
 
 #include "app/startup_values.h"
 #include "core/tables_design.h"
+#include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "core/type_codes.h"
 #include "design/object_insert.h"
 #include "files/project_state.h"
 #include "kelvatra_fixture.h"
@@ -88,6 +90,40 @@ TEST_F(ProjectFilesScenario, NewProjectThenOpenAfterPlacingObjectsSaveSoundFiles
   saveAs("again2.tln");
   EXPECT_EQ(fileBytes(folder / "again2.tln"), fileBytes(folder / "again.tln"));
   expectNoFailureBox();
+}
+
+// A file that still holds an unconnected screen end port (object 2, between a generator and a
+// gate) opens: the defragmentation after the read removes the port with its placement and link,
+// and the gate and its links move down into its places. A port whose link names a signal would
+// stop that defragmentation; such a file is refused at the port's line.
+TEST_F(ProjectFilesScenario, OpenRemovesAScreenPortLeftInTheFileAndRefusesAConnectedOne) {
+  backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/screen_end_port_left_in_file.tln");
+  frmMDI->mnu_File_OpenProject.raiseMenuClick();
+  ASSERT_EQ(globOpenProjectOK, -1);
+  EXPECT_EQ(T_Object_cur, 2);
+  for (std::int32_t o = 1; o <= T_Object_cur; ++o)
+    EXPECT_NE(T_Object[o].ID_T_TObj, kTypeScreenEndPort) << o;
+  EXPECT_EQ(T_Object[2].Naziv, "And");
+  EXPECT_EQ(T_Object[2].ID_Ti_ObjSig_UL_od, 2);
+  EXPECT_EQ(Ti_ScrObj_cur, 2);
+  EXPECT_EQ(Ti_ObjSig_cur, 4);
+  EXPECT_EQ(Ti_ObjSig[4].ID_T_Obj, 2);
+  EXPECT_EQ(T_Signal[2].ID_T_Obj_od, 2);  // "y", the gate's output
+  EXPECT_EQ(frmGE->imgObject.count(), 1 + 2);
+  expectNoFailureBox();
+  saveAs("without_port.tln");
+  open("without_port.tln");
+  EXPECT_EQ(T_Object_cur, 2);
+
+  backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/screen_port_connected_to_a_signal.tln");
+  frmMDI->mnu_File_OpenProject.raiseMenuClick();
+  EXPECT_EQ(globOpenProjectOK, 0);
+  ASSERT_EQ(backend->boxes().size(), 1u);
+  EXPECT_NE(backend->boxes()[0].text.find("Line 29: T_Object record 2: a screen port object"),
+            std::string::npos)
+      << backend->boxes()[0].text;
+  EXPECT_EQ(backend->endedWith(), -1);
+  EXPECT_EQ(T_Object_cur, 0);
 }
 
 }  // namespace

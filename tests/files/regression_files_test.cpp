@@ -39,11 +39,14 @@ const RegressionCase kCases[] = {
     {"showcase_counter", Use::kAddModule, 0, ""},
     {"small_design", Use::kOpen, 0, ""},
     {"every_component_type", Use::kOpen, 0, ""},
+    {"screen_end_port_left_in_file", Use::kOpen, 0, ""},
+    {"screen_port_connected_to_a_signal", Use::kOpen, 29, "screen port object whose link 2"},
     {"module_signal_driver_connector_out_of_range", Use::kAddModule, 34, "no output connector"},
     {"module_submodule_links_beyond_tables", Use::kAddModule, 35, "sub-module"},
     {"data_after_last_section", Use::kAddModule, 80, "data after the last section"},
     {"small_design", Use::kAddModule, 0, ""},
     {"every_component_type", Use::kAddModule, 0, ""},
+    {"screen_end_port_left_in_file", Use::kAddModule, 29, "screen port object"},
 };
 
 std::string dataFile(const char* name) {
