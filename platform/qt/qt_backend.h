@@ -34,6 +34,7 @@ class QMenu;
 class QMouseEvent;
 class QKeyEvent;
 class QTimer;
+class QToolBar;
 class QWidget;
 
 namespace kel::platform {
@@ -154,6 +155,8 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
   // (the simulation toolbar's Next Clock and Run buttons); fitted once the controls have moved.
   void scheduleToolbarFit(Toolbar& bar);
   void fitToolbarPlaceholders(Toolbar& bar);
+  // Draws a toolbar's buttons without padding when they would not all fit otherwise.
+  static void fitToolbarButtons(QToolBar& tb);
 
   // Deletes a widget at the next turn of the event loop (or when the backend goes).
   void deleteSoon(QWidget* w);

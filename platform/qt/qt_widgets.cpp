@@ -457,6 +457,18 @@ void QtBackend::fitToolbarPlaceholders(Toolbar& bar) {
     room->setFixedWidth(overRect.width() + 2 * gap);
   }
   if (tb->layout()) tb->layout()->activate();
+  fitToolbarButtons(*tb);
+}
+
+void QtBackend::fitToolbarButtons(QToolBar& tb) {
+  // Buttons that would not all fit at the style's padding are drawn without it, so that none of
+  // them is pushed into the toolbar's overflow menu.
+  tb.setStyleSheet(QString());
+  if (tb.sizeHint().width() <= tb.width()) return;
+  tb.setStyleSheet(
+      QStringLiteral("QToolBar { spacing: 0px; padding: 0px; border: 0px; }"
+                     "QToolButton { padding: 0px; margin: 0px; }"));
+  if (tb.layout()) tb.layout()->activate();
 }
 
 void QtBackend::syncCommon(Control& c, QWidget* w) {
