@@ -58,6 +58,15 @@ int ArrowScrollValue(int value, int max, int direction) {
   return direction > 0 ? std::min(max, moved) : std::max(0, moved);
 }
 
+std::vector<int> EditorKeyCodes() {
+  std::vector<int> codes;
+  for (const ArrowKey& arrow : kArrowKeys) codes.push_back(arrow.keyCode);
+  codes.push_back(platform::kKeyF9);
+  for (const CommandRow& row : commandTable())
+    if (row.keyCode != 0) codes.push_back(row.keyCode);
+  return codes;
+}
+
 bool EditorKeysResting(const FrmGE& ge) {
   if (ge.txtEditLabel.visible() || ge.TextMsgSimul.visible()) return true;
   for (int box : ge.Text1.indexes())
