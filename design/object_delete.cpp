@@ -261,6 +261,51 @@ void deletePortRecordOf(std::int32_t placement) {
   Defragmentation_Tp_SpSMC();
 }
 
+// After an object went without its output signals (mode 0) or with them: nothing that stays
+// may name a record the deletion freed, since the next insert takes that index again and would
+// silently become the signal's driver, master or line end. A signal whose driver went becomes
+// undriven; a clone or part-clone whose master or source went becomes an ordinary undriven
+// signal; a line end at the freed object becomes a free end.
+void releaseWhatNamesFreedRecords(std::int32_t object) {
+  for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+    if (!T_Signal.isLive(s)) continue;
+    SignalRecord& signal = T_Signal[s];
+    if (signal.ID_T_Obj_od == object) {
+      signal.ID_T_Obj_od = -1;
+      signal.ID_T_Conn_od = -1;
+    }
+    if (signal.locCloneSig > 0 && !T_Signal.isLive(signal.locCloneSig)) {
+      signal.locCloneSig = 0;
+      signal.ClnLOd = 0;
+      signal.ClnLDo = 0;
+      signal.ImplicitClone.clear();
+    }
+    if (!signal.PartCloneIDs_T_Sig.empty()) {
+      bool sourceFreed = false;
+      for (const std::string& member : fn_SplitCommaList(signal.PartCloneIDs_T_Sig))
+        if (!T_Signal.isLive(fn_CommaMemberNumber(member))) sourceFreed = true;
+      if (sourceFreed) {
+        signal.PartCloneIDs_T_Sig.clear();
+        signal.PartCloneLines.clear();
+      }
+    }
+  }
+  for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
+    if (!T_Line.isLive(l)) continue;
+    LineRecord& line = T_Line[l];
+    if (line.Tip_od == "O" && line.OLV_od == object) {
+      line.Tip_od = "V";
+      line.OLV_od = 0;
+      line.OLVpoz_od = 1;
+    }
+    if (line.Tip_do == "O" && line.OLV_do == object) {
+      line.Tip_do = "V";
+      line.OLV_do = 0;
+      line.OLVpoz_do = 1;
+    }
+  }
+}
+
 }  // namespace
 
 void BazaPodataka_Object_Delete_Provere(std::int32_t object, std::int16_t silent) {
@@ -376,6 +421,9 @@ void BazaPodataka_Object_Delete(std::int32_t pictureIdx, std::int16_t silent, st
         line.OLVpoz_do = 1;
       }
     }
+
+    if (typeCode != kTypeScreenStartPort && typeCode != kTypeScreenEndPort)
+      releaseWhatNamesFreedRecords(object);
 
     if (module > 0 && T_Module[module].OpenMode == 0 && globProgramMode == "Edit")
       windowServices().hierarchyTree.remove("r" + std::to_string(module));

@@ -376,4 +376,11 @@ std::int32_t objectOfPicture(std::int32_t picture) {
   return row > 0 ? std::as_const(Ti_ScrObj)[row].ID_T_Obj : 0;
 }
 
+std::int32_t pictureOfObject(std::int32_t object) {
+  if (object < 1) return 0;
+  for (std::int32_t picture = 1; picture <= Tp_Image.cur; ++picture)
+    if (objectOfPicture(picture) == object) return picture;
+  return 0;
+}
+
 }  // namespace kel

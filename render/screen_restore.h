@@ -35,5 +35,8 @@ void resetScreenDrawingValues();
 // screen, through the slot table Tp_Image; 0 when the slot is out of range or free.
 std::int32_t placementOfPicture(std::int32_t picture);
 std::int32_t objectOfPicture(std::int32_t picture);
+// The picture slot of the shown screen that shows `object`, 0 when none does. An object's
+// placement need not share its index: look it up here rather than index Ti_ScrObj by the object.
+std::int32_t pictureOfObject(std::int32_t object);
 
 }  // namespace kel

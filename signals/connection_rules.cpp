@@ -23,6 +23,7 @@
 #include "platform/rounding.h"
 #include "render/component_pictures.h"
 #include "render/line_segments.h"
+#include "signals/new_signal_create.h"
 #include "signals/new_signal_record.h"
 #include "signals/new_signal_undo.h"
 #include "signals/width_propagation.h"
@@ -196,8 +197,8 @@ enum class Outcome { Final, Stop };
 class Rules {
  public:
   explicit Rules(std::string& step) : step_(step) {
-    own_ = T_Signal_LastIDX;
-    line_ = T_Line_LastIDX;
+    own_ = globNewSignalMadeSignal;
+    line_ = globNewSignalMadeLine;
     first_ = Point{gEndSigSource, gEndBusSource, gHitLineRowSource, "", false};
     second_ = Point{gEndSigDestination, gEndBusDestination, gHitLineRowDestination, "", false};
     source_ = Slot{gObjTipSource, gObjIDXSource, gConnSource, gTipConnSource};
@@ -228,7 +229,10 @@ class Rules {
   }
 
  private:
-  void dropOwn() { T_Signal_Delete(own_); }
+  void dropOwn() {
+    T_Signal_Delete(own_);
+    if (globNewSignalMadeSignal == own_) globNewSignalMadeSignal = -1;
+  }
   LineRecord& newLine() { return T_Line[line_]; }
 
   Outcome stop(const std::string& code, const BilingualText& text) {
@@ -542,6 +546,8 @@ void NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_CreateNewSignal(
       throw Failure(kErrOverflow, kProgramName, "The signal table is full.");
     marker = "[2]";
     Ti_ObjSig[linkRow(object, connector)].ID_T_Signal = T_Signal_LastIDX;
+    // The member stands for the drawing's own signal: a take-back of the drawing removes it.
+    globNewSignalMadeSignal = T_Signal_LastIDX;
   } catch (...) {
     MsgCriticalCaught("NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_CreateNewSignal", marker, "END");
   }
@@ -588,8 +594,9 @@ void NewSignal_Objedinjavanje_2_Sig_plus_KreiranaLinSig(const std::string& step,
     marker = "[6]";
     if (keep != absorb) T_Signal_Delete(absorb);
     marker = "[7]";
-    T_Signal_Delete(T_Signal_LastIDX);
-    T_Line[T_Line_LastIDX].ID_T_Sig = keep;
+    if (globNewSignalMadeSignal > 0) T_Signal_Delete(globNewSignalMadeSignal);
+    globNewSignalMadeSignal = -1;
+    if (globNewSignalMadeLine > 0) T_Line[globNewSignalMadeLine].ID_T_Sig = keep;
     marker = "[8]";
     NewSignal_AzurDebljinaLinijeINazivSignala(keep, -1);
     marker = "[9]";

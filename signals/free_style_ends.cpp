@@ -19,6 +19,7 @@
 #include "render/component_pictures.h"
 #include "render/inversion_circles.h"
 #include "render/render_values.h"
+#include "render/screen_restore.h"
 #include "render/selection.h"
 #include "render/selection_frames.h"
 #include "signals/free_style_shaping.h"
@@ -56,15 +57,19 @@ void showAndRecord(FrmGE& ge, std::int32_t k, const std::string& colour, const s
   Tp_SSPoint_Insert(roundHalfEven(marker.left()), roundHalfEven(marker.top()), kind);
 }
 
-// The source object's picture: its width/height and its placement's Left/Top.
+// The source object's picture: its width/height and its placement's Left/Top (all 0 when the
+// shown screen has no picture of it). The placement is found through the shown pictures: an
+// object's placement does not share its index once objects or placements were deleted.
 struct SourceBox {
   double width = 0, height = 0;
   std::int32_t left = 0, top = 0;
 };
 SourceBox sourceBox(FrmGE& ge) {
-  const ScrObjRecord& place = Ti_ScrObj[gObjIDXSource];
-  const platform::Image& picture = ge.imgObject[place.ImageIDX];
-  return {picture.width(), picture.height(), place.Left, place.Top};
+  const std::int32_t picture = pictureOfObject(gObjIDXSource);
+  if (picture == 0 || !ge.imgObject.loaded(picture)) return {};
+  const ScrObjRecord& place = std::as_const(Ti_ScrObj)[placementOfPicture(picture)];
+  const platform::Image& image = ge.imgObject[picture];
+  return {image.width(), image.height(), place.Left, place.Top};
 }
 
 // The offset of a detour column (or row) from the start point `from` towards the pressed `at`:

@@ -24,6 +24,7 @@
 #include "platform/rounding.h"
 #include "render/line_colours.h"
 #include "render/line_segments.h"
+#include "render/screen_restore.h"
 #include "signals/new_signal_record.h"
 #include "signals/orthogonal_route.h"
 #include "signals/selected_line_table.h"
@@ -334,7 +335,7 @@ void create(std::string& step) {
     if (!T_Signal_Insert(name, name, "", width, state, gObjIDXSource, gConnSource, 0,
                          globNivoUndefined, 0, 0, "", 0, 0, 0, "", "", "", 0, 0, 0, -1, ""))
       throw Failure(kErrOverflow, kProgramName, "The signal table is full.");
-    signal = written.signal = T_Signal_LastIDX;
+    signal = written.signal = globNewSignalMadeSignal = T_Signal_LastIDX;
     step = "3.3";
     globNewSignalLinkRow1 = linkRowOf(gObjIDXSource, gConnSource);
     pointLink(globNewSignalLinkRow1, signal);
@@ -351,7 +352,7 @@ void create(std::string& step) {
     if (!T_Signal_Insert("Undefined", "Undefined", "", width, "X", -1, -1, 0, globNivoUndefined, 0,
                          0, "", 0, 0, 0, "", "", "", 0, 0, 0, -1, ""))
       throw Failure(kErrOverflow, kProgramName, "The signal table is full.");
-    signal = written.signal = T_Signal_LastIDX;
+    signal = written.signal = globNewSignalMadeSignal = T_Signal_LastIDX;
     step = "4.2";
     globNewSignalLinkRow1 = globNewSignalLinkRow2 = -1;
     if (!destinationOpen) {
@@ -390,7 +391,7 @@ void create(std::string& step) {
   if (!T_Line_Insert(from, to, olvFrom, olvTo, posFrom, posTo, signal, 0, 0, 6, "putanja-false",
                      std::string(3 * n, ','), Screen_ID_show, 0))
     throw Failure(kErrOverflow, kProgramName, "The line table is full.");
-  written.line = T_Line_LastIDX;
+  written.line = globNewSignalMadeLine = T_Line_LastIDX;
 
   step = "5.3";
   const auto repairable = [](std::int16_t type) {
@@ -452,11 +453,13 @@ void NewSignal_TakeBackCreation() {
     Ti_ObjSig[it->first].ID_T_Signal = it->second;
   if (written.signal > 0) T_Signal_Delete(written.signal);
   written = Written{};
+  globNewSignalMadeSignal = globNewSignalMadeLine = -1;
 }
 
 void NewSignal_CreateNewSignal() {
   std::string step = "1.0";
   written = Written{};
+  globNewSignalMadeSignal = globNewSignalMadeLine = -1;
   try {
     create(step);
   } catch (...) {
@@ -475,8 +478,9 @@ void NewSignal_PositionSignalNameLabels() {
       std::pair<std::int32_t, std::int32_t> extent{-1, -1};
       if (type == kTypeScreenStartPort || type == kTypeScreenEndPort) return extent;
       if (side != '1' && side != '3') return extent;
-      // The placement shares its object's index.
-      const ScrObjRecord& place = std::as_const(Ti_ScrObj)[object];
+      const std::int32_t picture = pictureOfObject(object);
+      if (picture == 0) return extent;
+      const ScrObjRecord& place = std::as_const(Ti_ScrObj)[placementOfPicture(picture)];
       return std::pair<std::int32_t, std::int32_t>{place.Left, place.Left + place.Width};
     };
     const char first = gSidePair.empty() ? ' ' : gSidePair.front();
@@ -514,6 +518,7 @@ void resetNewSignalCreateValues() {
   globNewLineFirstRow = globNewLineLastRow = 0;
   globNewLineLSNFirst = globNewLineLSNLast = globNewLineLSNTextWidth = -1;
   globNewLineLSNPasses = 0;
+  globNewSignalMadeSignal = globNewSignalMadeLine = -1;
   written = Written{};
 }
 

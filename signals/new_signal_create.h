@@ -20,6 +20,11 @@ inline std::int32_t globNewLineLSNFirst = -1;  // name label of a sideways first
 inline std::int32_t globNewLineLSNLast = -1;
 inline std::int32_t globNewLineLSNTextWidth = -1;  // width of the name caption, twips
 inline std::int16_t globNewLineLSNPasses = 0;      // placement passes since the creation
+// What the last drawing made and still owns, so that its take-back removes exactly that: the
+// line, and its own signal, or the BUS member the connection rules made in its place (-1 once the
+// rules dropped it for an existing signal). -1 when there is nothing to take back.
+inline std::int32_t globNewSignalMadeSignal = -1;
+inline std::int32_t globNewSignalMadeLine = -1;
 
 // Turns the route in Tp_SelLineScr into a signal (see the file comment); leaves gCreateRefused
 // (-1 refused or failed, nothing kept), gWidthMismatch and the values above.

@@ -13,10 +13,10 @@
 #include "core/type_codes.h"
 #include "design/defragment.h"
 #include "design/signal_delete.h"
+#include "signals/free_style_ends.h"
 #include "signals/move_signal_press.h"
 #include "signals/new_signal_create.h"
 #include "signals/new_signal_record.h"
-#include "signals/free_style_ends.h"
 #include "simulation/run_control.h"
 
 namespace kel {
@@ -41,14 +41,15 @@ void NewSignal_UnDo_LastLineSignal() {
   try {
     if (globMoveSigDrag == -1 || globMoveSigStretch == -1) return;
     if (Tp_SSPoint_cur > 0) NewSignal_Zatvaranje_FreeStyle_Linije_Signala("F9");
-    if (T_Signal_LastIDX == -1) return;
+    // Exactly what the last drawing made: whatever was inserted since stays.
+    const std::int32_t signal = globNewSignalMadeSignal;
+    const std::int32_t line = globNewSignalMadeLine;
+    if (signal == -1 && line == -1) return;
     gUndone = -1;
-    // A signal that is free already (the rules joined the line to an existing one) stays free.
-    const std::int32_t signal = T_Signal_LastIDX;
+    // A drawing whose line the rules joined to an existing signal owns no signal any more.
     if (signal > 0 && T_Signal.isLive(signal)) T_Signal_Delete(signal);
     openLink(globNewSignalLinkRow1);
     openLink(globNewSignalLinkRow2);
-    const std::int32_t line = T_Line_LastIDX;
     if (line > 0 && T_Line.isLive(line)) {
       BazaPodataka_Signal_Delete_DelTp_LineScr(line);
       const LineRecord ends = std::as_const(T_Line)[line];
@@ -58,6 +59,7 @@ void NewSignal_UnDo_LastLineSignal() {
     }
     Tp_SelLineScr_cur = 0;
     Defragmentation_Tp_LineScr();
+    globNewSignalMadeSignal = globNewSignalMadeLine = -1;
     T_Signal_LastIDX = -1;
     T_Line_LastIDX = -1;
     Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");

@@ -198,9 +198,14 @@ void startSignals() {
     if (signal.TipSignala == -1) {
       Simulacija_Priprema_CloneSignali_PlusBus(s, signal.Nivo, 1);
     } else if (signal.PortTip == 1 || signal.PortTip == 6 || signal.PortTip == 11) {
-      if (notClone) signal.Nivo = mode1 ? 0 : globNivoUndefined;
-      if (signal.Stanje == "Z" || signal.Stanje == "X") signal.Stanje = mode1 ? "Z" : "X";
-      if (signal.TipSignala < 1) signal.TipSignala = -3;
+      // An IN port that copies an outside signal (the port of a placed module, connected) takes
+      // its level and value from its master like any clone; only a port that nothing feeds
+      // starts undriven, with its test value.
+      if (notClone) {
+        signal.Nivo = mode1 ? 0 : globNivoUndefined;
+        if (signal.Stanje == "Z" || signal.Stanje == "X") signal.Stanje = mode1 ? "Z" : "X";
+        if (signal.TipSignala < 1) signal.TipSignala = -3;
+      }
       Simulacija_Priprema_CloneSignali_PlusBus(s, signal.Nivo, 1);
     } else if (!hasSource(s)) {
       signal.Nivo = mode1 ? 0 : globNivoUndefined;

@@ -598,7 +598,8 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
   std::int32_t signalIdx = 0;
   const char* subStep = "";
   try {
-    if (globNTVFirstLevel0 <= 0 && level == 0) return;
+    // Level 0 is passed also without a level-0 object: clones and part-clones of input ports and
+    // undriven signals stand there.
     TickSchedule& schedule = globTickSchedule;
     static std::string scratch;  // the new value, compared with the old within a run
     // Within a run the level rows are read from the schedule's copy, without lookups.

@@ -21,6 +21,7 @@
 #include "dialog/frm_dialog.h"
 #include "platform/input.h"
 #include "platform/rounding.h"
+#include "signals/new_signal_create.h"
 #include "signals/signal_label_commands.h"
 #include "simulation/run_control.h"
 #include "tests/app/canvas_scenario_fixture.h"
@@ -266,7 +267,8 @@ TEST_F(DialogScenario, AnApplyThatAppliesClosesTheWindowItself) {
 // take back, the closing asks for no refresh of its own either.
 TEST_F(DialogScenario, CancelOfTheSubModuleConnectionTakesThePendingLineBack) {
   const std::int32_t pending = signal("NEW", 8);
-  line(pending, "1000,1000,3000,1000,", "2000,900,1,");
+  globNewSignalMadeLine = line(pending, "1000,1000,3000,1000,", "2000,900,1,");
+  globNewSignalMadeSignal = pending;  // as the drawing that opened the dialog leaves it
   globOutBus2Bus = "OutBus2Bus";
   input().clickButton(open("ConnBus2SubModule").CancelButton);
   EXPECT_FALSE(T_Signal.isLive(pending));
@@ -280,7 +282,8 @@ TEST_F(DialogScenario, CancelOfTheSubModuleConnectionTakesThePendingLineBack) {
 
 TEST_F(DialogScenario, CloseBoxOfAnUnappliedConnectionStillTakesTheLineBack) {
   const std::int32_t pending = signal("NEW", 1);
-  line(pending, "1000,1000,3000,1000,", "2000,900,1,");
+  globNewSignalMadeLine = line(pending, "1000,1000,3000,1000,", "2000,900,1,");
+  globNewSignalMadeSignal = pending;  // as the drawing that opened the dialog leaves it
   globOutBus2Bus = "InBus2Sig";
   input().closeForm(open("NonPortModuleConn"));
   EXPECT_FALSE(T_Signal.isLive(pending));
@@ -295,6 +298,7 @@ TEST_F(DialogScenario, CloseBoxOfAnUnappliedConnectionStillTakesTheLineBack) {
 
 TEST_F(DialogScenario, ClosingMainWindowEnablesTheMenusOnlyAndRefreshesNothing) {
   const std::int32_t pending = signal("NEW", 1);
+  globNewSignalMadeSignal = pending;  // as the drawing that opened the dialog leaves it
   globAppClosing = -1;
   globOutBus2Bus = "InBus2Sig";
   input().closeForm(open("NonPortModuleConn"));

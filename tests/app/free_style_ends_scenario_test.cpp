@@ -18,6 +18,7 @@
 #include "editor/hold_timer.h"
 #include "platform/input.h"
 #include "signals/new_signal_record.h"
+#include "signals/new_signal_undo.h"
 #include "tests/app/line_end_fixture.h"
 
 namespace kel::testing {
@@ -97,6 +98,34 @@ TEST_F(FreeStyleEnds, NoRoomForTheEndPortGivesTheDrawingUp) {
   EXPECT_EQ(T_Signal.live(), signals);
   EXPECT_EQ(Tp_SSPoint_cur, 0);
   EXPECT_EQ(globNewSignalState, 0);
+}
+
+// The take-back of a drawing removes what that drawing made, whatever was inserted since: a line
+// from the tri-state's output onto the BUS line made a BUS member in place of its own signal;
+// after a signal and a line inserted by another operation, the take-back removes the member, the
+// line and the tri-state's link, and leaves the later records.
+TEST_F(FreeStyleEnds, ATakeBackRemovesWhatItsDrawingMadeAndNothingInsertedLater) {
+  globLogMisc.clear();
+  doubleClick(pictureOf(tri), 880, 300);
+  canvas(10000, lineY[On::Bus]);
+  ASSERT_EQ(globLogMisc.find("Message=5"), std::string::npos) << globLogMisc;
+  const std::int32_t madeLine = T_Line_LastIDX;
+  const std::int32_t madeMember = T_Line[madeLine].ConnBUS;
+  ASSERT_GT(madeMember, 0);
+  ASSERT_NE(madeMember, member);
+  ASSERT_EQ(T_Signal[madeMember].TipSignala, sig[On::Bus]);
+  ASSERT_EQ(linkOf(tri, 3), madeMember);
+
+  const std::int32_t later = signal("LATER", 1);
+  const std::int32_t laterLine = line(later, "3000,9000,500,,", ",,6,");
+  NewSignal_UnDo_LastLineSignal();
+  EXPECT_TRUE(T_Signal.isLive(later));
+  EXPECT_TRUE(T_Line.isLive(laterLine));
+  EXPECT_FALSE(T_Signal.isLive(madeMember));
+  EXPECT_FALSE(T_Line.isLive(madeLine));
+  EXPECT_EQ(linkOf(tri, 3), 0);
+  EXPECT_TRUE(T_Signal.isLive(sig[On::Bus]));
+  EXPECT_TRUE(T_Signal.isLive(member));
 }
 
 // ---- Ends on lines, each family of the rules from both ends ----

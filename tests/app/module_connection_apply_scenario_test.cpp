@@ -332,16 +332,20 @@ TEST_F(ConnectionApply, AnOuterBusTakesOneInnerBusAModule) {
   ASSERT_TRUE(shown()) << globLogMisc;
   platform::input().clickButton(window()->OKButton);  // the bus dialog: "OutBus2Bus"
   ASSERT_TRUE(shown()) << globLogMisc;
+  const std::int32_t drawn = T_Line_LastIDX;
+  // Inserted after the drawing: its take-back must leave it.
   const std::int32_t linked = innerInput("LB", 8, subModule);
   T_Signal[linked].TipSignala = -1;
   T_Signal[linked].LinkLineIDX = lineOf[On::Bus];
-  const std::int32_t line = T_Line_LastIDX;
+  const std::int32_t linkedLine = T_Line_LastIDX;
   platform::input().clickButton(window()->OKButton);
   EXPECT_TRUE(logged("Message=710:0.1")) << globLogMisc;
   EXPECT_NE(globLogMisc.find("Internal_BUS: LB, SignalIDX=" + std::to_string(linked) + ")."),
             std::string::npos);
   EXPECT_TRUE(T_Module[subModule].NonPortConn.empty());
-  EXPECT_FALSE(T_Line.isLive(line));
+  EXPECT_FALSE(T_Line.isLive(drawn));
+  EXPECT_TRUE(T_Line.isLive(linkedLine));
+  EXPECT_TRUE(T_Signal.isLive(linked));
   EXPECT_EQ(window(), nullptr);
 }
 

@@ -164,6 +164,52 @@ TEST_F(SimulationStrip, CloseBoxDuringNextClockEndsTheLoop) {
   EXPECT_LT(SysClock_NumOfClk, 30000);
 }
 
+// The main window's close box pressed during Run on the counter of tests/data: the question of
+// the moved time answered No
+// closes the program at once, and the loop touches no window after the yield; Cancel keeps the
+// run going until Stop. The editor window offers no close command of its own: the window
+// manager's close of it leaves the run and the window as they were.
+struct CloseDuringRunCase {
+  const char* name;
+  bool editorOnly;  // the close asked of the editor window instead of the main window
+  int answer;       // the answer to "Close Application"
+  bool closes;
+};
+
+class CloseDuringRun : public SimulationStrip,
+                       public ::testing::WithParamInterface<CloseDuringRunCase> {};
+
+TEST_P(CloseDuringRun, EndsOrKeepsTheRunSafely) {
+  const CloseDuringRunCase& c = GetParam();
+  openShowcase();  // a design whose simulated time the close asks about
+  backend->post([&] {
+    if (c.editorOnly) {
+      EXPECT_FALSE(platform::input().closeForm(*frmGE));
+    } else {
+      backend->answerNextBox(c.answer);
+      frmMDI->unload(platform::kUnloadFormControlMenu);
+    }
+    // A run that goes on is stopped at its next yield.
+    if (!c.closes) backend->post([this] { clickToolbar(9); });
+  });
+  platform::input().clickButton(frmGE->cmdSimul[1]);
+  EXPECT_EQ(globAppClosing == -1, c.closes);
+  EXPECT_EQ(frmGE.isLoaded(), !c.closes);
+  if (c.closes) return;
+  EXPECT_TRUE(frmGE->cmdSimul[1].visible());
+  EXPECT_FALSE(frmGE->picRunSimul[1].visible());
+  EXPECT_EQ(globSimulControlsEnabled, -1);
+  EXPECT_EQ(timeLabel(), std::to_string(SysClock_NumOfClk));
+}
+
+const CloseDuringRunCase kCloseDuringRunCases[] = {
+    {"MainWindowNo", false, platform::kAnsNo, true},
+    {"MainWindowCancel", false, platform::kAnsCancel, false},
+    {"EditorWindow", true, platform::kAnsNo, false},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, CloseDuringRun, ::testing::ValuesIn(kCloseDuringRunCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SimulationStrip, ToolbarButtonsOpenTheManagers) {
   for (const auto& [button, title] : {std::pair{11, "Trigger"}, std::pair{12, "Signal Graph"}}) {
     clickToolbar(button);

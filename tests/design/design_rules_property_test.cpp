@@ -250,7 +250,10 @@ class DesignRulesPropertyTest : public testing::DesignRulesTest,
     const std::int32_t* slot = pickFrom(slots);
     if (slot == nullptr) return;
     std::int16_t selection = 0;
-    BazaPodataka_Object_Delete(*slot, chance(50) ? -1 : 0, -1, selection);
+    // Silent or not; with the object's output signals, or without them as the sub-module
+    // replacement deletes the old sub-module.
+    const std::int16_t silent = chance(50) ? -1 : 0;
+    BazaPodataka_Object_Delete(*slot, silent, chance(80) ? -1 : 0, selection);
   }
   void deleteSignalRandom() {
     const auto lines = liveShownLines();
@@ -655,6 +658,7 @@ class HalfBuiltDesignTest : public DesignRulesPropertyTest {
       std::vector<std::int32_t> buses;
       for (std::int32_t s = 1; s <= T_Signal_cur; ++s)
         if (T_Signal.isLive(s) && T_Signal[s].TipSignala == -1 && T_Signal[s].Bitova == width &&
+            T_Object.isLive(T_Signal[s].ID_T_Obj_od) &&
             T_Object[T_Signal[s].ID_T_Obj_od].ID_T_Module == Module_ID_show)
           buses.push_back(s);
       if (const std::int32_t* chosen = pickFrom(buses)) bus = *chosen;

@@ -16,6 +16,7 @@
 #include "design/design_rules_fixture.h"
 #include "design/submodule_delete.h"
 #include "platform/services.h"
+#include "simulation/run_control.h"
 
 namespace kel {
 namespace {
@@ -89,9 +90,44 @@ TEST_F(ObjectDeleteTest, ModeZeroLeavesSignalsAndLines) {
   EXPECT_EQ(Ti_ScrObj[gate.placement].VEntry, 0);
   EXPECT_NE(T_Signal[in].VEntry, 0);
   EXPECT_NE(T_Signal[out].VEntry, 0);
-  EXPECT_EQ(T_Line[inLine].Tip_do, "O");
-  EXPECT_EQ(T_Line[inLine].OLV_do, gate.object);
   EXPECT_NE(T_Line[outLine].VEntry, 0);
+  // Nothing names the freed object any more: the signal it drove is undriven, and the ends of
+  // both lines at it are free.
+  EXPECT_EQ(T_Signal[out].ID_T_Obj_od, -1);
+  EXPECT_EQ(T_Signal[out].ID_T_Conn_od, -1);
+  EXPECT_EQ(T_Line[inLine].Tip_do, "V");
+  EXPECT_EQ(T_Line[inLine].OLV_do, 0);
+  EXPECT_EQ(T_Line[outLine].Tip_od, "V");
+  EXPECT_EQ(T_Line[outLine].OLV_od, 0);
+  EXPECT_EQ(T_Line[outLine].Tip_do, "O");
+  EXPECT_EQ(T_Line[outLine].OLV_do, consumer.object);
+}
+
+// The next placement takes the freed index again; the signal the deleted object drove stays
+// undriven and the new object drives nothing until it is connected. Ten clocks: the undriven
+// signal reads "Z", the consumer's output stays the NOT of an open input ("1" reads "0").
+TEST_F(ObjectDeleteTest, ModeZeroLeavesNoSignalToAnObjectPlacedLater) {
+  const Placed gate = place("K-NOT");
+  const Placed consumer = place("K-NOT");
+  const std::int32_t out = connect(gate.object, 1, consumer.object, 1, "out");
+  const std::int32_t result = connect(consumer.object, 1, 0, 0, "result");
+
+  deleteObject(gate, 0);
+  const Placed again = place("K-NOT");
+  ASSERT_EQ(again.object, gate.object) << "the freed index is taken again";
+
+  EXPECT_EQ(T_Signal[out].ID_T_Obj_od, -1);
+  for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
+    if (!T_Line.isLive(l)) continue;
+    EXPECT_FALSE(T_Line[l].Tip_od == "O" && T_Line[l].OLV_od == again.object) << l;
+    EXPECT_FALSE(T_Line[l].Tip_do == "O" && T_Line[l].OLV_do == again.object) << l;
+  }
+  Simulacija_Refresh("Prep-Simul-Boje");
+  for (int t = 1; t <= 10; ++t) {
+    Simulacija_Running("FullSimulation", 1, 0);
+    EXPECT_EQ(T_Signal[out].Stanje, "Z") << "clock " << t;
+    EXPECT_EQ(T_Signal[result].Stanje, "0") << "clock " << t;
+  }
 }
 
 TEST_F(ObjectDeleteTest, ProtectedOutputSignalRefusesAndDeletesNothing) {

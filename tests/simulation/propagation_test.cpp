@@ -256,14 +256,15 @@ TEST_F(PropagationLevelTest, BusOffWritesSignalsButLeavesTheBus) {
   EXPECT_EQ(T_Signal[bus].Aux6, 0);
 }
 
-TEST_F(PropagationLevelTest, LevelZeroWithoutLevelZeroObjectsDoesNothing) {
+// Level 0 holds the clones of input ports and undriven signals also where no level-0 object is.
+TEST_F(PropagationLevelTest, LevelZeroIsPassedAlsoWithoutLevelZeroObjects) {
   listLevel(0, {outA});
-  Ts_NTV_FirstNivo0 = -1;
-  Simulacija_ObjectOut_u_Izlazne_Signale(0, -1, 0);
-  EXPECT_EQ(value(outA), "X");
-  Ts_NTV_FirstNivo0 = 1;
-  Simulacija_ObjectOut_u_Izlazne_Signale(0, -1, 0);
-  EXPECT_EQ(value(outA), "1");
+  for (const std::int16_t firstLevel0 : {-1, 1}) {
+    T_Signal[outA].Stanje = "X";
+    Ts_NTV_FirstNivo0 = firstLevel0;
+    Simulacija_ObjectOut_u_Izlazne_Signale(0, -1, 0);
+    EXPECT_EQ(value(outA), "1") << firstLevel0;
+  }
 }
 
 TEST_F(PropagationLevelTest, MarkedNeighbourLevelsCatchUpOnce) {
