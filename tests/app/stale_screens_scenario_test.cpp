@@ -87,6 +87,21 @@ TEST_F(StaleScreens, NewProjectEmptiesTheMiniatureAndResetsThePointerReadout) {
   EXPECT_EQ(ge().lblNavXY.caption(), "(0,0)");
 }
 
+// "1024x768 Frame" is an option of the session, checked at start: New Project keeps it, and the
+// frame shows exactly while the item is checked.
+TEST_F(StaleScreens, NewProjectKeepsThe1024x768FrameAsItsOptionSays) {
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown);
+    openShowcase();
+    rightPressChoosing(ge().picHW, 3000, 6500, "mnu_PM_Canvas_EditMode_1024x768");
+    ASSERT_EQ(mnu_PM_Canvas_EditMode_1024x768.checked(), shown);
+    backend->answerNextBox(platform::kAnsNo);
+    input().clickMenu(frmMDI->mnu_File_NewProject);
+    EXPECT_EQ(mnu_PM_Canvas_EditMode_1024x768.checked(), shown);
+    EXPECT_EQ(ge().shpMarginPicHW[1].visible(), shown);
+  }
+}
+
 // ---- Signal graph after Properties... OK ----
 
 // tests/data/counter_with_graph_lists.tln lists Q0 (line 1, right from (1860, 1888)) in the graph.
