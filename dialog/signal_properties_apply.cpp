@@ -35,6 +35,7 @@
 #include "simulation/bus_links.h"
 #include "simulation/signal_kind.h"
 #include "simulation/undefined_port_names.h"
+#include "simview/signal_graph_drawing.h"
 
 namespace kel {
 namespace {
@@ -107,12 +108,12 @@ Composition readComposition(const platform::ListBox& list) {
 
 // What the checks found, for the writing that follows them.
 struct Plan {
-  bool expand = false;         // the expand view's width and value are applied
-  std::string value;           // its value: hex digits, "X" or "Z"
-  std::int16_t width = 0;      // its number of lines
-  std::int32_t spotID = 0;     // the spot ID field's number
-  bool parts = false;          // the part list is read ("PartClone_Signal", no expand)
-  bool cancelled = false;      // the composition dropped for the width lock
+  bool expand = false;      // the expand view's width and value are applied
+  std::string value;        // its value: hex digits, "X" or "Z"
+  std::int16_t width = 0;   // its number of lines
+  std::int32_t spotID = 0;  // the spot ID field's number
+  bool parts = false;       // the part list is read ("PartClone_Signal", no expand)
+  bool cancelled = false;   // the composition dropped for the width lock
   Composition composition;
 };
 
@@ -217,9 +218,8 @@ bool applyNames(FrmDialog& window, std::int32_t sig, const Plan& plan) {
     SignalRecord& signal = T_Signal[sig];
     if (signal.ImplicitClone.empty() && signal.LinkLineIDX == 0 &&
         window.lstPCList[0].listCount() > 0 && wasUndefined)
-      signal.OrigSNaziv = withoutSplitters(signal.SNaziv) + "~" +
-                          withoutSplitters(signal.Naziv) + "~" +
-                          std::to_string(signal.SigNotSign);
+      signal.OrigSNaziv = withoutSplitters(signal.SNaziv) + "~" + withoutSplitters(signal.Naziv) +
+                          "~" + std::to_string(signal.SigNotSign);
   }
   if (window.txtPCName.text().empty()) window.txtPCName.setText("NoName");
   const std::string name = trimBlanks(window.txtPCName.text());
@@ -248,7 +248,7 @@ bool applyNames(FrmDialog& window, std::int32_t sig, const Plan& plan) {
     Taster_TransferSigNotSign_ForSigUlazUndefPortTriState(sig, -1);
   }
   T_Signal[sig].NPMConnSpotID = std::max<std::int32_t>(plan.spotID, 0);
-  windowServices().signalGraph.refreshLabels();
+  SignalGraph_NamesChanged();
   return notSignChanged;
 }
 
@@ -262,9 +262,8 @@ void restoreIdentity(std::int32_t sig) {
     name = signal.OrigSNaziv.substr(0, first);
     if (first != std::string::npos) {
       const std::size_t second = signal.OrigSNaziv.find('~', first + 1);
-      description = signal.OrigSNaziv.substr(first + 1, second == std::string::npos
-                                                            ? std::string::npos
-                                                            : second - first - 1);
+      description = signal.OrigSNaziv.substr(
+          first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
       if (second != std::string::npos)
         notSign = leadingNumber(signal.OrigSNaziv.substr(second + 1)) == 1 ? 1 : 0;
     }

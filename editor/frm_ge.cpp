@@ -997,11 +997,16 @@ void FrmGE::fillWindowServices() {
     globGroupSelectTracking = 0;
   };
   canvas.enable = [this](bool enabled) { setEnabled(enabled); };
-  // New Project: the canvas back at its top-left corner and the caption of the new main module.
+  // New Project: the canvas back at its top-left corner, the caption of the new main module, the
+  // property panel and the miniature of its empty screen; the pointer read-out named a point of
+  // the old project's screen.
   canvas.newProject = [this] {
     Taster_frmGE_picNavCanvas_Pozicioniranje(0, 0);
     picHW.move(0, 0);  // also where the bars stood at 0 already
     setCaption(editorCaption());
+    Properties_SelectDataAndFillForm("");
+    Restauracija_seme_Preview(Screen_ID_show);
+    lblNavXY.setCaption("(0,0)");
   };
   // The simulation time on the clock-value label lblToolbar(1): the time, and "/" with the
   // latest time while an earlier snapshot is shown.

@@ -25,6 +25,7 @@
 #include "simulation/run_control.h"
 #include "simulation/signal_kind.h"
 #include "simulation/undefined_port_names.h"
+#include "simview/signal_graph_drawing.h"
 
 namespace kel {
 namespace {
@@ -95,7 +96,7 @@ void applySignalName(FrmGE& ge, const std::string& name) {
       Restauracija_XY_lineSigNameNot(label);
     }
   }
-  windowServices().signalGraph.refreshLabels();
+  SignalGraph_NamesChanged();
 }
 
 // Step 6: the sub-module's caption, its module's symbol title and its hierarchy node.

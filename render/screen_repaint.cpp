@@ -75,9 +75,15 @@ void Restauracija_seme_Preview(std::int16_t screen) {
         const std::int16_t index = placement.ImageIDX;
         if (index < 1 || ge.shpNavObject.loaded(index)) continue;
         platform::Shape& mark = ge.shpNavObject.load(index);
+        // The placement keeps its own size only for a resized module; the picture has it.
+        double width = placement.Width, height = placement.Height;
+        if (ge.imgObject.loaded(index)) {
+          width = ge.imgObject[index].width();
+          height = ge.imgObject[index].height();
+        }
         mark.move(placement.Left * widthFactor, placement.Top * heightFactor,
-                  std::max(placement.Width * widthFactor, kNavMinimumSide),
-                  std::max(placement.Height * heightFactor, kNavMinimumSide));
+                  std::max(width * widthFactor, kNavMinimumSide),
+                  std::max(height * heightFactor, kNavMinimumSide));
         const std::int16_t type = std::as_const(T_Object)[placement.ID_T_Obj].ID_T_TObj;
         const bool screenPort = type == kTypeScreenStartPort || type == kTypeScreenEndPort;
         mark.setVisible(!(screenPort && hideScreenPorts));

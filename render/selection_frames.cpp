@@ -77,6 +77,17 @@ bool touches(std::int32_t left1, std::int32_t top1, std::int32_t right1, std::in
   return left1 <= right2 && left2 <= right1 && top1 <= bottom2 && top2 <= bottom1;
 }
 
+// A picture's rectangle as drawn, in whole twips. The placement's own Width and Height are kept
+// only for resized modules (and are 0 in files that never resized one), so the marks and the
+// hit test take the picture's.
+struct Rect {
+  std::int32_t left, top, width, height;
+};
+Rect shownRect(const platform::Image& picture) {
+  return {roundHalfEven(picture.left()), roundHalfEven(picture.top()),
+          roundHalfEven(picture.width()), roundHalfEven(picture.height())};
+}
+
 bool anyLinked(std::int32_t firstRow, std::int16_t count) {
   if (firstRow <= 0) return false;
   for (std::int32_t row = firstRow; row < firstRow + count; ++row) {
@@ -139,8 +150,9 @@ void T_Object_GrupnoSelektovanje() {
       const ScrObjRecord& placement = std::as_const(Ti_ScrObj)[Tp_Image[slot].ScrObj];
       const std::int16_t picture = placement.ImageIDX;
       if (!ge.imgObject.loaded(picture) || !ge.imgObject[picture].visible()) continue;
-      if (!touches(frameLeft, frameTop, frameRight, frameBottom, placement.Left, placement.Top,
-                   placement.Left + placement.Width, placement.Top + placement.Height)) {
+      const Rect shown = shownRect(ge.imgObject[picture]);
+      if (!touches(frameLeft, frameTop, frameRight, frameBottom, shown.left, shown.top,
+                   shown.left + shown.width, shown.top + shown.height)) {
         continue;
       }
       T_Object[placement.ID_T_Obj].Aux1 = groupMarkOf(placement.ID_T_Obj);
@@ -161,8 +173,9 @@ void T_Object_GrupnoSelektovanje() {
       if (object < 1 || object > T_Object.cur) continue;
       if (std::as_const(T_Object)[object].VEntry != -1 || T_Object[object].Aux1 == 0) continue;
       if (Tp_SelObj_Insert(placement.ImageIDX)) {
-        Sub_shpEdgeObjSelect(placement.Left, placement.Top, placement.Width, placement.Height,
-                             Tp_SelObj_LastIDX, "Sel", true);
+        const Rect shown = shownRect(ge.imgObject[placement.ImageIDX]);
+        Sub_shpEdgeObjSelect(shown.left, shown.top, shown.width, shown.height, Tp_SelObj_LastIDX,
+                             "Sel", true);
       } else {
         const bool full = globSQLxErrCode == kSqlTableFull;
         T_Object[object].Aux1 = 0;

@@ -1,6 +1,7 @@
 // The creation of a new signal (signals/new_signal_create.h).
 #include "signals/new_signal_create.h"
 
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -67,6 +68,9 @@ struct Written {
   std::vector<std::int16_t> controls;  // control indexes loaded
 };
 Written written;
+// The caption width of the first and the last sideways name label of the new line at the last
+// placement pass; -1 before the first pass.
+std::array<std::int32_t, 2> placedWidth{-1, -1};
 
 bool isPortModule(std::int16_t type, std::int32_t object) {
   return type == kTypeSubModule && object > 0 &&
@@ -405,6 +409,7 @@ void create(std::string& step) {
   step = "5.4";
   globNewLineLSNPasses = 0;
   globNewLineLSNFirst = globNewLineLSNLast = globNewLineLSNTextWidth = -1;
+  placedWidth = {-1, -1};
   const std::string sourceSide = gSidePair.substr(0, 1);
   const std::string destinationSide =
       gSidePair.empty() ? "" : gSidePair.substr(gSidePair.size() - 1);
@@ -490,11 +495,17 @@ void NewSignal_PositionSignalNameLabels() {
     if (globNewLineLSNFirst <= 0 && globNewLineLSNLast <= 0) return;
     FrmGE& ge = *frmGE;
     const std::int32_t s = globLabelSpacing;
-    for (std::int32_t index : {globNewLineLSNFirst, globNewLineLSNLast}) {
+    const std::array<std::int32_t, 2> labels{globNewLineLSNFirst, globNewLineLSNLast};
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+      const std::int32_t index = labels[k];
       if (index <= 0) continue;
       platform::Label& label = ge.lblSigName[index];
       const std::int32_t tw = roundHalfEven(ge.textWidth(label.caption()));
-      std::int32_t x = roundHalfEven(label.left()) - (tw - globNewLineLSNTextWidth);
+      // A label moves by what its caption grew since the pass before (the creation's width for
+      // the first pass), so a later pass does not shift it once more.
+      const std::int32_t before = placedWidth[k] >= 0 ? placedWidth[k] : globNewLineLSNTextWidth;
+      placedWidth[k] = tw;
+      std::int32_t x = roundHalfEven(label.left()) - (tw - before);
       for (const auto& [l, r] : {destination, source}) {
         if (l <= x && x <= r) x = r + 5 * s;
         if (l <= x + tw && x + tw <= r) x = l - tw - 5 * s;
@@ -519,6 +530,7 @@ void resetNewSignalCreateValues() {
   globNewLineLSNFirst = globNewLineLSNLast = globNewLineLSNTextWidth = -1;
   globNewLineLSNPasses = 0;
   globNewSignalMadeSignal = globNewSignalMadeLine = -1;
+  placedWidth = {-1, -1};
   written = Written{};
 }
 

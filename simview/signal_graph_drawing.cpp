@@ -442,6 +442,11 @@ void Taster_SignalGraph_Refresh_LabelSigClk(std::int32_t sizeScrollBar) {
   }
 }
 
+void SignalGraph_NamesChanged() {
+  Taster_SignalGraph_Refresh_LabelSigClk(0);
+  Taster_SignalGraph_Refresh(kSigGraphRedraw);
+}
+
 void Taster_SignalGraph_Refresh(std::int16_t command) {
   FrmGE* window = frmGE.ifLoaded();
   if (window == nullptr) return;

@@ -28,6 +28,9 @@ std::int32_t fn_Taster_SignalGraph_Refresh_ForOd(std::int32_t row, std::int16_t 
 std::int32_t fn_Taster_SignalGraph_BrojCiklusa();
 // The row labels built anew; with -1 the scrolled canvases and the scroll bar are sized after.
 void Taster_SignalGraph_Refresh_LabelSigClk(std::int32_t sizeScrollBar);
+// A signal's name changed (the signal properties' OK, a name edited on the canvas): the row
+// labels rewritten and the diagram drawn again, since rewriting the labels empties the panes.
+void SignalGraph_NamesChanged();
 // Ruler marks removed and both drawing panes cleared; "WithOutSigClkLabels" keeps the row labels,
 // any other mode removes them too.
 void Taster_SignalGraph_Refresh_ClearCanvas(const std::string& mode);

@@ -382,6 +382,15 @@ TEST_F(NewSignalCreation, ThePlacementPassKeepsAGrownCaptionsRightEdgeAndClearsT
   for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r)
     if (Tp_LineScr.isLive(r) && Tp_LineScr[r].IdxLineConn == globNewLineLSNFirst) row = r;
   EXPECT_EQ(Tp_LineScr[row].LSNameX, 1940);
+  // A later pass (the connecting manager's OK after it named the line) moves a label only by
+  // what its caption changed since the pass before.
+  NewSignal_PositionSignalNameLabels();
+  EXPECT_EQ(last.left() + ge().textWidth(last.caption()), lastRight);
+  EXPECT_EQ(first.left(), 990 + 900 + 50);
+  last.setCaption("S");
+  NewSignal_PositionSignalNameLabels();
+  NewSignal_PositionSignalNameLabels();
+  EXPECT_EQ(last.left() + ge().textWidth(last.caption()), lastRight);
 }
 
 // ---- Links ----

@@ -124,14 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"UndefinedBinary", "X", true, true, "0bX/8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StateLabel, BesideAVerticalSegmentItsCornerIsTheMiddle) {
-  // Up from (1500, 5000) to (1500, 2000).
+TEST_F(StateLabel, BesideAVerticalSegmentItStandsClearOfTheLineAtItsMiddle) {
+  // Up from (1500, 5000) to (1500, 2000): an 8-bit line is 3 pixels (45 twips) thick, so the
+  // label starts 15 twips right of its right edge at 1522.5.
   const std::int32_t l = signalLine(8, "3F", "1500,5000,,-3000,");
   NewSignal_CreatelblSigState(l, 0);
   const platform::Label& label = ge().lblSigState[control(l)];
-  EXPECT_EQ(label.left(), 1500);
+  EXPECT_DOUBLE_EQ(label.left(), 1537.5);
   EXPECT_EQ(label.top(), 3500);
-  EXPECT_EQ(T_LineSS[T_LineSS_LastIDX].LabSigStateX, 1500);
+  EXPECT_EQ(T_LineSS[T_LineSS_LastIDX].LabSigStateX, 1538);
   EXPECT_EQ(T_LineSS[T_LineSS_LastIDX].LabSigStateY, 3500);
 }
 

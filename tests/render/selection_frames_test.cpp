@@ -32,8 +32,14 @@ class GroupSelection : public ShownScreen {
     Ti_ScrObj[Ti_ScrObj_LastIDX].Height = height;
     return o;
   }
-  // Releases a rubber band drawn over the rectangle.
+  // Releases a rubber band drawn over the rectangle. The pictures first take the rectangles their
+  // placements were given, since the band and the marks go by the pictures as shown.
   void rubberBand(double left, double top, double width, double height) {
+    for (std::int16_t slot = 1; slot <= Tp_Image.cur; ++slot) {
+      if (!Tp_Image.isLive(slot) || !window->imgObject.loaded(slot)) continue;
+      const ScrObjRecord& p = Ti_ScrObj[Tp_Image[slot].ScrObj];
+      window->imgObject[slot].move(p.Left, p.Top, p.Width, p.Height);
+    }
     window->shpGrpObjSelect.move(left, top, width, height);
     window->shpGrpObjSelect.setVisible(true);
     T_Object_GrupnoSelektovanje();
