@@ -192,13 +192,14 @@ void overlappingDecoders() {
 // `busHeavy` makes tri-state drivers common and adds buses of 4 and 8 bits. `oddTexts` has ports
 // also hold texts that only the text form keeps: lower-case digits, one digit too many or too few.
 // `specials` adds signal generators of every mode and memories, some addressed by the counter
-// (repeated to 16 bits) at filled words, and makes tri-state drivers common.
+// (repeated to 16 bits) at filled words, and makes tri-state drivers common, most of them driving
+// a number while a counter bit is 1, so that drivers of one bus often drive together.
 void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = false,
                   bool specials = false) {
   std::mt19937 rng(seed);
   const auto pick = [&rng](std::uint32_t n) { return static_cast<std::int32_t>(rng() % n); };
   std::vector<std::int16_t> types{5};
-  if (busHeavy || specials) types.insert(types.end(), 12, 5);
+  if (busHeavy || specials) types.insert(types.end(), specials ? 30 : 12, 5);
   if (specials) {
     types.insert(types.end(), 8, kTypeGenerator);
     types.insert(types.end(), 6, kTypeMemory);
@@ -304,6 +305,17 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
       if (r == 0) continue;  // open
       if (type == kTypeMemory && k == 5 && r <= 5) {
         connect(o, k, countAddress);
+        continue;
+      }
+      if (specials && type == 5 && r <= 6) {
+        // Enabled by a counter bit; driving a number.
+        if (k == 2) {
+          connect(o, k, count[static_cast<std::size_t>(pick(4))]);
+        } else {
+          std::string v;
+          numberToHex(static_cast<std::uint32_t>(pick(0x7FFFFFFF)), width, v);
+          connect(o, k, freeSignal(v, width));
+        }
         continue;
       }
       if (r == 1 || same.empty()) {
