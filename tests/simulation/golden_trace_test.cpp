@@ -39,6 +39,7 @@ using circuit::connect;
 using circuit::drive;
 using circuit::freeSignal;
 using circuit::place;
+using circuit::startFlipFlop;
 
 // ---- designs --------------------------------------------------------------------------------
 
@@ -100,12 +101,6 @@ std::int32_t partCloneOfParts(const std::vector<std::array<std::int32_t, 3>>& pa
   T_Signal_Insert("P", "P", "", static_cast<std::int16_t>(width), "X", -1, -1, 0, 0, 0, 0, "", 0, 0,
                   0, ids, lines, "", 0, 0, 0, -1, "");
   return T_Signal_LastIDX;
-}
-
-// Starts the flip-flop driving bit signal `q` at `one`, as a reset there would.
-void startFlipFlop(std::int32_t q, bool one) {
-  T_Object[std::as_const(T_Signal)[q].ID_T_Obj_od].Stanje_Out = one ? "10" : "01";
-  T_Signal[q].Stanje = one ? "1" : "0";
 }
 
 // Benchmark circuits started as their benchmark starts them (an LFSR left at 0 and a counter
