@@ -9,16 +9,19 @@
 //   B4b             32 tri-state drivers on one 16-bit BUS, enabled in turn by a 5-bit counter,
 //                   each driving its own 16-bit register, which counts up in each clock its
 //                   driver is enabled; the BUS folded into a register by XOR.
-// Prints per case one line: the clocks run, the seconds of the clock loop, clocks/s, the largest
+// Prints per case one line: the clocks run, the seconds of the clock loop (wall and processor
+// time, the latter steady on a loaded machine), clocks/s by each, the largest
 // resident size so far and a signature of the final values (FNV-1a 64 of their hex text, the
 // same text `scripts/bench --compare` has the Verilog model print).
 //
 // usage: bench_reference_circuits [--clocks N | --seconds S] [--ring 0|1] [--state] [case...]
 //   --clocks  clocks per case (default: about a second's worth per case)
-//   --seconds run passes until at least S seconds have passed (instead of a number of clocks)
+//   --seconds run passes until at least S seconds of processor time have passed (instead of a
+//             number of clocks)
 //   --ring    1 (default): the signal-graph ring records 24 signals; 0: none
 //   --state   also print the hex text the signature is taken from
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdint>
@@ -118,6 +121,13 @@ std::uint64_t fnv1a(const std::string& text) {
   return h;
 }
 
+// Processor time of this process, in seconds.
+double processorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 long maxResidentKb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -178,8 +188,10 @@ int main(int argc, char** argv) {
                                      : clocksWanted >= 0 ? clocksWanted
                                                          : c.defaultClocks;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = processorSeconds();
     std::int64_t clocks = 0;
     double seconds = 0;
+    double cpuSeconds = 0;
     while (clocks < clocksLimit) {
       const auto pass =
           static_cast<std::int32_t>(std::min<std::int64_t>(kClocksPerPass, clocksLimit - clocks));
@@ -187,13 +199,16 @@ int main(int argc, char** argv) {
       kel::Simulacija_Running("FullSimulation", pass, 0);
       clocks += pass;
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      if (secondsWanted > 0 && seconds >= secondsWanted) break;
+      cpuSeconds = processorSeconds() - cpuStart;
+      if (secondsWanted > 0 && cpuSeconds >= secondsWanted) break;
     }
     const std::string text = state();
-    std::printf("%s clocks=%lld seconds=%.4f clocks/s=%.0f maxrss_kb=%ld signature=%016llx\n",
-                c.name.c_str(), static_cast<long long>(clocks), seconds,
-                static_cast<double>(clocks) / seconds, maxResidentKb(),
-                static_cast<unsigned long long>(fnv1a(text)));
+    std::printf(
+        "%s clocks=%lld seconds=%.4f clocks/s=%.0f cpu_seconds=%.4f cpu_clocks/s=%.0f "
+        "maxrss_kb=%ld signature=%016llx\n",
+        c.name.c_str(), static_cast<long long>(clocks), seconds,
+        static_cast<double>(clocks) / seconds, cpuSeconds, static_cast<double>(clocks) / cpuSeconds,
+        maxResidentKb(), static_cast<unsigned long long>(fnv1a(text)));
     if (printState) std::printf("%s state=%s\n", c.name.c_str(), text.c_str());
     std::fflush(stdout);
   }
