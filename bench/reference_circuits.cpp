@@ -7,16 +7,21 @@
 //   B2-64 ... B2-4096  K registered 16-bit accumulators, acc[0] += lfsr, acc[i] += acc[i-1] XOR
 //                   lfsr, the LFSR a 16-bit Fibonacci register of D flip-flops starting at ACE1;
 //   B4b             32 tri-state drivers on one 16-bit BUS, enabled in turn by a 5-bit counter,
-//                   the BUS folded into a register by XOR.
-// Prints per case one line: the clocks run, the seconds of the clock loop, clocks/s, the largest
+//                   each driving its own 16-bit register, which counts up in each clock its
+//                   driver is enabled; the BUS folded into a register by XOR.
+// Prints per case one line: the clocks run, the seconds of the clock loop (wall and processor
+// time, the latter steady on a loaded machine), clocks/s by each, the largest
 // resident size so far and a signature of the final values (FNV-1a 64 of their hex text, the
 // same text `scripts/bench --compare` has the Verilog model print).
 //
-// usage: bench_reference_circuits [--clocks N] [--ring 0|1] [--state] [case...]
+// usage: bench_reference_circuits [--clocks N | --seconds S] [--ring 0|1] [--state] [case...]
 //   --clocks  clocks per case (default: about a second's worth per case)
+//   --seconds run passes until at least S seconds of processor time have passed (instead of a
+//             number of clocks)
 //   --ring    1 (default): the signal-graph ring records 24 signals; 0: none
 //   --state   also print the hex text the signature is taken from
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdint>
@@ -65,14 +70,6 @@ std::string hexOfWord(std::uint32_t v, std::int32_t bits) {
   return hexOfBits(b);
 }
 
-// Starts the flip-flop driving bit signal `q` (output 1 of 2: Q, not Q) at `one`, as if it had
-// been reset there: T flip-flops would otherwise start from "X" and D flip-flops from 0.
-void startFlipFlop(std::int32_t q, bool one) {
-  const std::int32_t ff = kel::T_Signal[q].ID_T_Obj_od;
-  kel::T_Object[ff].Stanje_Out = one ? "10" : "01";
-  kel::T_Signal[q].Stanje = one ? "1" : "0";
-}
-
 std::function<std::string()> counterState(std::vector<std::int32_t> q) {
   return [q] {
     std::vector<bool> bits;
@@ -83,7 +80,7 @@ std::function<std::string()> counterState(std::vector<std::int32_t> q) {
 
 std::function<std::string()> buildB1(std::int32_t n, bool prefix) {
   const std::vector<std::int32_t> q = circuit::buildTFlipFlopCounter(n, prefix);
-  for (const std::int32_t s : q) startFlipFlop(s, false);
+  for (const std::int32_t s : q) circuit::startFlipFlop(s, false);
   kel::T_SigGraph_Sig_cur = 0;
   for (std::int16_t c = 1; c <= 24 && c <= n; ++c) kel::T_SigGraph_SigIDX[c] = q[c - 1];
   return counterState(q);
@@ -92,7 +89,8 @@ std::function<std::string()> buildB1(std::int32_t n, bool prefix) {
 std::function<std::string()> buildB2(std::int32_t k) {
   const circuit::Accumulators a = circuit::buildAccumulators(k, true);
   // The LFSR starts at ACE1: set its flip-flops' stored outputs and signals.
-  for (std::int32_t i = 0; i < 16; ++i) startFlipFlop(a.lfsrBits[i], ((0xACE1u >> i) & 1u) != 0);
+  for (std::int32_t i = 0; i < 16; ++i)
+    circuit::startFlipFlop(a.lfsrBits[i], ((0xACE1u >> i) & 1u) != 0);
   for (std::int16_t c = 1; c <= 24 && c <= k; ++c) kel::T_SigGraph_SigIDX[c] = a.acc[c - 1];
   return [a] {
     std::string out;
@@ -102,15 +100,15 @@ std::function<std::string()> buildB2(std::int32_t k) {
 }
 
 std::function<std::string()> buildB4b() {
-  const circuit::TriStateBus t = circuit::buildTriStateBus(32);
-  for (const std::int32_t s : t.count) startFlipFlop(s, false);
+  const circuit::TriStateBus t = circuit::buildTriStateBus(32, true);
+  for (const std::int32_t s : t.count) circuit::startFlipFlop(s, false);
   kel::T_SigGraph_SigIDX[1] = t.bus;
   for (std::int16_t c = 0; c < 5; ++c) kel::T_SigGraph_SigIDX[c + 2] = t.count[c];
   return [t] {
-    std::vector<bool> bits;
-    for (const std::int32_t s : t.count) bits.push_back(bitIsOne(s));
-    return hexOfWord(kel::hexToNumber(kel::T_Object[t.registerObject].Stanje_Out), 16) +
-           hexOfBits(bits);
+    const circuit::TriStateBusValues v = circuit::triStateBusValues(t);
+    std::string out = hexOfWord(v.folded, 16);
+    for (const std::uint32_t d : v.drivers) out += hexOfWord(d, 16);
+    return out + hexOfWord(v.count, 5);
   };
 }
 
@@ -123,6 +121,13 @@ std::uint64_t fnv1a(const std::string& text) {
   return h;
 }
 
+// Processor time of this process, in seconds.
+double processorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 long maxResidentKb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -133,6 +138,7 @@ long maxResidentKb() {
 
 int main(int argc, char** argv) {
   std::int64_t clocksWanted = -1;
+  double secondsWanted = 0;
   bool ring = true;
   bool printState = false;
   std::vector<std::string> wanted;
@@ -140,6 +146,8 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--clocks" && i + 1 < argc) {
       clocksWanted = std::atoll(argv[++i]);
+    } else if (arg == "--seconds" && i + 1 < argc) {
+      secondsWanted = std::atof(argv[++i]);
     } else if (arg == "--ring" && i + 1 < argc) {
       ring = std::string(argv[++i]) != "0";
     } else if (arg == "--state") {
@@ -176,21 +184,31 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    const std::int64_t clocks = clocksWanted >= 0 ? clocksWanted : c.defaultClocks;
+    const std::int64_t clocksLimit = secondsWanted > 0   ? INT64_MAX
+                                     : clocksWanted >= 0 ? clocksWanted
+                                                         : c.defaultClocks;
     const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t done = 0; done < clocks; done += kClocksPerPass) {
+    const double cpuStart = processorSeconds();
+    std::int64_t clocks = 0;
+    double seconds = 0;
+    double cpuSeconds = 0;
+    while (clocks < clocksLimit) {
+      const auto pass =
+          static_cast<std::int32_t>(std::min<std::int64_t>(kClocksPerPass, clocksLimit - clocks));
       kel::globRunMode = "MultiClock";
-      kel::Simulacija_Running(
-          "FullSimulation",
-          static_cast<std::int32_t>(std::min<std::int64_t>(kClocksPerPass, clocks - done)), 0);
+      kel::Simulacija_Running("FullSimulation", pass, 0);
+      clocks += pass;
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      cpuSeconds = processorSeconds() - cpuStart;
+      if (secondsWanted > 0 && cpuSeconds >= secondsWanted) break;
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::string text = state();
-    std::printf("%s clocks=%lld seconds=%.4f clocks/s=%.0f maxrss_kb=%ld signature=%016llx\n",
-                c.name.c_str(), static_cast<long long>(clocks), seconds,
-                static_cast<double>(clocks) / seconds, maxResidentKb(),
-                static_cast<unsigned long long>(fnv1a(text)));
+    std::printf(
+        "%s clocks=%lld seconds=%.4f clocks/s=%.0f cpu_seconds=%.4f cpu_clocks/s=%.0f "
+        "maxrss_kb=%ld signature=%016llx\n",
+        c.name.c_str(), static_cast<long long>(clocks), seconds,
+        static_cast<double>(clocks) / seconds, cpuSeconds, static_cast<double>(clocks) / cpuSeconds,
+        maxResidentKb(), static_cast<unsigned long long>(fnv1a(text)));
     if (printState) std::printf("%s state=%s\n", c.name.c_str(), text.c_str());
     std::fflush(stdout);
   }

@@ -199,19 +199,39 @@ inline Accumulators buildAccumulators(std::int32_t n, bool lfsrIntoFirst = false
   return a;
 }
 
-// A 16-bit BUS with `drivers` tri-state drivers (a power of two up to 32), driver i putting the
-// constant triStateBusWord(i) on it while a counter of T flip-flops (ripple carry) holds i; an
-// enable is an 8-input AND of the counter bits with inversion circles on the bits that are 0. A
-// register folds the BUS into itself by XOR every clock.
+// A 16-bit BUS with `drivers` tri-state drivers (a power of two up to 32) enabled in turn by a
+// counter of T flip-flops (ripple carry): driver i drives while the counter holds i; an enable is
+// an 8-input AND of the counter bits with inversion circles on the bits that are 0. A register
+// folds the BUS into itself by XOR every clock. Driver i puts on the BUS either the constant
+// triStateBusWord(i) or, with `countingDrivers`, its own 16-bit register, which starts at
+// triStateBusWord(i) and counts up (through an adder) in each clock its enable is 1.
 struct TriStateBus {
   std::vector<std::int32_t> count;  // the counter's bit signals, the least significant first
   std::int32_t bus = 0;
   std::int32_t registerObject = 0;
+  std::vector<std::int32_t> driverRegisters;  // with counting drivers: each driver's register
 };
 inline std::uint32_t triStateBusWord(std::int32_t driver) {
   return (0x9E37u * static_cast<std::uint32_t>(driver + 1)) & 0xFFFFu;
 }
-inline TriStateBus buildTriStateBus(std::int32_t drivers) {
+// A register that loads its own value plus one while `load` is 1, starting at `start`; returns
+// the register object, its output signal in `out`.
+inline std::int32_t countingRegister(std::int32_t load, std::uint32_t start, std::int32_t& out,
+                                     const std::string& name) {
+  const std::int32_t r = place("REG");
+  std::string word;
+  numberToHex(start, 16, word);
+  T_Object[r].Stanje_Out = word;
+  out = drive(r, 3, 0, name);
+  T_Signal[out].Stanje = word;
+  const std::int32_t adder = place("ADD", 0, "1");  // carry input held at 0
+  connect(adder, 2, out);
+  connect(adder, 3, freeSignal("0001", 16, false, "One"));
+  connect(r, 1, load);
+  connect(r, 2, drive(adder, 5));
+  return r;
+}
+inline TriStateBus buildTriStateBus(std::int32_t drivers, bool countingDrivers = false) {
   TriStateBus t;
   std::int32_t bits = 0;
   while ((1 << bits) < drivers) ++bits;
@@ -224,11 +244,22 @@ inline TriStateBus buildTriStateBus(std::int32_t drivers) {
     const std::int32_t enable = place("AND8/1", 0, circles);
     for (std::int32_t b = 0; b < bits; ++b)
       connect(enable, static_cast<std::int16_t>(b + 1), t.count[b]);
+    if (!countingDrivers) {
+      const std::int32_t driver = place("Sp-TriState", 16);
+      std::string word;
+      numberToHex(triStateBusWord(i), 16, word);
+      connect(driver, 1, freeSignal(word, 16, false, "D" + std::to_string(i)));
+      connect(driver, 2, drive(enable, 9));
+      drive(driver, 3, t.bus, "M" + std::to_string(i));
+      continue;
+    }
+    const std::int32_t enableSignal = drive(enable, 9);
+    std::int32_t data = 0;
+    t.driverRegisters.push_back(
+        countingRegister(enableSignal, triStateBusWord(i), data, "D" + std::to_string(i)));
     const std::int32_t driver = place("Sp-TriState", 16);
-    std::string word;
-    numberToHex(triStateBusWord(i), 16, word);
-    connect(driver, 1, freeSignal(word, 16, false, "D" + std::to_string(i)));
-    connect(driver, 2, drive(enable, 9));
+    connect(driver, 1, data);
+    connect(driver, 2, enableSignal);
     drive(driver, 3, t.bus, "M" + std::to_string(i));
   }
   t.registerObject = place("REG");  // load input open: loads every clock
@@ -237,6 +268,42 @@ inline TriStateBus buildTriStateBus(std::int32_t drivers) {
   connect(fold, 2, t.bus);
   connect(t.registerObject, 2, drive(fold, 3));
   return t;
+}
+
+// Starts the flip-flop driving bit signal `q` (output 1 of 2: Q, not Q) at `one`, as if it had
+// been reset there: T flip-flops would otherwise start from "X" and D flip-flops from 0.
+inline void startFlipFlop(std::int32_t q, bool one) {
+  const std::int32_t ff = T_Signal[q].ID_T_Obj_od;
+  T_Object[ff].Stanje_Out = one ? "10" : "01";
+  T_Signal[q].Stanje = one ? "1" : "0";
+}
+
+// The values of a tri-state BUS circuit: its counter, its folding register and (with counting
+// drivers) the drivers' registers.
+struct TriStateBusValues {
+  std::uint32_t count = 0;
+  std::uint32_t folded = 0;
+  std::vector<std::uint32_t> drivers;
+  bool operator==(const TriStateBusValues&) const = default;
+};
+inline TriStateBusValues triStateBusValues(const TriStateBus& t) {
+  TriStateBusValues v;
+  for (std::size_t b = 0; b < t.count.size(); ++b)
+    if (T_Object[T_Signal[t.count[b]].ID_T_Obj_od].Stanje_Out[0] == '1') v.count |= 1u << b;
+  v.folded = hexToNumber(T_Object[t.registerObject].Stanje_Out);
+  for (const std::int32_t r : t.driverRegisters)
+    v.drivers.push_back(hexToNumber(T_Object[r].Stanje_Out));
+  return v;
+}
+// The same circuit with counting drivers computed directly: `clocks` clocks from `v`.
+inline void countingTriStateBusModel(TriStateBusValues& v, std::int64_t clocks) {
+  const auto drivers = static_cast<std::uint32_t>(v.drivers.size());
+  for (std::int64_t t = 0; t < clocks; ++t) {
+    std::uint32_t& driven = v.drivers[v.count];
+    v.folded ^= driven;
+    driven = (driven + 1u) & 0xFFFFu;
+    v.count = (v.count + 1u) % drivers;
+  }
 }
 
 // The accumulators' values as numbers, and the LFSR's.

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/type_codes.h"
 #include "simulation/memory_content.h"
 #include "simulation/state_transfer.h"
 #include "simulation/tick_schedule.h"
@@ -38,6 +39,7 @@ using circuit::connect;
 using circuit::drive;
 using circuit::freeSignal;
 using circuit::place;
+using circuit::startFlipFlop;
 
 // ---- designs --------------------------------------------------------------------------------
 
@@ -99,12 +101,6 @@ std::int32_t partCloneOfParts(const std::vector<std::array<std::int32_t, 3>>& pa
   T_Signal_Insert("P", "P", "", static_cast<std::int16_t>(width), "X", -1, -1, 0, 0, 0, 0, "", 0, 0,
                   0, ids, lines, "", 0, 0, 0, -1, "");
   return T_Signal_LastIDX;
-}
-
-// Starts the flip-flop driving bit signal `q` at `one`, as a reset there would.
-void startFlipFlop(std::int32_t q, bool one) {
-  T_Object[std::as_const(T_Signal)[q].ID_T_Obj_od].Stanje_Out = one ? "10" : "01";
-  T_Signal[q].Stanje = one ? "1" : "0";
 }
 
 // Benchmark circuits started as their benchmark starts them (an LFSR left at 0 and a counter
@@ -190,11 +186,19 @@ void overlappingDecoders() {
 // second clock domain.
 // `busHeavy` makes tri-state drivers common and adds buses of 4 and 8 bits. `oddTexts` has ports
 // also hold texts that only the text form keeps: lower-case digits, one digit too many or too few.
-void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = false) {
+// `specials` adds signal generators of every mode and memories, some addressed by the counter
+// (repeated to 16 bits) at filled words, and makes tri-state drivers common, most of them driving
+// a number while a counter bit is 1, so that drivers of one bus often drive together.
+void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = false,
+                  bool specials = false) {
   std::mt19937 rng(seed);
   const auto pick = [&rng](std::uint32_t n) { return static_cast<std::int32_t>(rng() % n); };
   std::vector<std::int16_t> types{5};
-  if (busHeavy) types.insert(types.end(), 12, 5);
+  if (busHeavy || specials) types.insert(types.end(), specials ? 30 : 12, 5);
+  if (specials) {
+    types.insert(types.end(), 8, kTypeGenerator);
+    types.insert(types.end(), 6, kTypeMemory);
+  }
   for (std::int16_t t = 106; t <= 158; ++t) types.push_back(t);
   for (std::int16_t t = 2108; t <= 2116; ++t) types.push_back(t);
   std::vector<std::vector<std::int32_t>> byWidth(33);
@@ -229,6 +233,11 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
   const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, pick(2) == 0);
   for (const std::int32_t q : count) add(q);
   add(partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}}));
+  // The counter repeated to 16 bits: memory addresses 0000, 1111, ..., FFFF.
+  std::vector<std::array<std::int32_t, 3>> repeated;
+  for (std::int32_t r = 0; r < 4; ++r)
+    for (std::int32_t b = 3; b >= 0; --b) repeated.push_back({count[b], 1, 1});
+  const std::int32_t countAddress = specials ? partCloneOfParts(repeated) : 0;
   std::vector<std::int32_t> buses;
   for (const std::int16_t w :
        busHeavy ? std::vector<std::int16_t>{1, 4, 8, 16} : std::vector<std::int16_t>{1, 16}) {
@@ -264,11 +273,46 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
     }
     const std::int32_t o = place(declared.Naziv, expand, circles);
     const bool sequential = declared.Klasa == "S";
+    if (type == kTypeGenerator) {
+      static constexpr std::array<const char*, 4> kModes{"Osc", "Inc", "Dec", "Const"};
+      const std::int32_t forced = pick(8) == 0 ? 1 + pick(2) : 0;
+      std::string value;
+      numberToHex(static_cast<std::uint32_t>(pick(0x7FFFFFFF)), circuit::connectorWidth(o, 1),
+                  value);
+      ObjectRecord& generator = T_Object[o];
+      generator.Stanje_In = std::string(kModes[static_cast<std::size_t>(pick(4))]) + "," +
+                            std::to_string(1 + pick(5)) + "," + std::to_string(forced) + "," +
+                            value + "," + value;
+      generator.Stanje_Out_ps = generator.Stanje_Out + "~" + generator.Stanje_In;
+    } else if (type == kTypeMemory) {
+      Taster_SET_globSpMemoryIDX(o);
+      for (std::int32_t a = 0; a < 16; ++a) {
+        std::string word;
+        numberToHex(static_cast<std::uint32_t>(pick(0x10000)), 16, word);
+        for (const char* state : {kStateCurrent, kStateInitial})
+          SpMemoryWrite(fn_Math_DecToHex4_OnlyForMemory(a * 0x1111), word, state);
+      }
+    }
     for (std::int16_t k = 1; k <= declared.nIn; ++k) {
       const std::int16_t width = circuit::connectorWidth(o, k);
       const std::vector<std::int32_t>& same = byWidth[width];
       const std::int32_t r = pick(10);
       if (r == 0) continue;  // open
+      if (type == kTypeMemory && k == 5 && r <= 5) {
+        connect(o, k, countAddress);
+        continue;
+      }
+      if (specials && type == 5 && r <= 6) {
+        // Enabled by a counter bit; driving a number.
+        if (k == 2) {
+          connect(o, k, count[static_cast<std::size_t>(pick(4))]);
+        } else {
+          std::string v;
+          numberToHex(static_cast<std::uint32_t>(pick(0x7FFFFFFF)), width, v);
+          connect(o, k, freeSignal(v, width));
+        }
+        continue;
+      }
       if (r == 1 || same.empty()) {
         connect(o, k, freeSignal(portValue(width), width));
       } else if (sequential && r >= 8) {
@@ -538,6 +582,9 @@ std::vector<Design> differentialDesigns() {
   for (std::uint32_t seed = 400; seed < 440; ++seed)
     list.push_back({"odd_texts_" + std::to_string(seed),
                     [seed] { randomDesign(seed, seed % 3 == 0, true); }, 24});
+  for (std::uint32_t seed = 500; seed < 580; ++seed)
+    list.push_back({"specials_" + std::to_string(seed),
+                    [seed] { randomDesign(seed, seed % 2 == 0, seed % 5 == 0, true); }, 24});
   return list;
 }
 

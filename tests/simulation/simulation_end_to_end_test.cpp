@@ -150,5 +150,23 @@ TEST_F(BenchmarkCircuitTest, AccumulatorsFollowTheirArithmetic) {
   EXPECT_EQ(circuit::accumulatorValues(a), acc);
 }
 
+TEST_F(BenchmarkCircuitTest, CountingTriStateDriversFollowTheirArithmetic) {
+  const circuit::TriStateBus t = circuit::buildTriStateBus(8, true);
+  for (const std::int32_t q : t.count) circuit::startFlipFlop(q, false);
+  Simulacija_Refresh("Prep-Simul-Boje");
+  ASSERT_EQ(globSimulPrepFailed, 0);
+  circuit::TriStateBusValues values = circuit::triStateBusValues(t);
+  ASSERT_EQ(values.count, 0u);
+  ASSERT_EQ(values.drivers[3], circuit::triStateBusWord(3));
+  for (std::int32_t clock = 1; clock <= 20; ++clock) {
+    Simulacija_Running("FullSimulation", 1, 0);
+    circuit::countingTriStateBusModel(values, 1);
+    ASSERT_EQ(circuit::triStateBusValues(t), values) << "clock " << clock;
+  }
+  Simulacija_Running("FullSimulation", 100, 0);
+  circuit::countingTriStateBusModel(values, 100);
+  EXPECT_EQ(circuit::triStateBusValues(t), values);
+}
+
 }  // namespace
 }  // namespace kel::testing
