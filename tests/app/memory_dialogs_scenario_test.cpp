@@ -154,6 +154,9 @@ TEST_F(MemoryDialogScenario, SecondObjectOfASharedRecordShowsLaneTwo) {
   const platform::TextBox& box = window.txtMemoryDumpText;
   EXPECT_EQ(std::vector<double>({box.left(), box.top(), box.width(), box.height()}),
             std::vector<double>({100, 280, 7225, 2055}));
+  // A fixed-width face keeps the address and word columns under each other.
+  EXPECT_EQ(box.font().name, "Courier New");
+  EXPECT_EQ(window.txtMemDumpCont.font().name, "MS Sans Serif");
 
   // The hidden list: both objects of the record, the second's row selected.
   const platform::ListBox& list = window.lstMemView;
@@ -308,12 +311,15 @@ TEST_F(MemoryDialogScenario, ChangeDataAddsTheFrameBelowTheDump) {
   EXPECT_TRUE(window.OKButton.hasFocus());
   EXPECT_TRUE(window.optMCDChange[2].value());  // "Both" at time 0
 
-  // A rebuild through the opener keeps the frame and the height but writes the dump's words.
-  input().clickButton(window.optMemStanje[1]);
-  EXPECT_EQ(globDialogMode, "MemoryDump");
-  EXPECT_EQ(window.caption(), " Sp-Memory Dump Dialog...");
-  EXPECT_TRUE(window.frmSpMemoryChange.visible());
-  EXPECT_EQ(window.height(), 3600 + 1650);
+  // A rebuild through the opener (a click on a state option) keeps the frame, the height and
+  // the change dialog's title and mode word.
+  for (const int state : {1, 2}) {
+    input().clickButton(window.optMemStanje[state]);
+    EXPECT_EQ(globDialogMode, "MemoryChange") << state;
+    EXPECT_EQ(window.caption(), " Sp-Memory Change Data...") << state;
+    EXPECT_TRUE(window.frmSpMemoryChange.visible());
+    EXPECT_EQ(window.height(), 3600 + 1650);
+  }
   // "Change Data..." again on the open window does not make it taller.
   change(memory);
   EXPECT_EQ(window.height(), 3600 + 1650);
