@@ -336,6 +336,33 @@ TEST_F(MemoryDialogScenario, ChangeDataAddsTheFrameBelowTheDump) {
   EXPECT_EQ(dialog().cmdMemCh.caption(), "Refresh");
 }
 
+// The memory file commands of the pop-up menu give a name typed without an extension the memory
+// file extension, so that the Import dialog's filter lists the file; an export read back
+// through Import gives the same content.
+TEST_F(MemoryDialogScenario, MemoryFilesTypedWithoutExtensionAreSavedAsMemFiles) {
+  const Memory memory = placeMemory();
+  Taster_SET_globSpMemoryIDX(memory.object);
+  SpMemoryWrite("0010", "ABCD", "TekuceStanje");
+  backend->answerNextFileDialog((folder / "content").string());
+  pick(memory, "mnu_PM_Object_SpMemoryExport");
+  EXPECT_EQ(globExportMemoryOK, -1);
+  EXPECT_TRUE(std::filesystem::exists(folder / "content.mem"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "content"));
+
+  backend->answerNextFileDialog((folder / "template").string());
+  pick(memory, "mnu_PM_Object_SpMemoryTemplate");
+  EXPECT_EQ(globMemoryTemplateOK, -1);
+  EXPECT_TRUE(std::filesystem::exists(folder / "template.mem"));
+
+  // The Import dialog offers the last name, now a memory file's; the export reads back.
+  Taster_SET_globSpMemoryIDX(memory.object);
+  SpMemoryWrite("0010", "0000", "TekuceStanje");
+  backend->answerNextFileDialog((folder / "content.mem").string());
+  pick(memory, "mnu_PM_Object_SpMemoryImport");
+  EXPECT_EQ(backend->fileDialogs().back().fileName, (folder / "template.mem").string());
+  EXPECT_EQ(word(memory.object, "0010", "TekuceStanje"), "ABCD");
+}
+
 // The data field by data width: its length and the keys it takes.
 struct WidthCase {
   const char* name;
