@@ -26,6 +26,12 @@ namespace kel {
 namespace {
 
 constexpr char kLoadingCaption[] = " ----- Loading Memory State ----- ";
+constexpr char kDumpCaption[] = " Sp-Memory Dump Dialog...";
+constexpr char kChangeCaption[] = " Sp-Memory Change Data...";
+// The dump's address and word columns line up only in a fixed-width face, small enough that a
+// line of eight 16-bit words fits the box's width.
+constexpr char kDumpFontName[] = "Courier New";
+constexpr double kDumpFontSize = 7.5;
 constexpr platform::Rgb kLoadingColour = platform::rgb(192, 192, 192);
 constexpr int kKeyInsert = 45;
 constexpr std::int32_t kAddresses = 65536;
@@ -184,9 +190,12 @@ void Taster_SpMemoryDump(std::int32_t object, const std::string& state) {
     Taster_SET_globSpMemoryIDX(object);
     if (globSpMemoryIDX == -1) return;
     dialogMemoryObject = object;
-    globDialogMode = "MemoryDump";
+    // A rebuild under the change frame (a state option, Import) keeps the window what it shows:
+    // the change dialog, with its mode word and caption.
+    const bool changing = frmDialog.isLoaded() && frmDialog->frmSpMemoryChange.visible();
+    globDialogMode = changing ? "MemoryChange" : "MemoryDump";
     FrmDialog& window = frmDialog.get();
-    window.setCaption(" Sp-Memory Dump Dialog...");
+    window.setCaption(changing ? kChangeCaption : kDumpCaption);
     globSpMemoryDumpState = state;
 
     // The first page is built with the pair hidden: a page that ends the list carries no notice.
@@ -199,6 +208,8 @@ void Taster_SpMemoryDump(std::int32_t object, const std::string& state) {
     if (window.frmSpMemoryDump.caption() != kLoadingCaption)
       window.frmSpMemoryDump.setCaption(memoryDumpFrameCaption());
     window.txtMemoryDumpText.setVisible(true);
+    window.txtMemoryDumpText.setFontName(kDumpFontName);
+    window.txtMemoryDumpText.setFontSize(kDumpFontSize);
     window.txtMemoryDumpText.move(100, 280, 7225, 2055);
     window.txtMemoryDumpText.refresh();
     ShowDialogWindow();
@@ -220,7 +231,7 @@ void Taster_SpMemoryChange(std::int32_t object, const std::string& state) {
     if (globSpMemoryIDX == -1) return;
     globDialogMode = "MemoryChange";
     FrmDialog& window = frmDialog.get();
-    window.setCaption(" Sp-Memory Change Data...");
+    window.setCaption(kChangeCaption);
     // Once per window: a second "Change Data..." on the open window must not grow it again.
     const bool shown = window.frmSpMemoryChange.visible();
     if (!shown) window.setHeight(window.height() + 1650);

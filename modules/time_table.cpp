@@ -113,7 +113,6 @@ void createClock(FrmDialog& w) {
     Taster_mnu_PM_Canvas_TimeTable();
     selectClockRow(w, T_Clock_LastIDX);
   } else {
-    w.lstTimeTable.setListIndex(-1);
     w.cmdTTChData_Click(kClearFields);
     w.cmdDeActivate[kCreateClock].setEnabled(false);
   }
@@ -227,6 +226,8 @@ void FrmDialog::lstTimeTable_Click() {
 void FrmDialog::cmdTTChData_Click(int index) {
   try {
     if (index == kClearFields) {
+      // No row stays highlighted over empty fields: the next click on it fills them again.
+      lstTimeTable.setListIndex(-1);
       for (const int field : {kSystemClockField, kClockField, kNameField, kClockIdField})
         txtTTInput[field].setText("");
       cmdTTChData[kClearFields].setEnabled(false);

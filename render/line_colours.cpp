@@ -1,7 +1,8 @@
 // Line colours: "1" red, "0" blue, "Z" grey, "X" green (also for lines without a signal); a bus
 // whose value is all zeros or all ones takes the "0" or "1" colour, any other bus value the mixed
-// colour; a one-bit signal with a value outside 0, 1, X, Z is black. The state labels are
-// rebuilt from the value each time, so their "/bits" ending follows the option.
+// colour; a one-bit signal with a value outside 0, 1, X, Z is black. A bus's tap line shows the
+// member it carries. The state labels are rebuilt from the value each time, so their "/bits"
+// ending follows the option.
 #include "render/line_colours.h"
 
 #include "core/bits.h"
@@ -24,6 +25,11 @@ ValueColours settingColours() {
   return {colourOfText(globColorValue1), colourOfText(globColorValue0),
           colourOfText(globColorValueZ), colourOfText(globColorValueX),
           colourOfText(globColorValueMixed)};
+}
+
+// The signal a line shows: the bus member a tap line carries, else the line's own signal.
+std::int32_t shownSignal(const LineRecord& line) {
+  return line.ConnBUS != 0 ? line.ConnBUS : line.ID_T_Sig;
 }
 
 platform::Rgb colourOfSignal(std::int32_t signal, const ValueColours& colours) {
@@ -67,7 +73,8 @@ void Farbanje_linija() {
     for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
       const LineScrRecord& seg = Tp_LineScr[row];
       if (seg.VEntry != -1) continue;
-      const std::int32_t signal = T_Line[seg.Line].ID_T_Sig;
+      // A tap line of a bus shows its member's value: a tri-state driver that is off is "Z".
+      const std::int32_t signal = shownSignal(T_Line[seg.Line]);
       if (signal != lastSignal || row == 1) {
         lastColour = colourOfSignal(signal, colours);
         lastSignal = signal;
@@ -85,7 +92,7 @@ void Farbanje_linija() {
       if (line.ID_T_Scr != Screen_ID_show || !ge.lblSigState.loaded(label.IDX_LabSigState)) {
         continue;
       }
-      const std::int32_t signal = line.ID_T_Sig;
+      const std::int32_t signal = shownSignal(line);
       const std::string caption =
           signal > 0 ? stateCaption(T_Signal[signal], label.LabSigTip) : globStateHexPrefix;
       ge.lblSigState[label.IDX_LabSigState].setCaption(fn_LSS_Caption(caption, signal, "Create"));

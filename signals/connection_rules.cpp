@@ -385,6 +385,8 @@ class Rules {
         NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_CreateNewSignal(name, signalOf(s).Bitova, "0", q,
                                                                    source_.connector, s);
         newLine().ConnBUS = T_Signal_LastIDX;
+        // The tap line shows its member's name, as it does once read back from a file.
+        showName(line_, T_Signal_LastIDX);
       } else if (isScreenPort(source_.type)) {
         if (destination_.object > 0 && destination_.connector > 0)
           Ti_ObjSig[linkRow(destination_.object, destination_.connector)].ID_T_Signal = s;

@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/menus.h"
 #include "platform/process.h"
+#include "platform/save_names.h"
 
 namespace kel::platform {
 
@@ -103,6 +104,10 @@ FileDialogResult Headless::fileDialog(const FileDialogRequest& request) {
     fileAnswers_.pop_front();
   }
   if (r.filterIndex == 0) r.filterIndex = request.filterIndex;
+  if (request.save && !r.cancelled) {
+    r.fileName = withSaveExtension(
+        r.fileName, saveDialogExtension(request.filter, r.filterIndex, request.defaultExt));
+  }
   return r;
 }
 

@@ -40,6 +40,7 @@
 #include "platform/qt/qt_icon.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/rounding.h"
+#include "platform/save_names.h"
 
 namespace kel::platform {
 
@@ -218,6 +219,31 @@ QMdiArea* QtBackend::mdiArea() const {
   return nullptr;
 }
 
+Form* QtBackend::formOfFrame(const QWidget* w) const {
+  if (w == nullptr) return nullptr;
+  for (const auto& [form, fw] : windows_) {
+    if (fw.sub == w) return static_cast<Form*>(const_cast<Control*>(form));
+    if (fw.main != w) continue;
+    if (fw.mdiArea && fw.mdiArea->activeSubWindow())
+      return formOfFrame(fw.mdiArea->activeSubWindow());
+    return static_cast<Form*>(const_cast<Control*>(form));
+  }
+  return nullptr;
+}
+
+void QtBackend::restoreChildFocus(QMdiSubWindow* sub) {
+  if (sub == nullptr || !sub->isVisible() || !sub->isEnabled()) return;
+  if (sub->mdiArea() == nullptr || sub->mdiArea()->activeSubWindow() != sub) return;
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr && focus != sub && sub->isAncestorOf(focus)) return;
+  Form* form = formOfFrame(sub);
+  if (form == nullptr || !form->isLoaded()) return;
+  QWidget* target = nullptr;
+  if (Control* active = form->activeControl()) target = widgetOf(*active);
+  if (target == nullptr || !target->isVisible() || !target->isEnabled()) target = widgetOf(*form);
+  if (target != nullptr) target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Services
 
@@ -263,7 +289,22 @@ FileDialogResult QtBackend::fileDialog(const FileDialogRequest& request) {
     const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
     dialog.selectNameFilter(filters[index - 1]);
   }
-  if (!request.defaultExt.empty()) dialog.setDefaultSuffix(toQt(request.defaultExt));
+  // A name typed without an extension takes that of the filter in use (before the overwrite
+  // question, which then asks about the file really written).
+  const auto extensionOf = [&request, &filters](const QString& filter) {
+    const auto i = filters.indexOf(filter);
+    return toQt(saveDialogExtension(request.filter, i >= 0 ? static_cast<int>(i) + 1 : 0,
+                                    request.defaultExt));
+  };
+  if (request.save) {
+    dialog.setDefaultSuffix(extensionOf(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &extensionOf](const QString& filter) {
+                       dialog.setDefaultSuffix(extensionOf(filter));
+                     });
+  } else if (!request.defaultExt.empty()) {
+    dialog.setDefaultSuffix(toQt(request.defaultExt));
+  }
   if (!request.fileName.empty()) dialog.selectFile(toQt(request.fileName));
   FileDialogResult result;
   result.filterIndex = request.filterIndex;
@@ -272,6 +313,11 @@ FileDialogResult QtBackend::fileDialog(const FileDialogRequest& request) {
   result.fileName = fromQt(dialog.selectedFiles().constFirst());
   if (const auto i = filters.indexOf(dialog.selectedNameFilter()); i >= 0) {
     result.filterIndex = static_cast<int>(i) + 1;
+  }
+  if (request.save) {
+    result.fileName = withSaveExtension(
+        result.fileName,
+        saveDialogExtension(request.filter, result.filterIndex, request.defaultExt));
   }
   return result;
 }
@@ -388,6 +434,9 @@ void QtBackend::buildWindow(Form& form) {
       area->setBackground(QColor(128, 128, 128));
       client->setFillChild(area);
       fw.mdiArea = area;
+      // A child window that comes back to the front (another one closed) takes the keys.
+      QObject::connect(area, &QMdiArea::subWindowActivated, router_.get(),
+                       [this](QMdiSubWindow* sub) { restoreChildFocus(sub); });
     }
     fw.main = main;
     frame = main;
@@ -470,6 +519,8 @@ void QtBackend::syncWindow(Form& form, Prop what) {
     }
     case Prop::Enabled:
       frame->setEnabled(form.enabled());
+      // Disabling took the focus from its controls; enabled again, it takes the keys back.
+      if (form.enabled() && fw.sub) restoreChildFocus(fw.sub);
       break;
     case Prop::BackColor:
     case Prop::ForeColor:
@@ -853,6 +904,8 @@ bool QtBackend::routeMouse(QWidget* w, QMouseEvent* e) {
 
 bool QtBackend::routeKey(QWidget* w, QKeyEvent* e) {
   Control* c = controlOf(w);
+  // A key at a window's frame (no control of it has the focus) is the form's.
+  if (!c) c = formOfFrame(w);
   if (!c) return false;
   if (propagated(e->type(), QPointF(e->key(), e->modifiers()), e->timestamp(), w)) return false;
   Form* form = c->form();

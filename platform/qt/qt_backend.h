@@ -166,6 +166,13 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
   void syncWindow(Form& form, Prop what);
   void forgetForm(Form& form);
   QMdiArea* mdiArea() const;
+  // The form whose frame (its QMdiSubWindow, or its QMainWindow) is `w`; for the main window
+  // of the child windows, the form of the active child. nullptr for any other widget.
+  Form* formOfFrame(const QWidget* w) const;
+  // An active, enabled child window whose keyboard focus is lost (its focused control was
+  // disabled with it, or it came back after a closed window) gives the focus back to its
+  // focused control, else to its client area, so that its keys reach the form.
+  void restoreChildFocus(QMdiSubWindow* sub);
 
   // Menus (qt_menus.cpp).
   void rebuildMenuBar(Form& form);

@@ -9,6 +9,8 @@
 #include <string>
 #include <tuple>
 
+#include "app/frm_mdi.h"
+#include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
@@ -16,6 +18,7 @@
 #include "design/defragment.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
+#include "render/render_values.h"
 #include "signals/connection_rules.h"
 #include "signals/new_signal_create.h"
 #include "signals/new_signal_mode.h"
@@ -237,6 +240,60 @@ TEST_F(ConnectionRules, ATriStateOnATrunkGetsAMemberOfTheBus) {
   EXPECT_EQ(m.Nivo, 32767);
   EXPECT_EQ(linkOf(tri, 3), made);
   EXPECT_EQ(T_Line[newLine].ID_T_Sig, sig[On::Bus]);
+}
+
+// A tri-state output drawn onto a BUS trunk as a user draws it: the tap line shows its member's
+// name from the start and after Save As and Open, and the member's own value: while the driver
+// is off its line and state label show "Z", whatever value the bus carries.
+TEST_F(ConnectionRules, ATriStateTapShowsItsMembersNameAndValue) {
+  std::int16_t triPicture = 0;
+  for (std::int32_t row = 1; row <= Tp_Image.cur; ++row)
+    if (Tp_Image.isLive(row) && Ti_ScrObj[Tp_Image[row].ScrObj].ID_T_Obj == tri)
+      triPicture = static_cast<std::int16_t>(row);
+  ASSERT_GT(triPicture, 0);
+  frmMDI->mnu_Project_LSScreate.raiseMenuClick();
+  ASSERT_TRUE(mnu_Project_LSScreate.checked());
+  platform::input().doubleClickAt(ge().picHW, 9000, lineY[On::Bus]);
+  doubleClick(triPicture, 880, 300);
+  ASSERT_EQ(gUndone, 0) << globLogMisc;
+  const std::int32_t tap = T_Line_LastIDX;
+  const std::int32_t made = T_Line[tap].ConnBUS;
+  ASSERT_TRUE(T_Signal.isLive(made));
+  const std::string name = T_Signal[made].SNaziv;
+  EXPECT_EQ(name, "Sig" + T_Object[tri].Naziv + "--3");
+  for (std::int32_t row : rowsOf(tap))
+    EXPECT_EQ(ge().lblSigName[Tp_LineScr[row].IdxLineConn].caption(), name);
+
+  // The driver off, the bus driven by another member: the screen drawn again.
+  T_Signal[made].Stanje = "Z";
+  T_Signal[sig[On::Bus]].Stanje = "05";
+  draw();
+  const platform::Rgb z = colourOfText(globColorValueZ);
+  for (std::int32_t row : rowsOf(tap))
+    EXPECT_EQ(ge().LineConn[Tp_LineScr[row].IdxLineConn].borderColor(), z);
+  for (std::int32_t row : rowsOf(lineOf[On::Bus]))
+    EXPECT_EQ(ge().LineConn[Tp_LineScr[row].IdxLineConn].borderColor(),
+              colourOfText(globColorValueMixed));
+  bool labelled = false;
+  for (std::int32_t row = 1; row <= T_LineSS.cur; ++row) {
+    if (!T_LineSS.isLive(row) || T_LineSS[row].ID_T_Line != tap) continue;
+    EXPECT_EQ(ge().lblSigState[T_LineSS[row].IDX_LabSigState].caption(), "0xZ/8");
+    labelled = true;
+  }
+  EXPECT_TRUE(labelled);
+
+  saveAsAndOpen((folder / "tap.tln").string());
+  std::int32_t member = 0;
+  for (std::int32_t s = 1; s <= T_Signal.cur; ++s)
+    if (T_Signal.isLive(s) && T_Signal[s].SNaziv == name) member = s;
+  ASSERT_GT(member, 0);
+  int shown = 0;
+  for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
+    if (!Tp_LineScr.isLive(row) || T_Line[Tp_LineScr[row].Line].ConnBUS != member) continue;
+    EXPECT_EQ(ge().lblSigName[Tp_LineScr[row].IdxLineConn].caption(), name);
+    ++shown;
+  }
+  EXPECT_GT(shown, 0);
 }
 
 TEST_F(ConnectionRules, AnUndefinedSignalOnATrunkBecomesPartOfTheBus) {

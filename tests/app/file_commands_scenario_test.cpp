@@ -51,6 +51,29 @@ TEST_F(FileCommandLinks, SaveAsFromTheMenuNamesTheProjectInTheWindowMenu) {
   EXPECT_EQ(backend->boxes().back().title, "Kelvatra Save/SaveAS");
 }
 
+// A name typed without an extension is saved with the project extension, so that the Open
+// dialog's project filter lists it and the project reads back under that name.
+TEST_F(FileCommandLinks, SaveAsGivesATypedNameTheProjectExtension) {
+  backend->answerNextFileDialog(file("counter"));
+  frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+  ASSERT_EQ(globSaveProjectOK, -1);
+  EXPECT_TRUE(std::filesystem::exists(file("counter.tln")));
+  EXPECT_FALSE(std::filesystem::exists(file("counter")));
+  EXPECT_EQ(globProjectFileName, file("counter.tln"));
+  EXPECT_EQ(frmMDI->mnu_Window_FileName.caption(), file("counter.tln"));
+
+  // With "All Files" chosen in the dialog the name stays as typed.
+  backend->answerNextFileDialog(file("plain"), 1);
+  frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+  EXPECT_TRUE(std::filesystem::exists(file("plain")));
+
+  frmMDI->mnu_File_NewProject.raiseMenuClick();
+  backend->answerNextFileDialog(file("counter.tln"));
+  frmMDI->mnu_File_OpenProject.raiseMenuClick();
+  EXPECT_EQ(globOpenProjectOK, -1);
+  EXPECT_EQ(backend->fileDialogs().back().filterIndex, 3);  // "Kelvatra Files (*.tln)"
+}
+
 TEST_F(FileCommandLinks, OpenFromTheToolbarReadsTheFileAndShowsItsName) {
   backend->answerNextFileDialog(file("design.tln"));
   frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();

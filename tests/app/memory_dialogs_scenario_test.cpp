@@ -154,6 +154,9 @@ TEST_F(MemoryDialogScenario, SecondObjectOfASharedRecordShowsLaneTwo) {
   const platform::TextBox& box = window.txtMemoryDumpText;
   EXPECT_EQ(std::vector<double>({box.left(), box.top(), box.width(), box.height()}),
             std::vector<double>({100, 280, 7225, 2055}));
+  // A fixed-width face keeps the address and word columns under each other.
+  EXPECT_EQ(box.font().name, "Courier New");
+  EXPECT_EQ(window.txtMemDumpCont.font().name, "MS Sans Serif");
 
   // The hidden list: both objects of the record, the second's row selected.
   const platform::ListBox& list = window.lstMemView;
@@ -308,12 +311,15 @@ TEST_F(MemoryDialogScenario, ChangeDataAddsTheFrameBelowTheDump) {
   EXPECT_TRUE(window.OKButton.hasFocus());
   EXPECT_TRUE(window.optMCDChange[2].value());  // "Both" at time 0
 
-  // A rebuild through the opener keeps the frame and the height but writes the dump's words.
-  input().clickButton(window.optMemStanje[1]);
-  EXPECT_EQ(globDialogMode, "MemoryDump");
-  EXPECT_EQ(window.caption(), " Sp-Memory Dump Dialog...");
-  EXPECT_TRUE(window.frmSpMemoryChange.visible());
-  EXPECT_EQ(window.height(), 3600 + 1650);
+  // A rebuild through the opener (a click on a state option) keeps the frame, the height and
+  // the change dialog's title and mode word.
+  for (const int state : {1, 2}) {
+    input().clickButton(window.optMemStanje[state]);
+    EXPECT_EQ(globDialogMode, "MemoryChange") << state;
+    EXPECT_EQ(window.caption(), " Sp-Memory Change Data...") << state;
+    EXPECT_TRUE(window.frmSpMemoryChange.visible());
+    EXPECT_EQ(window.height(), 3600 + 1650);
+  }
   // "Change Data..." again on the open window does not make it taller.
   change(memory);
   EXPECT_EQ(window.height(), 3600 + 1650);
@@ -328,6 +334,33 @@ TEST_F(MemoryDialogScenario, ChangeDataAddsTheFrameBelowTheDump) {
   EXPECT_TRUE(dialog().frmSpMemoryChange.visible());
   EXPECT_TRUE(dialog().optMCDChange[1].value());
   EXPECT_EQ(dialog().cmdMemCh.caption(), "Refresh");
+}
+
+// The memory file commands of the pop-up menu give a name typed without an extension the memory
+// file extension, so that the Import dialog's filter lists the file; an export read back
+// through Import gives the same content.
+TEST_F(MemoryDialogScenario, MemoryFilesTypedWithoutExtensionAreSavedAsMemFiles) {
+  const Memory memory = placeMemory();
+  Taster_SET_globSpMemoryIDX(memory.object);
+  SpMemoryWrite("0010", "ABCD", "TekuceStanje");
+  backend->answerNextFileDialog((folder / "content").string());
+  pick(memory, "mnu_PM_Object_SpMemoryExport");
+  EXPECT_EQ(globExportMemoryOK, -1);
+  EXPECT_TRUE(std::filesystem::exists(folder / "content.mem"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "content"));
+
+  backend->answerNextFileDialog((folder / "template").string());
+  pick(memory, "mnu_PM_Object_SpMemoryTemplate");
+  EXPECT_EQ(globMemoryTemplateOK, -1);
+  EXPECT_TRUE(std::filesystem::exists(folder / "template.mem"));
+
+  // The Import dialog offers the last name, now a memory file's; the export reads back.
+  Taster_SET_globSpMemoryIDX(memory.object);
+  SpMemoryWrite("0010", "0000", "TekuceStanje");
+  backend->answerNextFileDialog((folder / "content.mem").string());
+  pick(memory, "mnu_PM_Object_SpMemoryImport");
+  EXPECT_EQ(backend->fileDialogs().back().fileName, (folder / "template.mem").string());
+  EXPECT_EQ(word(memory.object, "0010", "TekuceStanje"), "ABCD");
 }
 
 // The data field by data width: its length and the keys it takes.

@@ -169,6 +169,25 @@ TEST_F(TimeTable, ApplyRenamesAndRetimesAtOnce) {
   EXPECT_TRUE(frmDialog.isLoaded());
 }
 
+// Apply and Clear Fields empty the fields and grey Delete Clock; no row stays highlighted over
+// them, and a click on the same row fills them again.
+TEST_F(TimeTable, EmptiedFieldsLeaveNoRowHighlighted) {
+  for (const int button : {kApply, kClear}) {
+    SCOPED_TRACE(button == kApply ? "Apply" : "Clear Fields");
+    FrmDialog& w = open();
+    choose(w, kFast);
+    ASSERT_EQ(w.lstTimeTable.listIndex(), 1);
+    input().clickButton(w.cmdTTChData[button]);
+    EXPECT_EQ(fields(w), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_FALSE(w.cmdDeActivate[kDelete].enabled());
+    EXPECT_EQ(w.lstTimeTable.listIndex(), -1);
+    choose(w, kFast);
+    EXPECT_EQ(fields(w), (std::vector<std::string>{"2", "1", "2", "Fast Clock"}));
+    EXPECT_TRUE(w.cmdDeActivate[kDelete].enabled());
+    input().clickButton(w.OKButton);
+  }
+}
+
 struct Refusal {
   const char* name;
   std::int16_t clock;

@@ -114,6 +114,39 @@ TEST_F(ServicesTest, FileDialogIsScriptedAndCancelIsADistinctResult) {
   EXPECT_TRUE(backend->fileDialogs().back().save);
 }
 
+// A save dialog gives a name typed without an extension the extension of the filter entry in
+// use (or the dialog's default extension); an open dialog returns the name as chosen.
+struct SaveNameCase {
+  bool save;
+  int filterIndex;  // the entry the user had chosen (0: the preselected one, 3)
+  const char* defaultExt;
+  const char* typed;
+  const char* returned;
+};
+const SaveNameCase kSaveNameCases[] = {
+    {true, 0, "", "/d/counter", "/d/counter.tln"},
+    {true, 2, "", "/d/counter", "/d/counter.txt"},
+    {true, 1, "", "/d/counter", "/d/counter"},  // "All Files": no extension of its own
+    {true, 0, "", "/d/counter.tln", "/d/counter.tln"},
+    {true, 0, "", "/d/counter.v2", "/d/counter.v2"},
+    {true, 0, "", "/d.x/counter", "/d.x/counter.tln"},
+    {true, 1, "mem", "/d/counter", "/d/counter.mem"},
+    {false, 0, "", "/d/counter", "/d/counter"},
+};
+
+TEST_F(ServicesTest, SaveDialogGivesATypedNameTheFiltersExtension) {
+  for (const SaveNameCase& c : kSaveNameCases) {
+    SCOPED_TRACE(c.typed);
+    CommonDialog dlg(form, "CDialog");
+    dlg.filter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Kelvatra Files (*.tln)|*.tln|";
+    dlg.filterIndex = 3;
+    dlg.defaultExt = c.defaultExt;
+    backend->answerNextFileDialog(c.typed, c.filterIndex);
+    EXPECT_TRUE(c.save ? dlg.showSave() : dlg.showOpen());
+    EXPECT_EQ(dlg.fileName, c.returned);
+  }
+}
+
 TEST_F(ServicesTest, PopupMenuRunsTheScriptedItemsClickBeforeReturning) {
   MenuItem canvasMenu(form, "mnu_PM_Canvas", "Canvas");
   MenuItem editMode(canvasMenu, "mnu_PM_Canvas_EditMode", "Edit Mode");

@@ -62,10 +62,12 @@
 #include "platform/qt/qt_icon.h"
 #include "program_fixture.h"
 #include "qt_test_app.h"
+#include "render/line_colours.h"
 #include "render/popup_menus.h"
 #include "render/screen_restore.h"
 #include "signals/move_signal_press.h"
 #include "signals/new_signal_create.h"
+#include "signals/new_signal_record.h"
 #include "signals/selected_line_table.h"
 #include "simulation/run_control.h"
 
@@ -635,6 +637,49 @@ TEST_F(NewSignalOnQt, ABusWithTapsNamedAfterTheirMembers) {
   EXPECT_EQ(T_Line[T_Line_LastIDX].ConnBUS, d1);
   runEventsUntil([] { return globNewSignalState == 0; }, 1500);
   saveScreen("new-signal-bus-taps");
+}
+
+// Two tri-state buffers drawn onto a BUS with the real mouse: each tap shows its member's name,
+// and its own value: the driver that is off shows "Z" (grey) while the bus carries the other
+// driver's value.
+TEST_F(NewSignalOnQt, TriStateTapsShowTheirOwnValues) {
+  startAndIdle();
+  mnu_Project_LSN_Create.setChecked(true);
+  mnu_Project_LSScreate.setChecked(true);
+  ASSERT_TRUE(T_Signal_Insert("DATA", "DATA", "", 8, "0", -1, -1, 0, 0, 0, 0, "", 0, 0, 0, "", "",
+                              "", 0, 0, 0, -1, ""));
+  const std::int32_t bus = T_Signal_LastIDX;
+  T_Signal[bus].TipSignala = -1;
+  ASSERT_TRUE(T_Line_Insert("V", "V", 0, 0, 0, 0, bus, 0, 0, 0, "1500,4500,7500,,", ",,1,", 1, 0));
+  std::vector<std::int16_t> drivers = {place("Sp-TriState", 2500, 1500),
+                                       place("Sp-TriState", 6000, 1500)};
+  for (std::int16_t p : drivers) T_Object[Ti_ScrObj[Tp_Image[p].ScrObj].ID_T_Obj].ExpandConn = 8;
+  redraw();
+  std::vector<std::int32_t> members;
+  for (std::int16_t p : drivers) {
+    doubleClick(p, 0.95, 0.5);
+    const Image& image = frmGE->imgObject[p];
+    doubleClickCanvas(image.left() + image.width() + 600, 4500);
+    ASSERT_EQ(gUndone, 0) << globLogMisc;
+    members.push_back(T_Line[T_Line_LastIDX].ConnBUS);
+    ASSERT_TRUE(T_Signal.isLive(members.back()));
+    runEventsUntil([] { return globNewSignalState == 0; }, 1500);
+  }
+  T_Signal[members[0]].Stanje = "5A";
+  T_Signal[members[1]].Stanje = "Z";
+  T_Signal[bus].Stanje = "5A";
+  Farbanje_linija();
+  for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
+    if (!Tp_LineScr.isLive(row)) continue;
+    const LineRecord& line = T_Line[Tp_LineScr[row].Line];
+    if (line.ConnBUS == 0) continue;
+    EXPECT_EQ(frmGE->lblSigName[Tp_LineScr[row].IdxLineConn].caption(),
+              T_Signal[line.ConnBUS].SNaziv);
+    EXPECT_EQ(frmGE->LineConn[Tp_LineScr[row].IdxLineConn].borderColor(),
+              line.ConnBUS == members[1] ? rgb(120, 120, 120) : rgb(160, 160, 160));
+  }
+  runEventsUntil([] { return false; }, 200);
+  saveScreen("new-signal-tri-state-taps");
 }
 
 // A 1-bit gate output drawn to a register input of 4 bits: the line is taken back, and the

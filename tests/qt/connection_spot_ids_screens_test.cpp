@@ -1,9 +1,12 @@
 // The connection spot ID manager in the real program on the Qt backend: the main module with 70
 // input spots, a few of them with a spot ID, opened through the canvas pop-up's slot and turned to
-// page 2 of 2, a signal typed into the editor with a duplicate spot ID (red). With
-// KEL_SCREENSHOT_DIR set (a virtual X server) the screen is saved as spot-ids-page-2.png.
+// page 2 of 2, a signal typed into the editor with a duplicate spot ID (red), and a signal index
+// typed with the keyboard, whose current spot ID shows in "Spot ID:". With KEL_SCREENSHOT_DIR set
+// (a virtual X server) the screens are saved as spot-ids-page-2.png and spot-ids-signal-typed.png.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 #include <string>
 
@@ -48,6 +51,23 @@ TEST_F(SpotIDScreens, ManagerOnPageTwoOfTwo) {
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->isVisible());
   saveScreen("spot-ids-page-2");
+
+  // The last signal's index typed with the keyboard: "Spot ID:" shows its ID, 170.
+  w.txtNPMConnSpotID_Editor[0].setText("");
+  input().focus(w.txtNPMConnSpotID_Editor[0]);
+  QWidget* field = backend_->widgetOf(w.txtNPMConnSpotID_Editor[0]);
+  ASSERT_NE(field, nullptr);
+  for (const char digit : std::to_string(T_Signal_LastIDX)) {
+    const auto key = static_cast<Qt::Key>(Qt::Key_0 + (digit - '0'));
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(QLatin1Char(digit)));
+    QApplication::sendEvent(field, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(QLatin1Char(digit)));
+    QApplication::sendEvent(field, &up);
+  }
+  runEventsUntil([] { return false; }, 300);
+  EXPECT_EQ(w.txtNPMConnSpotID_Editor[0].text(), std::to_string(T_Signal_LastIDX));
+  EXPECT_EQ(w.txtNPMConnSpotID_Editor[1].text(), "170");
+  saveScreen("spot-ids-signal-typed");
 }
 
 }  // namespace

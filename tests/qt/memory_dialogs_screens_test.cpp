@@ -3,9 +3,11 @@
 // then the last one reached by Continue) and its change frame with an address typed. The pop-up
 // menu runs modally on Qt, so the items are run as the menu runs them. With KEL_SCREENSHOT_DIR
 // set (a virtual X server) the screens are saved as memory-dump-first.png,
-// memory-dump-last.png and memory-change.png.
+// memory-dump-last.png, memory-change.png and memory-change-starting-state.png.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QWidget>
 #include <string>
 
 #include "commands/command_table.h"
@@ -62,6 +64,30 @@ TEST_F(MemoryDialogScreens, DumpPagesAndTheChangeFrame) {
   EXPECT_EQ(window.lblPom[14].caption(), "0123");
   settle();
   saveScreen("memory-change");
+  input().clickButton(window.OKButton);
+}
+
+// A changed word and the last rows stay in their columns: the dump is shown in a fixed-width
+// face. Starting State under the change frame keeps the change dialog's title.
+TEST_F(MemoryDialogScreens, TheDumpKeepsItsColumnsAndTheChangeItsTitle) {
+  for (const char* state : {"TekuceStanje", "PocetnoStanje"}) SpMemoryWrite("0008", "ABCD", state);
+  runCommand("mnu_PM_Object_SpMemoryChange");
+  ASSERT_NE(frmDialog.ifLoaded(), nullptr);
+  FrmDialog& window = *frmDialog.ifLoaded();
+  QWidget* dump = backend_->widgetOf(window.txtMemoryDumpText);
+  ASSERT_NE(dump, nullptr);
+  const QFontMetrics metrics(dump->font());
+  EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("ABCD")),
+            metrics.horizontalAdvance(QStringLiteral("0000")));
+  EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral(" FFF8)")),
+            metrics.horizontalAdvance(QStringLiteral(" 0008)")));
+  EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral(" ")),
+            metrics.horizontalAdvance(QStringLiteral("W")));
+
+  input().clickButton(window.optMemStanje[1]);
+  settle();
+  EXPECT_EQ(backend_->windowOf(window)->windowTitle().trimmed(), "Sp-Memory Change Data...");
+  saveScreen("memory-change-starting-state");
   input().clickButton(window.OKButton);
 }
 

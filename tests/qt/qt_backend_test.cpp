@@ -418,6 +418,35 @@ TEST_F(QtBackendTest, FileDialogShowsTheFilterAndReturnsTheChoice) {
   EXPECT_TRUE(services().fileDialog(request).cancelled);
 }
 
+// A name typed without an extension in a save dialog takes the extension of the filter in use.
+TEST_F(QtBackendTest, SaveDialogGivesATypedNameTheFiltersExtension) {
+  FileDialogRequest request;
+  request.save = true;
+  request.filter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Kelvatra Files (*.tln)|*.tln|";
+  request.filterIndex = 3;
+  const struct {
+    int filter;  // the entry the user picks, 0 the preselected one
+    const char* returned;
+  } cases[] = {
+      {0, "/tmp/kel-qt-typed.tln"}, {2, "/tmp/kel-qt-typed.txt"}, {1, "/tmp/kel-qt-typed"}};
+  for (const auto& c : cases) {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      if (c.filter > 0) {
+        const QString filter = dialog->nameFilters().at(c.filter - 1);
+        dialog->selectNameFilter(filter);
+        Q_EMIT dialog->filterSelected(filter);
+      }
+      dialog->selectFile(QStringLiteral("/tmp/kel-qt-typed"));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    const FileDialogResult chosen = services().fileDialog(request);
+    EXPECT_FALSE(chosen.cancelled) << c.returned;
+    EXPECT_EQ(chosen.fileName, c.returned);
+  }
+}
+
 TEST_F(QtBackendTest, ClosingAWindowAsksTheModel) {
   ShowcaseForm& f = *form_;
   int asked = 0;

@@ -1,8 +1,11 @@
 // The time table in the real program on the Qt backend, over a three-level design with three
 // clocks and two more created in the dialog, the slow clock chosen so that its fields show. The
 // pop-up menu runs modally on Qt, so its item is run as the menu runs it. With KEL_SCREENSHOT_DIR
-// set (a virtual X server) the screen is saved as time-table.png.
+// set (a virtual X server) the screens are saved as time-table.png and, after Apply,
+// time-table-applied.png.
 #include <gtest/gtest.h>
+
+#include <QListWidget>
 
 #include "commands/command_table.h"
 #include "dialog/dialog_values.h"
@@ -33,6 +36,15 @@ TEST_F(TimeTableScreens, ClocksListedAndOneChosen) {
   EXPECT_EQ(window.lstTimeTable.listCount(), 5);
   EXPECT_EQ(window.txtTTInput[2].text(), "Slow Clock");
   saveScreen("time-table");
+
+  // Apply empties the fields and leaves no row highlighted.
+  input().clickButton(window.cmdTTChData[1]);
+  runEventsUntil([] { return false; }, 300);
+  auto* list = qobject_cast<QListWidget*>(backend_->widgetOf(window.lstTimeTable));
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  EXPECT_EQ(window.txtTTInput[2].text(), "");
+  saveScreen("time-table-applied");
 }
 
 }  // namespace
