@@ -367,7 +367,7 @@ void FrmDialog::layOutModuleFrame() {
     frmMainModule.setCaption(" Module Properties ");
     lblPom[25].setCaption("Module Name:");
     lblPom[28].setCaption("Current Module Clock");
-    for (int box = 0; box <= 2; ++box) txtMMmulti[box].setMaxLength(600);
+    for (int box = 0; box <= 2; ++box) txtMMmulti[box].setMaxLength(kSubModuleTextLength);
   }
   frmMainModule.setHeight(7000);
   frmClockMM.setVisible(false);

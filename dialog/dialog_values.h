@@ -66,6 +66,10 @@ inline std::string globMMOldTitle;       // its trimmed symbol title when the di
 inline std::int32_t globMMOldTitleSpot = 0;  // lblObjectInd, ScaleWidth and OpenMode then
 inline std::int32_t globMMOldScale = 0;
 inline std::int32_t globMMOldOpenMode = 0;
+// The characters a module's description, note and misc text take: the main module's, a
+// sub-module's.
+inline constexpr int kModuleTextLength = 1000;
+inline constexpr int kSubModuleTextLength = 600;
 // The pending connection of a new signal: "1In", "1Out", "2NonPort" or "".
 inline std::string globNPCKind;
 // -1 when the (first) sub-module end of the pending connection is a Port module: the connecting

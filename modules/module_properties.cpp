@@ -188,6 +188,7 @@ void FrmDialog::designModuleSymbolFrame() {
     lblMM[box].move(240, 720 + box * 1200, 2000, 240);
   }
   txtMM[0].setMaxLength(100);
+  for (int box = 0; box <= 2; ++box) txtMMmulti[box].setMaxLength(kModuleTextLength);
   txtMM[0].setFont(platform::Font{"Arial", 8.25, true});
   frmLabelMM.setCaption(" Symbol Properties ");
   frmLabelMM.move(3720, 1860, 2920, 2460);

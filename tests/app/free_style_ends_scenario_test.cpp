@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/frm_mdi.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
@@ -239,6 +240,54 @@ TEST_P(TapName, ShowsTheMemberBesideTheTap) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TapName, ::testing::ValuesIn(kTapNameCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A line drawn between two lines of one signal adds a line and no signal: Edit offers to take
+// back that line, and taking it back leaves the signal with its two lines.
+class JoiningLine : public FreeStyleEnds, public ::testing::WithParamInterface<On> {};
+
+TEST_P(JoiningLine, CanBeUndone) {
+  const On on = GetParam();
+  const std::int32_t signals = T_Signal.live(), lines = T_Line.live();
+  canvas(9000, lineY[on]);  // a branch of the line up to a free point
+  canvas(9000, 800, platform::kRightButton);
+  ASSERT_EQ(T_Line.live(), lines + 1) << globLogMisc;
+  const std::int32_t branch = T_Line_LastIDX;
+  ASSERT_EQ(T_Line[branch].ID_T_Sig, sig[on]);
+  backend->advance(500);
+  const LineScrRecord* upright = nullptr;
+  for (std::int32_t row : rowsOf(branch))
+    if (Tp_LineScr[row].X1 == Tp_LineScr[row].X2) upright = &Tp_LineScr[row];
+  ASSERT_NE(upright, nullptr);
+  const double onBranchY = (upright->Y1 + upright->Y2) / 2.0;
+  const double onBranchX = upright->X1;
+
+  globLogMisc.clear();
+  canvas(10000, lineY[on]);  // from the line to its branch
+  canvas(onBranchX, onBranchY);
+  ASSERT_EQ(globLogMisc.find("Message=5"), std::string::npos) << globLogMisc;
+  ASSERT_EQ(T_Line.live(), lines + 2);
+  ASSERT_EQ(T_Signal.live(), signals);
+  const std::int32_t joining = T_Line_LastIDX;
+  EXPECT_EQ(T_Line[joining].ID_T_Sig, sig[on]);
+  EXPECT_EQ(globUndoKind, 3);
+  EXPECT_EQ(globUndoLineIDX, joining);
+
+  backend->advance(500);
+  frmMDI->mnu_Edit.raiseMenuClick();
+  EXPECT_EQ(frmMDI->mnu_Edit_Undo.caption(), "Undo Signal Line");
+  EXPECT_TRUE(frmMDI->mnu_Edit_Undo.enabled());
+  platform::input().clickMenu(frmMDI->mnu_Edit_Undo);
+  EXPECT_FALSE(T_Line.isLive(joining));
+  EXPECT_TRUE(T_Line.isLive(branch));
+  EXPECT_TRUE(T_Line.isLive(lineOf[on]));
+  EXPECT_EQ(T_Signal.live(), signals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, JoiningLine, ::testing::Values(On::U1, On::D1, On::Bus),
+                         [](const auto& info) {
+                           if (info.param == On::U1) return "Undefined";
+                           return info.param == On::D1 ? "Driven" : "Bus";
+                         });
 
 TEST_F(FreeStyleEnds, ARefusedEndOnALineTakesBackExactlyTheNewLine) {
   const std::string before = preparedRecords();

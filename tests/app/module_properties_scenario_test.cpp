@@ -358,5 +358,57 @@ TEST_F(ModuleProperties, MainModuleItemEditsTheMainModule) {
   EXPECT_EQ(ge().treeLHHier.node("r1").text.rfind("....(Main)....", 0), 0U);
 }
 
+// Every text box of the dialog takes no more than its limit, typed or pasted, in either mode:
+// the name and title 100 characters, the three texts 1000 for the main module and 600 for a
+// sub-module, the scale 3 digits.
+struct LimitCase {
+  const char* name;
+  const char* item;  // the pop-up item that opens the dialog
+  bool onSymbol;     // raised on the Half Adder's symbol, else on the free canvas
+  int texts;         // the limit of the three texts
+};
+
+class TextLimits : public ModuleProperties, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(TextLimits, TypedAndPastedTextStopsAtTheLimit) {
+  const LimitCase& c = GetParam();
+  backend->chooseNextPopupItem(c.item);
+  platform::Control& on = c.onSymbol ? static_cast<platform::Control&>(ge().imgObject[kHalfAdder])
+                                     : ge().picHW;
+  const double x = c.onSymbol ? 100 : 9000, y = c.onSymbol ? 100 : 6000;
+  input().pressAt(on, x, y, platform::kRightButton);
+  input().releaseAt(on, x, y, platform::kRightButton);
+  ASSERT_TRUE(frmDialog.isLoaded());
+  FrmDialog& window = frmDialog.get();
+  struct Box {
+    platform::TextBox* box;
+    int limit;
+    char key;
+  };
+  std::vector<Box> boxes = {{&window.txtMM[0], 100, 'n'},
+                            {&window.txtMMmulti[0], c.texts, 'd'},
+                            {&window.txtMMmulti[1], c.texts, 'e'},
+                            {&window.txtMMmulti[2], c.texts, 'm'}};
+  if (c.onSymbol) {
+    boxes.push_back({&window.txtMM[1], 100, 't'});
+    boxes.push_back({&window.txtMM[3], 3, '7'});
+  }
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.box->name() + "(" + std::to_string(b.box->index()) + ")");
+    b.box->setText("");
+    type(window, *b.box, std::string(b.limit + 5, b.key));
+    EXPECT_EQ(b.box->text(), std::string(b.limit, b.key));
+    b.box->setText("");
+    input().paste(*b.box, std::string(b.limit + 5, b.key));
+    EXPECT_EQ(b.box->text().size(), static_cast<std::size_t>(b.limit));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TextLimits,
+    ::testing::Values(LimitCase{"MainModule", "mnu_PM_Canvas_MainModule", false, 1000},
+                      LimitCase{"SubModule", "mnu_PM_Object_Properties", true, 600}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace kel::testing

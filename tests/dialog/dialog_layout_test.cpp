@@ -238,7 +238,7 @@ TEST_F(DialogWindow, SubModulePropertiesRenameTheFrameAndLimitTheTexts) {
   for (int box = 0; box <= 2; ++box) EXPECT_EQ(window.txtMMmulti[box].maxLength(), 600);
   closeBox();
   FrmDialog& main = open("Canvas_MainModule");
-  EXPECT_EQ(main.txtMMmulti[0].maxLength(), 0);
+  for (int box = 0; box <= 2; ++box) EXPECT_EQ(main.txtMMmulti[box].maxLength(), 1000);
   EXPECT_EQ(main.frmMainModule.caption(), " Main Module Properties ");
 }
 
