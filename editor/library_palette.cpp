@@ -1,6 +1,8 @@
 // The library palette (editor/library_palette.h).
 #include "editor/library_palette.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -45,13 +47,20 @@ void placeGroupLabels(FrmGE& ge) {
 }
 
 // The scroll bar: one step per 0.6 pane heights, its maximum the palette's height in pane heights,
-// rounded.
+// rounded, but at least the steps that bring the palette's bottom into view (the rounded quotient
+// alone leaves the last lines out of reach in a low pane).
 void setUpScrollBar(FrmGE& ge) {
   platform::ScrollBar& bar = ge.scrLHLibListV;
   bar.setValue(0);
   bar.setMin(0);
   const double paneHeight = ge.picLHLibList.height();
-  const int max = paneHeight > 0 ? roundHalfEven(globLibListHeight / paneHeight) : 0;
+  int max = 0;
+  if (paneHeight > 0) {
+    max = roundHalfEven(globLibListHeight / paneHeight);
+    const double beyondPane = globLibListHeight - paneHeight;
+    if (beyondPane > 0)
+      max = std::max(max, static_cast<int>(std::ceil(beyondPane / (kScrollShare * paneHeight))));
+  }
   bar.setMax(max);
   bar.setSmallChange(1);
   if (max == 1) bar.setLargeChange(2);

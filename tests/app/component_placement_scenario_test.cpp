@@ -19,6 +19,7 @@ constexpr int kPaletteTab = 2;
 constexpr int kHierarchyTab = 3;
 constexpr int kTreeTab = 1;
 constexpr int kAnd2Row = 1;
+constexpr int kSubModuleRow = 62;
 
 class PlacementScenario : public KelvatraTest {
  protected:
@@ -70,15 +71,16 @@ TEST_F(PlacementScenario, TreeNodesPlaceTheirComponentAndGroupsNothing) {
   EXPECT_EQ(globProjectChanged, -1);
 }
 
-// A sub-module placed from the library tree is a node of the hierarchy, and a click on the node
-// shows its empty screen.
-TEST_F(PlacementScenario, SubModuleFromTheTreeOpensFromTheHierarchy) {
-  input().clickTab(ge->tabLibHier, kTreeTab);
-  std::string subModuleKey;
-  for (const std::string& key : ge->treeLHLibList.keys())
-    if (ge->treeLHLibList.node(key).text == "Sp-SubModule") subModuleKey = key;
-  ASSERT_FALSE(subModuleKey.empty());
-  input().clickNode(ge->treeLHLibList, subModuleKey);
+// Scrolled to its end the palette shows the special objects; the sub-module placed from there is
+// a node of the hierarchy, and a click on the node shows its empty screen.
+TEST_F(PlacementScenario, SubModuleFromTheScrolledPaletteOpensFromTheHierarchy) {
+  input().clickTab(ge->tabLibHier, kPaletteTab);
+  platform::ScrollBar& bar = ge->scrLHLibListV;
+  input().scrollTo(bar, bar.max());
+  const platform::Image& special = ge->imgLHLibList[kSubModuleRow];
+  EXPECT_GE(special.top(), 0);
+  EXPECT_LE(special.top() + special.height(), ge->picLHLibList.height());
+  clickPicture(kSubModuleRow);
   ASSERT_EQ(lastType(), 1);
   const std::int16_t module = T_Object[T_Object_LastIDX].Grupa;
   ASSERT_GT(module, 1);

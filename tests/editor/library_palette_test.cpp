@@ -93,23 +93,26 @@ TEST_F(LibraryPalette, LoadedWindowShowsEveryComponentInLinesUnderItsGroupLabel)
   EXPECT_EQ(globLibListHeight, bottom + 120 + 120);
 }
 
-// The bar's maximum is the palette's height in pane heights, rounded (2 in the editor window);
+// At the bar's end every line of the palette is in view (the lowest one at the pane's bottom);
 // the pictures and labels move by 0.6 of the pane's height per step; switching to another view
 // and back keeps the position.
-TEST_F(LibraryPalette, ScrollingMovesPicturesAndLabels) {
+TEST_F(LibraryPalette, ScrollingMovesPicturesAndLabelsAndReachesTheLastLine) {
   platform::ScrollBar& bar = window->scrLHLibListV;
   const double paneHeight = window->picLHLibList.height();
   EXPECT_EQ(bar.min(), 0);
   EXPECT_EQ(bar.value(), 0);
   EXPECT_EQ(bar.smallChange(), 1);
-  EXPECT_EQ(bar.max(), roundHalfEven(globLibListHeight / paneHeight));
-  EXPECT_EQ(bar.max(), 2);
+  ASSERT_GT(bar.max(), 0);
   input().scrollTo(bar, bar.max());
   const std::int32_t offset = roundHalfEven(bar.max() * 0.6 * paneHeight);
   for (std::int32_t row = 1; row <= Tp_GOM_cur; ++row)
     EXPECT_EQ(picture(row).top(), Tp_GOM[row].PictureTop - offset) << row;
   for (int label = 1; label <= 3; ++label)
     EXPECT_EQ(window->lblLHLibList[label].top(), globLibLabelTop[label] - offset);
+  // On the 1024 by 768 screen the rounded quotient of heights alone left the special objects
+  // below the pane at the bar's end.
+  for (std::int32_t row = 1; row <= Tp_GOM_cur; ++row)
+    EXPECT_LE(picture(row).top() + picture(row).height(), paneHeight) << row;
 
   input().clickTab(window->tabLibHier, 3);  // "H.Hierarchy"
   EXPECT_FALSE(bar.visible());
@@ -147,9 +150,9 @@ TEST_F(LibraryPalette, ClickPlacesOnceAndIsIgnoredWhileTheHoldTimerRuns) {
   EXPECT_FALSE(window->TimerHold.isEnabled());
 
   input().scrollTo(window->scrLHLibListV, window->scrLHLibListV.max());
-  clickPicture(54);  // S-DFF
-  EXPECT_EQ(placedTypes(), (std::vector<std::int16_t>{106, 2108}));
-  EXPECT_EQ(picture(54).borderStyle(), 1);
+  clickPicture(62);  // Sp-SubModule
+  EXPECT_EQ(placedTypes(), (std::vector<std::int16_t>{106, 1}));
+  EXPECT_EQ(picture(62).borderStyle(), 1);
 }
 
 TEST_F(LibraryPalette, ClickWhileTheTimerRunsForAnotherActionDoesNothing) {
