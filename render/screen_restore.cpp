@@ -71,6 +71,13 @@ PictureSlots pictureSlotsOf(std::int16_t screen) {
 // Step "T_Object": the object pictures, their slots in Tp_Image and their inversion circles.
 void restoreObjects(FrmGE& ge, std::int16_t screen) {
   section("T_Object (start)");
+  // The canvas was emptied before the restore; a picture or sub-module symbol part still loaded
+  // is one whose slot was freed without it, and the placement that holds the slot now takes it.
+  for (platform::ControlArrayBase* array : std::initializer_list<platform::ControlArrayBase*>{
+           &ge.imgObject, &ge.shpObject, &ge.lblObject, &ge.shpOpenMode}) {
+    for (const int element : array->indexes())
+      if (element > 0) array->unload(element);
+  }
   for (std::int32_t slot = 1; slot <= Tp_Image.cur; ++slot) Tp_Image[slot].VEntry = 0;
   Tp_Image.cur = 0;
   Tp_Image.FreeCnt = 0;
@@ -190,6 +197,8 @@ void restoreFreeLabels(FrmGE& ge, std::int16_t screen) {
   for (std::int32_t row = 1; row <= T_LabelGP.cur; ++row) {
     const LabelGPRecord& record = T_LabelGP[row];
     if (record.VEntry != -1 || record.ID_T_Scr != screen) continue;
+    // A label left loaded from before the canvas was emptied gives way to the record's own.
+    if (ge.lblGP.loaded(record.IDXlblGP)) ge.lblGP.unload(record.IDXlblGP);
     platform::Label& label = ge.lblGP.load(record.IDXlblGP);
     label.move(record.LabGPLeft, record.LabGPTop, label.width(), label.height());
     label.setCaption(record.Caption);
