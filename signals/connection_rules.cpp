@@ -382,6 +382,9 @@ class Rules {
       return Outcome::Final;
     }
     if (!lineFirst && (p.mark || recognised)) return stop("7.1", kInPort);
+    // From a module IN port's line to an object's output: the output would drive the port's
+    // signal, which only the outside of the module drives (and which no file may hold).
+    if (lineFirst && p.mark && end.direction == "O") return stop("4.1", kInPort);
     dropOwn();
     newLine().ID_T_Sig = s;
     newLine().ConnBUS = p.bus;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/editor_window_values.h"
@@ -39,6 +41,10 @@ class SaveOpenRoundTrip : public CanvasScenario {
   void nextClock() { input().clickButton(ge().cmdSimul[0]); }
   void doubleClickCanvas() { input().doubleClickAt(ge().picHW, 9000, 6000); }
   std::string file(const std::string& name) { return (folder / name).string(); }
+  static std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   // File > Open of a copy of fixture `name` in the test's folder (a save then writes the copy).
   void openCopy(const std::string& name) {
     std::filesystem::copy_file(std::string(KEL_TEST_DATA_DIR) + "/" + name, folder / name);
@@ -109,6 +115,49 @@ TEST_F(SaveOpenRoundTrip, SignalBegunThenOpenSavingChangesThenChangeScreenInto) 
   rightPressChoosing(ge().imgObject[slot], 100, 100, "mnu_PM_Object_ChgScrINTO");
   expectNoCriticalBox();
   EXPECT_GT(Screen_ID_show, 1);
+}
+
+// On the half adder's main screen, whose signal A comes from the module's IN port: a new gate from
+// the library, then in the New Signal mode a double-click on A's line and one on the gate's
+// output. The output may not drive the IN port's signal: the line is refused, and the project
+// saves and opens again.
+TEST_F(SaveOpenRoundTrip, LineFromAnInPortSignalToAnOutputIsRefused) {
+  openCopy("showcase_half_adder.tln");
+  ASSERT_EQ(T_Signal[1].PortTip, 1);
+  input().clickTab(ge().tabLibHier, 1);
+  for (const std::string& key : ge().treeLHLibList.keys())
+    if (ge().treeLHLibList.node(key).text == "K-ExOR2") input().clickNode(ge().treeLHLibList, key);
+  ASSERT_TRUE(ge().imgObject.loaded(3));
+  platform::Image& gate = ge().imgObject[3];
+  input().keyDown(ge(), platform::kKeyF5);
+  input().doubleClickAt(ge().picHW, 2763, 1605);  // A, line 1
+  input().doubleClickAt(gate, gate.width() - 30, gate.height() / 2);
+  EXPECT_EQ(T_Signal[1].ID_T_Obj_od, -1);
+  saveAsAndOpen(file("refused.tln"));
+  expectNoCriticalBox();
+}
+
+// A save whose text Open would refuse (here a driven signal that also says it is an IN port, a
+// state no command should leave) keeps the previous file, writes the text beside it under the
+// name the message gives and fails, naming the reader's reason.
+TEST_F(SaveOpenRoundTrip, SaveThatWouldNotOpenKeepsThePreviousFileAndTheTextBesideIt) {
+  openCopy("small_design.tln");
+  const std::string before = fileText(file("small_design.tln"));
+  std::int32_t driven = 0;
+  for (std::int32_t s = 1; s <= T_Signal.cur && driven == 0; ++s)
+    if (T_Signal.isLive(s) && std::as_const(T_Signal)[s].ID_T_Obj_od > 0) driven = s;
+  ASSERT_GT(driven, 0);
+  T_Signal[driven].PortTip = 1;
+  globProjectChanged = -1;
+  frmMDI->mnu_File_SaveProject.raiseMenuClick();
+  EXPECT_EQ(globSaveProjectOK, 0);
+  EXPECT_EQ(fileText(file("small_design.tln")), before);
+  const std::string beside = file("small_design.unreadable.tln");
+  ASSERT_TRUE(std::filesystem::exists(beside));
+  EXPECT_NE(fileText(beside), before);
+  // The Misc log says which check failed and where the text is.
+  EXPECT_NE(globLogMisc.find("an input port has a driving object"), std::string::npos);
+  EXPECT_NE(globLogMisc.find(beside), std::string::npos);
 }
 
 }  // namespace
