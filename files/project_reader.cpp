@@ -22,6 +22,7 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
+#include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "core/window_services.h"
 #include "design/defragment.h"
@@ -841,6 +842,11 @@ namespace {
   try {
     platform::setServices(nullptr);
     windowServices() = WindowServices{};
+    // The tables drop their storage rather than free record by record: the child then never
+    // copies the session's pages it shares with the program.
+    resetDesignTables();
+    resetSignalTables();
+    resetWorkTables();
     Taster_mnu_File_NewProject("StartUp", 0, false);
     ProjectFileInput input(text);
     globProjectFileInput = &input;

@@ -6,8 +6,8 @@
 // last two saves must be the same text.
 //
 // CI runs a short fixed batch. scripts/random-sessions runs longer ones through the variables
-// KEL_RANDOM_SESSIONS (sessions, one seed each, default 10), KEL_RANDOM_FIRST_SEED (default 1)
-// and KEL_RANDOM_ACTIONS (actions per session, default 60). A seed's session starts from a fresh
+// KEL_RANDOM_SESSIONS (sessions, one seed each, default 16), KEL_RANDOM_FIRST_SEED (default 1)
+// and KEL_RANDOM_ACTIONS (actions per session, default 120). A seed's session starts from a fresh
 // program, so one failing seed is replayed alone with --gtest_filter.
 #include <gtest/gtest.h>
 
@@ -389,7 +389,7 @@ class RandomSessions : public CanvasScenario {
   std::string boxesText() {
     std::string text;
     for (const auto& box : backend->boxes()) text += "box: " + box.text + "\n";
-    return text;
+    return text + "misc log: " + globLogMisc.substr(0, 400) + "\n";
   }
 
   std::mt19937 rng_;
@@ -399,13 +399,13 @@ class RandomSessions : public CanvasScenario {
 class RandomSession : public RandomSessions, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RandomSession, SavesAndOpensAgain) {
-  session(static_cast<std::uint32_t>(GetParam()), envNumber("KEL_RANDOM_ACTIONS", 60));
+  session(static_cast<std::uint32_t>(GetParam()), envNumber("KEL_RANDOM_ACTIONS", 120));
 }
 
 const int kFirstSeed = envNumber("KEL_RANDOM_FIRST_SEED", 1);
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession,
                          ::testing::Range(kFirstSeed,
-                                          kFirstSeed + envNumber("KEL_RANDOM_SESSIONS", 10)));
+                                          kFirstSeed + envNumber("KEL_RANDOM_SESSIONS", 16)));
 
 }  // namespace
 }  // namespace kel::testing
