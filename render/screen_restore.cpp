@@ -197,8 +197,6 @@ void restoreFreeLabels(FrmGE& ge, std::int16_t screen) {
   for (std::int32_t row = 1; row <= T_LabelGP.cur; ++row) {
     const LabelGPRecord& record = T_LabelGP[row];
     if (record.VEntry != -1 || record.ID_T_Scr != screen) continue;
-    // A label left loaded from before the canvas was emptied gives way to the record's own.
-    if (ge.lblGP.loaded(record.IDXlblGP)) ge.lblGP.unload(record.IDXlblGP);
     platform::Label& label = ge.lblGP.load(record.IDXlblGP);
     label.move(record.LabGPLeft, record.LabGPTop, label.width(), label.height());
     label.setCaption(record.Caption);
