@@ -3,7 +3,8 @@
 // inputs) and 60 000 lines with their paths, a label per hundred lines and a 16-bit memory.
 // BM_SaveProject writes the whole project through the writer (clean-up, compaction, text, the
 // temporary file and its rename); BM_OpenProject reads that file back through the reader with
-// all its checks and the final compaction. Each reports the file size.
+// all its checks and the final compaction; BM_CheckSavedText is the read-back check inside each
+// save. Each reports the file size.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -89,6 +90,19 @@ void BM_SaveProject(benchmark::State& state) {
   state.counters["lines"] = kel::T_Line_cur;
 }
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The read-back check alone that every save makes of its text (a child process reads it with all
+// the reader's checks): the share of BM_SaveProject that the check costs.
+void BM_CheckSavedText(benchmark::State& state) {
+  buildLargeProject();
+  kel::ImEx_ExportProject(benchPath());
+  const std::string text = kel::ImEx_ProjectFileText();
+  for (auto _ : state) {
+    if (kel::checkProjectText(text)) state.SkipWithError("the saved text was refused");
+  }
+  state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
+}
+BENCHMARK(BM_CheckSavedText)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_OpenProject(benchmark::State& state) {
   buildLargeProject();

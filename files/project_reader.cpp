@@ -4,10 +4,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -20,6 +22,7 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
+#include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "core/window_services.h"
 #include "design/defragment.h"
@@ -824,6 +827,81 @@ void ImEx_ImportProject(const std::string& path, const std::string& mode) {
     return;
   }
   ImEx_ImportProjectText(std::move(data), mode, path);
+}
+
+namespace {
+
+// The child's side of checkProjectText: an empty project without windows or boxes, the text read
+// into it, and the refusal written to `fd` as "<line>\n<reason>" (nothing when the text reads).
+[[noreturn]] void readInChild(const std::string& text, int fd) {
+  std::string answer;
+  try {
+    platform::setServices(nullptr);
+    windowServices() = WindowServices{};
+    // The tables drop their storage rather than free record by record: the child then never
+    // copies the session's pages it shares with the program.
+    resetDesignTables();
+    resetSignalTables();
+    resetWorkTables();
+    Taster_mnu_File_NewProject("StartUp", 0, false);
+    ProjectFileInput input(text);
+    globProjectFileInput = &input;
+    globImportSectionNo = 1;
+    ImEx_ImportProject_REM();
+    if (globImportCheckResult != kCheckOK) throw ProjectFileRefusal{1, "the control line"};
+    globImportSectionNo = 0;
+    ProjectReader reader(input);
+    reader.readSections();
+  } catch (const ProjectFileRefusal& refusal) {
+    answer = std::to_string(refusal.line) + "\n" + refusal.reason;
+  } catch (const std::exception& failure) {
+    answer = std::string("0\nan unexpected failure (") + failure.what() + ")";
+  } catch (...) {
+    answer = "0\nan unexpected failure";
+  }
+  for (std::size_t done = 0; done < answer.size();) {
+    const ssize_t n = ::write(fd, answer.data() + done, answer.size() - done);
+    if (n <= 0 && errno != EINTR) break;
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+  ::_exit(0);
+}
+
+}  // namespace
+
+std::optional<ProjectFileRefusal> checkProjectText(const std::string& text) {
+  int fds[2];
+  if (::pipe(fds) != 0) return std::nullopt;
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return std::nullopt;
+  }
+  if (child == 0) {
+    ::close(fds[0]);
+    readInChild(text, fds[1]);
+  }
+  ::close(fds[1]);
+  std::string answer;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    if (n > 0) {
+      answer.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  ::close(fds[0]);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status)) return ProjectFileRefusal{0, "the check of the saved text stopped"};
+  if (answer.empty()) return std::nullopt;
+  const std::size_t end = answer.find('\n');
+  return ProjectFileRefusal{std::atoi(answer.substr(0, end).c_str()),
+                            end == std::string::npos ? "" : answer.substr(end + 1)};
 }
 
 }  // namespace kel

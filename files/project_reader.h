@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,5 +65,11 @@ void ImEx_Msg_FileRefused(const std::string& path, const ProjectFileRefusal& ref
 // and results as ImEx_ImportProject (tests and the fuzzing driver use it).
 void ImEx_ImportProjectText(std::string text, const std::string& mode,
                             const std::string& nameForMessages);
+
+// Reads `text` as File > Open would, with every check of the reader, and tells why Open would
+// refuse it (nothing when it would read it). The read runs in a child process, so the session's
+// tables, windows and messages stay as they are; when no child can be started the text is not
+// checked and nothing is returned. The save uses it before it replaces the previous file.
+std::optional<ProjectFileRefusal> checkProjectText(const std::string& text);
 
 }  // namespace kel

@@ -25,6 +25,7 @@
 #include "core/window_services.h"
 #include "design/defragment.h"
 #include "files/project_format.h"
+#include "files/project_reader.h"
 #include "files/project_records.h"
 #include "files/project_state.h"
 #include "platform/services.h"
@@ -186,6 +187,34 @@ void reportFailure(const std::string& reason) {
   }
 }
 
+// The name beside `path` that keeps a text the reader refused: "x.tln" gives "x.unreadable.tln".
+std::string unreadableName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  const bool hasEnding = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return (hasEnding ? path.substr(0, dot) : path) + ".unreadable" +
+         (hasEnding ? path.substr(dot) : std::string(".tln"));
+}
+
+// The text to be saved would be refused by Open: the previous file stays, the text is kept beside
+// it, and the save fails with the reader's reason.
+void reportUnreadable(const std::string& path, const std::string& text,
+                      const ProjectFileRefusal& refusal) {
+  globExportProjectOK = 0;
+  globExportProjectError = "Check";
+  const std::string beside = unreadableName(path);
+  std::string ignored;
+  const bool kept = writeFileReplacing(beside, text, ignored);
+  const std::string where = "Line " + std::to_string(refusal.line) + ": " + refusal.reason + ".";
+  GMsgBoxText("The project was not saved: Open would refuse the saved text (" + where +
+                  ")\r\nThe previous file is kept unchanged." +
+                  (kept ? "\r\nThe new text is kept in '" + beside + "'." : ""),
+              "Projekat nije snimljen: otvaranje bi odbilo snimljeni tekst (" + where +
+                  ")\r\nPrethodna datoteka je ostala nepromenjena." +
+                  (kept ? "\r\nNovi tekst je sacuvan u '" + beside + "'." : ""),
+              kMsgCritical, "Misc", -1, "Message=405:0.3");
+}
+
 }  // namespace
 
 void ImEx_ExportProject_SectionHeader(std::string& out, const std::string& headerText) {
@@ -269,6 +298,13 @@ void ImEx_ExportProject(const std::string& path) {
     windowServices().hierarchyTree.expansionToRecords();
     step = "[2]";
     const std::string text = ImEx_ProjectFileText();
+    step = "[Check]";
+    // A save must open again: the text goes through the reader's checks before it replaces the
+    // previous file.
+    if (const auto refusal = checkProjectText(text)) {
+      reportUnreadable(path, text, *refusal);
+      return;
+    }
     step = "[Open File]";
     std::string reason;
     if (!writeFileReplacing(path, text, reason)) reportFailure(reason);

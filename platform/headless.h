@@ -49,6 +49,18 @@ class Headless : public Services, public TimerDriver, public Observer {
   void answerNextBox(int answer) { boxAnswers_.push_back(answer); }
   const std::vector<ShownBox>& boxes() const { return boxes_; }
   void clearBoxes() { boxes_.clear(); }
+  // Answers the boxes, file dialogs and pop-ups that no scripted answer is left for (a test that
+  // plays a user who answers anything); an empty function restores the default answer.
+  void answerUnscriptedBoxes(std::function<int(const std::string& text, int style)> answer) {
+    boxAnswerer_ = std::move(answer);
+  }
+  void answerUnscriptedFileDialogs(std::function<FileDialogResult(const FileDialogRequest&)> a) {
+    fileAnswerer_ = std::move(a);
+  }
+  // Picks an item of an unscripted pop-up (nullptr: none).
+  void answerUnscriptedPopups(std::function<MenuItem*(MenuItem& menu)> pick) {
+    popupAnswerer_ = std::move(pick);
+  }
 
   // --- File dialogs ---
   void answerNextFileDialog(const std::string& fileName, int filterIndex = 0);  // 0: keep
@@ -117,6 +129,9 @@ class Headless : public Services, public TimerDriver, public Observer {
   int doEventsCount_ = 0;
   std::deque<std::function<void(Form&)>> modalUsers_;
   std::deque<int> boxAnswers_;
+  std::function<int(const std::string&, int)> boxAnswerer_;
+  std::function<FileDialogResult(const FileDialogRequest&)> fileAnswerer_;
+  std::function<MenuItem*(MenuItem&)> popupAnswerer_;
   std::vector<ShownBox> boxes_;
   std::deque<FileDialogResult> fileAnswers_;
   std::vector<FileDialogRequest> fileDialogs_;

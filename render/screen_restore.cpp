@@ -71,6 +71,13 @@ PictureSlots pictureSlotsOf(std::int16_t screen) {
 // Step "T_Object": the object pictures, their slots in Tp_Image and their inversion circles.
 void restoreObjects(FrmGE& ge, std::int16_t screen) {
   section("T_Object (start)");
+  // The canvas was emptied before the restore; a picture or sub-module symbol part still loaded
+  // is one whose slot was freed without it, and the placement that holds the slot now takes it.
+  for (platform::ControlArrayBase* array : std::initializer_list<platform::ControlArrayBase*>{
+           &ge.imgObject, &ge.shpObject, &ge.lblObject, &ge.shpOpenMode}) {
+    for (const int element : array->indexes())
+      if (element > 0) array->unload(element);
+  }
   for (std::int32_t slot = 1; slot <= Tp_Image.cur; ++slot) Tp_Image[slot].VEntry = 0;
   Tp_Image.cur = 0;
   Tp_Image.FreeCnt = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/bits.h"
+#include "core/comma_list.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
@@ -33,6 +34,23 @@
 
 namespace kel {
 namespace {
+
+// Signal `absorbed` is merged into `kept`: a sub-module port that had it behind it now has `kept`,
+// in the port lists (and in the port rows of the shown screen), so that no list names a signal
+// that is gone.
+void replacePortSignal(std::int32_t absorbed, std::int32_t kept) {
+  const std::string from = std::to_string(absorbed), to = std::to_string(kept);
+  for (std::int32_t row = 1; row <= T_SpSM.cur; ++row) {
+    if (!T_SpSM.isLive(row)) continue;
+    std::vector<std::string> members = fn_SplitCommaList(std::as_const(T_SpSM)[row].PortSignal);
+    if (std::find(members.begin(), members.end(), from) == members.end()) continue;
+    std::replace(members.begin(), members.end(), from, to);
+    T_SpSM[row].PortSignal = fn_JoinCommaList(members);
+  }
+  for (std::int32_t row = 1; row <= Tp_SpSMC.cur; ++row)
+    if (Tp_SpSMC.isLive(row) && std::as_const(Tp_SpSMC)[row].Sig == absorbed)
+      Tp_SpSMC[row].Sig = kept;
+}
 
 constexpr BilingualText kTwoBuses = {
     "You cannot make direct connection between two BUS signals.\r\nOperation is canceled.",
@@ -322,6 +340,7 @@ class Rules {
       if (signalOf(bus).Bitova == 1 && signalOf(other).Bitova > 1)
         Taster_DeleteAllLabSigSTateForSigIDX(other);
       T_Signal_Delete(other);
+      replacePortSignal(other, member > 0 ? member : bus);
       for (std::int32_t l = 1; l <= T_Line.cur; ++l) {
         if (!T_Line.isLive(l) || std::as_const(T_Line)[l].ID_T_Sig != other) continue;
         T_Line[l].ID_T_Sig = bus;
@@ -367,6 +386,9 @@ class Rules {
       return Outcome::Final;
     }
     if (!lineFirst && (p.mark || recognised)) return stop("7.1", kInPort);
+    // From a module IN port's line to an object's output: the output would drive the port's
+    // signal, which only the outside of the module drives (and which no file may hold).
+    if (lineFirst && p.mark && end.direction == "O") return stop("4.1", kInPort);
     dropOwn();
     newLine().ID_T_Sig = s;
     newLine().ConnBUS = p.bus;
@@ -594,7 +616,10 @@ void NewSignal_Objedinjavanje_2_Sig_plus_KreiranaLinSig(const std::string& step,
       if (T_Line.isLive(l) && std::as_const(T_Line)[l].ID_T_Sig == absorb)
         T_Line[l].ID_T_Sig = keep;
     marker = "[6]";
-    if (keep != absorb) T_Signal_Delete(absorb);
+    if (keep != absorb) {
+      T_Signal_Delete(absorb);
+      replacePortSignal(absorb, keep);
+    }
     marker = "[7]";
     if (globNewSignalMadeSignal > 0) T_Signal_Delete(globNewSignalMadeSignal);
     globNewSignalMadeSignal = -1;

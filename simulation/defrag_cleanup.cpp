@@ -17,6 +17,7 @@
 #include "core/tables_library.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
+#include "core/window_services.h"
 #include "simulation/bus_links.h"
 #include "simulation/memory_content.h"
 
@@ -148,6 +149,9 @@ void Defragmentation_ClearStartEndPortsObjects() {
           const ImageRecord& image = std::as_const(Tp_Image)[slot];
           if (image.VEntry == 0 || image.ScrObj != p) continue;
           step = at + "." + std::to_string(slot) + ".0]";
+          // The port's picture goes with its slot: a picture left loaded on a free slot would
+          // stand in the way of the next object or restore that takes the slot.
+          windowServices().canvas.unloadControl("imgObject", slot);
           Tp_Image_Delete(slot);
         }
       }

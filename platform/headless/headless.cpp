@@ -81,6 +81,8 @@ int Headless::messageBox(const std::string& text, int style, const std::string& 
   if (!boxAnswers_.empty()) {
     answer = boxAnswers_.front();
     boxAnswers_.pop_front();
+  } else if (boxAnswerer_) {
+    answer = boxAnswerer_(text, style);
   }
   boxes_.push_back({text, style, title, answer});
   return answer;
@@ -102,6 +104,8 @@ FileDialogResult Headless::fileDialog(const FileDialogRequest& request) {
   if (!fileAnswers_.empty()) {
     r = fileAnswers_.front();
     fileAnswers_.pop_front();
+  } else if (fileAnswerer_) {
+    r = fileAnswerer_(request);
   }
   if (r.filterIndex == 0) r.filterIndex = request.filterIndex;
   if (request.save && !r.cancelled) {
@@ -127,7 +131,11 @@ MenuItem* findItem(MenuItem& menu, const std::string& name, int index) {
 
 void Headless::popupMenu(MenuItem& menu, Form&, Twips x, Twips y) {
   popups_.push_back({menu.qualifiedName(), x, y});
-  if (popupChoices_.empty()) return;
+  if (popupChoices_.empty()) {
+    if (!popupAnswerer_) return;
+    if (MenuItem* item = popupAnswerer_(menu)) choosePopupItem(menu, *item);
+    return;
+  }
   auto [name, index] = popupChoices_.front();
   popupChoices_.pop_front();
   if (MenuItem* item = findItem(menu, name, index)) choosePopupItem(menu, *item);

@@ -1,0 +1,411 @@
+// Seeded random sessions: the program driven by a user who clicks everywhere (menu commands, mode
+// keys, pop-up items, clicks, double-clicks and drags on the canvas, its pictures, lines and
+// labels, the library and hierarchy trees, the simulation buttons) and answers every box, file
+// dialog and dialog window at random. After each session the project goes through Save As, Open,
+// Save As, Open, Save As: every save and open must succeed, the program must never end, and the
+// last two saves must be the same text.
+//
+// CI runs a short fixed batch. scripts/random-sessions runs longer ones through the variables
+// KEL_RANDOM_SESSIONS (sessions, one seed each, default 16), KEL_RANDOM_FIRST_SEED (default 1)
+// and KEL_RANDOM_ACTIONS (actions per session, default 120). A seed's session starts from a fresh
+// program, so one failing seed is replayed alone with --gtest_filter.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands/command_table.h"
+#include "core/main_window_values.h"
+#include "dialog/frm_dialog.h"
+#include "editor/frm_ge.h"
+#include "files/project_state.h"
+#include "platform/input.h"
+#include "platform/menus.h"
+#include "tests/app/canvas_scenario_fixture.h"
+#include "tests/app/screen_invariants.h"
+
+namespace kel::testing {
+namespace {
+
+using platform::input;
+
+int envNumber(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The designs a session starts from.
+const char* const kDesigns[] = {"small_design.tln", "hierarchy_three_levels.tln",
+                                "showcase_counter.tln", "showcase_half_adder.tln",
+                                "undefined_ports_fed_from_outside.tln"};
+
+class RandomSessions : public CanvasScenario {
+ protected:
+  void SetUp() override {
+    CanvasScenario::SetUp();
+    backend->setSpawnPrograms(false);
+    backend->answerUnscriptedBoxes([this](const std::string& text, int style) {
+      const std::vector<int> buttons = platform::messageButtons(style);
+      const int answer = buttons[pick(buttons.size())];
+      note("  box \"" + text.substr(0, 80) + "\" -> " + std::to_string(answer));
+      return answer;
+    });
+    backend->answerUnscriptedFileDialogs([this](const platform::FileDialogRequest& request) {
+      platform::FileDialogResult result;
+      if (pick(4) == 0) return result;  // cancelled
+      result.cancelled = false;
+      // Saves go to the session's own files; opens take one of them or a design.
+      const std::string names[] = {"session_a.tln", "session_b.tln"};
+      result.fileName = (folder / names[pick(2)]).string();
+      if (!request.save && pick(2) == 0) result.fileName = design(pick(std::size(kDesigns)));
+      if (request.filter.find(".mem") != std::string::npos)
+        result.fileName = (folder / "session.mem").string();
+      note("  file dialog -> " + result.fileName);
+      return result;
+    });
+    backend->answerUnscriptedPopups([this](platform::MenuItem& menu) -> platform::MenuItem* {
+      std::vector<platform::MenuItem*> items;
+      collectItems(menu, items);
+      if (items.empty() || pick(8) == 0) return nullptr;
+      platform::MenuItem* item = items[pick(items.size())];
+      note("  pop-up " + menu.name() + " > " + item->name() + "(" + std::to_string(item->index()) +
+           ")");
+      return item;
+    });
+  }
+  void TearDown() override {
+    backend->answerUnscriptedBoxes({});
+    backend->answerUnscriptedFileDialogs({});
+    backend->answerUnscriptedPopups({});
+    CanvasScenario::TearDown();
+  }
+
+  // A copy of design `i` in the test's folder, so that File > Save never writes over the fixture.
+  std::string design(std::size_t i) {
+    const std::filesystem::path copy = folder / kDesigns[i];
+    if (!std::filesystem::exists(copy))
+      std::filesystem::copy_file(std::string(KEL_TEST_DATA_DIR) + "/" + kDesigns[i], copy);
+    return copy.string();
+  }
+  std::size_t pick(std::size_t n) {
+    return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);
+  }
+  double coordinate(double most) { return std::uniform_real_distribution<double>(0, most)(rng_); }
+  void note(const std::string& line) { log_.push_back(line); }
+  std::string history() const {
+    std::string text;
+    const std::size_t first = log_.size() > 60 ? log_.size() - 60 : 0;
+    for (std::size_t i = first; i < log_.size(); ++i) text += log_[i] + "\n";
+    return text;
+  }
+
+  static void collectItems(platform::MenuItem& menu, std::vector<platform::MenuItem*>& items) {
+    for (platform::MenuItem* item : menu.items()) {
+      if (item->isSeparator() || !item->visible() || !item->enabled()) continue;
+      if (item->items().empty()) {
+        items.push_back(item);
+      } else {
+        collectItems(*item, items);
+      }
+    }
+  }
+
+  FrmGE& ge() { return *frmGE; }
+
+  static void collectButtons(const platform::Container& container,
+                             std::vector<platform::Control*>& buttons) {
+    for (platform::Control* c : container.children()) {
+      if (c->kind() == platform::Kind::CommandButton && c->effectivelyEnabled() && c->shownInForm())
+        buttons.push_back(c);
+      if (auto* inner = dynamic_cast<platform::Container*>(c)) collectButtons(*inner, buttons);
+    }
+  }
+
+  // A loaded element of `array` other than the template, or -1.
+  int loadedElement(const platform::ControlArrayBase& array) {
+    std::vector<int> elements;
+    for (const int i : array.indexes())
+      if (i > 0) elements.push_back(i);
+    return elements.empty() ? -1 : elements[pick(elements.size())];
+  }
+
+  // One gesture of the user, chosen at random.
+  void randomAction() {
+    FrmGE& editor = ge();
+    const double viewW = 12000, viewH = 8000;
+    const double x = coordinate(viewW) - editor.picHW.left();
+    const double y = coordinate(viewH) - editor.picHW.top();
+    const int button = pick(5) == 0 ? platform::kRightButton : platform::kLeftButton;
+    switch (pick(16)) {
+      case 0:
+      case 1: {  // a key of the command table (the editor's mode keys among them)
+        std::vector<const CommandRow*> keyed;
+        for (const CommandRow& row : commandTable())
+          if (row.keyCode != 0) keyed.push_back(&row);
+        const CommandRow* row = keyed[pick(keyed.size())];
+        note("key " + std::string(row->id));
+        input().keyDown(editor, row->keyCode);
+        break;
+      }
+      case 2:
+      case 3: {  // a menu bar command, opened as a user opens its menus
+        std::vector<const CommandRow*> rows;
+        for (const CommandRow& row : commandTable()) {
+          const std::string id = row.id, parent = row.parent;
+          if (parent.empty() || parent.rfind("mnu_PM", 0) == 0 || id == "mnu_File_Exit" ||
+              std::string(row.caption) == "-")
+            continue;
+          rows.push_back(&row);
+        }
+        const CommandRow* row = rows[pick(rows.size())];
+        platform::MenuItem* item = frmMDI->menuBar().find(row->id, row->index);
+        if (item == nullptr) break;
+        std::vector<platform::MenuItem*> path;
+        for (platform::MenuItem* m = item->parentMenu(); m != nullptr; m = m->parentMenu())
+          path.insert(path.begin(), m);
+        for (platform::MenuItem* m : path) m->raiseMenuClick();
+        if (!item->available() || !item->items().empty()) break;
+        note("menu " + std::string(row->id) + "(" + std::to_string(row->index) + ")");
+        item->raiseMenuClick();
+        break;
+      }
+      case 4: {  // a right press on the canvas; the pop-up answerer picks an item
+        note("right press canvas " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+        input().pressAt(editor.picHW, x, y, platform::kRightButton);
+        input().releaseAt(editor.picHW, x, y, platform::kRightButton);
+        break;
+      }
+      case 5:
+      case 6: {  // a click, double-click or right press on a picture
+        const int picture = loadedElement(editor.imgObject);
+        if (picture < 0) break;
+        platform::Image& image = editor.imgObject[picture];
+        const double px = coordinate(image.width()), py = coordinate(image.height());
+        const int how = static_cast<int>(pick(3));
+        note((how == 0   ? "click"
+              : how == 1 ? "double-click"
+                         : "right press") +
+             std::string(" picture ") + std::to_string(picture));
+        if (how == 0) input().clickAt(image, px, py);
+        if (how == 1) input().doubleClickAt(image, px, py);
+        if (how == 2) {
+          input().pressAt(image, px, py, platform::kRightButton);
+          input().releaseAt(image, px, py, platform::kRightButton);
+        }
+        break;
+      }
+      case 7:
+      case 8: {  // a click or double-click on the canvas or on a line
+        double cx = x, cy = y;
+        const int segment = pick(2) == 0 ? loadedElement(editor.LineConn) : -1;
+        if (segment > 0) {
+          const platform::Line& line = editor.LineConn[segment];
+          const double t = coordinate(1);
+          cx = line.x1() + (line.x2() - line.x1()) * t;
+          cy = line.y1() + (line.y2() - line.y1()) * t;
+        }
+        const bool twice = pick(2) == 0;
+        note(std::string(twice ? "double-click" : "click") + " canvas " + std::to_string(int(cx)) +
+             "," + std::to_string(int(cy)) +
+             (segment > 0 ? " on segment " + std::to_string(segment) : "") +
+             (button == platform::kRightButton ? " right" : ""));
+        if (twice) {
+          input().doubleClickAt(editor.picHW, cx, cy, button);
+        } else {
+          input().clickAt(editor.picHW, cx, cy, button);
+        }
+        break;
+      }
+      case 9: {  // a drag on the canvas or of a picture
+        const double x2 = coordinate(viewW) - editor.picHW.left();
+        const double y2 = coordinate(viewH) - editor.picHW.top();
+        const int picture = pick(2) == 0 ? loadedElement(editor.imgObject) : -1;
+        platform::Control& from = picture > 0
+                                      ? static_cast<platform::Control&>(editor.imgObject[picture])
+                                      : static_cast<platform::Control&>(editor.picHW);
+        const double fx = picture > 0 ? 50 : x, fy = picture > 0 ? 50 : y;
+        note("drag " + (picture > 0 ? "picture " + std::to_string(picture) : "canvas") + " to " +
+             std::to_string(int(x2)) + "," + std::to_string(int(y2)));
+        input().pressAt(from, fx, fy);
+        input().moveAt(editor.picHW, (x + x2) / 2, (y + y2) / 2, platform::kLeftButton);
+        input().releaseAt(editor.picHW, x2, y2);
+        break;
+      }
+      case 10: {  // a label: click, double-click or right press
+        platform::ControlArrayBase* arrays[] = {&editor.lblSigName, &editor.lblSigState,
+                                                &editor.lblGP, &editor.lblObject};
+        platform::ControlArrayBase& array = *arrays[pick(4)];
+        const int label = loadedElement(array);
+        if (label < 0) break;
+        platform::Control& control = array.element(label);
+        const int how = static_cast<int>(pick(3));
+        note("label " + array.name() + "(" + std::to_string(label) + ") gesture " +
+             std::to_string(how));
+        if (how == 0) input().clickAt(control, 20, 20);
+        if (how == 1) input().doubleClickAt(control, 20, 20);
+        if (how == 2) {
+          input().pressAt(control, 20, 20, platform::kRightButton);
+          input().releaseAt(control, 20, 20, platform::kRightButton);
+        }
+        break;
+      }
+      case 11: {  // the library tree: a component placed
+        const auto& keys = editor.treeLHLibList.keys();
+        if (keys.empty()) break;
+        const std::string key = keys[pick(keys.size())];
+        note("library " + editor.treeLHLibList.node(key).text);
+        input().clickTab(editor.tabLibHier, 1);
+        input().clickNode(editor.treeLHLibList, key);
+        break;
+      }
+      case 12: {  // the hierarchy tree
+        input().clickTab(editor.tabLibHier, 2);
+        const auto& keys = editor.treeLHHier.keys();
+        if (keys.empty()) break;
+        const std::string key = keys[pick(keys.size())];
+        note("hierarchy " + key);
+        input().clickNode(editor.treeLHHier, key);
+        break;
+      }
+      case 13: {  // the simulation buttons and toolbar
+        if (pick(2) == 0) {
+          const int b = static_cast<int>(pick(3));
+          if (!editor.cmdSimul.loaded(b) || !editor.cmdSimul[b].visible()) break;
+          note("simulation button " + std::to_string(b));
+          if (b == 1) backend->post([this] { stopRun(); });
+          input().clickButton(editor.cmdSimul[b]);
+        } else {
+          const auto rows = simulationToolbarCommands();
+          const CommandRow& row = rows[pick(rows.size())];
+          note("simulation toolbar " + std::to_string(row.index));
+          backend->post([this] { stopRun(); });
+          input().clickToolButton(editor.toolSimul, row.index);
+        }
+        break;
+      }
+      case 14: {  // the dialog window, when shown: OK, Cancel or another of its buttons
+        if (!frmDialog.isLoaded() || !frmDialog->visible()) break;
+        FrmDialog& dialog = *frmDialog;
+        std::vector<platform::Control*> buttons;
+        collectButtons(dialog, buttons);
+        if (buttons.empty()) break;
+        platform::Control* chosen = pick(2) == 0 ? &dialog.OKButton : &dialog.CancelButton;
+        if (pick(3) == 0) chosen = buttons[pick(buttons.size())];
+        if (!chosen->effectivelyEnabled() || !chosen->shownInForm()) break;
+        note("dialog button " + chosen->qualifiedName());
+        input().clickButton(*chosen);
+        break;
+      }
+      default:  // time passes (timers tick)
+        note("wait");
+        backend->advance(static_cast<std::int64_t>(50 + pick(600)));
+        break;
+    }
+  }
+
+  void stopRun() {
+    if (frmGE.isLoaded() && frmGE->picRunSimul.loaded(1) && frmGE->picRunSimul[1].visible())
+      input().clickAt(frmGE->picRunSimul[1], 30, 30);
+  }
+
+  // Closes the dialog window the way a user leaves it before saving.
+  void closeDialog() {
+    if (frmDialog.isLoaded() && frmDialog->visible() && frmDialog->CancelButton.enabled())
+      input().clickButton(frmDialog->CancelButton);
+  }
+
+  // File > Save Project As... to `name`; true when the save succeeded.
+  bool saveAs(const std::string& name) {
+    note("Save As " + name);
+    backend->answerNextFileDialog((folder / name).string());
+    backend->answerNextBox(platform::kAnsYes);  // replacing an existing file
+    frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+    return globSaveProjectOK == -1;
+  }
+  bool open(const std::string& name) {
+    note("Open " + name);
+    backend->answerNextBox(platform::kAnsNo);  // the changes need not be saved
+    backend->answerNextFileDialog((folder / name).string());
+    frmMDI->mnu_File_OpenProject.raiseMenuClick();
+    return globOpenProjectOK == -1;
+  }
+
+  // One session: the design opened, `actions` gestures, then the round trip.
+  void session(std::uint32_t seed, int actions) {
+    rng_.seed(seed);
+    log_.clear();
+    const std::string start = design(seed % std::size(kDesigns));
+    note("seed " + std::to_string(seed) + " on " + start);
+    try {
+      openDesign(start);
+      for (int a = 0; a < actions; ++a) {
+        randomAction();
+        std::string problem = pictureSlotProblem();
+        if (problem.empty()) problem = portListProblem();
+        if (!problem.empty()) {
+          ADD_FAILURE() << problem << "\n" << history();
+          return;
+        }
+        if (!frmGE.isLoaded()) {
+          ADD_FAILURE() << "the editor window went away\n" << history();
+          return;
+        }
+      }
+      closeDialog();
+      backend->answerUnscriptedBoxes({});
+      backend->answerUnscriptedFileDialogs({});
+      backend->answerUnscriptedPopups({});
+      backend->clearBoxes();
+      const bool saved1 = saveAs("round_1.tln");
+      ASSERT_TRUE(saved1) << boxesText() << history();
+      ASSERT_TRUE(open("round_1.tln")) << boxesText() << history();
+      ASSERT_TRUE(saveAs("round_2.tln")) << boxesText() << history();
+      ASSERT_TRUE(open("round_2.tln")) << boxesText() << history();
+      ASSERT_TRUE(saveAs("round_3.tln")) << boxesText() << history();
+      EXPECT_EQ(fileText((folder / "round_2.tln").string()),
+                fileText((folder / "round_3.tln").string()))
+          << history();
+    } catch (const platform::ProgramEnded&) {
+      ADD_FAILURE() << "the program ended\n" << boxesText() << history();
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << "uncaught: " << failure.what() << "\n" << boxesText() << history();
+    }
+  }
+
+  std::string boxesText() {
+    std::string text;
+    for (const auto& box : backend->boxes()) text += "box: " + box.text + "\n";
+    return text + "misc log: " + globLogMisc.substr(0, 400) + "\n";
+  }
+
+  std::mt19937 rng_;
+  std::vector<std::string> log_;
+};
+
+class RandomSession : public RandomSessions, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RandomSession, SavesAndOpensAgain) {
+  session(static_cast<std::uint32_t>(GetParam()), envNumber("KEL_RANDOM_ACTIONS", 120));
+}
+
+const int kFirstSeed = envNumber("KEL_RANDOM_FIRST_SEED", 1);
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession,
+                         ::testing::Range(kFirstSeed,
+                                          kFirstSeed + envNumber("KEL_RANDOM_SESSIONS", 16)));
+
+}  // namespace
+}  // namespace kel::testing
