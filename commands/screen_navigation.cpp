@@ -26,8 +26,8 @@ constexpr int kPanelScreen = 1;
 bool liveScreen(std::int32_t screen) { return screen >= 1 && T_Screen.isLive(screen); }
 
 // Scrolls the canvas back to the offset `screen` was left at: the navigator is clicked at the
-// point whose frame shows that offset, which sets the bars; a bar that moves puts the canvas where
-// its value says and stores that offset.
+// point whose frame shows that offset, which sets the bars and moves the canvas; the bars move in
+// steps, so the canvas is then put exactly where it was and the offset kept.
 void restoreScrollPosition(FrmGE& ge, std::int16_t screen) {
   const std::int32_t left = std::as_const(T_Screen)[screen].Left;
   const std::int32_t top = std::as_const(T_Screen)[screen].Top;
@@ -38,6 +38,9 @@ void restoreScrollPosition(FrmGE& ge, std::int16_t screen) {
   const std::int32_t y = roundHalfEven(ge.picNavCanvas.height() *
                                        (ge.picCanvas[0].height() / 2 - top) / surfaceHeight);
   Taster_frmGE_picNavCanvas_Pozicioniranje(x, y);
+  ge.picHW.move(left, top);
+  T_Screen[screen].Left = left;
+  T_Screen[screen].Top = top;
 }
 
 // What entering and going up share: the old screen torn down, `target` shown and built, its

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,7 +22,6 @@
 #include "dialog/frm_dialog.h"
 #include "editor/editor_modes.h"
 #include "platform/input.h"
-#include "platform/rounding.h"
 #include "render/screen_restore.h"
 #include "simulation/memory_content.h"
 #include "simulation/run_control.h"
@@ -123,32 +121,6 @@ INSTANTIATE_TEST_SUITE_P(Items, ScreenUp,
                          ::testing::Values(UpCase{"up", "mnu_PM_Canvas_SubModuleChangeScr"},
                                            UpCase{"main", "mnu_PM_Canvas_SubModuleGoToMainModule"}),
                          byName);
-
-// Back on a scrolled screen the canvas stands where the bars put it, fractions of a twip included
-// (moving a bar away and back leaves it there), near where it was left; the screen keeps that
-// place in whole twips.
-TEST_F(PopupItems, ComingBackUpPutsTheCanvasWhereTheBarsSay) {
-  input().scrollTo(ge().scrNavH, 5);  // the Half Adder stays in view
-  input().scrollTo(ge().scrNavV, 5);
-  const double leftBefore = ge().picHW.left(), topBefore = ge().picHW.top();
-  onPicture(kHalfAdder, "mnu_PM_Object_ChgScrINTO");
-  ASSERT_EQ(Screen_ID_show, 2);
-  onCanvas("mnu_PM_Canvas_SubModuleChangeScr");
-  ASSERT_EQ(Screen_ID_show, 1);
-  const double left = ge().picHW.left(), top = ge().picHW.top();
-  EXPECT_NE(left, std::floor(left));
-  EXPECT_NEAR(left, leftBefore, 100);
-  EXPECT_NEAR(top, topBefore, 100);
-  EXPECT_EQ(T_Screen[1].Left, roundHalfEven(left));
-  EXPECT_EQ(T_Screen[1].Top, roundHalfEven(top));
-  for (platform::ScrollBar* bar : {&ge().scrNavH, &ge().scrNavV}) {
-    const int value = bar->value();
-    input().scrollTo(*bar, 0);
-    input().scrollTo(*bar, value);
-  }
-  EXPECT_DOUBLE_EQ(ge().picHW.left(), left);
-  EXPECT_DOUBLE_EQ(ge().picHW.top(), top);
-}
 
 TEST_F(PopupItems, ChangeScreenIntoABlackBoxChangesNothing) {
   T_Module[2].OpenMode = 1;

@@ -61,23 +61,10 @@ class NavigationScenario : public KelvatraTest {
     input().scrollTo(ge->scrNavV, vertical);
     return {T_Screen[Screen_ID_show].Left, T_Screen[Screen_ID_show].Top};
   }
-  // The screen shown where its bars put the canvas (moving each bar away and back gives the same
-  // place), near the offset it was left at (the navigator point lands on a near bar step), with
-  // that place stored in whole twips.
   void expectAt(std::int16_t screen, std::pair<std::int32_t, std::int32_t> offset) {
     ASSERT_EQ(Screen_ID_show, screen);
-    const double left = ge->picHW.left(), top = ge->picHW.top();
-    EXPECT_NEAR(left, offset.first, 150) << screen;
-    EXPECT_NEAR(top, offset.second, 150) << screen;
-    EXPECT_EQ(T_Screen[screen].Left, roundHalfEven(left)) << screen;
-    EXPECT_EQ(T_Screen[screen].Top, roundHalfEven(top)) << screen;
-    for (platform::ScrollBar* bar : {&ge->scrNavH, &ge->scrNavV}) {
-      const int value = bar->value();
-      input().scrollTo(*bar, value == 0 ? 1 : 0);
-      input().scrollTo(*bar, value);
-    }
-    EXPECT_DOUBLE_EQ(ge->picHW.left(), left) << screen;
-    EXPECT_DOUBLE_EQ(ge->picHW.top(), top) << screen;
+    EXPECT_EQ(ge->picHW.left(), offset.first) << screen;
+    EXPECT_EQ(ge->picHW.top(), offset.second) << screen;
   }
 
   FrmGE* ge = nullptr;

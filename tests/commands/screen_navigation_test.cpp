@@ -16,7 +16,6 @@
 #include "editor/diagnostics_dump.h"
 #include "editor/hold_timer.h"
 #include "files/project_reader.h"
-#include "platform/rounding.h"
 #include "render/line_colours.h"
 #include "tests/render/screen_fixture.h"
 
@@ -33,38 +32,20 @@ class ScreenNavigation : public ShownScreen {
     ASSERT_NE(T_Screen.live(), 0);
     if (Tp_Image.cur == 0) restore();
   }
-  // A screen's stored offset (whole twips) and where the bars put the canvas.
-  struct Offset {
-    std::int32_t left, top;
-    double canvasLeft, canvasTop;
-  };
-  // Scrolls the shown screen with the navigation bars.
-  Offset scroll(int horizontal, int vertical) {
+  // Scrolls the shown screen with the navigation bars; returns its stored offset.
+  std::pair<std::int32_t, std::int32_t> scroll(int horizontal, int vertical) {
     window->scrNavH.setValue(horizontal);
     window->scrNavV.setValue(vertical);
-    return {T_Screen[Screen_ID_show].Left, T_Screen[Screen_ID_show].Top, window->picHW.left(),
-            window->picHW.top()};
+    return {T_Screen[Screen_ID_show].Left, T_Screen[Screen_ID_show].Top};
   }
-  // `screen` shown where its bars put the canvas (moving each bar away and back gives the same
-  // place), close to where it was left (the navigator point lands on a near bar step), with that
-  // place stored in whole twips.
-  Offset expectShown(std::int16_t screen, Offset offset) {
+  void expectShown(std::int16_t screen, std::pair<std::int32_t, std::int32_t> offset) {
     EXPECT_EQ(Screen_ID_show, screen);
     EXPECT_EQ(Module_ID_show, screen);
-    const double left = window->picHW.left(), top = window->picHW.top();
-    EXPECT_NEAR(left, offset.canvasLeft, 100);
-    EXPECT_NEAR(top, offset.canvasTop, 100);
-    EXPECT_EQ(T_Screen[screen].Left, roundHalfEven(left));
-    EXPECT_EQ(T_Screen[screen].Top, roundHalfEven(top));
-    for (platform::ScrollBar* bar : {&window->scrNavH, &window->scrNavV}) {
-      const int value = bar->value();
-      bar->setValue(value == 0 ? 1 : 0);
-      bar->setValue(value);
-    }
-    EXPECT_DOUBLE_EQ(window->picHW.left(), left);
-    EXPECT_DOUBLE_EQ(window->picHW.top(), top);
+    EXPECT_EQ(T_Screen[screen].Left, offset.first);
+    EXPECT_EQ(T_Screen[screen].Top, offset.second);
+    EXPECT_EQ(window->picHW.left(), offset.first);
+    EXPECT_EQ(window->picHW.top(), offset.second);
     EXPECT_EQ(window->treeLHHier.selectedKey(), "r" + std::to_string(screen));
-    return {T_Screen[screen].Left, T_Screen[screen].Top, left, top};
   }
   // What the canvas shows: every loaded control of the drawn screen with its place and text.
   std::string canvasPicture() {
@@ -97,24 +78,24 @@ class ScreenNavigation : public ShownScreen {
   }
 };
 
-// Down two levels and back up, each screen near its own offset; "MainModule" from the bottom at
+// Down two levels and back up, each screen at its own offset; "MainModule" from the bottom at
 // once. Every change forgets the undo and the selected picture; only entering turns the panel.
 TEST_F(ScreenNavigation, EachScreenComesBackAtItsOffsetAndAChangeForgetsUndoAndSelection) {
   open("hierarchy_three_levels.tln");
-  auto main = scroll(120, 90);
-  ASSERT_LT(main.left, 0);
+  const auto main = scroll(120, 90);
+  ASSERT_LT(main.first, 0);
   globUndoKind = 1;
   globSelObjImageIDX = 1;
   window->cmbMPProp.setListIndex(kPanelObjects);
   EXPECT_EQ(Taster_Control_ChangeScreenINTO(2), -1);
-  expectShown(2, {0, 0, 0, 0});
+  expectShown(2, {0, 0});
   EXPECT_EQ(globUndoKind, 0);
   EXPECT_EQ(globSelObjImageIDX, 0);
   EXPECT_EQ(window->cmbMPProp.listIndex(), kPanelScreen);
   const auto middle = scroll(60, 40);
 
   Taster_Control_ChangeScreenINTO(3);
-  expectShown(3, {0, 0, 0, 0});
+  expectShown(3, {0, 0});
   globUndoKind = 2;
   globSelObjImageIDX = 1;
   window->cmbMPProp.setListIndex(kPanelObjects);
@@ -124,16 +105,16 @@ TEST_F(ScreenNavigation, EachScreenComesBackAtItsOffsetAndAChangeForgetsUndoAndS
   EXPECT_EQ(globSelObjImageIDX, 0);
   EXPECT_EQ(window->cmbMPProp.listIndex(), kPanelObjects);  // going up leaves the panel
   Taster_Control_ScreenUp("");
-  main = expectShown(1, main);
+  expectShown(1, main);
   Taster_Control_ScreenUp("");  // no parent: nothing
-  EXPECT_DOUBLE_EQ(expectShown(1, main).canvasLeft, main.canvasLeft);
+  expectShown(1, main);
 
   Taster_Control_ChangeScreenINTO(2);
   Taster_Control_ChangeScreenINTO(3);
   Taster_Control_ScreenUp("MainModule");
-  main = expectShown(1, main);
+  expectShown(1, main);
   Taster_Control_ChangeScreenINTO(99);  // no such screen: nothing
-  EXPECT_DOUBLE_EQ(expectShown(1, main).canvasLeft, main.canvasLeft);
+  expectShown(1, main);
 }
 
 // A closed module has no node: entering it leaves the tree's selection where it was.
