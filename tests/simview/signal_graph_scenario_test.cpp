@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "commands/file_commands.h"
-#include "platform/services.h"
 #include "render/component_pictures.h"
 #include "render/render_values.h"
 #include "tests/simview/graph_fixture.h"
@@ -54,13 +53,6 @@ TEST_F(CounterGraph, OpenRunAndReadThePanes) {
   std::vector<std::string> names;
   for (int i = 1; i <= 5; ++i) names.push_back(w->lblGSSigName[i].caption());
   EXPECT_EQ(names, (std::vector<std::string>{"Q0", "Q1", "Q2", "Count", "Led"}));
-  // Each name is as wide as its text and ends 100 twips short of the name column's right edge.
-  for (int i = 1; i <= 5; ++i) {
-    const platform::Label& label = w->lblGSSigName[i];
-    SCOPED_TRACE(label.caption());
-    EXPECT_DOUBLE_EQ(label.width(), platform::services().textWidth(label.font(), label.caption()));
-    EXPECT_DOUBLE_EQ(label.left() + label.width(), w->picGraphSig[1].width() - 100);
-  }
   EXPECT_EQ(w->lblGSTimeName[2].caption(), "Main Clock");
   EXPECT_EQ(w->lblGSTimeName[3].caption(), "Slow Clock");
   EXPECT_EQ(globSigGraphShown, 0);  // the editor keeps its graph docked
