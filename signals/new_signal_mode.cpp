@@ -289,7 +289,14 @@ void secondPoint(std::int16_t picture, std::string& step) {
     const bool keep = (gObjTipSource == kTypeSubModule && gObjTipDestination == 2) ||
                       (gObjTipSource == 2 && gObjTipDestination == kTypeSubModule);
     globKeepNewSignalOnRefresh = keep ? -1 : 0;
+    // The redraw ends the drawing (its counts start again from now); the undo record below still
+    // compares with the counts from before this drawing.
+    const std::int16_t undone = gUndone;
+    const std::int32_t signalsBefore = gLiveSignalsBefore, linesBefore = gLiveLinesBefore;
     Taster_mnu_View_Refresh_HWScreen();
+    gUndone = undone;
+    gLiveSignalsBefore = signalsBefore;
+    gLiveLinesBefore = linesBefore;
     globKeepNewSignalOnRefresh = 0;
   }
   step = "[10]";

@@ -107,7 +107,12 @@ void objectToObject(const EndFacts& source, const EndFacts& destination) {
   } else if (sourceSpot && destinationSpot) {
     if (!source.subModule || !destination.subModule) return refuse(kOpeningProblem, "0.3");
     globNPCKind = "2NonPort";
-    openManager(2, source.module, destination.module, "", source, destination);
+    // The manager's first row is the sub-module where the drawing began (its "Input" side), also
+    // when the route exchanged the two ends.
+    const bool exchanged = gSwapCount % 2 != 0;
+    const EndFacts& first = exchanged ? destination : source;
+    const EndFacts& second = exchanged ? source : destination;
+    openManager(2, first.module, second.module, "", first, second);
   }
 }
 

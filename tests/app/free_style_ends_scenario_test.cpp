@@ -289,6 +289,46 @@ INSTANTIATE_TEST_SUITE_P(Signals, JoiningLine, ::testing::Values(On::U1, On::D1,
                            return info.param == On::D1 ? "Driven" : "Bus";
                          });
 
+// One straight segment between two branches of one signal: the whole screen is drawn again before
+// the undo record is stored, and Edit still offers to take back that segment's line.
+TEST_F(FreeStyleEnds, AStraightLineBetweenTwoBranchesOfOneSignalCanBeUndone) {
+  const std::int32_t signals = T_Signal.live(), lines = T_Line.live();
+  std::vector<std::int32_t> branches;
+  for (double x : {9000.0, 11000.0}) {
+    canvas(x, lineY[On::U1]);
+    canvas(x, 800, platform::kRightButton);
+    ASSERT_EQ(T_Line[T_Line_LastIDX].ID_T_Sig, sig[On::U1]) << globLogMisc;
+    branches.push_back(T_Line_LastIDX);
+    backend->advance(500);
+  }
+  std::vector<double> xs;
+  for (std::int32_t branch : branches)
+    for (std::int32_t row : rowsOf(branch))
+      if (Tp_LineScr[row].X1 == Tp_LineScr[row].X2) xs.push_back(Tp_LineScr[row].X1);
+  ASSERT_EQ(xs.size(), 2u);
+  globLogMisc.clear();
+  canvas(xs[0], 1200);
+  canvas(xs[1], 1200);
+  ASSERT_EQ(globLogMisc.find("Message=5"), std::string::npos) << globLogMisc;
+  ASSERT_EQ(T_Line.live(), lines + 3);
+  ASSERT_EQ(T_Signal.live(), signals);
+  const std::int32_t joining = T_Line_LastIDX;
+  ASSERT_EQ(rowsOf(joining).size(), 1u);
+  EXPECT_EQ(T_Line[joining].ID_T_Sig, sig[On::U1]);
+  EXPECT_EQ(globUndoKind, 3);
+  EXPECT_EQ(globUndoLineIDX, joining);
+
+  backend->advance(500);
+  frmMDI->mnu_Edit.raiseMenuClick();
+  EXPECT_EQ(frmMDI->mnu_Edit_Undo.caption(), "Undo Signal Line");
+  EXPECT_TRUE(frmMDI->mnu_Edit_Undo.enabled());
+  platform::input().clickMenu(frmMDI->mnu_Edit_Undo);
+  EXPECT_FALSE(T_Line.isLive(joining));
+  for (std::int32_t branch : branches) EXPECT_TRUE(T_Line.isLive(branch));
+  EXPECT_TRUE(T_Line.isLive(lineOf[On::U1]));
+  EXPECT_EQ(T_Signal.live(), signals);
+}
+
 TEST_F(FreeStyleEnds, ARefusedEndOnALineTakesBackExactlyTheNewLine) {
   const std::string before = preparedRecords();
   globLogMisc.clear();

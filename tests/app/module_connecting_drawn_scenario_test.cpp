@@ -51,9 +51,9 @@ const DrawnCase kDrawnCases[] = {
     // An undefined line without a connector demands no width.
     {"SubModuleToUndefinedLine", From::SubModuleOutput, To::UndefinedLine, {"Output"},
      {"Q1,   Bits=1", "R8,   Bits=8"}, {}, "1", false},
-    // Row 0 is the sub-module the line enters, row 1 the one it leaves.
+    // Row 0 is the sub-module the drawing began on, row 1 the one it ends on.
     {"SubModuleToSubModule", From::SubModuleOutput, To::SecondSubModule, {"Input", "Output"},
-     {"C1,   Bits=1"}, {"Q1,   Bits=1", "R8,   Bits=8"}, "1", false},
+     {"A1,   Bits=1", "B8,   Bits=8"}, {"Z1,   Bits=1"}, "1", false},
 };
 // clang-format on
 
@@ -97,9 +97,9 @@ TEST_P(Drawn, OpensTheManagerAndEveryWayOutButOKTakesTheLineBack) {
       platform::input().chooseItem(w.cmbNPCTypeSig[1], 0);
       EXPECT_FALSE(w.lblPom[95].visible());
       EXPECT_TRUE(w.OKButton.enabled());
-      EXPECT_EQ(items(w.cmbNPCSignals[0]), std::vector<std::string>{"Z1,   Bits=1"});
-      EXPECT_EQ(items(w.cmbNPCSignals[1]),
-                (std::vector<std::string>{"A1,   Bits=1", "B8,   Bits=8"}));
+      EXPECT_EQ(items(w.cmbNPCSignals[0]),
+                (std::vector<std::string>{"Q1,   Bits=1", "R8,   Bits=8"}));
+      EXPECT_EQ(items(w.cmbNPCSignals[1]), std::vector<std::string>{"C1,   Bits=1"});
     }
     switch (way) {
       case WayOut::Cancel:
@@ -125,6 +125,36 @@ TEST_P(Drawn, OpensTheManagerAndEveryWayOutButOKTakesTheLineBack) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Drawn, ::testing::ValuesIn(kDrawnCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A line from a sub-module holding only inputs to one holding only a driven output: the first row
+// offers the inputs of the first, the second the output of the second, whichever way the route
+// runs.
+TEST_F(DrawnConnecting, TwoSubModulesOfOneKindEachOfferTheirOwnSignals) {
+  // SUB keeps only its inputs, SUB2 only its driven output.
+  for (std::int32_t s = 1; s <= T_Signal.cur; ++s) {
+    if (!T_Signal.isLive(s)) continue;
+    const std::string& name = T_Signal[s].SNaziv;
+    if (name != "Q1" && name != "R8" && name != "C1") continue;
+    for (std::int32_t l = 1; l <= T_Line.cur; ++l)
+      if (T_Line.isLive(l) && T_Line[l].ID_T_Sig == s) T_Line_Delete(l);
+    for (std::int32_t k = 1; k <= Ti_ObjSig.cur; ++k)
+      if (Ti_ObjSig.isLive(k) && Ti_ObjSig[k].ID_T_Signal == s) Ti_ObjSig[k].ID_T_Signal = 0;
+    T_Signal_Delete(s);
+  }
+  drawLine(From::SubModuleOutput, To::SecondSubModule);
+  ASSERT_TRUE(shown()) << globLogMisc;
+  FrmDialog& w = *window();
+  EXPECT_EQ(globLogMisc.find("(Message=675:4.4)"), std::string::npos) << globLogMisc;
+  EXPECT_EQ(w.cmbNPCModules[0].itemData(0), subModule);
+  EXPECT_EQ(w.cmbNPCModules[1].itemData(0), subModule2);
+  EXPECT_EQ(w.cmbNPCTypeSig[0].text(), "Input");
+  EXPECT_EQ(w.cmbNPCTypeSig[1].text(), "Output");
+  EXPECT_EQ(items(w.cmbNPCSignals[0]), (std::vector<std::string>{"A1,   Bits=1", "B8,   Bits=8"}));
+  EXPECT_EQ(items(w.cmbNPCSignals[1]), std::vector<std::string>{"Z1,   Bits=1"});
+  EXPECT_FALSE(w.lblPom[96].visible());
+  EXPECT_FALSE(w.lblPom[97].visible());
+  EXPECT_TRUE(w.OKButton.enabled());
+}
 
 // A drawing the manager completes or refuses at once: the message, and the line kept or the records
 // as before.

@@ -276,15 +276,16 @@ TEST_F(ConnectionApply, AnUndefinedSignalIntoAnInPortIsOfferedAnUndefinedInPort)
 
 // Two NonPort sub-modules: row 0 is SUB2's input C1, row 1 SUB's outputs.
 TEST_F(ConnectionApply, TwoNonPortModulesEachGetTheirTriple) {
-  const std::int32_t c1 = named("C1"), q1 = named("Q1");
+  // Drawn from SUB to SUB2: SUB's input A1 (first row) and SUB2's output Z1 (second row).
+  const std::int32_t a1 = named("A1"), z1 = named("Z1");
   border(sub, true);
   border(sub2, false);
   ok();
   expectOnePreparedRefresh();
   EXPECT_EQ(newSignal().ImplicitClone, "O");
-  EXPECT_EQ(newSignal().locCloneSig, q1);
-  EXPECT_EQ(T_Signal[c1].ImplicitClone, "I");
-  EXPECT_EQ(T_Signal[c1].locCloneSig, T_Signal_LastIDX);
+  EXPECT_EQ(newSignal().locCloneSig, z1);
+  EXPECT_EQ(T_Signal[a1].ImplicitClone, "I");
+  EXPECT_EQ(T_Signal[a1].locCloneSig, T_Signal_LastIDX);
   const LineRecord& line = newLine();
   const std::int32_t first = T_Object[line.OLV_od].Grupa, second = T_Object[line.OLV_do].Grupa;
   EXPECT_EQ(T_Module[first].NonPortConn.substr(0, 2), first == subModule ? "3," : "1,");
@@ -298,7 +299,7 @@ TEST_F(ConnectionApply, TwoNonPortModulesRefuseSignalsOfDifferentWidthsAndEqualT
   border(sub2, false);
   ASSERT_TRUE(shown());
   FrmDialog& w = *window();
-  platform::input().chooseItem(w.cmbNPCSignals[1], 1);  // R8 against C1
+  platform::input().chooseItem(w.cmbNPCSignals[0], 1);  // B8 against Z1
   platform::input().clickButton(w.OKButton);
   ASSERT_TRUE(shown());
   EXPECT_EQ(w.lblPom[95].caption(),

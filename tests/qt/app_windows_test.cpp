@@ -611,6 +611,21 @@ TEST_F(NewSignalOnQt, ABranchFromALineToAGate) {
   saveScreen("new-signal-end-on-line");
   runEventsUntil([] { return globNewSignalState == 0; }, 1500);
   saveScreen("new-signal-end-on-line-done");
+  // The line added to the existing signal is what Edit offers to take back.
+  QMainWindow* main = mainWindow();
+  ASSERT_NE(main, nullptr);
+  QMenu* edit = nullptr;
+  for (QAction* a : main->menuBar()->actions())
+    if (a->text() == QStringLiteral("Edit")) edit = a->menu();
+  ASSERT_NE(edit, nullptr);
+  main->menuBar()->setActiveAction(edit->menuAction());
+  ASSERT_TRUE(runEventsUntil([&] { return edit->isVisible(); }));
+  QAction* undo = backend_->actionOf(frmMDI->mnu_Edit_Undo);
+  EXPECT_EQ(undo->text(), QStringLiteral("Undo Signal Line"));
+  EXPECT_TRUE(undo->isEnabled());
+  runEventsUntil([] { return false; }, 100);
+  saveScreen("menu-edit-undo-signal-line");
+  edit->close();
 }
 
 // A BUS with two taps, each named after its member, and a third tap drawn by the user from a free
