@@ -198,7 +198,8 @@ struct Point {
   std::int32_t bus = -1;     // the hit line's ConnBUS
   std::int32_t row = 0;      // the hit segment's Tp_LineScr row
   std::string kind;          // the signal's kind
-  bool mark = false;         // a module IN port signal
+  bool mark = false;         // a main module IN port signal
+  bool innerInPort = false;  // an IN port of an imported module or of a sub-module's screen
   bool onLine() const { return signal != -1; }
 };
 
@@ -229,7 +230,9 @@ class Rules {
     for (Point* p : {&first_, &second_}) {
       if (p->signal <= 0) continue;
       p->kind = fn_SigProp_TipSig(p->signal);
-      p->mark = signalOf(p->signal).PortTip == 1;
+      const std::uint8_t port = signalOf(p->signal).PortTip;
+      p->mark = port == 1;
+      p->innerInPort = port == 6 || port == 11;
     }
     Outcome outcome = Outcome::Final;
     const std::string types = std::to_string(source_.type) + std::to_string(destination_.type);
@@ -389,6 +392,8 @@ class Rules {
     // From a module IN port's line to an object's output: the output would drive the port's
     // signal, which only the outside of the module drives (and which no file may hold).
     if (lineFirst && p.mark && end.direction == "O") return stop("4.1", kInPort);
+    // The same holds inside a module: its IN ports are driven from the symbol's outside only.
+    if (p.innerInPort && end.direction == "O") return stop(lineFirst ? "4.1" : "7.1", kInPort);
     dropOwn();
     newLine().ID_T_Sig = s;
     newLine().ConnBUS = p.bus;

@@ -3,6 +3,8 @@
 // naming a removed signal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -133,6 +135,33 @@ TEST_F(SaveOpenRoundTrip, LineFromAnInPortSignalToAnOutputIsRefused) {
   input().doubleClickAt(ge().picHW, 2763, 1605);  // A, line 1
   input().doubleClickAt(gate, gate.width() - 30, gate.height() / 2);
   EXPECT_EQ(T_Signal[1].ID_T_Obj_od, -1);
+  saveAsAndOpen(file("refused.tln"));
+  expectNoCriticalBox();
+}
+
+// The same line drawn the other way round, from the output to the IN-port signal of a sub-module's
+// screen (a port kind other than the main module's): refused, nothing drives the port's signal.
+TEST_F(SaveOpenRoundTrip, LineFromAnOutputToASubModuleInPortSignalIsRefused) {
+  openCopy("hierarchy_three_levels.tln");
+  input().clickTab(ge().tabLibHier, 2);
+  input().clickNode(ge().treeLHHier, "r3");
+  ASSERT_EQ(Screen_ID_show, 3);
+  const std::int32_t b = std::as_const(T_Line)[10].ID_T_Sig;
+  ASSERT_NE(std::as_const(T_Signal)[b].PortTip, 0);
+  ASSERT_NE(std::as_const(T_Signal)[b].PortTip, 1);
+  const std::vector<int> before = ge().imgObject.indexes();
+  input().clickTab(ge().tabLibHier, 1);
+  for (const std::string& key : ge().treeLHLibList.keys())
+    if (ge().treeLHLibList.node(key).text == "K-ExOR2") input().clickNode(ge().treeLHLibList, key);
+  int placed = 0;
+  for (const int i : ge().imgObject.indexes())
+    if (std::find(before.begin(), before.end(), i) == before.end()) placed = i;
+  ASSERT_GT(placed, 0);
+  platform::Image& gate = ge().imgObject[placed];
+  input().keyDown(ge(), platform::kKeyF5);
+  input().doubleClickAt(gate, gate.width() - 30, gate.height() / 2);
+  input().doubleClickAt(ge().picHW, 2300, 2900);  // B, line 10
+  EXPECT_EQ(std::as_const(T_Signal)[b].ID_T_Obj_od, -1);
   saveAsAndOpen(file("refused.tln"));
   expectNoCriticalBox();
 }
