@@ -14,7 +14,7 @@
 #include "dialog/frm_dialog.h"
 #include "platform/input.h"
 #include "simulation/run_control.h"
-#include "tests/app/kelvatra_fixture.h"
+#include "tests/app/canvas_scenario_fixture.h"
 
 namespace kel::testing {
 namespace {
@@ -25,13 +25,10 @@ constexpr int kTreeTab = 1;
 constexpr int kSignalGraphButton = 12;  // the simulation strip's Signal Graph Manager button
 constexpr int kResetButton = 1;
 
-class FirstCircuit : public KelvatraTest {
+class FirstCircuit : public CanvasScenario {
  protected:
   void SetUp() override {
-    KelvatraTest::SetUp();
-    startAndIdle();
-    waitForAlert();
-    backend->clearBoxes();
+    CanvasScenario::SetUp();
     ge = &frmGE.get();
   }
   // A click on a node of the library tree; the next click waits for the hold timer.

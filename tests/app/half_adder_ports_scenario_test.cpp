@@ -20,6 +20,7 @@
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "platform/input.h"
+#include "render/screen_restore.h"
 #include "tests/app/canvas_scenario_fixture.h"
 #include "tests/app/dialog_typing.h"
 
@@ -45,10 +46,7 @@ class HalfAdderThroughPorts : public CanvasScenario, public ::testing::WithParam
 
   FrmGE& ge() { return *frmGE; }
   static std::int16_t pictureOf(std::int32_t object) {
-    for (std::int32_t row = 1; row <= Tp_Image.cur; ++row)
-      if (Tp_Image.isLive(row) && Ti_ScrObj[Tp_Image[row].ScrObj].ID_T_Obj == object)
-        return static_cast<std::int16_t>(row);
-    return 0;
+    return static_cast<std::int16_t>(pictureOfObject(object));
   }
   // A generator from the library, moved by its placement to (left, top); its object.
   std::int32_t placeGenerator(double left, double top) {

@@ -15,6 +15,7 @@
 #include "core/tables_signals.h"
 #include "editor/editor_modes.h"
 #include "platform/input.h"
+#include "render/screen_restore.h"
 #include "tests/app/line_end_fixture.h"
 
 namespace kel::testing {
@@ -27,10 +28,7 @@ class ManyDrawings : public LineEndScenario, public ::testing::WithParamInterfac
   int pick(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
   bool chance(int percent) { return pick(100) < percent; }
   std::int16_t pictureOf(std::int32_t object) const {
-    for (std::int32_t row = 1; row <= Tp_Image.cur; ++row)
-      if (Tp_Image.isLive(row) && Ti_ScrObj[Tp_Image[row].ScrObj].ID_T_Obj == object)
-        return static_cast<std::int16_t>(row);
-    return 0;
+    return static_cast<std::int16_t>(pictureOfObject(object));
   }
   void canvas(double x, double y, int button = platform::kLeftButton) {
     input().doubleClickAt(ge().picHW, x, y, button);

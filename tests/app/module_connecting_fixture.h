@@ -17,6 +17,7 @@
 #include "dialog/frm_dialog.h"
 #include "editor/editor_modes.h"
 #include "platform/input.h"
+#include "render/screen_restore.h"
 #include "tests/app/line_end_fixture.h"
 
 namespace kel::testing {
@@ -152,10 +153,7 @@ class DrawnConnecting : public SubModuleConnecting {
   }
 
   std::int16_t pictureOf(std::int32_t object) const {
-    for (std::int32_t row = 1; row <= Tp_Image.cur; ++row)
-      if (Tp_Image.isLive(row) && Ti_ScrObj[Tp_Image[row].ScrObj].ID_T_Obj == object)
-        return static_cast<std::int16_t>(row);
-    return 0;
+    return static_cast<std::int16_t>(pictureOfObject(object));
   }
   void canvas(double x, double y, int button = platform::kLeftButton) {
     platform::input().doubleClickAt(ge().picHW, x, y, button);

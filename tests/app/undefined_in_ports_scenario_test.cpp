@@ -24,6 +24,7 @@
 #include "files/project_state.h"
 #include "modules/undefined_in_ports.h"
 #include "platform/input.h"
+#include "render/screen_restore.h"
 #include "simulation/run_control.h"
 #include "simulation/undefined_port_names.h"
 #include "tests/app/canvas_scenario_fixture.h"
@@ -59,10 +60,7 @@ class UndefinedInPortScenario : public CanvasScenario {
   }
   FrmGE& ge() { return *frmGE; }
   static std::int16_t pictureOf(std::int32_t object) {
-    for (std::int32_t row = 1; row <= Tp_Image.cur; ++row)
-      if (Tp_Image.isLive(row) && Ti_ScrObj[Tp_Image[row].ScrObj].ID_T_Obj == object)
-        return static_cast<std::int16_t>(row);
-    return 0;
+    return static_cast<std::int16_t>(pictureOfObject(object));
   }
   // The user's line: a double-click on the canvas, then one on PM's IN port; the offer answered.
   void drawToPort(int answer) {
