@@ -18,6 +18,7 @@
 #include "core/tables_work.h"
 #include "editor/hold_timer.h"
 #include "platform/input.h"
+#include "render/screen_restore.h"
 #include "signals/new_signal_record.h"
 #include "signals/new_signal_undo.h"
 #include "tests/app/line_end_fixture.h"
@@ -27,14 +28,22 @@ namespace {
 
 class FreeStyleEnds : public LineEndScenario {
  protected:
+  // The drawing recorded `joining` as its own line: Edit offers "Undo Signal Line" and takes it back.
+  void undoSignalLineFromTheEditMenu(std::int32_t joining) {
+    EXPECT_EQ(globUndoKind, 3);
+    EXPECT_EQ(globUndoLineIDX, joining);
+    backend->advance(500);
+    frmMDI->mnu_Edit.raiseMenuClick();
+    EXPECT_EQ(frmMDI->mnu_Edit_Undo.caption(), "Undo Signal Line");
+    EXPECT_TRUE(frmMDI->mnu_Edit_Undo.enabled());
+    platform::input().clickMenu(frmMDI->mnu_Edit_Undo);
+    EXPECT_FALSE(T_Line.isLive(joining));
+  }
   void canvas(double x, double y, int button = platform::kLeftButton) {
     platform::input().doubleClickAt(ge().picHW, x, y, button);
   }
   std::int16_t pictureOf(std::int32_t object) const {
-    for (std::int32_t row = 1; row <= Tp_Image.cur; ++row)
-      if (Tp_Image.isLive(row) && Ti_ScrObj[Tp_Image[row].ScrObj].ID_T_Obj == object)
-        return static_cast<std::int16_t>(row);
-    return 0;
+    return static_cast<std::int16_t>(pictureOfObject(object));
   }
   std::string kinds() const {
     return T_Line[T_Line_LastIDX].Tip_od + T_Line[T_Line_LastIDX].Tip_do;
@@ -269,15 +278,7 @@ TEST_P(JoiningLine, CanBeUndone) {
   ASSERT_EQ(T_Signal.live(), signals);
   const std::int32_t joining = T_Line_LastIDX;
   EXPECT_EQ(T_Line[joining].ID_T_Sig, sig[on]);
-  EXPECT_EQ(globUndoKind, 3);
-  EXPECT_EQ(globUndoLineIDX, joining);
-
-  backend->advance(500);
-  frmMDI->mnu_Edit.raiseMenuClick();
-  EXPECT_EQ(frmMDI->mnu_Edit_Undo.caption(), "Undo Signal Line");
-  EXPECT_TRUE(frmMDI->mnu_Edit_Undo.enabled());
-  platform::input().clickMenu(frmMDI->mnu_Edit_Undo);
-  EXPECT_FALSE(T_Line.isLive(joining));
+  undoSignalLineFromTheEditMenu(joining);
   EXPECT_TRUE(T_Line.isLive(branch));
   EXPECT_TRUE(T_Line.isLive(lineOf[on]));
   EXPECT_EQ(T_Signal.live(), signals);
@@ -315,15 +316,7 @@ TEST_F(FreeStyleEnds, AStraightLineBetweenTwoBranchesOfOneSignalCanBeUndone) {
   const std::int32_t joining = T_Line_LastIDX;
   ASSERT_EQ(rowsOf(joining).size(), 1u);
   EXPECT_EQ(T_Line[joining].ID_T_Sig, sig[On::U1]);
-  EXPECT_EQ(globUndoKind, 3);
-  EXPECT_EQ(globUndoLineIDX, joining);
-
-  backend->advance(500);
-  frmMDI->mnu_Edit.raiseMenuClick();
-  EXPECT_EQ(frmMDI->mnu_Edit_Undo.caption(), "Undo Signal Line");
-  EXPECT_TRUE(frmMDI->mnu_Edit_Undo.enabled());
-  platform::input().clickMenu(frmMDI->mnu_Edit_Undo);
-  EXPECT_FALSE(T_Line.isLive(joining));
+  undoSignalLineFromTheEditMenu(joining);
   for (std::int32_t branch : branches) EXPECT_TRUE(T_Line.isLive(branch));
   EXPECT_TRUE(T_Line.isLive(lineOf[On::U1]));
   EXPECT_EQ(T_Signal.live(), signals);
