@@ -53,6 +53,17 @@ CommandButton* formButton(Container& c, bool wantDefault) {
 
 }  // namespace
 
+// A disabled window, or a disabled control or container, takes no mouse, key or other gesture,
+// whether or not it holds the mouse capture from an earlier press.
+bool Input::takesInput(const Control* c) { return c && c->effectivelyEnabled(); }
+
+// The control the keys go to: the focused one, unless it has been disabled since it took the
+// focus; then the form's own.
+Control* Input::keyTarget(Form& form) {
+  Control* focused = form.activeControl_;
+  return takesInput(focused) ? focused : nullptr;
+}
+
 void Input::popupTookMouse() {
   heldButtons_ = 0;
   captured_ = nullptr;
@@ -94,8 +105,16 @@ void Input::press(Form& form, Twips x, Twips y, int button, int shift) {
   lastX_ = x;
   lastY_ = y;
   afterDouble_ = false;
-  if (!captured_) activateForm(form);
+  if (!captured_) {
+    // A disabled window is not even activated by a press.
+    if (!takesInput(target(form, x, y))) return;
+    activateForm(form);
+  }
   Control* c = captured_ ? captured_ : target(form, x, y);
+  if (!takesInput(c)) {
+    heldButtons_ |= button;  // its release is still this gesture's, and goes nowhere either
+    return;
+  }
   captured_ = c;
   heldButtons_ |= button;
   pending_ = c;
@@ -113,6 +132,7 @@ void Input::move(Form& form, Twips x, Twips y, int buttons, int shift) {
   hovered_ = under;
   if (dragSource_) return;  // the backend moves the outline; no MouseMove during a drag
   Control* c = captured_ ? captured_ : under;
+  if (!takesInput(c)) return;
   c->raiseMouseMove(buttons ? buttons : heldButtons_, shift, x - c->formLeft(), y - c->formTop());
 }
 
@@ -134,9 +154,13 @@ void Input::deliverRelease(Form& form, Twips x, Twips y, int button, int shift, 
     dragSource_ = nullptr;
     notifyObservers([&](Observer& o) { o.dragEnded(*source); });
     Control* dest = target(form, x, y);
+    if (!takesInput(dest)) return;
     dest->raiseDragDrop(*source, x - dest->formLeft(), y - dest->formTop());
     return;
   }
+  // The control that holds the capture may have been disabled since its press (by a dialog the
+  // press opened): the release is then nobody's.
+  if (!takesInput(c)) return;
   pending_ = c;
   c->raiseMouseUp(button, shift, x - c->formLeft(), y - c->formTop());
   if (!pending_ || fromDouble || !overControl(*c, x, y)) return;
@@ -161,8 +185,9 @@ void Input::doublePress(Form& form, Twips x, Twips y, int button, int shift) {
   lastX_ = x;
   lastY_ = y;
   Control* c = captured_ ? captured_ : target(form, x, y);
-  captured_ = c;
   heldButtons_ |= button;
+  if (!takesInput(c)) return;
+  captured_ = c;
   afterDouble_ = true;
   c->raiseDblClick();
 }
@@ -206,14 +231,15 @@ void Input::doubleClickAt(Control& c, Twips x, Twips y, int button, int shift) {
 }
 
 void Input::keyDown(Form& form, int keyCode, int shift) {
+  if (!takesInput(&form)) return;
   DispatchScope scope(*this);
   int k = keyCode;
-  Control* focused = form.activeControl_;
+  Control* focused = keyTarget(form);
   if (form.keyPreview() || !focused) {
     form.raiseKeyDown(k, shift);
     if (k == 0) return;
   }
-  if (focused && form.activeControl_ == focused) focused->raiseKeyDown(k, shift);
+  if (focused && keyTarget(form) == focused) focused->raiseKeyDown(k, shift);
   if (k == kKeyReturn) {
     if (focused && focused->kind() == Kind::CommandButton) return;
     if (auto* b = formButton(form, true)) b->raiseClick();
@@ -223,14 +249,15 @@ void Input::keyDown(Form& form, int keyCode, int shift) {
 }
 
 void Input::keyUp(Form& form, int keyCode, int shift) {
+  if (!takesInput(&form)) return;
   DispatchScope scope(*this);
   int k = keyCode;
-  Control* focused = form.activeControl_;
+  Control* focused = keyTarget(form);
   if (form.keyPreview() || !focused) {
     form.raiseKeyUp(k, shift);
     if (k == 0) return;
   }
-  if (focused && form.activeControl_ == focused) focused->raiseKeyUp(k, shift);
+  if (focused && keyTarget(form) == focused) focused->raiseKeyUp(k, shift);
 }
 
 void Input::key(Form& form, int keyCode, int shift) {
@@ -239,14 +266,15 @@ void Input::key(Form& form, int keyCode, int shift) {
 }
 
 void Input::typeChar(Form& form, char ch) {
+  if (!takesInput(&form)) return;
   DispatchScope scope(*this);
   int code = static_cast<unsigned char>(ch);
-  Control* focused = form.activeControl_;
+  Control* focused = keyTarget(form);
   if (form.keyPreview() || !focused) {
     form.raiseKeyPress(code);
     if (code == 0) return;
   }
-  if (!focused || form.activeControl_ != focused) return;
+  if (!focused || keyTarget(form) != focused) return;
   pending_ = focused;
   focused->raiseKeyPress(code);
   if (code == 0 || !pending_ || focused->kind() != Kind::TextBox) return;
@@ -277,22 +305,26 @@ void Input::typeText(Form& form, const std::string& text) {
 }
 
 void Input::paste(TextBox& box, const std::string& text) {
+  if (!takesInput(&box)) return;
   DispatchScope scope(*this);
   if (box.locked()) return;
   box.setSelText(text);
 }
 
 void Input::scrollTo(ScrollBar& bar, int value) {
+  if (!takesInput(&bar)) return;
   DispatchScope scope(*this);
   bar.setValue(value);
 }
 
 void Input::scrollTrack(ScrollBar& bar, int value) {
+  if (!takesInput(&bar)) return;
   DispatchScope scope(*this);
   bar.setValueQuiet(value);
 }
 
 void Input::chooseItem(ListControl& list, int index) {
+  if (!takesInput(&list)) return;
   DispatchScope scope(*this);
   list.setFocus();
   if (list.listIndex() == index) {
@@ -303,6 +335,7 @@ void Input::chooseItem(ListControl& list, int index) {
 }
 
 void Input::toggleItem(ListBox& list, int index) {
+  if (!takesInput(&list)) return;
   DispatchScope scope(*this);
   list.setSelected(index, !list.selected(index));
 }
@@ -328,6 +361,7 @@ void Input::clickToolButton(Toolbar& bar, int index) {
 }
 
 void Input::clickNode(TreeView& tree, const std::string& key) {
+  if (!takesInput(&tree)) return;
   DispatchScope scope(*this);
   tree.setFocus();
   tree.select(key);
@@ -335,11 +369,13 @@ void Input::clickNode(TreeView& tree, const std::string& key) {
 }
 
 void Input::toggleNode(TreeView& tree, const std::string& key) {
+  if (!takesInput(&tree)) return;
   DispatchScope scope(*this);
   tree.setExpanded(key, !tree.node(key).expanded);
 }
 
 void Input::endNodeLabelEdit(TreeView& tree, const std::string& text) {
+  if (!takesInput(&tree)) return;
   DispatchScope scope(*this);
   if (!tree.labelEditing_) return;
   tree.labelEditing_ = false;
@@ -350,6 +386,7 @@ void Input::endNodeLabelEdit(TreeView& tree, const std::string& text) {
 }
 
 void Input::clickTab(TabStrip& strip, int index) {
+  if (!takesInput(&strip)) return;
   DispatchScope scope(*this);
   if (strip.selectedIndex() == index) {
     strip.raiseClick();
@@ -360,7 +397,7 @@ void Input::clickTab(TabStrip& strip, int index) {
 
 void Input::clickMenu(MenuItem& item) {
   DispatchScope scope(*this);
-  if (item.available()) item.raiseClick();
+  if (item.available() && takesInput(item.form())) item.raiseClick();
 }
 
 void Input::clickButton(Control& c) {
@@ -389,12 +426,13 @@ void Input::clickButton(Control& c) {
 bool Input::closeForm(Form& form) {
   // A window without a control box offers no close command (the window manager's close key of
   // a child window still asks).
-  if (!form.controlBox()) return false;
+  if (!form.controlBox() || !takesInput(&form)) return false;
   DispatchScope scope(*this);
   return form.unload(kUnloadFormControlMenu);
 }
 
 void Input::focus(Control& c) {
+  if (!takesInput(&c)) return;
   DispatchScope scope(*this);
   c.setFocus();
 }

@@ -8,6 +8,11 @@
 // the pointer is still over the control. A double-click is MouseDown, MouseUp, Click, DblClick,
 // MouseUp, for any button. While a manual drag runs (Control::drag), the release ends it: the
 // source gets no MouseUp and no Click, the control under the pointer gets DragDrop.
+//
+// A disabled window, and a disabled control or container, receives nothing: no mouse event (also
+// not the moves and the release of a press it captured before it was disabled), no key, no
+// typing, and none of the composite gestures below. Keys for a focused control that has been
+// disabled go to its form.
 #pragma once
 
 #include <string>
@@ -95,6 +100,8 @@ class Input {
 
  private:
   Control* target(Form& form, Twips x, Twips y);
+  static bool takesInput(const Control* c);
+  static Control* keyTarget(Form& form);
   void deliverRelease(Form& form, Twips x, Twips y, int button, int shift, bool fromDouble);
   Control* captured_ = nullptr;
   Control* dragSource_ = nullptr;

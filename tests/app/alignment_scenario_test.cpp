@@ -273,6 +273,7 @@ TEST_F(GroupAlignment, AlignTopTakesWhatIsDrawnWithTheObjectAlongAndUndoBringsIt
   backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_counter.tln");
   frmMDI->mnu_File_OpenProject.raiseMenuClick();
   ASSERT_EQ(globOpenProjectOK, -1);
+  waitForAlert();
   std::int32_t module = 0;
   for (std::int32_t r = 1; r <= Ti_ScrObj.cur; ++r) {
     const ScrObjRecord& p = Ti_ScrObj[r];

@@ -43,7 +43,8 @@ class CanvasScenario : public KelvatraTest {
     EXPECT_TRUE(T_Line_Insert(from, to, 0, 0, 0, 0, signal, 0, 0, 0, path, labels, 1, bus));
     return T_Line_LastIDX;
   }
-  // File > Open of the showcase counter, its start-up refresh run and its boxes cleared.
+  // File > Open of the showcase counter, its start-up refresh run, the editor back after the
+  // hold that follows a file command, and its boxes cleared.
   void openShowcase() { openDesign(KEL_TEST_DATA_DIR "/showcase_counter.tln"); }
   // The same for any design file.
   void openDesign(const std::string& file) {
@@ -51,6 +52,7 @@ class CanvasScenario : public KelvatraTest {
     frmMDI->mnu_File_OpenProject.raiseMenuClick();
     ASSERT_EQ(globOpenProjectOK, -1);
     backend->advance(300);
+    waitForAlert();
     backend->clearBoxes();
   }
   // A right press at (x, y) of control `on` with `item` picked in the pop-up menu it raises.

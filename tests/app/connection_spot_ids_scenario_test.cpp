@@ -576,6 +576,7 @@ TEST_F(SpotIDReplacement, TheNextVersionFindsEveryConnectionBySpotID) {
   ASSERT_EQ(T_Signal.live(), 0);
   backend->answerNextFileDialog(file("v1.tln"));
   frmMDI->mnu_Project_AddModuleWoPorts.raiseMenuClick();
+  waitForAlert();
   std::int32_t subModule = 0;
   for (std::int32_t o = 1; o <= T_Object.cur; ++o)
     if (T_Object.isLive(o) && T_Object[o].ID_T_TObj == kTypeSubModule) subModule = o;

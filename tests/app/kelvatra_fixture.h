@@ -49,7 +49,9 @@ class KelvatraTest : public FreshState {
   }
 
   // The alert box of the start-up messages stands over the canvas and holds the editor's hold
-  // timer until it goes by itself; a user waits for it before working on the canvas.
+  // timer until it goes by itself; a file command keeps the editor window disabled until the
+  // timer's tick. A user waits for both before working on the canvas (a disabled window takes
+  // no input).
   void waitForAlert() {
     FrmGE& ge = frmGE.get();
     for (int wait = 0; wait < 100 && ge.TimerHold.running(); ++wait) backend->advance(100);
@@ -64,6 +66,7 @@ class KelvatraTest : public FreshState {
     backend->answerNextFileDialog(file);
     frmMDI->mnu_File_OpenProject.raiseMenuClick();
     ASSERT_EQ(globOpenProjectOK, -1);
+    waitForAlert();
   }
 
   void writeFile(const std::string& name, const std::string& text) {

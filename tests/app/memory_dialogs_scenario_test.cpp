@@ -320,8 +320,15 @@ TEST_F(MemoryDialogScenario, ChangeDataAddsTheFrameBelowTheDump) {
     EXPECT_TRUE(window.frmSpMemoryChange.visible());
     EXPECT_EQ(window.height(), 3600 + 1650);
   }
-  // "Change Data..." again on the open window does not make it taller.
-  change(memory);
+  // The pop-up cannot be reached while the window is open (the editor is disabled): a right press
+  // on the memory does nothing. "Change Data..." run again on the open window by the program does
+  // not make it taller.
+  const std::size_t popups = backend->popups().size();
+  const platform::Image& image = frmGE->imgObject[memory.picture];
+  input().pressAt(frmGE->picHW, image.left() + 40, image.top() + 40, platform::kRightButton);
+  input().releaseAt(frmGE->picHW, image.left() + 40, image.top() + 40, platform::kRightButton);
+  EXPECT_EQ(backend->popups().size(), popups);
+  Taster_mnu_PM_Object_SpMemoryChange();
   EXPECT_EQ(window.height(), 3600 + 1650);
   input().clickButton(window.OKButton);
 

@@ -272,6 +272,7 @@ class SubModuleWithoutPorts : public NewSignalScenario {
     EXPECT_EQ(globSaveProjectOK, -1);
     backend->answerNextFileDialog(file);
     frmMDI->mnu_Project_AddModuleWoPorts.raiseMenuClick();
+    waitForAlert();
     for (std::int32_t row = 1; row <= Tp_Image.cur; ++row) {
       if (!Tp_Image.isLive(row)) continue;
       const std::int32_t object = Ti_ScrObj[Tp_Image[row].ScrObj].ID_T_Obj;

@@ -150,16 +150,7 @@ class RandomSessions : public CanvasScenario {
     const double x = coordinate(viewW) - editor.picHW.left();
     const double y = coordinate(viewH) - editor.picHW.top();
     const int button = pick(5) == 0 ? platform::kRightButton : platform::kLeftButton;
-    const std::size_t gesture = pick(16);
-    // While a dialog of the Edit mode is open the editor window is disabled: a user's keys,
-    // clicks and tree clicks do not reach it, so its gestures become a wait.
-    const bool onTheEditor = gesture != 2 && gesture != 3 && gesture != 14 && gesture < 15;
-    if (onTheEditor && !editor.effectivelyEnabled()) {
-      note("wait (the editor window is disabled)");
-      backend->advance(static_cast<std::int64_t>(50 + pick(600)));
-      return;
-    }
-    switch (gesture) {
+    switch (pick(16)) {
       case 0:
       case 1: {  // a key of the command table (the editor's mode keys among them)
         std::vector<const CommandRow*> keyed;
@@ -282,7 +273,7 @@ class RandomSessions : public CanvasScenario {
         break;
       }
       case 12: {  // the hierarchy tree
-        input().clickTab(editor.tabLibHier, 2);
+        input().clickTab(editor.tabLibHier, 3);
         const auto& keys = editor.treeLHHier.keys();
         if (keys.empty()) break;
         const std::string key = keys[pick(keys.size())];

@@ -86,7 +86,7 @@ TEST_F(SaveOpenRoundTrip, SignalBegunOnTheCanvasThenSaveAsAndOpen) {
 // saved file opens again.
 TEST_F(SaveOpenRoundTrip, SignalsJoinedInsideASubModuleKeepItsPortListWhole) {
   openCopy("hierarchy_three_levels.tln");
-  input().clickTab(ge().tabLibHier, 2);
+  input().clickTab(ge().tabLibHier, 3);  // the hierarchy tree
   input().clickNode(ge().treeLHHier, "r3");
   ASSERT_EQ(Screen_ID_show, 3);
   ASSERT_EQ(T_SpSM[2].PortSignal, "5,6,7,8");
@@ -110,6 +110,7 @@ TEST_F(SaveOpenRoundTrip, SignalBegunThenOpenSavingChangesThenChangeScreenInto) 
   frmMDI->mnu_File_OpenProject.raiseMenuClick();
   ASSERT_EQ(globOpenProjectOK, -1);
   EXPECT_EQ(pictureSlotProblem(), "");
+  waitForAlert();
   nextClock();
   doubleClickCanvas();
   const std::int16_t slot = subModuleSlot();
@@ -143,7 +144,7 @@ TEST_F(SaveOpenRoundTrip, LineFromAnInPortSignalToAnOutputIsRefused) {
 // screen (a port kind other than the main module's): refused, nothing drives the port's signal.
 TEST_F(SaveOpenRoundTrip, LineFromAnOutputToASubModuleInPortSignalIsRefused) {
   openCopy("hierarchy_three_levels.tln");
-  input().clickTab(ge().tabLibHier, 2);
+  input().clickTab(ge().tabLibHier, 3);  // the hierarchy tree
   input().clickNode(ge().treeLHHier, "r3");
   ASSERT_EQ(Screen_ID_show, 3);
   const std::int32_t b = std::as_const(T_Line)[10].ID_T_Sig;

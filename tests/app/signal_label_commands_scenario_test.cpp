@@ -101,6 +101,33 @@ TEST_P(LabelDialogOpening, ShowsTheDialogForTheMarkedSegment) {
 INSTANTIATE_TEST_SUITE_P(Cases, LabelDialogOpening, ::testing::ValuesIn(kOpenCases),
                          [](const auto& info) { return caseName(info.index, info.param.name); });
 
+// The right button's release that follows the pop-up, and any key or click after it, find the
+// editor disabled by the dialog the command opened: the segment's frame stays, and the editor
+// keeps its mode, until the dialog closes.
+TEST_F(SignalLabelCommands, TheDisabledEditorTakesNothingWhileTheDialogIsOpen) {
+  bus(kTwoSegments, "2000,2800,6,4100,3500,6,");
+  draw();
+  rightPressAndPick(kPressX, 3000, "mnu_PM_Signal_NewLSN");
+  ASSERT_TRUE(frmDialog.isLoaded());
+  ASSERT_FALSE(ge().enabled());
+  const platform::Shape& mark = ge().shpGrpObjSelect;
+  ASSERT_TRUE(mark.visible());
+
+  input().releaseAt(ge().picHW, kPressX, 3000, platform::kRightButton);
+  EXPECT_TRUE(mark.visible());
+  input().doubleClickAt(ge().picHW, 6000, 6000);
+  input().clickAt(ge().picHW, kPressX, 3000, platform::kRightButton);
+  input().key(ge(), platform::kKeyF4);  // Move Object, when the editor is enabled
+  EXPECT_TRUE(mark.visible());
+  EXPECT_TRUE(ge().optEditorMode[EditorModeNumber("MoveSignal")].value());
+  EXPECT_TRUE(frmDialog->isShown());
+
+  input().clickButton(frmDialog->OKButton);
+  ASSERT_TRUE(ge().enabled());
+  input().key(ge(), platform::kKeyF4);
+  EXPECT_TRUE(ge().optEditorMode[EditorModeNumber("MoveObject")].value());
+}
+
 // "New..." with no hidden name label, "Delete..." with no state label: nothing at all.
 TEST_F(SignalLabelCommands, ACommandWithoutALabelRowDoesNothing) {
   bus(kTwoSegments, "2000,2800,1,4100,3500,1,");

@@ -36,6 +36,7 @@ class UndefinedPortNamesScenario : public CanvasScenario {
     frmMDI->mnu_File_OpenProject.raiseMenuClick();
     ASSERT_EQ(globOpenProjectOK, -1);
     backend->advance(300);
+    waitForAlert();
     backend->clearBoxes();
   }
   FrmGE& ge() { return *frmGE; }
@@ -59,6 +60,7 @@ class UndefinedPortNamesScenario : public CanvasScenario {
     return 0;
   }
   void showModule(std::int32_t module) {
+    platform::input().clickTab(ge().tabLibHier, 3);  // the hierarchy tree
     platform::input().clickNode(ge().treeLHHier, "r" + std::to_string(module));
   }
   // Renames signal s in place: the name label's box, the new text pasted, Enter.

@@ -156,6 +156,7 @@ TEST_P(PropertyScroll, RowsMoveUpByTheWholePercentOfTheirOverhang) {
 TEST_P(PropertyScroll, TheBarMovesTheRows) {
   const ScrollCase& c = GetParam();
   if (c.max == 0) return;  // a bar without travel does not move
+  clickTab(1, 5);           // the property panel shows (and takes the mouse)
   window->picMPPropCanvas.setHeight(1500);
   window->picMPSubProp.setHeight(3500);
   window->scrMPPropV.setMax(c.max);

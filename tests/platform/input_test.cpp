@@ -189,6 +189,128 @@ TEST_F(InputTest, KeysReachTheFormFirstWithKeyPreviewAndTypingEditsTheTextBox) {
   EXPECT_EQ(txt.text(), "ab");
 }
 
+// A window disabled while a gesture runs (a press whose handler, or whose pop-up's command, opens a
+// dialog that disables it) receives the rest of the gesture no more, although its control still
+// held the capture; a window disabled before a gesture receives none of it.
+TEST_F(InputTest, ADisabledWindowReceivesNoMouseInputCapturedOrNot) {
+  MenuItem menu(form, "mnu_PM_Object", "Object");
+  const int disabler = img.mouseDown.connect([&](int b, int, Twips, Twips) {
+    if (b == kRightButton) form.popupMenu(menu);  // as if the menu's command disabled the form
+    form.setEnabled(false);
+  });
+  struct Case {
+    const char* what;
+    std::function<void()> gesture;
+  };
+  const Case cases[] = {
+      {"left press, moves, release",
+       [&] {
+         in.press(form, 850, 1350);
+         in.move(form, 900, 1400, kLeftButton);
+         in.release(form, 900, 1400);
+       }},
+      {"right press that opened a pop-up, release",
+       [&] {
+         in.press(form, 850, 1350, kRightButton);
+         in.release(form, 850, 1350, kRightButton);
+       }},
+      {"double-click", [&] { in.doubleClick(form, 850, 1350); }},
+  };
+  for (const Case& c : cases) {
+    form.setEnabled(true);
+    log.clear();
+    c.gesture();
+    ASSERT_EQ(log.size(), 1u) << c.what;  // the press only
+    EXPECT_EQ(log.front().rfind("imgObject.MouseDown", 0), 0u) << c.what;
+    EXPECT_EQ(in.captured(), nullptr) << c.what;
+  }
+  img.mouseDown.disconnect(disabler);
+
+  // Disabled before the gesture: nothing at all, the canvas and the form included, and the next
+  // press after re-enabling starts a fresh gesture.
+  log.clear();
+  in.doubleClick(form, 850, 1350);
+  in.dragMouse(form, 850, 1350, 4000, 4000);
+  in.click(form, 100, 100);
+  EXPECT_EQ(log, Log{});
+  form.setEnabled(true);
+  in.click(form, 850, 1350);
+  EXPECT_EQ(log, (Log{"imgObject.MouseDown 1 50,550", "imgObject.MouseUp 1", "imgObject.Click"}));
+
+  // A disabled container passes nothing on to its children.
+  log.clear();
+  picHW.setEnabled(false);
+  in.click(form, 850, 1350);
+  EXPECT_EQ(log, Log{});
+}
+
+// No keys and no typing reach a disabled window; a focused control that has been disabled gets
+// none either (its form takes them).
+TEST_F(InputTest, ADisabledWindowReceivesNoKeys) {
+  ASSERT_TRUE(txt.setFocus());
+  std::vector<std::string> keys;
+  form.keyDown.connect([&](int& code, int) { keys.push_back("form " + std::to_string(code)); });
+  form.keyUp.connect([&](int& code, int) { keys.push_back("form up " + std::to_string(code)); });
+  txt.keyDown.connect([&](int& code, int) { keys.push_back("txt " + std::to_string(code)); });
+  txt.keyPress.connect([&](int& ch) { keys.push_back("txt press " + std::to_string(ch)); });
+
+  form.setEnabled(false);
+  in.key(form, kKeyF5);
+  in.typeText(form, "ab");
+  EXPECT_EQ(keys, std::vector<std::string>{});
+  EXPECT_EQ(txt.text(), "");
+
+  form.setEnabled(true);
+  txt.setEnabled(false);
+  in.key(form, kKeyF5);
+  in.typeChar(form, 'a');
+  EXPECT_EQ(keys, (std::vector<std::string>{"form 116", "form up 116"}));
+  EXPECT_EQ(txt.text(), "");
+}
+
+// The composite gestures of a disabled window's controls do nothing either.
+TEST_F(InputTest, ADisabledWindowReceivesNoGesturesOnItsControls) {
+  ScrollBar bar(form, "HScroll1", ScrollBar::Orientation::Horizontal);
+  bar.setMax(10);
+  ListBox list(form, "lstSignals");
+  list.addItem("A");
+  list.addItem("B");
+  TreeView tree(form, "TreeView1");
+  tree.addNode("", "k1", "one");
+  TabStrip tabs(form, "tabPanes");
+  tabs.addTab("t1", "one");
+  tabs.addTab("t2", "two");
+  MenuItem menu(form, "mnuFile", "File");
+  int events = 0;
+  bar.change.connect([&] { ++events; });
+  list.click.connect([&] { ++events; });
+  tree.nodeClick.connect([&](const std::string&) { ++events; });
+  tabs.click.connect([&] { ++events; });
+  menu.click.connect([&] { ++events; });
+  form.load();
+  form.show();
+  form.setEnabled(false);
+
+  in.scrollTo(bar, 5);
+  in.chooseItem(list, 1);
+  in.clickNode(tree, "k1");
+  in.clickTab(tabs, 2);
+  in.clickMenu(menu);
+  in.paste(txt, "typed");
+  EXPECT_FALSE(in.closeForm(form));
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(bar.value(), 0);
+  EXPECT_EQ(list.listIndex(), -1);
+  EXPECT_EQ(tabs.selectedIndex(), 1);
+  EXPECT_EQ(txt.text(), "");
+  EXPECT_TRUE(form.isLoaded());
+
+  form.setEnabled(true);
+  in.scrollTo(bar, 5);
+  in.clickMenu(menu);
+  EXPECT_EQ(events, 2);
+}
+
 TEST_F(InputTest, ShowingOrPressingInAWindowMovesTheActivation) {
   Form mdi{"frmMDI"};
   mdi.setMdiMain(true);

@@ -229,6 +229,30 @@ TEST_F(QtBackendTest, TypingGoesThroughTheModelInLatin1) {
   EXPECT_NE(std::find(f.log.begin(), f.log.end(), "cmdOK.Click"), f.log.end());
 }
 
+// A window disabled by the press of a gesture (its handler opened a dialog) gets neither the
+// release that the pressed control's capture would have taken, nor keys, nor a double-click.
+TEST_F(QtBackendTest, ADisabledWindowGetsNoMouseOrKeyInput) {
+  ShowcaseForm& f = *form_;
+  QWidget* canvas = host(f.lblSigName);
+  const QPoint p = at(f.lblSigName, {3, 3});
+  f.lblSigName.mouseDown.connect([&](int, int, Twips, Twips) { f.setEnabled(false); });
+  sendMouse(canvas, QEvent::MouseButtonPress, p, Qt::RightButton, Qt::RightButton);
+  sendMouse(canvas, QEvent::MouseButtonRelease, p, Qt::RightButton, Qt::NoButton);
+  EXPECT_EQ(f.log, (Log{"lblSigName.MouseDown 2"}));
+  EXPECT_EQ(input().captured(), nullptr);
+
+  f.log.clear();
+  sendMouse(canvas, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(canvas, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+  sendMouse(canvas, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(canvas, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+  sendKey(canvas, Qt::Key_F5);
+  sendKey(backend_->widgetOf(f.txtName), Qt::Key_A, QStringLiteral("a"));
+  EXPECT_EQ(f.log, Log{});
+  EXPECT_EQ(f.txtName.text(), "");
+  f.setEnabled(true);
+}
+
 TEST_F(QtBackendTest, MenuChoicesAndPopupMenus) {
   ShowcaseForm& f = *form_;
   QMenu* fileMenu = backend_->actionOf(f.mnuFile)->menu();
