@@ -10,7 +10,6 @@
 #include "core/window_services.h"
 #include "editor/frm_ge.h"
 #include "editor/navigation_pane.h"
-#include "platform/rounding.h"
 #include "render/line_colours.h"
 #include "render/property_panel.h"
 #include "render/screen_repaint.h"
@@ -25,22 +24,17 @@ constexpr int kPanelScreen = 1;
 
 bool liveScreen(std::int32_t screen) { return screen >= 1 && T_Screen.isLive(screen); }
 
-// Scrolls the canvas back to the offset `screen` was left at: the navigator is clicked at the
-// point whose frame shows that offset, which sets the bars and moves the canvas; the bars move in
-// steps, so the canvas is then put exactly where it was and the offset kept.
+// Scrolls the canvas back to the offset `screen` was left at, through the bars: the navigator
+// is clicked at the point whose frame shows that offset, which sets the bars, and they move the
+// canvas and store its offset again. A bar that already stood there places the canvas and stores
+// the offset all the same: the new screen's record must hold where it is shown.
 void restoreScrollPosition(FrmGE& ge, std::int16_t screen) {
-  const std::int32_t left = std::as_const(T_Screen)[screen].Left;
-  const std::int32_t top = std::as_const(T_Screen)[screen].Top;
-  const double surfaceWidth = ge.picHW.width(), surfaceHeight = ge.picHW.height();
-  if (surfaceWidth <= 0 || surfaceHeight <= 0) return;
-  const std::int32_t x =
-      roundHalfEven(ge.picNavCanvas.width() * (ge.picCanvas[0].width() / 2 - left) / surfaceWidth);
-  const std::int32_t y = roundHalfEven(ge.picNavCanvas.height() *
-                                       (ge.picCanvas[0].height() / 2 - top) / surfaceHeight);
-  Taster_frmGE_picNavCanvas_Pozicioniranje(x, y);
-  ge.picHW.move(left, top);
-  T_Screen[screen].Left = left;
-  T_Screen[screen].Top = top;
+  const ScreenRecord& record = std::as_const(T_Screen)[screen];
+  const NavPoint point = navPointForOffset(ge, record.Left, record.Top);
+  const int horizontal = ge.scrNavH.value(), vertical = ge.scrNavV.value();
+  Taster_frmGE_picNavCanvas_Pozicioniranje(point.x, point.y);
+  if (ge.scrNavH.value() == horizontal) scrNavH_Change(ge);
+  if (ge.scrNavV.value() == vertical) scrNavV_Change(ge);
 }
 
 // What entering and going up share: the old screen torn down, `target` shown and built, its

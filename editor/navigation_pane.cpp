@@ -1,6 +1,7 @@
 // The navigation pane (editor/navigation_pane.h).
 #include "editor/navigation_pane.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/errors.h"
@@ -42,7 +43,30 @@ double centringShare(std::int32_t point, double frame, double whole) {
   return (point - frame / 2) / (whole - frame);
 }
 
+// The value of a bar (0 to `max`) whose placement of the canvas comes nearest to `offset`: the
+// change handlers' placement turned round, the margin included.
+int barValueFor(double offset, double view, double surface, int max) {
+  const double travel = surface - view;
+  if (travel <= 0 || max <= 0) return 0;
+  return std::clamp(roundHalfEven(max * (-offset - kScrollMargin) / travel), 0, max);
+}
+
+// The thumbnail point on which the positioning centres the frame for that value. The point is
+// a whole twip and the positioning rounds back to a whole value, so the value comes back
+// unchanged as long as the frame's travel is wider than the bar's range.
+std::int32_t centringPoint(int value, int max, double frame, double whole) {
+  if (max <= 0) return 0;
+  return roundHalfEven(frame / 2 + (whole - frame) * value / max);
+}
+
 }  // namespace
+
+NavPoint navPointForOffset(FrmGE& ge, double left, double top) {
+  const int h = barValueFor(left, ge.picCanvas[0].width(), ge.picHW.width(), ge.scrNavH.max());
+  const int v = barValueFor(top, ge.picCanvas[0].height(), ge.picHW.height(), ge.scrNavV.max());
+  return {centringPoint(h, ge.scrNavH.max(), ge.imgNavScreen.width(), ge.picNavCanvas.width()),
+          centringPoint(v, ge.scrNavV.max(), ge.imgNavScreen.height(), ge.picNavCanvas.height())};
+}
 
 void scrNavH_Change(FrmGE& ge) {
   try {

@@ -18,6 +18,14 @@ class FrmGE;
 inline std::int32_t navClickX = 0;
 inline std::int32_t navClickY = 0;
 
+// The thumbnail point whose click puts the bars where the canvas shows the offset (left, top)
+// of a screen, or the nearest place the bars reach: how a screen's stored offset is restored
+// through the bars. A stored offset the bars put there comes back exactly, however often.
+struct NavPoint {
+  std::int32_t x = 0, y = 0;
+};
+NavPoint navPointForOffset(FrmGE& ge, double left, double top);
+
 // The scroll bars changed: canvas and frame move, the shown screen's Left (Top) is stored and the
 // property panel is filled again.
 void scrNavH_Change(FrmGE& ge);

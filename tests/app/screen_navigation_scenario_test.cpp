@@ -56,15 +56,30 @@ class NavigationScenario : public KelvatraTest {
     input().doubleClickAt(ge->picHW, ge->picCanvas[0].width() - ge->picHW.left() - 400,
                           ge->picCanvas[0].height() - ge->picHW.top() - 400);
   }
-  std::pair<std::int32_t, std::int32_t> scroll(int horizontal, int vertical) {
+  // Where the bars stand and where they put the canvas.
+  struct Place {
+    int h = 0, v = 0;
+    double left = 0, top = 0;
+  };
+  Place place() const {
+    return {ge->scrNavH.value(), ge->scrNavV.value(), ge->picHW.left(), ge->picHW.top()};
+  }
+  Place scroll(int horizontal, int vertical) {
     input().scrollTo(ge->scrNavH, horizontal);
     input().scrollTo(ge->scrNavV, vertical);
-    return {T_Screen[Screen_ID_show].Left, T_Screen[Screen_ID_show].Top};
+    return place();
   }
-  void expectAt(std::int16_t screen, std::pair<std::int32_t, std::int32_t> offset) {
+  // The screen is shown where the bars put it when it was scrolled, not at its whole-twip offset,
+  // and its record holds that offset.
+  void expectAt(std::int16_t screen, const Place& at) {
     ASSERT_EQ(Screen_ID_show, screen);
-    EXPECT_EQ(ge->picHW.left(), offset.first) << screen;
-    EXPECT_EQ(ge->picHW.top(), offset.second) << screen;
+    const Place now = place();
+    EXPECT_EQ(now.h, at.h) << screen;
+    EXPECT_EQ(now.v, at.v) << screen;
+    EXPECT_EQ(now.left, at.left) << screen;
+    EXPECT_EQ(now.top, at.top) << screen;
+    EXPECT_EQ(T_Screen[screen].Left, roundHalfEven(at.left)) << screen;
+    EXPECT_EQ(T_Screen[screen].Top, roundHalfEven(at.top)) << screen;
   }
 
   FrmGE* ge = nullptr;
@@ -87,7 +102,7 @@ TEST_F(NavigationScenario, DoubleClicksGoDownThreeLevelsAndBackUpToEachScrolledS
   enterSubModule();
   const std::int16_t bottom = Screen_ID_show;
   ASSERT_EQ(T_Screen[bottom].ID_T_Scr, 3);
-  expectAt(bottom, {0, 0});
+  expectAt(bottom, Place{});
   EXPECT_EQ(ge->treeLHHier.selectedKey(), "r" + std::to_string(bottom));
 
   doubleClickCanvas();
@@ -99,6 +114,29 @@ TEST_F(NavigationScenario, DoubleClicksGoDownThreeLevelsAndBackUpToEachScrolledS
   EXPECT_EQ(ge->treeLHHier.selectedKey(), "r1");
   doubleClickCanvas();  // the main screen has no parent
   expectAt(1, level0);
+}
+
+// Going in and out again and again: each return restores the main screen through the bars, and
+// the offset those bars store brings them back to the same values, so nothing creeps.
+TEST_F(NavigationScenario, TenVisitsInAndOutLeaveTheScreenWhereTheBarsPutIt) {
+  openHierarchy();
+  const Place main = scroll(4, 3);
+  ASSERT_NE(main.left, roundHalfEven(main.left));  // the bars' place lies between whole twips
+  const std::int16_t sub = [&] {
+    enterSubModule();
+    return Screen_ID_show;
+  }();
+  ASSERT_NE(sub, 1);
+  const Place inside = scroll(7, 2);
+  doubleClickCanvas();
+  for (int visit = 1; visit <= 10; ++visit) {
+    SCOPED_TRACE(visit);
+    expectAt(1, main);
+    enterSubModule();
+    expectAt(sub, inside);
+    doubleClickCanvas();
+  }
+  expectAt(1, main);
 }
 
 TEST_F(NavigationScenario, ModeKeyGivesUpASignalWhoseFirstPointIsTaken) {

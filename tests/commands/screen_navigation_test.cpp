@@ -16,6 +16,7 @@
 #include "editor/diagnostics_dump.h"
 #include "editor/hold_timer.h"
 #include "files/project_reader.h"
+#include "platform/rounding.h"
 #include "render/line_colours.h"
 #include "tests/render/screen_fixture.h"
 
@@ -43,8 +44,9 @@ class ScreenNavigation : public ShownScreen {
     EXPECT_EQ(Module_ID_show, screen);
     EXPECT_EQ(T_Screen[screen].Left, offset.first);
     EXPECT_EQ(T_Screen[screen].Top, offset.second);
-    EXPECT_EQ(window->picHW.left(), offset.first);
-    EXPECT_EQ(window->picHW.top(), offset.second);
+    // Where the bars put the canvas, which the stored whole twips round.
+    EXPECT_EQ(roundHalfEven(window->picHW.left()), offset.first);
+    EXPECT_EQ(roundHalfEven(window->picHW.top()), offset.second);
     EXPECT_EQ(window->treeLHHier.selectedKey(), "r" + std::to_string(screen));
   }
   // What the canvas shows: every loaded control of the drawn screen with its place and text.

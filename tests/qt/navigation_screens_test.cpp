@@ -44,7 +44,7 @@ TEST_F(NavigationScreens, ModeToolbarAndASubModuleEnteredAndLeftAtAScrolledPosit
   ge.toolEditorMode.raiseButtonClick(3);
   input().scrollTo(ge.scrNavH, 4);
   input().scrollTo(ge.scrNavV, 3);
-  const std::int32_t left = T_Screen[1].Left, top = T_Screen[1].Top;
+  const double left = ge.picHW.left(), top = ge.picHW.top();
   ASSERT_LT(left, 0);
   std::int16_t slot = 0;
   for (std::int32_t r = 1; r <= Ti_ScrObj.cur; ++r)
@@ -60,6 +60,9 @@ TEST_F(NavigationScreens, ModeToolbarAndASubModuleEnteredAndLeftAtAScrolledPosit
                         ge.picCanvas[0].height() - ge.picHW.top() - 400);
   runEventsUntil([] { return false; }, 300);
   EXPECT_EQ(Screen_ID_show, 1);
+  // Back through the bars: the same values, the canvas where they put it.
+  EXPECT_EQ(ge.scrNavH.value(), 4);
+  EXPECT_EQ(ge.scrNavV.value(), 3);
   EXPECT_EQ(ge.picHW.left(), left);
   EXPECT_EQ(ge.picHW.top(), top);
   saveScreen("submodule-left");
