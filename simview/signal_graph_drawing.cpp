@@ -401,13 +401,12 @@ void Taster_SignalGraph_Refresh_LabelSigClk(std::int32_t sizeScrollBar) {
     Taster_SignalGraph_Refresh_ClearCanvas("");
     step = "2";
     // Names right-aligned in the column: as wide as the text (the height stays the template's
-    // row of text), then moved to the column's right.
+    // row of text), their right edge where the column ends.
     auto placeName = [](platform::Label& label, const std::string& caption, double top,
                         double room) {
       label.setAutoSize(false);
       label.setCaption(caption);
-      // One pixel more than the text's advance: some fonts draw a little past it.
-      const double width = platform::services().textWidth(label.font(), caption) + 15;
+      const double width = platform::services().textWidth(label.font(), caption);
       label.move(std::max(0.0, room - width), top, width);
     };
     const double nameRoom = w.picGraphSig[1].width() - 100;

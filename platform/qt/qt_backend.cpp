@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -332,11 +334,15 @@ QRect drawnRect(const QFontMetrics& fm, const QString& text) {
 
 }  // namespace
 
+// A line's width is the whole pixels its laid-out text takes, as the labels draw it: the advance
+// with its fraction rounded up (a rounded advance can be a pixel short of the drawn text).
 Twips QtBackend::textWidth(const Font& font, const std::string& text) {
-  const QFontMetrics fm(toQFont(font, tpp_));
+  const QFont qfont = toQFont(font, tpp_);
+  const QFontMetrics fm(qfont);
+  const QFontMetricsF exact(qfont);
   int widest = 0;
   for (const QString& line : toQt(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'))) {
-    widest = std::max(widest, fm.horizontalAdvance(line));
+    widest = std::max(widest, static_cast<int>(std::ceil(exact.horizontalAdvance(line))));
     if (font.underline) widest = std::max(widest, drawnRect(fm, line).width());
   }
   return widest * tpp_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/file_commands.h"
+#include "platform/services.h"
 #include "render/component_pictures.h"
 #include "render/render_values.h"
 #include "tests/simview/graph_fixture.h"
@@ -56,6 +57,14 @@ TEST_F(CounterGraph, OpenRunAndReadThePanes) {
   EXPECT_EQ(w->lblGSTimeName[2].caption(), "Main Clock");
   EXPECT_EQ(w->lblGSTimeName[3].caption(), "Slow Clock");
   EXPECT_EQ(globSigGraphShown, 0);  // the editor keeps its graph docked
+  // Each row label is as wide as its text and ends 100 twips short of its column's right edge.
+  const auto sizedToText = [](const platform::Label& label, double column) {
+    SCOPED_TRACE(label.caption());
+    EXPECT_DOUBLE_EQ(label.width(), platform::services().textWidth(label.font(), label.caption()));
+    EXPECT_DOUBLE_EQ(label.left() + label.width(), column - 100);
+  };
+  for (int i = 1; i <= 5; ++i) sizedToText(w->lblGSSigName[i], w->picGraphSig[1].width());
+  for (int i = 1; i <= 3; ++i) sizedToText(w->lblGSTimeName[i], w->picGraphSig[3].width());
 
   nextClocks(12);
   EXPECT_EQ(SysClock_NumOfClk, 12);
