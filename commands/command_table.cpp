@@ -17,17 +17,13 @@
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
-#include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "core/window_services.h"
-#include "design/line_delete.h"
-#include "design/signal_delete.h"
-#include "dialog/memory_dialogs.h"
 #include "dialog/expand_width_dialog.h"
 #include "dialog/generator_dialog.h"
+#include "dialog/memory_dialogs.h"
 #include "dialog/signal_properties_dialog.h"
-#include "dialog/object_properties_dialog.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
@@ -44,7 +40,6 @@
 #include "simulation/clock_tick.h"
 #include "simulation/evaluation.h"
 #include "simulation/run_control.h"
-#include "simulation/undefined_port_names.h"
 #include "simview/simulation_strip.h"
 
 namespace kel {
@@ -122,74 +117,6 @@ void newEndLine(int) {
 void cutEndLine(int) {
   Taster_mnu_PM_Signal_CutEndLine();
   globProjectChanged = -1;
-}
-
-// The line of the segment the pop-up's press grabbed; 0 when it grabbed none.
-std::int32_t grabbedLine() {
-  if (globSelSegmentRow <= 0 || globSelSegmentRow > Tp_SelLineScr_cur) return 0;
-  return std::as_const(Tp_SelLineScr)[globSelSegmentRow].Line;
-}
-
-// The refresh after a pop-up deletion: with preparation when the circuit changed, else the
-// colours only.
-void refreshAfterDeletion(bool prepare) {
-  const PointerSlice& pointer = windowServices().pointer;
-  if (prepare) {
-    pointer.editorHourglass();
-    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
-    pointer.normal();
-  } else {
-    Simulacija_Refresh("Boje-RestWithoutLoad");
-  }
-}
-
-// DELETE Signal Line on the grabbed line. The last line of a signal takes the whole signal; a
-// line at an object connector changes the circuit whatever the answer.
-void mnu_PM_Signal_DeleteLineOfSignal_Click(int) {
-  const std::int32_t line = grabbedLine();
-  if (line < 1 || !T_Line.isLive(line)) return;
-  windowServices().pointer.editorHourglass();
-  globDelLineCmd = -1;
-  globDelStage = 1;
-  globDelSignalDeclined = 0;
-  globDelLineDeclined = 0;
-  const LineRecord chosen = std::as_const(T_Line)[line];
-  std::int32_t lines = 0;
-  for (std::int32_t l = 1; l <= T_Line_cur; ++l)
-    if (T_Line.isLive(l) && std::as_const(T_Line)[l].ID_T_Sig == chosen.ID_T_Sig) ++lines;
-  const bool atObject = chosen.Tip_od == "O" || chosen.Tip_do == "O";
-  Taster_mnu_PM_Signal_DeleteLineOfSignal(line, -1);
-  Taster_TransferSigNotSign_ALL();
-  const bool declined = globDelLineDeclined == -1 || globDelSignalDeclined == -1;
-  refreshAfterDeletion((lines == 1 && !declined) || atObject);
-  globDelSignalDeclined = 0;
-  globDelLineDeclined = 0;
-  windowServices().pointer.normal();
-}
-
-// DELETE Signal on the signal of the grabbed line. A signal graph shown over the canvas goes back
-// into its tab first: its rows follow the signals.
-void mnu_PM_Signal_DeleteSignal_Click(int) {
-  const std::int32_t line = grabbedLine();
-  if (line < 1 || !T_Line.isLive(line)) return;
-  windowServices().pointer.editorHourglass();
-  globDelLineCmd = 0;
-  globDelStage = 1;
-  const std::int32_t signal = std::as_const(T_Line)[line].ID_T_Sig;
-  windowServices().signalGraph.dockShown();
-  globDelSignalDeclined = 0;
-  // The signal of an undefined IN port loses its hidden structure instead; its question's No
-  // leaves the declined flag alone.
-  UndefPort2011_Popis_Identification();
-  if (signal > 0 && signal < static_cast<std::int32_t>(globUP2011_OutputOf.size()) &&
-      globUP2011_OutputOf[signal] > 0)
-    windowServices().moduleMenus.UndefPort2011_DeleteUndefPort(signal);
-  else
-    Taster_mnu_PM_Signal_DeleteSignal(signal, line, -1, -1);
-  Taster_TransferSigNotSign_ALL();
-  refreshAfterDeletion(globDelSignalDeclined == 0);
-  globDelSignalDeclined = 0;
-  windowServices().pointer.normal();
 }
 
 // The object the pop-up was raised on, when it is an open sub-module.
@@ -274,16 +201,11 @@ void freeLabelStyle(int index) {
 }
 
 // The object and signal items of the pop-up menus, on the selection the press recorded.
-void mnu_PM_Object_DeleteObject_Click(int) {
-  if (globSelObjImageIDX <= 0) return;
-  const PointerSlice& pointer = windowServices().pointer;
-  pointer.editorHourglass();
-  windowServices().signalGraph.dockShown();
-  Taster_mnu_PM_Object_DeleteObject(globSelObjImageIDX, -1, -1);
-  Taster_TransferSigNotSign_ALL();
-  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
-  pointer.normal();
-}
+void deleteObject(int) { mnu_PM_Object_DeleteObject_Click(); }
+void objectProperties(int) { mnu_PM_Object_Properties_Click(); }
+void inversionCircle(int) { mnu_PM_Object_AddRemoveNotSign_Click(); }
+void deleteSignalLine(int) { mnu_PM_Signal_DeleteLineOfSignal_Click(); }
+void deleteSignal(int) { mnu_PM_Signal_DeleteSignal_Click(); }
 void objectToFront(int) {
   Taster_mnu_PM_Object_BringToFront(globSelObjImageIDX);
   Restauracija_seme_WithoutLoad();
@@ -309,24 +231,6 @@ void generatorSwitch(int) { Taster_mnu_PM_Object_GeneratorSwitch(); }
 void generatorSpecialValue(int index) {
   Taster_mnu_PM_Object_GenSpecVal(static_cast<std::int16_t>(index));
 }
-// "Properties...": the sub-module properties when the pop-up is a sub-module's (its "Sub Module"
-// sub-menu visible and enabled), else the object properties.
-void mnu_PM_Object_Properties_Click(int) {
-  const platform::MenuItem* subModule =
-      windowServices().mainWindow.menuItem("mnu_PM_Object_SubModule", -1);
-  if (subModule != nullptr && subModule->visible() && subModule->enabled()) {
-    windowServices().moduleMenus.Taster_mnu_PM_Object_SubModuleProperties();
-    return;
-  }
-  Taster_mnu_PM_Object_Properties();
-}
-void inversionCircle(int) {
-  const PointerSlice& pointer = windowServices().pointer;
-  pointer.editorHourglass();
-  Taster_AddRemoveNotSign();
-  pointer.normal();
-}
-
 // The remaining pop-up items: the 1024x768 frame, the module windows, the sub-module and memory
 // items, the copy of an object, the signal's first two items and the hidden "Format ***".
 void frame1024(int) { mnu_PM_Canvas_EditMode_1024x768_Click(); }
@@ -670,8 +574,7 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Object_ExpandConn", "mnu_PM_Object", "Expand Connectors...",
               expandConnectors),
       separator("mnu_PM_Object_Sep2", "mnu_PM_Object"),
-      handled("mnu_PM_Object_DeleteObject", "mnu_PM_Object", "DELETE Object",
-              mnu_PM_Object_DeleteObject_Click),
+      handled("mnu_PM_Object_DeleteObject", "mnu_PM_Object", "DELETE Object", deleteObject),
       separator("mnu_PM_Object_Sep3", "mnu_PM_Object"),
       handled("mnu_PM_Object_AddRemoveNotSign", "mnu_PM_Object", "Connector Not Sign - CREATE",
               inversionCircle),
@@ -679,8 +582,7 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Object_BringToFront", "mnu_PM_Object", "Bring To Front", objectToFront),
       handled("mnu_PM_Object_SendToBack", "mnu_PM_Object", "Send To Back", objectToBack),
       separator("mnu_PM_Object_Sep5", "mnu_PM_Object"),
-      handled("mnu_PM_Object_Properties", "mnu_PM_Object", "Properties...",
-              mnu_PM_Object_Properties_Click),
+      handled("mnu_PM_Object_Properties", "mnu_PM_Object", "Properties...", objectProperties),
       menu("mnu_PM_Signal", "", "mnu_PM_Signal"),
       handled("mnu_PM_SignalMAIN", "mnu_PM_Signal", "----  S  I  G  N  A  L  ----", recolour),
       handled("mnu_PM_Signal_Info", "mnu_PM_Signal", "Signal Info", recolour),
@@ -689,9 +591,8 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Signal_ExpandBUS", "mnu_PM_Signal", "Expand BUS...", expandBus),
       separator("mnu_PM_Signal_Sep2", "mnu_PM_Signal"),
       handled("mnu_PM_Signal_DeleteLineOfSignal", "mnu_PM_Signal", "DELETE Signal Line",
-              mnu_PM_Signal_DeleteLineOfSignal_Click),
-      handled("mnu_PM_Signal_DeleteSignal", "mnu_PM_Signal", "DELETE Signal",
-              mnu_PM_Signal_DeleteSignal_Click),
+              deleteSignalLine),
+      handled("mnu_PM_Signal_DeleteSignal", "mnu_PM_Signal", "DELETE Signal", deleteSignal),
       separator("mnu_PM_Signal_Sep3", "mnu_PM_Signal"),
       handled("mnu_PM_Signal_CompactSignalLine", "mnu_PM_Signal", "Compact Signal Line",
               compactSignalLines),

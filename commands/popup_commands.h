@@ -1,7 +1,8 @@
 // The pop-up menu items of the editor canvas that do more than forward to one command: moving
 // between screens, the 1024x768 frame, the module windows with the record snapshots they compare
 // against, entering a sub-module, replacing one, the memory-content files of a memory, placing a
-// copy of an object, and the signal properties with their snapshots. Each guards itself: it does
+// copy of an object, and the signal properties with their snapshots, the deletions of an object, a
+// line and a signal, the object properties and the inversion circle. Each guards itself: it does
 // not rely on the enabling the pop-up preparation set. Called by the rows of the command table.
 #pragma once
 
@@ -24,7 +25,15 @@ void mnu_PM_Canvas_PortManager_Click();
 // properties.
 void mnu_PM_Canvas_Properties_Click();
 
-// Object menu. "Change Screen  INTO": the screen of the selected sub-module when its module is
+// Object menu. "DELETE Object" on the selected object: the graph shown over the canvas docked,
+// the object deleted, the circuit prepared again.
+void mnu_PM_Object_DeleteObject_Click();
+// "Properties...": the sub-module properties when the pop-up is a sub-module's (its "Sub Module"
+// sub-menu visible and enabled), else the object properties.
+void mnu_PM_Object_Properties_Click();
+// "Connector Not Sign - CREATE": the inversion circle added to or taken from the connector.
+void mnu_PM_Object_AddRemoveNotSign_Click();
+// "Change Screen  INTO": the screen of the selected sub-module when its module is
 // open; a black box changes nothing.
 void mnu_PM_Object_ChgScrINTO_Click();
 // "Replace With ALL Connections..." (mode 1) and "Replace Without ANY Connection..." (mode 2) on
@@ -39,5 +48,11 @@ void Taster_mnu_PM_Object_CopyPaste();
 
 // Signal menu. "Properties...": every signal record's snapshot, then the signal properties.
 void mnu_PM_Signal_Properties_Click();
+// "DELETE Signal Line" on the line the pop-up's press grabbed; the last line of a signal takes
+// the whole signal.
+void mnu_PM_Signal_DeleteLineOfSignal_Click();
+// "DELETE Signal" on the signal of the grabbed line (an undefined IN port's signal loses its
+// hidden structure instead).
+void mnu_PM_Signal_DeleteSignal_Click();
 
 }  // namespace kel
