@@ -6,7 +6,6 @@
 
 #include "commands/bus_commands.h"
 #include "commands/command_links.h"
-#include "commands/free_labels.h"
 #include "commands/generator_commands.h"
 #include "commands/memory_commands.h"
 #include "commands/object_commands.h"
@@ -30,11 +29,7 @@
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
 #include "files/project_state.h"
-#include "platform/menus.h"
 #include "platform/types.h"
-#include "render/screen_repaint.h"
-#include "signals/line_compaction.h"
-#include "signals/line_end_commands.h"
 #include "signals/signal_label_commands.h"
 #include "signals/state_label_form.h"
 #include "simulation/clock_tick.h"
@@ -99,25 +94,11 @@ void nameToCenter(int) { Taster_mnu_PM_Canvas_SigName_Align("AlignToCenter"); }
 void stateToLine(int) { Taster_mnu_PM_Canvas_SigState_Align("AlignToLine"); }
 void stateToCenter(int) { Taster_mnu_PM_Canvas_SigState_Align("AlignToCenter"); }
 
-// Compacts every shown line of the signal the pop-up was raised on.
-void compactSignalLines(int) {
-  Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(0);
-  globProjectChanged = -1;
-}
-
-// The line commands on the segment the pop-up's press grabbed.
-void newBreakPoint(int) {
-  Taster_mnu_PM_Signal_NewBreakPoint();
-  globProjectChanged = -1;
-}
-void newEndLine(int) {
-  Taster_mnu_PM_Signal_NewEndLine();
-  globProjectChanged = -1;
-}
-void cutEndLine(int) {
-  Taster_mnu_PM_Signal_CutEndLine();
-  globProjectChanged = -1;
-}
+// The line items of the signal menu.
+void compactSignalLines(int) { mnu_PM_Signal_CompactSignalLine_Click(); }
+void newBreakPoint(int) { mnu_PM_Signal_NewBreakPoint_Click(); }
+void newEndLine(int) { mnu_PM_Signal_NewEndLine_Click(); }
+void cutEndLine(int) { mnu_PM_Signal_CutEndLine_Click(); }
 
 // The object the pop-up was raised on, when it is an open sub-module.
 void enterSubModule(int) { mnu_PM_Object_ChgScrINTO_Click(); }
@@ -137,13 +118,7 @@ void labelCommand(const char* action, const char* label) {
   Taster_DoingSignalLabels(action, label);
   globProjectChanged = -1;
 }
-// "Make New BUS" with the hourglass; the project has changed.
-void makeNewBus(int) {
-  windowServices().pointer.hourglass();
-  Taster_mnu_PM_Signal_BUSManager_Promocija();
-  windowServices().pointer.normal();
-  globProjectChanged = -1;
-}
+void makeNewBus(int) { mnu_PM_Signal_BUSManager_Click(); }
 void expandBus(int) { Taster_mnu_PM_Signal_ExpandBUS(); }
 
 void newNameLabel(int) { labelCommand("NEW", "lblSigName"); }
@@ -155,50 +130,15 @@ void statesBinary(int) { Taster_mnu_PM_Canvas_SigState("BIN", ""); }
 void statesHexadecimal(int) { Taster_mnu_PM_Canvas_SigState("HEX", ""); }
 void deletePressedName(int) { Taster_DeletePressedSignalNameLabel(); }
 void deletePressedState(int) { Taster_DeletePressedSignalStateLabel(); }
-void editSymbolTitle(int) {
-  globEditLabelKind = "lblObject";
-  Taster_GraphEditor_mnu_EditLabelName(globSelObjImageIDX);
-}
-// The free-label items; each marks the project changed and repaints the canvas.
-void afterFreeLabelCommand() {
-  globProjectChanged = -1;
-  Restauracija_seme_WithoutLoad();
-}
-void editFreeLabel(int) {
-  Taster_GraphEditor_mnu_EditLabelName(globLblGPIDX);
-  afterFreeLabelCommand();
-}
-void createFreeLabel(int) {
-  Taster_GeneralPurposeLabelCreate();
-  afterFreeLabelCommand();
-}
-void copyFreeLabel(int) {
-  Taster_GeneralPurposeLabelCreateCopy();
-  afterFreeLabelCommand();
-}
-void deleteFreeLabel(int) {
-  Taster_GeneralPurposeLabelDelete(globLblGPIDX);
-  afterFreeLabelCommand();
-}
-void freeLabelSmaller(int) {
-  Taster_GeneralPurposeLabelFont(globLblGPIDX, "Down", 0, 0);
-  afterFreeLabelCommand();
-}
-void freeLabelLarger(int) {
-  Taster_GeneralPurposeLabelFont(globLblGPIDX, "Up", 0, 0);
-  afterFreeLabelCommand();
-}
-// "Bold", "Italic" and "Underline" (elements 0 to 2): the item's check mark flips, and the label
-// takes the new state.
-void freeLabelStyle(int index) {
-  platform::MenuItem* style = windowServices().mainWindow.menuItem(
-      "mnu_PM_Canvas_LblGPFBold", static_cast<std::int16_t>(index));
-  if (style == nullptr) return;
-  style->setChecked(!style->checked());
-  Taster_GeneralPurposeLabelFont(globLblGPIDX, "IUB", style->checked() ? -1 : 0,
-                                 static_cast<std::int16_t>(index));
-  afterFreeLabelCommand();
-}
+void editSymbolTitle(int) { mnu_PM_Object_EditSubModuleName_Click(); }
+// The free-label items.
+void editFreeLabel(int) { mnu_PM_Canvas_EditLblGP_Click(); }
+void createFreeLabel(int) { mnu_PM_Canvas_CreateLblGP_Click(); }
+void copyFreeLabel(int) { mnu_PM_Canvas_LblGPCreateCopy_Click(); }
+void deleteFreeLabel(int) { mnu_PM_Canvas_DeleteLblGP_Click(); }
+void freeLabelSmaller(int) { mnu_PM_Canvas_LblGPFSDown_Click(); }
+void freeLabelLarger(int) { mnu_PM_Canvas_LblGPFSUp_Click(); }
+void freeLabelStyle(int index) { mnu_PM_Canvas_LblGPFBold_Click(index); }
 
 // The object and signal items of the pop-up menus, on the selection the press recorded.
 void deleteObject(int) { mnu_PM_Object_DeleteObject_Click(); }
@@ -206,24 +146,13 @@ void objectProperties(int) { mnu_PM_Object_Properties_Click(); }
 void inversionCircle(int) { mnu_PM_Object_AddRemoveNotSign_Click(); }
 void deleteSignalLine(int) { mnu_PM_Signal_DeleteLineOfSignal_Click(); }
 void deleteSignal(int) { mnu_PM_Signal_DeleteSignal_Click(); }
-void objectToFront(int) {
-  Taster_mnu_PM_Object_BringToFront(globSelObjImageIDX);
-  Restauracija_seme_WithoutLoad();
-}
-void objectToBack(int) {
-  Taster_mnu_PM_Object_SendToBack(globSelObjImageIDX);
-  Restauracija_seme_WithoutLoad();
-}
+void objectToFront(int) { mnu_PM_Object_BringToFront_Click(); }
+void objectToBack(int) { mnu_PM_Object_SendToBack_Click(); }
 void memoryDump(int) { Taster_mnu_PM_Object_SpMemoryDump(); }
 void memoryChange(int) { Taster_mnu_PM_Object_SpMemoryChange(); }
-void signalLine(const char* word) {
-  if (globSelLineScrIDX <= 0) return;
-  Taster_mnu_PM_Signal_BringToFront_SendToBack(globSelLineScrIDX, word);
-  Restauracija_seme_WithoutLoad();
-}
 void signalProperties(int) { mnu_PM_Signal_Properties_Click(); }
-void signalLineToFront(int) { signalLine("BringToFront"); }
-void signalLineToBack(int) { signalLine("SendToBack"); }
+void signalLineToFront(int) { mnu_PM_Signal_BringToFront_Click(); }
+void signalLineToBack(int) { mnu_PM_Signal_SendToBack_Click(); }
 // The width dialog and the generator items.
 void expandConnectors(int) { Taster_ExpandConn(); }
 void generatorFunction(int) { Taster_mnu_PM_Object_GeneratorFun(); }

@@ -5,7 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "commands/bus_commands.h"
 #include "commands/component_placement.h"
+#include "commands/free_labels.h"
 #include "commands/memory_commands.h"
 #include "commands/object_commands.h"
 #include "commands/screen_navigation.h"
@@ -26,9 +28,13 @@
 #include "dialog/object_properties_dialog.h"
 #include "dialog/signal_properties_dialog.h"
 #include "editor/frm_ge.h"
+#include "editor/hold_timer.h"
+#include "editor/label_editing.h"
 #include "platform/menus.h"
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
+#include "signals/line_compaction.h"
+#include "signals/line_end_commands.h"
 #include "simulation/run_control.h"
 #include "simulation/undefined_port_names.h"
 
@@ -71,6 +77,12 @@ void refreshAfterDeletion(bool prepare) {
   } else {
     Simulacija_Refresh("Boje-RestWithoutLoad");
   }
+}
+
+// After a free-label item: the project has changed and the canvas is drawn again.
+void afterFreeLabelCommand() {
+  globProjectChanged = -1;
+  Restauracija_seme_WithoutLoad();
 }
 
 }  // namespace
@@ -238,6 +250,87 @@ void mnu_PM_Object_AddRemoveNotSign_Click() {
   pointer.editorHourglass();
   Taster_AddRemoveNotSign();
   pointer.normal();
+}
+
+// Canvas menu, free labels.
+void mnu_PM_Canvas_EditLblGP_Click() {
+  Taster_GraphEditor_mnu_EditLabelName(globLblGPIDX);
+  afterFreeLabelCommand();
+}
+void mnu_PM_Canvas_CreateLblGP_Click() {
+  Taster_GeneralPurposeLabelCreate();
+  afterFreeLabelCommand();
+}
+void mnu_PM_Canvas_LblGPCreateCopy_Click() {
+  Taster_GeneralPurposeLabelCreateCopy();
+  afterFreeLabelCommand();
+}
+void mnu_PM_Canvas_DeleteLblGP_Click() {
+  Taster_GeneralPurposeLabelDelete(globLblGPIDX);
+  afterFreeLabelCommand();
+}
+void mnu_PM_Canvas_LblGPFSDown_Click() {
+  Taster_GeneralPurposeLabelFont(globLblGPIDX, "Down", 0, 0);
+  afterFreeLabelCommand();
+}
+void mnu_PM_Canvas_LblGPFSUp_Click() {
+  Taster_GeneralPurposeLabelFont(globLblGPIDX, "Up", 0, 0);
+  afterFreeLabelCommand();
+}
+void mnu_PM_Canvas_LblGPFBold_Click(int index) {
+  platform::MenuItem* style = windowServices().mainWindow.menuItem(
+      "mnu_PM_Canvas_LblGPFBold", static_cast<std::int16_t>(index));
+  if (style == nullptr) return;
+  style->setChecked(!style->checked());
+  Taster_GeneralPurposeLabelFont(globLblGPIDX, "IUB", style->checked() ? -1 : 0,
+                                 static_cast<std::int16_t>(index));
+  afterFreeLabelCommand();
+}
+
+void mnu_PM_Object_EditSubModuleName_Click() {
+  globEditLabelKind = "lblObject";
+  Taster_GraphEditor_mnu_EditLabelName(globSelObjImageIDX);
+}
+void mnu_PM_Object_BringToFront_Click() {
+  Taster_mnu_PM_Object_BringToFront(globSelObjImageIDX);
+  Restauracija_seme_WithoutLoad();
+}
+void mnu_PM_Object_SendToBack_Click() {
+  Taster_mnu_PM_Object_SendToBack(globSelObjImageIDX);
+  Restauracija_seme_WithoutLoad();
+}
+
+void mnu_PM_Signal_BUSManager_Click() {
+  windowServices().pointer.hourglass();
+  Taster_mnu_PM_Signal_BUSManager_Promocija();
+  windowServices().pointer.normal();
+  globProjectChanged = -1;
+}
+void mnu_PM_Signal_CompactSignalLine_Click() {
+  Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(0);
+  globProjectChanged = -1;
+}
+void mnu_PM_Signal_NewBreakPoint_Click() {
+  Taster_mnu_PM_Signal_NewBreakPoint();
+  globProjectChanged = -1;
+}
+void mnu_PM_Signal_NewEndLine_Click() {
+  Taster_mnu_PM_Signal_NewEndLine();
+  globProjectChanged = -1;
+}
+void mnu_PM_Signal_CutEndLine_Click() {
+  Taster_mnu_PM_Signal_CutEndLine();
+  globProjectChanged = -1;
+}
+void mnu_PM_Signal_BringToFront_Click() {
+  if (globSelLineScrIDX <= 0) return;
+  Taster_mnu_PM_Signal_BringToFront_SendToBack(globSelLineScrIDX, "BringToFront");
+  Restauracija_seme_WithoutLoad();
+}
+void mnu_PM_Signal_SendToBack_Click() {
+  if (globSelLineScrIDX <= 0) return;
+  Taster_mnu_PM_Signal_BringToFront_SendToBack(globSelLineScrIDX, "SendToBack");
+  Restauracija_seme_WithoutLoad();
 }
 
 }  // namespace kel
