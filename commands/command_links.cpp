@@ -44,7 +44,6 @@ void Taster_CiscenjeNakonZatvaranjaPopUpMenija() {
 void resetCommandLinkValues() {
   globSaveProjectOK = -1;
   globSaveAsRequired = 0;
-  globCommandsToCome.clear();
 }
 
 }  // namespace kel

@@ -1,12 +1,11 @@
 // The menu commands of the editor's subsystems under the names the main window's menus, start-up
-// and closing call. Some run their whole command here; the ones whose subsystem is still to be
-// built (signal drawing, rulers) do nothing yet and say so. Called
-// by app/frm_mdi.cpp, app/startup.cpp, app/closing.cpp and the command table.
+// and closing call; each hands over to its subsystem (the file commands, adding a sub-module, the
+// hierarchy tree, the dialog window). Called by app/frm_mdi.cpp, app/startup.cpp, app/closing.cpp
+// and the command table.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "commands/alignment.h"          // the group alignment, for Edit, Undo
 #include "commands/screen_navigation.h"  // the screen commands, for the menu handlers
@@ -39,14 +38,6 @@ void TreeView_HierarhyGraph();
 // After a pop-up menu closes: the normal pointer; when a pop-up was shown, a signal being drawn
 // is abandoned with its selection frames and the canvas repainted.
 void Taster_CiscenjeNakonZatvaranjaPopUpMenija();
-
-// A call of an editor command whose subsystem is still to be built: its name and arguments.
-struct CommandToCome {
-  std::string name;
-  std::vector<std::int32_t> args;
-};
-// The calls asked for since start-up, last one at the back.
-inline std::vector<CommandToCome> globCommandsToCome;
 
 // Start state of the outcome flags.
 void resetCommandLinkValues();

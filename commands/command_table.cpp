@@ -6,7 +6,6 @@
 
 #include "commands/bus_commands.h"
 #include "commands/command_links.h"
-#include "commands/free_labels.h"
 #include "commands/generator_commands.h"
 #include "commands/memory_commands.h"
 #include "commands/object_commands.h"
@@ -17,34 +16,25 @@
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
-#include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "core/window_services.h"
-#include "design/line_delete.h"
-#include "design/signal_delete.h"
-#include "dialog/memory_dialogs.h"
 #include "dialog/expand_width_dialog.h"
 #include "dialog/generator_dialog.h"
+#include "dialog/memory_dialogs.h"
 #include "dialog/signal_properties_dialog.h"
-#include "dialog/object_properties_dialog.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
 #include "files/project_state.h"
-#include "platform/menus.h"
 #include "platform/types.h"
-#include "render/screen_repaint.h"
-#include "signals/line_compaction.h"
-#include "signals/line_end_commands.h"
 #include "signals/signal_label_commands.h"
 #include "signals/state_label_form.h"
 #include "simulation/clock_tick.h"
 #include "simulation/evaluation.h"
 #include "simulation/run_control.h"
-#include "simulation/undefined_port_names.h"
 #include "simview/simulation_strip.h"
 
 namespace kel {
@@ -104,93 +94,11 @@ void nameToCenter(int) { Taster_mnu_PM_Canvas_SigName_Align("AlignToCenter"); }
 void stateToLine(int) { Taster_mnu_PM_Canvas_SigState_Align("AlignToLine"); }
 void stateToCenter(int) { Taster_mnu_PM_Canvas_SigState_Align("AlignToCenter"); }
 
-// Compacts every shown line of the signal the pop-up was raised on.
-void compactSignalLines(int) {
-  Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(0);
-  globProjectChanged = -1;
-}
-
-// The line commands on the segment the pop-up's press grabbed.
-void newBreakPoint(int) {
-  Taster_mnu_PM_Signal_NewBreakPoint();
-  globProjectChanged = -1;
-}
-void newEndLine(int) {
-  Taster_mnu_PM_Signal_NewEndLine();
-  globProjectChanged = -1;
-}
-void cutEndLine(int) {
-  Taster_mnu_PM_Signal_CutEndLine();
-  globProjectChanged = -1;
-}
-
-// The line of the segment the pop-up's press grabbed; 0 when it grabbed none.
-std::int32_t grabbedLine() {
-  if (globSelSegmentRow <= 0 || globSelSegmentRow > Tp_SelLineScr_cur) return 0;
-  return std::as_const(Tp_SelLineScr)[globSelSegmentRow].Line;
-}
-
-// The refresh after a pop-up deletion: with preparation when the circuit changed, else the
-// colours only.
-void refreshAfterDeletion(bool prepare) {
-  const PointerSlice& pointer = windowServices().pointer;
-  if (prepare) {
-    pointer.editorHourglass();
-    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
-    pointer.normal();
-  } else {
-    Simulacija_Refresh("Boje-RestWithoutLoad");
-  }
-}
-
-// DELETE Signal Line on the grabbed line. The last line of a signal takes the whole signal; a
-// line at an object connector changes the circuit whatever the answer.
-void mnu_PM_Signal_DeleteLineOfSignal_Click(int) {
-  const std::int32_t line = grabbedLine();
-  if (line < 1 || !T_Line.isLive(line)) return;
-  windowServices().pointer.editorHourglass();
-  globDelLineCmd = -1;
-  globDelStage = 1;
-  globDelSignalDeclined = 0;
-  globDelLineDeclined = 0;
-  const LineRecord chosen = std::as_const(T_Line)[line];
-  std::int32_t lines = 0;
-  for (std::int32_t l = 1; l <= T_Line_cur; ++l)
-    if (T_Line.isLive(l) && std::as_const(T_Line)[l].ID_T_Sig == chosen.ID_T_Sig) ++lines;
-  const bool atObject = chosen.Tip_od == "O" || chosen.Tip_do == "O";
-  Taster_mnu_PM_Signal_DeleteLineOfSignal(line, -1);
-  Taster_TransferSigNotSign_ALL();
-  const bool declined = globDelLineDeclined == -1 || globDelSignalDeclined == -1;
-  refreshAfterDeletion((lines == 1 && !declined) || atObject);
-  globDelSignalDeclined = 0;
-  globDelLineDeclined = 0;
-  windowServices().pointer.normal();
-}
-
-// DELETE Signal on the signal of the grabbed line. A signal graph shown over the canvas goes back
-// into its tab first: its rows follow the signals.
-void mnu_PM_Signal_DeleteSignal_Click(int) {
-  const std::int32_t line = grabbedLine();
-  if (line < 1 || !T_Line.isLive(line)) return;
-  windowServices().pointer.editorHourglass();
-  globDelLineCmd = 0;
-  globDelStage = 1;
-  const std::int32_t signal = std::as_const(T_Line)[line].ID_T_Sig;
-  windowServices().signalGraph.dockShown();
-  globDelSignalDeclined = 0;
-  // The signal of an undefined IN port loses its hidden structure instead; its question's No
-  // leaves the declined flag alone.
-  UndefPort2011_Popis_Identification();
-  if (signal > 0 && signal < static_cast<std::int32_t>(globUP2011_OutputOf.size()) &&
-      globUP2011_OutputOf[signal] > 0)
-    windowServices().moduleMenus.UndefPort2011_DeleteUndefPort(signal);
-  else
-    Taster_mnu_PM_Signal_DeleteSignal(signal, line, -1, -1);
-  Taster_TransferSigNotSign_ALL();
-  refreshAfterDeletion(globDelSignalDeclined == 0);
-  globDelSignalDeclined = 0;
-  windowServices().pointer.normal();
-}
+// The line items of the signal menu.
+void compactSignalLines(int) { mnu_PM_Signal_CompactSignalLine_Click(); }
+void newBreakPoint(int) { mnu_PM_Signal_NewBreakPoint_Click(); }
+void newEndLine(int) { mnu_PM_Signal_NewEndLine_Click(); }
+void cutEndLine(int) { mnu_PM_Signal_CutEndLine_Click(); }
 
 // The object the pop-up was raised on, when it is an open sub-module.
 void enterSubModule(int) { mnu_PM_Object_ChgScrINTO_Click(); }
@@ -210,13 +118,7 @@ void labelCommand(const char* action, const char* label) {
   Taster_DoingSignalLabels(action, label);
   globProjectChanged = -1;
 }
-// "Make New BUS" with the hourglass; the project has changed.
-void makeNewBus(int) {
-  windowServices().pointer.hourglass();
-  Taster_mnu_PM_Signal_BUSManager_Promocija();
-  windowServices().pointer.normal();
-  globProjectChanged = -1;
-}
+void makeNewBus(int) { mnu_PM_Signal_BUSManager_Click(); }
 void expandBus(int) { Taster_mnu_PM_Signal_ExpandBUS(); }
 
 void newNameLabel(int) { labelCommand("NEW", "lblSigName"); }
@@ -228,80 +130,29 @@ void statesBinary(int) { Taster_mnu_PM_Canvas_SigState("BIN", ""); }
 void statesHexadecimal(int) { Taster_mnu_PM_Canvas_SigState("HEX", ""); }
 void deletePressedName(int) { Taster_DeletePressedSignalNameLabel(); }
 void deletePressedState(int) { Taster_DeletePressedSignalStateLabel(); }
-void editSymbolTitle(int) {
-  globEditLabelKind = "lblObject";
-  Taster_GraphEditor_mnu_EditLabelName(globSelObjImageIDX);
-}
-// The free-label items; each marks the project changed and repaints the canvas.
-void afterFreeLabelCommand() {
-  globProjectChanged = -1;
-  Restauracija_seme_WithoutLoad();
-}
-void editFreeLabel(int) {
-  Taster_GraphEditor_mnu_EditLabelName(globLblGPIDX);
-  afterFreeLabelCommand();
-}
-void createFreeLabel(int) {
-  Taster_GeneralPurposeLabelCreate();
-  afterFreeLabelCommand();
-}
-void copyFreeLabel(int) {
-  Taster_GeneralPurposeLabelCreateCopy();
-  afterFreeLabelCommand();
-}
-void deleteFreeLabel(int) {
-  Taster_GeneralPurposeLabelDelete(globLblGPIDX);
-  afterFreeLabelCommand();
-}
-void freeLabelSmaller(int) {
-  Taster_GeneralPurposeLabelFont(globLblGPIDX, "Down", 0, 0);
-  afterFreeLabelCommand();
-}
-void freeLabelLarger(int) {
-  Taster_GeneralPurposeLabelFont(globLblGPIDX, "Up", 0, 0);
-  afterFreeLabelCommand();
-}
-// "Bold", "Italic" and "Underline" (elements 0 to 2): the item's check mark flips, and the label
-// takes the new state.
-void freeLabelStyle(int index) {
-  platform::MenuItem* style = windowServices().mainWindow.menuItem(
-      "mnu_PM_Canvas_LblGPFBold", static_cast<std::int16_t>(index));
-  if (style == nullptr) return;
-  style->setChecked(!style->checked());
-  Taster_GeneralPurposeLabelFont(globLblGPIDX, "IUB", style->checked() ? -1 : 0,
-                                 static_cast<std::int16_t>(index));
-  afterFreeLabelCommand();
-}
+void editSymbolTitle(int) { mnu_PM_Object_EditSubModuleName_Click(); }
+// The free-label items.
+void editFreeLabel(int) { mnu_PM_Canvas_EditLblGP_Click(); }
+void createFreeLabel(int) { mnu_PM_Canvas_CreateLblGP_Click(); }
+void copyFreeLabel(int) { mnu_PM_Canvas_LblGPCreateCopy_Click(); }
+void deleteFreeLabel(int) { mnu_PM_Canvas_DeleteLblGP_Click(); }
+void freeLabelSmaller(int) { mnu_PM_Canvas_LblGPFSDown_Click(); }
+void freeLabelLarger(int) { mnu_PM_Canvas_LblGPFSUp_Click(); }
+void freeLabelStyle(int index) { mnu_PM_Canvas_LblGPFBold_Click(index); }
 
 // The object and signal items of the pop-up menus, on the selection the press recorded.
-void mnu_PM_Object_DeleteObject_Click(int) {
-  if (globSelObjImageIDX <= 0) return;
-  const PointerSlice& pointer = windowServices().pointer;
-  pointer.editorHourglass();
-  windowServices().signalGraph.dockShown();
-  Taster_mnu_PM_Object_DeleteObject(globSelObjImageIDX, -1, -1);
-  Taster_TransferSigNotSign_ALL();
-  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
-  pointer.normal();
-}
-void objectToFront(int) {
-  Taster_mnu_PM_Object_BringToFront(globSelObjImageIDX);
-  Restauracija_seme_WithoutLoad();
-}
-void objectToBack(int) {
-  Taster_mnu_PM_Object_SendToBack(globSelObjImageIDX);
-  Restauracija_seme_WithoutLoad();
-}
+void deleteObject(int) { mnu_PM_Object_DeleteObject_Click(); }
+void objectProperties(int) { mnu_PM_Object_Properties_Click(); }
+void inversionCircle(int) { mnu_PM_Object_AddRemoveNotSign_Click(); }
+void deleteSignalLine(int) { mnu_PM_Signal_DeleteLineOfSignal_Click(); }
+void deleteSignal(int) { mnu_PM_Signal_DeleteSignal_Click(); }
+void objectToFront(int) { mnu_PM_Object_BringToFront_Click(); }
+void objectToBack(int) { mnu_PM_Object_SendToBack_Click(); }
 void memoryDump(int) { Taster_mnu_PM_Object_SpMemoryDump(); }
 void memoryChange(int) { Taster_mnu_PM_Object_SpMemoryChange(); }
-void signalLine(const char* word) {
-  if (globSelLineScrIDX <= 0) return;
-  Taster_mnu_PM_Signal_BringToFront_SendToBack(globSelLineScrIDX, word);
-  Restauracija_seme_WithoutLoad();
-}
 void signalProperties(int) { mnu_PM_Signal_Properties_Click(); }
-void signalLineToFront(int) { signalLine("BringToFront"); }
-void signalLineToBack(int) { signalLine("SendToBack"); }
+void signalLineToFront(int) { mnu_PM_Signal_BringToFront_Click(); }
+void signalLineToBack(int) { mnu_PM_Signal_SendToBack_Click(); }
 // The width dialog and the generator items.
 void expandConnectors(int) { Taster_ExpandConn(); }
 void generatorFunction(int) { Taster_mnu_PM_Object_GeneratorFun(); }
@@ -309,24 +160,6 @@ void generatorSwitch(int) { Taster_mnu_PM_Object_GeneratorSwitch(); }
 void generatorSpecialValue(int index) {
   Taster_mnu_PM_Object_GenSpecVal(static_cast<std::int16_t>(index));
 }
-// "Properties...": the sub-module properties when the pop-up is a sub-module's (its "Sub Module"
-// sub-menu visible and enabled), else the object properties.
-void mnu_PM_Object_Properties_Click(int) {
-  const platform::MenuItem* subModule =
-      windowServices().mainWindow.menuItem("mnu_PM_Object_SubModule", -1);
-  if (subModule != nullptr && subModule->visible() && subModule->enabled()) {
-    windowServices().moduleMenus.Taster_mnu_PM_Object_SubModuleProperties();
-    return;
-  }
-  Taster_mnu_PM_Object_Properties();
-}
-void inversionCircle(int) {
-  const PointerSlice& pointer = windowServices().pointer;
-  pointer.editorHourglass();
-  Taster_AddRemoveNotSign();
-  pointer.normal();
-}
-
 // The remaining pop-up items: the 1024x768 frame, the module windows, the sub-module and memory
 // items, the copy of an object, the signal's first two items and the hidden "Format ***".
 void frame1024(int) { mnu_PM_Canvas_EditMode_1024x768_Click(); }
@@ -670,8 +503,7 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Object_ExpandConn", "mnu_PM_Object", "Expand Connectors...",
               expandConnectors),
       separator("mnu_PM_Object_Sep2", "mnu_PM_Object"),
-      handled("mnu_PM_Object_DeleteObject", "mnu_PM_Object", "DELETE Object",
-              mnu_PM_Object_DeleteObject_Click),
+      handled("mnu_PM_Object_DeleteObject", "mnu_PM_Object", "DELETE Object", deleteObject),
       separator("mnu_PM_Object_Sep3", "mnu_PM_Object"),
       handled("mnu_PM_Object_AddRemoveNotSign", "mnu_PM_Object", "Connector Not Sign - CREATE",
               inversionCircle),
@@ -679,8 +511,7 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Object_BringToFront", "mnu_PM_Object", "Bring To Front", objectToFront),
       handled("mnu_PM_Object_SendToBack", "mnu_PM_Object", "Send To Back", objectToBack),
       separator("mnu_PM_Object_Sep5", "mnu_PM_Object"),
-      handled("mnu_PM_Object_Properties", "mnu_PM_Object", "Properties...",
-              mnu_PM_Object_Properties_Click),
+      handled("mnu_PM_Object_Properties", "mnu_PM_Object", "Properties...", objectProperties),
       menu("mnu_PM_Signal", "", "mnu_PM_Signal"),
       handled("mnu_PM_SignalMAIN", "mnu_PM_Signal", "----  S  I  G  N  A  L  ----", recolour),
       handled("mnu_PM_Signal_Info", "mnu_PM_Signal", "Signal Info", recolour),
@@ -689,9 +520,8 @@ const std::vector<CommandRow>& rows() {
       handled("mnu_PM_Signal_ExpandBUS", "mnu_PM_Signal", "Expand BUS...", expandBus),
       separator("mnu_PM_Signal_Sep2", "mnu_PM_Signal"),
       handled("mnu_PM_Signal_DeleteLineOfSignal", "mnu_PM_Signal", "DELETE Signal Line",
-              mnu_PM_Signal_DeleteLineOfSignal_Click),
-      handled("mnu_PM_Signal_DeleteSignal", "mnu_PM_Signal", "DELETE Signal",
-              mnu_PM_Signal_DeleteSignal_Click),
+              deleteSignalLine),
+      handled("mnu_PM_Signal_DeleteSignal", "mnu_PM_Signal", "DELETE Signal", deleteSignal),
       separator("mnu_PM_Signal_Sep3", "mnu_PM_Signal"),
       handled("mnu_PM_Signal_CompactSignalLine", "mnu_PM_Signal", "Compact Signal Line",
               compactSignalLines),

@@ -1,27 +1,42 @@
 // The pop-up items of commands/popup_commands.h.
 #include "commands/popup_commands.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
+#include "commands/bus_commands.h"
 #include "commands/component_placement.h"
+#include "commands/free_labels.h"
 #include "commands/memory_commands.h"
+#include "commands/object_commands.h"
 #include "commands/screen_navigation.h"
 #include "commands/submodule_replace.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
+#include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "core/window_services.h"
+#include "design/line_delete.h"
 #include "design/object_insert.h"
 #include "design/object_width.h"
+#include "design/signal_delete.h"
 #include "dialog/dialog_snapshots.h"
+#include "dialog/object_properties_dialog.h"
 #include "dialog/signal_properties_dialog.h"
 #include "editor/frm_ge.h"
+#include "editor/hold_timer.h"
+#include "editor/label_editing.h"
+#include "platform/menus.h"
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
+#include "signals/line_compaction.h"
+#include "signals/line_end_commands.h"
+#include "simulation/run_control.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 namespace {
@@ -43,6 +58,31 @@ std::int32_t selectedObject() {
   if (globSelObjImageIDX <= 0) return 0;
   const std::int32_t object = objectOfPicture(globSelObjImageIDX);
   return T_Object.isLive(object) ? object : 0;
+}
+
+// The line of the segment the pop-up's press grabbed; 0 when it grabbed none.
+std::int32_t grabbedLine() {
+  if (globSelSegmentRow <= 0 || globSelSegmentRow > Tp_SelLineScr_cur) return 0;
+  return std::as_const(Tp_SelLineScr)[globSelSegmentRow].Line;
+}
+
+// The refresh after a pop-up deletion: with preparation when the circuit changed, else the
+// colours only.
+void refreshAfterDeletion(bool prepare) {
+  const PointerSlice& pointer = windowServices().pointer;
+  if (prepare) {
+    pointer.editorHourglass();
+    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+    pointer.normal();
+  } else {
+    Simulacija_Refresh("Boje-RestWithoutLoad");
+  }
+}
+
+// After a free-label item: the project has changed and the canvas is drawn again.
+void afterFreeLabelCommand() {
+  globProjectChanged = -1;
+  Restauracija_seme_WithoutLoad();
 }
 
 }  // namespace
@@ -130,6 +170,167 @@ void Taster_mnu_PM_Object_CopyPaste() {
 void mnu_PM_Signal_Properties_Click() {
   DlgSnapshots_WriteSignalProperties();
   Taster_mnu_PM_Signal_Properties();
+}
+
+// DELETE Signal Line on the grabbed line. The last line of a signal takes the whole signal; a
+// line at an object connector changes the circuit whatever the answer.
+void mnu_PM_Signal_DeleteLineOfSignal_Click() {
+  const std::int32_t line = grabbedLine();
+  if (line < 1 || !T_Line.isLive(line)) return;
+  windowServices().pointer.editorHourglass();
+  globDelLineCmd = -1;
+  globDelStage = 1;
+  globDelSignalDeclined = 0;
+  globDelLineDeclined = 0;
+  const LineRecord chosen = std::as_const(T_Line)[line];
+  std::int32_t lines = 0;
+  for (std::int32_t l = 1; l <= T_Line_cur; ++l)
+    if (T_Line.isLive(l) && std::as_const(T_Line)[l].ID_T_Sig == chosen.ID_T_Sig) ++lines;
+  const bool atObject = chosen.Tip_od == "O" || chosen.Tip_do == "O";
+  Taster_mnu_PM_Signal_DeleteLineOfSignal(line, -1);
+  Taster_TransferSigNotSign_ALL();
+  const bool declined = globDelLineDeclined == -1 || globDelSignalDeclined == -1;
+  refreshAfterDeletion((lines == 1 && !declined) || atObject);
+  globDelSignalDeclined = 0;
+  globDelLineDeclined = 0;
+  windowServices().pointer.normal();
+}
+
+// DELETE Signal on the signal of the grabbed line. A signal graph shown over the canvas goes back
+// into its tab first: its rows follow the signals.
+void mnu_PM_Signal_DeleteSignal_Click() {
+  const std::int32_t line = grabbedLine();
+  if (line < 1 || !T_Line.isLive(line)) return;
+  windowServices().pointer.editorHourglass();
+  globDelLineCmd = 0;
+  globDelStage = 1;
+  const std::int32_t signal = std::as_const(T_Line)[line].ID_T_Sig;
+  windowServices().signalGraph.dockShown();
+  globDelSignalDeclined = 0;
+  // The signal of an undefined IN port loses its hidden structure instead; its question's No
+  // leaves the declined flag alone.
+  UndefPort2011_Popis_Identification();
+  if (signal > 0 && signal < static_cast<std::int32_t>(globUP2011_OutputOf.size()) &&
+      globUP2011_OutputOf[signal] > 0)
+    windowServices().moduleMenus.UndefPort2011_DeleteUndefPort(signal);
+  else
+    Taster_mnu_PM_Signal_DeleteSignal(signal, line, -1, -1);
+  Taster_TransferSigNotSign_ALL();
+  refreshAfterDeletion(globDelSignalDeclined == 0);
+  globDelSignalDeclined = 0;
+  windowServices().pointer.normal();
+}
+
+// "DELETE Object" on the selected object.
+void mnu_PM_Object_DeleteObject_Click() {
+  if (globSelObjImageIDX <= 0) return;
+  const PointerSlice& pointer = windowServices().pointer;
+  pointer.editorHourglass();
+  windowServices().signalGraph.dockShown();
+  Taster_mnu_PM_Object_DeleteObject(globSelObjImageIDX, -1, -1);
+  Taster_TransferSigNotSign_ALL();
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  pointer.normal();
+}
+
+// "Properties...": the sub-module properties when the pop-up is a sub-module's (its "Sub Module"
+// sub-menu visible and enabled), else the object properties.
+void mnu_PM_Object_Properties_Click() {
+  const platform::MenuItem* subModule =
+      windowServices().mainWindow.menuItem("mnu_PM_Object_SubModule", -1);
+  if (subModule != nullptr && subModule->visible() && subModule->enabled()) {
+    windowServices().moduleMenus.Taster_mnu_PM_Object_SubModuleProperties();
+    return;
+  }
+  Taster_mnu_PM_Object_Properties();
+}
+// "Connector Not Sign - CREATE" on the connector the pop-up was raised on.
+void mnu_PM_Object_AddRemoveNotSign_Click() {
+  const PointerSlice& pointer = windowServices().pointer;
+  pointer.editorHourglass();
+  Taster_AddRemoveNotSign();
+  pointer.normal();
+}
+
+// Canvas menu, free labels.
+void mnu_PM_Canvas_EditLblGP_Click() {
+  Taster_GraphEditor_mnu_EditLabelName(globLblGPIDX);
+  afterFreeLabelCommand();
+}
+void mnu_PM_Canvas_CreateLblGP_Click() {
+  Taster_GeneralPurposeLabelCreate();
+  afterFreeLabelCommand();
+}
+void mnu_PM_Canvas_LblGPCreateCopy_Click() {
+  Taster_GeneralPurposeLabelCreateCopy();
+  afterFreeLabelCommand();
+}
+void mnu_PM_Canvas_DeleteLblGP_Click() {
+  Taster_GeneralPurposeLabelDelete(globLblGPIDX);
+  afterFreeLabelCommand();
+}
+void mnu_PM_Canvas_LblGPFSDown_Click() {
+  Taster_GeneralPurposeLabelFont(globLblGPIDX, "Down", 0, 0);
+  afterFreeLabelCommand();
+}
+void mnu_PM_Canvas_LblGPFSUp_Click() {
+  Taster_GeneralPurposeLabelFont(globLblGPIDX, "Up", 0, 0);
+  afterFreeLabelCommand();
+}
+void mnu_PM_Canvas_LblGPFBold_Click(int index) {
+  platform::MenuItem* style = windowServices().mainWindow.menuItem(
+      "mnu_PM_Canvas_LblGPFBold", static_cast<std::int16_t>(index));
+  if (style == nullptr) return;
+  style->setChecked(!style->checked());
+  Taster_GeneralPurposeLabelFont(globLblGPIDX, "IUB", style->checked() ? -1 : 0,
+                                 static_cast<std::int16_t>(index));
+  afterFreeLabelCommand();
+}
+
+void mnu_PM_Object_EditSubModuleName_Click() {
+  globEditLabelKind = "lblObject";
+  Taster_GraphEditor_mnu_EditLabelName(globSelObjImageIDX);
+}
+void mnu_PM_Object_BringToFront_Click() {
+  Taster_mnu_PM_Object_BringToFront(globSelObjImageIDX);
+  Restauracija_seme_WithoutLoad();
+}
+void mnu_PM_Object_SendToBack_Click() {
+  Taster_mnu_PM_Object_SendToBack(globSelObjImageIDX);
+  Restauracija_seme_WithoutLoad();
+}
+
+void mnu_PM_Signal_BUSManager_Click() {
+  windowServices().pointer.hourglass();
+  Taster_mnu_PM_Signal_BUSManager_Promocija();
+  windowServices().pointer.normal();
+  globProjectChanged = -1;
+}
+void mnu_PM_Signal_CompactSignalLine_Click() {
+  Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(0);
+  globProjectChanged = -1;
+}
+void mnu_PM_Signal_NewBreakPoint_Click() {
+  Taster_mnu_PM_Signal_NewBreakPoint();
+  globProjectChanged = -1;
+}
+void mnu_PM_Signal_NewEndLine_Click() {
+  Taster_mnu_PM_Signal_NewEndLine();
+  globProjectChanged = -1;
+}
+void mnu_PM_Signal_CutEndLine_Click() {
+  Taster_mnu_PM_Signal_CutEndLine();
+  globProjectChanged = -1;
+}
+void mnu_PM_Signal_BringToFront_Click() {
+  if (globSelLineScrIDX <= 0) return;
+  Taster_mnu_PM_Signal_BringToFront_SendToBack(globSelLineScrIDX, "BringToFront");
+  Restauracija_seme_WithoutLoad();
+}
+void mnu_PM_Signal_SendToBack_Click() {
+  if (globSelLineScrIDX <= 0) return;
+  Taster_mnu_PM_Signal_BringToFront_SendToBack(globSelLineScrIDX, "SendToBack");
+  Restauracija_seme_WithoutLoad();
 }
 
 }  // namespace kel

@@ -2,13 +2,13 @@
 // window owns one slice of WindowServices: it fills its slots when it loads and clears the slice
 // (`windowServices().canvas = {}`) when it unloads. Code below the front end calls a slot like a
 // procedure; a slot that no window has filled does nothing and returns its fallback value (the
-// value given where the slot is declared, else a value-initialised result). That is the only
-// rule: callers never test whether a window exists.
-//
-// A new window joins by adding its slice here (or slots to an existing slice) with one line on
-// what each slot does, filling it in its load and clearing it in its unload. Front-end code calls
-// front-end code directly; it uses these slots only for the main window (app/), which sits above
-// it, and for parts of the editor window that are not built yet.
+// value given where the slot is declared, else a value-initialised result), so callers never test
+// whether a window exists. A new window joins by adding its slice here (or slots to an existing
+// slice) with one line on what each slot does, filling it in its load and clearing it in its
+// unload. Front-end code mostly calls front-end code directly; it uses these slots for the main
+// window (app/) above it, the editor window's own slices (canvas, pointer, ...), the module
+// hierarchy and signal label slices (filled when the editor window loads) and the dialog window's
+// trigger list (DialogSlice, filled by the dialog window).
 #pragma once
 
 #include <cstdint>

@@ -14,6 +14,7 @@
 #include "core/window_services.h"
 #include "dialog/clock_opening_state.h"
 #include "dialog/dialog_values.h"
+#include "dialog/frame_design.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/memory_dialogs.h"
 #include "editor/frm_ge.h"
@@ -110,6 +111,21 @@ constexpr int kPortMarks = 21;
 constexpr Twips kPortStep = 190;
 constexpr Twips kPortRightColumn = 5960;
 
+// The label dialog's options and buttons (optLS, cmdLab) and the bus connection options
+// (optConnSubModule).
+constexpr Placed kLabelOptions[] = {
+    {0, "Create", 240, 360, 1000, 255},
+    {1, "Delete", 1320, 360, 1000, 255},
+};
+constexpr Placed kLabelButtons[] = {
+    {0, "Next", 2520, 300, 1095, 375},
+    {1, "Create", 3720, 300, 1095, 375},
+};
+constexpr Placed kConnectionOptions[] = {
+    {0, "OutBus2Bus", 240, 480, 2400, 255},
+    {1, "InBus2Sig", 240, 900, 2400, 255},
+};
+
 // The viewport of the editor window's canvas and the canvas's offset in it.
 struct Viewport {
   double left, top, width, height;
@@ -153,52 +169,45 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   designObjectPropertiesFrame();
   designModuleSymbolFrame();
 
+  // The width list, the label dialog, the module frames, the port preview's marks and the bus
+  // connection options.
   lblPom[7].setCaption("Current:");
-  lblPom[7].move(240, 420, 780, 255);
-  lblPom[9].move(1080, 420, 2340, 255);
   lblPom[8].setCaption("Set To:");
-  lblPom[8].move(240, 840, 780, 255);
-  cmbExpandConn.setStyle(2);
-  cmbExpandConn.move(1080, 800, 1095, 315);
-
-  optLS[0].setCaption("Create");
-  optLS[0].move(240, 360, 1000, 255);
-  optLS[1].setCaption("Delete");
-  optLS[1].move(1320, 360, 1000, 255);
-  cmdLab[0].setCaption("Next");
-  cmdLab[0].move(2520, 300, 1095, 375);
-  cmdLab[1].setCaption("Create");
-  cmdLab[1].move(3720, 300, 1095, 375);
-
   lblPom[25].setCaption("Project Name:");
-  lblPom[25].move(240, 375, 1440, 255);
-  txtMM[0].move(1740, 330, 4780, 315);
+  frmClockMM.setCaption(" Module Clock Settings ");
+  lblPom[28].setCaption("Current Main Module Clock");
+  cmdSetClockMM.setCaption("Set Selected Clock");
+  placeCaptioned(optLS, kLabelOptions);
+  placeCaptioned(cmdLab, kLabelButtons);
+  placeCaptioned(optConnSubModule, kConnectionOptions);
+  placeControls({
+      {lblPom[7], 240, 420, 780, 255},
+      {lblPom[9], 1080, 420, 2340, 255},
+      {lblPom[8], 240, 840, 780, 255},
+      {cmbExpandConn, 1080, 800, 1095, 315},
+      {lblPom[25], 240, 375, 1440, 255},
+      {txtMM[0], 1740, 330, 4780, 315},
+      {txtMMmulti[0], 240, 960, 6280, 900},
+      {txtMMmulti[1], 240, 2160, 6280, 900},
+      {txtMMmulti[2], 240, 3360, 6280, 900},
+      {frmClockMM, 120, 4440, 6520, 2400},
+      {lblPom[28], 240, 300, 2900, 255},
+      {txtMMClock[0], 1500, 570, 1500, 315},
+      {cmdSetClockMM, 240, 1920, 1935, 375},
+      {shpPorts[0], 1200, 1200, 90, 90},
+      {lblPom[72], 240, 8460, 1200, 255},
+      {lblPom[73], kPortRightColumn, 8460, 1200, 255},
+  });
+  cmbExpandConn.setStyle(2);
   for (int box = 0; box <= 2; ++box) {
     txtMMmulti[box].setMultiLine(true);
     txtMMmulti[box].setScrollBars(2);
-    txtMMmulti[box].move(240, 960 + box * 1200, 6280, 900);
   }
-  frmClockMM.setCaption(" Module Clock Settings ");
-  frmClockMM.move(120, 4440, 6520, 2400);
   frmClockMM.setVisible(false);
-  lblPom[28].setCaption("Current Main Module Clock");
-  lblPom[28].move(240, 300, 2900, 255);
   txtMMClock[0].setLocked(true);
-  txtMMClock[0].move(1500, 570, 1500, 315);
-  cmdSetClockMM.setCaption("Set Selected Clock");
-  cmdSetClockMM.move(240, 1920, 1935, 375);
   cmdSetClockMM.setEnabled(false);
-
-  shpPorts[0].move(1200, 1200, 90, 90);
   shpPorts[0].setShape(3);
   shpPorts[0].setVisible(false);
-  lblPom[72].move(240, 8460, 1200, 255);
-  lblPom[73].move(kPortRightColumn, 8460, 1200, 255);
-
-  optConnSubModule[0].setCaption("OutBus2Bus");
-  optConnSubModule[0].move(240, 480, 2400, 255);
-  optConnSubModule[1].setCaption("InBus2Sig");
-  optConnSubModule[1].move(240, 900, 2400, 255);
   optConnSubModule[0].setValue(true);
 
   designSignalManager();
@@ -210,9 +219,11 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
   designModuleClocksFrame();
 
   OKButton.setCaption("OK");
-  OKButton.move(4000, 240, 1335, 375);
   CancelButton.setCaption("Cancel");
-  CancelButton.move(4000, 760, 1335, 375);
+  placeControls({
+      {OKButton, 4000, 240, 1335, 375},
+      {CancelButton, 4000, 760, 1335, 375},
+  });
   TimerHold.setTimerEnabled(false);
 
   loadEvent.connect([this] { Form_Load(); });

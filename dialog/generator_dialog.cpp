@@ -16,6 +16,7 @@
 #include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "dialog/dialog_values.h"
+#include "dialog/frame_design.h"
 #include "dialog/frm_dialog.h"
 #include "editor/click_analysis.h"
 #include "editor/frm_ge.h"
@@ -26,20 +27,15 @@ namespace {
 
 using platform::Twips;
 
-// The caption labels beside the text boxes: index, caption, left, top, width.
-struct CaptionDesign {
-  int index;
-  const char* caption;
-  Twips left, top, width;
-};
-constexpr CaptionDesign kCaptions[] = {
-    {0, "Number of Lines:", 2040, 300, 1335},
-    {1, "[1 to 32]", 3975, 300, 1300},
-    {2, "Value:", 2040, 660, 1335},
-    {3, "[HEX]", 4695, 660, 650},
-    {4, "Starting Value:", 2040, 1020, 1335},
-    {5, "Current Value:", 2040, 1380, 1335},
-    {6, "[HEX]", 4455, 345, 650},
+// The caption labels beside the text boxes (lblGen).
+constexpr Placed kCaptions[] = {
+    {0, "Number of Lines:", 2040, 300, 1335, 255},
+    {1, "[1 to 32]", 3975, 300, 1300, 255},
+    {2, "Value:", 2040, 660, 1335, 255},
+    {3, "[HEX]", 4695, 660, 650, 255},
+    {4, "Starting Value:", 2040, 1020, 1335, 255},
+    {5, "Current Value:", 2040, 1380, 1335, 255},
+    {6, "[HEX]", 4455, 345, 650, 255},
 };
 
 // The text boxes: index, left, top, width, most characters, read-only.
@@ -54,11 +50,28 @@ constexpr BoxDesign kBoxes[] = {
     {2, 3420, 1335, 1215, 0, true}, {12, 3180, 300, 1215, 8, false},
 };
 
-constexpr const char* kFunctions[] = {"Constant", "Counter", "Oscillator"};
-constexpr const char* kDirections[] = {"Increment", "Decrement"};
+// The option buttons of the frames: the function (optGenFunction), the counter's direction
+// (optGenCounterINC), the special value (optSpecValGEN) and the state it sets (optGenStateCh).
+constexpr Placed kFunctions[] = {
+    {1, "Constant", 180, 300, 1500, 255},
+    {2, "Counter", 180, 630, 1500, 255},
+    {3, "Oscillator", 180, 960, 1500, 255},
+};
+constexpr Placed kDirections[] = {
+    {1, "Increment", 180, 300, 1500, 255},
+    {2, "Decrement", 180, 630, 1500, 255},
+};
+constexpr Placed kSpecialValues[] = {
+    {0, "None", 180, 270, 990, 255},
+    {1, "Unknown", 180, 540, 990, 255},
+    {2, "High Z", 180, 810, 990, 255},
+};
+constexpr Placed kStates[] = {
+    {0, "Starting State", 180, 270, 2000, 255},
+    {1, "Current State", 180, 540, 2000, 255},
+    {2, "Both", 180, 810, 2000, 255},
+};
 constexpr const char* kStepCaptions[] = {"Increment Value:", "Decrement Value:"};
-constexpr const char* kSpecialValues[] = {"None", "Unknown", "High Z"};
-constexpr const char* kStates[] = {"Starting State", "Current State", "Both"};
 constexpr const char* kSpecialButtonCaptions[] = {"Set Starting Value", "Set Current Value",
                                                   "Set Both Values"};
 
@@ -68,7 +81,6 @@ constexpr Twips kFrameHeightCounter = 4215;
 constexpr Twips kWindowHeight = 3600;
 constexpr Twips kWindowHeightCounter = 4815;
 
-constexpr int kOptionHeight = 255;
 constexpr int kKeyBackspace = 8;
 
 bool hexKey(int code) { return code >= 0 && code < 128 && std::isxdigit(code) != 0; }
@@ -77,16 +89,24 @@ bool hexKey(int code) { return code >= 0 && code < 128 && std::isxdigit(code) !=
 
 void FrmDialog::designGeneratorFrame() {
   frmGenFunction.setCaption(" Function ");
-  frmGenFunction.move(120, 240, 1800, 1380);
-  for (int option = 1; option <= 3; ++option) {
-    optGenFunction[option].setCaption(kFunctions[option - 1]);
-    optGenFunction[option].move(180, 300 + (option - 1) * 330, 1500, kOptionHeight);
-  }
-  optGenFunction[1].setValue(true);
-  for (const CaptionDesign& label : kCaptions) {
-    lblGen[label.index].setCaption(label.caption);
-    lblGen[label.index].move(label.left, label.top, label.width, kOptionHeight);
-  }
+  frmGenCounter.setCaption(" Counter ");
+  lblPom[4].setCaption(kStepCaptions[0]);
+  frmSpecValGEN.setCaption(" Special Values ");
+  cmdGenSpecVal.setCaption(kSpecialButtonCaptions[1]);
+  frmGenState.setCaption(" Change ");
+  placeControls({
+      {frmGenFunction, 120, 240, 1800, 1380},
+      {frmGenCounter, 120, 3000, 5220, 1080},
+      {lblPom[4], 1800, 345, 1335, 255},
+      {frmSpecValGEN, 120, 1740, 2760, 1140},
+      {cmdGenSpecVal, 1230, 450, 1425, 375},
+      {frmGenState, 3000, 1740, 2340, 1140},
+  });
+  placeCaptioned(optGenFunction, kFunctions);
+  placeCaptioned(lblGen, kCaptions);
+  placeCaptioned(optGenCounterINC, kDirections);
+  placeCaptioned(optSpecValGEN, kSpecialValues);
+  placeCaptioned(optGenStateCh, kStates);
   for (const BoxDesign& box : kBoxes) {
     platform::TextBox& text = txtInputGen[box.index];
     text.move(box.left, box.top, box.width, 315);
@@ -96,30 +116,9 @@ void FrmDialog::designGeneratorFrame() {
       text.setEnabled(false);
     }
   }
-  frmGenCounter.setCaption(" Counter ");
-  frmGenCounter.move(120, 3000, 5220, 1080);
   frmGenCounter.setVisible(false);
-  for (int option = 1; option <= 2; ++option) {
-    optGenCounterINC[option].setCaption(kDirections[option - 1]);
-    optGenCounterINC[option].move(180, 300 + (option - 1) * 330, 1500, kOptionHeight);
-  }
+  optGenFunction[1].setValue(true);
   optGenCounterINC[1].setValue(true);
-  lblPom[4].setCaption(kStepCaptions[0]);
-  lblPom[4].move(1800, 345, 1335, kOptionHeight);
-  frmSpecValGEN.setCaption(" Special Values ");
-  frmSpecValGEN.move(120, 1740, 2760, 1140);
-  for (int option = 0; option <= 2; ++option) {
-    optSpecValGEN[option].setCaption(kSpecialValues[option]);
-    optSpecValGEN[option].move(180, 270 + option * 270, 990, kOptionHeight);
-  }
-  cmdGenSpecVal.setCaption(kSpecialButtonCaptions[1]);
-  cmdGenSpecVal.move(1230, 450, 1425, 375);
-  frmGenState.setCaption(" Change ");
-  frmGenState.move(3000, 1740, 2340, 1140);
-  for (int option = 0; option <= 2; ++option) {
-    optGenStateCh[option].setCaption(kStates[option]);
-    optGenStateCh[option].move(180, 270 + option * 270, 2000, kOptionHeight);
-  }
   optGenStateCh[1].setValue(true);
 
   optGenFunction.click.connect([this](int index) { optGenFunction_Click(index); });

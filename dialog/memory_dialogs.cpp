@@ -14,6 +14,7 @@
 #include "core/textlines.h"
 #include "core/window_services.h"
 #include "dialog/dialog_values.h"
+#include "dialog/frame_design.h"
 #include "dialog/frm_dialog.h"
 #include "editor/frm_ge.h"
 #include "platform/types.h"
@@ -160,13 +161,34 @@ std::string laneOfWord(const std::string& word) {
   return fn_HexWord_Unit(globSpMemoryDATAlines, word, globSpMemoryLane);
 }
 
-// A control's caption and place in its container.
-template <class Control>
-void placed(Control& control, const std::string& caption, platform::Twips left, platform::Twips top,
-            platform::Twips width, platform::Twips height) {
-  control.setCaption(caption);
-  control.move(left, top, width, height);
-}
+// The captions and places of the control arrays of the dump frame, the change frame and its two
+// option frames.
+constexpr Placed kImportExport[] = {
+    {0, "Import...", 7440, 1480, 960, 375},
+    {1, "Export...", 7440, 1960, 960, 375},
+};
+constexpr Placed kDumpStates[] = {
+    {1, "Starting State", 100, 2520, 1500, 255},
+    {2, "Current State", 1700, 2520, 1500, 255},
+};
+constexpr Placed kChangeTargets[] = {
+    {0, "Starting State", 120, 250, 1500, 255},
+    {1, "Current State", 1680, 250, 1500, 255},
+    {2, "Both", 3240, 250, 900, 255},
+};
+constexpr Placed kChangeRanges[] = {
+    {0, "Change Only ONE Location", 120, 250, 2280, 255},
+    {1, "Change ALL Locations", 2520, 250, 1860, 255},
+};
+constexpr Placed kChangeCaptions[] = {
+    {0, "Address:", 4800, 330, 1020, 255},       {1, "Set Data To:", 4800, 750, 1020, 255},
+    {2, "[HEX]", 6640, 330, 600, 255},           {3, "[HEX]", 6640, 750, 600, 255},
+    {4, "Current Data:", 4800, 1170, 1020, 255},
+};
+constexpr Placed kChangeButtons[] = {
+    {0, "Apply", 7440, 690, 1095, 375},
+    {1, "Clear Fields", 8640, 690, 1215, 375},
+};
 
 void popupCommand(void (*command)(std::int32_t, const std::string&)) {
   windowServices().pointer.hourglass();
@@ -289,53 +311,45 @@ void resetMemoryDialogValues() {
 void FrmDialog::designMemoryFrames() {
   txtMemoryDumpText.setMultiLine(true);
   txtMemoryDumpText.setScrollBars(2);
-  txtMemoryDumpText.move(100, 280, 7225, 2055);
-  placed(cmdMemCh, "Change", 7440, 280, 960, 375);
-  placed(cmdMemImpExp[0], "Import...", 7440, 1480, 960, 375);
-  placed(cmdMemImpExp[1], "Export...", 7440, 1960, 960, 375);
-  placed(optMemStanje[1], "Starting State", 100, 2520, 1500, 255);
-  placed(optMemStanje[2], "Current State", 1700, 2520, 1500, 255);
+  cmdMemCh.setCaption("Change");
+  cmdMemDumpCont.setCaption("C&ontinue");
+  frmMCDTarget.setCaption(" Write To ");
+  frmMCDRange.setCaption(" Locations ");
+  lblPom[14].setCaption("---");
+  chkRefresh.setCaption("Refresh Dump List");
+  frmSelectMemory.setCaption(" Select Memory Module ");
+  placeControls({
+      {txtMemoryDumpText, 100, 280, 7225, 2055},
+      {cmdMemCh, 7440, 280, 960, 375},
+      {txtMemDumpCont, 6240, 2520, 600, 315},
+      {cmdMemDumpCont, 6960, 2490, 1095, 375},
+      {frmMCDTarget, 120, 240, 4440, 600},
+      {frmMCDRange, 120, 840, 4440, 600},
+      {txtInput[4], 5880, 290, 700, 315},
+      {txtInput[5], 5880, 710, 700, 315},
+      {lblPom[14], 5880, 1170, 1300, 255},
+      {chkRefresh, 7440, 290, 2300, 255},
+      {frmSelectMemory, 120, 120, 2000, 1500},
+      {cmbMemView, 120, 300, 1000, 315},
+      {lstMemView, 120, 700, 1700, 700},
+  });
+  placeCaptioned(cmdMemImpExp, kImportExport);
+  placeCaptioned(optMemStanje, kDumpStates);
+  placeCaptioned(optMCDChange, kChangeTargets);
+  placeCaptioned(optSpMEMChange, kChangeRanges);
+  placeCaptioned(lblMemCh, kChangeCaptions);
+  placeCaptioned(cmdMemChData, kChangeButtons);
   optMemStanje[2].setValue(true);
-  txtMemDumpCont.move(6240, 2520, 600, 315);
   txtMemDumpCont.setMaxLength(4);
   txtMemDumpCont.setVisible(false);
-  placed(cmdMemDumpCont, "C&ontinue", 6960, 2490, 1095, 375);
   cmdMemDumpCont.setVisible(false);
-
-  placed(frmMCDTarget, " Write To ", 120, 240, 4440, 600);
-  const char* targets[] = {"Starting State", "Current State", "Both"};
-  for (int option = 0; option <= 2; ++option) {
-    optMCDChange[option].setCaption(targets[option]);
-    optMCDChange[option].move(120 + option * 1560, 250, option == 2 ? 900 : 1500, 255);
-  }
-  placed(frmMCDRange, " Locations ", 120, 840, 4440, 600);
-  placed(optSpMEMChange[0], "Change Only ONE Location", 120, 250, 2280, 255);
-  placed(optSpMEMChange[1], "Change ALL Locations", 2520, 250, 1860, 255);
   optSpMEMChange[0].setValue(true);
-  const char* captions[] = {"Address:", "Set Data To:", "[HEX]", "[HEX]", "Current Data:"};
-  const platform::Twips tops[] = {330, 750, 330, 750, 1170};
-  for (int label = 0; label <= 4; ++label) {
-    lblMemCh[label].setCaption(captions[label]);
-    lblMemCh[label].move(label == 2 || label == 3 ? 6640 : 4800, tops[label],
-                         label == 2 || label == 3 ? 600 : 1020, 255);
-  }
-  txtInput[4].move(5880, 290, 700, 315);
   txtInput[4].setMaxLength(4);
-  txtInput[5].move(5880, 710, 700, 315);
   txtInput[5].setMaxLength(4);
-  placed(lblPom[14], "---", 5880, 1170, 1300, 255);
-  placed(chkRefresh, "Refresh Dump List", 7440, 290, 2300, 255);
   chkRefresh.setValue(1);
-  placed(cmdMemChData[0], "Apply", 7440, 690, 1095, 375);
-  placed(cmdMemChData[1], "Clear Fields", 8640, 690, 1215, 375);
-
-  frmSelectMemory.setCaption(" Select Memory Module ");
-  frmSelectMemory.move(120, 120, 2000, 1500);
   frmSelectMemory.setVisible(false);
   cmbMemView.setStyle(2);
-  cmbMemView.move(120, 300, 1000, 315);
   lstMemView.setSorted(true);
-  lstMemView.move(120, 700, 1700, 700);
 
   cmdMemCh.click.connect([this] { cmdMemCh_Click(); });
   cmdMemChData.click.connect([this](int index) { cmdMemChData_Click(index); });

@@ -20,6 +20,7 @@
 #include "core/type_codes.h"
 #include "core/window_services.h"
 #include "dialog/dialog_values.h"
+#include "dialog/frame_design.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/hex_fields.h"
 #include "editor/frm_ge.h"
@@ -30,8 +31,6 @@
 namespace kel {
 namespace {
 
-using platform::Twips;
-
 constexpr char kStartFill[] = "StartFill";
 constexpr char kUnknown[] = "Unknown";
 constexpr char kNone[] = "-";
@@ -40,29 +39,25 @@ constexpr int kDescriptionLength = 160;
 // The property panel's selector entry of the objects.
 constexpr int kSelectorObjects = 2;
 
-// A label of the frame: its array, index, caption, left, top, width.
-struct LabelDesign {
-  platform::ControlArray<platform::Label> FrmDialog::*array;
-  int index;
-  const char* caption;
-  Twips left, top, width;
+// The labels of the frame: the captions (lblObjMng), the names shown (lblObjName) and the
+// stored value manager's captions (lblStoredValMng).
+constexpr Placed kCaptions[] = {
+    {0, "Module:", 240, 345, 1100, 255},       {1, "SubModule:", 4800, 345, 1100, 255},
+    {2, "Object Name:", 240, 765, 1100, 255},  {3, "ObjectID:", 6840, 765, 900, 255},
+    {4, "Description:", 240, 1185, 1100, 255},
 };
-constexpr LabelDesign kLabels[] = {
-    {&FrmDialog::lblObjMng, 0, "Module:", 240, 345, 1100},
-    {&FrmDialog::lblObjName, 0, "", 1380, 345, 3300},
-    {&FrmDialog::lblObjMng, 1, "SubModule:", 4800, 345, 1100},
-    {&FrmDialog::lblObjName, 1, "", 5940, 345, 3400},
-    {&FrmDialog::lblObjMng, 2, "Object Name:", 240, 765, 1100},
-    {&FrmDialog::lblObjMng, 3, "ObjectID:", 6840, 765, 900},
-    {&FrmDialog::lblObjName, 2, "", 7800, 765, 1500},
-    {&FrmDialog::lblObjMng, 4, "Description:", 240, 1185, 1100},
-    {&FrmDialog::lblStoredValMng, 0,
-     "Connector Name [Number of Bits], Starting State, Current State", 120, 1320, 5400},
-    {&FrmDialog::lblStoredValMng, 1, "Starting State:", 5700, 315, 1335},
-    {&FrmDialog::lblStoredValMng, 2, "[HEX]", 8400, 315, 700},
-    {&FrmDialog::lblStoredValMng, 3, "Current State:", 5700, 675, 1335},
-    {&FrmDialog::lblStoredValMng, 4, "[HEX]", 8400, 675, 700},
-    {&FrmDialog::lblStoredValMng, 5, "Empty field for Unknown state.", 5700, 1005, 3400},
+constexpr Placed kNames[] = {
+    {0, "", 1380, 345, 3300, 255},
+    {1, "", 5940, 345, 3400, 255},
+    {2, "", 7800, 765, 1500, 255},
+};
+constexpr Placed kStoredValueCaptions[] = {
+    {0, "Connector Name [Number of Bits], Starting State, Current State", 120, 1320, 5400, 255},
+    {1, "Starting State:", 5700, 315, 1335, 255},
+    {2, "[HEX]", 8400, 315, 700, 255},
+    {3, "Current State:", 5700, 675, 1335, 255},
+    {4, "[HEX]", 8400, 675, 700, 255},
+    {5, "Empty field for Unknown state.", 5700, 1005, 3400, 255},
 };
 
 // The keys the name and description boxes drop: the separators of the project file's fields and
@@ -175,23 +170,22 @@ void storeGeneratorStates(ObjectRecord& generator, const std::string& currentSta
 }  // namespace
 
 void FrmDialog::designObjectPropertiesFrame() {
-  for (const LabelDesign& design : kLabels) {
-    platform::Label& label = (this->*design.array)[design.index];
-    label.setCaption(design.caption);
-    label.move(design.left, design.top, design.width, 255);
-  }
-  txtObjName.move(1380, 720, 5280, 315);
-  txtObjDesc.move(1380, 1140, 7920, 315);
-  txtObjDesc.setMaxLength(kDescriptionLength);
+  placeCaptioned(lblObjMng, kCaptions);
+  placeCaptioned(lblObjName, kNames);
+  placeCaptioned(lblStoredValMng, kStoredValueCaptions);
   frmObjectMngValue.setCaption(" Stored Value Manager ");
-  frmObjectMngValue.move(120, 1680, 9270, 1680);
-  lstStoredValMng.move(120, 300, 5400, 1005);
-  for (int box = 0; box <= 1; ++box) {
-    txtStoredValMng[box].move(7080, 270 + box * 360, 1215, 315);
-    txtStoredValMng[box].setMaxLength(8);
-  }
   cmdStoredValMng.setCaption("Apply");
-  cmdStoredValMng.move(7080, 1245, 1215, 375);
+  placeControls({
+      {txtObjName, 1380, 720, 5280, 315},
+      {txtObjDesc, 1380, 1140, 7920, 315},
+      {frmObjectMngValue, 120, 1680, 9270, 1680},
+      {lstStoredValMng, 120, 300, 5400, 1005},
+      {txtStoredValMng[0], 7080, 270, 1215, 315},
+      {txtStoredValMng[1], 7080, 630, 1215, 315},
+      {cmdStoredValMng, 7080, 1245, 1215, 375},
+  });
+  txtObjDesc.setMaxLength(kDescriptionLength);
+  for (int box = 0; box <= 1; ++box) txtStoredValMng[box].setMaxLength(8);
 
   txtObjName.keyPress.connect([this](int& key) { txtObjName_KeyPress(key); });
   txtObjDesc.keyPress.connect([this](int& key) { txtObjDesc_KeyPress(key); });

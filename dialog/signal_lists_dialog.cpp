@@ -15,6 +15,7 @@
 #include "core/window_services.h"
 #include "design/marks.h"
 #include "dialog/dialog_values.h"
+#include "dialog/frame_design.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/signal_pickers.h"
 #include "dialog/signal_properties_dialog.h"
@@ -685,84 +686,73 @@ int FrmDialog::lstPCList_UpDown(int list, const std::string& direction) {
 
 namespace {
 
-struct ButtonDesign {
-  int index;
-  const char* caption;
-  Twips top;
-};
-constexpr ButtonDesign kListButtons[] = {
-    {kAddClock, "Add New Clock", 300},
-    {kRemoveClock, "Remove Clock", 720},
-    {kRemoveAllClocks, "Remove ALL Clocks", 1140},
-    {kClockUp, "Up", 1560},
-    {kClockDown, "Down", 1980},
-    {kAddSignal, "Add New Signal", 1380},
-    {kRemoveSignal, "Remove Signal", 1760},
-    {kRemoveAllSignals, "Remove ALL Signals", 2140},
-    {kSignalUp, "Up", 2520},
-    {kSignalDown, "Down", 2900},
-};
 constexpr Twips kButtonLeft = 5320;
 constexpr Twips kButtonWidth = 3240;
 constexpr Twips kListLeft = 720;
 constexpr Twips kListWidth = 4480;
 
+// The frames of the lists (frmTrigSG) and the buttons beside the lists (cmdTrigSG).
+constexpr Placed kListFrames[] = {
+    {1, " Clock List ", 120, 240, 8670, 3100},
+    {4, " Signal List ", 120, 3400, 8670, 4095},
+    {5, " Set Event To ", 5320, 3360, 3240, 660},
+};
+constexpr Placed kListButtons[] = {
+    {kAddClock, "Add New Clock", kButtonLeft, 300, kButtonWidth, 375},
+    {kRemoveClock, "Remove Clock", kButtonLeft, 720, kButtonWidth, 375},
+    {kRemoveAllClocks, "Remove ALL Clocks", kButtonLeft, 1140, kButtonWidth, 375},
+    {kClockUp, "Up", kButtonLeft, 1560, kButtonWidth, 375},
+    {kClockDown, "Down", kButtonLeft, 1980, kButtonWidth, 375},
+    {kAddSignal, "Add New Signal", kButtonLeft, 1380, kButtonWidth, 375},
+    {kRemoveSignal, "Remove Signal", kButtonLeft, 1760, kButtonWidth, 375},
+    {kRemoveAllSignals, "Remove ALL Signals", kButtonLeft, 2140, kButtonWidth, 375},
+    {kSignalUp, "Up", kButtonLeft, 2520, kButtonWidth, 375},
+    {kSignalDown, "Down", kButtonLeft, 2900, kButtonWidth, 375},
+    {kClearGraphData, "Clear ALL Signal Graph Data", 5325, 3600, kButtonWidth, 375},
+};
+
 }  // namespace
 
 void FrmDialog::designSignalLists() {
   frmTrigSG[0].setCaption(" Signal Graph Manager ");
-  frmTrigSG[1].setCaption(" Clock List ");
-  frmTrigSG[1].move(120, 240, 8670, 3100);
-  frmTrigSG[4].setCaption(" Signal List ");
-  frmTrigSG[4].move(120, 3400, 8670, 4095);
-  frmTrigSG[5].setCaption(" Set Event To ");
-  frmTrigSG[5].move(5320, 3360, 3240, 660);
-  frmTrigSG[5].setVisible(false);
-  for (int i = 0; i <= 1; ++i) {
-    imgTrigSG[i].move(120, 300, 480, 480);
-    imgTrigSG[i].setStretch(true);
-  }
-  // The picture buttons show the managers' icon too (set at the opening).
-  for (int i : {kClockPicture, kSignalPicture}) {
-    cmdTrigSG[i].setStyle(1);
-    cmdTrigSG[i].move(120, 900, 480, 480);
-  }
-
-  cmbPCClocks.setStyle(2);
-  cmbPCClocks.move(kListLeft, 300, kListWidth, 315);
+  placeCaptioned(frmTrigSG, kListFrames);
+  placeCaptioned(cmdTrigSG, kListButtons);
   lblPom[129].setCaption("System Clock, Clock, Clock Name");
-  lblPom[129].move(kListLeft, 720, kListWidth, 255);
-  lstPCList[kClockList].move(kListLeft, 960, kListWidth, 1560);
   lblPom[130].setCaption(
       "It is NOT allowed to have 'Do Not Stop Simulation' for ALL Clock signals !");
-  lblPom[130].move(kListLeft, 2580, 7800, 225);
-  lblPom[130].setVisible(false);
   lblPom[131].setCaption("Using OK button, ALL Clock(s) in Clock List will be cleared !");
-  lblPom[131].move(kListLeft, 2800, 7800, 225);
-  lblPom[131].setVisible(false);
-
-  cmbPCModules[1].move(kListLeft, 300, 3900, 315);
-  cmbPCSubModules[1].move(4680, 300, 3880, 315);
-  cmbPCSignals[1].move(kListLeft, 720, 3900, 315);
   lblPom[132].setCaption("(bits)");
-  lblPom[132].move(4680, 765, 1200, 255);
   lblPom[127].setCaption("Signal Name  (Signal ID),  (Sub)Module: Name, Title");
-  lblPom[127].move(kListLeft, 1140, 7800, 255);
-  lstPCList[kSignalList].move(kListLeft, 1380, kListWidth, 2520);
-
-  for (const ButtonDesign& design : kListButtons) {
-    cmdTrigSG[design.index].setCaption(design.caption);
-    cmdTrigSG[design.index].move(kButtonLeft, design.top, kButtonWidth, 375);
-  }
-  cmdTrigSG[kClearGraphData].setCaption("Clear ALL Signal Graph Data");
-  cmdTrigSG[kClearGraphData].move(5325, 3600, kButtonWidth, 375);
+  placeControls({
+      {imgTrigSG[0], 120, 300, 480, 480},
+      {imgTrigSG[1], 120, 300, 480, 480},
+      // The picture buttons show the managers' icon too (set at the opening).
+      {cmdTrigSG[kClockPicture], 120, 900, 480, 480},
+      {cmdTrigSG[kSignalPicture], 120, 900, 480, 480},
+      {cmbPCClocks, kListLeft, 300, kListWidth, 315},
+      {lblPom[129], kListLeft, 720, kListWidth, 255},
+      {lstPCList[kClockList], kListLeft, 960, kListWidth, 1560},
+      {lblPom[130], kListLeft, 2580, 7800, 225},
+      {lblPom[131], kListLeft, 2800, 7800, 225},
+      {cmbPCModules[1], kListLeft, 300, 3900, 315},
+      {cmbPCSubModules[1], 4680, 300, 3880, 315},
+      {cmbPCSignals[1], kListLeft, 720, 3900, 315},
+      {lblPom[132], 4680, 765, 1200, 255},
+      {lblPom[127], kListLeft, 1140, 7800, 255},
+      {lstPCList[kSignalList], kListLeft, 1380, kListWidth, 2520},
+      {cmbTriggEvents, 120, 240, kEventPickerWide, 315},
+      {txtTriggEventsValue, 1920, 240, 1200, 315},
+  });
+  frmTrigSG[5].setVisible(false);
+  for (int i = 0; i <= 1; ++i) imgTrigSG[i].setStretch(true);
+  for (int i : {kClockPicture, kSignalPicture}) cmdTrigSG[i].setStyle(1);
+  cmbPCClocks.setStyle(2);
+  lblPom[130].setVisible(false);
+  lblPom[131].setVisible(false);
   cmdTrigSG[kClearGraphData].setVisible(false);
-
   cmbTriggEvents.setStyle(2);
-  cmbTriggEvents.move(120, 240, kEventPickerWide, 315);
   txtTriggEventsValue.setAlignment(1);
   txtTriggEventsValue.setMaxLength(8);
-  txtTriggEventsValue.move(1920, 240, 1200, 315);
   txtTriggEventsValue.setVisible(false);
 
   cmbTriggEvents.click.connect([this] { cmbTriggEvents_Click(); });

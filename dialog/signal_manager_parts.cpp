@@ -16,6 +16,7 @@
 #include "core/tables_signals.h"
 #include "core/textlines.h"
 #include "core/window_services.h"
+#include "dialog/frame_design.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/hex_fields.h"
 #include "dialog/signal_properties_dialog.h"
@@ -56,7 +57,8 @@ constexpr BilingualText kLockedHead = {
     "signal is not independent ('",
     "Polja 'Signal Name' i 'Description' su zasticena od promene.\r\nIzabrani signal nije "
     "nezavisan ('"};
-constexpr BilingualText kLockedImplicit = {"Implicit Clone signal').", "Implicitni Clone signal')."};
+constexpr BilingualText kLockedImplicit = {"Implicit Clone signal').",
+                                           "Implicitni Clone signal')."};
 constexpr BilingualText kLockedInternalBus = {"Internal BUS signal').", "Interni BUS signal')."};
 constexpr BilingualText kLockedUndefinedInPort = {
     "\r\n\r\nThe selected signal is an Undefined signal created as IN Port.\r\nOperation is "
@@ -88,7 +90,6 @@ void offerExpandWhenEmpty(FrmDialog& window) {
   if (fn_SigProp_TipSig(s) == "Undef" && signalAt(s).TipSignala != -1)
     window.cmdPC[kExpandView].setEnabled(true);
 }
-
 
 void addPart(FrmDialog& window) {
   platform::ComboBox& signals = window.cmbPCSignals[0];
@@ -210,6 +211,18 @@ void showPartsView(FrmDialog& window) {
   window.setHeight(kPartsWindowHeight);
 }
 
+// The captions of the expand view (lblPCExpandText) and its special values (optPCExpand).
+constexpr Placed kExpandCaptions[] = {
+    {0, "Current:", 120, 390, 780, 255}, {1, "Set To:", 120, 810, 780, 255},
+    {2, "Current:", 120, 390, 780, 255}, {3, "Set To:", 120, 810, 780, 255},
+    {4, "[HEX]", 2160, 810, 720, 255},
+};
+constexpr Placed kSpecialValues[] = {
+    {0, "None", 120, 1200, 1140, 255},
+    {1, "Unknown", 1200, 1200, 1140, 255},
+    {2, "High Z", 2460, 1200, 1140, 255},
+};
+
 }  // namespace
 
 PartRowLines fn_SignalManager_PartRowLines(const std::string& row) {
@@ -235,38 +248,22 @@ void FrmDialog::designExpandView() {
   frmPCExpand.setVisible(false);
   frmPCExpand.setHeight(1995);
   frmPCExpandLines.setCaption(" Number of Lines ");
-  frmPCExpandLines.move(120, 300, 2880, 1575);
   frmPCExpandValue.setCaption(" Value Settings ");
-  frmPCExpandValue.move(3120, 300, 4080, 1575);
-  struct Caption {
-    int index;
-    const char* text;
-    Twips left, top, width;
-  };
-  constexpr Caption kCaptions[] = {
-      {0, "Current:", 120, 390, 780}, {1, "Set To:", 120, 810, 780},
-      {2, "Current:", 120, 390, 780}, {3, "Set To:", 120, 810, 780},
-      {4, "[HEX]", 2160, 810, 720},
-  };
-  for (const Caption& c : kCaptions) {
-    lblPCExpandText[c.index].setCaption(c.text);
-    lblPCExpandText[c.index].move(c.left, c.top, c.width, 255);
-  }
-  lblPom[116].move(960, 390, 1800, 255);
-  cmbPCExpand.setStyle(2);
-  cmbPCExpand.move(960, 765, 1080, 315);
-  lblPom[118].move(960, 390, 3000, 255);
-  txtPCUndefValue.move(960, 765, 1140, 315);
-  txtPCUndefValue.setMaxLength(8);
-  constexpr const char* kSpecial[] = {"None", "Unknown", "High Z"};
-  constexpr Twips kSpecialLeft[] = {120, 1200, 2460};
-  for (int option = 0; option <= 2; ++option) {
-    optPCExpand[option].setCaption(kSpecial[option]);
-    optPCExpand[option].move(kSpecialLeft[option], 1200, 1140, 255);
-  }
   cmdPC[kPartsView].setCaption("Clone/PartClone Signal Components");
-  cmdPC[kPartsView].move(7320, 390, 3240, 375);
-  lblPom[120].move(7320, 885, 3240, 990);
+  placeCaptioned(lblPCExpandText, kExpandCaptions);
+  placeCaptioned(optPCExpand, kSpecialValues);
+  placeControls({
+      {frmPCExpandLines, 120, 300, 2880, 1575},
+      {frmPCExpandValue, 3120, 300, 4080, 1575},
+      {lblPom[116], 960, 390, 1800, 255},
+      {cmbPCExpand, 960, 765, 1080, 315},
+      {lblPom[118], 960, 390, 3000, 255},
+      {txtPCUndefValue, 960, 765, 1140, 315},
+      {cmdPC[kPartsView], 7320, 390, 3240, 375},
+      {lblPom[120], 7320, 885, 3240, 990},
+  });
+  cmbPCExpand.setStyle(2);
+  txtPCUndefValue.setMaxLength(8);
   lblPom[120].setWordWrap(true);
   lblPom[120].setVisible(false);
 }
@@ -433,8 +430,7 @@ void FrmDialog::txtPCName_txtPCDesc_LockedString() {
       const ModuleRecord& m = std::as_const(T_Module)[module];
       const std::string line = "\r\n(Master Signal:  Module: " + m.Naziv + "/" + m.SymbolTitle +
                                ", ModuleIDX=" + std::to_string(module) + ", Signal: '" +
-                               signalAt(master).SNaziv + "', idx=" + std::to_string(master) +
-                               ").";
+                               signalAt(master).SNaziv + "', idx=" + std::to_string(master) + ").";
       english += line;
       serbian += line;
     }

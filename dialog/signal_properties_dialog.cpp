@@ -18,6 +18,7 @@
 #include "core/window_services.h"
 #include "design/marks.h"
 #include "dialog/dialog_values.h"
+#include "dialog/frame_design.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/signal_pickers.h"
 #include "platform/types.h"
@@ -52,39 +53,31 @@ constexpr char kConnectedNotice[] =
     "The signal is connected to connector. Width of the signal is protected.";
 constexpr char kImplicitClone[] = "  (Implicit Clone)";
 
-// The fixed captions of the frame: (array, index, caption, left, top, width).
-struct CaptionDesign {
-  bool partFrame;  // lblPCPartText in the part frame, else lblPCText
-  int index;
-  const char* caption;
-  Twips left, top, width;
+// The fixed captions of the frame (lblPCText) and of its part frame (lblPCPartText).
+constexpr Placed kCaptions[] = {
+    {0, "Name:", 240, 390, 800, 255},      {1, "Desc:", 4440, 390, 600, 255},
+    {2, "SignalID:", 5520, 810, 840, 255}, {3, "Spot ID:", 8100, 810, 660, 255},
+    {4, "Module:", 240, 1230, 800, 255},   {5, "SubModule:", 5520, 1230, 840, 255},
 };
-constexpr CaptionDesign kCaptions[] = {
-    {false, 0, "Name:", 240, 390, 800},
-    {false, 1, "Desc:", 4440, 390, 600},
-    {false, 2, "SignalID:", 5520, 810, 840},
-    {false, 3, "Spot ID:", 8100, 810, 660},
-    {false, 4, "Module:", 240, 1230, 800},
-    {false, 5, "SubModule:", 5520, 1230, 840},
-    {true, 0, "the most ", 120, 360, 900},
-    {true, 1, "the least ", 120, 2580, 900},
-    {true, 2, "Module:", 120, 3660, 900},
-    {true, 3, "SubModule:", 5520, 3660, 900},
-    {true, 4, "Signal:", 120, 4110, 900},
-    {true, 5, "Line From", 5520, 4110, 900},
-    {true, 6, "Line To", 7740, 4110, 720},
-    {true, 7, "Line significancy:  LineFrom - the most,  LineTo - the least", 1080, 4560, 7200},
+constexpr Placed kPartCaptions[] = {
+    {0, "the most ", 120, 360, 900, 255},
+    {1, "the least ", 120, 2580, 900, 255},
+    {2, "Module:", 120, 3660, 900, 255},
+    {3, "SubModule:", 5520, 3660, 900, 255},
+    {4, "Signal:", 120, 4110, 900, 255},
+    {5, "Line From", 5520, 4110, 900, 255},
+    {6, "Line To", 7740, 4110, 720, 255},
+    {7, "Line significancy:  LineFrom - the most,  LineTo - the least", 1080, 4560, 7200, 255},
 };
 
-// The buttons: index, caption, top in their frame.
-struct ButtonDesign {
-  int index;
-  const char* caption;
-  Twips top;
-};
-constexpr ButtonDesign kPartButtons[] = {
-    {0, "Add New Part", 300}, {1, "Remove Part", 720}, {2, "Remove ALL Parts", 1140},
-    {3, "Up", 1560},          {4, "Down", 1980},       {6, "Expand and Value Settings", 2760},
+// The buttons of the part frame (cmdPC).
+constexpr Placed kPartButtons[] = {
+    {0, "Add New Part", 7320, 300, 3240, 375},
+    {1, "Remove Part", 7320, 720, 3240, 375},
+    {2, "Remove ALL Parts", 7320, 1140, 3240, 375},
+    {3, "Up", 7320, 1560, 3240, 375},
+    {4, "Down", 7320, 1980, 3240, 375},
+    {6, "Expand and Value Settings", 7320, 2760, 3240, 375},
 };
 
 std::string moduleText(std::int32_t module) { return fn_Module_NameAndTitle(module).value_or(""); }
@@ -282,32 +275,38 @@ platform::Rgb SignalManager_NewestMessageColour() {
 std::string SignalManager_RowNumberPad(std::int32_t n) { return n < 10 ? "  " : ""; }
 
 void FrmDialog::designSignalManager() {
-  for (const CaptionDesign& design : kCaptions) {
-    platform::Label& label =
-        design.partFrame ? lblPCPartText[design.index] : lblPCText[design.index];
-    label.setCaption(design.caption);
-    label.move(design.left, design.top, design.width, 255);
-  }
-  txtPCName.move(1080, 345, 3240, 315);
-  txtPCDesc.move(5040, 345, 3480, 315);
+  placeCaptioned(lblPCText, kCaptions);
+  placeCaptioned(lblPCPartText, kPartCaptions);
   chkSigNameNot.setCaption("Not Sign");
-  chkSigNameNot.move(8700, 375, 1200, 255);
   lblPom[98].setCaption("Type:  ");
-  lblPom[98].move(240, 810, 5160, 255);
-  lblPCModName[2].move(6420, 810, 780, 255);
-  lblPom[123].move(7260, 810, 780, 255);
-  txtNPMConnSpotID.move(8760, 765, 840, 315);
-  lblPCModName[0].move(1080, 1230, 4320, 255);
-  lblPCModName[1].move(6420, 1230, 4380, 255);
-
   frmPCPartClone.setCaption(" Clone/PartClone Signal Components ");
-  frmPCPartClone.move(120, 1620, 10720, 5040);
-  lstPCList[0].move(1080, 300, 6000, 2580);
-  lblPom[67].move(1080, 2940, 6000, 510);
-  for (const ButtonDesign& design : kPartButtons) {
-    cmdPC[design.index].setCaption(design.caption);
-    cmdPC[design.index].move(7320, design.top, 3240, 375);
-  }
+  cmdPC[5].setCaption("Set Unique");
+  placeControls({
+      {txtPCName, 1080, 345, 3240, 315},
+      {txtPCDesc, 5040, 345, 3480, 315},
+      {chkSigNameNot, 8700, 375, 1200, 255},
+      {lblPom[98], 240, 810, 5160, 255},
+      {lblPCModName[2], 6420, 810, 780, 255},
+      {lblPom[123], 7260, 810, 780, 255},
+      {txtNPMConnSpotID, 8760, 765, 840, 315},
+      {cmdPC[5], 9660, 750, 1200, 345},
+      {lblPCModName[0], 1080, 1230, 4320, 255},
+      {lblPCModName[1], 6420, 1230, 4380, 255},
+      {frmPCPartClone, 120, 1620, 10720, 5040},
+      {lstPCList[0], 1080, 300, 6000, 2580},
+      {lblPom[67], 1080, 2940, 6000, 510},
+      {cmbPCModules[0], 1080, 3615, 4320, 315},
+      {cmbPCSubModules[0], 6420, 3615, 4140, 315},
+      {cmbPCSignals[0], 1080, 4065, 4320, 315},
+      {cmbPCLine[0], 6420, 4065, 900, 315},
+      {cmbPCLine[1], 8520, 4065, 900, 315},
+      // The pickers of the lists frame (their own layout comes with that frame).
+      {cmbPCModules[1], 240, 360, 4320, 315},
+      {cmbPCSubModules[1], 4680, 360, 4080, 315},
+      {cmbPCSignals[1], 240, 780, 4320, 315},
+      {lblPom[132], 4680, 825, 1200, 255},
+  });
+  placeCaptioned(cmdPC, kPartButtons);
   for (int picker = 0; picker <= 1; ++picker) {
     cmbPCModules[picker].setSorted(true);
     cmbPCModules[picker].setStyle(2);
@@ -316,24 +315,12 @@ void FrmDialog::designSignalManager() {
     cmbPCSignals[picker].setSorted(true);
     cmbPCSignals[picker].setStyle(2);
   }
-  cmbPCModules[0].move(1080, 3615, 4320, 315);
-  cmbPCSubModules[0].move(6420, 3615, 4140, 315);
-  cmbPCSignals[0].move(1080, 4065, 4320, 315);
   for (int which = 0; which <= 1; ++which) cmbPCLine[which].setStyle(2);
-  cmbPCLine[0].move(6420, 4065, 900, 315);
-  cmbPCLine[1].move(8520, 4065, 900, 315);
-  // The pickers of the lists frame (their own layout comes with that frame).
-  cmbPCModules[1].move(240, 360, 4320, 315);
-  cmbPCSubModules[1].move(4680, 360, 4080, 315);
-  cmbPCSignals[1].move(240, 780, 4320, 315);
-  lblPom[132].move(4680, 825, 1200, 255);
   for (const int row : {0, 1}) {
     cmbNPCSignals[row].setSorted(true);
     cmbNPCSignals[row].setStyle(2);
   }
 
-  cmdPC[5].setCaption("Set Unique");
-  cmdPC[5].move(9660, 750, 1200, 345);
   txtNPMConnSpotID.setMaxLength(6);
   designExpandView();
 

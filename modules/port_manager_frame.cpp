@@ -1,8 +1,8 @@
 // The design of the Port Manager's frame frmPortMan and of the symbol preview frame
 // frmPreviewSymbol: their controls' places, captions and styles, and the connection of their
 // handlers. Run once by the dialog window's constructor.
+#include "dialog/frame_design.h"
 #include "dialog/frm_dialog.h"
-#include "modules/frame_design.h"
 #include "modules/port_manager.h"
 #include "modules/symbol_preview.h"
 

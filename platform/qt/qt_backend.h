@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QList>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -142,7 +143,22 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
   QWidget* createWidget(Control& c, QWidget* parent);
   void registerWidget(Control& c, QWidget* w);
   void syncWidget(Control& c, Prop what);
+  // A widget's own state (text, list, value, buttons, nodes, tabs) made like its control's, by the
+  // row of the control's kind; one step a kind below.
   void syncKind(Control& c, QWidget* w);
+  void syncTextBox(Control& c, QWidget* w);
+  void syncComboBox(Control& c, QWidget* w);
+  void syncListBox(Control& c, QWidget* w);
+  void syncScrollBar(Control& c, QWidget* w);
+  void syncCheckBox(Control& c, QWidget* w);
+  void syncOptionButton(Control& c, QWidget* w);
+  void syncCommandButton(Control& c, QWidget* w);
+  void syncToolbar(Control& c, QWidget* w);
+  void syncTreeView(Control& c, QWidget* w);
+  void syncTabStrip(Control& c, QWidget* w);
+  void syncBrowser(Control& c, QWidget* w);
+  // A toolbar's actions, one a button: kept while the buttons are alike, else made anew.
+  QList<QAction*> toolbarActions(Toolbar& bar, QToolBar* tb);
   void syncGeometry(Control& c, QWidget* w);
   void syncCommon(Control& c, QWidget* w);
   void restack(Container& parent);

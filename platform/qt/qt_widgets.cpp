@@ -112,6 +112,42 @@ QIcon pictureIcon(int pictureId, QSize size, double tpp, const QString& fallback
 
 QString nodeKey(const QTreeWidgetItem* item) { return item->data(0, Qt::UserRole).toString(); }
 
+// The items of a tree's nodes by key: the same items when the nodes stand in the same places,
+// otherwise new ones.
+std::map<QString, QTreeWidgetItem*> treeItems(TreeView& tree, QTreeWidget* tw) {
+  std::vector<std::pair<QString, QString>> wanted, shown;
+  std::function<void(const std::string&)> visitModel = [&](const std::string& key) {
+    const TreeView::Node& n = tree.node(key);
+    wanted.emplace_back(toQt(key), toQt(n.parentKey));
+    for (const std::string& child : n.children) visitModel(child);
+  };
+  for (const std::string& root : tree.roots()) visitModel(root);
+  std::function<void(QTreeWidgetItem*)> visitWidget = [&](QTreeWidgetItem* item) {
+    shown.emplace_back(nodeKey(item), item->parent() ? nodeKey(item->parent()) : QString());
+    for (int i = 0; i < item->childCount(); ++i) visitWidget(item->child(i));
+  };
+  for (int i = 0; i < tw->topLevelItemCount(); ++i) visitWidget(tw->topLevelItem(i));
+  std::map<QString, QTreeWidgetItem*> items;
+  if (wanted != shown) {
+    tw->clear();
+    std::function<void(const std::string&, QTreeWidgetItem*)> add =
+        [&](const std::string& key, QTreeWidgetItem* parentItem) {
+          auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tw);
+          item->setData(0, Qt::UserRole, toQt(key));
+          items[toQt(key)] = item;
+          for (const std::string& child : tree.node(key).children) add(child, item);
+        };
+    for (const std::string& root : tree.roots()) add(root, nullptr);
+  } else {
+    std::function<void(QTreeWidgetItem*)> collect = [&](QTreeWidgetItem* item) {
+      items[nodeKey(item)] = item;
+      for (int i = 0; i < item->childCount(); ++i) collect(item->child(i));
+    };
+    for (int i = 0; i < tw->topLevelItemCount(); ++i) collect(tw->topLevelItem(i));
+  }
+  return items;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -505,315 +541,310 @@ void QtBackend::syncCommon(Control& c, QWidget* w) {
 }
 
 void QtBackend::syncKind(Control& c, QWidget* w) {
+  // One row a kind whose widget keeps state of its own; the other kinds have only the properties
+  // that syncCommon and syncGeometry keep.
+  struct KindSync {
+    Kind kind;
+    void (QtBackend::*sync)(Control& c, QWidget* w);
+  };
+  static constexpr KindSync kKindSyncs[] = {
+      {Kind::TextBox, &QtBackend::syncTextBox},
+      {Kind::ComboBox, &QtBackend::syncComboBox},
+      {Kind::ListBox, &QtBackend::syncListBox},
+      {Kind::ScrollBar, &QtBackend::syncScrollBar},
+      {Kind::CheckBox, &QtBackend::syncCheckBox},
+      {Kind::OptionButton, &QtBackend::syncOptionButton},
+      {Kind::CommandButton, &QtBackend::syncCommandButton},
+      {Kind::Toolbar, &QtBackend::syncToolbar},
+      {Kind::TreeView, &QtBackend::syncTreeView},
+      {Kind::TabStrip, &QtBackend::syncTabStrip},
+      {Kind::Browser, &QtBackend::syncBrowser},
+  };
   ++syncing_;
-  switch (c.kind()) {
-    case Kind::TextBox: {
-      auto& box = static_cast<TextBox&>(c);
-      const Qt::Alignment align = box.alignment() == kAlignRight    ? Qt::AlignRight
-                                  : box.alignment() == kAlignCenter ? Qt::AlignHCenter
-                                                                    : Qt::AlignLeft;
-      if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        const QSignalBlocker block(line);
-        const QString text = toQt(box.text());
-        if (line->text() != text) line->setText(text);
-        line->setReadOnly(box.locked());
-        line->setFrame(box.borderStyle() != 0);
-        line->setAlignment(align | Qt::AlignVCenter);
-        if (box.selLength() > 0) {
-          line->setSelection(box.selStart(), box.selLength());
-        } else if (line->cursorPosition() != box.selStart() || line->hasSelectedText()) {
-          line->setCursorPosition(box.selStart());
-        }
-      } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
-        const QSignalBlocker block(edit);
-        const QString text = editorText(box.text());
-        if (edit->toPlainText() != text) edit->setPlainText(text);
-        edit->setReadOnly(box.locked());
-        edit->setFrameShape(box.borderStyle() != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
-        const int bars = box.scrollBars();
-        edit->setHorizontalScrollBarPolicy(bars & kScrollHorizontal ? Qt::ScrollBarAlwaysOn
-                                                                    : Qt::ScrollBarAlwaysOff);
-        edit->setVerticalScrollBarPolicy(bars & kScrollVertical ? Qt::ScrollBarAlwaysOn
-                                                                : Qt::ScrollBarAlwaysOff);
-        edit->setLineWrapMode(bars & kScrollHorizontal ? QPlainTextEdit::NoWrap
-                                                       : QPlainTextEdit::WidgetWidth);
-        QTextCursor cursor = edit->textCursor();
-        const int a = modelToEditorPos(box.text(), box.selStart());
-        const int b = modelToEditorPos(box.text(), box.selStart() + box.selLength());
-        if (cursor.selectionStart() != a || cursor.selectionEnd() != b) {
-          cursor.setPosition(a);
-          cursor.setPosition(b, QTextCursor::KeepAnchor);
-          edit->setTextCursor(cursor);
-        }
-      }
-      break;
-    }
-    case Kind::ComboBox: {
-      auto& combo = static_cast<ComboBox&>(c);
-      auto* cb = static_cast<QComboBox*>(w);
-      const QSignalBlocker block(cb);
-      bool same = cb->count() == combo.listCount();
-      for (int i = 0; same && i < combo.listCount(); ++i) {
-        same = cb->itemText(i) == toQt(combo.list(i));
-      }
-      if (!same) {
-        cb->clear();
-        for (int i = 0; i < combo.listCount(); ++i) cb->addItem(toQt(combo.list(i)));
-      }
-      cb->setEditable(combo.style() != 2);
-      cb->setCurrentIndex(combo.listIndex());
-      if (cb->isEditable() && cb->currentText() != toQt(combo.text())) {
-        cb->setEditText(toQt(combo.text()));
-      }
-      break;
-    }
-    case Kind::ListBox: {
-      auto& list = static_cast<ListBox&>(c);
-      auto* lw = static_cast<QListWidget*>(w);
-      const QSignalBlocker block(lw);
-      bool same = lw->count() == list.listCount();
-      for (int i = 0; same && i < list.listCount(); ++i) {
-        same = lw->item(i)->text() == toQt(list.list(i));
-      }
-      if (!same) {
-        lw->clear();
-        for (int i = 0; i < list.listCount(); ++i) lw->addItem(toQt(list.list(i)));
-      }
-      lw->setSelectionMode(list.multiSelect() == 0   ? QAbstractItemView::SingleSelection
-                           : list.multiSelect() == 1 ? QAbstractItemView::MultiSelection
-                                                     : QAbstractItemView::ExtendedSelection);
-      for (int i = 0; i < list.listCount(); ++i) {
-        const bool on = list.multiSelect() ? list.selected(i) : i == list.listIndex();
-        if (lw->item(i)->isSelected() != on) lw->item(i)->setSelected(on);
-      }
-      if (list.listIndex() >= 0 && lw->currentRow() != list.listIndex()) {
-        lw->setCurrentRow(list.listIndex(), QItemSelectionModel::NoUpdate);
-      }
-      if (list.topIndex() > 0 && list.topIndex() < lw->count()) {
-        lw->scrollToItem(lw->item(list.topIndex()), QAbstractItemView::PositionAtTop);
-      }
-      break;
-    }
-    case Kind::ScrollBar: {
-      auto& bar = static_cast<ScrollBar&>(c);
-      auto* sb = static_cast<QScrollBar*>(w);
-      const QSignalBlocker block(sb);
-      const bool reversed = bar.min() > bar.max();
-      sb->setInvertedAppearance(reversed);
-      sb->setInvertedControls(reversed);
-      sb->setRange(std::min(bar.min(), bar.max()), std::max(bar.min(), bar.max()));
-      sb->setSingleStep(bar.smallChange());
-      sb->setPageStep(bar.largeChange());
-      if (!sb->isSliderDown()) sb->setValue(bar.value());
-      break;
-    }
-    case Kind::CheckBox: {
-      auto& box = static_cast<CheckBox&>(c);
-      auto* cb = static_cast<QCheckBox*>(w);
-      const QSignalBlocker block(cb);
-      cb->setText(toQt(box.caption()));
-      cb->setTristate(box.value() == 2);
-      cb->setCheckState(box.value() == 1   ? Qt::Checked
-                        : box.value() == 2 ? Qt::PartiallyChecked
-                                           : Qt::Unchecked);
-      break;
-    }
-    case Kind::OptionButton: {
-      auto& option = static_cast<OptionButton&>(c);
-      auto* rb = static_cast<QRadioButton*>(w);
-      const QSignalBlocker block(rb);
-      rb->setText(toQt(option.caption()));
-      rb->setChecked(option.value());
-      break;
-    }
-    case Kind::CommandButton: {
-      auto& button = static_cast<CommandButton&>(c);
-      auto* pb = static_cast<QPushButton*>(w);
-      pb->setText(toQt(button.caption()));
-      if (button.style() == 1 && button.picture()) {
-        const QSize size = pixelRect(button).size() - QSize(6, 6);
-        pb->setIcon(pictureIcon(button.picture(), size.expandedTo(QSize(8, 8)), tpp_,
-                                toQt(button.caption())));
-        pb->setIconSize(size.expandedTo(QSize(8, 8)));
-      } else {
-        pb->setIcon(QIcon());
-      }
-      pb->setDefault(button.isDefault());
-      break;
-    }
-    case Kind::Toolbar: {
-      auto& bar = static_cast<Toolbar&>(c);
-      auto* tb = static_cast<QToolBar*>(w);
-      QSize iconSize(16, 16);
-      if (ImageList* images = bar.imageList()) {
-        iconSize = QSize(std::max(8, px(images->imageWidth)), std::max(8, px(images->imageHeight)));
-      }
-      tb->setIconSize(iconSize);
-      bool captions = false;
-      for (int i = 1; i <= bar.buttonCount(); ++i) captions |= !bar.button(i).caption.empty();
-      tb->setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
-      // Same buttons (count and separators): update the actions in place; otherwise rebuild.
-      QList<QAction*> actions = tb->actions();
-      bool same = actions.size() == bar.buttonCount();
-      for (int i = 1; same && i <= bar.buttonCount(); ++i) {
-        same = actions[i - 1]->isSeparator() == (bar.button(i).style == kToolSeparator) &&
-               (qobject_cast<QWidgetAction*>(actions[i - 1]) != nullptr) ==
-                   (bar.button(i).style == kToolPlaceholder);
-      }
-      if (!same) {
-        for (QAction* a : actions) {
-          tb->removeAction(a);
-          a->deleteLater();
-        }
-        actions.clear();
-        for (int i = 1; i <= bar.buttonCount(); ++i) {
-          if (bar.button(i).style == kToolSeparator) {
-            actions.push_back(tb->addSeparator());
-            continue;
-          }
-          if (bar.button(i).style == kToolPlaceholder) {
-            // Room for the control laid over this position (fitToolbarPlaceholders).
-            auto* room = new QWidget(tb);
-            room->setFixedWidth(0);
-            actions.push_back(tb->addWidget(room));
-            continue;
-          }
-          auto* action = new QAction(tb);
-          const int index = i;
-          QObject::connect(action, &QAction::triggered, router_.get(), [this, &bar, index] {
-            if (syncing_) return;
-            input().clickToolButton(bar, index);
-            QPointer<QWidget> own = widgetOf(bar);
-            Control* model = &bar;
-            QTimer::singleShot(0, router_.get(), [this, own, model] {
-              if (own && controlOf(own) == model) syncKind(*model, own);
-            });
-          });
-          tb->addAction(action);
-          actions.push_back(action);
-        }
-      }
-      for (int i = 1; i <= bar.buttonCount(); ++i) {
-        const Toolbar::Button& b = bar.button(i);
-        QAction* action = actions[i - 1];
-        action->setVisible(b.visible);
-        if (b.style == kToolSeparator || b.style == kToolPlaceholder) continue;
-        action->setText(toQt(b.caption));
-        action->setToolTip(toQt(b.toolTipText.empty() ? b.caption : b.toolTipText));
-        int picture = 0;
-        if (bar.imageList() && b.image >= 1 && b.image <= bar.imageList()->count()) {
-          picture = bar.imageList()->picture(b.image);
-        }
-        if (picture || b.caption.empty()) {
-          action->setIcon(pictureIcon(picture, iconSize, tpp_, toQt(b.key)));
-        } else {
-          action->setIcon(QIcon());
-        }
-        // A plain button whose value is set shows pressed as well (the mode buttons).
-        action->setCheckable(b.style == kToolCheck || b.style == kToolButtonGroup || b.value != 0);
-        action->setChecked(b.value != 0);
-        action->setEnabled(b.enabled);
-      }
-      scheduleToolbarFit(bar);
-      break;
-    }
-    case Kind::TreeView: {
-      auto& tree = static_cast<TreeView&>(c);
-      auto* tw = static_cast<QTreeWidget*>(w);
-      const QSignalBlocker block(tw);
-      // Same nodes in the same places: update in place; otherwise rebuild.
-      std::vector<std::pair<QString, QString>> wanted, shown;
-      std::function<void(const std::string&)> visitModel = [&](const std::string& key) {
-        const TreeView::Node& n = tree.node(key);
-        wanted.emplace_back(toQt(key), toQt(n.parentKey));
-        for (const std::string& child : n.children) visitModel(child);
-      };
-      for (const std::string& root : tree.roots()) visitModel(root);
-      std::function<void(QTreeWidgetItem*)> visitWidget = [&](QTreeWidgetItem* item) {
-        shown.emplace_back(nodeKey(item), item->parent() ? nodeKey(item->parent()) : QString());
-        for (int i = 0; i < item->childCount(); ++i) visitWidget(item->child(i));
-      };
-      for (int i = 0; i < tw->topLevelItemCount(); ++i) visitWidget(tw->topLevelItem(i));
-      std::map<QString, QTreeWidgetItem*> items;
-      if (wanted != shown) {
-        tw->clear();
-        std::function<void(const std::string&, QTreeWidgetItem*)> add =
-            [&](const std::string& key, QTreeWidgetItem* parentItem) {
-              auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tw);
-              item->setData(0, Qt::UserRole, toQt(key));
-              items[toQt(key)] = item;
-              for (const std::string& child : tree.node(key).children) add(child, item);
-            };
-        for (const std::string& root : tree.roots()) add(root, nullptr);
-      } else {
-        std::function<void(QTreeWidgetItem*)> collect = [&](QTreeWidgetItem* item) {
-          items[nodeKey(item)] = item;
-          for (int i = 0; i < item->childCount(); ++i) collect(item->child(i));
-        };
-        for (int i = 0; i < tw->topLevelItemCount(); ++i) collect(tw->topLevelItem(i));
-      }
-      // Node pictures from the tree's image list, drawn again only when a node's picture changes.
-      const ImageList* images = tree.imageList();
-      QSize iconSize(16, 16);
-      if (images) {
-        iconSize = QSize(std::max(8, px(images->imageWidth)), std::max(8, px(images->imageHeight)));
-      }
-      tw->setIconSize(iconSize);
-      constexpr int kPictureRole = Qt::UserRole + 1;
-      for (auto& [key, item] : items) {
-        const TreeView::Node& n = tree.node(fromQt(key));
-        if (item->text(0) != toQt(n.text)) item->setText(0, toQt(n.text));
-        const int picture =
-            images && n.image >= 1 && n.image <= images->count() ? images->picture(n.image) : 0;
-        if (item->data(0, kPictureRole).toInt() != picture) {
-          item->setIcon(0, picture ? pictureIcon(picture, iconSize, tpp_, QString()) : QIcon());
-          item->setData(0, kPictureRole, picture);
-        }
-        QFont f = tw->font();
-        f.setBold(n.bold);
-        item->setFont(0, f);
-        item->setFlags(item->flags() | Qt::ItemIsEditable);
-        if (item->isExpanded() != n.expanded) item->setExpanded(n.expanded);
-      }
-      tw->setIndentation(std::max(8, px(tree.indentation)));
-      tw->setRootIsDecorated(tree.style >= 6);
-      auto sel = items.find(toQt(tree.selectedKey()));
-      if (sel != items.end()) {
-        if (tw->currentItem() != sel->second) tw->setCurrentItem(sel->second);
-      } else if (tw->currentItem()) {
-        tw->setCurrentItem(nullptr);
-      }
-      break;
-    }
-    case Kind::TabStrip: {
-      auto& strip = static_cast<TabStrip&>(c);
-      QTabBar* bar = static_cast<TabStripWidget*>(w)->bar();
-      const QSignalBlocker block(bar);
-      while (bar->count() > strip.tabCount()) bar->removeTab(bar->count() - 1);
-      for (int i = 1; i <= strip.tabCount(); ++i) {
-        const TabStrip::Tab& t = strip.tab(i);
-        if (bar->count() < i) bar->addTab(QString());
-        bar->setTabText(i - 1, toQt(t.caption));
-        bar->setTabToolTip(i - 1, toQt(t.toolTipText));
-      }
-      if (strip.selectedIndex() >= 1) bar->setCurrentIndex(strip.selectedIndex() - 1);
-      bar->setFont(w->font());
-      static_cast<TabStripWidget*>(w)->fitBar();
-      break;
-    }
-    case Kind::Browser: {
-      auto& browser = static_cast<Browser&>(c);
-      auto* tb = static_cast<QTextBrowser*>(w);
-      const QString url = toQt(browser.locationUrl());
-      const QUrl target =
-          url.contains(QStringLiteral("://")) ? QUrl(url) : QUrl::fromLocalFile(url);
-      if (!url.isEmpty() && tb->source() != target) tb->setSource(target);
-      break;
-    }
-    default:
-      break;
+  for (const KindSync& row : kKindSyncs) {
+    if (row.kind != c.kind()) continue;
+    (this->*row.sync)(c, w);
+    break;
   }
   --syncing_;
+}
+
+void QtBackend::syncTextBox(Control& c, QWidget* w) {
+  auto& box = static_cast<TextBox&>(c);
+  const Qt::Alignment align = box.alignment() == kAlignRight    ? Qt::AlignRight
+                              : box.alignment() == kAlignCenter ? Qt::AlignHCenter
+                                                                : Qt::AlignLeft;
+  if (auto* line = qobject_cast<QLineEdit*>(w)) {
+    const QSignalBlocker block(line);
+    const QString text = toQt(box.text());
+    if (line->text() != text) line->setText(text);
+    line->setReadOnly(box.locked());
+    line->setFrame(box.borderStyle() != 0);
+    line->setAlignment(align | Qt::AlignVCenter);
+    if (box.selLength() > 0) {
+      line->setSelection(box.selStart(), box.selLength());
+    } else if (line->cursorPosition() != box.selStart() || line->hasSelectedText()) {
+      line->setCursorPosition(box.selStart());
+    }
+  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+    const QSignalBlocker block(edit);
+    const QString text = editorText(box.text());
+    if (edit->toPlainText() != text) edit->setPlainText(text);
+    edit->setReadOnly(box.locked());
+    edit->setFrameShape(box.borderStyle() != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+    const int bars = box.scrollBars();
+    edit->setHorizontalScrollBarPolicy(bars & kScrollHorizontal ? Qt::ScrollBarAlwaysOn
+                                                                : Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(bars & kScrollVertical ? Qt::ScrollBarAlwaysOn
+                                                            : Qt::ScrollBarAlwaysOff);
+    edit->setLineWrapMode(bars & kScrollHorizontal ? QPlainTextEdit::NoWrap
+                                                   : QPlainTextEdit::WidgetWidth);
+    QTextCursor cursor = edit->textCursor();
+    const int a = modelToEditorPos(box.text(), box.selStart());
+    const int b = modelToEditorPos(box.text(), box.selStart() + box.selLength());
+    if (cursor.selectionStart() != a || cursor.selectionEnd() != b) {
+      cursor.setPosition(a);
+      cursor.setPosition(b, QTextCursor::KeepAnchor);
+      edit->setTextCursor(cursor);
+    }
+  }
+}
+
+void QtBackend::syncComboBox(Control& c, QWidget* w) {
+  auto& combo = static_cast<ComboBox&>(c);
+  auto* cb = static_cast<QComboBox*>(w);
+  const QSignalBlocker block(cb);
+  bool same = cb->count() == combo.listCount();
+  for (int i = 0; same && i < combo.listCount(); ++i) {
+    same = cb->itemText(i) == toQt(combo.list(i));
+  }
+  if (!same) {
+    cb->clear();
+    for (int i = 0; i < combo.listCount(); ++i) cb->addItem(toQt(combo.list(i)));
+  }
+  cb->setEditable(combo.style() != 2);
+  cb->setCurrentIndex(combo.listIndex());
+  if (cb->isEditable() && cb->currentText() != toQt(combo.text())) {
+    cb->setEditText(toQt(combo.text()));
+  }
+}
+
+void QtBackend::syncListBox(Control& c, QWidget* w) {
+  auto& list = static_cast<ListBox&>(c);
+  auto* lw = static_cast<QListWidget*>(w);
+  const QSignalBlocker block(lw);
+  bool same = lw->count() == list.listCount();
+  for (int i = 0; same && i < list.listCount(); ++i) {
+    same = lw->item(i)->text() == toQt(list.list(i));
+  }
+  if (!same) {
+    lw->clear();
+    for (int i = 0; i < list.listCount(); ++i) lw->addItem(toQt(list.list(i)));
+  }
+  lw->setSelectionMode(list.multiSelect() == 0   ? QAbstractItemView::SingleSelection
+                       : list.multiSelect() == 1 ? QAbstractItemView::MultiSelection
+                                                 : QAbstractItemView::ExtendedSelection);
+  for (int i = 0; i < list.listCount(); ++i) {
+    const bool on = list.multiSelect() ? list.selected(i) : i == list.listIndex();
+    if (lw->item(i)->isSelected() != on) lw->item(i)->setSelected(on);
+  }
+  if (list.listIndex() >= 0 && lw->currentRow() != list.listIndex()) {
+    lw->setCurrentRow(list.listIndex(), QItemSelectionModel::NoUpdate);
+  }
+  if (list.topIndex() > 0 && list.topIndex() < lw->count()) {
+    lw->scrollToItem(lw->item(list.topIndex()), QAbstractItemView::PositionAtTop);
+  }
+}
+
+void QtBackend::syncScrollBar(Control& c, QWidget* w) {
+  auto& bar = static_cast<ScrollBar&>(c);
+  auto* sb = static_cast<QScrollBar*>(w);
+  const QSignalBlocker block(sb);
+  const bool reversed = bar.min() > bar.max();
+  sb->setInvertedAppearance(reversed);
+  sb->setInvertedControls(reversed);
+  sb->setRange(std::min(bar.min(), bar.max()), std::max(bar.min(), bar.max()));
+  sb->setSingleStep(bar.smallChange());
+  sb->setPageStep(bar.largeChange());
+  if (!sb->isSliderDown()) sb->setValue(bar.value());
+}
+
+void QtBackend::syncCheckBox(Control& c, QWidget* w) {
+  auto& box = static_cast<CheckBox&>(c);
+  auto* cb = static_cast<QCheckBox*>(w);
+  const QSignalBlocker block(cb);
+  cb->setText(toQt(box.caption()));
+  cb->setTristate(box.value() == 2);
+  cb->setCheckState(box.value() == 1   ? Qt::Checked
+                    : box.value() == 2 ? Qt::PartiallyChecked
+                                       : Qt::Unchecked);
+}
+
+void QtBackend::syncOptionButton(Control& c, QWidget* w) {
+  auto& option = static_cast<OptionButton&>(c);
+  auto* rb = static_cast<QRadioButton*>(w);
+  const QSignalBlocker block(rb);
+  rb->setText(toQt(option.caption()));
+  rb->setChecked(option.value());
+}
+
+void QtBackend::syncCommandButton(Control& c, QWidget* w) {
+  auto& button = static_cast<CommandButton&>(c);
+  auto* pb = static_cast<QPushButton*>(w);
+  pb->setText(toQt(button.caption()));
+  if (button.style() == 1 && button.picture()) {
+    const QSize size = pixelRect(button).size() - QSize(6, 6);
+    pb->setIcon(
+        pictureIcon(button.picture(), size.expandedTo(QSize(8, 8)), tpp_, toQt(button.caption())));
+    pb->setIconSize(size.expandedTo(QSize(8, 8)));
+  } else {
+    pb->setIcon(QIcon());
+  }
+  pb->setDefault(button.isDefault());
+}
+
+void QtBackend::syncToolbar(Control& c, QWidget* w) {
+  auto& bar = static_cast<Toolbar&>(c);
+  auto* tb = static_cast<QToolBar*>(w);
+  QSize iconSize(16, 16);
+  if (ImageList* images = bar.imageList()) {
+    iconSize = QSize(std::max(8, px(images->imageWidth)), std::max(8, px(images->imageHeight)));
+  }
+  tb->setIconSize(iconSize);
+  bool captions = false;
+  for (int i = 1; i <= bar.buttonCount(); ++i) captions |= !bar.button(i).caption.empty();
+  tb->setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+  const QList<QAction*> actions = toolbarActions(bar, tb);
+  for (int i = 1; i <= bar.buttonCount(); ++i) {
+    const Toolbar::Button& b = bar.button(i);
+    QAction* action = actions[i - 1];
+    action->setVisible(b.visible);
+    if (b.style == kToolSeparator || b.style == kToolPlaceholder) continue;
+    action->setText(toQt(b.caption));
+    action->setToolTip(toQt(b.toolTipText.empty() ? b.caption : b.toolTipText));
+    int picture = 0;
+    if (bar.imageList() && b.image >= 1 && b.image <= bar.imageList()->count()) {
+      picture = bar.imageList()->picture(b.image);
+    }
+    if (picture || b.caption.empty()) {
+      action->setIcon(pictureIcon(picture, iconSize, tpp_, toQt(b.key)));
+    } else {
+      action->setIcon(QIcon());
+    }
+    // A plain button whose value is set shows pressed as well (the mode buttons).
+    action->setCheckable(b.style == kToolCheck || b.style == kToolButtonGroup || b.value != 0);
+    action->setChecked(b.value != 0);
+    action->setEnabled(b.enabled);
+  }
+  scheduleToolbarFit(bar);
+}
+
+// The actions of a toolbar's buttons: the same actions when the buttons are the same (count,
+// separators and placeholders), otherwise new ones.
+QList<QAction*> QtBackend::toolbarActions(Toolbar& bar, QToolBar* tb) {
+  QList<QAction*> actions = tb->actions();
+  bool same = actions.size() == bar.buttonCount();
+  for (int i = 1; same && i <= bar.buttonCount(); ++i) {
+    same = actions[i - 1]->isSeparator() == (bar.button(i).style == kToolSeparator) &&
+           (qobject_cast<QWidgetAction*>(actions[i - 1]) != nullptr) ==
+               (bar.button(i).style == kToolPlaceholder);
+  }
+  if (!same) {
+    for (QAction* a : actions) {
+      tb->removeAction(a);
+      a->deleteLater();
+    }
+    actions.clear();
+    for (int i = 1; i <= bar.buttonCount(); ++i) {
+      if (bar.button(i).style == kToolSeparator) {
+        actions.push_back(tb->addSeparator());
+        continue;
+      }
+      if (bar.button(i).style == kToolPlaceholder) {
+        // Room for the control laid over this position (fitToolbarPlaceholders).
+        auto* room = new QWidget(tb);
+        room->setFixedWidth(0);
+        actions.push_back(tb->addWidget(room));
+        continue;
+      }
+      auto* action = new QAction(tb);
+      const int index = i;
+      QObject::connect(action, &QAction::triggered, router_.get(), [this, &bar, index] {
+        if (syncing_) return;
+        input().clickToolButton(bar, index);
+        QPointer<QWidget> own = widgetOf(bar);
+        Control* model = &bar;
+        QTimer::singleShot(0, router_.get(), [this, own, model] {
+          if (own && controlOf(own) == model) syncKind(*model, own);
+        });
+      });
+      tb->addAction(action);
+      actions.push_back(action);
+    }
+  }
+  return actions;
+}
+
+void QtBackend::syncTreeView(Control& c, QWidget* w) {
+  auto& tree = static_cast<TreeView&>(c);
+  auto* tw = static_cast<QTreeWidget*>(w);
+  const QSignalBlocker block(tw);
+  const std::map<QString, QTreeWidgetItem*> items = treeItems(tree, tw);
+  // Node pictures from the tree's image list, drawn again only when a node's picture changes.
+  const ImageList* images = tree.imageList();
+  QSize iconSize(16, 16);
+  if (images) {
+    iconSize = QSize(std::max(8, px(images->imageWidth)), std::max(8, px(images->imageHeight)));
+  }
+  tw->setIconSize(iconSize);
+  constexpr int kPictureRole = Qt::UserRole + 1;
+  for (auto& [key, item] : items) {
+    const TreeView::Node& n = tree.node(fromQt(key));
+    if (item->text(0) != toQt(n.text)) item->setText(0, toQt(n.text));
+    const int picture =
+        images && n.image >= 1 && n.image <= images->count() ? images->picture(n.image) : 0;
+    if (item->data(0, kPictureRole).toInt() != picture) {
+      item->setIcon(0, picture ? pictureIcon(picture, iconSize, tpp_, QString()) : QIcon());
+      item->setData(0, kPictureRole, picture);
+    }
+    QFont f = tw->font();
+    f.setBold(n.bold);
+    item->setFont(0, f);
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    if (item->isExpanded() != n.expanded) item->setExpanded(n.expanded);
+  }
+  tw->setIndentation(std::max(8, px(tree.indentation)));
+  tw->setRootIsDecorated(tree.style >= 6);
+  auto sel = items.find(toQt(tree.selectedKey()));
+  if (sel != items.end()) {
+    if (tw->currentItem() != sel->second) tw->setCurrentItem(sel->second);
+  } else if (tw->currentItem()) {
+    tw->setCurrentItem(nullptr);
+  }
+}
+
+void QtBackend::syncTabStrip(Control& c, QWidget* w) {
+  auto& strip = static_cast<TabStrip&>(c);
+  QTabBar* bar = static_cast<TabStripWidget*>(w)->bar();
+  const QSignalBlocker block(bar);
+  while (bar->count() > strip.tabCount()) bar->removeTab(bar->count() - 1);
+  for (int i = 1; i <= strip.tabCount(); ++i) {
+    const TabStrip::Tab& t = strip.tab(i);
+    if (bar->count() < i) bar->addTab(QString());
+    bar->setTabText(i - 1, toQt(t.caption));
+    bar->setTabToolTip(i - 1, toQt(t.toolTipText));
+  }
+  if (strip.selectedIndex() >= 1) bar->setCurrentIndex(strip.selectedIndex() - 1);
+  bar->setFont(w->font());
+  static_cast<TabStripWidget*>(w)->fitBar();
+}
+
+void QtBackend::syncBrowser(Control& c, QWidget* w) {
+  auto& browser = static_cast<Browser&>(c);
+  auto* tb = static_cast<QTextBrowser*>(w);
+  const QString url = toQt(browser.locationUrl());
+  const QUrl target = url.contains(QStringLiteral("://")) ? QUrl(url) : QUrl::fromLocalFile(url);
+  if (!url.isEmpty() && tb->source() != target) tb->setSource(target);
 }
 
 void QtBackend::labelEditStarted(TreeView& tree) {

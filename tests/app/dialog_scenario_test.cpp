@@ -411,7 +411,6 @@ TEST_P(WidthList, APickDifferentFromTheShownWidthAppliesFiftyMillisecondsLater) 
   }
   window.cmbExpandConn.setListIndex(32 - 4);  // the opener selects the current width
   globExpandDialogOpening = c.opening ? -1 : 0;
-  globCommandsToCome.clear();
 
   input().chooseItem(window.cmbExpandConn, 32 - c.pick);
   EXPECT_EQ(window.TimerHold.running(), c.applied);

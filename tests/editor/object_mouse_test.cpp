@@ -165,11 +165,10 @@ TEST_P(ObjectDoubleClick, AsksForTheCommandOfTheModeAndType) {
     if (Ti_ScrObj[r].VEntry == -1 && Ti_ScrObj[r].ID_T_Obj == o) slot = Ti_ScrObj[r].ImageIDX;
   }
   globEditorMode = c.mode;
-  globCommandsToCome.clear();
   const std::int16_t screenBefore = Screen_ID_show;
   const std::string parametersBefore = T_Object[o].Stanje_In;
   input().doubleClickAt(picture(slot), 60, 40);
-  std::string asked = globCommandsToCome.empty() ? "" : globCommandsToCome.back().name;
+  std::string asked;
   // The generator switch turns the current value of the parameter string.
   if (T_Object[o].Stanje_In != parametersBefore) asked = "switched";
   // Entering a sub-module shows its screen at once.
