@@ -2019,12 +2019,9 @@ inline __attribute__((always_inline)) void setBit(std::uint64_t* bits, std::int3
   bits[word] = on ? (bits[word] | mask) : (bits[word] & ~mask);
 }
 
-// TickSchedule_SetPacked through the context.
-inline __attribute__((always_inline)) void runSetPacked(const RunContext& c, std::int32_t s,
-                                                        const PackedValue& value) {
-  const auto slot = static_cast<std::size_t>(s);
-  if (c.values[slot].kind == PackedKind::kUnread) packedSignal(s);
-  if (c.values[slot] == value) return;
+// TickSchedule_ReadersChanged through the context (apart from the loop, which keeps its
+// registers for the evaluation).
+__attribute__((noinline)) void runReadersChanged(const RunContext& c, std::size_t slot) {
   globTickSchedule.busChanges += c.busSignal[slot];
   const ReaderMark* mark = c.readerMarks + c.readerFrom[slot];
   for (const ReaderMark* end = c.readerMarks + c.readerTo[slot]; mark != end; ++mark) {
@@ -2037,6 +2034,15 @@ inline __attribute__((always_inline)) void runSetPacked(const RunContext& c, std
       setBit(c.rowVisit, mark->row, true);
     }
   }
+}
+
+// TickSchedule_SetPacked through the context.
+inline __attribute__((always_inline)) void runSetPacked(const RunContext& c, std::int32_t s,
+                                                        const PackedValue& value) {
+  const auto slot = static_cast<std::size_t>(s);
+  if (c.values[slot].kind == PackedKind::kUnread) packedSignal(s);
+  if (c.values[slot] == value) return;
+  runReadersChanged(c, slot);
   c.values[slot] = value;
   c.stale[slot] = 1;
   if (c.listed[slot] == 0) {
