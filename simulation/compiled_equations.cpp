@@ -2052,12 +2052,13 @@ inline __attribute__((always_inline)) void runSetPacked(const RunContext& c, std
 }
 
 // evaluateFastOf for a plan whose program is tables or the adder's step and writes no letter,
-// with the connectors' shapes of the run (`shape`, 1..n) and its first plan (`lead`) standing
-// for all; settleRow after it. kSlow, with nothing changed, as there.
+// with the connectors' shapes of the run (`shape`, 1..n), its tables (`table`) and its first
+// plan (`lead`) standing for all; settleRow after it. kSlow, with nothing changed, as there.
 template <int kIn, int kOut>
 inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, ObjectPlan& plan,
                                                        const ObjectPlan& lead,
-                                                       const FastConnector* shape, std::int32_t r,
+                                                       const FastConnector* shape,
+                                                       const TableOutput* table, std::int32_t r,
                                                        std::int32_t o) {
   constexpr std::int32_t n = kIn + kOut;
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
@@ -2114,7 +2115,6 @@ inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, Obje
           wide[k] = ((lead.tableOneBitRows >> k) & 1u) != 0 ? (x[k] != 0 ? mask : 0u) : x[k];
         in = wide;
       }
-      const TableOutput* table = c.tables + lead.tableFrom;
       if constexpr (kOut == 1) {
         if (lead.tableCount == 1) {
           const std::uint32_t v = tableValue(table[0], in, mask);
@@ -2203,7 +2203,12 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
                                                    const RunContext& context,
                                                    std::int32_t& evaluated, bool& slow) {
   const RunContext c = context;
-  const ObjectPlan& lead = c.plans[static_cast<std::size_t>(c.rows[r].object)];
+  // (Copies: read from here, not again after every store of a mark.)
+  const ObjectPlan lead = c.plans[static_cast<std::size_t>(c.rows[r].object)];
+  TableOutput tables[kOut > 0 ? kOut : 1];
+  if (lead.tableFrom >= 0)
+    std::copy(c.tables + lead.tableFrom,
+              c.tables + lead.tableFrom + std::min(lead.tableCount, kOut), tables);
   const std::int32_t fastFrom = lead.fastFrom;
   const std::uint8_t ready = lead.ready;
   FastConnector shape[kIn + kOut + 1];
@@ -2220,7 +2225,7 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
       ObjectPlan& plan = c.plans[o];
       // (The same fast program: the same type and counts, and so the same run evaluation.)
       if (row.compiled != ready || plan.ready != ready || plan.fastFrom != fastFrom) break;
-      if (evaluateLike<kIn, kOut>(c, plan, lead, shape, r, row.object) == kSlow) {
+      if (evaluateLike<kIn, kOut>(c, plan, lead, shape, tables, r, row.object) == kSlow) {
         slow = true;
         break;
       }
