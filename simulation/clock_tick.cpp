@@ -82,12 +82,15 @@ std::int16_t evalModeOf(std::int32_t r) {
   return std::as_const(Ts_ModuleObject)[r].EvalMode;
 }
 void setEvalMode(std::int32_t r, std::int16_t mode) {
-  Ts_ModuleObject[r].EvalMode = mode;
   TickSchedule& schedule = globTickSchedule;
   if (schedule.inRun && r < static_cast<std::int32_t>(schedule.rows.size())) {
-    schedule.rows[static_cast<std::size_t>(r)].evalMode = mode;
+    TickRowPlan& plan = schedule.rows[static_cast<std::size_t>(r)];
+    Ts_ModuleObject[plan.record].EvalMode = mode;
+    plan.evalMode = mode;
     TickSchedule_RowMarksChanged(r);
+    return;
   }
+  Ts_ModuleObject[r].EvalMode = mode;
 }
 
 // "FullSimulation": advances the time by the system step until a live clock has an edge (or the
@@ -198,7 +201,9 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
       }
     }
   }
-  const ModuleObjectRecord& entry = std::as_const(Ts_ModuleObject)[row];
+  // (Within a run the tick's rows stand for the records of their plans.)
+  const ModuleObjectRecord& entry = std::as_const(
+      Ts_ModuleObject)[scheduled ? schedule.rows[static_cast<std::size_t>(row)].record : row];
   const std::int32_t objectIdx = entry.ID_T_Obj;
   const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
   const std::int16_t typeCode = object.ID_T_TObj;

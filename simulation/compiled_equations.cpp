@@ -288,6 +288,7 @@ namespace {
 // After its first evaluation in a run the object's state lives in `gPiece` (`packed`): per input
 // the text it read, per output the text it wrote, each as a packed value; its Stanje_In and
 // Stanje_Out are written from them only where something reads them (`stale` until then).
+struct RunContext;
 struct ObjectPlan {
   std::uint8_t state = 0;  // 0 not taken yet, 1 usable, 2 left to the evaluator
   bool onChangeOnly = false;
@@ -324,6 +325,10 @@ struct ObjectPlan {
   int (*fast)(ObjectPlan&, std::int32_t) = nullptr;
   // The same within the tick's row loop (see evaluateRowFor).
   int (*fastRow)(ObjectPlan&, std::int32_t, const TickRowPlan&, bool, bool) = nullptr;
+  // The evaluation of a run of like rows starting with its own (see evaluateRun); nullptr where
+  // its program is neither tables nor the adder's step, or its counts are not laid out.
+  std::int32_t (*run)(std::int32_t, std::int32_t, const RunContext&, std::int32_t&,
+                      bool&) = nullptr;
   // A decoder member whose inputs are the decoder's (see DecoderGroup) rather than its pieces:
   // the decoder, -1 none; with lagPrevious, the decoder's inputs before its last change.
   std::int32_t lagDecoder = -1;
@@ -1375,9 +1380,20 @@ __attribute__((noinline)) int evaluateRowFor(ObjectPlan& plan, std::int32_t r,
 }
 
 template <int kIn, int kOut>
+std::int32_t evaluateRun(std::int32_t r, std::int32_t last, const RunContext& context,
+                         std::int32_t& evaluated, bool& slow);
+
+template <int kIn, int kOut>
 void setFast(ObjectPlan& plan) {
   plan.fast = &evaluateFastFor<kIn, kOut>;
   plan.fastRow = &evaluateRowFor<kIn, kOut>;
+  plan.run = nullptr;
+  if constexpr (kIn >= 0 && kOut >= 0) {
+    const bool tables = plan.tableFrom >= 0;
+    const bool adder = plan.adder && plan.tableFrom < 0 && plan.fastCount == 1;
+    if (plan.fastFrom >= 0 && !plan.letters && (tables || adder))
+      plan.run = &evaluateRun<kIn, kOut>;
+  }
 }
 
 // Chooses the plan's evaluations by its counts of inputs and outputs (after buildFast).
@@ -1908,6 +1924,323 @@ int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint3
 std::vector<std::uint8_t> gDecoderRange;
 constexpr std::uint8_t kDecoderRangeNone = 8;
 
+namespace {
+
+// What the run evaluation (evaluateRun) reads of the tick and the compiled objects, taken once
+// per row loop: none of these arrays grows while the loop lasts, and a local copy of the pointers
+// is not reloaded after every store of a mark.
+struct RunContext {
+  const TickRowPlan* rows = nullptr;
+  ObjectPlan* plans = nullptr;
+  std::size_t planCount = 0;
+  const std::int32_t* decoderAt = nullptr;  // with decoders looked for
+  const FastConnector* fastConn = nullptr;
+  const std::int32_t* input = nullptr;
+  PackedValue* piece = nullptr;
+  const TableOutput* tables = nullptr;
+  const FastStep* fast = nullptr;
+  std::uint8_t* direct = nullptr;
+  PackedValue* values = nullptr;
+  std::uint8_t* stale = nullptr;
+  std::uint8_t* listed = nullptr;
+  std::uint8_t* dirty = nullptr;
+  std::uint8_t* held = nullptr;
+  std::uint32_t* evaluations = nullptr;
+  const std::uint8_t* objectFused = nullptr;
+  const std::int32_t* outRowFrom = nullptr;
+  const std::int32_t* outRows = nullptr;
+  const std::int32_t* outPiece = nullptr;
+  const std::int32_t* outSignal = nullptr;
+  std::uint64_t* signalVisit = nullptr;
+  std::uint64_t* rowVisit = nullptr;
+  std::uint64_t* entryVisit = nullptr;
+  std::uint8_t* entryDirty = nullptr;
+  const std::uint8_t* busSignal = nullptr;
+  const std::int32_t* readerFrom = nullptr;
+  const std::int32_t* readerTo = nullptr;
+  const ReaderMark* readerMarks = nullptr;
+  std::int32_t clock = 0;
+  bool mayLeave = false;
+  bool laterPass = false;
+  bool jumping = false;
+  bool dense = false;
+  bool modes = false;
+  bool fused = false;
+  bool jumpable = false;
+};
+
+RunContext runContext(bool jumping, bool dense, bool modes, bool fused, bool decoders) {
+  TickSchedule& t = globTickSchedule;
+  PackedSignals& p = globPackedSignals;
+  RunContext c;
+  c.rows = t.rows.data();
+  c.plans = gPlans.data();
+  c.planCount = gPlans.size();
+  c.decoderAt = decoders ? gDecoderAt.data() : nullptr;
+  c.fastConn = gFastConn.data();
+  c.input = gInput.data();
+  c.piece = gPiece.data();
+  c.tables = gTables.data();
+  c.fast = gFast.data();
+  c.direct = globCompiledPieces.direct.data();
+  c.values = p.value.data();
+  c.stale = p.stale.data();
+  c.listed = p.listed.data();
+  c.dirty = t.dirty.data();
+  c.held = t.held.data();
+  c.evaluations = t.evaluations.data();
+  c.objectFused = t.objectFused.data();
+  c.outRowFrom = t.outRowFrom.data();
+  c.outRows = t.outRows.data();
+  c.outPiece = t.outPiece.data();
+  c.outSignal = t.outSignal.data();
+  c.signalVisit = t.signalVisit.data();
+  c.rowVisit = t.rowVisit.data();
+  c.entryVisit = t.entryVisit.data();
+  c.entryDirty = t.entryDirty.data();
+  c.busSignal = t.busSignal.data();
+  c.readerFrom = t.readerFrom.data();
+  c.readerTo = t.readerTo.data();
+  c.readerMarks = t.readerMarks.data();
+  c.clock = SysClock_NumOfClk;
+  c.mayLeave = !t.fresh && SysClock_NumOfClk != 0;
+  c.laterPass = globSimPass > 1;
+  c.jumping = jumping;
+  c.dense = dense;
+  c.modes = modes;
+  c.fused = fused;
+  c.jumpable = t.jumpable;
+  return c;
+}
+
+inline __attribute__((always_inline)) void setBit(std::uint64_t* bits, std::int32_t i, bool on) {
+  const auto word = static_cast<std::size_t>(i) >> 6;
+  const std::uint64_t mask = std::uint64_t{1} << (static_cast<unsigned>(i) & 63u);
+  bits[word] = on ? (bits[word] | mask) : (bits[word] & ~mask);
+}
+
+// TickSchedule_ReadersChanged through the context (apart from the loop, which keeps its
+// registers for the evaluation).
+__attribute__((noinline)) void runReadersChanged(const RunContext& c, std::size_t slot) {
+  globTickSchedule.busChanges += c.busSignal[slot];
+  const ReaderMark* mark = c.readerMarks + c.readerFrom[slot];
+  for (const ReaderMark* end = c.readerMarks + c.readerTo[slot]; mark != end; ++mark) {
+    const auto o = static_cast<std::size_t>(mark->object);
+    if (c.dirty[o] != 0) continue;
+    c.dirty[o] = 1;
+    c.entryDirty[static_cast<std::size_t>(mark->entry)] = 1;
+    if (mark->row >= 0) {
+      setBit(c.entryVisit, mark->entry, true);
+      setBit(c.rowVisit, mark->row, true);
+    }
+  }
+}
+
+// TickSchedule_SetPacked through the context.
+inline __attribute__((always_inline)) void runSetPacked(const RunContext& c, std::int32_t s,
+                                                        const PackedValue& value) {
+  const auto slot = static_cast<std::size_t>(s);
+  if (c.values[slot].kind == PackedKind::kUnread) packedSignal(s);
+  if (c.values[slot] == value) return;
+  runReadersChanged(c, slot);
+  c.values[slot] = value;
+  c.stale[slot] = 1;
+  if (c.listed[slot] == 0) {
+    c.listed[slot] = 1;
+    globPackedSignals.staleList.push_back(s);
+  }
+}
+
+// evaluateFastOf for a plan whose program is tables or the adder's step and writes no letter,
+// with the connectors' shapes of the run (`shape`, 1..n), its tables (`table`) and its first
+// plan (`lead`) standing for all; settleRow after it. kSlow, with nothing changed, as there.
+template <int kIn, int kOut>
+inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, ObjectPlan& plan,
+                                                       const ObjectPlan& lead,
+                                                       const FastConnector* shape,
+                                                       const TableOutput* table, std::int32_t r,
+                                                       std::int32_t o) {
+  constexpr std::int32_t n = kIn + kOut;
+  if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
+  std::uint32_t x[kFewRows + 1];
+  PackedValue pieces[n + 1];
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  const std::int32_t* input = c.input + base;
+  PackedValue* kept = c.piece + base;
+  bool inputsSame = true;
+  for (std::int32_t k = 1; k <= kIn; ++k) {
+    const FastConnector& f = shape[k];
+    const std::int32_t read = input[k];
+    PackedValue piece;
+    if (read > 0) {
+      const PackedValue* value = c.values + read;
+      if (packedHead(*value) != f.head) value = &packedSignal(read);
+      const PackedValue& v = *value;
+      if (packedHead(v) == f.head && v.bits <= f.mask) {
+        piece = v;
+        x[k] = v.bits ^ f.flip;
+      } else {
+        if (v.kind != PackedKind::kZ || !f.fillOk) return kSlow;
+        piece = f.fillPiece;
+        x[k] = f.fillRead;
+      }
+    } else {
+      if (!f.fillOk) return kSlow;
+      piece = f.fillPiece;
+      x[k] = f.fillRead;
+    }
+    inputsSame = inputsSame && piece == kept[k];
+    pieces[k] = piece;
+  }
+  for (std::int32_t k = kIn + 1; k <= n; ++k) {
+    const FastConnector& f = shape[k];
+    const PackedValue& v = kept[k];
+    if (packedHead(v) != f.head || v.bits > f.mask) {
+      if (!lead.outputsFree || (v.kind != PackedKind::kX && v.kind != PackedKind::kZ)) return kSlow;
+      x[k] = 0;
+      continue;
+    }
+    x[k] = v.bits ^ f.flip;
+  }
+  int outcome;
+  if (inputsSame && c.laterPass && lead.onChangeOnly) {
+    outcome = startOutcome(plan, kChanged);
+  } else {
+    if (lead.tableFrom >= 0) {
+      std::uint32_t wide[kCubeRows + 1];
+      const std::uint32_t mask = lead.tableMask;
+      const std::uint32_t* in = x;
+      if (mask != 1 && lead.tableOneBitRows != 0) {
+        for (std::int32_t k = 1; k <= n; ++k)
+          wide[k] = ((lead.tableOneBitRows >> k) & 1u) != 0 ? (x[k] != 0 ? mask : 0u) : x[k];
+        in = wide;
+      }
+      if constexpr (kOut == 1) {
+        if (lead.tableCount == 1) {
+          const std::uint32_t v = tableValue(table[0], in, mask);
+          x[table[0].row] = table[0].oneBit ? v & 1u : v;
+        }
+      } else {
+        std::uint32_t value[kCubeRows + 1];
+        for (std::int32_t i = 0; i < lead.tableCount; ++i) {
+          const std::uint32_t v = tableValue(table[i], in, mask);
+          value[i] = table[i].oneBit ? v & 1u : v;
+        }
+        for (std::int32_t i = 0; i < lead.tableCount; ++i) x[table[i].row] = value[i];
+      }
+    } else {
+      const FastStep& step = c.fast[static_cast<std::size_t>(lead.fastFrom)];
+      const std::uint64_t total =
+          std::uint64_t{x[2]} + (x[3] & step.mask) + (step.bitResult && x[1] == 1 ? 1u : 0u);
+      x[4] = total > step.mask ? 1u : 0u;
+      x[5] = static_cast<std::uint32_t>(total) & step.mask;
+    }
+    bool held = true;
+    for (std::int32_t k = kIn + 1; k <= n; ++k) {
+      const FastConnector& f = shape[k];
+      std::uint32_t bits = x[k];
+      if (f.circle) {
+        if (bits > f.checkMask) return kSlow;
+        bits = ~bits;
+      }
+      PackedValue out = f.fillPiece;
+      out.bits = bits & f.outMask;
+      held = held && out == kept[k];
+      pieces[k] = out;
+    }
+    const bool same = !plan.stale && inputsSame && held;
+    if (!same)
+      for (std::int32_t k = 1; k <= n; ++k) kept[k] = pieces[k];
+    c.direct[static_cast<std::size_t>(o)] = 1;
+    if (c.clock == 0 || (!plan.startSet && plan.object->Stanje_Out_ps.empty()))
+      writePieces(base + 1 + static_cast<std::size_t>(kIn), kOut, plan.object->Stanje_Out_ps);
+    if (!same) {
+      plan.stale = true;
+      if (!plan.listed) {
+        plan.listed = true;
+        gStaleObjects.push_back(o);
+      }
+    }
+    outcome = startOutcome(plan, held ? kHeld : kChanged);
+  }
+  // settleRow
+  const bool clean = (outcome & kCompiledStarted) != 0;
+  const bool heldOut = (outcome & kCompiledHeld) != 0;
+  const auto slot = static_cast<std::size_t>(o);
+  const std::int32_t from = c.outRowFrom[slot];
+  const std::int32_t to = c.outRowFrom[slot + 1];
+  if (c.fused && c.objectFused[slot] != 0) {
+    for (std::int32_t i = from; i < to; ++i) {
+      const std::int32_t piece = c.outPiece[i];
+      if (piece <= 0) {
+        setBit(c.signalVisit, c.outRows[i], true);
+        continue;
+      }
+      runSetPacked(c, c.outSignal[i], c.piece[piece]);
+    }
+  } else {
+    for (std::int32_t i = from; i < to; ++i) setBit(c.signalVisit, c.outRows[i], true);
+  }
+  ++c.evaluations[slot];
+  c.dirty[slot] = clean ? 0 : 1;
+  c.held[slot] = heldOut ? 1 : 0;
+  if (!c.dense && c.jumpable) {
+    const TickRowPlan& row = c.rows[r];
+    const bool leave =
+        clean && row.skipClass != 0 && (row.skipClass == 1 || heldOut) && row.evalMode != 1;
+    setBit(c.rowVisit, r, !leave);
+  }
+  return outcome;
+}
+
+// Evaluates row r (its plan ready, with a run evaluation) and the rows after it up to `last`
+// whose plans share its fast program, as the row loop would one by one: rows left out as clean
+// are passed over as there, and the run ends before a row of another program (or one the loop
+// must look at for decoders). Returns the row the loop goes on with; with `slow` set, the row
+// whose values the fast program cannot take (nothing changed), which the tick evaluates itself.
+template <int kIn, int kOut>
+__attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t last,
+                                                   const RunContext& context,
+                                                   std::int32_t& evaluated, bool& slow) {
+  const RunContext c = context;
+  // (Copies: read from here, not again after every store of a mark.)
+  const ObjectPlan lead = c.plans[static_cast<std::size_t>(c.rows[r].object)];
+  TableOutput tables[kOut > 0 ? kOut : 1];
+  if (lead.tableFrom >= 0)
+    std::copy(c.tables + lead.tableFrom,
+              c.tables + lead.tableFrom + std::min(lead.tableCount, kOut), tables);
+  const std::int32_t fastFrom = lead.fastFrom;
+  const std::uint8_t ready = lead.ready;
+  FastConnector shape[kIn + kOut + 1];
+  std::copy(c.fastConn + lead.first, c.fastConn + lead.first + kIn + kOut, shape + 1);
+  std::int32_t count = 0;
+  for (;;) {
+    const TickRowPlan& row = c.rows[r];
+    const auto o = static_cast<std::size_t>(row.object);
+    if (c.mayLeave && row.skipClass != 0 && c.dirty[o] == 0 &&
+        (c.held[o] != 0 || (c.laterPass && row.skipClass == 1))) {
+      if (c.jumping && row.evalMode != 1) setBit(c.rowVisit, r, false);
+    } else {
+      if (row.compiled == 0 || (c.modes && row.evalMode != 0) || o >= c.planCount) break;
+      ObjectPlan& plan = c.plans[o];
+      // (The same fast program: the same type and counts, and so the same run evaluation.)
+      if (row.compiled != ready || plan.ready != ready || plan.fastFrom != fastFrom) break;
+      if (evaluateLike<kIn, kOut>(c, plan, lead, shape, tables, r, row.object) == kSlow) {
+        slow = true;
+        break;
+      }
+      ++count;
+    }
+    r = c.jumping && !c.dense ? nextVisitBit(globTickSchedule.rowVisit, r + 1, last) : r + 1;
+    if (r > last) break;
+    if (c.decoderAt != nullptr && c.decoderAt[r] != kDecoderNone) break;
+  }
+  evaluated += count;
+  return r;
+}
+
+}  // namespace
+
 // The row loop of Simulacija_CompiledRows, with decoders looked for and evaluated together or
 // not (kDecoders); `found` tells whether a decoder was found.
 template <bool kDecoders>
@@ -1938,6 +2271,8 @@ std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping
   std::int32_t decoderFirst = 0;
   bool decoderTook = false;  // its pass took new inputs
   std::uint32_t key = 0;
+  static RunContext context;  // taken at the first run of like rows (kept: no setting up)
+  bool haveContext = false;
   for (std::int32_t r = from; r <= last; ++r) {
     if (jumping && !dense) {
       r = nextVisitBit(schedule.rowVisit, r, last);
@@ -1989,6 +2324,21 @@ std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping
         ++evaluated;
         continue;
       }
+    }
+    // Runs where rows are passed one by one (most of them evaluated); where the loop jumps
+    // between the few marked rows, the setting up of a run would cost more than it saves.
+    if (plan.run != nullptr && (!jumping || dense) &&
+        (!kDecoders || decoder < 0 || r > decoderEnd)) {
+      if (!haveContext) {
+        context = runContext(jumping, dense, modes, fused, kDecoders);
+        haveContext = true;
+      }
+      bool slow = false;
+      const std::int32_t next = plan.run(r, last, context, evaluated, slow);
+      if (slow) return next;
+      // (The loop's own step and search go on from the row after the run.)
+      r = next - 1;
+      continue;
     }
     if (plan.fastRow(plan, r, row, fused, dense) == kSlow) return r;
     ++evaluated;

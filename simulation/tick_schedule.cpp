@@ -101,12 +101,52 @@ bool typedSkipsUnchanged(std::int16_t typeCode) {
   }
 }
 
+// Orders the rows of each entry by kind (compiled form, type, function row, connector width),
+// keeping the order of like rows and the inter-clock rows ahead of the others: the objects of one
+// level read only signals of lower levels and write only their own state texts, so the order of
+// their evaluations changes no value, and like objects side by side are evaluated as a run (and
+// enables decoded from the same signals are found as one decoder).
+void groupRowsByKind(TickSchedule& t) {
+  const auto rowCount = static_cast<std::int32_t>(t.rows.size()) - 1;
+  std::vector<std::int64_t> key(t.rows.size(), 0);
+  for (std::int32_t r = 1; r <= rowCount; ++r) {
+    const TickRowPlan& plan = t.rows[static_cast<std::size_t>(r)];
+    std::int64_t width = 0;
+    if (plan.object >= 1) width = std::as_const(T_Object)[plan.object].ExpandConn & 0xFFFF;
+    key[static_cast<std::size_t>(r)] = (std::int64_t{plan.compiled} << 56) |
+                                       (std::int64_t{plan.typeCode & 0xFFFF} << 40) |
+                                       (std::int64_t{plan.functionRow & 0xFFFF} << 16) | width;
+  }
+  const auto sortSpan = [&](std::int32_t from, std::int32_t to) {
+    if (from < 1 || to > rowCount || to - from < 1) return;
+    std::vector<std::int32_t> order;
+    for (std::int32_t r = from; r <= to; ++r) order.push_back(r);
+    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
+      return key[static_cast<std::size_t>(a)] < key[static_cast<std::size_t>(b)];
+    });
+    std::vector<TickRowPlan> sorted;
+    for (const std::int32_t r : order) sorted.push_back(t.rows[static_cast<std::size_t>(r)]);
+    std::copy(sorted.begin(), sorted.end(), t.rows.begin() + from);
+  };
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
+    const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+    if (entry.Od < 1 || entry.Do > rowCount || entry.Od > entry.Do) continue;
+    if (entry.DoIC >= entry.Od && entry.DoIC <= entry.Do) {
+      sortSpan(entry.Od, entry.DoIC);
+      sortSpan(entry.DoIC + 1, entry.Do);
+    } else {
+      sortSpan(entry.Od, entry.Do);
+    }
+  }
+}
+
 // The row plans and the entry of every object.
 void buildRows(TickSchedule& t) {
   t.rows.assign(static_cast<std::size_t>(Ts_ModuleObject_cur) + 1, TickRowPlan{});
   for (std::int32_t r = 1; r <= Ts_ModuleObject_cur; ++r) {
     const ModuleObjectRecord& entry = std::as_const(Ts_ModuleObject)[r];
     TickRowPlan& plan = t.rows[static_cast<std::size_t>(r)];
+    plan.record = r;
     if (entry.ID_T_Obj < 1 || entry.ID_T_Obj > t.objectCount) continue;
     plan.object = entry.ID_T_Obj;
     plan.evalMode = entry.EvalMode;
@@ -123,6 +163,7 @@ void buildRows(TickSchedule& t) {
       plan.skipClass = 2;
     }
   }
+  groupRowsByKind(t);
   t.objectEntry.assign(static_cast<std::size_t>(t.objectCount) + 1, 0);
   for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
     const NtvEntry& entry = std::as_const(Ts_NTV)[e];
@@ -448,7 +489,7 @@ void continueRun(TickSchedule& t) {
   PackedSignals_Begin(T_Signal_cur);
   continueCompiledEquations();
   for (std::size_t r = 1; r < t.rows.size(); ++r)
-    t.rows[r].evalMode = std::as_const(Ts_ModuleObject)[static_cast<std::int64_t>(r)].EvalMode;
+    t.rows[r].evalMode = std::as_const(Ts_ModuleObject)[t.rows[r].record].EvalMode;
   for (std::size_t e = 1; e < t.entries.size(); ++e)
     t.entries[e] = std::as_const(Ts_NTV)[static_cast<std::int64_t>(e)];
   for (BusGroup& group : t.busGroups) {

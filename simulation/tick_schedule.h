@@ -23,6 +23,9 @@ namespace kel {
 // How the tick may leave out one Ts_ModuleObject row.
 struct TickRowPlan {
   std::int32_t object = 0;
+  // The Ts_ModuleObject row it stands for: within an entry the tick's rows are grouped by kind
+  // (see buildRows), which the order of a level's evaluations does not change.
+  std::int32_t record = 0;
   // 0 always evaluated; 1 left out while clean (an "N" type whose evaluation skips unchanged
   // inputs); 2 left out while clean when its last evaluation held its outputs (a "D" type
   // evaluated by its equations).

@@ -113,8 +113,9 @@ void runningAccumulators(std::int32_t n) {
 void runningCounter(std::int32_t n, bool prefix) {
   for (const std::int32_t q : circuit::buildTFlipFlopCounter(n, prefix)) startFlipFlop(q, false);
 }
-void runningTriStateBus(std::int32_t drivers) {
-  for (const std::int32_t q : circuit::buildTriStateBus(drivers).count) startFlipFlop(q, false);
+void runningTriStateBus(std::int32_t drivers, bool countingDrivers = false) {
+  for (const std::int32_t q : circuit::buildTriStateBus(drivers, countingDrivers).count)
+    startFlipFlop(q, false);
 }
 
 // Two rows of eight AND enables decoded from a 3-bit counter, with inversion circles on the
@@ -573,6 +574,9 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_prefix_counter_64", [] { runningCounter(64, true); }, 70});
   list.push_back({"running_ripple_counter_32", [] { runningCounter(32, false); }, 70});
   list.push_back({"running_tristate_bus_32", [] { runningTriStateBus(32); }, 70});
+  // Enables, adders and registers of the drivers placed in turn: like objects of a level are
+  // apart in the evaluation order until the tick groups them.
+  list.push_back({"running_counting_bus_32", [] { runningTriStateBus(32, true); }, 70});
   list.push_back({"running_decoders", runningDecoders, 40});
   list.push_back({"overlapping_decoders", overlappingDecoders, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
