@@ -128,6 +128,9 @@ class CanvasWidget : public QWidget {
   PaintStats stats_;
   int pendingRects_ = 0;  // rectangles asked for since the last paint
   QRect pendingBounds_;   // the rectangle that holds them
+  // The whole widget is to be painted (its drawing was cleared): further changes before the
+  // paint ask for nothing more.
+  bool wholePending_ = false;
 };
 
 }  // namespace kel::platform
