@@ -15,6 +15,7 @@
 #include "core/tables_work.h"
 #include "core/textlines.h"
 #include "editor/frm_ge.h"
+#include "render/array_elements.h"
 #include "render/render_values.h"
 
 namespace kel {
@@ -85,25 +86,6 @@ std::string stateCaption(const SignalRecord& s, std::uint8_t form) {
   return globStateBinPrefix + (bits.size() > width ? bits.substr(bits.size() - width) : bits);
 }
 
-// The loaded elements of a control array by index (nullptr where none is loaded): one walk over
-// the array instead of a look-up per segment.
-template <class T>
-std::vector<T*> byIndex(const platform::ControlArray<T>& array) {
-  const std::vector<int> indexes = array.indexes();
-  const std::vector<T*> elements = array.elements();
-  std::vector<T*> out(indexes.empty() ? 0 : static_cast<std::size_t>(indexes.back()) + 1, nullptr);
-  for (std::size_t i = 0; i < indexes.size(); ++i)
-    if (indexes[i] >= 0) out[static_cast<std::size_t>(indexes[i])] = elements[i];
-  return out;
-}
-
-template <class T>
-T* elementAt(const std::vector<T*>& elements, std::int32_t index) {
-  return index >= 0 && static_cast<std::size_t>(index) < elements.size()
-             ? elements[static_cast<std::size_t>(index)]
-             : nullptr;
-}
-
 }  // namespace
 
 // Reads the records only (the engine keeps its run tables while nothing writes to them), and
@@ -112,8 +94,8 @@ void Farbanje_linija() {
   try {
     FrmGE& ge = *frmGE;
     const ValueColours colours = settingColours();
-    const std::vector<platform::Line*> lines = byIndex(ge.LineConn);
-    const std::vector<platform::Shape*> dots = byIndex(ge.shpConn);
+    const std::vector<platform::Line*> lines = elementsByIndex(ge.LineConn);
+    const std::vector<platform::Shape*> dots = elementsByIndex(ge.shpConn);
     // One colour per signal per pass: many segments share a signal.
     std::int32_t lastSignal = 0;
     platform::Rgb lastColour = colours.x;
@@ -133,7 +115,7 @@ void Farbanje_linija() {
         if (platform::Shape* shape = elementAt(dots, dot)) shape->setFillColor(lastColour);
       }
     }
-    const std::vector<platform::Label*> stateLabels = byIndex(ge.lblSigState);
+    const std::vector<platform::Label*> stateLabels = elementsByIndex(ge.lblSigState);
     for (std::int32_t row = 1; row <= T_LineSS.cur; ++row) {
       const LineSSRecord& label = std::as_const(T_LineSS)[row];
       if (label.VEntry != -1) continue;
