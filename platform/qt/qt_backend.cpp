@@ -158,6 +158,7 @@ QtBackend::~QtBackend() {
   }
   windows_.clear();
   widgets_.clear();
+  drawnBox_ = nullptr;
   controls_.clear();
   if (gInstance == this) gInstance = nullptr;
 }
@@ -653,6 +654,7 @@ void QtBackend::created(Control& c) {
 }
 
 void QtBackend::destroyed(Control* c) {
+  if (c == drawnBox_) drawnBox_ = nullptr;
   std::erase(toolbarFitsPending_, c);
   if (auto t = timers_.find(c); t != timers_.end()) {
     t->second->stop();
@@ -746,7 +748,11 @@ void QtBackend::containerChanged(Control& c, Container&) {
 }
 
 void QtBackend::drawn(PictureBox& box, const DrawOp& op) {
-  if (CanvasWidget* canvas = canvasOf(box)) canvas->drawingAdded(op);
+  if (&box != drawnBox_) {
+    drawnBox_ = &box;
+    drawnCanvas_ = canvasOf(box);
+  }
+  if (CanvasWidget* canvas = drawnCanvas_.data()) canvas->drawingAdded(op);
 }
 
 void QtBackend::cleared(PictureBox& box) {

@@ -203,6 +203,10 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
   TimerDriver* previousTimerDriver_ = nullptr;
   std::unique_ptr<EventRouter> router_;
   std::unordered_map<const Control*, QPointer<QWidget>> widgets_;
+  // The picture box drawn on last and its painter: a drawing of thousands of calls finds it once.
+  // Forgotten whenever a widget is registered or dropped.
+  const Control* drawnBox_ = nullptr;
+  QPointer<CanvasWidget> drawnCanvas_;
   std::unordered_map<const QObject*, Control*> controls_;
   std::unordered_map<const Control*, FormWindow> windows_;         // by form
   std::unordered_map<const Control*, CanvasWidget*> itemOwner_;    // windowless -> painter
