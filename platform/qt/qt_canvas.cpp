@@ -321,6 +321,9 @@ void CanvasWidget::refreshItem(const Control& c, Item& it) {
     default:
       break;
   }
+  // The paint order's table follows, unless the order is to be built again anyway.
+  if (!orderDirty_ && it.slot < order_.size() && order_[it.slot].second == &it)
+    shown_[it.slot] = {it.bounds, it.visible};
 }
 
 QRect CanvasWidget::computeBounds(const Control& c, const QRect& rect) const {
@@ -444,13 +447,20 @@ void CanvasWidget::paintEvent(QPaintEvent* e) {
     order_.clear();
     order_.reserve(model_->windowlessChildren().size());
     for (Control* c : model_->windowlessChildren()) order_.emplace_back(c, &item(*c));
+    shown_.resize(order_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+      Item& it = *order_[i].second;
+      it.slot = i;
+      shown_[i] = {it.bounds, it.visible};
+    }
     orderDirty_ = false;
   }
   PaintState state;
   p.setBrush(Qt::NoBrush);
   const bool enabled = model_->effectivelyEnabled();
-  for (const auto& [c, it] : order_) {
-    if (!it->visible || !it->bounds.intersects(dirty)) continue;
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    if (!shown_[i].visible || !shown_[i].bounds.intersects(dirty)) continue;
+    const auto& [c, it] = order_[i];
     paintItem(p, state, *c, *it, enabled);
     ++stats_.itemsPainted;
   }
