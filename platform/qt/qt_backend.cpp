@@ -333,8 +333,17 @@ QRect drawnRect(const QFontMetrics& fm, const QString& text) {
 
 }  // namespace
 
+const QFontMetrics& QtBackend::metricsOf(const Font& font) {
+  for (const FontMetricsEntry& entry : fontMetrics_)
+    if (entry.tpp == tpp_ && entry.font == font) return entry.metrics;
+  constexpr std::size_t kFontsKept = 16;
+  if (fontMetrics_.size() >= kFontsKept) fontMetrics_.clear();
+  fontMetrics_.push_back({font, tpp_, QFontMetrics(toQFont(font, tpp_))});
+  return fontMetrics_.back().metrics;
+}
+
 Twips QtBackend::textWidth(const Font& font, const std::string& text) {
-  const QFontMetrics fm(toQFont(font, tpp_));
+  const QFontMetrics& fm = metricsOf(font);
   int widest = 0;
   for (const QString& line : toQt(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'))) {
     widest = std::max(widest, fm.horizontalAdvance(line));
@@ -344,7 +353,7 @@ Twips QtBackend::textWidth(const Font& font, const std::string& text) {
 }
 
 Twips QtBackend::textHeight(const Font& font, const std::string& text) {
-  const QFontMetrics fm(toQFont(font, tpp_));
+  const QFontMetrics& fm = metricsOf(font);
   const auto lines = std::max<qsizetype>(1, toQt(text).count(QLatin1Char('\n')) + 1);
   int height = static_cast<int>(lines) * fm.height();
   if (font.underline) {
