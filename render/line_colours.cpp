@@ -5,6 +5,9 @@
 // ending follows the option.
 #include "render/line_colours.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/bits.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -12,6 +15,7 @@
 #include "core/tables_work.h"
 #include "core/textlines.h"
 #include "editor/frm_ge.h"
+#include "render/array_elements.h"
 #include "render/render_values.h"
 
 namespace kel {
@@ -32,21 +36,42 @@ std::int32_t shownSignal(const LineRecord& line) {
   return line.ConnBUS != 0 ? line.ConnBUS : line.ID_T_Sig;
 }
 
+// Whether `text` equals `upperText` (upper case) when `text` is read in upper case.
+bool equalsInUpperCase(const std::string& text, const std::string& upperText) {
+  if (text.size() != upperText.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upperText[i]) return false;
+  }
+  return true;
+}
+
+// The value text of a bus of `bits` bits with every bit 1, one text per width.
+const std::string& allOnesText(std::int16_t bits) {
+  static std::vector<std::string> texts;
+  const auto width = static_cast<std::size_t>(bits);
+  if (texts.size() <= width) texts.resize(width + 1);
+  std::string& text = texts[width];
+  if (text.empty()) text = Fn_Bin2Hex(std::string(width, '1'));
+  return text;
+}
+
 platform::Rgb colourOfSignal(std::int32_t signal, const ValueColours& colours) {
   if (signal <= 0 || !T_Signal.isLive(signal)) return colours.x;
-  const SignalRecord& s = T_Signal[signal];
-  const std::string value = upper(s.Stanje);
-  if (value == "Z") return colours.z;
-  if (value == "X") return colours.x;
+  const SignalRecord& s = std::as_const(T_Signal)[signal];
+  const std::string& value = s.Stanje;
+  if (value.size() == 1) {
+    const char c = value[0];
+    if (c == 'Z' || c == 'z') return colours.z;
+    if (c == 'X' || c == 'x') return colours.x;
+  }
   if (s.Bitova <= 1) {
     if (value == "0") return colours.zero;
     if (value == "1") return colours.one;
     return platform::kBlack;
   }
   if (!value.empty() && value.find_first_not_of('0') == std::string::npos) return colours.zero;
-  if (value == Fn_Bin2Hex(std::string(static_cast<std::size_t>(s.Bitova), '1'))) {
-    return colours.one;
-  }
+  if (equalsInUpperCase(value, allOnesText(s.Bitova))) return colours.one;
   return colours.mixed;
 }
 
@@ -63,39 +88,46 @@ std::string stateCaption(const SignalRecord& s, std::uint8_t form) {
 
 }  // namespace
 
+// Reads the records only (the engine keeps its run tables while nothing writes to them), and
+// touches a control only where its colour or caption changes.
 void Farbanje_linija() {
   try {
     FrmGE& ge = *frmGE;
     const ValueColours colours = settingColours();
+    const std::vector<platform::Line*> lines = elementsByIndex(ge.LineConn);
+    const std::vector<platform::Shape*> dots = elementsByIndex(ge.shpConn);
     // One colour per signal per pass: many segments share a signal.
     std::int32_t lastSignal = 0;
     platform::Rgb lastColour = colours.x;
     for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
-      const LineScrRecord& seg = Tp_LineScr[row];
+      const LineScrRecord& seg = std::as_const(Tp_LineScr)[row];
       if (seg.VEntry != -1) continue;
       // A tap line of a bus shows its member's value: a tri-state driver that is off is "Z".
-      const std::int32_t signal = shownSignal(T_Line[seg.Line]);
+      const std::int32_t signal = shownSignal(std::as_const(T_Line)[seg.Line]);
       if (signal != lastSignal || row == 1) {
         lastColour = colourOfSignal(signal, colours);
         lastSignal = signal;
       }
-      if (ge.LineConn.loaded(seg.IdxLineConn))
-        ge.LineConn[seg.IdxLineConn].setBorderColor(lastColour);
+      if (platform::Line* line = elementAt(lines, seg.IdxLineConn))
+        line->setBorderColor(lastColour);
       for (const std::int16_t dot : {seg.sc1, seg.sc2}) {
-        if (dot > 0 && ge.shpConn.loaded(dot)) ge.shpConn[dot].setFillColor(lastColour);
+        if (dot <= 0) continue;
+        if (platform::Shape* shape = elementAt(dots, dot)) shape->setFillColor(lastColour);
       }
     }
+    const std::vector<platform::Label*> stateLabels = elementsByIndex(ge.lblSigState);
     for (std::int32_t row = 1; row <= T_LineSS.cur; ++row) {
-      const LineSSRecord& label = T_LineSS[row];
+      const LineSSRecord& label = std::as_const(T_LineSS)[row];
       if (label.VEntry != -1) continue;
-      const LineRecord& line = T_Line[label.ID_T_Line];
-      if (line.ID_T_Scr != Screen_ID_show || !ge.lblSigState.loaded(label.IDX_LabSigState)) {
-        continue;
-      }
+      const LineRecord& line = std::as_const(T_Line)[label.ID_T_Line];
+      if (line.ID_T_Scr != Screen_ID_show) continue;
+      platform::Label* shown = elementAt(stateLabels, label.IDX_LabSigState);
+      if (shown == nullptr) continue;
       const std::int32_t signal = shownSignal(line);
       const std::string caption =
-          signal > 0 ? stateCaption(T_Signal[signal], label.LabSigTip) : globStateHexPrefix;
-      ge.lblSigState[label.IDX_LabSigState].setCaption(fn_LSS_Caption(caption, signal, "Create"));
+          signal > 0 ? stateCaption(std::as_const(T_Signal)[signal], label.LabSigTip)
+                     : globStateHexPrefix;
+      shown->setCaption(fn_LSS_Caption(caption, signal, "Create"));
     }
   } catch (...) {
     MsgCriticalCaught("Farbanje_linija", "[1]", "END");
@@ -105,7 +137,7 @@ void Farbanje_linija() {
 std::string fn_LSS_Caption(const std::string& text, std::int32_t signal, const std::string& word) {
   try {
     if (upper(word) == "CREATE" && mnu_Project_LSSwithNbits.checked() && signal > 0) {
-      return text + "/" + std::to_string(T_Signal[signal].Bitova);
+      return text + "/" + std::to_string(std::as_const(T_Signal)[signal].Bitova);
     }
     return text;
   } catch (...) {

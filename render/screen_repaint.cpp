@@ -2,13 +2,16 @@
 #include "render/screen_repaint.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/type_codes.h"
 #include "editor/frm_ge.h"
+#include "render/array_elements.h"
 
 namespace kel {
 namespace {
@@ -54,16 +57,20 @@ void Restauracija_seme_WithoutLoad() {
   }
 }
 
+// The marks of the last drawing are moved where they can be rather than unloaded and loaded
+// again (the mini-map is drawn after every placement, on a screen of up to 4096 pictures); each is
+// brought to the front in placement order, and the marks of slots no placement holds any more
+// are unloaded, so the mini-map ends as one drawn from nothing.
 void Restauracija_seme_Preview(std::int16_t screen) {
   try {
     FrmGE* window = frmGE.ifLoaded();
     if (window == nullptr) return;
     FrmGE& ge = *window;
-    for (const int index : ge.shpNavObject.indexes()) {
-      if (!ge.shpNavObject.isDesignElement(index)) ge.shpNavObject.unload(index);
-    }
+    const std::vector<platform::Shape*> marks = elementsByIndex(ge.shpNavObject);
+    std::vector<std::uint8_t> drawn(marks.size(), 0);
     // The canvas has the size of the shown module; an empty canvas has nothing to scale from.
     if (ge.picHW.width() > 0 && ge.picHW.height() > 0) {
+      const std::vector<platform::Image*> pictures = elementsByIndex(ge.imgObject);
       const double widthFactor = ge.picNavCanvas.width() / ge.picHW.width();
       const double heightFactor = ge.picNavCanvas.height() / ge.picHW.height();
       const bool hideScreenPorts = ge.CheckPeglanjeSig[1].value() == 1;
@@ -73,13 +80,18 @@ void Restauracija_seme_Preview(std::int16_t screen) {
         // A slot the restore has not given out yet (or gives to an earlier placement) has no
         // rectangle of its own.
         const std::int16_t index = placement.ImageIDX;
-        if (index < 1 || ge.shpNavObject.loaded(index)) continue;
-        platform::Shape& mark = ge.shpNavObject.load(index);
+        if (index < 1) continue;
+        const auto slot = static_cast<std::size_t>(index);
+        if (slot >= drawn.size()) drawn.resize(slot + 1, 0);
+        if (drawn[slot] != 0) continue;
+        drawn[slot] = 1;
+        platform::Shape* kept = elementAt(marks, index);
+        platform::Shape& mark = kept != nullptr ? *kept : ge.shpNavObject.load(index);
         // The placement keeps its own size only for a resized module; the picture has it.
         double width = placement.Width, height = placement.Height;
-        if (ge.imgObject.loaded(index)) {
-          width = ge.imgObject[index].width();
-          height = ge.imgObject[index].height();
+        if (const platform::Image* picture = elementAt(pictures, index)) {
+          width = picture->width();
+          height = picture->height();
         }
         mark.move(placement.Left * widthFactor, placement.Top * heightFactor,
                   std::max(width * widthFactor, kNavMinimumSide),
@@ -89,6 +101,11 @@ void Restauracija_seme_Preview(std::int16_t screen) {
         mark.setVisible(!(screenPort && hideScreenPorts));
         mark.zOrder(0);
       }
+    }
+    for (std::size_t index = 1; index < marks.size(); ++index) {
+      if (marks[index] != nullptr && drawn[index] == 0 &&
+          !ge.shpNavObject.isDesignElement(static_cast<int>(index)))
+        ge.shpNavObject.unload(static_cast<int>(index));
     }
     ge.lblNavXY.zOrder(1);
     ge.imgNavScreen.zOrder(0);

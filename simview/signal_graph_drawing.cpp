@@ -219,21 +219,66 @@ void drawClocks(FrmGE& w, const SigGraphWindow& win) {
   }
 }
 
+// The ruler of the last drawing: its ticks 1..positions and the labels at its labelled positions.
+struct ShownRuler {
+  std::int32_t positions = 0;
+  std::int32_t labelOffset = -1;
+};
+ShownRuler shownRuler;
+
+bool labelledPosition(std::int32_t j, std::int32_t labelOffset) {
+  return (j - 1 + labelOffset) % 10 == 0;
+}
+
+void unloadRuler(FrmGE& w) {
+  for (platform::ControlArrayBase* array :
+       {static_cast<platform::ControlArrayBase*>(&w.shpGSRulerPoint),
+        static_cast<platform::ControlArrayBase*>(&w.lblGSRulerPoint)}) {
+    for (int index : array->indexes())
+      if (index > 0) array->unload(index);
+  }
+}
+
+// Whether the loaded ruler is the last drawing's with the same labelled positions: exactly ticks
+// 1..n and the labels at the labelled positions up to n (only the drawing loads them, in that
+// order, and a clearing unloads them all).
+bool rulerKept(FrmGE& w, std::int32_t labelOffset) {
+  const std::int32_t n = shownRuler.positions;
+  if (n < 1 || shownRuler.labelOffset != labelOffset) return false;
+  std::int32_t labels = 0, lastLabel = 0;
+  for (std::int32_t j = 1; j <= n; ++j) {
+    if (labelledPosition(j, labelOffset)) {
+      ++labels;
+      lastLabel = j;
+    }
+  }
+  return w.shpGSRulerPoint.count() == 1 + n && w.shpGSRulerPoint.loaded(n) &&
+         w.lblGSRulerPoint.count() == 1 + labels &&
+         (labels == 0 || w.lblGSRulerPoint.loaded(lastLabel));
+}
+
+// The ruler of the window. The last drawing's ticks and labels are moved and captioned again where
+// they can be, rather than unloaded and loaded anew: a run draws the newest clocks after every
+// pass, mostly with the same positions. Kept, added and dropped alike, the ticks and labels end as
+// a ruler built from nothing has them, in the same front-to-back order.
 void drawRuler(FrmGE& w, const SigGraphWindow& win, std::int32_t labelOffset) {
   const double step = globSigGraphXStep[globSigGraphZoom];
   const double labelTop = (w.lblGSTimeName.loaded(1) ? w.lblGSTimeName[1].top() : 15) - 15;
+  const bool keep = rulerKept(w, labelOffset);
+  if (!keep) unloadRuler(w);
+  const std::int32_t kept = keep ? shownRuler.positions : 0;
   std::int32_t value = -1;
   bool fiveMark = false;
   const std::int32_t positions = win.last - win.first + 2;
   for (std::int32_t j = 1; j <= positions; ++j) {
-    platform::Shape& tick = w.shpGSRulerPoint.load(j);
+    platform::Shape& tick = j <= kept ? w.shpGSRulerPoint[j] : w.shpGSRulerPoint.load(j);
     double top = kTickTop;
     double height = kTickHeight;
     enum { Quarter, Half, Full } size;
-    if ((j - 1 + labelOffset) % 10 == 0) {
-      platform::Label& label = w.lblGSRulerPoint.load(j);
+    if (labelledPosition(j, labelOffset)) {
+      platform::Label& label = j <= kept ? w.lblGSRulerPoint[j] : w.lblGSRulerPoint.load(j);
       label.move((j - 1) * 2 * step - 15 + 75, labelTop);
-      label.setCaption("");
+      if (j > kept) label.setCaption("");
       label.setVisible(true);
       value = value < 0 ? rowTime(win.first + j - 1, win.last) : value + 10;
       label.setCaption(std::to_string(value));
@@ -260,6 +305,11 @@ void drawRuler(FrmGE& w, const SigGraphWindow& win, std::int32_t labelOffset) {
     tick.move((j - 1) * 2 * step - 15, top, kTickWidth, height);
     tick.setVisible(true);
   }
+  for (std::int32_t j = positions + 1; j <= kept; ++j) {
+    w.shpGSRulerPoint.unload(j);
+    if (w.lblGSRulerPoint.loaded(j)) w.lblGSRulerPoint.unload(j);
+  }
+  shownRuler = {positions, labelOffset};
 }
 
 }  // namespace
@@ -452,8 +502,14 @@ void Taster_SignalGraph_Refresh(std::int16_t command) {
   FrmGE& w = *window;
   std::string step = "1";
   try {
-    Taster_SignalGraph_Refresh_ClearCanvas("WithOutSigClkLabels");
-    if ((globSigGraphWriteRow == 0 && globSigGraphWrapped != -1) || SysClock_NumOfClk == 0) return;
+    // The panes are cleared as "WithOutSigClkLabels" clears them; the ruler is taken away here
+    // only when no ruler is drawn, and otherwise redrawn over the last one (drawRuler).
+    w.picGraphSig[0].cls();
+    w.picGraphSig[2].cls();
+    if ((globSigGraphWriteRow == 0 && globSigGraphWrapped != -1) || SysClock_NumOfClk == 0) {
+      unloadRuler(w);
+      return;
+    }
     step = "5";
     const SigGraphWindow win = SigGraph_Window(
         command, globSigGraphViewFrom, globSigGraphViewTo, globSigGraphLastCommand,
@@ -461,7 +517,10 @@ void Taster_SignalGraph_Refresh(std::int16_t command) {
     globSigGraphViewFrom = win.first;
     globSigGraphViewTo = win.last;
     globSigGraphLastCommand = win.command;
-    if (win.first < 1 || win.last < win.first) return;
+    if (win.first < 1 || win.last < win.first) {
+      unloadRuler(w);
+      return;
+    }
     const std::int32_t firstTime = rowTime(win.first, win.last);
     const std::int32_t labelOffset = firstTime % 10 != 0 && win.command != kSigGraphFollow ? 5 : 0;
 
@@ -500,6 +559,7 @@ void Taster_SignalGraph_Refresh(std::int16_t command) {
     step = "12";
     drawClocks(w, win);
     if (T_SigGraph_Sig_cur == 0 && !clocksShown) {
+      unloadRuler(w);
       w.picCanvas[1].refresh();
       return;
     }

@@ -3,8 +3,10 @@
 // free AND gate is added, and the gate is pressed, moved in 200 mouse moves and dropped, as Qt
 // mouse events on the canvas. Prints the milliseconds per mouse move (the outline following the
 // pointer, painted) and of the drop (snap, circles, selection marks, repaint, mini-map), five
-// rounds. Run it under a virtual X server:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_qt_object_drag
+// rounds. With the argument "large" the screen is the large screen of bench/large_screen.h (4096
+// objects, about 11 400 segments, written to a file and opened) and one of its gates, in the
+// middle of the shown part, is dragged. Run it under a virtual X server:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_qt_object_drag [large]
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
@@ -12,8 +14,13 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <utility>
 
 #include "app/frm_mdi.h"
+#include "bench/large_screen.h"
 #include "bench/qt/program_start.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
@@ -22,6 +29,7 @@
 #include "design/object_insert.h"
 #include "editor/frm_ge.h"
 #include "files/project_reader.h"
+#include "files/project_writer.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_canvas.h"
 #include "render/screen_restore.h"
@@ -33,6 +41,13 @@ using Clock = kel::bench::WallClock;
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kel::platform::QtBackend backend;
+  const bool large = argc > 1 && std::strcmp(argv[1], "large") == 0;
+  const std::string largeFile =
+      (std::filesystem::temp_directory_path() / "kelvatra_drag_large_screen.tln").string();
+  if (large) {
+    kel::bench::buildLargeScreen();
+    kel::ImEx_ExportProject(largeFile);
+  }
   if (!kel::bench::startProgram()) return 1;
   QTimer poll;
   poll.setInterval(50);
@@ -41,14 +56,27 @@ int main(int argc, char** argv) {
     QWidget* main = backend.windowOf(*kel::frmMDI);
     if (!main || !main->isVisible() || !main->windowHandle()->isExposed()) return;
     poll.stop();
-    kel::ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/showcase_counter.tln", "NonStartUp");
-    kel::BazaPodataka_Object_Insert(kel::fn_BazaPodataka_Object_Insert_TipObjekta("K-AND2"));
-    kel::Restauracije_seme_clear_all(kel::Screen_ID_show);
-    kel::Restauracija_seme(kel::Screen_ID_show);
-    kel::Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+    std::int16_t slot = 0;
+    if (large) {
+      // The screen is full (4096 pictures): a gate of the third row, fifth column is dragged.
+      kel::ImEx_ImportProject(largeFile, "NonStartUp");
+      kel::Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+      for (std::int32_t r = 1; r <= kel::Ti_ScrObj_cur && slot == 0; ++r) {
+        const kel::ScrObjRecord& placement = std::as_const(kel::Ti_ScrObj)[r];
+        if (placement.VEntry == -1 && placement.Left == 600 + 4 * 470 &&
+            placement.Top == 600 + 2 * 330)
+          slot = placement.ImageIDX;
+      }
+    } else {
+      kel::ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/showcase_counter.tln", "NonStartUp");
+      kel::BazaPodataka_Object_Insert(kel::fn_BazaPodataka_Object_Insert_TipObjekta("K-AND2"));
+      kel::Restauracije_seme_clear_all(kel::Screen_ID_show);
+      kel::Restauracija_seme(kel::Screen_ID_show);
+      kel::Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+      slot = kel::Ti_ScrObj[kel::Ti_ScrObj_LastIDX].ImageIDX;
+    }
     QCoreApplication::processEvents();
     kel::globEditorMode = "MoveObject";
-    const std::int16_t slot = kel::Ti_ScrObj[kel::Ti_ScrObj_LastIDX].ImageIDX;
     kel::platform::Image& gate = kel::frmGE->imgObject[slot];
     kel::platform::CanvasWidget* canvas = backend.canvasOf(kel::frmGE->picHW);
     const double tpp = 1440.0 / canvas->logicalDpiX();
@@ -78,10 +106,12 @@ int main(int argc, char** argv) {
            Qt::NoButton);
       while (canvas->lastPaint().paints == paintsBefore) QCoreApplication::processEvents();
       std::printf(
-          "mouse move while dragging: %.3f ms; drop to painted canvas: %.1f ms (%d segments)\n",
-          perMove, millisecondsSince(drop), kel::Tp_LineScr.cur);
+          "mouse move while dragging: %.3f ms; drop to painted canvas: %.1f ms (%d segments, %d "
+          "objects)\n",
+          perMove, millisecondsSince(drop), kel::Tp_LineScr.cur, kel::T_Object.live());
       std::fflush(stdout);
     }
+    if (large) std::filesystem::remove(largeFile);
     std::_Exit(0);
   });
   poll.start();

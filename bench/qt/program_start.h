@@ -2,6 +2,8 @@
 // the start of the program with the shipped start-up project, as a user starts it.
 #pragma once
 
+#include <time.h>
+
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
@@ -19,6 +21,14 @@ using WallClock = std::chrono::steady_clock;
 
 inline double millisecondsSince(WallClock::time_point start) {
   return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+}
+
+// Milliseconds of processor time this process has used: on a loaded machine a steadier measure
+// than the wall clock (the X server's own work is not in it).
+inline double processorMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // Runs the start-up (splash, main window, editor window come with the event loop); false when

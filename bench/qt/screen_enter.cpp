@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
       const double x = symbol.left() + symbol.width() / 2, y = symbol.top() + symbol.height() / 2;
       int paintsBefore = canvas->lastPaint().paints;
       const auto start = Clock::now();
+      const double cpuStart = kel::bench::processorMilliseconds();
       send(QEvent::MouseButtonPress, x, y, Qt::LeftButton);
       send(QEvent::MouseButtonRelease, x, y, Qt::NoButton);
       send(QEvent::MouseButtonDblClick, x, y, Qt::LeftButton);
@@ -72,15 +73,18 @@ int main(int argc, char** argv) {
       }
       while (canvas->lastPaint().paints == paintsBefore) QCoreApplication::processEvents();
       const double into = millisecondsSince(start);
+      const double intoCpu = kel::bench::processorMilliseconds() - cpuStart;
       const int segments = kel::Tp_LineScr.cur;
       paintsBefore = canvas->lastPaint().paints;
       const auto up = Clock::now();
+      const double upCpu = kel::bench::processorMilliseconds();
       kel::Taster_Control_ScreenUp("");
       while (canvas->lastPaint().paints == paintsBefore) QCoreApplication::processEvents();
       std::printf(
-          "double-click to painted sub-module screen: %.1f ms (%d segments); up to the "
-          "painted main screen: %.1f ms\n",
-          into, segments, millisecondsSince(up));
+          "double-click to painted sub-module screen: %.1f ms (%.1f processor ms; %d segments); "
+          "up to the painted main screen: %.1f ms (%.1f processor ms)\n",
+          into, intoCpu, segments, millisecondsSince(up),
+          kel::bench::processorMilliseconds() - upCpu);
       std::fflush(stdout);
     }
     std::_Exit(0);

@@ -42,12 +42,16 @@ int main(int argc, char** argv) {
     if (canvas == nullptr) return;
     const int paintsBefore = canvas->lastPaint().paints;
     const auto start = Clock::now();
+    const double cpuStart = kel::bench::processorMilliseconds();
     kel::ImEx_ImportProject(file, "NonStartUp");
     const double read = millisecondsSince(start);
     kel::Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
     while (canvas->lastPaint().paints == paintsBefore) QCoreApplication::processEvents();
-    std::printf("open to painted screen: %.1f ms (read and drawn %.1f ms; %d segments)\n",
-                millisecondsSince(start), read, kel::Tp_LineScr.cur);
+    std::printf(
+        "open to painted screen: %.1f ms (%.1f processor ms; read and drawn %.1f ms; %d "
+        "segments)\n",
+        millisecondsSince(start), kel::bench::processorMilliseconds() - cpuStart, read,
+        kel::Tp_LineScr.cur);
     std::fflush(stdout);
     if (++opens == 5) std::_Exit(0);
   });

@@ -1,5 +1,6 @@
 // The simulation strip in the real program under the Qt backend, as a user drives it.
-//   Run: the 256-accumulator design of bench/reference_circuits.cpp (B2-256), its first 24
+//   Run: the 256-accumulator design of bench/reference_circuits.cpp (B2-256; the second argument
+//   gives another count, 1334 for a design of 4021 objects), its first 24
 //   accumulators and the main clock in the signal graph, the graph shown over the canvas and
 //   "Signal Graph On Clock" checked; the clocks per second of the Run loop (passes, time label,
 //   graph drawing, yield with its painting) against the clocks per second of Simulacija_Running
@@ -7,7 +8,8 @@
 //   Next Clock: the 20 000-object design of bench/preparation_design.h (shallow); the
 //   milliseconds from the click to the end of the handler and to the painted window after it.
 // Prints one line per measurement and the load of the machine; run it under a virtual X server:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_qt_simulation_strip [clocks]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_qt_simulation_strip \
+//       [clocks [accumulators]]
 #include "simview/simulation_strip.h"
 
 #include <time.h>
@@ -92,9 +94,9 @@ void printSteps(const std::vector<std::pair<const char*, std::function<void()>>>
 
 // New Project, then the accumulators with the LFSR started at ACE1, the graph lists, the
 // preparation and the graph shown over the canvas.
-bool openAccumulators() {
+bool openAccumulators(std::int32_t count) {
   kel::Taster_mnu_File_NewProject("NonStartUp", 0);
-  const kel::circuit::Accumulators a = kel::circuit::buildAccumulators(256, true);
+  const kel::circuit::Accumulators a = kel::circuit::buildAccumulators(count, true);
   for (std::int32_t i = 0; i < 16; ++i) {
     const std::int32_t q = a.lfsrBits[i];
     const bool one = ((0xACE1u >> i) & 1u) != 0;
@@ -149,16 +151,17 @@ Rate runLoop(std::int64_t clocks) {
   return {done / (ms / 1000.0), done / cpu};
 }
 
-void measureRun(std::int64_t clocks) {
-  if (!openAccumulators()) {
+void measureRun(std::int64_t clocks, std::int32_t accumulators) {
+  if (!openAccumulators(accumulators)) {
     std::printf("accumulators: preparation failed\n");
     return;
   }
   std::printf(
-      "Run, 256 accumulators, %d live signals, %d clocks a pass, %lld clocks a try, graph shown "
-      "%d with %d signal rows\n",
-      kel::T_Signal.live(), kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1,
-      static_cast<long long>(clocks), kel::globSigGraphShown, kel::globSigGraphSigRows);
+      "Run, %d accumulators, %d objects, %d live signals, %d clocks a pass, %lld clocks a try, "
+      "graph shown %d with %d signal rows\n",
+      accumulators, kel::T_Object.live(), kel::T_Signal.live(),
+      kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1, static_cast<long long>(clocks),
+      kel::globSigGraphShown, kel::globSigGraphSigRows);
   // Tries alternate, so that a change of the machine's load falls on both; the best try of each
   // is the one least disturbed.
   Rate bestAlone, bestRun;
@@ -241,6 +244,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kel::platform::QtBackend backend;
   const std::int64_t clocks = argc > 1 ? std::atoll(argv[1]) : 20000;
+  const std::int32_t accumulators = argc > 2 ? std::atoi(argv[2]) : 256;
   if (!kel::bench::startProgram()) return 1;
   QTimer poll;
   poll.setInterval(50);
@@ -248,7 +252,7 @@ int main(int argc, char** argv) {
     if (kel::bench::shownCanvas(backend) == nullptr) return;
     poll.stop();
     std::printf("load before: %s\n", loadAverage().c_str());
-    measureRun(clocks);
+    measureRun(clocks, accumulators);
     measureNextClock();
     std::printf("load after: %s\n", loadAverage().c_str());
     std::fflush(stdout);

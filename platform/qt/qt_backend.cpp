@@ -160,6 +160,7 @@ QtBackend::~QtBackend() {
   }
   windows_.clear();
   widgets_.clear();
+  drawnBox_ = nullptr;
   controls_.clear();
   if (gInstance == this) gInstance = nullptr;
 }
@@ -334,12 +335,22 @@ QRect drawnRect(const QFontMetrics& fm, const QString& text) {
 
 }  // namespace
 
+const QtBackend::FontMetricsEntry& QtBackend::metricsOf(const Font& font) {
+  for (const FontMetricsEntry& entry : fontMetrics_)
+    if (entry.tpp == tpp_ && entry.font == font) return entry;
+  constexpr std::size_t kFontsKept = 16;
+  if (fontMetrics_.size() >= kFontsKept) fontMetrics_.clear();
+  const QFont qfont = toQFont(font, tpp_);
+  fontMetrics_.push_back({font, tpp_, QFontMetrics(qfont), QFontMetricsF(qfont)});
+  return fontMetrics_.back();
+}
+
 // A line's width is the whole pixels its laid-out text takes, as the labels draw it: the advance
 // with its fraction rounded up (a rounded advance can be a pixel short of the drawn text).
 Twips QtBackend::textWidth(const Font& font, const std::string& text) {
-  const QFont qfont = toQFont(font, tpp_);
-  const QFontMetrics fm(qfont);
-  const QFontMetricsF exact(qfont);
+  const FontMetricsEntry& entry = metricsOf(font);
+  const QFontMetrics& fm = entry.metrics;
+  const QFontMetricsF& exact = entry.exact;
   int widest = 0;
   for (const QString& line : toQt(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'))) {
     widest = std::max(widest, static_cast<int>(std::ceil(exact.horizontalAdvance(line))));
@@ -349,7 +360,7 @@ Twips QtBackend::textWidth(const Font& font, const std::string& text) {
 }
 
 Twips QtBackend::textHeight(const Font& font, const std::string& text) {
-  const QFontMetrics fm(toQFont(font, tpp_));
+  const QFontMetrics& fm = metricsOf(font).metrics;
   const auto lines = std::max<qsizetype>(1, toQt(text).count(QLatin1Char('\n')) + 1);
   int height = static_cast<int>(lines) * fm.height();
   if (font.underline) {
@@ -659,6 +670,7 @@ void QtBackend::created(Control& c) {
 }
 
 void QtBackend::destroyed(Control* c) {
+  if (c == drawnBox_) drawnBox_ = nullptr;
   std::erase(toolbarFitsPending_, c);
   if (auto t = timers_.find(c); t != timers_.end()) {
     t->second->stop();
@@ -752,7 +764,11 @@ void QtBackend::containerChanged(Control& c, Container&) {
 }
 
 void QtBackend::drawn(PictureBox& box, const DrawOp& op) {
-  if (CanvasWidget* canvas = canvasOf(box)) canvas->drawingAdded(op);
+  if (&box != drawnBox_) {
+    drawnBox_ = &box;
+    drawnCanvas_ = canvasOf(box);
+  }
+  if (CanvasWidget* canvas = drawnCanvas_.data()) canvas->drawingAdded(op);
 }
 
 void QtBackend::cleared(PictureBox& box) {

@@ -12,6 +12,8 @@
 #pragma once
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -218,7 +220,21 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
   Services* previousServices_ = nullptr;
   TimerDriver* previousTimerDriver_ = nullptr;
   std::unique_ptr<EventRouter> router_;
+  // The metrics of the fonts measured last: a screen's thousands of labels share a few fonts, and
+  // making the Qt font of one anew for every measure was a fifth of opening a large screen.
+  struct FontMetricsEntry {
+    Font font;
+    double tpp;
+    QFontMetrics metrics;
+    QFontMetricsF exact;
+  };
+  std::vector<FontMetricsEntry> fontMetrics_;
+  const FontMetricsEntry& metricsOf(const Font& font);
   std::unordered_map<const Control*, QPointer<QWidget>> widgets_;
+  // The picture box drawn on last and its painter: a drawing of thousands of calls finds it once.
+  // Forgotten whenever a widget is registered or dropped.
+  const Control* drawnBox_ = nullptr;
+  QPointer<CanvasWidget> drawnCanvas_;
   std::unordered_map<const QObject*, Control*> controls_;
   std::unordered_map<const Control*, FormWindow> windows_;         // by form
   std::unordered_map<const Control*, CanvasWidget*> itemOwner_;    // windowless -> painter

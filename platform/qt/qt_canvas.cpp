@@ -9,6 +9,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/qt/qt_backend.h"
@@ -67,14 +68,23 @@ QString captionText(const std::string& caption) {
 
 }  // namespace
 
+// Sets the pen of a drawing call unless the painter holds it already: a drawing of thousands of
+// calls (the signal graph) mostly repeats one pen, and the pen in use is compared field by field
+// rather than against a new pen made for each call.
+void useDrawPen(QPainter& p, const QColor& color, int drawWidth, Qt::PenStyle style) {
+  const int width = drawWidth <= 1 ? 0 : drawWidth;  // 0: cosmetic, exactly one pixel
+  const QPen& current = p.pen();
+  if (current.width() != width || current.style() != style || current.color() != color ||
+      current.capStyle() != Qt::SquareCap || current.joinStyle() != Qt::BevelJoin ||
+      current.brush().style() != Qt::SolidPattern || current.isCosmetic() != (width == 0) ||
+      current.widthF() != width)
+    p.setPen(QPen(color, width, style));
+  if (p.brush().style() != Qt::NoBrush) p.setBrush(Qt::NoBrush);
+}
+
 void paintDrawOp(QPainter& p, const DrawOp& op, double tpp) {
   const QColor color = toQColor(op.color);
-  QPen pen(color, std::max(1, op.width), drawStylePen(op.style));
-  if (op.width <= 1) pen.setWidth(0);  // cosmetic: exactly one pixel
-  // A drawing of thousands of calls (the signal graph) mostly repeats one pen: setting the
-  // painter's state only when it changes keeps its repaint short.
-  if (p.pen() != pen) p.setPen(pen);
-  if (p.brush().style() != Qt::NoBrush) p.setBrush(Qt::NoBrush);
+  useDrawPen(p, color, op.width, drawStylePen(op.style));
   const int x1 = toPx(op.x1, tpp), y1 = toPx(op.y1, tpp);
   const int x2 = toPx(op.x2, tpp), y2 = toPx(op.y2, tpp);
   switch (op.op) {
@@ -108,6 +118,79 @@ void paintDrawOp(QPainter& p, const DrawOp& op, double tpp) {
     }
   }
 }
+
+// Paints a picture box's drawing. Solid horizontal and vertical lines of one pen that follow one
+// another are gathered, and the lines of a gathering that lie on one row (or column) and touch
+// are painted as one: the pixels are the same (one colour, no smoothing, square ends), but a
+// waveform of a few hundred cycles becomes a few long lines. Everything else is painted call by
+// call, in order.
+class DrawingPainter {
+ public:
+  DrawingPainter(QPainter& p, double tpp) : p_(p), tpp_(tpp) {}
+  ~DrawingPainter() { flush(); }
+
+  void paint(const DrawOp& op) {
+    if (op.op == DrawOp::Op::Line && drawStylePen(op.style) == Qt::SolidLine) {
+      const int x1 = toPx(op.x1, tpp_), y1 = toPx(op.y1, tpp_);
+      const int x2 = toPx(op.x2, tpp_), y2 = toPx(op.y2, tpp_);
+      if ((x1 == x2) != (y1 == y2)) {
+        if (!runs_.empty() && (op.color != colour_ || op.width != width_)) flush();
+        colour_ = op.color;
+        width_ = op.width;
+        if (y1 == y2)
+          runs_.push_back({true, y1, std::min(x1, x2), std::max(x1, x2)});
+        else
+          runs_.push_back({false, x1, std::min(y1, y2), std::max(y1, y2)});
+        return;
+      }
+    }
+    flush();
+    paintDrawOp(p_, op, tpp_);
+  }
+
+ private:
+  struct Run {
+    bool across;  // horizontal
+    int at;       // its row (or column)
+    int from, to;
+    bool operator<(const Run& o) const {
+      if (across != o.across) return across < o.across;
+      if (at != o.at) return at < o.at;
+      return from < o.from;
+    }
+  };
+
+  void flush() {
+    if (runs_.empty()) return;
+    useDrawPen(p_, toQColor(colour_), width_, Qt::SolidLine);
+    std::sort(runs_.begin(), runs_.end());
+    lines_.clear();
+    Run open = runs_.front();
+    auto close = [this](const Run& r) {
+      lines_.push_back(r.across ? QLine(r.from, r.at, r.to, r.at)
+                                : QLine(r.at, r.from, r.at, r.to));
+    };
+    for (std::size_t i = 1; i < runs_.size(); ++i) {
+      const Run& r = runs_[i];
+      if (r.across == open.across && r.at == open.at && r.from <= open.to) {
+        open.to = std::max(open.to, r.to);
+      } else {
+        close(open);
+        open = r;
+      }
+    }
+    close(open);
+    p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    runs_.clear();
+  }
+
+  QPainter& p_;
+  double tpp_;
+  std::vector<Run> runs_;
+  std::vector<QLine> lines_;
+  Rgb colour_{};
+  int width_ = 0;
+};
 
 void paintPicture(QPainter& p, int pictureId, const QRect& target, double tpp) {
   if (pictureId == 0 || target.isEmpty()) return;
@@ -238,6 +321,9 @@ void CanvasWidget::refreshItem(const Control& c, Item& it) {
     default:
       break;
   }
+  // The paint order's table follows, unless the order is to be built again anyway.
+  if (!orderDirty_ && it.slot < order_.size() && order_[it.slot].second == &it)
+    shown_[it.slot] = {it.bounds, it.visible};
 }
 
 QRect CanvasWidget::computeBounds(const Control& c, const QRect& rect) const {
@@ -273,6 +359,7 @@ void CanvasWidget::invalidate(const QRect& r) {
   // instead: a change of many items (a segment dragged with its branches) paints where they are,
   // not the whole canvas, and the pending region stays one rectangle.
   constexpr int kMostRects = 128;
+  if (wholePending_) return;
   pendingBounds_ = pendingBounds_.united(r);
   update(++pendingRects_ > kMostRects ? pendingBounds_ : r);
 }
@@ -319,9 +406,13 @@ void CanvasWidget::setPen(QPainter& p, PaintState& state, Rgb color, int width,
 }
 
 void CanvasWidget::drawingAdded(const DrawOp& op) {
+  // A drawing of thousands of calls after a clear (the signal graph each pass) asks for no
+  // rectangle of its own: the clear asked for the whole widget.
+  if (wholePending_) return;
   const double tpp = backend_.twipsPerPixel();
   if (op.op == DrawOp::Op::Text) {
     update();
+    wholePending_ = true;
     return;
   }
   const int pad = std::max(1, op.width) + 1;
@@ -336,12 +427,16 @@ void CanvasWidget::drawingAdded(const DrawOp& op) {
   invalidate(r.adjusted(-pad, -pad, pad, pad));
 }
 
-void CanvasWidget::drawingCleared() { update(); }
+void CanvasWidget::drawingCleared() {
+  update();
+  wholePending_ = true;
+}
 
 void CanvasWidget::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   pendingRects_ = 0;
   pendingBounds_ = QRect();
+  wholePending_ = false;
   const QRect dirty = e->rect();
   stats_.rect = dirty;
   stats_.itemsPainted = 0;
@@ -352,13 +447,20 @@ void CanvasWidget::paintEvent(QPaintEvent* e) {
     order_.clear();
     order_.reserve(model_->windowlessChildren().size());
     for (Control* c : model_->windowlessChildren()) order_.emplace_back(c, &item(*c));
+    shown_.resize(order_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+      Item& it = *order_[i].second;
+      it.slot = i;
+      shown_[i] = {it.bounds, it.visible};
+    }
     orderDirty_ = false;
   }
   PaintState state;
   p.setBrush(Qt::NoBrush);
   const bool enabled = model_->effectivelyEnabled();
-  for (const auto& [c, it] : order_) {
-    if (!it->visible || !it->bounds.intersects(dirty)) continue;
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    if (!shown_[i].visible || !shown_[i].bounds.intersects(dirty)) continue;
+    const auto& [c, it] = order_[i];
     paintItem(p, state, *c, *it, enabled);
     ++stats_.itemsPainted;
   }
@@ -381,7 +483,8 @@ void CanvasWidget::paintBackground(QPainter& p, const QRect& dirty) {
       paintPicture(p, box.picture(), r, tpp);
     }
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (const DrawOp& op : box.drawing()) paintDrawOp(p, op, tpp);
+    DrawingPainter drawing(p, tpp);
+    for (const DrawOp& op : box.drawing()) drawing.paint(op);
   } else if (model_->kind() == Kind::Frame) {
     const auto& frame = static_cast<const Frame&>(*model_);
     const QFont font = toQFont(frame.font(), tpp);

@@ -91,6 +91,7 @@ class CanvasWidget : public QWidget {
     QSizeF textSize;                     // the caption's size in pixels
     QRgb textColor = 0;                  // colour the caption image was drawn in
     bool textReady = false;
+    std::size_t slot = 0;  // its place in the paint order (order_, shown_), while that holds
   };
   // Keeps the painter's pen across items, setting it only when it changes.
   struct PaintState {
@@ -121,6 +122,14 @@ class CanvasWidget : public QWidget {
   QWidget* fillChild_ = nullptr;
   std::unordered_map<const Control*, Item> items_;       // node-based: items keep their address
   std::vector<std::pair<const Control*, Item*>> order_;  // paint order, back to front
+  // Beside the paint order, whether each item is visible and the pixels it covers, kept in step
+  // by refreshItem: a paint of a small rectangle (a drag outline moving) looks through thousands
+  // of items in one contiguous table instead of visiting each item.
+  struct Shown {
+    QRect bounds;
+    bool visible = false;
+  };
+  std::vector<Shown> shown_;
   bool orderDirty_ = true;
   std::vector<std::pair<Font, QFont>> fonts_;
   // Caption images shared by labels with the same text, font, colour and layout.
@@ -128,6 +137,9 @@ class CanvasWidget : public QWidget {
   PaintStats stats_;
   int pendingRects_ = 0;  // rectangles asked for since the last paint
   QRect pendingBounds_;   // the rectangle that holds them
+  // The whole widget is to be painted (its drawing was cleared): further changes before the
+  // paint ask for nothing more.
+  bool wholePending_ = false;
 };
 
 }  // namespace kel::platform

@@ -207,6 +207,7 @@ void QtBackend::buildTree(Control& c) {
 
 void QtBackend::registerWidget(Control& c, QWidget* w) {
   widgets_[&c] = w;
+  drawnBox_ = nullptr;
   controls_[w] = &c;
   QObject::connect(w, &QObject::destroyed, router_.get(), [this, w] {
     auto it = controls_.find(w);
@@ -354,6 +355,7 @@ void QtBackend::dropWidget(const Control* c, bool deleteNow) {
   if (it == widgets_.end()) return;
   QPointer<QWidget> w = it->second;
   widgets_.erase(it);
+  drawnBox_ = nullptr;
   if (!w) return;
   controls_.erase(w.data());
   if (auto* canvas = dynamic_cast<CanvasWidget*>(w.data())) canvas->detachModel();

@@ -442,6 +442,8 @@ TEST_F(StripOnCounter, LinesTakeTheirColoursPerPassOrOnceAtTheEnd) {
   EXPECT_EQ(yields[0].q0, start);    // time 8
   EXPECT_EQ(yields[1].q0, atSeven);  // time 9
   EXPECT_EQ(now().q0, start);
+  // Recolouring only reads the records: the engine keeps its run tables for the next pass.
+  for (const Seen& seen : yields) EXPECT_TRUE(seen.recordsAsTheEngineLeftThem) << seen.time;
 }
 
 // The count goes 7, 0, 1, ...: Q2 goes up at time 5. The trigger ends a run after its pass, not a

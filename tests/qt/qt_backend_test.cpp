@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -37,6 +38,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_widgets.h"
+#include "platform/rounding.h"
 #include "qt_test_app.h"
 #include "showcase_form.h"
 
@@ -540,6 +542,71 @@ TEST_F(QtBackendTest, ManyWindowlessChangesRepaintTheRectangleThatHoldsThem) {
   EXPECT_GE(stats.itemsPainted, kMany);
   EXPECT_LT(stats.rect.width(), canvas->width());
   for (int i = 1; i <= kMany; ++i) labels.unload(i);
+}
+
+// A picture box's drawing of many short lines (a waveform) paints the pixels of its calls painted
+// one by one: touching lines of one pen may be gathered into one, but never across a call of
+// another pen, a dashed call, a slanted line or a point.
+TEST_F(QtBackendTest, DrawingPaintsThePixelsOfItsCallsOneByOne) {
+  ShowcaseForm& f = *form_;
+  PictureBox& box = f.picCanvas;
+  std::vector<Control*> shown;
+  for (Control* c : box.windowlessChildren()) {
+    if (c->visible()) shown.push_back(c);
+    c->setVisible(false);
+  }
+  box.cls();
+  const Rgb black = kBlack, grey = rgb(64, 64, 64), red = rgb(255, 0, 0);
+  auto line = [&](double x1, double y1, double x2, double y2, Rgb colour, int width,
+                  int style = 0) {
+    box.setDrawWidth(width);
+    box.setDrawStyle(style);
+    box.line(x1, y1, x2, y2, colour);
+  };
+  // A bus band (upper and lower lines cycle by cycle), a toggling bit, an undefined stretch in
+  // dashes, and lines of other pens, slanted lines and points drawn across them.
+  for (int cycle = 0; cycle < 30; ++cycle) {
+    const double x = 150.0 * cycle;
+    line(x, 300, x + 150, 300, black, 2);
+    line(x, 480, x + 150, 480, black, 2);
+    const double y = cycle % 2 == 0 ? 900 : 720;
+    line(x, 720, x, 900, black, 2);
+    line(x, y, x + 150, y, black, 2);
+    if (cycle % 7 == 3) line(x, 390, x + 150, 390, grey, 1);
+    if (cycle % 5 == 0) line(x + 30, 200, x + 30, 1000, red, 1);
+    if (cycle % 9 == 4) line(x, 300, x + 150, 480, black, 2);
+    if (cycle % 11 == 5) line(x + 60, 300, x + 60, 300, red, 2);
+  }
+  for (int dash = 0; dash < 12; ++dash) line(dash * 60.0, 1200, dash * 60.0 + 30, 1200, grey, 1);
+  line(0, 1350, 4500, 1350, black, 1, 1);
+  line(0, 1500, 4500, 1500, black, 2);
+  line(1500, 1500, 3000, 1500, black, 2);
+  line(600, 1400, 600, 1600, black, 1);
+  settle();
+  auto* canvas = static_cast<CanvasWidget*>(backend_->widgetOf(box));
+  const QImage painted = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+  QImage expected(painted.size(), QImage::Format_RGB32);
+  expected.fill(QColor(box.backColor().r, box.backColor().g, box.backColor().b));
+  {
+    QPainter p(&expected);
+    const double tpp = backend_->twipsPerPixel();
+    auto px = [tpp](double t) { return static_cast<int>(roundHalfEven(t / tpp)); };
+    for (const DrawOp& op : box.drawing()) {
+      p.setPen(QPen(QColor(op.color.r, op.color.g, op.color.b), op.width <= 1 ? 0 : op.width,
+                    op.style == 1 ? Qt::DashLine : Qt::SolidLine));
+      p.drawLine(px(op.x1), px(op.y1), px(op.x2), px(op.y2));
+    }
+  }
+  // The box's border aside.
+  const QRect inside = painted.rect().adjusted(3, 3, -3, -3);
+  int differing = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      if (painted.pixel(x, y) != expected.pixel(x, y)) ++differing;
+  EXPECT_EQ(differing, 0);
+  box.cls();
+  for (Control* c : shown) c->setVisible(true);
 }
 
 TEST_F(QtBackendTest, TextMetricsComeFromRealFonts) {
