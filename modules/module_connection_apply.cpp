@@ -90,6 +90,11 @@ void say(const std::string& code, std::int16_t kind, const std::string& english,
 SignalRecord& sig(std::int32_t s) { return T_Signal[s]; }
 const SignalRecord& csig(std::int32_t s) { return std::as_const(T_Signal)[s]; }
 
+// The signal and the line of the drawing the manager completes: exactly what that drawing made,
+// whatever was inserted since.
+std::int32_t drawnSignal() { return globNewSignalMadeSignal; }
+std::int32_t drawnLine() { return globNewSignalMadeLine; }
+
 // The item data of the selected entry; 0 when nothing is selected.
 std::int32_t chosen(const platform::ComboBox& combo) {
   const int index = combo.listIndex();
@@ -105,7 +110,7 @@ void cancelConnecting() {
 void appendTriple(std::int32_t module, char side) {
   std::string& list = T_Module[module].NonPortConn;
   if (!list.empty()) list += ",";
-  list += std::string(1, side) + "," + std::to_string(T_Line_LastIDX) + "," +
+  list += std::string(1, side) + "," + std::to_string(drawnLine()) + "," +
           std::to_string(OKButton_NonPortModuleConn_Pomeraj(module, side));
 }
 
@@ -186,9 +191,9 @@ bool againstFlow(bool subModuleEndFirst, std::int32_t inner) {
 std::int32_t renameNewLine() {
   std::int32_t last = 0;
   FrmGE* editor = frmGE.ifLoaded();
-  const std::string& name = csig(T_Signal_LastIDX).SNaziv;
+  const std::string& name = csig(drawnSignal()).SNaziv;
   for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r) {
-    if (!Tp_LineScr.isLive(r) || std::as_const(Tp_LineScr)[r].Line != T_Line_LastIDX) continue;
+    if (!Tp_LineScr.isLive(r) || std::as_const(Tp_LineScr)[r].Line != drawnLine()) continue;
     last = r;
     const std::int16_t index = std::as_const(Tp_LineScr)[r].IdxLineConn;
     if (editor == nullptr || !editor->lblSigName.loaded(index)) continue;
@@ -201,9 +206,9 @@ std::int32_t renameNewLine() {
 // The new signal takes the master's width where it is wider than one bit.
 void widenNewSignal(std::int32_t master, std::int32_t row) {
   if (csig(master).Bitova <= 1) return;
-  sig(T_Signal_LastIDX).Bitova = csig(master).Bitova;
-  NewSignal_AzurDebljinaLinijeINazivSignala(T_Signal_LastIDX, -1);
-  NewSignal_CreatelblSigState(T_Line_LastIDX, row);
+  sig(drawnSignal()).Bitova = csig(master).Bitova;
+  NewSignal_AzurDebljinaLinijeINazivSignala(drawnSignal(), -1);
+  NewSignal_CreatelblSigState(drawnLine(), row);
 }
 
 void closeCompleted() {
@@ -261,8 +266,8 @@ void oneModule(FrmDialog& window, const char side1, const char side2, std::strin
           OKButton_NonPortModuleConn_Rollback(module, length, -1, -1);
           return cancelConnecting();
         }
-        if (std::as_const(T_Line)[T_Line_LastIDX].Tip_od == "O")
-          NewSignal_RotacijaLinije(T_Line_LastIDX);
+        if (std::as_const(T_Line)[drawnLine()].Tip_od == "O")
+          NewSignal_RotacijaLinije(drawnLine());
         return closeCompleted();
       }
     }
@@ -275,7 +280,7 @@ void oneModule(FrmDialog& window, const char side1, const char side2, std::strin
     return offerUndefinedInPort();
   }
   step = "[8]";
-  const std::int32_t outer = globNPCEndKind == "L" ? globNPCEndSignal : T_Signal_LastIDX;
+  const std::int32_t outer = globNPCEndKind == "L" ? globNPCEndSignal : drawnSignal();
   const std::int32_t inner = portModule ? globNPCPortSignal1 : chosen(window.cmbNPCSignals[0]);
   const std::int32_t master = in ? outer : inner;
   const std::int32_t clone = in ? inner : outer;
@@ -302,7 +307,7 @@ void oneModule(FrmDialog& window, const char side1, const char side2, std::strin
   sig(clone).Bitova = csig(master).Bitova;
   NewSignal_AzurDebljinaLinijeINazivSignala(clone, -1);
   if ((globNPCEndKind == "V" || globNPCEndKind == "L") && csig(clone).Bitova > 1)
-    NewSignal_CreatelblSigState(T_Line_LastIDX, 0);
+    NewSignal_CreatelblSigState(drawnLine(), 0);
   if (csig(clone).Bitova == 1) Taster_DeleteAllLabSigSTateForSigIDX(clone);
   step = "[12]";
   if (portModule) {
@@ -312,13 +317,13 @@ void oneModule(FrmDialog& window, const char side1, const char side2, std::strin
     step = "[14]";
     UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(clone, 1, 0);
     step = "[14a]";
-    LineRecord& line = T_Line[T_Line_LastIDX];
+    LineRecord& line = T_Line[drawnLine()];
     const std::int32_t reached = in ? clone : master;
     if (isSubModuleObject(line.OLV_od)) line.OLVpoz_od = reached;
     if (isSubModuleObject(line.OLV_do)) line.OLVpoz_do = reached;
   }
   step = "[15]";
-  const LineRecord& line = std::as_const(T_Line)[T_Line_LastIDX];
+  const LineRecord& line = std::as_const(T_Line)[drawnLine()];
   const bool subModuleFirst = isSubModuleObject(line.OLV_od);
   const bool against =
       againstFlow(subModuleFirst, subModuleFirst ? line.OLVpoz_od : line.OLVpoz_do);
@@ -326,7 +331,7 @@ void oneModule(FrmDialog& window, const char side1, const char side2, std::strin
   if (line.OLV_od > 0 && against && T_Object.isLive(line.OLV_od)) {
     const ObjectRecord& first = std::as_const(T_Object)[line.OLV_od];
     if (first.ID_T_TObj == kTypeGenerator || leadingNumber(first.Stanje_Out_ps) != 1)
-      NewSignal_RotacijaLinije(T_Line_LastIDX);
+      NewSignal_RotacijaLinije(drawnLine());
   }
   step = "[110]";
   closeCompleted();
@@ -388,8 +393,8 @@ void twoModules(FrmDialog& window, const char side1, const char side2, std::stri
     return cancelConnecting();
   }
 
-  LineRecord& line = T_Line[T_Line_LastIDX];
-  const std::int32_t newSignal = T_Signal_LastIDX;
+  LineRecord& line = T_Line[drawnLine()];
+  const std::int32_t newSignal = drawnSignal();
   const auto moduleOfObject = [](std::int32_t object) -> std::int32_t {
     return T_Object.isLive(object) ? std::as_const(T_Object)[object].Grupa : 0;
   };
@@ -465,7 +470,7 @@ void twoModules(FrmDialog& window, const char side1, const char side2, std::stri
   const bool portAtSecond = onePort && T_Object.isLive(line.OLV_do) &&
                             std::as_const(T_Object)[line.OLV_do].Stanje_Out_ps == "1";
   if (againstFlow(!portAtSecond, portAtSecond ? line.OLVpoz_do : line.OLVpoz_od))
-    NewSignal_RotacijaLinije(T_Line_LastIDX);
+    NewSignal_RotacijaLinije(drawnLine());
   step = "[110]";
   closeCompleted();
 }

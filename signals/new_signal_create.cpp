@@ -484,9 +484,12 @@ void NewSignal_PositionSignalNameLabels() {
       if (type == kTypeScreenStartPort || type == kTypeScreenEndPort) return extent;
       if (side != '1' && side != '3') return extent;
       const std::int32_t picture = pictureOfObject(object);
-      if (picture == 0) return extent;
-      const ScrObjRecord& place = std::as_const(Ti_ScrObj)[placementOfPicture(picture)];
-      return std::pair<std::int32_t, std::int32_t>{place.Left, place.Left + place.Width};
+      if (picture == 0 || !frmGE->imgObject.loaded(static_cast<std::int16_t>(picture)))
+        return extent;
+      // The picture as drawn: a placement keeps its own size only for a resized module.
+      const platform::Image& shown = frmGE->imgObject[static_cast<std::int16_t>(picture)];
+      return std::pair<std::int32_t, std::int32_t>{roundHalfEven(shown.left()),
+                                                   roundHalfEven(shown.left() + shown.width())};
     };
     const char first = gSidePair.empty() ? ' ' : gSidePair.front();
     const char last = gSidePair.empty() ? ' ' : gSidePair.back();

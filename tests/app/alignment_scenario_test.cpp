@@ -117,8 +117,8 @@ class GroupAlignment : public CanvasScenario {
   void chooseOn(std::int32_t row, const std::string& item) {
     backend->chooseNextPopupItem(item);
     platform::Image& picture = ge().imgObject[Ti_ScrObj[row].ImageIDX];
-    input().pressAt(picture, 30, 30, platform::kRightButton);
-    input().releaseAt(picture, 30, 30, platform::kRightButton);
+    // One call: the press may unload the control (its pop-up deletes it).
+    input().clickAt(picture, 30, 30, platform::kRightButton);
   }
   // Edit opened; the caption of its Undo item, " (off)" when disabled.
   std::string undoItem() {
@@ -356,8 +356,7 @@ class LabelAlignment : public CanvasScenario {
   // A right press on the canvas point (x, y) of a segment choosing `item` of the signal menu.
   void choose(double x, double y, const std::string& item) {
     backend->chooseNextPopupItem(item);
-    input().pressAt(ge().picHW, x, y, platform::kRightButton);
-    input().releaseAt(ge().picHW, x, y, platform::kRightButton);
+    input().clickAt(ge().picHW, x, y, platform::kRightButton);
   }
 };
 

@@ -133,10 +133,9 @@ TEST_F(FirstCircuit, TheWalkOfTheHelpPageWorksAsWritten) {
   EXPECT_EQ(T_SigGraph_SigIDX[1], q1);
   EXPECT_EQ(T_SigGraph_SigIDX[2], q2);
 
-  // 6. Next Clock: the first flip-flop toggles at every clock, the second at every other one
-  // (when the first was 1).
-  nextClock();
-  for (int clock = 2; clock <= 4; ++clock) {
+  // 6. Next Clock: the first flip-flop toggles at every clock from the first on, the second at
+  // every other one (when the first was 1).
+  for (int clock = 1; clock <= 4; ++clock) {
     const std::string before1 = value(q1), before2 = value(q2);
     ASSERT_TRUE(before1 == "0" || before1 == "1") << before1;
     ASSERT_TRUE(before2 == "0" || before2 == "1") << before2;
@@ -158,6 +157,17 @@ TEST_F(FirstCircuit, TheWalkOfTheHelpPageWorksAsWritten) {
   input().clickToolButton(ge->toolSimul, kResetButton);
   EXPECT_EQ(SysClock_NumOfClk, 0);
   EXPECT_EQ(value(gen), "1");
+  // Run from time 0: the graph's rows show both flip-flops toggling at the first clock already.
+  {
+    const std::string q1At0 = value(q1), q2At0 = value(q2);
+    backend->post([this] { input().clickAt(ge->picRunSimul[1], 30, 30); });
+    input().clickButton(ge->cmdSimul[1]);
+    ASSERT_GE(Ts_SigGraph_Pos, 2);
+    EXPECT_EQ(Ts_SigGraph[2].Tclk, 1);
+    EXPECT_NE(Ts_SigGraph[2].SigValue[1], q1At0);
+    EXPECT_EQ(Ts_SigGraph[2].SigValue[2] != q2At0, q1At0 == "1");
+    input().clickToolButton(ge->toolSimul, kResetButton);
+  }
 
   // 7. File > Save Project As..., File > Open Project...: the circuit and the graph list come
   // back.

@@ -63,8 +63,8 @@ class FreeLabelsScenario : public CanvasScenario {
   void rightPress(platform::Control& on, double x, double y, const std::string& item,
                   int index = -1) {
     backend->chooseNextPopupItem(item, index);
-    input().pressAt(on, x, y, platform::kRightButton);
-    input().releaseAt(on, x, y, platform::kRightButton);
+    // One call: the press may unload the control (its pop-up deletes it).
+    input().clickAt(on, x, y, platform::kRightButton);
   }
   void onCanvas(const std::string& item) { rightPress(ge().picHW, kFreeX, kFreeY, item); }
   void onFreeLabel(std::int16_t n, const std::string& item, int index = -1) {

@@ -97,8 +97,7 @@ class HalfAdderThroughPorts : public CanvasScenario, public ::testing::WithParam
   void inPortValue(const std::string& value) {
     Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select");
     backend->chooseNextPopupItem("mnu_PM_Canvas_PortManager", -1);
-    input().pressAt(ge().picHW, 2000, 2000, platform::kRightButton);
-    input().releaseAt(ge().picHW, 2000, 2000, platform::kRightButton);
+    input().clickAt(ge().picHW, 2000, 2000, platform::kRightButton);
     ASSERT_NE(frmDialog.ifLoaded(), nullptr);
     FrmDialog& w = *frmDialog;
     ASSERT_GE(w.lstPMList[0].listCount(), 1);

@@ -24,8 +24,7 @@ class LineEndScenario : public NewSignalScenario {
   void popupItem(const char* item, double x, double y) {
     globProjectChanged = 0;
     backend->chooseNextPopupItem(item);
-    platform::input().pressAt(ge().picHW, x, y, platform::kRightButton);
-    platform::input().releaseAt(ge().picHW, x, y, platform::kRightButton);
+    platform::input().clickAt(ge().picHW, x, y, platform::kRightButton);
   }
   void drag(double x, double y, double toX, double toY) {
     platform::input().pressAt(ge().picHW, x, y);

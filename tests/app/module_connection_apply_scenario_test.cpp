@@ -427,3 +427,34 @@ TEST_F(ConnectionApply, TwoPortModulesTakeBothPorts) {
 
 }  // namespace
 }  // namespace kel::testing
+
+namespace kel::testing {
+namespace {
+
+// OK completes the line the drawing made, not whatever signal and line were inserted last while
+// the manager showed.
+TEST_F(ConnectionApply, OKCompletesTheDrawnLineWhateverWasInsertedSince) {
+  const std::int32_t q1 = named("Q1");
+  doubleClick(pictureOf(sub), 30, 300);
+  doubleClick(pictureOf(spare), 20, 150);
+  ASSERT_TRUE(shown()) << globLogMisc;
+  const std::int32_t drawn = T_Signal_LastIDX, drawnLine = T_Line_LastIDX;
+  ASSERT_TRUE(T_Signal_Insert("Other", "Other", "", 1, "0", -1, -1, 0, globNivoUndefined, 0, 0, "",
+                              0, 0, 0, "", "", "", 0, 0, 0, -1, ""));
+  const std::int32_t other = T_Signal_LastIDX;
+  ASSERT_TRUE(T_Line_Insert("V", "V", 0, 0, 0, 0, other, 0, 0, 6, "9000,9000,300,,", ",,6,",
+                            Screen_ID_show, 0));
+  const std::int32_t otherLine = T_Line_LastIDX;
+  ok();
+  EXPECT_EQ(T_Signal[drawn].ImplicitClone, "O");
+  EXPECT_EQ(T_Signal[drawn].locCloneSig, q1);
+  EXPECT_EQ(T_Signal[drawn].SNaziv, "Q1");
+  EXPECT_TRUE(T_Signal[other].ImplicitClone.empty());
+  EXPECT_EQ(T_Signal[other].SNaziv, "Other");
+  EXPECT_EQ(T_Module[subModule].NonPortConn, "1," + std::to_string(drawnLine) + ",300");
+  EXPECT_EQ(T_Line[drawnLine].OLVpoz_od, q1);
+  EXPECT_EQ(T_Line[otherLine].OLVpoz_od, 0);
+}
+
+}  // namespace
+}  // namespace kel::testing

@@ -42,8 +42,8 @@ class ModuleProperties : public CanvasScenario {
   FrmGE& ge() { return *frmGE; }
   void rightPress(platform::Control& on, const std::string& item) {
     backend->chooseNextPopupItem(item);
-    input().pressAt(on, 100, 100, platform::kRightButton);
-    input().releaseAt(on, 100, 100, platform::kRightButton);
+    // One call: the press may unload the control (its pop-up deletes it).
+    input().clickAt(on, 100, 100, platform::kRightButton);
   }
   // "Properties..." on the Half Adder's symbol.
   FrmDialog& openSymbol() {
@@ -320,8 +320,7 @@ TEST_F(ModuleProperties, OnItsOwnScreenOnlyNameAndTextsChange) {
   rightPress(ge().imgObject[kHalfAdder], "mnu_PM_Object_ChgScrINTO");
   ASSERT_EQ(Module_ID_show, kModule);
   backend->chooseNextPopupItem("mnu_PM_Canvas_Properties");
-  input().pressAt(ge().picHW, 9000, 6000, platform::kRightButton);
-  input().releaseAt(ge().picHW, 9000, 6000, platform::kRightButton);
+  input().clickAt(ge().picHW, 9000, 6000, platform::kRightButton);
   ASSERT_EQ(globDialogMode, "Canvas_SubModuleProp");
   FrmDialog& window = frmDialog.get();
   EXPECT_EQ(globMMImageIDX, -999);
@@ -343,8 +342,7 @@ TEST_F(ModuleProperties, OnItsOwnScreenOnlyNameAndTextsChange) {
 
 TEST_F(ModuleProperties, MainModuleItemEditsTheMainModule) {
   backend->chooseNextPopupItem("mnu_PM_Canvas_MainModule");
-  input().pressAt(ge().picHW, 9000, 6000, platform::kRightButton);
-  input().releaseAt(ge().picHW, 9000, 6000, platform::kRightButton);
+  input().clickAt(ge().picHW, 9000, 6000, platform::kRightButton);
   ASSERT_EQ(globDialogMode, "Canvas_MainModule");
   FrmDialog& window = frmDialog.get();
   EXPECT_FALSE(window.frmLabelMM.visible());
@@ -376,8 +374,8 @@ TEST_P(TextLimits, TypedAndPastedTextStopsAtTheLimit) {
   platform::Control& on = c.onSymbol ? static_cast<platform::Control&>(ge().imgObject[kHalfAdder])
                                      : ge().picHW;
   const double x = c.onSymbol ? 100 : 9000, y = c.onSymbol ? 100 : 6000;
-  input().pressAt(on, x, y, platform::kRightButton);
-  input().releaseAt(on, x, y, platform::kRightButton);
+  // One call: the press may unload the control (its pop-up deletes it).
+  input().clickAt(on, x, y, platform::kRightButton);
   ASSERT_TRUE(frmDialog.isLoaded());
   FrmDialog& window = frmDialog.get();
   struct Box {

@@ -136,8 +136,7 @@ TEST_F(MoveSignalScenario, CompactSignalLineFromThePopUpDropsTheKnee) {
   draw();
   globProjectChanged = 0;
   backend->chooseNextPopupItem("mnu_PM_Signal_CompactSignalLine");
-  platform::input().pressAt(ge().picHW, 5000, 5500, platform::kRightButton);
-  platform::input().releaseAt(ge().picHW, 5000, 5500, platform::kRightButton);
+  platform::input().clickAt(ge().picHW, 5000, 5500, platform::kRightButton);
   EXPECT_EQ(T_Line[knee].Putanja, "5000,5000,,2000,");
   EXPECT_EQ(rowsOf(knee).size(), 1u);
   EXPECT_EQ(globProjectChanged, -1);

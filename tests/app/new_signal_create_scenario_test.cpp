@@ -393,6 +393,21 @@ TEST_F(NewSignalCreation, ThePlacementPassKeepsAGrownCaptionsRightEdgeAndClearsT
   EXPECT_EQ(last.left() + ge().textWidth(last.caption()), lastRight);
 }
 
+// Placed from the palette or read from a file, a placement keeps no size of its own (only a
+// resized module has one): the pass clears the object by its picture.
+TEST_F(NewSignalCreation, ThePlacementPassClearsThePictureWhenThePlacementKeepsNoSize) {
+  mnu_Project_LSN_Create.setChecked(true);
+  presetRoute({{1890, 1290}, {5000, 1290}, {5000, 6000}, {8000, 6000}}, 8000);
+  for (std::int32_t row = 1; row <= Ti_ScrObj.cur; ++row)
+    if (Ti_ScrObj.isLive(row)) Ti_ScrObj[row].Width = Ti_ScrObj[row].Height = 0;
+  NewSignal_CreateNewSignal();
+  ASSERT_GT(globNewLineLSNFirst, 0);
+  platform::Label& first = ge().lblSigName[globNewLineLSNFirst];
+  first.setCaption(first.caption() + "_X");
+  NewSignal_PositionSignalNameLabels();
+  EXPECT_EQ(first.left(), 990 + 900 + 50);
+}
+
 // ---- Links ----
 
 TEST_F(NewSignalCreation, ADuplicateLinkRowIsCorrectedWithOneMessage) {

@@ -62,8 +62,8 @@ class PopupItems : public CanvasScenario {
   void rightPress(platform::Control& on, double x, double y, const std::string& item,
                   int index = -1) {
     if (!item.empty()) backend->chooseNextPopupItem(item, index);
-    input().pressAt(on, x, y, platform::kRightButton);
-    input().releaseAt(on, x, y, platform::kRightButton);
+    // One call: the press may unload the control (its pop-up deletes it).
+    input().clickAt(on, x, y, platform::kRightButton);
   }
   void onCanvas(const std::string& item, int index = -1) {
     rightPress(ge().picHW, kFreeX, kFreeY, item, index);

@@ -82,8 +82,7 @@ class PortManagerScenario : public NewSignalScenario {
   // A right press on the empty canvas of the top screen and "Port Manager..." chosen.
   FrmDialog& open() {
     backend->chooseNextPopupItem("mnu_PM_Canvas_PortManager", -1);
-    platform::input().pressAt(ge().picHW, 9000, 6000, platform::kRightButton);
-    platform::input().releaseAt(ge().picHW, 9000, 6000, platform::kRightButton);
+    platform::input().clickAt(ge().picHW, 9000, 6000, platform::kRightButton);
     return *frmDialog;
   }
   static FrmDialog& w() { return *frmDialog; }

@@ -185,8 +185,7 @@ class RandomSessions : public CanvasScenario {
       }
       case 4: {  // a right press on the canvas; the pop-up answerer picks an item
         note("right press canvas " + std::to_string(int(x)) + "," + std::to_string(int(y)));
-        input().pressAt(editor.picHW, x, y, platform::kRightButton);
-        input().releaseAt(editor.picHW, x, y, platform::kRightButton);
+        input().clickAt(editor.picHW, x, y, platform::kRightButton);
         break;
       }
       case 5:
@@ -203,8 +202,8 @@ class RandomSessions : public CanvasScenario {
         if (how == 0) input().clickAt(image, px, py);
         if (how == 1) input().doubleClickAt(image, px, py);
         if (how == 2) {
-          input().pressAt(image, px, py, platform::kRightButton);
-          input().releaseAt(image, px, py, platform::kRightButton);
+          // One call: the press may unload the control (its pop-up deletes it).
+          input().clickAt(image, px, py, platform::kRightButton);
         }
         break;
       }
@@ -258,8 +257,8 @@ class RandomSessions : public CanvasScenario {
         if (how == 0) input().clickAt(control, 20, 20);
         if (how == 1) input().doubleClickAt(control, 20, 20);
         if (how == 2) {
-          input().pressAt(control, 20, 20, platform::kRightButton);
-          input().releaseAt(control, 20, 20, platform::kRightButton);
+          // One call: the press may unload the control (its pop-up deletes it).
+          input().clickAt(control, 20, 20, platform::kRightButton);
         }
         break;
       }

@@ -32,8 +32,7 @@ class SignalDeleteScenario : public NewSignalScenario {
     backend->clearBoxes();
     backend->answerNextBox(answer);
     backend->chooseNextPopupItem(item);
-    platform::input().pressAt(ge().picHW, x, y, platform::kRightButton);
-    platform::input().releaseAt(ge().picHW, x, y, platform::kRightButton);
+    platform::input().clickAt(ge().picHW, x, y, platform::kRightButton);
   }
   static std::int32_t linkOf(std::int16_t picture, std::int32_t connector) {
     const std::int32_t object = Ti_ScrObj[Tp_Image[picture].ScrObj].ID_T_Obj;

@@ -164,16 +164,17 @@ TEST_F(SimulationStrip, CloseBoxDuringNextClockEndsTheLoop) {
   EXPECT_LT(SysClock_NumOfClk, 30000);
 }
 
-// The main window's close box pressed during Run on the counter of tests/data: the question of
-// the moved time answered No
-// closes the program at once, and the loop touches no window after the yield; Cancel keeps the
-// run going until Stop. The editor window offers no close command of its own: the window
+// The main window's close box pressed during Run (or during Next Clock waiting for a far-off
+// edge) on the counter of tests/data: the question of the moved time answered No closes the
+// program at once, and the loop touches no window after the yield; Cancel keeps the run going
+// until Stop. The editor window offers no close command of its own: the window
 // manager's close of it leaves the run and the window as they were.
 struct CloseDuringRunCase {
   const char* name;
   bool editorOnly;  // the close asked of the editor window instead of the main window
   int answer;       // the answer to "Close Application"
   bool closes;
+  bool nextClock = false;  // during Next Clock waiting for a far-off edge instead of Run
 };
 
 class CloseDuringRun : public SimulationStrip,
@@ -192,7 +193,11 @@ TEST_P(CloseDuringRun, EndsOrKeepsTheRunSafely) {
     // A run that goes on is stopped at its next yield.
     if (!c.closes) backend->post([this] { clickToolbar(9); });
   });
-  platform::input().clickButton(frmGE->cmdSimul[1]);
+  if (c.nextClock) {
+    useClocks({1, 30000});
+    doNotStopAt({1}, 0);
+  }
+  platform::input().clickButton(frmGE->cmdSimul[c.nextClock ? 0 : 1]);
   EXPECT_EQ(globAppClosing == -1, c.closes);
   EXPECT_EQ(frmGE.isLoaded(), !c.closes);
   if (c.closes) return;
@@ -206,6 +211,9 @@ const CloseDuringRunCase kCloseDuringRunCases[] = {
     {"MainWindowNo", false, platform::kAnsNo, true},
     {"MainWindowCancel", false, platform::kAnsCancel, false},
     {"EditorWindow", true, platform::kAnsNo, false},
+    {"NextClockMainWindowNo", false, platform::kAnsNo, true, true},
+    {"NextClockMainWindowCancel", false, platform::kAnsCancel, false, true},
+    {"NextClockEditorWindow", true, platform::kAnsNo, false, true},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CloseDuringRun, ::testing::ValuesIn(kCloseDuringRunCases),
                          [](const auto& info) { return std::string(info.param.name); });

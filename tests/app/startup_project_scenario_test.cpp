@@ -79,8 +79,7 @@ TEST_F(StartUpProject, StartReadsItSilentlyAsANewMainModule) {
   // The Port Manager: no ports, the settings of a module without ports, and the saved symbol
   // 1600 x 900 with its title.
   backend->chooseNextPopupItem("mnu_PM_Canvas_PortManager", -1);
-  input().pressAt(frmGE->picHW, 9000, 6000, platform::kRightButton);
-  input().releaseAt(frmGE->picHW, 9000, 6000, platform::kRightButton);
+  input().clickAt(frmGE->picHW, 9000, 6000, platform::kRightButton);
   ASSERT_EQ(globDialogMode, "PortManager");
   FrmDialog& window = *frmDialog;
   EXPECT_EQ(window.lstPMList[0].listCount(), 0);

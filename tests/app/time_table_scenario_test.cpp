@@ -55,8 +55,7 @@ class TimeTable : public CanvasScenario {
   // "Time Table..." from the canvas pop-up.
   FrmDialog& open() {
     backend->chooseNextPopupItem("mnu_PM_Canvas_TimeTable");
-    input().pressAt(frmGE->picHW, 9000, 6000, platform::kRightButton);
-    input().releaseAt(frmGE->picHW, 9000, 6000, platform::kRightButton);
+    input().clickAt(frmGE->picHW, 9000, 6000, platform::kRightButton);
     EXPECT_EQ(globDialogMode, "Canvas_TimeTable");
     EXPECT_TRUE(frmDialog.isLoaded());
     return frmDialog.get();
@@ -389,8 +388,8 @@ TEST_F(TimeTable, ModuleDialogCloseBoxPreparesTheModulesNewClock) {
   constexpr std::int32_t kHalfAdderModule = 2;
   constexpr std::int16_t kHalfAdderPicture = 1;
   backend->chooseNextPopupItem("mnu_PM_Object_Properties");
-  input().pressAt(frmGE->imgObject[kHalfAdderPicture], 100, 100, platform::kRightButton);
-  input().releaseAt(frmGE->imgObject[kHalfAdderPicture], 100, 100, platform::kRightButton);
+  // One call: the press may unload the control (its pop-up deletes it).
+  input().clickAt(frmGE->imgObject[kHalfAdderPicture], 100, 100, platform::kRightButton);
   ASSERT_EQ(globDialogMode, "Canvas_SubModuleProp");
   T_Module[kHalfAdderModule].ID_T_Clock = kFast;
   input().closeForm(frmDialog.get());

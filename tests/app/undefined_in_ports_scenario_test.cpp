@@ -107,15 +107,13 @@ class UndefinedInPortScenario : public CanvasScenario {
   void deleteSignalAt(double x, double y) {
     Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select");
     backend->chooseNextPopupItem("mnu_PM_Signal_DeleteSignal", -1);
-    platform::input().pressAt(ge().picHW, x, y, platform::kRightButton);
-    platform::input().releaseAt(ge().picHW, x, y, platform::kRightButton);
+    platform::input().clickAt(ge().picHW, x, y, platform::kRightButton);
   }
   // A right press on the empty canvas and the pop-up's "Port Manager...".
   void openPortManager() {
     Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select");
     backend->chooseNextPopupItem("mnu_PM_Canvas_PortManager", -1);
-    platform::input().pressAt(ge().picHW, 2000, 2000, platform::kRightButton);
-    platform::input().releaseAt(ge().picHW, 2000, 2000, platform::kRightButton);
+    platform::input().clickAt(ge().picHW, 2000, 2000, platform::kRightButton);
     ASSERT_NE(frmDialog.ifLoaded(), nullptr);
   }
   static std::int32_t errorLines() {
