@@ -117,8 +117,7 @@ class GroupAlignment : public CanvasScenario {
   void chooseOn(std::int32_t row, const std::string& item) {
     backend->chooseNextPopupItem(item);
     platform::Image& picture = ge().imgObject[Ti_ScrObj[row].ImageIDX];
-    input().pressAt(picture, 30, 30, platform::kRightButton);
-    input().releaseAt(picture, 30, 30, platform::kRightButton);
+    input().clickAt(picture, 30, 30, platform::kRightButton);
   }
   // Edit opened; the caption of its Undo item, " (off)" when disabled.
   std::string undoItem() {

@@ -56,8 +56,7 @@ class CanvasScenario : public KelvatraTest {
   // A right press at (x, y) of control `on` with `item` picked in the pop-up menu it raises.
   void rightPressChoosing(platform::Control& on, double x, double y, const std::string& item) {
     backend->chooseNextPopupItem(item);
-    platform::input().pressAt(on, x, y, platform::kRightButton);
-    platform::input().releaseAt(on, x, y, platform::kRightButton);
+    platform::input().clickAt(on, x, y, platform::kRightButton);
   }
   // Draws the shown screen again from the records.
   void draw() {

@@ -48,8 +48,7 @@ std::int32_t named(const std::string& name) {
 void rightPress(platform::Headless& backend, platform::Control& on, double x, double y,
                 const std::string& item) {
   backend.chooseNextPopupItem(item);
-  platform::input().pressAt(on, x, y, platform::kRightButton);
-  platform::input().releaseAt(on, x, y, platform::kRightButton);
+  platform::input().clickAt(on, x, y, platform::kRightButton);
 }
 
 class SpotIDs : public DrawnConnecting {

@@ -63,8 +63,7 @@ class FreeLabelsScenario : public CanvasScenario {
   void rightPress(platform::Control& on, double x, double y, const std::string& item,
                   int index = -1) {
     backend->chooseNextPopupItem(item, index);
-    input().pressAt(on, x, y, platform::kRightButton);
-    input().releaseAt(on, x, y, platform::kRightButton);
+    input().clickAt(on, x, y, platform::kRightButton);
   }
   void onCanvas(const std::string& item) { rightPress(ge().picHW, kFreeX, kFreeY, item); }
   void onFreeLabel(std::int16_t n, const std::string& item, int index = -1) {

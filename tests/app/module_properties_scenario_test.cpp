@@ -42,8 +42,7 @@ class ModuleProperties : public CanvasScenario {
   FrmGE& ge() { return *frmGE; }
   void rightPress(platform::Control& on, const std::string& item) {
     backend->chooseNextPopupItem(item);
-    input().pressAt(on, 100, 100, platform::kRightButton);
-    input().releaseAt(on, 100, 100, platform::kRightButton);
+    input().clickAt(on, 100, 100, platform::kRightButton);
   }
   // "Properties..." on the Half Adder's symbol.
   FrmDialog& openSymbol() {
@@ -376,8 +375,7 @@ TEST_P(TextLimits, TypedAndPastedTextStopsAtTheLimit) {
   platform::Control& on = c.onSymbol ? static_cast<platform::Control&>(ge().imgObject[kHalfAdder])
                                      : ge().picHW;
   const double x = c.onSymbol ? 100 : 9000, y = c.onSymbol ? 100 : 6000;
-  input().pressAt(on, x, y, platform::kRightButton);
-  input().releaseAt(on, x, y, platform::kRightButton);
+  input().clickAt(on, x, y, platform::kRightButton);
   ASSERT_TRUE(frmDialog.isLoaded());
   FrmDialog& window = frmDialog.get();
   struct Box {

@@ -389,8 +389,7 @@ TEST_F(TimeTable, ModuleDialogCloseBoxPreparesTheModulesNewClock) {
   constexpr std::int32_t kHalfAdderModule = 2;
   constexpr std::int16_t kHalfAdderPicture = 1;
   backend->chooseNextPopupItem("mnu_PM_Object_Properties");
-  input().pressAt(frmGE->imgObject[kHalfAdderPicture], 100, 100, platform::kRightButton);
-  input().releaseAt(frmGE->imgObject[kHalfAdderPicture], 100, 100, platform::kRightButton);
+  input().clickAt(frmGE->imgObject[kHalfAdderPicture], 100, 100, platform::kRightButton);
   ASSERT_EQ(globDialogMode, "Canvas_SubModuleProp");
   T_Module[kHalfAdderModule].ID_T_Clock = kFast;
   input().closeForm(frmDialog.get());

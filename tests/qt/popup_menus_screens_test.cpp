@@ -80,8 +80,7 @@ class PopupMenuScreens : public ProgramOnQt {
       while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     };
     QTimer::singleShot(300, look);
-    input().pressAt(on, x, y, kRightButton);
-    input().releaseAt(on, x, y, kRightButton);
+    input().clickAt(on, x, y, kRightButton);
     runEventsUntil([&] { return tries >= 30 || !shown.captions.isEmpty(); }, 4000);
     return shown;
   }
