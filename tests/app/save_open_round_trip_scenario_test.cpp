@@ -187,6 +187,10 @@ TEST_F(SaveOpenRoundTrip, SaveThatWouldNotOpenKeepsThePreviousFileAndTheTextBesi
   // The Misc log says which check failed and where the text is.
   EXPECT_NE(globLogMisc.find("an input port has a driving object"), std::string::npos);
   EXPECT_NE(globLogMisc.find(beside), std::string::npos);
+  // The temporary written while the text was checked is gone.
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    EXPECT_NE(entry.path().filename().string().rfind(".small_design.tln.", 0), 0u)
+        << entry.path();
 }
 
 }  // namespace
