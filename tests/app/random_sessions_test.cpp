@@ -365,6 +365,7 @@ class RandomSessions : public CanvasScenario {
         randomAction();
         std::string problem = pictureSlotProblem();
         if (problem.empty()) problem = portListProblem();
+        if (problem.empty()) problem = outputDriverProblem();
         if (!problem.empty()) {
           ADD_FAILURE() << problem << "\n" << boxesText() << history();
           return;
