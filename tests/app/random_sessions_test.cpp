@@ -414,12 +414,14 @@ TEST_P(RandomSession, SavesAndOpensAgain) {
 
 // Sessions that once went wrong, replayed at the length that showed it: seed 401 right-pressed a
 // connected sub-module and replaced it through the pop-up, which unloads the pressed picture
-// before the button's release.
+// before the button's release; 1041 opened a sub-module's properties just after a file command,
+// whose hold timer enabled the editor under them; 1688 drew a line from an undefined IN port's
+// signal to an output.
 class FoundSession : public RandomSessions, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FoundSession, SavesAndOpensAgain) { session(static_cast<std::uint32_t>(GetParam()), 200); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FoundSession, ::testing::Values(401));
+INSTANTIATE_TEST_SUITE_P(Seeds, FoundSession, ::testing::Values(401, 1041, 1688));
 
 const int kFirstSeed = envNumber("KEL_RANDOM_FIRST_SEED", 1);
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession,
