@@ -6,8 +6,8 @@
 // all its checks and the final compaction; BM_CheckSavedText is the read-back check inside each
 // save. Each reports the file size. The check runs in a child process, which the Time column
 // counts and the CPU column does not: check_cpu_ms gives the child's processor time per save.
-// BM_SaveWithoutCheck is the save's other steps alone. BM_SaveDesign and BM_CheckDesignText do the
-// same for everyday designs of the test data.
+// BM_SaveWithoutCheck is the save's other steps alone. BM_SaveDesign, BM_SaveDesignWithoutCheck
+// and BM_CheckDesignText do the same for everyday designs of the test data.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -110,15 +110,17 @@ BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same save's steps without the read-back check (clean-up, compaction, text, temporary file
 // and rename): what the check adds to BM_SaveProject's time.
+void saveWithoutCheck(benchmark::State& state) {
+  kel::Taster_OutBus2Bus_AllROOTs_Clean();
+  kel::Defragmentation();
+  std::string reason;
+  if (!kel::writeFileReplacing(benchPath(), kel::ImEx_ProjectFileText(), reason))
+    state.SkipWithError("write failed");
+}
+
 void BM_SaveWithoutCheck(benchmark::State& state) {
   buildLargeProject();
-  for (auto _ : state) {
-    kel::Taster_OutBus2Bus_AllROOTs_Clean();
-    kel::Defragmentation();
-    std::string reason;
-    if (!kel::writeFileReplacing(benchPath(), kel::ImEx_ProjectFileText(), reason))
-      state.SkipWithError("write failed");
-  }
+  for (auto _ : state) saveWithoutCheck(state);
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(benchPath())) / 1e6;
 }
 BENCHMARK(BM_SaveWithoutCheck)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -168,6 +170,19 @@ BENCHMARK_CAPTURE(BM_SaveDesign, counter, std::string("showcase_counter.tln"))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
 BENCHMARK_CAPTURE(BM_SaveDesign, every_component, std::string("every_component_type.tln"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+
+void BM_SaveDesignWithoutCheck(benchmark::State& state, const std::string& name) {
+  if (!openDesign(state, name)) return;
+  for (auto _ : state) saveWithoutCheck(state);
+  state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(benchPath())) / 1e3;
+  std::filesystem::remove(benchPath());
+}
+BENCHMARK_CAPTURE(BM_SaveDesignWithoutCheck, counter, std::string("showcase_counter.tln"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+BENCHMARK_CAPTURE(BM_SaveDesignWithoutCheck, every_component, std::string("every_component_type.tln"))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
 
