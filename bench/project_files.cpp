@@ -4,8 +4,12 @@
 // BM_SaveProject writes the whole project through the writer (clean-up, compaction, text, the
 // temporary file and its rename); BM_OpenProject reads that file back through the reader with
 // all its checks and the final compaction; BM_CheckSavedText is the read-back check inside each
-// save. Each reports the file size.
+// save. Each reports the file size. The check runs in a child process, which the Time column
+// counts and the CPU column does not: check_cpu_ms gives the child's processor time per save.
+// BM_SaveWithoutCheck is the save's other steps alone. BM_SaveDesign, BM_SaveDesignWithoutCheck
+// and BM_CheckDesignText do the same for everyday designs of the test data.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -18,11 +22,13 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
+#include "design/defragment.h"
 #include "design/library.h"
 #include "files/new_project.h"
 #include "files/project_reader.h"
 #include "files/project_state.h"
 #include "files/project_writer.h"
+#include "simulation/bus_links.h"
 #include "simulation/defrag_cleanup.h"
 
 namespace {
@@ -37,6 +43,14 @@ std::string benchPath() {
                                    ("kel-bench-" + std::to_string(::getpid()) + ".tln"))
                                       .string();
   return path;
+}
+
+// Processor time of the finished child processes so far (the save checks), milliseconds.
+double childCpuMs() {
+  rusage usage{};
+  ::getrusage(RUSAGE_CHILDREN, &usage);
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 void buildLargeProject() {
@@ -80,10 +94,13 @@ void buildLargeProject() {
 
 void BM_SaveProject(benchmark::State& state) {
   buildLargeProject();
+  const double childBefore = childCpuMs();
   for (auto _ : state) {
     kel::ImEx_ExportProject(benchPath());
     if (kel::globExportProjectOK != -1) state.SkipWithError("save failed");
   }
+  state.counters["check_cpu_ms"] =
+      (childCpuMs() - childBefore) / static_cast<double>(state.iterations());
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(benchPath())) / 1e6;
   state.counters["objects"] = kel::T_Object_cur;
   state.counters["signals"] = kel::T_Signal_cur;
@@ -91,18 +108,102 @@ void BM_SaveProject(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same save's steps without the read-back check (clean-up, compaction, text, temporary file
+// and rename): what the check adds to BM_SaveProject's time.
+void saveWithoutCheck(benchmark::State& state) {
+  kel::Taster_OutBus2Bus_AllROOTs_Clean();
+  kel::Defragmentation();
+  std::string reason;
+  if (!kel::writeFileReplacing(benchPath(), kel::ImEx_ProjectFileText(), reason))
+    state.SkipWithError("write failed");
+}
+
+void BM_SaveWithoutCheck(benchmark::State& state) {
+  buildLargeProject();
+  for (auto _ : state) saveWithoutCheck(state);
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(benchPath())) / 1e6;
+}
+BENCHMARK(BM_SaveWithoutCheck)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The read-back check alone that every save makes of its text (a child process reads it with all
 // the reader's checks): the share of BM_SaveProject that the check costs.
 void BM_CheckSavedText(benchmark::State& state) {
   buildLargeProject();
   kel::ImEx_ExportProject(benchPath());
   const std::string text = kel::ImEx_ProjectFileText();
+  const double childBefore = childCpuMs();
   for (auto _ : state) {
     if (kel::checkProjectText(text)) state.SkipWithError("the saved text was refused");
   }
+  state.counters["check_cpu_ms"] =
+      (childCpuMs() - childBefore) / static_cast<double>(state.iterations());
   state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
 }
 BENCHMARK(BM_CheckSavedText)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// An everyday design of the test data, opened as File > Open does.
+bool openDesign(benchmark::State& state, const std::string& name) {
+  kel::Init_RegSett();
+  kel::resetRecordTables();
+  kel::Deklaracija_VelicineSlika();
+  kel::Inicijalizacija_Biblioteke_Kola();
+  kel::Taster_mnu_File_NewProject("StartUp", 0);
+  kel::ImEx_ImportProject(std::string(KEL_SOURCE_DIR) + "/tests/data/" + name, "NonStartUp");
+  if (kel::globImportProjectOK == -1) return true;
+  state.SkipWithError("the design did not open");
+  return false;
+}
+
+void BM_SaveDesign(benchmark::State& state, const std::string& name) {
+  if (!openDesign(state, name)) return;
+  const double childBefore = childCpuMs();
+  for (auto _ : state) {
+    kel::ImEx_ExportProject(benchPath());
+    if (kel::globExportProjectOK != -1) state.SkipWithError("save failed");
+  }
+  state.counters["check_cpu_ms"] =
+      (childCpuMs() - childBefore) / static_cast<double>(state.iterations());
+  state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(benchPath())) / 1e3;
+  std::filesystem::remove(benchPath());
+}
+BENCHMARK_CAPTURE(BM_SaveDesign, counter, std::string("showcase_counter.tln"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+BENCHMARK_CAPTURE(BM_SaveDesign, every_component, std::string("every_component_type.tln"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+
+void BM_SaveDesignWithoutCheck(benchmark::State& state, const std::string& name) {
+  if (!openDesign(state, name)) return;
+  for (auto _ : state) saveWithoutCheck(state);
+  state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(benchPath())) / 1e3;
+  std::filesystem::remove(benchPath());
+}
+BENCHMARK_CAPTURE(BM_SaveDesignWithoutCheck, counter, std::string("showcase_counter.tln"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+BENCHMARK_CAPTURE(BM_SaveDesignWithoutCheck, every_component, std::string("every_component_type.tln"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+
+void BM_CheckDesignText(benchmark::State& state, const std::string& name) {
+  if (!openDesign(state, name)) return;
+  kel::ImEx_ExportProject(benchPath());
+  const std::string text = kel::ImEx_ProjectFileText();
+  const double childBefore = childCpuMs();
+  for (auto _ : state) {
+    if (kel::checkProjectText(text)) state.SkipWithError("the saved text was refused");
+  }
+  state.counters["check_cpu_ms"] =
+      (childCpuMs() - childBefore) / static_cast<double>(state.iterations());
+  state.counters["file_kB"] = static_cast<double>(text.size()) / 1e3;
+}
+BENCHMARK_CAPTURE(BM_CheckDesignText, counter, std::string("showcase_counter.tln"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+BENCHMARK_CAPTURE(BM_CheckDesignText, every_component, std::string("every_component_type.tln"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 void BM_OpenProject(benchmark::State& state) {
   buildLargeProject();

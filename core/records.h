@@ -45,6 +45,12 @@ inline Failure subscriptOutOfRange() { return Failure(9, "Kelvatra", "Subscript 
 // primitive's name and step "[1]", mode "END".
 void reportBadIndex(const std::string& procedure);
 
+// How a table gives up its storage when it goes back to the start state. Abandon is for a forked
+// process that ends without returning memory: the storage it shares with its parent is left as it
+// is, since freeing it would write the allocator's bookkeeping into the shared pages and hand
+// those pages out again, each first write then copying a whole page.
+enum class TableStorage { Free, Abandon };
+
 // ---------------------------------------------------------------------------------------------
 // LazyArray: N elements indexed 0..N-1, storage taken in chunks when an element is first written
 // (or reached through the non-const operator[]). Untouched elements read as T{}. Every writable
@@ -103,9 +109,15 @@ class LazyArray {
     }
   }
   // Back to the start state: every element T{}, no storage held.
-  void clear() {
+  void clear(TableStorage storage = TableStorage::Free) {
     if constexpr (CountsWrites) bumpDesignGeneration();
-    for (auto& chunk : chunks_) chunk.reset();
+    for (auto& chunk : chunks_) {
+      if (storage == TableStorage::Abandon) {
+        static_cast<void>(chunk.release());
+      } else {
+        chunk.reset();
+      }
+    }
   }
 
  private:
@@ -176,12 +188,12 @@ class RecordTable {
   }
 
   // Back to the start state: empty, every record free with zero fields, no storage held.
-  void reset() {
+  void reset(TableStorage storage = TableStorage::Free) {
     cur = 0;
     FreeCnt = 0;
     LastIDX = 0;
-    FreeIDX.clear();
-    rows_.clear();
+    FreeIDX.clear(storage);
+    rows_.clear(storage);
   }
 
   // --- The steps of the insert and delete contract, used by the primitives. ---

@@ -334,16 +334,18 @@ void Ti_ObjectSignal_Delete(std::int32_t first, std::int32_t last) {
   Ti_ObjSig.cur -= n;
 }
 
-void resetDesignTables() {
-  T_SysClock.reset();
-  T_Clock.reset();
-  T_Module.reset();
-  T_Screen.reset();
-  T_Object.reset();
-  Ti_ObjSig.reset();
-  Ti_ScrObj.reset();
-  T_SpMemory.reset();
-  T_SpSM.reset();
+void resetDesignTables() { resetDesignTables(TableStorage::Free); }
+
+void resetDesignTables(TableStorage storage) {
+  T_SysClock.reset(storage);
+  T_Clock.reset(storage);
+  T_Module.reset(storage);
+  T_Screen.reset(storage);
+  T_Object.reset(storage);
+  Ti_ObjSig.reset(storage);
+  Ti_ScrObj.reset(storage);
+  T_SpMemory.reset(storage);
+  T_SpSM.reset(storage);
 }
 
 }  // namespace kel

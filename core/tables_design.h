@@ -209,7 +209,9 @@ bool T_SpSM_Delete(std::int32_t record);
 // objects whose inputs start after it, zeroes the freed rows at the end and lowers the count.
 void Ti_ObjectSignal_Delete(std::int32_t first, std::int32_t last);
 
-// Restores the design tables to the start state (tests).
+// Restores the design tables to the start state (tests); the storage is freed or, for a forked
+// child, abandoned.
 void resetDesignTables();
+void resetDesignTables(TableStorage storage);
 
 }  // namespace kel

@@ -261,13 +261,15 @@ void T_SigGraph_Clock_SpecDelete(const std::string& mode, std::int32_t n) {
   for (std::int32_t j = T_SigGraph_Clock_cur + 1; j <= 32; ++j) T_SigGraph_ClockIDX[j] = 0;
 }
 
-void resetSignalTables() {
-  T_Signal.reset();
-  T_Line.reset();
-  T_LineSS.reset();
-  T_LabelGP.reset();
-  T_Trigg.reset();
-  T_TriggClk.reset();
+void resetSignalTables() { resetSignalTables(TableStorage::Free); }
+
+void resetSignalTables(TableStorage storage) {
+  T_Signal.reset(storage);
+  T_Line.reset(storage);
+  T_LineSS.reset(storage);
+  T_LabelGP.reset(storage);
+  T_Trigg.reset(storage);
+  T_TriggClk.reset(storage);
   T_SigGraph_SigIDX = {};
   T_SigGraph_Sig_cur = 0;
   T_SigGraph_ClockIDX = {};

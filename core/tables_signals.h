@@ -190,7 +190,9 @@ void T_SigGraph_Signal_SpecDelete(const std::string& mode, std::int32_t n);
 // The same for the clock list with "Clear", "Clock" and "RbSloga".
 void T_SigGraph_Clock_SpecDelete(const std::string& mode, std::int32_t n);
 
-// Restores the signal tables, the graph lists and the ring to the start state (tests).
+// Restores the signal tables, the graph lists and the ring to the start state (tests); the
+// tables' storage is freed or, for a forked child, abandoned.
 void resetSignalTables();
+void resetSignalTables(TableStorage storage);
 
 }  // namespace kel

@@ -179,16 +179,18 @@ void Ts_CloneSignal_Clear() {
   Ts_CloneSignal_cur = 0;
 }
 
-void resetWorkTables() {
-  Tp_LineScr.reset();
+void resetWorkTables() { resetWorkTables(TableStorage::Free); }
+
+void resetWorkTables(TableStorage storage) {
+  Tp_LineScr.reset(storage);
   TpLSaIDX = 1;
-  Tp_Image.reset();
-  Tp_ONC.reset();
-  Tp_SpSMC.reset();
-  Tp_SSPoint.reset();
-  Tp_SelObj.reset();
-  Ts_ModuleObject.reset();
-  Ts_NivoSignal.reset();
+  Tp_Image.reset(storage);
+  Tp_ONC.reset(storage);
+  Tp_SpSMC.reset(storage);
+  Tp_SSPoint.reset(storage);
+  Tp_SelObj.reset(storage);
+  Ts_ModuleObject.reset(storage);
+  Ts_NivoSignal.reset(storage);
   Ts_CloneSignal.clear();
   Ts_CloneSignal_cur = 0;
   Ts_PartCloneSignal.clear();

@@ -293,7 +293,8 @@ void Ts_PartCloneSigID_Clear();
 void Ts_CloneSignal_Clear();
 
 // Restores every work table to the start state; the palette grid and picture sizes go with the
-// library (resetLibraryTables).
+// library (resetLibraryTables). The tables' storage is freed or, for a forked child, abandoned.
 void resetWorkTables();
+void resetWorkTables(TableStorage storage);
 
 }  // namespace kel

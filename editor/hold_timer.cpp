@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/tables_work.h"
+#include "dialog/frm_dialog.h"
 #include "editor/frm_ge.h"
 
 namespace kel {
@@ -100,9 +101,12 @@ void holdTimerTick(FrmGE& ge) {
     step = "[6]";
     ge.frmMsgBox.setVisible(false);
     step = "[7]";
-    // The window comes back after a file command even when another code replaced its tick.
+    // The window comes back after a file command even when another code replaced its tick, but
+    // not under the dialog window opened since: that window holds the editor until it closes
+    // (and enables it then), since its buttons act on the screen and pictures it was opened for.
     if (code == kHoldCodeFileOp || globHoldReEnablePending != 0) {
-      ge.setEnabled(true);
+      const FrmDialog* dialog = frmDialog.ifLoaded();
+      if (dialog == nullptr || !dialog->visible()) ge.setEnabled(true);
       globHoldReEnablePending = 0;
     }
     if (!keepRunning) ge.TimerHold.setTimerEnabled(false);

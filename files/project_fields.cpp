@@ -14,6 +14,7 @@ ProjectRecordFields::ProjectRecordFields(ProjectFileInput& input, std::string se
     : section_(std::move(section)), record_(record) {
   line_ = input.readLine();
   lineNumber_ = input.lineNumber();
+  fields_.reserve(count + 1);
   splitFields(line_, fields_);
   if (fields_.size() < count) {
     fail("the record has " + std::to_string(fields_.size()) + " fields instead of " +
@@ -96,7 +97,7 @@ std::vector<std::int64_t> ProjectRecordFields::refList(std::size_t field, std::i
 std::string ProjectRecordFields::numberList(std::size_t field, std::size_t group,
                                             std::int64_t lastMax, const char* what) const {
   const std::string_view text = fields_[field - 1];
-  const std::string where = "field " + std::to_string(field) + " (the " + what + ")";
+  auto where = [field, what] { return "field " + std::to_string(field) + " (the " + what + ")"; };
   if (text.empty()) return {};
   std::size_t count = 0;
   std::size_t start = 0;
@@ -110,12 +111,12 @@ std::string ProjectRecordFields::numberList(std::size_t field, std::size_t group
     const std::int64_t low = last && lastMax > 0 ? 0 : INT32_MIN;
     const std::int64_t high = last && lastMax > 0 ? lastMax : INT32_MAX;
     if (!member.empty() && !fn_FieldInteger(member, low, high, value)) {
-      fail(where + " holds \"" + std::string(member) + "\", which is no number it may hold");
+      fail(where() + " holds \"" + std::string(member) + "\", which is no number it may hold");
     }
     start = comma + 1;
   }
   if (count % group != 0) {
-    fail(where + " holds " + std::to_string(count) + " numbers, not a multiple of " +
+    fail(where() + " holds " + std::to_string(count) + " numbers, not a multiple of " +
          std::to_string(group));
   }
   return std::string(text);

@@ -91,7 +91,7 @@ std::string_view ProjectFileInput::readLine() {
     if (data_[pos_] == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n') ++pos_;
     ++pos_;
   }
-  return std::string_view(data_).substr(start, end - start);
+  return data_.substr(start, end - start);
 }
 
 namespace {
@@ -838,13 +838,13 @@ namespace {
   try {
     platform::setServices(nullptr);
     windowServices() = WindowServices{};
-    // The tables drop their storage rather than free record by record: the child then never
-    // copies the session's pages it shares with the program.
-    resetDesignTables();
-    resetSignalTables();
-    resetWorkTables();
+    // The tables leave the session's storage behind untouched rather than free it: the child
+    // then never copies the pages it shares with the program, and its records go to fresh ones.
+    resetDesignTables(TableStorage::Abandon);
+    resetSignalTables(TableStorage::Abandon);
+    resetWorkTables(TableStorage::Abandon);
     Taster_mnu_File_NewProject("StartUp", 0, false);
-    ProjectFileInput input(text);
+    ProjectFileInput input = ProjectFileInput::over(text);
     globProjectFileInput = &input;
     globImportSectionNo = 1;
     ImEx_ImportProject_REM();
@@ -869,39 +869,57 @@ namespace {
 
 }  // namespace
 
-std::optional<ProjectFileRefusal> checkProjectText(const std::string& text) {
+ProjectTextCheck::ProjectTextCheck(const std::string& text) {
   int fds[2];
-  if (::pipe(fds) != 0) return std::nullopt;
+  if (::pipe(fds) != 0) return;
   const pid_t child = ::fork();
   if (child < 0) {
     ::close(fds[0]);
     ::close(fds[1]);
-    return std::nullopt;
+    return;
   }
   if (child == 0) {
     ::close(fds[0]);
     readInChild(text, fds[1]);
   }
   ::close(fds[1]);
+  pid_ = child;
+  fd_ = fds[0];
+}
+
+ProjectTextCheck::~ProjectTextCheck() { result(); }
+
+const std::optional<ProjectFileRefusal>& ProjectTextCheck::result() {
+  if (pid_ < 0) return refusal_;
   std::string answer;
   char buffer[4096];
   for (;;) {
-    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
     if (n > 0) {
       answer.append(buffer, static_cast<std::size_t>(n));
     } else if (n == 0 || errno != EINTR) {
       break;
     }
   }
-  ::close(fds[0]);
+  ::close(fd_);
+  fd_ = -1;
   int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!WIFEXITED(status)) return ProjectFileRefusal{0, "the check of the saved text stopped"};
-  if (answer.empty()) return std::nullopt;
-  const std::size_t end = answer.find('\n');
-  return ProjectFileRefusal{std::atoi(answer.substr(0, end).c_str()),
-                            end == std::string::npos ? "" : answer.substr(end + 1)};
+  pid_ = -1;
+  if (!WIFEXITED(status)) {
+    refusal_ = ProjectFileRefusal{0, "the check of the saved text stopped"};
+  } else if (!answer.empty()) {
+    const std::size_t end = answer.find('\n');
+    refusal_ = ProjectFileRefusal{std::atoi(answer.substr(0, end).c_str()),
+                                  end == std::string::npos ? "" : answer.substr(end + 1)};
+  }
+  return refusal_;
+}
+
+std::optional<ProjectFileRefusal> checkProjectText(const std::string& text) {
+  ProjectTextCheck check(text);
+  return check.result();
 }
 
 }  // namespace kel

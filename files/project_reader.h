@@ -23,7 +23,11 @@ struct ProjectFileRefusal {
 // A project file held in memory and read line by line (a line ends at CR LF, LF or CR).
 class ProjectFileInput {
  public:
-  explicit ProjectFileInput(std::string data) : data_(std::move(data)) {}
+  explicit ProjectFileInput(std::string data) : owned_(std::move(data)), data_(owned_) {}
+  // Reads text the caller holds, which must outlive the input (no copy of a large text).
+  static ProjectFileInput over(std::string_view data) { return ProjectFileInput(data); }
+  ProjectFileInput(const ProjectFileInput&) = delete;
+  ProjectFileInput& operator=(const ProjectFileInput&) = delete;
   // The next line; throws ProjectFileRefusal when the file has ended.
   std::string_view readLine();
   // The number of the line read last (from 1).
@@ -31,7 +35,10 @@ class ProjectFileInput {
   bool atEnd() const { return pos_ >= data_.size(); }
 
  private:
-  std::string data_;
+  explicit ProjectFileInput(std::string_view data) : data_(data) {}
+
+  std::string owned_;      // the text, when the input holds it
+  std::string_view data_;  // the text read
   std::size_t pos_ = 0;
   std::int32_t line_ = 0;
 };
@@ -71,5 +78,22 @@ void ImEx_ImportProjectText(std::string text, const std::string& mode,
 // tables, windows and messages stay as they are; when no child can be started the text is not
 // checked and nothing is returned. The save uses it before it replaces the previous file.
 std::optional<ProjectFileRefusal> checkProjectText(const std::string& text);
+
+// The same check begun now and answered later, so that the caller can work meanwhile (the save
+// writes its temporary file while the child reads). `text` must stay unchanged until result().
+class ProjectTextCheck {
+ public:
+  explicit ProjectTextCheck(const std::string& text);
+  ProjectTextCheck(const ProjectTextCheck&) = delete;
+  ProjectTextCheck& operator=(const ProjectTextCheck&) = delete;
+  ~ProjectTextCheck();
+  // Waits for the child the first time; the same answer afterwards.
+  const std::optional<ProjectFileRefusal>& result();
+
+ private:
+  int pid_ = -1;  // the child reading the text, -1 once answered or when none started
+  int fd_ = -1;   // the read end of its answer
+  std::optional<ProjectFileRefusal> refusal_;
+};
 
 }  // namespace kel

@@ -365,13 +365,13 @@ ProjectRecordFields readProjectRecord(ProjectFileInput& input, const RecordLayou
         r.*std::get<std::string R::*>(field.member) = fields.text(n);
         break;
       case FieldForm::kPath:
-        r.*std::get<std::string R::*>(field.member) = fields.text(n) == kHiddenLinePath
+        r.*std::get<std::string R::*>(field.member) = fields.field(n) == kHiddenLinePath
                                                           ? std::string(kHiddenLinePath)
                                                           : fields.numberList(n, 2, 0, "path");
         break;
       case FieldForm::kLabelPlacement:
         r.*std::get<std::string R::*>(field.member) =
-            fields.text(n) == kHiddenLineLabels ? std::string(kHiddenLineLabels)
+            fields.field(n) == kHiddenLineLabels ? std::string(kHiddenLineLabels)
                                                 : fields.numberList(n, 3, 255, "label placement");
         break;
       case FieldForm::kInt8:

@@ -241,7 +241,8 @@ std::string ImEx_ProjectFileText() {
   return out;
 }
 
-bool writeFileReplacing(const std::string& path, const std::string& text, std::string& reason) {
+bool writeFileReplacing(const std::string& path, const std::string& text, std::string& reason,
+                        const std::function<bool()>& mayReplace) {
   reason = "Open File";
   std::string target = path;
   struct stat info {};
@@ -280,6 +281,11 @@ bool writeFileReplacing(const std::string& path, const std::string& text, std::s
   reason = "Write File";
   const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
+  if (written && closed && mayReplace && !mayReplace()) {
+    reason = "Check";
+    ::unlink(temporary.c_str());
+    return false;
+  }
   if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
@@ -299,15 +305,17 @@ void ImEx_ExportProject(const std::string& path) {
     step = "[2]";
     const std::string text = ImEx_ProjectFileText();
     step = "[Check]";
-    // A save must open again: the text goes through the reader's checks before it replaces the
-    // previous file.
-    if (const auto refusal = checkProjectText(text)) {
-      reportUnreadable(path, text, *refusal);
-      return;
-    }
+    // A save must open again: the text goes through the reader's checks (in a child process,
+    // while the temporary file is written) before it replaces the previous file.
+    ProjectTextCheck check(text);
     step = "[Open File]";
     std::string reason;
-    if (!writeFileReplacing(path, text, reason)) reportFailure(reason);
+    if (writeFileReplacing(path, text, reason, [&check] { return !check.result(); })) return;
+    if (const auto& refusal = check.result()) {
+      reportUnreadable(path, text, *refusal);
+    } else {
+      reportFailure(reason);
+    }
   } catch (const platform::ProgramEnded&) {
     throw;
   } catch (...) {

@@ -5,6 +5,7 @@
 // its outcome from globExportProjectOK and globExportProjectError (files/project_state.h).
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kel {
@@ -23,7 +24,10 @@ void ImEx_ExportProject_SectionHeader(std::string& out, const std::string& heade
 std::string ImEx_ProjectFileText();
 
 // Writes `text` to `path` through a temporary file in the same folder and a rename; false with a
-// reason ("Open File" or "Write File") when it could not, the old file then being unchanged.
-bool writeFileReplacing(const std::string& path, const std::string& text, std::string& reason);
+// reason ("Open File" or "Write File") when it could not, the old file then being unchanged. When
+// given, `mayReplace` is asked once the temporary is written and closed: false keeps the old file
+// (reason "Check") and removes the temporary.
+bool writeFileReplacing(const std::string& path, const std::string& text, std::string& reason,
+                        const std::function<bool()>& mayReplace = {});
 
 }  // namespace kel

@@ -390,8 +390,9 @@ class Rules {
     }
     if (!lineFirst && (p.mark || recognised)) return stop("7.1", kInPort);
     // From a module IN port's line to an object's output: the output would drive the port's
-    // signal, which only the outside of the module drives (and which no file may hold).
-    if (lineFirst && p.mark && end.direction == "O") return stop("4.1", kInPort);
+    // signal, which only the outside of the module drives (and which no file may hold). The
+    // signal of an undefined IN port is driven by its hidden structure: a second driver as well.
+    if (lineFirst && (p.mark || recognised) && end.direction == "O") return stop("4.1", kInPort);
     // The same holds inside a module: its IN ports are driven from the symbol's outside only.
     if (p.innerInPort && end.direction == "O") return stop(lineFirst ? "4.1" : "7.1", kInPort);
     dropOwn();

@@ -27,6 +27,7 @@
 #include "simulation/run_control.h"
 #include "simulation/signal_graph_values.h"
 #include "tests/app/canvas_scenario_fixture.h"
+#include "tests/app/screen_invariants.h"
 
 namespace kel::testing {
 namespace {
@@ -442,6 +443,27 @@ TEST_F(PopupItems, ReplaceWithoutConnectionsPutsTheFilesModuleInPlace) {
   EXPECT_NE(globLogEdit.find("Module replacing without ANY connection is done."),
             std::string::npos);
   EXPECT_EQ(ge().picHW.mousePointer(), platform::kPointerDefault);
+}
+
+// Replacing the connected Half Adder through its pop-up unloads the pressed picture; the new
+// symbol takes a live slot, every picture keeps its slot, and the project saves and opens again.
+TEST_F(PopupItems, ReplaceWithConnectionsLeavesEveryPictureOnALiveSlot) {
+  backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_half_adder.tln");
+  onPicture(kHalfAdder, "mnu_PM_Object_SubModule_ReplaceMod_wConn");
+  EXPECT_NE(globLogEdit.find("Module replacing with ALL connections is done."),
+            std::string::npos)
+      << globLogEdit;
+  EXPECT_EQ(pictureSlotProblem(), "");
+  EXPECT_EQ(portListProblem(), "");
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("kel_popup_replace_" + std::to_string(::getpid()) + ".tln");
+  backend->answerNextFileDialog(file.string());
+  backend->answerNextBox(platform::kAnsYes);
+  frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+  EXPECT_EQ(globSaveProjectOK, -1) << globLogMisc;
+  openDesign(file.string());
+  EXPECT_EQ(pictureSlotProblem(), "");
+  std::filesystem::remove(file);
 }
 
 // The memory-content file items on a memory placed beside the counter.

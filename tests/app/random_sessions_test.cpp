@@ -108,7 +108,7 @@ class RandomSessions : public CanvasScenario {
   void note(const std::string& line) { log_.push_back(line); }
   std::string history() const {
     std::string text;
-    const std::size_t first = log_.size() > 60 ? log_.size() - 60 : 0;
+    const std::size_t first = log_.size() > 400 ? log_.size() - 400 : 0;
     for (std::size_t i = first; i < log_.size(); ++i) text += log_[i] + "\n";
     return text;
   }
@@ -185,7 +185,7 @@ class RandomSessions : public CanvasScenario {
       }
       case 4: {  // a right press on the canvas; the pop-up answerer picks an item
         note("right press canvas " + std::to_string(int(x)) + "," + std::to_string(int(y)));
-        input().clickAt(editor.picHW, x, y, platform::kRightButton);
+        rightPress(editor.picHW, x, y);
         break;
       }
       case 5:
@@ -201,10 +201,7 @@ class RandomSessions : public CanvasScenario {
              std::string(" picture ") + std::to_string(picture));
         if (how == 0) input().clickAt(image, px, py);
         if (how == 1) input().doubleClickAt(image, px, py);
-        if (how == 2) {
-          // One call: the press may unload the control (its pop-up deletes it).
-          input().clickAt(image, px, py, platform::kRightButton);
-        }
+        if (how == 2) rightPress(image, px, py);
         break;
       }
       case 7:
@@ -256,10 +253,7 @@ class RandomSessions : public CanvasScenario {
              std::to_string(how));
         if (how == 0) input().clickAt(control, 20, 20);
         if (how == 1) input().doubleClickAt(control, 20, 20);
-        if (how == 2) {
-          // One call: the press may unload the control (its pop-up deletes it).
-          input().clickAt(control, 20, 20, platform::kRightButton);
-        }
+        if (how == 2) rightPress(control, 20, 20);
         break;
       }
       case 11: {  // the library tree: a component placed
@@ -316,6 +310,13 @@ class RandomSessions : public CanvasScenario {
     }
   }
 
+  // A right press and release at a point of `control`, taken as one gesture at a point of the
+  // window: the pop-up item chosen in between may unload the control itself (a replaced or
+  // deleted object's picture), which must not be read again for the release.
+  static void rightPress(platform::Control& control, double x, double y) {
+    input().clickAt(control, x, y, platform::kRightButton);
+  }
+
   void stopRun() {
     if (frmGE.isLoaded() && frmGE->picRunSimul.loaded(1) && frmGE->picRunSimul[1].visible())
       input().clickAt(frmGE->picRunSimul[1], 30, 30);
@@ -355,8 +356,9 @@ class RandomSessions : public CanvasScenario {
         randomAction();
         std::string problem = pictureSlotProblem();
         if (problem.empty()) problem = portListProblem();
+        if (problem.empty()) problem = outputDriverProblem();
         if (!problem.empty()) {
-          ADD_FAILURE() << problem << "\n" << history();
+          ADD_FAILURE() << problem << "\n" << boxesText() << history();
           return;
         }
         if (!frmGE.isLoaded()) {
@@ -400,6 +402,17 @@ class RandomSession : public RandomSessions, public ::testing::WithParamInterfac
 TEST_P(RandomSession, SavesAndOpensAgain) {
   session(static_cast<std::uint32_t>(GetParam()), envNumber("KEL_RANDOM_ACTIONS", 120));
 }
+
+// Sessions that once went wrong, replayed at the length that showed it: seed 401 right-pressed a
+// connected sub-module and replaced it through the pop-up, which unloads the pressed picture
+// before the button's release; 1041 opened a sub-module's properties just after a file command,
+// whose hold timer enabled the editor under them; 1688 drew a line from an undefined IN port's
+// signal to an output.
+class FoundSession : public RandomSessions, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FoundSession, SavesAndOpensAgain) { session(static_cast<std::uint32_t>(GetParam()), 200); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FoundSession, ::testing::Values(401, 1041, 1688));
 
 const int kFirstSeed = envNumber("KEL_RANDOM_FIRST_SEED", 1);
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession,

@@ -140,6 +140,31 @@ TEST_F(SaveOpenRoundTrip, LineFromAnInPortSignalToAnOutputIsRefused) {
   expectNoCriticalBox();
 }
 
+// The signal REQ_P of an undefined IN port is driven by the port's hidden structure: in the New
+// Signal mode a double-click on its line and one on a new gate's output would give it a second
+// driver. The line is refused, and the project saves and opens again.
+TEST_F(SaveOpenRoundTrip, LineFromAnUndefinedInPortSignalToAnOutputIsRefused) {
+  openCopy("undefined_ports_fed_from_outside.tln");
+  ASSERT_EQ(std::as_const(T_Signal)[2].SNaziv, "REQ_P");
+  ASSERT_EQ(std::as_const(T_Signal)[2].ID_T_Obj_od, 1);
+  const std::vector<int> before = ge().imgObject.indexes();
+  input().clickTab(ge().tabLibHier, 1);
+  for (const std::string& key : ge().treeLHLibList.keys())
+    if (ge().treeLHLibList.node(key).text == "K-ExOR2") input().clickNode(ge().treeLHLibList, key);
+  int placed = 0;
+  for (const int i : ge().imgObject.indexes())
+    if (std::find(before.begin(), before.end(), i) == before.end()) placed = i;
+  ASSERT_GT(placed, 0);
+  platform::Image& gate = ge().imgObject[placed];
+  input().keyDown(ge(), platform::kKeyF5);
+  input().doubleClickAt(ge().picHW, 1500, 1500);  // REQ_P, line 2
+  input().doubleClickAt(gate, gate.width() - 30, gate.height() / 2);
+  EXPECT_EQ(std::as_const(T_Signal)[2].ID_T_Obj_od, 1);
+  EXPECT_EQ(outputDriverProblem(), "");
+  saveAsAndOpen(file("refused.tln"));
+  expectNoCriticalBox();
+}
+
 // The same line drawn the other way round, from the output to the IN-port signal of a sub-module's
 // screen (a port kind other than the main module's): refused, nothing drives the port's signal.
 TEST_F(SaveOpenRoundTrip, LineFromAnOutputToASubModuleInPortSignalIsRefused) {
@@ -188,6 +213,10 @@ TEST_F(SaveOpenRoundTrip, SaveThatWouldNotOpenKeepsThePreviousFileAndTheTextBesi
   // The Misc log says which check failed and where the text is.
   EXPECT_NE(globLogMisc.find("an input port has a driving object"), std::string::npos);
   EXPECT_NE(globLogMisc.find(beside), std::string::npos);
+  // The temporary written while the text was checked is gone.
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    EXPECT_NE(entry.path().filename().string().rfind(".small_design.tln.", 0), 0u)
+        << entry.path();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // What the program must keep true whatever the user did: the pictures on the canvas agree with
-// the picture slots of the shown screen, and every sub-module port list names live signals.
+// the picture slots of the shown screen, every sub-module port list names live signals, and every
+// output's signal names that output as its driver.
 // Each check gives "" when it holds, else what is wrong.
 #pragma once
 
@@ -9,8 +10,10 @@
 
 #include "core/comma_list.h"
 #include "core/tables_design.h"
+#include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "core/type_codes.h"
 #include "editor/frm_ge.h"
 
 namespace kel::testing {
@@ -44,6 +47,25 @@ inline std::string portListProblem() {
       if (signal < 1 || signal > T_Signal.cur || !T_Signal.isLive(signal))
         return "port list " + std::to_string(row) + " \"" + list + "\" names no live signal";
     }
+  }
+  return "";
+}
+
+// Every output link of a live object names a signal that this output drives.
+inline std::string outputDriverProblem() {
+  for (std::int32_t j = 1; j <= Ti_ObjSig.cur; ++j) {
+    if (!Ti_ObjSig.isLive(j)) continue;
+    const ObjSigRecord& link = std::as_const(Ti_ObjSig)[j];
+    if (link.ID_T_Signal <= 0 || !T_Object.isLive(link.ID_T_Obj)) continue;
+    const ObjectRecord& object = std::as_const(T_Object)[link.ID_T_Obj];
+    if (object.ID_T_TObj == kTypeSubModule || !T_TypeObj.isLive(object.ID_T_TObj)) continue;
+    if (link.ID_T_Conn <= std::as_const(T_TypeObj)[object.ID_T_TObj].nIn) continue;
+    const SignalRecord& signal = std::as_const(T_Signal)[link.ID_T_Signal];
+    if (signal.ID_T_Obj_od != link.ID_T_Obj || signal.ID_T_Conn_od != link.ID_T_Conn)
+      return "output link " + std::to_string(j) + " of object " + std::to_string(link.ID_T_Obj) +
+             " names signal " + std::to_string(link.ID_T_Signal) + ", driven by object " +
+             std::to_string(signal.ID_T_Obj_od) + " connector " +
+             std::to_string(signal.ID_T_Conn_od);
   }
   return "";
 }
