@@ -199,16 +199,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {every(1500, 2), every(1500, 2)}}),
     byName);
 
-// A file command (here Project > Add Module With Ports) leaves its hold timer to bring the editor
-// back. The Half Adder's properties opened before the timer's tick keep the editor disabled
-// through it, since their OK acts on the screen they were opened on; OK then closes them and
-// enables the editor.
-TEST_F(ModuleClocks, PropertiesOpenedRightAfterAFileCommandKeepTheEditorDisabled) {
+// A file command (here Project > Add Module With Ports from the main window's menu) leaves its
+// hold timer to bring the editor back. The Half Adder's properties, open while it runs, keep the
+// editor disabled through the timer's tick, since their OK acts on the screen they were opened
+// on; OK then closes them and enables the editor.
+TEST_F(ModuleClocks, PropertiesOpenWhileAFileCommandRunsKeepTheEditorDisabled) {
+  FrmDialog& window = openHalfAdder();
+  EXPECT_FALSE(ge().enabled());
   backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_half_adder.tln");
   frmMDI->mnu_Project_AddModuleWPorts.raiseMenuClick();
   ASSERT_TRUE(ge().TimerHold.isEnabled());
-  FrmDialog& window = openHalfAdder();
-  EXPECT_FALSE(ge().enabled());
   backend->advance(300);
   EXPECT_FALSE(ge().TimerHold.isEnabled());
   EXPECT_FALSE(ge().enabled());

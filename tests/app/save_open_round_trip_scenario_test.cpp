@@ -31,15 +31,6 @@ using platform::input;
 class SaveOpenRoundTrip : public CanvasScenario {
  protected:
   FrmGE& ge() { return *frmGE; }
-  // The picture slot of the first sub-module on the shown screen.
-  static std::int16_t subModuleSlot() {
-    for (std::int32_t r = 1; r <= Ti_ScrObj.cur; ++r) {
-      const ScrObjRecord& p = Ti_ScrObj[r];
-      if (p.VEntry == -1 && p.ID_T_Scr == Screen_ID_show && T_Object[p.ID_T_Obj].ID_T_TObj == 1)
-        return p.ImageIDX;
-    }
-    return 0;
-  }
   void nextClock() { input().clickButton(ge().cmdSimul[0]); }
   void doubleClickCanvas() { input().doubleClickAt(ge().picHW, 9000, 6000); }
   std::string file(const std::string& name) { return (folder / name).string(); }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/comma_list.h"
+#include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
@@ -17,6 +18,16 @@
 #include "editor/frm_ge.h"
 
 namespace kel::testing {
+
+// The picture slot of the first sub-module on the shown screen; 0 when it holds none.
+inline std::int16_t subModuleSlot() {
+  for (std::int32_t r = 1; r <= Ti_ScrObj.cur; ++r) {
+    const ScrObjRecord& p = Ti_ScrObj[r];
+    if (p.VEntry == -1 && p.ID_T_Scr == Screen_ID_show && T_Object[p.ID_T_Obj].ID_T_TObj == 1)
+      return p.ImageIDX;
+  }
+  return 0;
+}
 
 // Every picture loaded is a live slot whose placement names it; every live slot has its picture.
 inline std::string pictureSlotProblem() {

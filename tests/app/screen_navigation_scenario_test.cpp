@@ -17,6 +17,7 @@
 #include "files/project_reader.h"
 #include "platform/input.h"
 #include "platform/rounding.h"
+#include "tests/app/screen_invariants.h"
 
 namespace kel::testing {
 namespace {
@@ -35,15 +36,6 @@ class NavigationScenario : public KelvatraTest {
     ImEx_ImportProject(KEL_TEST_DATA_DIR "/hierarchy_three_levels.tln", "NonStartUp");
     ASSERT_EQ(Screen_ID_show, 1);
     waitForAlert();
-  }
-  // The picture slot of the sub-module on the shown screen.
-  static std::int16_t subModuleSlot() {
-    for (std::int32_t r = 1; r <= Ti_ScrObj.cur; ++r) {
-      const ScrObjRecord& p = Ti_ScrObj[r];
-      if (p.VEntry == -1 && p.ID_T_Scr == Screen_ID_show && T_Object[p.ID_T_Obj].ID_T_TObj == 1)
-        return p.ImageIDX;
-    }
-    return 0;
   }
   // A double-click on it; a small scroll keeps it in view.
   void enterSubModule() {
