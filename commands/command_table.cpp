@@ -28,6 +28,7 @@
 #include "editor/frm_ge_pictures.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
+#include "editor/simulation_toolbar.h"
 #include "files/project_state.h"
 #include "platform/types.h"
 #include "signals/signal_label_commands.h"
@@ -587,7 +588,8 @@ std::span<const CommandRow> commandTable() { return rows(); }
 
 namespace {
 
-CommandRow simulButton(const char* tip, int position, void (*run)(int)) {
+CommandRow simulButton(int position, void (*run)(int)) {
+  const char* tip = simulButtonTip(position);
   CommandRow row = element("toolSimul", "", tip, static_cast<std::int16_t>(position));
   row.toolPosition = position;
   row.toolTip = tip;
@@ -599,10 +601,10 @@ CommandRow simulButton(const char* tip, int position, void (*run)(int)) {
 
 std::span<const CommandRow> simulationToolbarCommands() {
   static const std::vector<CommandRow> table{
-      simulButton("Reset Simulation", 1, SimulStrip_Reset),
-      simulButton("Stop Simulation", 9, SimulStrip_Stop),
-      simulButton("Triggers Dialog Box", 11, SimulStrip_TriggerManager),
-      simulButton("Signal Graph", 12, SimulStrip_SignalGraphManager),
+      simulButton(1, SimulStrip_Reset),
+      simulButton(9, SimulStrip_Stop),
+      simulButton(11, SimulStrip_TriggerManager),
+      simulButton(12, SimulStrip_SignalGraphManager),
   };
   return table;
 }
