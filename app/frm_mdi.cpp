@@ -1,7 +1,7 @@
 // The main window: its design (the menu tree with its captions and initial states, the hidden
-// pop-up menus, the timer), its load and close, the timer's tick and every menu handler of the
-// bar. The handlers call the commands of the other subsystems (app/command_links.h for those
-// still to come).
+// pop-up menus, the timer), its load and close, the timer's tick and the handlers of the menu
+// commands it carries out itself (those that work on its own menus or windows). The option
+// toggles run from their command rows (commands/option_commands.h).
 #include "app/frm_mdi.h"
 
 #include "app/closing.h"
@@ -146,22 +146,10 @@ const OwnCommand kOwnCommands[] = {
     {"mnu_File_Exit", &FrmMDI::mnu_File_Exit_Click, nullptr},
     {"mnu_Edit", &FrmMDI::mnu_Edit_Click, nullptr},
     {"mnu_Edit_Undo", &FrmMDI::mnu_Edit_Undo_Click, nullptr},
-    {"mnu_View_TrgAlert", &FrmMDI::mnu_View_TrgAlert_Click, nullptr},
-    {"mnu_View_MsgAlert", &FrmMDI::mnu_View_MsgAlert_Click, nullptr},
-    {"mnu_View_Ruler", &FrmMDI::mnu_View_Ruler_Click, nullptr},
     {"mnu_View_HierarchyType", nullptr, &FrmMDI::mnu_View_HierarchyType_Click},
     {"mnu_Project_AddModuleWPorts", &FrmMDI::mnu_Project_AddModuleWPorts_Click, nullptr},
     {"mnu_Project_AddModuleWoPorts", &FrmMDI::mnu_Project_AddModuleWoPorts_Click, nullptr},
-    {"mnu_Project_DelObjConfirm", &FrmMDI::mnu_Project_DelObjConfirm_Click, nullptr},
-    {"mnu_Project_DelSigConfirm", &FrmMDI::mnu_Project_DelSigConfirm_Click, nullptr},
-    {"mnu_Project_LSN_Create", &FrmMDI::mnu_Project_LSN_Create_Click, nullptr},
-    {"mnu_Project_LSScreate", &FrmMDI::mnu_Project_LSScreate_Click, nullptr},
-    {"mnu_Project_LSN_WithOdjName", &FrmMDI::mnu_Project_LSN_WithOdjName_Click, nullptr},
-    {"mnu_Project_LSSwithNbits", &FrmMDI::mnu_Project_LSSwithNbits_Click, nullptr},
-    {"mnu_Project_AutoConnWidowSig", &FrmMDI::mnu_Project_AutoConnWidowSig_Click, nullptr},
     {"mnu_Project_DataDefrag", &FrmMDI::mnu_Project_DataDefrag_Click, nullptr},
-    {"mnu_Simulation_Refresh", nullptr, &FrmMDI::mnu_Simulation_Refresh_Click},
-    {"mnu_Simulation_SG", nullptr, &FrmMDI::mnu_Simulation_SG_Click},
     {"mnu_Simulation_ReConfigOnOff", &FrmMDI::mnu_Simulation_ReConfigOnOff_Click, nullptr},
     {"mnu_HelpHelp", &FrmMDI::mnu_HelpHelp_Click, nullptr},
     {"mnu_HelpAbout", &FrmMDI::mnu_HelpAbout_Click, nullptr},
@@ -432,18 +420,6 @@ void FrmMDI::mnu_Edit_Undo_Click() {
 // ---------------------------------------------------------------------------------------------
 // View
 
-void FrmMDI::mnu_View_TrgAlert_Click() {
-  guarded("mnu_View_TrgAlert_Click[frmMDI]", [] { Taster_mnu_View_TrgAlert_SwitchOnOff(); });
-}
-
-void FrmMDI::mnu_View_MsgAlert_Click() {
-  guarded("mnu_View_MsgAlert_Click[frmMDI]", [] { Taster_mnu_View_MsgAlert_SwitchOnOff(); });
-}
-
-void FrmMDI::mnu_View_Ruler_Click() {
-  guarded("mnu_View_Ruler_Click[frmMDI]", [] { Taster_SwitchOnOff_Ruler(); });
-}
-
 void FrmMDI::mnu_View_HierarchyType_Click(int index) {
   guarded("mnu_View_HierarchyType_Click[frmMDI]", [this, index] {
     for (int style = 0; style <= 3; ++style) mnu_View_HierarchyType[style].setChecked(false);
@@ -475,47 +451,6 @@ void FrmMDI::mnu_Project_AddModuleWoPorts_Click() {
   addModule("WithOutPorts", "mnu_Project_AddModuleWoPorts_Click[frmMDI]");
 }
 
-void FrmMDI::mnu_Project_DelObjConfirm_Click() {
-  guarded("mnu_Project_DelObjConfirm_Click[frmMDI]",
-          [] { Taster_mnu_Project_DelObjConfirm_SwitchOnOff(); });
-}
-
-void FrmMDI::mnu_Project_DelSigConfirm_Click() {
-  guarded("mnu_Project_DelSigConfirm_Click[frmMDI]",
-          [] { Taster_mnu_Project_DelSigConfirm_SwitchOnOff(); });
-}
-
-void FrmMDI::mnu_Project_LSN_Create_Click() {
-  guarded("mnu_Project_LSN_Create_Click[frmMDI]", [] {
-    Taster_OptionToggle(kel::mnu_Project_LSN_Create, commandCaption("mnu_Project_LSN_Create"));
-  });
-}
-
-void FrmMDI::mnu_Project_LSScreate_Click() {
-  guarded("mnu_Project_LSScreate_Click[frmMDI]", [] {
-    Taster_OptionToggle(kel::mnu_Project_LSScreate, commandCaption("mnu_Project_LSScreate"));
-  });
-}
-
-void FrmMDI::mnu_Project_LSN_WithOdjName_Click() {
-  guarded("mnu_Project_LSN_WithOdjName_Click[frmMDI]", [] {
-    Taster_OptionToggle(kel::mnu_Project_LSN_WithOdjName,
-                        commandCaption("mnu_Project_LSN_WithOdjName"));
-  });
-}
-
-void FrmMDI::mnu_Project_LSSwithNbits_Click() {
-  guarded("mnu_Project_LSSwithNbits_Click[frmMDI]", [] {
-    Taster_OptionToggle(kel::mnu_Project_LSSwithNbits, commandCaption("mnu_Project_LSSwithNbits"));
-    Taster_mnu_View_Refresh_HWScreen();
-  });
-}
-
-void FrmMDI::mnu_Project_AutoConnWidowSig_Click() {
-  guarded("mnu_Project_AutoConnWidowSig_Click[frmMDI]",
-          [] { Taster_mnu_Project_AutoConnWidowSig_SwitchOnOff(); });
-}
-
 void FrmMDI::mnu_Project_DataDefrag_Click() {
   guarded("mnu_Project_DataDefrag_Click[frmMDI]", [this] {
     frmGE->setMousePointer(kPointerHourglass);
@@ -530,16 +465,6 @@ void FrmMDI::mnu_Project_DataDefrag_Click() {
 
 // ---------------------------------------------------------------------------------------------
 // Simulation
-
-void FrmMDI::mnu_Simulation_Refresh_Click(int index) {
-  guarded("mnu_Simulation_Refresh_Click[frmMDI]",
-          [index] { Taster_mnu_Simulation_Refresh_SwitchOnOff(index); });
-}
-
-void FrmMDI::mnu_Simulation_SG_Click(int index) {
-  guarded("mnu_Simulation_SG_Click[frmMDI]",
-          [index] { Taster_mnu_Simulation_SG_SwitchOnOff(index); });
-}
 
 void FrmMDI::mnu_Simulation_ReConfigOnOff_Click() {
   guarded("mnu_Simulation_ReConfigOnOff_Click[frmMDI]", [] {

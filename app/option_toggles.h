@@ -1,35 +1,12 @@
-// The option toggles of the main window's menus: each flips the check mark of its item and
-// writes "'<caption>' has Switched On." or "... Off." to the misc log; "Ruler" takes its state
-// from the canvas rulers, "ReConfiguration Always ON" also switches the simulation controls and
-// refreshes the simulation. Called by the main window's menu handlers (app/frm_mdi.cpp).
+// "ReConfiguration Always ON" of the Simulation menu: besides its check mark it switches the
+// simulation controls of both windows and refreshes the simulation. Called by the main window's
+// menu handler (app/frm_mdi.cpp); the other option toggles are commands/option_commands.h.
 #pragma once
-
-#include <cstdint>
-#include <string>
-
-#include "core/main_window_values.h"
 
 namespace kel {
 
-// state -1: "'<caption>' has Switched On.", 0: "... Off." (information, log "Misc", no alert, no
-// code); any other state writes nothing.
-void Taster_SwitchOnOff_Message(const std::string& caption, std::int16_t state);
-// The common toggle: flips the mark and reports it under the caption.
-void Taster_OptionToggle(OptionMark& mark, const std::string& caption);
-
-void Taster_mnu_View_TrgAlert_SwitchOnOff();
-void Taster_mnu_View_MsgAlert_SwitchOnOff();
-void Taster_mnu_Project_DelObjConfirm_SwitchOnOff();
-void Taster_mnu_Project_DelSigConfirm_SwitchOnOff();
-void Taster_mnu_Project_AutoConnWidowSig_SwitchOnOff();
-// Item 0 or 1 of "Refresh Signal Line Color" / "Refresh Clock Value Label".
-void Taster_mnu_Simulation_Refresh_SwitchOnOff(int item);
-// Item 0 or 1 of "Signal Graph On Demand" / "Signal Graph On Clock".
-void Taster_mnu_Simulation_SG_SwitchOnOff(int item);
 // Flips "ReConfiguration Always ON"; turned on it refreshes with preparation and shows the
 // simulation controls, turned off it hides them (globReConfigOn follows).
 void Taster_mnu_Simulation_ReConfigOnOff();
-// "Ruler": unchecked when ruler label 1 is visible, checked otherwise; then the rulers flip.
-void Taster_SwitchOnOff_Ruler();
 
 }  // namespace kel

@@ -9,6 +9,7 @@
 #include "commands/generator_commands.h"
 #include "commands/memory_commands.h"
 #include "commands/object_commands.h"
+#include "commands/option_commands.h"
 #include "commands/popup_commands.h"
 #include "commands/submodule_replace.h"
 #include "core/editor_window_values.h"
@@ -28,6 +29,7 @@
 #include "editor/frm_ge_pictures.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
+#include "editor/simulation_toolbar.h"
 #include "files/project_state.h"
 #include "platform/types.h"
 #include "signals/signal_label_commands.h"
@@ -301,9 +303,12 @@ const std::vector<CommandRow>& rows() {
               cancelNewSignal),
       // View
       menu("mnu_View", "", "View"),
-      option("mnu_View_TrgAlert", "mnu_View", "Trigger Alert", kel::mnu_View_TrgAlert),
-      option("mnu_View_MsgAlert", "mnu_View", "Message Alert", kel::mnu_View_MsgAlert),
-      option("mnu_View_Ruler", "mnu_View", "Ruler", kel::mnu_View_Ruler),
+      withRun(option("mnu_View_TrgAlert", "mnu_View", "Trigger Alert", kel::mnu_View_TrgAlert),
+              [](int) { Taster_mnu_View_TrgAlert_SwitchOnOff(); }),
+      withRun(option("mnu_View_MsgAlert", "mnu_View", "Message Alert", kel::mnu_View_MsgAlert),
+              [](int) { Taster_mnu_View_MsgAlert_SwitchOnOff(); }),
+      withRun(option("mnu_View_Ruler", "mnu_View", "Ruler", kel::mnu_View_Ruler),
+              [](int) { Taster_SwitchOnOff_Ruler(); }),
       separator("mnu_View_Sep1", "mnu_View"),
       menu("mnu_View_Hierarchy", "mnu_View", "Hierarchy Tree"),
       element("mnu_View_HierarchyType", "mnu_View_Hierarchy", "Symbol Title", 0),
@@ -320,35 +325,46 @@ const std::vector<CommandRow>& rows() {
       button("mnu_Project_AddModuleWoPorts", "mnu_Project", "Add Module/SubModule w/o Ports...",
              "AddModuleWithoutPorts", kPicAddModuleWithoutPorts, 11),
       separator("mnu_Project_Sep2", "mnu_Project"),
-      option("mnu_Project_DelObjConfirm", "mnu_Project", "Delete Object Confirmation",
-             kel::mnu_Project_DelObjConfirm),
-      option("mnu_Project_DelSigConfirm", "mnu_Project", "Delete Signal Confirmation",
-             kel::mnu_Project_DelSigConfirm),
+      withRun(option("mnu_Project_DelObjConfirm", "mnu_Project", "Delete Object Confirmation",
+                     kel::mnu_Project_DelObjConfirm),
+              [](int) { Taster_mnu_Project_DelObjConfirm_SwitchOnOff(); }),
+      withRun(option("mnu_Project_DelSigConfirm", "mnu_Project", "Delete Signal Confirmation",
+                     kel::mnu_Project_DelSigConfirm),
+              [](int) { Taster_mnu_Project_DelSigConfirm_SwitchOnOff(); }),
       separator("mnu_Project_Sep3", "mnu_Project"),
-      option("mnu_Project_LSN_Create", "mnu_Project", "Create Signal Name",
-             kel::mnu_Project_LSN_Create),
-      option("mnu_Project_LSScreate", "mnu_Project", "Create Signal State",
-             kel::mnu_Project_LSScreate),
-      option("mnu_Project_LSN_WithOdjName", "mnu_Project", "Signal Name WITH Object Name",
-             kel::mnu_Project_LSN_WithOdjName),
-      option("mnu_Project_LSSwithNbits", "mnu_Project", "Signal State WITH Number of Bits",
-             kel::mnu_Project_LSSwithNbits),
+      withRun(option("mnu_Project_LSN_Create", "mnu_Project", "Create Signal Name",
+                     kel::mnu_Project_LSN_Create),
+              [](int) { Taster_mnu_Project_LSN_Create_SwitchOnOff(); }),
+      withRun(option("mnu_Project_LSScreate", "mnu_Project", "Create Signal State",
+                     kel::mnu_Project_LSScreate),
+              [](int) { Taster_mnu_Project_LSScreate_SwitchOnOff(); }),
+      withRun(option("mnu_Project_LSN_WithOdjName", "mnu_Project", "Signal Name WITH Object Name",
+                     kel::mnu_Project_LSN_WithOdjName),
+              [](int) { Taster_mnu_Project_LSN_WithOdjName_SwitchOnOff(); }),
+      withRun(option("mnu_Project_LSSwithNbits", "mnu_Project", "Signal State WITH Number of Bits",
+                     kel::mnu_Project_LSSwithNbits),
+              [](int) { Taster_mnu_Project_LSSwithNbits_SwitchOnOff(); }),
       separator("mnu_Project_Sep4", "mnu_Project"),
-      option("mnu_Project_AutoConnWidowSig", "mnu_Project", "Auto-Connect Widow Signal",
-             kel::mnu_Project_AutoConnWidowSig),
+      withRun(option("mnu_Project_AutoConnWidowSig", "mnu_Project", "Auto-Connect Widow Signal",
+                     kel::mnu_Project_AutoConnWidowSig),
+              [](int) { Taster_mnu_Project_AutoConnWidowSig_SwitchOnOff(); }),
       separator("mnu_Project_Sep5", "mnu_Project"),
       menu("mnu_Project_DataDefrag", "mnu_Project", "Data Structure Defragmentation"),
       // Simulation
       menu("mnu_Simulation", "", "Simulation"),
-      option("mnu_Simulation_Refresh", "mnu_Simulation", "Refresh Signal Line Color",
-             kel::mnu_Simulation_Refresh[0], 0),
-      option("mnu_Simulation_Refresh", "mnu_Simulation", "Refresh Clock Value Label",
-             kel::mnu_Simulation_Refresh[1], 1),
+      withRun(option("mnu_Simulation_Refresh", "mnu_Simulation", "Refresh Signal Line Color",
+                     kel::mnu_Simulation_Refresh[0], 0),
+              Taster_mnu_Simulation_Refresh_SwitchOnOff),
+      withRun(option("mnu_Simulation_Refresh", "mnu_Simulation", "Refresh Clock Value Label",
+                     kel::mnu_Simulation_Refresh[1], 1),
+              Taster_mnu_Simulation_Refresh_SwitchOnOff),
       separator("mnu_Simulation_Sep1", "mnu_Simulation"),
-      option("mnu_Simulation_SG", "mnu_Simulation", "Signal Graph On Demand",
-             kel::mnu_Simulation_SG[0], 0),
-      option("mnu_Simulation_SG", "mnu_Simulation", "Signal Graph On Clock",
-             kel::mnu_Simulation_SG[1], 1),
+      withRun(option("mnu_Simulation_SG", "mnu_Simulation", "Signal Graph On Demand",
+                     kel::mnu_Simulation_SG[0], 0),
+              Taster_mnu_Simulation_SG_SwitchOnOff),
+      withRun(option("mnu_Simulation_SG", "mnu_Simulation", "Signal Graph On Clock",
+                     kel::mnu_Simulation_SG[1], 1),
+              Taster_mnu_Simulation_SG_SwitchOnOff),
       separator("mnu_Simulation_Sep2", "mnu_Simulation"),
       option("mnu_Simulation_ReConfigOnOff", "mnu_Simulation", "ReConfiguration Always ON",
              kel::mnu_Simulation_ReConfigOnOff),
@@ -587,7 +603,8 @@ std::span<const CommandRow> commandTable() { return rows(); }
 
 namespace {
 
-CommandRow simulButton(const char* tip, int position, void (*run)(int)) {
+CommandRow simulButton(int position, void (*run)(int)) {
+  const char* tip = simulButtonTip(position);
   CommandRow row = element("toolSimul", "", tip, static_cast<std::int16_t>(position));
   row.toolPosition = position;
   row.toolTip = tip;
@@ -599,10 +616,10 @@ CommandRow simulButton(const char* tip, int position, void (*run)(int)) {
 
 std::span<const CommandRow> simulationToolbarCommands() {
   static const std::vector<CommandRow> table{
-      simulButton("Reset Simulation", 1, SimulStrip_Reset),
-      simulButton("Stop Simulation", 9, SimulStrip_Stop),
-      simulButton("Triggers Dialog Box", 11, SimulStrip_TriggerManager),
-      simulButton("Signal Graph", 12, SimulStrip_SignalGraphManager),
+      simulButton(1, SimulStrip_Reset),
+      simulButton(9, SimulStrip_Stop),
+      simulButton(11, SimulStrip_TriggerManager),
+      simulButton(12, SimulStrip_SignalGraphManager),
   };
   return table;
 }

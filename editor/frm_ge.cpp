@@ -28,6 +28,7 @@
 #include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
 #include "editor/object_mouse.h"
+#include "editor/simulation_toolbar.h"
 #include "editor/time_boxes.h"
 #include "files/project_state.h"
 #include "modules/bus_connecting.h"
@@ -79,24 +80,6 @@ constexpr platform::Twips kTitleAllowance = -240;  // the title bar, unless -non
 constexpr platform::Twips kCanvasLeft = 3200;      // CL
 constexpr platform::Twips kCanvasTop = 650;        // CT
 
-// Buttons 1 to 15 of the simulation toolbar; an empty tool tip marks a position without a button:
-// 6 and 10 hold the room of the Next Clock and Run buttons laid over the toolbar, the others are
-// separators.
-constexpr const char* kSimulButtons[] = {"Reset Simulation",
-                                         "",
-                                         "Fast Backward Simulation, First Previous SnapShot",
-                                         "Backward Simulation, Previous Clock",
-                                         "",
-                                         "",
-                                         "Fast Forward Simulation, First Next SnapShot",
-                                         "",
-                                         "Stop Simulation",
-                                         "",
-                                         "Triggers Dialog Box",
-                                         "Signal Graph",
-                                         "",
-                                         "",
-                                         "Go To New 'T='"};
 constexpr int kNextClockRoom = 6;
 constexpr int kRunRoom = 10;
 // The pictures of the simulation toolbar's buttons, by button number (0: none).

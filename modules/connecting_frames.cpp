@@ -1,6 +1,7 @@
 // The design of the connecting manager's frame frmNPortConn and of the Connecting SubModule frame
 // frmConnSubModule: their controls' places, captions and list styles, and the connection of their
 // handlers. Run once by the dialog window's constructor.
+#include "dialog/frame_design.h"
 #include "dialog/frm_dialog.h"
 #include "modules/bus_connecting.h"
 
@@ -25,26 +26,18 @@ constexpr ComboColumn kNPCColumns[] = {
     {&FrmDialog::cmbNPCSignals, 7800, 2490},
 };
 
-// A caption over a column or a module line: its label, text, left and top.
-struct CaptionDesign {
-  int index;
-  const char* text;
-  Twips left;
-  Twips top;
-  Twips width;
-};
 // Row 0: lblNPCCaption; row 1: lblPom 84 and 86 to 89 (lblPom 85 holds row 1's module).
-constexpr CaptionDesign kRow0Captions[] = {
-    {0, "Module/SubModule:", 240, 960, 1500}, {1, "Signal Type", 240, 1200, 1455},
-    {2, "Module", 1800, 1200, 2880},          {3, "SubModule", 4800, 1200, 2880},
-    {4, "Signal", 7800, 1200, 2490},
+constexpr Placed kRow0Captions[] = {
+    {0, "Module/SubModule:", 240, 960, 1500, 255}, {1, "Signal Type", 240, 1200, 1455, 255},
+    {2, "Module", 1800, 1200, 2880, 255},          {3, "SubModule", 4800, 1200, 2880, 255},
+    {4, "Signal", 7800, 1200, 2490, 255},
 };
-constexpr CaptionDesign kRow1Captions[] = {
-    {84, "Module/SubModule:", 240, 960 + kNPCRowStep, 1500},
-    {86, "Signal Type", 240, 1200 + kNPCRowStep, 1455},
-    {87, "Module", 1800, 1200 + kNPCRowStep, 2880},
-    {88, "SubModule", 4800, 1200 + kNPCRowStep, 2880},
-    {89, "Signal", 7800, 1200 + kNPCRowStep, 2490},
+constexpr Placed kRow1Captions[] = {
+    {84, "Module/SubModule:", 240, 960 + kNPCRowStep, 1500, 255},
+    {86, "Signal Type", 240, 1200 + kNPCRowStep, 1455, 255},
+    {87, "Module", 1800, 1200 + kNPCRowStep, 2880, 255},
+    {88, "SubModule", 4800, 1200 + kNPCRowStep, 2880, 255},
+    {89, "Signal", 7800, 1200 + kNPCRowStep, 2490, 255},
 };
 
 constexpr char kBusQuestion[] = "Would you like to connect External BUS signal with:";
@@ -67,26 +60,26 @@ void FrmDialog::designConnectingFrames() {
       combo[row].setVisible(row == 0);
     }
   }
-  for (const CaptionDesign& caption : kRow0Captions) {
-    lblNPCCaption[caption.index].setCaption(caption.text);
-    lblNPCCaption[caption.index].move(caption.left, caption.top, caption.width, 255);
-  }
-  for (const CaptionDesign& caption : kRow1Captions) {
-    lblPom[caption.index].setCaption(caption.text);
-    lblPom[caption.index].move(caption.left, caption.top, caption.width, 255);
-    lblPom[caption.index].setVisible(false);
-  }
-  lblPom[83].move(1800, 960, 8490, 255);
-  lblPom[85].move(1800, 960 + kNPCRowStep, 8490, 255);
+  placeCaptioned(lblNPCCaption, kRow0Captions);
+  placeCaptioned(lblPom, kRow1Captions);
+  for (const Placed& caption : kRow1Captions) lblPom[caption.index].setVisible(false);
+  placeControls({
+      {lblPom[83], 1800, 960, 8490, 255},
+      {lblPom[85], 1800, 960 + kNPCRowStep, 8490, 255},
+      {lblPom[92], 7800, kNPCRowTop + 390, 2490, 255},
+      {lblPom[94], 7800, kNPCRowTop + kNPCRowStep + 390, 2490, 255},
+      {lblPom[95], 360, 480, 7800, 435},
+      {lblPom[96], 1800, kNPCRowTop + 390, 5880, 255},
+      {lblPom[97], 1800, kNPCRowTop + kNPCRowStep + 390, 5880, 255},
+      {cmdNPCCancel, 8400, 360, 1890, 375},
+      {frmConnSubModule, 120, 120, 8540, 1560},
+      {lblConnSubModule, 240, 300, 8100, 255},
+      {optConnSubModule[0], 240, 660, 8160, 315},
+      {optConnSubModule[1], 240, 1080, 8160, 315},
+  });
   lblPom[85].setVisible(false);
-  lblPom[92].move(7800, kNPCRowTop + 390, 2490, 255);
-  lblPom[94].move(7800, kNPCRowTop + kNPCRowStep + 390, 2490, 255);
-  lblPom[95].move(360, 480, 7800, 435);
-  lblPom[96].move(1800, kNPCRowTop + 390, 5880, 255);
-  lblPom[97].move(1800, kNPCRowTop + kNPCRowStep + 390, 5880, 255);
   for (const int notice : {95, 96, 97}) lblPom[notice].setVisible(false);
   cmdNPCCancel.setCaption("Cancel Connecting");
-  cmdNPCCancel.move(8400, 360, 1890, 375);
 
   cmbNPCModules.click.connect([this](int index) { cmbNPCModules_Click(index); });
   cmbNPCSubModules.click.connect([this](int index) { cmbNPCSubModules_Click(index); });
@@ -94,13 +87,8 @@ void FrmDialog::designConnectingFrames() {
   cmbNPCTypeSig.click.connect([this](int index) { cmbNPCTypeSig_Click(index); });
   cmdNPCCancel.click.connect([this] { cmdNPCCancel_Click(); });
 
-  frmConnSubModule.move(120, 120, 8540, 1560);
   lblConnSubModule.setCaption(kBusQuestion);
-  lblConnSubModule.move(240, 300, 8100, 255);
-  for (const int option : {0, 1}) {
-    optConnSubModule[option].setCaption(kBusOptions[option]);
-    optConnSubModule[option].move(240, 660 + option * 420, 8160, 315);
-  }
+  for (const int option : {0, 1}) optConnSubModule[option].setCaption(kBusOptions[option]);
   optConnSubModule.click.connect(
       [](int index) { optConnSubModule_Click(static_cast<std::int16_t>(index)); });
 }

@@ -16,6 +16,7 @@
 #include "core/textlines.h"
 #include "core/window_services.h"
 #include "dialog/dialog_values.h"
+#include "dialog/frame_design.h"
 #include "dialog/frm_dialog.h"
 #include "platform/rounding.h"
 #include "render/module_path.h"
@@ -114,28 +115,30 @@ ClockRow splitClockRow(const std::string& row) {
 }
 
 void FrmDialog::designModuleClocksFrame() {
+  placeControls({
+      {lblMCR[0], 240, 360, 1200, 240},
+      {lblMCR[1], 720, 360, 1200, 240},
+      {lblMCR[2], 6480, 360, 1200, 240},
+      {lblMCR[3], kAxisStart - 60, 360, 300, 240},
+      {lblPom[34], kAxisEnd - 900, 360, 960, 240},
+      {txtMCRClock[0], 240, 600, 495, 315},
+      {cmbModules[0], 720, 600, 2295, 315},
+      {cmbSubModules[0], 6480, 600, 2295, 315},
+      {shpMCRClkPick[0], kAxisStart, 660, 75, 240},
+  });
   frmModuleClocks.setCaption(" Module Clocks Review ");
   const char* captions[] = {"Clock", "Modules", "SubModules", "0"};
-  const Twips captionLefts[] = {240, 720, 6480, kAxisStart - 60};
-  for (int label = 0; label <= 3; ++label) {
-    lblMCR[label].setCaption(captions[label]);
-    lblMCR[label].move(captionLefts[label], 360, label == 3 ? 300 : 1200, 240);
-  }
-  lblPom[34].move(kAxisEnd - 900, 360, 960, 240);
+  for (int label = 0; label <= 3; ++label) lblMCR[label].setCaption(captions[label]);
   lblPom[34].setAlignment(platform::kAlignRight);
-  txtMCRClock[0].move(240, 600, 495, 315);
   txtMCRClock[0].setLocked(true);
   txtMCRClock[0].setAlignment(platform::kAlignRight);
   for (platform::ComboBox* list : {&cmbModules[0], &cmbSubModules[0]}) {
     list->setStyle(2);
     list->setSorted(true);
   }
-  cmbModules[0].move(720, 600, 2295, 315);
-  cmbSubModules[0].move(6480, 600, 2295, 315);
   MCR_X[0].setEnds(kAxisStart, kBaseLineY, 6360, kBaseLineY);
   MCR_Y[0].setEnds(kAxisStart, 600, kAxisStart, kBaseLineY);
   MCR_Y[1].setEnds(kAxisEnd, 600, kAxisEnd, kBaseLineY);
-  shpMCRClkPick[0].move(kAxisStart, 660, 75, 240);
   shpMCRClkPick[0].setFillStyle(0);
   shpMCRClkPick[0].setFillColor(kMarkColour);
   shpMCRClkPick[0].setBorderColor(kMarkColour);

@@ -19,6 +19,7 @@
 #include "core/window_services.h"
 #include "dialog/dialog_snapshots.h"
 #include "dialog/dialog_values.h"
+#include "dialog/frame_design.h"
 #include "dialog/frm_dialog.h"
 #include "editor/frm_ge.h"
 #include "modules/module_clocks.h"
@@ -182,47 +183,58 @@ std::string withoutSeparators(const std::string& text) {
 }
 
 void FrmDialog::designModuleSymbolFrame() {
+  placeControls({
+      // The captions of the three text boxes.
+      {lblMM[0], 240, 720, 2000, 240},
+      {lblMM[1], 240, 1920, 2000, 240},
+      {lblMM[2], 240, 3120, 2000, 240},
+      // The symbol's properties.
+      {frmLabelMM, 3720, 1860, 2920, 2460},
+      {lblMM[3], 120, 300, 600, 240},
+      {txtMM[1], 720, 270, 2080, 315},
+      {optLabelMM[0], 120, 660, 2600, 255},
+      {optLabelMM[1], 120, 960, 2600, 255},
+      {optLabelMM[2], 120, 1260, 2600, 255},
+      {lblPom[68], 120, 1620, 1200, 240},
+      {txtMM[3], 1380, 1590, 600, 315},
+      {lblMM[4], 2040, 1620, 300, 240},
+      {chkLabelMM, 120, 2040, 2600, 255},
+      // The clock's fields and the active clocks.
+      {lblMM[5], 240, 600, 1200, 240},
+      {txtMMClock[0], 1500, 570, 1500, 315},
+      {lblMM[6], 240, 930, 1200, 240},
+      {txtMMClock[1], 1500, 900, 1500, 315},
+      {lblMM[7], 240, 1260, 1200, 240},
+      {txtMMClock[2], 1500, 1230, 1500, 315},
+      {lblMM[8], 240, 1590, 1200, 240},
+      {txtMMClock[3], 1500, 1560, 1500, 315},
+      {lblMM[9], 3240, 300, 3000, 240},
+      {lblMM[10], 3240, 540, 3000, 240},
+      {lstTimeTableMM, 3240, 810, 3120, 1485},
+  });
   const char* textCaptions[] = {"Description:", "Note:", "Miscellaneous:"};
-  for (int box = 0; box <= 2; ++box) {
-    lblMM[box].setCaption(textCaptions[box]);
-    lblMM[box].move(240, 720 + box * 1200, 2000, 240);
-  }
+  for (int box = 0; box <= 2; ++box) lblMM[box].setCaption(textCaptions[box]);
   txtMM[0].setMaxLength(100);
   for (int box = 0; box <= 2; ++box) txtMMmulti[box].setMaxLength(kModuleTextLength);
   txtMM[0].setFont(platform::Font{"Arial", 8.25, true});
   frmLabelMM.setCaption(" Symbol Properties ");
-  frmLabelMM.move(3720, 1860, 2920, 2460);
   lblMM[3].setCaption("Title:");
-  lblMM[3].move(120, 300, 600, 240);
-  txtMM[1].move(720, 270, 2080, 315);
   txtMM[1].setMaxLength(100);
   const char* spotCaptions[] = {"Dont Show Title", "Show Title,  Top-Left", "Show Title,  Center"};
-  for (int option = 0; option <= 2; ++option) {
-    optLabelMM[option].setCaption(spotCaptions[option]);
-    optLabelMM[option].move(120, 660 + option * 300, 2600, 255);
-  }
+  for (int option = 0; option <= 2; ++option) optLabelMM[option].setCaption(spotCaptions[option]);
   lblPom[68].setCaption("Scale Width:");
-  lblPom[68].move(120, 1620, 1200, 240);
-  txtMM[3].move(1380, 1590, 600, 315);
   txtMM[3].setMaxLength(3);
   txtMM[3].setAlignment(platform::kAlignRight);
   lblMM[4].setCaption("%");
-  lblMM[4].move(2040, 1620, 300, 240);
   chkLabelMM.setCaption("Open for Entering Into");
-  chkLabelMM.move(120, 2040, 2600, 255);
 
   const char* clockCaptions[] = {"Clock ID:", "Clock Name:", "System Clock:", "Clock:"};
   for (int field = 0; field <= 3; ++field) {
     lblMM[5 + field].setCaption(clockCaptions[field]);
-    lblMM[5 + field].move(240, 600 + field * 330, 1200, 240);
     txtMMClock[field].setLocked(true);
-    txtMMClock[field].move(1500, 570 + field * 330, 1500, 315);
   }
   lblMM[9].setCaption("Active Clocks");
-  lblMM[9].move(3240, 300, 3000, 240);
   lblMM[10].setCaption("System Clock, Clock, Clock Name");
-  lblMM[10].move(3240, 540, 3000, 240);
-  lstTimeTableMM.move(3240, 810, 3120, 1485);
 
   txtMM.keyPress.connect([this](int index, int& key) { txtMM_KeyPress(index, key); });
   txtMMmulti.keyPress.connect([this](int index, int& key) { txtMMmulti_KeyPress(index, key); });

@@ -71,18 +71,38 @@ constexpr platform::Rgb kRulerColour = platform::rgb(128, 128, 128);
 }  // namespace
 
 void FrmDialog::designPortManagerFrames() {
+  placeControls({
+      {cmbPMSignals[0], 240, 540, 2460, 315},
+      {cmbPMSignals[1], 4320, 540, 2460, 315},
+      // Inside the symbol box, clear of the port marks on its edges.
+      {lstPMList[0], 1380, 2400, 2760, 1980},
+      {lstPMList[1], 4320, 2400, 2700, 1980},
+      {shpSubModule, 1200, 2325, 6045, 2130},
+      {shpPorts[0], 1200, 2400, 60, 60},
+      {lblPom[72], 1380, 4500, 1200, 255},
+      {lblPom[73], 4380, 4500, 1200, 255},
+      {frmMMSymbol, 240, 5760, 7935, 2880},
+      {lblPMSymText[0], 240, 345, 540, 255},
+      {lblPMSymText[1], 6660, 705, 1200, 255},
+      {lblPom[70], 4080, 705, 1860, 255},
+      {optPMTitle[0], 240, 660, 3720, 255},
+      {optPMTitle[1], 240, 900, 3720, 255},
+      {optPMTitle[2], 240, 1140, 3720, 255},
+      {optPMopen[0], 240, 300, 7400, 255},
+      {optPMopen[1], 240, 540, 7400, 255},
+      {optPMopen[2], 240, 780, 7400, 255},
+      {frmMMLikeSymbolOpen, 120, 1560, 7695, 1140},
+      {cmdSymbolPrev, 0, 0, 1095, 375},
+      {cmdMMPreviewMode[0], 0, 0, 2400, 255},
+      {cmdMMPreviewMode[1], 0, 0, 2400, 255},
+      {shpKontrolaSymbPrev, 0, 0, 120, 120},
+  });
   for (const int side : {0, 1}) {
     cmbPMSignals[side].setSorted(true);
     cmbPMSignals[side].setStyle(2);
-    cmbPMSignals[side].move(side == 0 ? 240 : 4320, 540, 2460, 315);
-    // Inside the symbol box, clear of the port marks on its edges.
-    lstPMList[side].move(side == 0 ? 1380 : 4320, 2400, side == 0 ? 2760 : 2700, 1980);
   }
-  for (const Placed& button : kButtons) {
-    cmdPM[button.index].setCaption(button.caption);
-    cmdPM[button.index].move(button.left, button.top, button.width, button.height);
-    cmdPM[button.index].setEnabled(button.index >= 10);
-  }
+  placeCaptioned(cmdPM, kButtons);
+  for (const Placed& button : kButtons) cmdPM[button.index].setEnabled(button.index >= 10);
   placeCaptioned(lblPMText, kCaptions);
   for (const FieldDesign& field : kFields) {
     txtPMName[field.index].move(field.left, field.top, field.width, 315);
@@ -90,41 +110,28 @@ void FrmDialog::designPortManagerFrames() {
     txtPMName[field.index].setAlignment(field.alignment);
   }
   txtPMName[3].setLocked(true);
-  shpSubModule.move(1200, 2325, 6045, 2130);
   shpSubModule.setBorderWidth(2);
-  shpPorts[0].move(1200, 2400, 60, 60);
   shpPorts[0].setShape(platform::kShapeSquare);
   shpPorts[0].setFillStyle(platform::kFillSolid);
-  lblPom[72].move(1380, 4500, 1200, 255);
-  lblPom[73].move(4380, 4500, 1200, 255);
 
   frmMMSymbol.setCaption(" Main Module As Symbol ");
-  frmMMSymbol.move(240, 5760, 7935, 2880);
   lblPMSymText[0].setCaption("Title:");
-  lblPMSymText[0].move(240, 345, 540, 255);
   lblPMSymText[1].setCaption("%   [100 - 999]");
-  lblPMSymText[1].move(6660, 705, 1200, 255);
   lblPom[70].setCaption("Scale Width:");
   lblPom[70].setAlignment(platform::kAlignRight);
-  lblPom[70].move(4080, 705, 1860, 255);
   for (int option = 0; option <= 2; ++option) {
     optPMTitle[option].setCaption(kTitleOptions[option]);
-    optPMTitle[option].move(240, 660 + option * 240, 3720, 255);
     optPMopen[option].setCaption(kOpenOptions[option]);
-    optPMopen[option].move(240, 300 + option * 240, 7400, 255);
   }
   frmMMLikeSymbolOpen.setCaption(" Opening Mode ");
-  frmMMLikeSymbolOpen.move(120, 1560, 7695, 1140);
 
   frmPreviewSymbol.setCaption(" Symbol Preview ");
   frmPreviewSymbol.setVisible(false);
   frmPreviewSymbol.setEnabled(false);
   cmdSymbolPrev.setCaption("Close");
-  cmdSymbolPrev.move(0, 0, 1095, 375);
   picSymbolPrevMaster.setBackColor(platform::kWhite);
   picSymbolPrevSlave.setBackColor(platform::kWhite);
   picSymbolPrevSlave.setBorderStyle(0);
-  for (const int option : {0, 1}) cmdMMPreviewMode[option].move(0, 0, 2400, 255);
   shpDObject.setBorderWidth(2);
   shpDObject.setFillStyle(platform::kFillSolid);
   shpDObject.setFillColor(kSymbolFill);
@@ -147,7 +154,6 @@ void FrmDialog::designPortManagerFrames() {
   lblDRuler[0].setVisible(false);
   shpKontrolaSymbPrev.setShape(platform::kShapeCircle);
   shpKontrolaSymbPrev.setFillStyle(platform::kFillSolid);
-  shpKontrolaSymbPrev.move(0, 0, 120, 120);
 
   cmdPM.click.connect([](int index) { cmdPM_Click(index); });
   lstPMList.click.connect([](int index) { lstPMList_Click(index); });

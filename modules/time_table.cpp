@@ -180,9 +180,11 @@ void Taster_mnu_PM_Canvas_TimeTable() {
 }
 
 void FrmDialog::designTimeTableFrame() {
+  placeControls({
+      {frmTTChData, 120, 2700, 6520, 2100},
+      {lstTimeTable, 240, 540, 4440, 1815},
+  });
   frmTTChData.setCaption(" Time Table Change Data ");
-  frmTTChData.move(120, 2700, 6520, 2100);
-  lstTimeTable.move(240, 540, 4440, 1815);
   placeCaptioned(lblTT, kCaptions);
   for (const Placed& field : kFields) {
     platform::TextBox& box = txtTTInput[field.index];
