@@ -245,5 +245,25 @@ TEST_F(DrawnConnecting, ALineFromANonPortModuleToAnOutPortTakesThePortsName) {
   EXPECT_EQ(T_Signal[T_Signal_LastIDX].SNaziv, "PO");
 }
 
+// File > Save Project As from the main window while the manager waits for its line: the hold that
+// follows the file command runs out, but the editor stays closed to the user until the manager
+// closes, so a component taken from the library cannot end the drawing under the manager, and its
+// OK records the line's spot on the sub-module's left side.
+TEST_F(DrawnConnecting, AFileCommandWhileTheManagerWaitsKeepsTheEditorClosed) {
+  drawLine(From::GateOutput, To::SubModuleInput);
+  ASSERT_TRUE(shown());
+  const std::int32_t line = T_Line.LastIDX;
+  backend->answerNextFileDialog((folder / "waiting.tln").string());
+  frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+  backend->advance(1000);
+  EXPECT_FALSE(ge().enabled());
+  platform::input().clickTab(ge().tabLibHier, 1);
+  platform::input().clickNode(ge().treeLHLibList, ge().treeLHLibList.keys()[3]);
+  ASSERT_TRUE(shown());
+  platform::input().clickButton(window()->OKButton);
+  EXPECT_TRUE(ge().enabled());
+  EXPECT_EQ(T_Module[subModule].NonPortConn, "1," + std::to_string(line) + ",1000");
+}
+
 }  // namespace
 }  // namespace kel::testing
