@@ -34,6 +34,13 @@ constexpr std::size_t kAddB = 3;
 constexpr std::size_t kAddCn = 4;
 constexpr std::size_t kAddSum = 5;
 
+// K-CMP: cascade inputs greater, equal, less; operands A and B; outputs greater, equal, less.
+constexpr std::size_t kCmpGreaterIn = 1;
+constexpr std::size_t kCmpA = 4;
+constexpr std::size_t kCmpB = 5;
+constexpr std::size_t kCmpGreater = 6;
+constexpr std::size_t kCmpOut = 8;  // the last row
+
 struct Step {
   StepOp op = StepOp::kEnd;
   std::int16_t a = 0;        // operand 1
@@ -293,7 +300,7 @@ struct ObjectPlan {
   std::uint8_t state = 0;  // 0 not taken yet, 1 usable, 2 left to the evaluator
   bool onChangeOnly = false;
   bool multiBit = false;
-  bool adder = false;     // K-ADD's own computation instead of equation steps
+  std::uint8_t form = 0;  // kCompiledSteps, or a typed computation (kCompiledAdder, ...)
   bool packed = false;    // gPiece holds its state texts
   bool stale = false;     // Stanje_In and Stanje_Out are behind gPiece
   bool listed = false;    // on gStaleObjects (which so holds each object once)
@@ -316,8 +323,8 @@ struct ObjectPlan {
   // The program writes every output before any step reads it and no output has a circle: a
   // stored output may then be a letter, which nothing reads.
   bool outputsFree = false;
-  // 1 (equations) or 2 (adder) while the fast program runs on its pieces (state 1, a fast
-  // program, packed), else 0: the value a tick row plan's `compiled` must hold to use it.
+  // Its form while the fast program runs on its pieces (state 1, a fast program, packed), else
+  // 0: the value a tick row plan's `compiled` must hold to use it.
   std::uint8_t ready = 0;
   ObjectRecord* object = nullptr;
   std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
@@ -373,7 +380,7 @@ struct DecoderGroup {
 std::vector<DecoderGroup> gDecoders;
 
 inline void refreshReady(ObjectPlan& plan) {
-  plan.ready = plan.state == 1 && plan.fastFrom >= 0 && plan.packed ? (plan.adder ? 2 : 1) : 0;
+  plan.ready = plan.state == 1 && plan.fastFrom >= 0 && plan.packed ? plan.form : 0;
 }
 std::vector<std::int16_t> gWidth;
 std::vector<std::uint8_t> gCircle;
@@ -406,6 +413,7 @@ enum class FastOp : std::uint8_t {
   kEndX,     // t becomes "X" unless a is 0
   kEndZ,     // t becomes "Z" when a is 1
   kAdd,      // K-ADD: rows 4 and 5 from rows 1 to 3
+  kCompare,  // K-CMP: rows 6 to 8 from rows 1 to 5; `a` bit k - 1: cascade row k is one digit
 };
 struct FastStep {
   FastOp op = FastOp::kEndCopy;
@@ -676,6 +684,11 @@ bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, s
         if (!readable(1) || !readable(2) || !readable(3)) return false;
         wrote[4] = wrote[5] = 1;
         continue;
+      case FastOp::kCompare:
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCmpB); ++k)
+          if (!readable(k)) return false;
+        for (std::size_t k = kCmpGreater; k <= kCmpOut; ++k) wrote[k] = 1;
+        continue;
       case FastOp::kAnd:
       case FastOp::kOr:
         if (!readable(step.b)) return false;
@@ -724,7 +737,19 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   };
   static std::vector<FastStep> steps;
   steps.clear();
-  if (program == nullptr) {
+  if (plan.form == kCompiledComparator) {
+    // K-CMP: three cascade bits, A, B; three output bits (text width 1).
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCmpB); ++k)
+      if (!readable(k)) return;
+    FastStep step;
+    step.op = FastOp::kCompare;
+    step.mask = widthMask(width[kCmpA]);
+    for (std::int32_t k = 0; k < 3; ++k)
+      if (hexDigitsOfWidth(textWidth[kCmpGreaterIn + static_cast<std::size_t>(k)]) == 1)
+        step.a = static_cast<std::uint16_t>(step.a | (1u << k));
+    steps.push_back(step);
+    for (std::size_t k = kCmpGreater; k <= kCmpOut; ++k) textWidth[k] = 1;
+  } else if (program == nullptr) {
     // K-ADD: carry in, A, B; carry out (text width 1) and sum (text width of A).
     if (!readable(1) || !readable(2) || !readable(3)) return;
     FastStep step;
@@ -851,7 +876,7 @@ std::ptrdiff_t gLastFast = -1;
 void buildFast(ObjectPlan& plan, const Program* program) {
   const ObjectPlan* last = gLastFast >= 0 ? &gPlans[static_cast<std::size_t>(gLastFast)] : nullptr;
   const std::int32_t n = plan.nIn + plan.nOut;
-  bool same = last != nullptr && last->program == plan.program && last->adder == plan.adder &&
+  bool same = last != nullptr && last->program == plan.program && last->form == plan.form &&
               last->multiBit == plan.multiBit && last->nIn == plan.nIn && last->nOut == plan.nOut;
   for (std::int32_t k = 0; same && k < n; ++k) {
     const auto a = static_cast<std::size_t>(last->first + k);
@@ -881,7 +906,7 @@ void buildFast(ObjectPlan& plan, const Program* program) {
 void chooseFast(ObjectPlan& plan);
 
 bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
-              std::int32_t objectIdx, bool adder) {
+              std::int32_t objectIdx, std::uint8_t form) {
   plan.state = 2;
   if (!T_Object.inRange(objectIdx) || !T_TypeObj.inRange(typeCode) ||
       !T_Function.inRange(functionRow) || functionRow < 0)
@@ -893,8 +918,10 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   if (n > kConnValueRows) return false;
   const bool multiBit = object.ExpandConn != 0;
   const auto slot = static_cast<std::size_t>(functionRow) * 2 + (multiBit ? 1 : 0);
-  if (adder) {
+  if (form == kCompiledAdder) {
     if (nIn != kAddCn - 1 || n != kAddSum) return false;
+  } else if (form == kCompiledComparator) {
+    if (nIn != kCmpGreater - 1 || n != kCmpOut) return false;
   } else {
     if (gPrograms.size() <= slot) gPrograms.resize(slot + 1);
     Program& program = gPrograms[slot];
@@ -936,7 +963,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.first = static_cast<std::int32_t>(first);
   plan.onChangeOnly = type.EvalFlag == "N";
   plan.multiBit = multiBit;
-  plan.adder = adder;
+  plan.form = form;
   plan.nIn = static_cast<std::int16_t>(nIn);
   plan.nOut = type.nOut;
   plan.object = &object;
@@ -947,7 +974,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.startSet = false;
   plan.state = 1;
   refreshReady(plan);
-  buildFast(plan, adder ? nullptr : &gPrograms[slot]);
+  buildFast(plan, form == kCompiledSteps ? &gPrograms[slot] : nullptr);
   chooseFast(plan);
   return true;
 }
@@ -982,6 +1009,42 @@ bool add() {
   sum.kind = Kind::kNumber;
   sum.bits = static_cast<std::uint32_t>(total & mask);
   sum.textWidth = static_cast<std::int16_t>(width);
+  return true;
+}
+
+// K-CMP on the rows: cascade inputs, A, B; greater, equal, less. Any "X" input makes the three
+// outputs "X"; else A and B in A's width decide where they differ, the cascade inputs (each 1
+// exactly when its text is "1") where they are equal.
+bool compare() {
+  for (std::size_t k = kCmpGreaterIn; k <= kCmpB; ++k)
+    if (gRows[k].kind == Kind::kX) {
+      for (std::size_t o = kCmpGreater; o <= kCmpOut; ++o) gRows[o].kind = Kind::kX;
+      return true;
+    }
+  for (std::size_t k = kCmpGreaterIn; k <= kCmpB; ++k)
+    if (gRows[k].kind != Kind::kNumber) return false;
+  const Row& a = gRows[kCmpA];
+  const Row& b = gRows[kCmpB];
+  if (a.width < 1 || a.width > 32) return false;
+  std::uint32_t out[3];
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Row& cascade = gRows[kCmpGreaterIn + k];
+    out[k] = hexDigitsOfWidth(cascade.textWidth) == 1 && cascade.bits == 1 ? 1u : 0u;
+  }
+  const std::uint32_t mask = widthMask(a.width);
+  const std::uint32_t numberA = a.bits & widthMask(a.width) & mask;
+  const std::uint32_t numberB = b.bits & widthMask(b.width) & mask;
+  if (numberA != numberB) {
+    out[0] = numberA > numberB ? 1u : 0u;
+    out[1] = 0;
+    out[2] = numberA < numberB ? 1u : 0u;
+  }
+  for (std::size_t k = 0; k < 3; ++k) {
+    Row& row = gRows[kCmpGreater + k];
+    row.kind = Kind::kNumber;
+    row.bits = out[k];
+    row.textWidth = 1;
+  }
   return true;
 }
 
@@ -1240,7 +1303,7 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
       }
       for (std::int32_t i = 0; i < plan.tableCount; ++i) r[table[i].row] = value[i];
     }
-  } else if (plan.adder && plan.fastCount == 1) {
+  } else if (plan.form == kCompiledAdder && plan.fastCount == 1) {
     // K-ADD's program is its one step (FastOp::kAdd), which writes no letter.
     const FastStep& step = gFast[static_cast<std::size_t>(plan.fastFrom)];
     const std::uint64_t total =
@@ -1286,6 +1349,23 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
           r[4] = total > step->mask ? 1u : 0u;
           r[5] = static_cast<std::uint32_t>(total) & step->mask;
           letter[4] = letter[5] = 0;
+          continue;
+        }
+        case FastOp::kCompare: {
+          std::uint32_t greater = (step->a & 1u) != 0 && r[1] == 1 ? 1u : 0u;
+          std::uint32_t equal = (step->a & 2u) != 0 && r[2] == 1 ? 1u : 0u;
+          std::uint32_t less = (step->a & 4u) != 0 && r[3] == 1 ? 1u : 0u;
+          const std::uint32_t a = r[kCmpA] & step->mask;
+          const std::uint32_t b = r[kCmpB] & step->mask;
+          if (a != b) {
+            greater = a > b ? 1u : 0u;
+            equal = 0;
+            less = a < b ? 1u : 0u;
+          }
+          r[6] = greater;
+          r[7] = equal;
+          r[8] = less;
+          letter[6] = letter[7] = letter[8] = 0;
           continue;
         }
       }
@@ -1390,7 +1470,7 @@ void setFast(ObjectPlan& plan) {
   plan.run = nullptr;
   if constexpr (kIn >= 0 && kOut >= 0) {
     const bool tables = plan.tableFrom >= 0;
-    const bool adder = plan.adder && plan.tableFrom < 0 && plan.fastCount == 1;
+    const bool adder = plan.form == kCompiledAdder && plan.tableFrom < 0 && plan.fastCount == 1;
     if (plan.fastFrom >= 0 && !plan.letters && (tables || adder))
       plan.run = &evaluateRun<kIn, kOut>;
   }
@@ -1431,7 +1511,8 @@ inline int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
   return plan.fast(plan, objectIdx);
 }
 
-int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx, bool adder) {
+int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
+             std::uint8_t form) {
   if (objectIdx < 1) return kLeft;
   if (gPlans.size() <= static_cast<std::size_t>(objectIdx)) {
     gPlans.resize(static_cast<std::size_t>(objectIdx) + 1);
@@ -1439,8 +1520,8 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   }
   ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
-  if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, adder);
-  if (plan.state != 1 || plan.adder != adder) return kLeft;
+  if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, form);
+  if (plan.state != 1 || plan.form != form) return kLeft;
   if (plan.fastFrom >= 0) {
     if (!plan.packed) takePieces(plan, objectIdx);
     const int outcome = evaluateFast(plan, objectIdx);
@@ -1526,8 +1607,10 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     }
   }
 
-  if (plan.adder) {
+  if (plan.form == kCompiledAdder) {
     if (!add()) return kLeft;
+  } else if (plan.form == kCompiledComparator) {
+    if (!compare()) return kLeft;
   } else {
     for (const Step& step : gPrograms[plan.program].steps)
       if (!run(step, plan.multiBit)) return kLeft;
@@ -1578,17 +1661,18 @@ void materializeEvaluatorInputs(std::int32_t objectIdx) {
 }
 
 int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
-                           bool adder) {
+                           std::uint8_t form) {
   // The usual case first: a plan taken, with a fast program and its state in pieces.
   if (objectIdx >= 1 && static_cast<std::size_t>(objectIdx) < gPlans.size()) {
     ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
-    if (plan.state == 1 && plan.adder == adder && plan.fastFrom >= 0 && plan.packed) {
+    if (plan.state == 1 && plan.form == form && plan.fastFrom >= 0 && plan.packed) {
       const int outcome = evaluateFast(plan, objectIdx);
       if (outcome != kSlow) return outcome;
     }
   }
-  if (adder && typeCode != kTypeAdd) return leaveToEvaluator(objectIdx);
-  const int outcome = evaluate(typeCode, functionRow, objectIdx, adder);
+  if (form == 0 || (form != kCompiledSteps && compiledFormOf(typeCode, false) != form))
+    return leaveToEvaluator(objectIdx);
+  const int outcome = evaluate(typeCode, functionRow, objectIdx, form);
   return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
 }
 
@@ -1623,9 +1707,9 @@ std::vector<std::int32_t> gSharedBefore;
 
 // The decoder member object `o` (its plan `plan`) would be, if its program is such an AND.
 bool decoderMemberOf(const ObjectPlan& plan, DecoderMember& m) {
-  if (plan.state != 1 || plan.ready != 1 || plan.fastFrom < 0 || plan.adder || plan.letters ||
-      plan.tableFrom < 0 || plan.tableCount != 1 || plan.tableMask != 1 || plan.nOut != 1 ||
-      plan.nIn < 1 || plan.nIn > kDecoderMaxInputs || plan.fastRows > kFewRows)
+  if (plan.state != 1 || plan.ready != 1 || plan.fastFrom < 0 || plan.form != kCompiledSteps ||
+      plan.letters || plan.tableFrom < 0 || plan.tableCount != 1 || plan.tableMask != 1 ||
+      plan.nOut != 1 || plan.nIn < 1 || plan.nIn > kDecoderMaxInputs || plan.fastRows > kFewRows)
     return false;
   const TableOutput& t = gTables[static_cast<std::size_t>(plan.tableFrom)];
   const std::int32_t nIn = plan.nIn;
@@ -2370,16 +2454,23 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
   return next;
 }
 
+std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations) {
+  if (equations) return kCompiledSteps;
+  if (typeCode == kTypeAdd) return kCompiledAdder;
+  if (typeCode == kTypeComparator) return kCompiledComparator;
+  return 0;
+}
+
 int Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
                                  std::int32_t objectIdx) {
-  const int outcome = evaluate(typeCode, functionRow, objectIdx, false);
+  const int outcome = evaluate(typeCode, functionRow, objectIdx, kCompiledSteps);
   return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
 }
 
 int Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow,
                            std::int32_t objectIdx) {
   if (typeCode != kTypeAdd) return leaveToEvaluator(objectIdx);
-  const int outcome = evaluate(typeCode, functionRow, objectIdx, true);
+  const int outcome = evaluate(typeCode, functionRow, objectIdx, kCompiledAdder);
   return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
 }
 

@@ -190,8 +190,9 @@ void overlappingDecoders() {
 // `specials` adds signal generators of every mode and memories, some addressed by the counter
 // (repeated to 16 bits) at filled words, and makes tri-state drivers common, most of them driving
 // a number while a counter bit is 1, so that drivers of one bus often drive together.
+// The types of `common` are each about as common as all the others together.
 void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = false,
-                  bool specials = false) {
+                  bool specials = false, const std::vector<std::int16_t>& common = {}) {
   std::mt19937 rng(seed);
   const auto pick = [&rng](std::uint32_t n) { return static_cast<std::int32_t>(rng() % n); };
   std::vector<std::int16_t> types{5};
@@ -202,6 +203,8 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
   }
   for (std::int16_t t = 106; t <= 158; ++t) types.push_back(t);
   for (std::int16_t t = 2108; t <= 2116; ++t) types.push_back(t);
+  const std::size_t others = types.size();
+  for (const std::int16_t t : common) types.insert(types.end(), others, t);
   std::vector<std::vector<std::int32_t>> byWidth(33);
   const auto add = [&byWidth](std::int32_t s) {
     const std::int16_t width = T_Signal[s].Bitova;
@@ -568,6 +571,66 @@ INSTANTIATE_TEST_SUITE_P(Designs, KeptRunTest, ::testing::ValuesIn(designs()),
                            return info.param.name;
                          });
 
+// Comparators chained by their cascade inputs, comparing a 4-bit counter word with constants,
+// with circles on some operands, cascade inputs and outputs; the first reads a 1-bit BUS of two
+// tri-state drivers ("Z" while neither drives, "X" while they disagree) and leaves one cascade
+// input open; the last compares 16-bit words (the counter repeated against a constant and an
+// "X" port in turn through a second BUS).
+void runningComparators() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t word =
+      partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
+  const std::int32_t bus = freeSignal("Z", 1, true, "BUS");
+  for (std::int32_t d = 0; d < 2; ++d) {
+    const std::int32_t tri = place("Sp-TriState");
+    connect(tri, 1, count[static_cast<std::size_t>(d)]);
+    connect(tri, 2, count[static_cast<std::size_t>(2 + d)]);
+    drive(tri, 3, bus, "M" + std::to_string(d));
+  }
+  std::vector<std::array<std::int32_t, 3>> repeated;
+  for (std::int32_t r = 0; r < 4; ++r)
+    for (std::int32_t b = 3; b >= 0; --b)
+      repeated.push_back({count[static_cast<std::size_t>(b)], 1, 1});
+  const std::int32_t wide = partCloneOfParts(repeated);
+  std::array<std::int32_t, 3> cascade{0, 0, 0};
+  for (std::int32_t i = 0; i < 8; ++i) {
+    std::string circles(8, '0');
+    if (i % 3 == 1) circles[3] = '1';
+    if (i % 4 == 2) circles[5] = '1';
+    if (i == 5) circles[1] = '1';
+    const std::int32_t cmp = place("CMP", i == 7 ? 0 : 4, circles);
+    if (i == 0) {
+      connect(cmp, 1, bus);
+      connect(cmp, 3, count[0]);
+    } else {
+      for (std::int16_t k = 1; k <= 3; ++k)
+        connect(cmp, k, cascade[static_cast<std::size_t>(k - 1)]);
+    }
+    if (i == 7) {
+      connect(cmp, 4, wide);
+      const std::int32_t operand = freeSignal("Z", 16, true, "BUS16");
+      for (std::int32_t d = 0; d < 2; ++d) {
+        const std::int32_t tri = place("Sp-TriState", 16);
+        connect(tri, 1, freeSignal(d == 0 ? "7777" : "X", 16));
+        connect(tri, 2, count[static_cast<std::size_t>(1 + d)]);
+        drive(tri, 3, operand, "W" + std::to_string(d));
+      }
+      connect(cmp, 5, operand);
+    } else {
+      std::string constant;
+      numberToHex(static_cast<std::uint32_t>(2 * i + 1), 4, constant);
+      connect(cmp, 5, i == 3 ? word : freeSignal(constant, 4));
+    }
+    for (std::int16_t k = 6; k <= 8; ++k)
+      cascade[static_cast<std::size_t>(k - 6)] =
+          drive(cmp, k, 0,
+                std::string("GEL").substr(static_cast<std::size_t>(k - 6), 1) + std::to_string(i));
+  }
+}
+
+const std::vector<std::int16_t> kTyped{kTypeComparator};
+
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
   list.push_back({"running_accumulators_24", [] { runningAccumulators(24); }, 40});
@@ -579,6 +642,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_counting_bus_32", [] { runningTriStateBus(32, true); }, 70});
   list.push_back({"running_decoders", runningDecoders, 40});
   list.push_back({"overlapping_decoders", overlappingDecoders, 40});
+  list.push_back({"running_comparators", runningComparators, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
@@ -589,6 +653,11 @@ std::vector<Design> differentialDesigns() {
   for (std::uint32_t seed = 500; seed < 580; ++seed)
     list.push_back({"specials_" + std::to_string(seed),
                     [seed] { randomDesign(seed, seed % 2 == 0, seed % 5 == 0, true); }, 24});
+  // Designs crowded with the typed components the tick computes on packed values.
+  for (std::uint32_t seed = 600; seed < 640; ++seed)
+    list.push_back({"typed_" + std::to_string(seed),
+                    [seed] { randomDesign(seed, seed % 2 == 0, seed % 5 == 0, false, kTyped); },
+                    24});
   return list;
 }
 
