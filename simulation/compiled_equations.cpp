@@ -41,6 +41,13 @@ constexpr std::size_t kCmpB = 5;
 constexpr std::size_t kCmpGreater = 6;
 constexpr std::size_t kCmpOut = 8;  // the last row
 
+// K-INC-DEC and S-COUNTER: load, increment, decrement, data; carry, borrow, result. The counter
+// counts its present result, the incrementer its data input.
+constexpr std::size_t kCountLoad = 1;
+constexpr std::size_t kCountData = 4;
+constexpr std::size_t kCountCarry = 5;
+constexpr std::size_t kCountResult = 7;
+
 struct Step {
   StepOp op = StepOp::kEnd;
   std::int16_t a = 0;        // operand 1
@@ -301,6 +308,7 @@ struct ObjectPlan {
   bool onChangeOnly = false;
   bool multiBit = false;
   std::uint8_t form = 0;  // kCompiledSteps, or a typed computation (kCompiledAdder, ...)
+  bool counter = false;   // S-COUNTER (form kCompiledCounter): counts its present result
   bool packed = false;    // gPiece holds its state texts
   bool stale = false;     // Stanje_In and Stanje_Out are behind gPiece
   bool listed = false;    // on gStaleObjects (which so holds each object once)
@@ -414,6 +422,7 @@ enum class FastOp : std::uint8_t {
   kEndZ,     // t becomes "Z" when a is 1
   kAdd,      // K-ADD: rows 4 and 5 from rows 1 to 3
   kCompare,  // K-CMP: rows 6 to 8 from rows 1 to 5; `a` bit k - 1: cascade row k is one digit
+  kCount,    // K-INC-DEC, S-COUNTER (`widenA`): rows 5 to 7 from rows 1 to 4 (and 7)
 };
 struct FastStep {
   FastOp op = FastOp::kEndCopy;
@@ -689,6 +698,12 @@ bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, s
           if (!readable(k)) return false;
         for (std::size_t k = kCmpGreater; k <= kCmpOut; ++k) wrote[k] = 1;
         continue;
+      case FastOp::kCount:
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCountData); ++k)
+          if (!readable(k)) return false;
+        if (step.widenA && !readable(kCountResult)) return false;
+        for (std::size_t k = kCountCarry; k <= kCountResult; ++k) wrote[k] = 1;
+        continue;
       case FastOp::kAnd:
       case FastOp::kOr:
         if (!readable(step.b)) return false;
@@ -737,7 +752,25 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   };
   static std::vector<FastStep> steps;
   steps.clear();
-  if (plan.form == kCompiledComparator) {
+  if (plan.form == kCompiledCounter) {
+    // Three one-bit selects (each read as one digit), the data and, for the counter, the present
+    // result; carry and borrow (text width 1) and the result, whose text has the same digits
+    // whichever way it is computed only where data and result are equally wide.
+    const bool counter = plan.counter;
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCountData); ++k)
+      if (!readable(k)) return;
+    if (counter && !readable(kCountResult)) return;
+    for (std::size_t k = kCountLoad; k < kCountData; ++k)
+      if (width[k] != 1) return;
+    if (width[kCountData] != width[kCountResult]) return;
+    FastStep step;
+    step.op = FastOp::kCount;
+    step.widenA = counter;
+    step.mask = widthMask(width[kCountResult]);
+    steps.push_back(step);
+    textWidth[kCountCarry] = textWidth[kCountCarry + 1] = 1;
+    textWidth[kCountResult] = width[kCountResult];
+  } else if (plan.form == kCompiledComparator) {
     // K-CMP: three cascade bits, A, B; three output bits (text width 1).
     for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCmpB); ++k)
       if (!readable(k)) return;
@@ -922,6 +955,8 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
     if (nIn != kAddCn - 1 || n != kAddSum) return false;
   } else if (form == kCompiledComparator) {
     if (nIn != kCmpGreater - 1 || n != kCmpOut) return false;
+  } else if (form == kCompiledCounter) {
+    if (nIn != kCountCarry - 1 || n != kCountResult) return false;
   } else {
     if (gPrograms.size() <= slot) gPrograms.resize(slot + 1);
     Program& program = gPrograms[slot];
@@ -964,6 +999,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.onChangeOnly = type.EvalFlag == "N";
   plan.multiBit = multiBit;
   plan.form = form;
+  plan.counter = typeCode == kTypeCounter;
   plan.nIn = static_cast<std::int16_t>(nIn);
   plan.nOut = type.nOut;
   plan.object = &object;
@@ -1277,6 +1313,9 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
     }
     r[k] = v.bits ^ f.flip;
   }
+  // The incrementer tests its selects before it may leave unchanged inputs: more than one of them
+  // 1 gives "X" outputs, which the general path computes.
+  if (plan.form == kCompiledCounter && r[1] + r[2] + r[3] > 1) return kSlow;
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
   if (plan.tableFrom >= 0) {
     // Bitwise steps: every written output from its table, all read before any is written.
@@ -1366,6 +1405,30 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
           r[7] = equal;
           r[8] = less;
           letter[6] = letter[7] = letter[8] = 0;
+          continue;
+        }
+        case FastOp::kCount: {
+          // At most one select is 1 here (each a one-bit number).
+          std::uint32_t carry = 0;
+          std::uint32_t borrow = 0;
+          std::uint32_t& result = r[kCountResult];
+          if (r[kCountLoad] != 0) {
+            result = r[kCountData] & step->mask;
+          } else if (r[2] != 0 || r[3] != 0) {
+            const std::uint32_t operand = step->widenA ? result : r[kCountData];
+            if (r[2] != 0) {
+              carry = operand == step->mask ? 1u : 0u;
+              result = (operand + 1u) & step->mask;
+            } else {
+              borrow = operand == 0 ? 1u : 0u;
+              result = (operand - 1u) & step->mask;
+            }
+          } else if (!step->widenA) {
+            result = 0;
+          }  // a counter with nothing selected keeps its present result
+          r[kCountCarry] = carry;
+          r[kCountCarry + 1] = borrow;
+          letter[5] = letter[6] = letter[7] = 0;
           continue;
         }
       }
@@ -1527,6 +1590,9 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     const int outcome = evaluateFast(plan, objectIdx);
     if (outcome != kSlow) return outcome;
   }
+  // An incrementer or counter with "X" or more than one select, or "X" operands, writes "X"
+  // even on unchanged inputs: the evaluator computes it.
+  if (plan.form == kCompiledCounter) return kLeft;
   const ObjectRecord& object = *plan.object;
   const std::int32_t nIn = plan.nIn;
   const std::int32_t nOut = plan.nOut;
@@ -2458,6 +2524,7 @@ std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations) {
   if (equations) return kCompiledSteps;
   if (typeCode == kTypeAdd) return kCompiledAdder;
   if (typeCode == kTypeComparator) return kCompiledComparator;
+  if (typeCode == kTypeIncDec || typeCode == kTypeCounter) return kCompiledCounter;
   return 0;
 }
 

@@ -190,7 +190,8 @@ void overlappingDecoders() {
 // `specials` adds signal generators of every mode and memories, some addressed by the counter
 // (repeated to 16 bits) at filled words, and makes tri-state drivers common, most of them driving
 // a number while a counter bit is 1, so that drivers of one bus often drive together.
-// The types of `common` are each about as common as all the others together.
+// The types of `common` are each about as common as all the others together; incrementers and
+// counters among them mostly take their selects from the counter.
 void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = false,
                   bool specials = false, const std::vector<std::int16_t>& common = {}) {
   std::mt19937 rng(seed);
@@ -302,6 +303,15 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
       const std::vector<std::int32_t>& same = byWidth[width];
       const std::int32_t r = pick(10);
       if (r == 0) continue;  // open
+      if (!common.empty() && (type == kTypeIncDec || type == kTypeCounter) && k <= 3 && r <= 6) {
+        // Loading on a higher counter bit, incrementing on the lowest, not decrementing: one
+        // select at a time in most clocks.
+        connect(o, k,
+                k == 1   ? count[static_cast<std::size_t>(1 + pick(3))]
+                : k == 2 ? count[0]
+                         : freeSignal("0", 1));
+        continue;
+      }
       if (type == kTypeMemory && k == 5 && r <= 5) {
         connect(o, k, countAddress);
         continue;
@@ -629,7 +639,49 @@ void runningComparators() {
   }
 }
 
-const std::vector<std::int16_t> kTyped{kTypeComparator};
+// Counters and incrementers selected by a 3-bit counter: load at count 4, increment at the odd
+// counts, decrement at 2 and 6. A counter loaded from a constant, one with circles on its data
+// and its result; incrementers chained on the first counter's result, one of them 16 bits wide
+// and one incrementing at the even counts through a circle, so that it is told to increment and
+// decrement at once (giving "X") at 2 and 6.
+void runningCounters() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(3, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t loadGate = place("AND3/1", 0, "1100");
+  for (std::int16_t k = 1; k <= 3; ++k)
+    connect(loadGate, k, count[static_cast<std::size_t>(k - 1)]);
+  const std::int32_t load = drive(loadGate, 4, 0, "load");
+  const std::int32_t downGate = place("AND2/1", 0, "100");
+  connect(downGate, 1, count[0]);
+  connect(downGate, 2, count[1]);
+  const std::int32_t down = drive(downGate, 3, 0, "down");
+  const auto selects = [&](std::int32_t o) {
+    connect(o, 1, load);
+    connect(o, 2, count[0]);
+    connect(o, 3, down);
+  };
+  std::int32_t previous = 0;
+  for (std::int32_t i = 0; i < 2; ++i) {
+    const std::int32_t counter = place("COUNTER", 4, i == 1 ? "0001001" : "");
+    selects(counter);
+    connect(counter, 4, freeSignal(i == 0 ? "C" : "3", 4));
+    drive(counter, 5, 0, "Cy" + std::to_string(i));
+    drive(counter, 6, 0, "By" + std::to_string(i));
+    const std::int32_t result = drive(counter, 7, 0, "Q" + std::to_string(i));
+    if (i == 0) previous = result;
+  }
+  for (std::int32_t i = 0; i < 3; ++i) {
+    const std::int32_t inc = place("INC-DEC", i == 2 ? 0 : 4, i == 1 ? "0100000" : "");
+    selects(inc);
+    connect(inc, 4, i == 2 ? freeSignal("FFFF", 16) : previous);
+    drive(inc, 5, 0, "Ic" + std::to_string(i));
+    drive(inc, 6, 0, "Ib" + std::to_string(i));
+    const std::int32_t result = drive(inc, 7, 0, "I" + std::to_string(i));
+    if (i == 0) previous = result;
+  }
+}
+
+const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec, kTypeCounter};
 
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
@@ -643,6 +695,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_decoders", runningDecoders, 40});
   list.push_back({"overlapping_decoders", overlappingDecoders, 40});
   list.push_back({"running_comparators", runningComparators, 40});
+  list.push_back({"running_counters", runningCounters, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
