@@ -48,6 +48,13 @@ constexpr std::size_t kCountData = 4;
 constexpr std::size_t kCountCarry = 5;
 constexpr std::size_t kCountResult = 7;
 
+// K-ALU: three select bits, carry in, borrow in, A, B; carry out, borrow out, result.
+constexpr std::size_t kAluCarryIn = 4;
+constexpr std::size_t kAluA = 6;
+constexpr std::size_t kAluB = 7;
+constexpr std::size_t kAluCn = 8;
+constexpr std::size_t kAluResult = 10;
+
 struct Step {
   StepOp op = StepOp::kEnd;
   std::int16_t a = 0;        // operand 1
@@ -423,6 +430,7 @@ enum class FastOp : std::uint8_t {
   kAdd,      // K-ADD: rows 4 and 5 from rows 1 to 3
   kCompare,  // K-CMP: rows 6 to 8 from rows 1 to 5; `a` bit k - 1: cascade row k is one digit
   kCount,    // K-INC-DEC, S-COUNTER (`widenA`): rows 5 to 7 from rows 1 to 4 (and 7)
+  kAlu,      // K-ALU: rows 8 to 10 from rows 1 to 7; `t` A's width
 };
 struct FastStep {
   FastOp op = FastOp::kEndCopy;
@@ -704,6 +712,11 @@ bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, s
         if (step.widenA && !readable(kCountResult)) return false;
         for (std::size_t k = kCountCarry; k <= kCountResult; ++k) wrote[k] = 1;
         continue;
+      case FastOp::kAlu:
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kAluB); ++k)
+          if (!readable(k)) return false;
+        for (std::size_t k = kAluCn; k <= kAluResult; ++k) wrote[k] = 1;
+        continue;
       case FastOp::kAnd:
       case FastOp::kOr:
         if (!readable(step.b)) return false;
@@ -752,7 +765,22 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   };
   static std::vector<FastStep> steps;
   steps.clear();
-  if (plan.form == kCompiledCounter) {
+  if (plan.form == kCompiledAlu) {
+    // Five one-bit inputs (selects, carry and borrow in), A and B; carry and borrow out (text
+    // width 1) and the result in A's width, which must be the result's own.
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kAluB); ++k)
+      if (!readable(k)) return;
+    for (std::size_t k = 1; k < kAluA; ++k)
+      if (width[k] != 1) return;
+    if (width[kAluA] != width[kAluResult]) return;
+    FastStep step;
+    step.op = FastOp::kAlu;
+    step.t = static_cast<std::uint16_t>(width[kAluA]);
+    step.mask = widthMask(width[kAluA]);
+    steps.push_back(step);
+    textWidth[kAluCn] = textWidth[kAluCn + 1] = 1;
+    textWidth[kAluResult] = width[kAluA];
+  } else if (plan.form == kCompiledCounter) {
     // Three one-bit selects (each read as one digit), the data and, for the counter, the present
     // result; carry and borrow (text width 1) and the result, whose text has the same digits
     // whichever way it is computed only where data and result are equally wide.
@@ -957,6 +985,8 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
     if (nIn != kCmpGreater - 1 || n != kCmpOut) return false;
   } else if (form == kCompiledCounter) {
     if (nIn != kCountCarry - 1 || n != kCountResult) return false;
+  } else if (form == kCompiledAlu) {
+    if (nIn != kAluCn - 1 || n != kAluResult) return false;
   } else {
     if (gPrograms.size() <= slot) gPrograms.resize(slot + 1);
     Program& program = gPrograms[slot];
@@ -1431,6 +1461,50 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
           letter[5] = letter[6] = letter[7] = 0;
           continue;
         }
+        case FastOp::kAlu: {
+          // The operation by select code In1 + 2 * In2 + 4 * In3 (each a one-bit number).
+          const std::uint32_t mask = step->mask;
+          const std::uint64_t a = r[kAluA];
+          const std::uint64_t b = r[kAluB] & mask;
+          std::uint32_t carry = 0;
+          std::uint32_t borrow = 0;
+          std::uint32_t result = 0;
+          switch (r[1] + 2 * r[2] + 4 * r[3]) {
+            case 0:    // add
+            case 2: {  // increment
+              const std::uint64_t sum = a + (r[2] == 0 ? b : 1u) + r[kAluCarryIn];
+              carry = (sum >> step->t) != 0 ? 1u : 0u;
+              result = static_cast<std::uint32_t>(sum) & mask;
+              break;
+            }
+            case 1:    // subtract
+            case 3: {  // decrement
+              const std::int64_t difference = static_cast<std::int64_t>(a) -
+                                              static_cast<std::int64_t>(r[2] == 0 ? b : 1u) -
+                                              static_cast<std::int64_t>(r[kAluCarryIn + 1]);
+              borrow = difference < 0 ? 1u : 0u;
+              result = static_cast<std::uint32_t>(static_cast<std::uint64_t>(difference)) & mask;
+              break;
+            }
+            case 4:
+              result = static_cast<std::uint32_t>(a & r[kAluB]) & mask;
+              break;
+            case 5:
+              result = static_cast<std::uint32_t>(a | r[kAluB]) & mask;
+              break;
+            case 6:
+              result = static_cast<std::uint32_t>(a ^ r[kAluB]) & mask;
+              break;
+            default:
+              result = ~static_cast<std::uint32_t>(a) & mask;
+              break;
+          }
+          r[kAluCn] = carry;
+          r[kAluCn + 1] = borrow;
+          r[kAluResult] = result;
+          letter[8] = letter[9] = letter[10] = 0;
+          continue;
+        }
       }
       letter[step->t] = 0;
     }
@@ -1593,6 +1667,8 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   // An incrementer or counter with "X" or more than one select, or "X" operands, writes "X"
   // even on unchanged inputs: the evaluator computes it.
   if (plan.form == kCompiledCounter) return kLeft;
+  // An ALU with "X" inputs: the evaluator.
+  if (plan.form == kCompiledAlu) return kLeft;
   const ObjectRecord& object = *plan.object;
   const std::int32_t nIn = plan.nIn;
   const std::int32_t nOut = plan.nOut;
@@ -2525,6 +2601,7 @@ std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations) {
   if (typeCode == kTypeAdd) return kCompiledAdder;
   if (typeCode == kTypeComparator) return kCompiledComparator;
   if (typeCode == kTypeIncDec || typeCode == kTypeCounter) return kCompiledCounter;
+  if (typeCode == kTypeAlu) return kCompiledAlu;
   return 0;
 }
 

@@ -681,7 +681,39 @@ void runningCounters() {
   }
 }
 
-const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec, kTypeCounter};
+// ALUs whose selects are the bits of a 3-bit counter, so that they go through every operation:
+// one on 4-bit words (the counter word and a constant, carry and borrow in from the counter),
+// one 16 bits wide with circles on its carry in and its result, whose B is a BUS that is "Z"
+// or a constant in turn.
+void runningAlus() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t word =
+      partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
+  std::vector<std::array<std::int32_t, 3>> repeated;
+  for (std::int32_t r = 0; r < 4; ++r)
+    for (std::int32_t b = 3; b >= 0; --b)
+      repeated.push_back({count[static_cast<std::size_t>(b)], 1, 1});
+  const std::int32_t wide = partCloneOfParts(repeated);
+  const std::int32_t bus = freeSignal("Z", 16, true, "BUS16");
+  const std::int32_t tri = place("Sp-TriState", 16);
+  connect(tri, 1, freeSignal("8001", 16));
+  connect(tri, 2, count[3]);
+  drive(tri, 3, bus, "M");
+  for (std::int32_t i = 0; i < 2; ++i) {
+    const std::int32_t alu = place("ALU", i == 0 ? 4 : 0, i == 1 ? "0001000001" : "");
+    for (std::int16_t k = 1; k <= 3; ++k) connect(alu, k, count[static_cast<std::size_t>(k - 1)]);
+    connect(alu, 4, count[0]);
+    connect(alu, 5, count[1]);
+    connect(alu, 6, i == 0 ? word : wide);
+    connect(alu, 7, i == 0 ? freeSignal("9", 4) : bus);
+    drive(alu, 8, 0, "Cn" + std::to_string(i));
+    drive(alu, 9, 0, "En" + std::to_string(i));
+    drive(alu, 10, 0, "R" + std::to_string(i));
+  }
+}
+
+const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec, kTypeCounter, kTypeAlu};
 
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
@@ -696,6 +728,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"overlapping_decoders", overlappingDecoders, 40});
   list.push_back({"running_comparators", runningComparators, 40});
   list.push_back({"running_counters", runningCounters, 40});
+  list.push_back({"running_alus", runningAlus, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
