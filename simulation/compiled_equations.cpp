@@ -55,6 +55,12 @@ constexpr std::size_t kAluB = 7;
 constexpr std::size_t kAluCn = 8;
 constexpr std::size_t kAluResult = 10;
 
+// K-CG4: propagate P0..P3, generate G0..G3, carry in; P, G, C0..C4. Bit k of every row is lane k.
+constexpr std::size_t kCgG0 = 5;
+constexpr std::size_t kCgCin = 9;
+constexpr std::size_t kCgOutP = 10;
+constexpr std::size_t kCgOutLast = 16;
+
 struct Step {
   StepOp op = StepOp::kEnd;
   std::int16_t a = 0;        // operand 1
@@ -431,6 +437,7 @@ enum class FastOp : std::uint8_t {
   kCompare,  // K-CMP: rows 6 to 8 from rows 1 to 5; `a` bit k - 1: cascade row k is one digit
   kCount,    // K-INC-DEC, S-COUNTER (`widenA`): rows 5 to 7 from rows 1 to 4 (and 7)
   kAlu,      // K-ALU: rows 8 to 10 from rows 1 to 7; `t` A's width
+  kCarries,  // K-CG4: rows 10 to 16 from rows 1 to 9, lane by lane
 };
 struct FastStep {
   FastOp op = FastOp::kEndCopy;
@@ -717,6 +724,11 @@ bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, s
           if (!readable(k)) return false;
         for (std::size_t k = kAluCn; k <= kAluResult; ++k) wrote[k] = 1;
         continue;
+      case FastOp::kCarries:
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCgCin); ++k)
+          if (!readable(k)) return false;
+        for (std::size_t k = kCgOutP; k <= kCgOutLast; ++k) wrote[k] = 1;
+        continue;
       case FastOp::kAnd:
       case FastOp::kOr:
         if (!readable(step.b)) return false;
@@ -765,7 +777,17 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   };
   static std::vector<FastStep> steps;
   steps.clear();
-  if (plan.form == kCompiledAlu) {
+  if (plan.form == kCompiledCarryGenerator) {
+    // Every connector as wide as In1 (the lanes); every output in that width.
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCgCin); ++k)
+      if (!readable(k)) return;
+    for (std::size_t k = 2; k <= kCgOutLast; ++k)
+      if (width[k] != width[1]) return;
+    FastStep step;
+    step.op = FastOp::kCarries;
+    steps.push_back(step);
+    for (std::size_t k = kCgOutP; k <= kCgOutLast; ++k) textWidth[k] = width[1];
+  } else if (plan.form == kCompiledAlu) {
     // Five one-bit inputs (selects, carry and borrow in), A and B; carry and borrow out (text
     // width 1) and the result in A's width, which must be the result's own.
     for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kAluB); ++k)
@@ -987,6 +1009,8 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
     if (nIn != kCountCarry - 1 || n != kCountResult) return false;
   } else if (form == kCompiledAlu) {
     if (nIn != kAluCn - 1 || n != kAluResult) return false;
+  } else if (form == kCompiledCarryGenerator) {
+    if (nIn != kCgOutP - 1 || n != kCgOutLast) return false;
   } else {
     if (gPrograms.size() <= slot) gPrograms.resize(slot + 1);
     Program& program = gPrograms[slot];
@@ -1505,6 +1529,28 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
           letter[8] = letter[9] = letter[10] = 0;
           continue;
         }
+        case FastOp::kCarries: {
+          const std::uint32_t* p = r + 1;
+          const std::uint32_t* g = r + kCgG0;
+          const std::uint32_t cin = r[kCgCin];
+          const std::uint32_t c1 = g[0] | (p[0] & cin);
+          const std::uint32_t c2 = g[1] | (p[1] & g[0]) | (p[1] & p[0] & cin);
+          const std::uint32_t c3 =
+              g[2] | (p[2] & g[1]) | (p[2] & p[1] & g[0]) | (p[2] & p[1] & p[0] & cin);
+          const std::uint32_t group =
+              g[3] | (p[3] & g[2]) | (p[3] & p[2] & g[1]) | (p[3] & p[2] & p[1] & g[0]);
+          const std::uint32_t propagate = p[3] & p[2] & p[1] & p[0];
+          const std::uint32_t c4 = group | (propagate & cin);
+          r[kCgOutP] = propagate;
+          r[kCgOutP + 1] = group;
+          r[kCgOutP + 2] = cin;
+          r[kCgOutP + 3] = c1;
+          r[kCgOutP + 4] = c2;
+          r[kCgOutP + 5] = c3;
+          r[kCgOutP + 6] = c4;
+          for (std::size_t k = kCgOutP; k <= kCgOutLast; ++k) letter[k] = 0;
+          continue;
+        }
       }
       letter[step->t] = 0;
     }
@@ -1667,8 +1713,8 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   // An incrementer or counter with "X" or more than one select, or "X" operands, writes "X"
   // even on unchanged inputs: the evaluator computes it.
   if (plan.form == kCompiledCounter) return kLeft;
-  // An ALU with "X" inputs: the evaluator.
-  if (plan.form == kCompiledAlu) return kLeft;
+  // An ALU or carry generator with "X" inputs: the evaluator.
+  if (plan.form == kCompiledAlu || plan.form == kCompiledCarryGenerator) return kLeft;
   const ObjectRecord& object = *plan.object;
   const std::int32_t nIn = plan.nIn;
   const std::int32_t nOut = plan.nOut;
@@ -2602,6 +2648,7 @@ std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations) {
   if (typeCode == kTypeComparator) return kCompiledComparator;
   if (typeCode == kTypeIncDec || typeCode == kTypeCounter) return kCompiledCounter;
   if (typeCode == kTypeAlu) return kCompiledAlu;
+  if (typeCode == kTypeCg4) return kCompiledCarryGenerator;
   return 0;
 }
 

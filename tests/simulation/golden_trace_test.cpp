@@ -713,7 +713,27 @@ void runningAlus() {
   }
 }
 
-const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec, kTypeCounter, kTypeAlu};
+// Carry generators on the bits of a 4-bit counter: one of one lane with circles on a propagate
+// input and an output and its carry in open, one widened to four lanes reading the counter word,
+// its complement through circles and a constant.
+void runningCarryGenerators() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t word =
+      partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
+  const std::int32_t narrow = place("CG4", 0, "0100000000010000");
+  for (std::int16_t k = 1; k <= 8; ++k)
+    connect(narrow, k, count[static_cast<std::size_t>((k * 3) % 4)]);
+  const std::int32_t wide = place("CG4", 4, "0010010000000000");
+  for (std::int16_t k = 1; k <= 9; ++k) connect(wide, k, k % 3 == 0 ? freeSignal("6", 4) : word);
+  for (std::int16_t k = 10; k <= 16; ++k) {
+    drive(narrow, k, 0, "N" + std::to_string(k));
+    drive(wide, k, 0, "W" + std::to_string(k));
+  }
+}
+
+const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec, kTypeCounter, kTypeAlu,
+                                       kTypeCg4};
 
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
@@ -729,6 +749,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_comparators", runningComparators, 40});
   list.push_back({"running_counters", runningCounters, 40});
   list.push_back({"running_alus", runningAlus, 40});
+  list.push_back({"running_carry_generators", runningCarryGenerators, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
