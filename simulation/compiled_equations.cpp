@@ -322,6 +322,7 @@ struct ObjectPlan {
   bool multiBit = false;
   std::uint8_t form = 0;  // kCompiledSteps, or a typed computation (kCompiledAdder, ...)
   bool counter = false;   // S-COUNTER (form kCompiledCounter): counts its present result
+  std::int16_t typeCode = 0;
   bool packed = false;    // gPiece holds its state texts
   bool stale = false;     // Stanje_In and Stanje_Out are behind gPiece
   bool listed = false;    // on gStaleObjects (which so holds each object once)
@@ -438,6 +439,7 @@ enum class FastOp : std::uint8_t {
   kCount,    // K-INC-DEC, S-COUNTER (`widenA`): rows 5 to 7 from rows 1 to 4 (and 7)
   kAlu,      // K-ALU: rows 8 to 10 from rows 1 to 7; `t` A's width
   kCarries,  // K-CG4: rows 10 to 16 from rows 1 to 9, lane by lane
+  kGroup,    // the group gates: row 2 from row 1; `a` the type code less K-GAND's
 };
 struct FastStep {
   FastOp op = FastOp::kEndCopy;
@@ -724,6 +726,10 @@ bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, s
           if (!readable(k)) return false;
         for (std::size_t k = kAluCn; k <= kAluResult; ++k) wrote[k] = 1;
         continue;
+      case FastOp::kGroup:
+        if (!readable(1)) return false;
+        wrote[2] = 1;
+        continue;
       case FastOp::kCarries:
         for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCgCin); ++k)
           if (!readable(k)) return false;
@@ -777,7 +783,16 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   };
   static std::vector<FastStep> steps;
   steps.clear();
-  if (plan.form == kCompiledCarryGenerator) {
+  if (plan.form == kCompiledGroupGate) {
+    // One operand; one output bit (text width 1).
+    if (!readable(1)) return;
+    FastStep step;
+    step.op = FastOp::kGroup;
+    step.a = static_cast<std::uint16_t>(plan.typeCode - kTypeGroupAnd);
+    step.mask = widthMask(width[1]);
+    steps.push_back(step);
+    textWidth[2] = 1;
+  } else if (plan.form == kCompiledCarryGenerator) {
     // Every connector as wide as In1 (the lanes); every output in that width.
     for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCgCin); ++k)
       if (!readable(k)) return;
@@ -960,7 +975,8 @@ void buildFast(ObjectPlan& plan, const Program* program) {
   const ObjectPlan* last = gLastFast >= 0 ? &gPlans[static_cast<std::size_t>(gLastFast)] : nullptr;
   const std::int32_t n = plan.nIn + plan.nOut;
   bool same = last != nullptr && last->program == plan.program && last->form == plan.form &&
-              last->multiBit == plan.multiBit && last->nIn == plan.nIn && last->nOut == plan.nOut;
+              last->typeCode == plan.typeCode && last->multiBit == plan.multiBit &&
+              last->nIn == plan.nIn && last->nOut == plan.nOut;
   for (std::int32_t k = 0; same && k < n; ++k) {
     const auto a = static_cast<std::size_t>(last->first + k);
     const auto b = static_cast<std::size_t>(plan.first + k);
@@ -1011,6 +1027,8 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
     if (nIn != kAluCn - 1 || n != kAluResult) return false;
   } else if (form == kCompiledCarryGenerator) {
     if (nIn != kCgOutP - 1 || n != kCgOutLast) return false;
+  } else if (form == kCompiledGroupGate) {
+    if (nIn != 1 || n != 2) return false;
   } else {
     if (gPrograms.size() <= slot) gPrograms.resize(slot + 1);
     Program& program = gPrograms[slot];
@@ -1054,6 +1072,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.multiBit = multiBit;
   plan.form = form;
   plan.counter = typeCode == kTypeCounter;
+  plan.typeCode = typeCode;
   plan.nIn = static_cast<std::int16_t>(nIn);
   plan.nOut = type.nOut;
   plan.object = &object;
@@ -1529,6 +1548,26 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
           letter[8] = letter[9] = letter[10] = 0;
           continue;
         }
+        case FastOp::kGroup: {
+          const bool allOnes = r[1] == step->mask;
+          const bool someOne = r[1] != 0;
+          switch (step->a) {
+            case 0:
+              r[2] = allOnes ? 1u : 0u;
+              break;
+            case 1:
+              r[2] = allOnes ? 0u : 1u;
+              break;
+            case 2:
+              r[2] = someOne ? 1u : 0u;
+              break;
+            default:
+              r[2] = someOne ? 0u : 1u;
+              break;
+          }
+          letter[2] = 0;
+          continue;
+        }
         case FastOp::kCarries: {
           const std::uint32_t* p = r + 1;
           const std::uint32_t* g = r + kCgG0;
@@ -1713,8 +1752,10 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   // An incrementer or counter with "X" or more than one select, or "X" operands, writes "X"
   // even on unchanged inputs: the evaluator computes it.
   if (plan.form == kCompiledCounter) return kLeft;
-  // An ALU or carry generator with "X" inputs: the evaluator.
-  if (plan.form == kCompiledAlu || plan.form == kCompiledCarryGenerator) return kLeft;
+  // An ALU, carry generator or group gate with "X" inputs: the evaluator.
+  if (plan.form == kCompiledAlu || plan.form == kCompiledCarryGenerator ||
+      plan.form == kCompiledGroupGate)
+    return kLeft;
   const ObjectRecord& object = *plan.object;
   const std::int32_t nIn = plan.nIn;
   const std::int32_t nOut = plan.nOut;
@@ -2649,6 +2690,7 @@ std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations) {
   if (typeCode == kTypeIncDec || typeCode == kTypeCounter) return kCompiledCounter;
   if (typeCode == kTypeAlu) return kCompiledAlu;
   if (typeCode == kTypeCg4) return kCompiledCarryGenerator;
+  if (typeCode >= kTypeGroupAnd && typeCode <= kTypeGroupNor) return kCompiledGroupGate;
   return 0;
 }
 

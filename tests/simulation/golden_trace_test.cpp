@@ -191,7 +191,7 @@ void overlappingDecoders() {
 // (repeated to 16 bits) at filled words, and makes tri-state drivers common, most of them driving
 // a number while a counter bit is 1, so that drivers of one bus often drive together.
 // The types of `common` are each about as common as all the others together; incrementers and
-// counters among them mostly take their selects from the counter.
+// counters among them mostly take their selects from the counter, group gates their operand.
 void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = false,
                   bool specials = false, const std::vector<std::int16_t>& common = {}) {
   std::mt19937 rng(seed);
@@ -242,7 +242,7 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
   std::vector<std::array<std::int32_t, 3>> repeated;
   for (std::int32_t r = 0; r < 4; ++r)
     for (std::int32_t b = 3; b >= 0; --b) repeated.push_back({count[b], 1, 1});
-  const std::int32_t countAddress = specials ? partCloneOfParts(repeated) : 0;
+  const std::int32_t countAddress = specials || !common.empty() ? partCloneOfParts(repeated) : 0;
   std::vector<std::int32_t> buses;
   for (const std::int16_t w :
        busHeavy ? std::vector<std::int16_t>{1, 4, 8, 16} : std::vector<std::int16_t>{1, 16}) {
@@ -310,6 +310,11 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
                 k == 1   ? count[static_cast<std::size_t>(1 + pick(3))]
                 : k == 2 ? count[0]
                          : freeSignal("0", 1));
+        continue;
+      }
+      if (!common.empty() && type >= kTypeGroupAnd && type <= kTypeGroupNor && width == 16 &&
+          r <= 6) {
+        connect(o, k, countAddress);
         continue;
       }
       if (type == kTypeMemory && k == 5 && r <= 5) {
@@ -732,8 +737,34 @@ void runningCarryGenerators() {
   }
 }
 
-const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec, kTypeCounter, kTypeAlu,
-                                       kTypeCg4};
+// The four group gates on the word of a 4-bit counter (widened to four bits) and on the counter
+// repeated to 16 bits, with circles on some inputs and outputs, one of them open.
+void runningGroupGates() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t word =
+      partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
+  std::vector<std::array<std::int32_t, 3>> repeated;
+  for (std::int32_t r = 0; r < 4; ++r)
+    for (std::int32_t b = 3; b >= 0; --b)
+      repeated.push_back({count[static_cast<std::size_t>(b)], 1, 1});
+  const std::int32_t wide = partCloneOfParts(repeated);
+  std::int32_t i = 0;
+  for (const char* name : {"GAND16/1", "GNAND16/1", "GOR16/1", "GNOR16/1"}) {
+    for (std::int32_t w = 0; w < 2; ++w, ++i) {
+      const std::int32_t gate = place(name, w == 0 ? 4 : 0,
+                                      i % 3 == 0   ? "10"
+                                      : i % 3 == 1 ? "01"
+                                                   : "");
+      if (i != 7) connect(gate, 1, w == 0 ? word : wide);
+      drive(gate, 2, 0, "G" + std::to_string(i));
+    }
+  }
+}
+
+const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCounter,
+                                       kTypeAlu,        kTypeCg4,     kTypeGroupAnd,
+                                       kTypeGroupNand,  kTypeGroupOr, kTypeGroupNor};
 
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
@@ -750,6 +781,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_counters", runningCounters, 40});
   list.push_back({"running_alus", runningAlus, 40});
   list.push_back({"running_carry_generators", runningCarryGenerators, 40});
+  list.push_back({"running_group_gates", runningGroupGates, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
