@@ -193,7 +193,7 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
     if (plan.compiled != 0) {
       compiledTried = true;
       const int outcome =
-          Simulacija_CompiledRow(plan.typeCode, plan.functionRow, plan.object, plan.compiled != 1);
+          Simulacija_CompiledRow(plan.typeCode, plan.functionRow, plan.object, plan.compiled);
       if (outcome >= 0) {
         TickSchedule_Evaluated(row, plan.object, (outcome & kCompiledStarted) != 0,
                                (outcome & kCompiledHeld) != 0);

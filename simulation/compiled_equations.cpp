@@ -34,6 +34,33 @@ constexpr std::size_t kAddB = 3;
 constexpr std::size_t kAddCn = 4;
 constexpr std::size_t kAddSum = 5;
 
+// K-CMP: cascade inputs greater, equal, less; operands A and B; outputs greater, equal, less.
+constexpr std::size_t kCmpGreaterIn = 1;
+constexpr std::size_t kCmpA = 4;
+constexpr std::size_t kCmpB = 5;
+constexpr std::size_t kCmpGreater = 6;
+constexpr std::size_t kCmpOut = 8;  // the last row
+
+// K-INC-DEC and S-COUNTER: load, increment, decrement, data; carry, borrow, result. The counter
+// counts its present result, the incrementer its data input.
+constexpr std::size_t kCountLoad = 1;
+constexpr std::size_t kCountData = 4;
+constexpr std::size_t kCountCarry = 5;
+constexpr std::size_t kCountResult = 7;
+
+// K-ALU: three select bits, carry in, borrow in, A, B; carry out, borrow out, result.
+constexpr std::size_t kAluCarryIn = 4;
+constexpr std::size_t kAluA = 6;
+constexpr std::size_t kAluB = 7;
+constexpr std::size_t kAluCn = 8;
+constexpr std::size_t kAluResult = 10;
+
+// K-CG4: propagate P0..P3, generate G0..G3, carry in; P, G, C0..C4. Bit k of every row is lane k.
+constexpr std::size_t kCgG0 = 5;
+constexpr std::size_t kCgCin = 9;
+constexpr std::size_t kCgOutP = 10;
+constexpr std::size_t kCgOutLast = 16;
+
 struct Step {
   StepOp op = StepOp::kEnd;
   std::int16_t a = 0;        // operand 1
@@ -293,7 +320,9 @@ struct ObjectPlan {
   std::uint8_t state = 0;  // 0 not taken yet, 1 usable, 2 left to the evaluator
   bool onChangeOnly = false;
   bool multiBit = false;
-  bool adder = false;     // K-ADD's own computation instead of equation steps
+  std::uint8_t form = 0;  // kCompiledSteps, or a typed computation (kCompiledAdder, ...)
+  bool counter = false;   // S-COUNTER (form kCompiledCounter): counts its present result
+  std::int16_t typeCode = 0;
   bool packed = false;    // gPiece holds its state texts
   bool stale = false;     // Stanje_In and Stanje_Out are behind gPiece
   bool listed = false;    // on gStaleObjects (which so holds each object once)
@@ -316,8 +345,8 @@ struct ObjectPlan {
   // The program writes every output before any step reads it and no output has a circle: a
   // stored output may then be a letter, which nothing reads.
   bool outputsFree = false;
-  // 1 (equations) or 2 (adder) while the fast program runs on its pieces (state 1, a fast
-  // program, packed), else 0: the value a tick row plan's `compiled` must hold to use it.
+  // Its form while the fast program runs on its pieces (state 1, a fast program, packed), else
+  // 0: the value a tick row plan's `compiled` must hold to use it.
   std::uint8_t ready = 0;
   ObjectRecord* object = nullptr;
   std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
@@ -373,7 +402,7 @@ struct DecoderGroup {
 std::vector<DecoderGroup> gDecoders;
 
 inline void refreshReady(ObjectPlan& plan) {
-  plan.ready = plan.state == 1 && plan.fastFrom >= 0 && plan.packed ? (plan.adder ? 2 : 1) : 0;
+  plan.ready = plan.state == 1 && plan.fastFrom >= 0 && plan.packed ? plan.form : 0;
 }
 std::vector<std::int16_t> gWidth;
 std::vector<std::uint8_t> gCircle;
@@ -406,6 +435,11 @@ enum class FastOp : std::uint8_t {
   kEndX,     // t becomes "X" unless a is 0
   kEndZ,     // t becomes "Z" when a is 1
   kAdd,      // K-ADD: rows 4 and 5 from rows 1 to 3
+  kCompare,  // K-CMP: rows 6 to 8 from rows 1 to 5; `a` bit k - 1: cascade row k is one digit
+  kCount,    // K-INC-DEC, S-COUNTER (`widenA`): rows 5 to 7 from rows 1 to 4 (and 7)
+  kAlu,      // K-ALU: rows 8 to 10 from rows 1 to 7; `t` A's width
+  kCarries,  // K-CG4: rows 10 to 16 from rows 1 to 9, lane by lane
+  kGroup,    // the group gates: row 2 from row 1; `a` the type code less K-GAND's
 };
 struct FastStep {
   FastOp op = FastOp::kEndCopy;
@@ -676,6 +710,31 @@ bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, s
         if (!readable(1) || !readable(2) || !readable(3)) return false;
         wrote[4] = wrote[5] = 1;
         continue;
+      case FastOp::kCompare:
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCmpB); ++k)
+          if (!readable(k)) return false;
+        for (std::size_t k = kCmpGreater; k <= kCmpOut; ++k) wrote[k] = 1;
+        continue;
+      case FastOp::kCount:
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCountData); ++k)
+          if (!readable(k)) return false;
+        if (step.widenA && !readable(kCountResult)) return false;
+        for (std::size_t k = kCountCarry; k <= kCountResult; ++k) wrote[k] = 1;
+        continue;
+      case FastOp::kAlu:
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kAluB); ++k)
+          if (!readable(k)) return false;
+        for (std::size_t k = kAluCn; k <= kAluResult; ++k) wrote[k] = 1;
+        continue;
+      case FastOp::kGroup:
+        if (!readable(1)) return false;
+        wrote[2] = 1;
+        continue;
+      case FastOp::kCarries:
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCgCin); ++k)
+          if (!readable(k)) return false;
+        for (std::size_t k = kCgOutP; k <= kCgOutLast; ++k) wrote[k] = 1;
+        continue;
       case FastOp::kAnd:
       case FastOp::kOr:
         if (!readable(step.b)) return false;
@@ -724,7 +783,71 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   };
   static std::vector<FastStep> steps;
   steps.clear();
-  if (program == nullptr) {
+  if (plan.form == kCompiledGroupGate) {
+    // One operand; one output bit (text width 1).
+    if (!readable(1)) return;
+    FastStep step;
+    step.op = FastOp::kGroup;
+    step.a = static_cast<std::uint16_t>(plan.typeCode - kTypeGroupAnd);
+    step.mask = widthMask(width[1]);
+    steps.push_back(step);
+    textWidth[2] = 1;
+  } else if (plan.form == kCompiledCarryGenerator) {
+    // Every connector as wide as In1 (the lanes); every output in that width.
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCgCin); ++k)
+      if (!readable(k)) return;
+    for (std::size_t k = 2; k <= kCgOutLast; ++k)
+      if (width[k] != width[1]) return;
+    FastStep step;
+    step.op = FastOp::kCarries;
+    steps.push_back(step);
+    for (std::size_t k = kCgOutP; k <= kCgOutLast; ++k) textWidth[k] = width[1];
+  } else if (plan.form == kCompiledAlu) {
+    // Five one-bit inputs (selects, carry and borrow in), A and B; carry and borrow out (text
+    // width 1) and the result in A's width, which must be the result's own.
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kAluB); ++k)
+      if (!readable(k)) return;
+    for (std::size_t k = 1; k < kAluA; ++k)
+      if (width[k] != 1) return;
+    if (width[kAluA] != width[kAluResult]) return;
+    FastStep step;
+    step.op = FastOp::kAlu;
+    step.t = static_cast<std::uint16_t>(width[kAluA]);
+    step.mask = widthMask(width[kAluA]);
+    steps.push_back(step);
+    textWidth[kAluCn] = textWidth[kAluCn + 1] = 1;
+    textWidth[kAluResult] = width[kAluA];
+  } else if (plan.form == kCompiledCounter) {
+    // Three one-bit selects (each read as one digit), the data and, for the counter, the present
+    // result; carry and borrow (text width 1) and the result, whose text has the same digits
+    // whichever way it is computed only where data and result are equally wide.
+    const bool counter = plan.counter;
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCountData); ++k)
+      if (!readable(k)) return;
+    if (counter && !readable(kCountResult)) return;
+    for (std::size_t k = kCountLoad; k < kCountData; ++k)
+      if (width[k] != 1) return;
+    if (width[kCountData] != width[kCountResult]) return;
+    FastStep step;
+    step.op = FastOp::kCount;
+    step.widenA = counter;
+    step.mask = widthMask(width[kCountResult]);
+    steps.push_back(step);
+    textWidth[kCountCarry] = textWidth[kCountCarry + 1] = 1;
+    textWidth[kCountResult] = width[kCountResult];
+  } else if (plan.form == kCompiledComparator) {
+    // K-CMP: three cascade bits, A, B; three output bits (text width 1).
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCmpB); ++k)
+      if (!readable(k)) return;
+    FastStep step;
+    step.op = FastOp::kCompare;
+    step.mask = widthMask(width[kCmpA]);
+    for (std::int32_t k = 0; k < 3; ++k)
+      if (hexDigitsOfWidth(textWidth[kCmpGreaterIn + static_cast<std::size_t>(k)]) == 1)
+        step.a = static_cast<std::uint16_t>(step.a | (1u << k));
+    steps.push_back(step);
+    for (std::size_t k = kCmpGreater; k <= kCmpOut; ++k) textWidth[k] = 1;
+  } else if (program == nullptr) {
     // K-ADD: carry in, A, B; carry out (text width 1) and sum (text width of A).
     if (!readable(1) || !readable(2) || !readable(3)) return;
     FastStep step;
@@ -851,8 +974,9 @@ std::ptrdiff_t gLastFast = -1;
 void buildFast(ObjectPlan& plan, const Program* program) {
   const ObjectPlan* last = gLastFast >= 0 ? &gPlans[static_cast<std::size_t>(gLastFast)] : nullptr;
   const std::int32_t n = plan.nIn + plan.nOut;
-  bool same = last != nullptr && last->program == plan.program && last->adder == plan.adder &&
-              last->multiBit == plan.multiBit && last->nIn == plan.nIn && last->nOut == plan.nOut;
+  bool same = last != nullptr && last->program == plan.program && last->form == plan.form &&
+              last->typeCode == plan.typeCode && last->multiBit == plan.multiBit &&
+              last->nIn == plan.nIn && last->nOut == plan.nOut;
   for (std::int32_t k = 0; same && k < n; ++k) {
     const auto a = static_cast<std::size_t>(last->first + k);
     const auto b = static_cast<std::size_t>(plan.first + k);
@@ -881,7 +1005,7 @@ void buildFast(ObjectPlan& plan, const Program* program) {
 void chooseFast(ObjectPlan& plan);
 
 bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
-              std::int32_t objectIdx, bool adder) {
+              std::int32_t objectIdx, std::uint8_t form) {
   plan.state = 2;
   if (!T_Object.inRange(objectIdx) || !T_TypeObj.inRange(typeCode) ||
       !T_Function.inRange(functionRow) || functionRow < 0)
@@ -893,8 +1017,18 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   if (n > kConnValueRows) return false;
   const bool multiBit = object.ExpandConn != 0;
   const auto slot = static_cast<std::size_t>(functionRow) * 2 + (multiBit ? 1 : 0);
-  if (adder) {
+  if (form == kCompiledAdder) {
     if (nIn != kAddCn - 1 || n != kAddSum) return false;
+  } else if (form == kCompiledComparator) {
+    if (nIn != kCmpGreater - 1 || n != kCmpOut) return false;
+  } else if (form == kCompiledCounter) {
+    if (nIn != kCountCarry - 1 || n != kCountResult) return false;
+  } else if (form == kCompiledAlu) {
+    if (nIn != kAluCn - 1 || n != kAluResult) return false;
+  } else if (form == kCompiledCarryGenerator) {
+    if (nIn != kCgOutP - 1 || n != kCgOutLast) return false;
+  } else if (form == kCompiledGroupGate) {
+    if (nIn != 1 || n != 2) return false;
   } else {
     if (gPrograms.size() <= slot) gPrograms.resize(slot + 1);
     Program& program = gPrograms[slot];
@@ -936,7 +1070,9 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.first = static_cast<std::int32_t>(first);
   plan.onChangeOnly = type.EvalFlag == "N";
   plan.multiBit = multiBit;
-  plan.adder = adder;
+  plan.form = form;
+  plan.counter = typeCode == kTypeCounter;
+  plan.typeCode = typeCode;
   plan.nIn = static_cast<std::int16_t>(nIn);
   plan.nOut = type.nOut;
   plan.object = &object;
@@ -947,7 +1083,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.startSet = false;
   plan.state = 1;
   refreshReady(plan);
-  buildFast(plan, adder ? nullptr : &gPrograms[slot]);
+  buildFast(plan, form == kCompiledSteps ? &gPrograms[slot] : nullptr);
   chooseFast(plan);
   return true;
 }
@@ -982,6 +1118,42 @@ bool add() {
   sum.kind = Kind::kNumber;
   sum.bits = static_cast<std::uint32_t>(total & mask);
   sum.textWidth = static_cast<std::int16_t>(width);
+  return true;
+}
+
+// K-CMP on the rows: cascade inputs, A, B; greater, equal, less. Any "X" input makes the three
+// outputs "X"; else A and B in A's width decide where they differ, the cascade inputs (each 1
+// exactly when its text is "1") where they are equal.
+bool compare() {
+  for (std::size_t k = kCmpGreaterIn; k <= kCmpB; ++k)
+    if (gRows[k].kind == Kind::kX) {
+      for (std::size_t o = kCmpGreater; o <= kCmpOut; ++o) gRows[o].kind = Kind::kX;
+      return true;
+    }
+  for (std::size_t k = kCmpGreaterIn; k <= kCmpB; ++k)
+    if (gRows[k].kind != Kind::kNumber) return false;
+  const Row& a = gRows[kCmpA];
+  const Row& b = gRows[kCmpB];
+  if (a.width < 1 || a.width > 32) return false;
+  std::uint32_t out[3];
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Row& cascade = gRows[kCmpGreaterIn + k];
+    out[k] = hexDigitsOfWidth(cascade.textWidth) == 1 && cascade.bits == 1 ? 1u : 0u;
+  }
+  const std::uint32_t mask = widthMask(a.width);
+  const std::uint32_t numberA = a.bits & widthMask(a.width) & mask;
+  const std::uint32_t numberB = b.bits & widthMask(b.width) & mask;
+  if (numberA != numberB) {
+    out[0] = numberA > numberB ? 1u : 0u;
+    out[1] = 0;
+    out[2] = numberA < numberB ? 1u : 0u;
+  }
+  for (std::size_t k = 0; k < 3; ++k) {
+    Row& row = gRows[kCmpGreater + k];
+    row.kind = Kind::kNumber;
+    row.bits = out[k];
+    row.textWidth = 1;
+  }
   return true;
 }
 
@@ -1214,6 +1386,9 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
     }
     r[k] = v.bits ^ f.flip;
   }
+  // The incrementer tests its selects before it may leave unchanged inputs: more than one of them
+  // 1 gives "X" outputs, which the general path computes.
+  if (plan.form == kCompiledCounter && r[1] + r[2] + r[3] > 1) return kSlow;
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
   if (plan.tableFrom >= 0) {
     // Bitwise steps: every written output from its table, all read before any is written.
@@ -1240,7 +1415,7 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
       }
       for (std::int32_t i = 0; i < plan.tableCount; ++i) r[table[i].row] = value[i];
     }
-  } else if (plan.adder && plan.fastCount == 1) {
+  } else if (plan.form == kCompiledAdder && plan.fastCount == 1) {
     // K-ADD's program is its one step (FastOp::kAdd), which writes no letter.
     const FastStep& step = gFast[static_cast<std::size_t>(plan.fastFrom)];
     const std::uint64_t total =
@@ -1286,6 +1461,133 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
           r[4] = total > step->mask ? 1u : 0u;
           r[5] = static_cast<std::uint32_t>(total) & step->mask;
           letter[4] = letter[5] = 0;
+          continue;
+        }
+        case FastOp::kCompare: {
+          std::uint32_t greater = (step->a & 1u) != 0 && r[1] == 1 ? 1u : 0u;
+          std::uint32_t equal = (step->a & 2u) != 0 && r[2] == 1 ? 1u : 0u;
+          std::uint32_t less = (step->a & 4u) != 0 && r[3] == 1 ? 1u : 0u;
+          const std::uint32_t a = r[kCmpA] & step->mask;
+          const std::uint32_t b = r[kCmpB] & step->mask;
+          if (a != b) {
+            greater = a > b ? 1u : 0u;
+            equal = 0;
+            less = a < b ? 1u : 0u;
+          }
+          r[6] = greater;
+          r[7] = equal;
+          r[8] = less;
+          letter[6] = letter[7] = letter[8] = 0;
+          continue;
+        }
+        case FastOp::kCount: {
+          // At most one select is 1 here (each a one-bit number).
+          std::uint32_t carry = 0;
+          std::uint32_t borrow = 0;
+          std::uint32_t& result = r[kCountResult];
+          if (r[kCountLoad] != 0) {
+            result = r[kCountData] & step->mask;
+          } else if (r[2] != 0 || r[3] != 0) {
+            const std::uint32_t operand = step->widenA ? result : r[kCountData];
+            if (r[2] != 0) {
+              carry = operand == step->mask ? 1u : 0u;
+              result = (operand + 1u) & step->mask;
+            } else {
+              borrow = operand == 0 ? 1u : 0u;
+              result = (operand - 1u) & step->mask;
+            }
+          } else if (!step->widenA) {
+            result = 0;
+          }  // a counter with nothing selected keeps its present result
+          r[kCountCarry] = carry;
+          r[kCountCarry + 1] = borrow;
+          letter[5] = letter[6] = letter[7] = 0;
+          continue;
+        }
+        case FastOp::kAlu: {
+          // The operation by select code In1 + 2 * In2 + 4 * In3 (each a one-bit number).
+          const std::uint32_t mask = step->mask;
+          const std::uint64_t a = r[kAluA];
+          const std::uint64_t b = r[kAluB] & mask;
+          std::uint32_t carry = 0;
+          std::uint32_t borrow = 0;
+          std::uint32_t result = 0;
+          switch (r[1] + 2 * r[2] + 4 * r[3]) {
+            case 0:    // add
+            case 2: {  // increment
+              const std::uint64_t sum = a + (r[2] == 0 ? b : 1u) + r[kAluCarryIn];
+              carry = (sum >> step->t) != 0 ? 1u : 0u;
+              result = static_cast<std::uint32_t>(sum) & mask;
+              break;
+            }
+            case 1:    // subtract
+            case 3: {  // decrement
+              const std::int64_t difference = static_cast<std::int64_t>(a) -
+                                              static_cast<std::int64_t>(r[2] == 0 ? b : 1u) -
+                                              static_cast<std::int64_t>(r[kAluCarryIn + 1]);
+              borrow = difference < 0 ? 1u : 0u;
+              result = static_cast<std::uint32_t>(static_cast<std::uint64_t>(difference)) & mask;
+              break;
+            }
+            case 4:
+              result = static_cast<std::uint32_t>(a & r[kAluB]) & mask;
+              break;
+            case 5:
+              result = static_cast<std::uint32_t>(a | r[kAluB]) & mask;
+              break;
+            case 6:
+              result = static_cast<std::uint32_t>(a ^ r[kAluB]) & mask;
+              break;
+            default:
+              result = ~static_cast<std::uint32_t>(a) & mask;
+              break;
+          }
+          r[kAluCn] = carry;
+          r[kAluCn + 1] = borrow;
+          r[kAluResult] = result;
+          letter[8] = letter[9] = letter[10] = 0;
+          continue;
+        }
+        case FastOp::kGroup: {
+          const bool allOnes = r[1] == step->mask;
+          const bool someOne = r[1] != 0;
+          switch (step->a) {
+            case 0:
+              r[2] = allOnes ? 1u : 0u;
+              break;
+            case 1:
+              r[2] = allOnes ? 0u : 1u;
+              break;
+            case 2:
+              r[2] = someOne ? 1u : 0u;
+              break;
+            default:
+              r[2] = someOne ? 0u : 1u;
+              break;
+          }
+          letter[2] = 0;
+          continue;
+        }
+        case FastOp::kCarries: {
+          const std::uint32_t* p = r + 1;
+          const std::uint32_t* g = r + kCgG0;
+          const std::uint32_t cin = r[kCgCin];
+          const std::uint32_t c1 = g[0] | (p[0] & cin);
+          const std::uint32_t c2 = g[1] | (p[1] & g[0]) | (p[1] & p[0] & cin);
+          const std::uint32_t c3 =
+              g[2] | (p[2] & g[1]) | (p[2] & p[1] & g[0]) | (p[2] & p[1] & p[0] & cin);
+          const std::uint32_t group =
+              g[3] | (p[3] & g[2]) | (p[3] & p[2] & g[1]) | (p[3] & p[2] & p[1] & g[0]);
+          const std::uint32_t propagate = p[3] & p[2] & p[1] & p[0];
+          const std::uint32_t c4 = group | (propagate & cin);
+          r[kCgOutP] = propagate;
+          r[kCgOutP + 1] = group;
+          r[kCgOutP + 2] = cin;
+          r[kCgOutP + 3] = c1;
+          r[kCgOutP + 4] = c2;
+          r[kCgOutP + 5] = c3;
+          r[kCgOutP + 6] = c4;
+          for (std::size_t k = kCgOutP; k <= kCgOutLast; ++k) letter[k] = 0;
           continue;
         }
       }
@@ -1390,7 +1692,7 @@ void setFast(ObjectPlan& plan) {
   plan.run = nullptr;
   if constexpr (kIn >= 0 && kOut >= 0) {
     const bool tables = plan.tableFrom >= 0;
-    const bool adder = plan.adder && plan.tableFrom < 0 && plan.fastCount == 1;
+    const bool adder = plan.form == kCompiledAdder && plan.tableFrom < 0 && plan.fastCount == 1;
     if (plan.fastFrom >= 0 && !plan.letters && (tables || adder))
       plan.run = &evaluateRun<kIn, kOut>;
   }
@@ -1431,7 +1733,8 @@ inline int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
   return plan.fast(plan, objectIdx);
 }
 
-int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx, bool adder) {
+int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
+             std::uint8_t form) {
   if (objectIdx < 1) return kLeft;
   if (gPlans.size() <= static_cast<std::size_t>(objectIdx)) {
     gPlans.resize(static_cast<std::size_t>(objectIdx) + 1);
@@ -1439,13 +1742,20 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   }
   ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
-  if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, adder);
-  if (plan.state != 1 || plan.adder != adder) return kLeft;
+  if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, form);
+  if (plan.state != 1 || plan.form != form) return kLeft;
   if (plan.fastFrom >= 0) {
     if (!plan.packed) takePieces(plan, objectIdx);
     const int outcome = evaluateFast(plan, objectIdx);
     if (outcome != kSlow) return outcome;
   }
+  // An incrementer or counter with "X" or more than one select, or "X" operands, writes "X"
+  // even on unchanged inputs: the evaluator computes it.
+  if (plan.form == kCompiledCounter) return kLeft;
+  // An ALU, carry generator or group gate with "X" inputs: the evaluator.
+  if (plan.form == kCompiledAlu || plan.form == kCompiledCarryGenerator ||
+      plan.form == kCompiledGroupGate)
+    return kLeft;
   const ObjectRecord& object = *plan.object;
   const std::int32_t nIn = plan.nIn;
   const std::int32_t nOut = plan.nOut;
@@ -1526,8 +1836,10 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     }
   }
 
-  if (plan.adder) {
+  if (plan.form == kCompiledAdder) {
     if (!add()) return kLeft;
+  } else if (plan.form == kCompiledComparator) {
+    if (!compare()) return kLeft;
   } else {
     for (const Step& step : gPrograms[plan.program].steps)
       if (!run(step, plan.multiBit)) return kLeft;
@@ -1578,17 +1890,18 @@ void materializeEvaluatorInputs(std::int32_t objectIdx) {
 }
 
 int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
-                           bool adder) {
+                           std::uint8_t form) {
   // The usual case first: a plan taken, with a fast program and its state in pieces.
   if (objectIdx >= 1 && static_cast<std::size_t>(objectIdx) < gPlans.size()) {
     ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
-    if (plan.state == 1 && plan.adder == adder && plan.fastFrom >= 0 && plan.packed) {
+    if (plan.state == 1 && plan.form == form && plan.fastFrom >= 0 && plan.packed) {
       const int outcome = evaluateFast(plan, objectIdx);
       if (outcome != kSlow) return outcome;
     }
   }
-  if (adder && typeCode != kTypeAdd) return leaveToEvaluator(objectIdx);
-  const int outcome = evaluate(typeCode, functionRow, objectIdx, adder);
+  if (form == 0 || (form != kCompiledSteps && compiledFormOf(typeCode, false) != form))
+    return leaveToEvaluator(objectIdx);
+  const int outcome = evaluate(typeCode, functionRow, objectIdx, form);
   return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
 }
 
@@ -1623,9 +1936,9 @@ std::vector<std::int32_t> gSharedBefore;
 
 // The decoder member object `o` (its plan `plan`) would be, if its program is such an AND.
 bool decoderMemberOf(const ObjectPlan& plan, DecoderMember& m) {
-  if (plan.state != 1 || plan.ready != 1 || plan.fastFrom < 0 || plan.adder || plan.letters ||
-      plan.tableFrom < 0 || plan.tableCount != 1 || plan.tableMask != 1 || plan.nOut != 1 ||
-      plan.nIn < 1 || plan.nIn > kDecoderMaxInputs || plan.fastRows > kFewRows)
+  if (plan.state != 1 || plan.ready != 1 || plan.fastFrom < 0 || plan.form != kCompiledSteps ||
+      plan.letters || plan.tableFrom < 0 || plan.tableCount != 1 || plan.tableMask != 1 ||
+      plan.nOut != 1 || plan.nIn < 1 || plan.nIn > kDecoderMaxInputs || plan.fastRows > kFewRows)
     return false;
   const TableOutput& t = gTables[static_cast<std::size_t>(plan.tableFrom)];
   const std::int32_t nIn = plan.nIn;
@@ -2370,16 +2683,27 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
   return next;
 }
 
+std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations) {
+  if (equations) return kCompiledSteps;
+  if (typeCode == kTypeAdd) return kCompiledAdder;
+  if (typeCode == kTypeComparator) return kCompiledComparator;
+  if (typeCode == kTypeIncDec || typeCode == kTypeCounter) return kCompiledCounter;
+  if (typeCode == kTypeAlu) return kCompiledAlu;
+  if (typeCode == kTypeCg4) return kCompiledCarryGenerator;
+  if (typeCode >= kTypeGroupAnd && typeCode <= kTypeGroupNor) return kCompiledGroupGate;
+  return 0;
+}
+
 int Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow,
                                  std::int32_t objectIdx) {
-  const int outcome = evaluate(typeCode, functionRow, objectIdx, false);
+  const int outcome = evaluate(typeCode, functionRow, objectIdx, kCompiledSteps);
   return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
 }
 
 int Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow,
                            std::int32_t objectIdx) {
   if (typeCode != kTypeAdd) return leaveToEvaluator(objectIdx);
-  const int outcome = evaluate(typeCode, functionRow, objectIdx, true);
+  const int outcome = evaluate(typeCode, functionRow, objectIdx, kCompiledAdder);
   return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
 }
 

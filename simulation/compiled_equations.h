@@ -44,9 +44,24 @@ int Simulacija_CompiledEquations(std::int16_t typeCode, std::int16_t functionRow
 // type (with the texts written as above).
 int Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx);
 
-// Either of the two, as the tick's row plan names it (`adder`: Simulacija_CompiledAdd).
+// The compiled forms of an object (TickRowPlan::compiled): its equation steps, or the typed
+// computation of the adder K-ADD, the comparator K-CMP, the incrementer K-INC-DEC and counter
+// S-COUNTER, the ALU K-ALU, the carry generator K-CG4 or the group gates K-GAND, K-GNAND, K-GOR and
+// K-GNOR, each as its typed evaluator computes it.
+inline constexpr std::uint8_t kCompiledSteps = 1;
+inline constexpr std::uint8_t kCompiledAdder = 2;
+inline constexpr std::uint8_t kCompiledComparator = 3;
+inline constexpr std::uint8_t kCompiledCounter = 4;
+inline constexpr std::uint8_t kCompiledAlu = 5;
+inline constexpr std::uint8_t kCompiledCarryGenerator = 6;
+inline constexpr std::uint8_t kCompiledGroupGate = 7;
+// The form of an object of type `typeCode` (`equations`: evaluated by its equation steps); 0 none.
+std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations);
+
+// The evaluation in form `form`, as above; -1 (with the texts written) where the object is not of
+// that form.
 int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
-                           bool adder);
+                           std::uint8_t form);
 
 // Within a run: evaluates Ts_ModuleObject rows `from`..`last` of one entry by their fast compiled
 // programs, leaving out clean rows as the tick does (passing over rows whose visit bits are clear

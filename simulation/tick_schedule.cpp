@@ -156,7 +156,7 @@ void buildRows(TickSchedule& t) {
     const bool equations = std::as_const(T_Function)[entry.ID_T_Function].ID_T_TypeFun == 2;
     plan.typeCode = typeCode;
     plan.functionRow = entry.ID_T_Function;
-    plan.compiled = equations ? 1 : typeCode == kTypeAdd ? 2 : 0;
+    plan.compiled = compiledFormOf(typeCode, equations);
     if (flag == "N") {
       plan.skipClass = equations || typedSkipsUnchanged(typeCode) ? 1 : 0;
     } else if (flag == "D" && equations) {

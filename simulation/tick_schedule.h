@@ -31,8 +31,8 @@ struct TickRowPlan {
   // evaluated by its equations).
   std::uint8_t skipClass = 0;
   std::int16_t evalMode = 0;  // the row's EvalMode, kept beside it within a run
-  // 1 evaluated by its compiled equations, 2 the compiled adder, 0 neither; with the object's
-  // type and function row.
+  // The compiled form it is evaluated in (kCompiledSteps, kCompiledAdder, kCompiledComparator of
+  // simulation/compiled_equations.h), 0 none; with the object's type and function row.
   std::uint8_t compiled = 0;
   std::int16_t typeCode = 0;
   std::int16_t functionRow = 0;

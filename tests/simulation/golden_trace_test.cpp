@@ -190,8 +190,10 @@ void overlappingDecoders() {
 // `specials` adds signal generators of every mode and memories, some addressed by the counter
 // (repeated to 16 bits) at filled words, and makes tri-state drivers common, most of them driving
 // a number while a counter bit is 1, so that drivers of one bus often drive together.
+// The types of `common` are each about as common as all the others together; incrementers and
+// counters among them mostly take their selects from the counter, group gates their operand.
 void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = false,
-                  bool specials = false) {
+                  bool specials = false, const std::vector<std::int16_t>& common = {}) {
   std::mt19937 rng(seed);
   const auto pick = [&rng](std::uint32_t n) { return static_cast<std::int32_t>(rng() % n); };
   std::vector<std::int16_t> types{5};
@@ -202,6 +204,8 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
   }
   for (std::int16_t t = 106; t <= 158; ++t) types.push_back(t);
   for (std::int16_t t = 2108; t <= 2116; ++t) types.push_back(t);
+  const std::size_t others = types.size();
+  for (const std::int16_t t : common) types.insert(types.end(), others, t);
   std::vector<std::vector<std::int32_t>> byWidth(33);
   const auto add = [&byWidth](std::int32_t s) {
     const std::int16_t width = T_Signal[s].Bitova;
@@ -238,7 +242,7 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
   std::vector<std::array<std::int32_t, 3>> repeated;
   for (std::int32_t r = 0; r < 4; ++r)
     for (std::int32_t b = 3; b >= 0; --b) repeated.push_back({count[b], 1, 1});
-  const std::int32_t countAddress = specials ? partCloneOfParts(repeated) : 0;
+  const std::int32_t countAddress = specials || !common.empty() ? partCloneOfParts(repeated) : 0;
   std::vector<std::int32_t> buses;
   for (const std::int16_t w :
        busHeavy ? std::vector<std::int16_t>{1, 4, 8, 16} : std::vector<std::int16_t>{1, 16}) {
@@ -299,6 +303,20 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
       const std::vector<std::int32_t>& same = byWidth[width];
       const std::int32_t r = pick(10);
       if (r == 0) continue;  // open
+      if (!common.empty() && (type == kTypeIncDec || type == kTypeCounter) && k <= 3 && r <= 6) {
+        // Loading on a higher counter bit, incrementing on the lowest, not decrementing: one
+        // select at a time in most clocks.
+        connect(o, k,
+                k == 1   ? count[static_cast<std::size_t>(1 + pick(3))]
+                : k == 2 ? count[0]
+                         : freeSignal("0", 1));
+        continue;
+      }
+      if (!common.empty() && type >= kTypeGroupAnd && type <= kTypeGroupNor && width == 16 &&
+          r <= 6) {
+        connect(o, k, countAddress);
+        continue;
+      }
       if (type == kTypeMemory && k == 5 && r <= 5) {
         connect(o, k, countAddress);
         continue;
@@ -568,6 +586,186 @@ INSTANTIATE_TEST_SUITE_P(Designs, KeptRunTest, ::testing::ValuesIn(designs()),
                            return info.param.name;
                          });
 
+// Comparators chained by their cascade inputs, comparing a 4-bit counter word with constants,
+// with circles on some operands, cascade inputs and outputs; the first reads a 1-bit BUS of two
+// tri-state drivers ("Z" while neither drives, "X" while they disagree) and leaves one cascade
+// input open; the last compares 16-bit words (the counter repeated against a constant and an
+// "X" port in turn through a second BUS).
+void runningComparators() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t word =
+      partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
+  const std::int32_t bus = freeSignal("Z", 1, true, "BUS");
+  for (std::int32_t d = 0; d < 2; ++d) {
+    const std::int32_t tri = place("Sp-TriState");
+    connect(tri, 1, count[static_cast<std::size_t>(d)]);
+    connect(tri, 2, count[static_cast<std::size_t>(2 + d)]);
+    drive(tri, 3, bus, "M" + std::to_string(d));
+  }
+  std::vector<std::array<std::int32_t, 3>> repeated;
+  for (std::int32_t r = 0; r < 4; ++r)
+    for (std::int32_t b = 3; b >= 0; --b)
+      repeated.push_back({count[static_cast<std::size_t>(b)], 1, 1});
+  const std::int32_t wide = partCloneOfParts(repeated);
+  std::array<std::int32_t, 3> cascade{0, 0, 0};
+  for (std::int32_t i = 0; i < 8; ++i) {
+    std::string circles(8, '0');
+    if (i % 3 == 1) circles[3] = '1';
+    if (i % 4 == 2) circles[5] = '1';
+    if (i == 5) circles[1] = '1';
+    const std::int32_t cmp = place("CMP", i == 7 ? 0 : 4, circles);
+    if (i == 0) {
+      connect(cmp, 1, bus);
+      connect(cmp, 3, count[0]);
+    } else {
+      for (std::int16_t k = 1; k <= 3; ++k)
+        connect(cmp, k, cascade[static_cast<std::size_t>(k - 1)]);
+    }
+    if (i == 7) {
+      connect(cmp, 4, wide);
+      const std::int32_t operand = freeSignal("Z", 16, true, "BUS16");
+      for (std::int32_t d = 0; d < 2; ++d) {
+        const std::int32_t tri = place("Sp-TriState", 16);
+        connect(tri, 1, freeSignal(d == 0 ? "7777" : "X", 16));
+        connect(tri, 2, count[static_cast<std::size_t>(1 + d)]);
+        drive(tri, 3, operand, "W" + std::to_string(d));
+      }
+      connect(cmp, 5, operand);
+    } else {
+      std::string constant;
+      numberToHex(static_cast<std::uint32_t>(2 * i + 1), 4, constant);
+      connect(cmp, 5, i == 3 ? word : freeSignal(constant, 4));
+    }
+    for (std::int16_t k = 6; k <= 8; ++k)
+      cascade[static_cast<std::size_t>(k - 6)] =
+          drive(cmp, k, 0,
+                std::string("GEL").substr(static_cast<std::size_t>(k - 6), 1) + std::to_string(i));
+  }
+}
+
+// Counters and incrementers selected by a 3-bit counter: load at count 4, increment at the odd
+// counts, decrement at 2 and 6. A counter loaded from a constant, one with circles on its data
+// and its result; incrementers chained on the first counter's result, one of them 16 bits wide
+// and one incrementing at the even counts through a circle, so that it is told to increment and
+// decrement at once (giving "X") at 2 and 6.
+void runningCounters() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(3, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t loadGate = place("AND3/1", 0, "1100");
+  for (std::int16_t k = 1; k <= 3; ++k)
+    connect(loadGate, k, count[static_cast<std::size_t>(k - 1)]);
+  const std::int32_t load = drive(loadGate, 4, 0, "load");
+  const std::int32_t downGate = place("AND2/1", 0, "100");
+  connect(downGate, 1, count[0]);
+  connect(downGate, 2, count[1]);
+  const std::int32_t down = drive(downGate, 3, 0, "down");
+  const auto selects = [&](std::int32_t o) {
+    connect(o, 1, load);
+    connect(o, 2, count[0]);
+    connect(o, 3, down);
+  };
+  std::int32_t previous = 0;
+  for (std::int32_t i = 0; i < 2; ++i) {
+    const std::int32_t counter = place("COUNTER", 4, i == 1 ? "0001001" : "");
+    selects(counter);
+    connect(counter, 4, freeSignal(i == 0 ? "C" : "3", 4));
+    drive(counter, 5, 0, "Cy" + std::to_string(i));
+    drive(counter, 6, 0, "By" + std::to_string(i));
+    const std::int32_t result = drive(counter, 7, 0, "Q" + std::to_string(i));
+    if (i == 0) previous = result;
+  }
+  for (std::int32_t i = 0; i < 3; ++i) {
+    const std::int32_t inc = place("INC-DEC", i == 2 ? 0 : 4, i == 1 ? "0100000" : "");
+    selects(inc);
+    connect(inc, 4, i == 2 ? freeSignal("FFFF", 16) : previous);
+    drive(inc, 5, 0, "Ic" + std::to_string(i));
+    drive(inc, 6, 0, "Ib" + std::to_string(i));
+    const std::int32_t result = drive(inc, 7, 0, "I" + std::to_string(i));
+    if (i == 0) previous = result;
+  }
+}
+
+// ALUs whose selects are the bits of a 3-bit counter, so that they go through every operation:
+// one on 4-bit words (the counter word and a constant, carry and borrow in from the counter),
+// one 16 bits wide with circles on its carry in and its result, whose B is a BUS that is "Z"
+// or a constant in turn.
+void runningAlus() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t word =
+      partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
+  std::vector<std::array<std::int32_t, 3>> repeated;
+  for (std::int32_t r = 0; r < 4; ++r)
+    for (std::int32_t b = 3; b >= 0; --b)
+      repeated.push_back({count[static_cast<std::size_t>(b)], 1, 1});
+  const std::int32_t wide = partCloneOfParts(repeated);
+  const std::int32_t bus = freeSignal("Z", 16, true, "BUS16");
+  const std::int32_t tri = place("Sp-TriState", 16);
+  connect(tri, 1, freeSignal("8001", 16));
+  connect(tri, 2, count[3]);
+  drive(tri, 3, bus, "M");
+  for (std::int32_t i = 0; i < 2; ++i) {
+    const std::int32_t alu = place("ALU", i == 0 ? 4 : 0, i == 1 ? "0001000001" : "");
+    for (std::int16_t k = 1; k <= 3; ++k) connect(alu, k, count[static_cast<std::size_t>(k - 1)]);
+    connect(alu, 4, count[0]);
+    connect(alu, 5, count[1]);
+    connect(alu, 6, i == 0 ? word : wide);
+    connect(alu, 7, i == 0 ? freeSignal("9", 4) : bus);
+    drive(alu, 8, 0, "Cn" + std::to_string(i));
+    drive(alu, 9, 0, "En" + std::to_string(i));
+    drive(alu, 10, 0, "R" + std::to_string(i));
+  }
+}
+
+// Carry generators on the bits of a 4-bit counter: one of one lane with circles on a propagate
+// input and an output and its carry in open, one widened to four lanes reading the counter word,
+// its complement through circles and a constant.
+void runningCarryGenerators() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t word =
+      partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
+  const std::int32_t narrow = place("CG4", 0, "0100000000010000");
+  for (std::int16_t k = 1; k <= 8; ++k)
+    connect(narrow, k, count[static_cast<std::size_t>((k * 3) % 4)]);
+  const std::int32_t wide = place("CG4", 4, "0010010000000000");
+  for (std::int16_t k = 1; k <= 9; ++k) connect(wide, k, k % 3 == 0 ? freeSignal("6", 4) : word);
+  for (std::int16_t k = 10; k <= 16; ++k) {
+    drive(narrow, k, 0, "N" + std::to_string(k));
+    drive(wide, k, 0, "W" + std::to_string(k));
+  }
+}
+
+// The four group gates on the word of a 4-bit counter (widened to four bits) and on the counter
+// repeated to 16 bits, with circles on some inputs and outputs, one of them open.
+void runningGroupGates() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t word =
+      partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
+  std::vector<std::array<std::int32_t, 3>> repeated;
+  for (std::int32_t r = 0; r < 4; ++r)
+    for (std::int32_t b = 3; b >= 0; --b)
+      repeated.push_back({count[static_cast<std::size_t>(b)], 1, 1});
+  const std::int32_t wide = partCloneOfParts(repeated);
+  std::int32_t i = 0;
+  for (const char* name : {"GAND16/1", "GNAND16/1", "GOR16/1", "GNOR16/1"}) {
+    for (std::int32_t w = 0; w < 2; ++w, ++i) {
+      const std::int32_t gate = place(name, w == 0 ? 4 : 0,
+                                      i % 3 == 0   ? "10"
+                                      : i % 3 == 1 ? "01"
+                                                   : "");
+      if (i != 7) connect(gate, 1, w == 0 ? word : wide);
+      drive(gate, 2, 0, "G" + std::to_string(i));
+    }
+  }
+}
+
+const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCounter,
+                                       kTypeAlu,        kTypeCg4,     kTypeGroupAnd,
+                                       kTypeGroupNand,  kTypeGroupOr, kTypeGroupNor};
+
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
   list.push_back({"running_accumulators_24", [] { runningAccumulators(24); }, 40});
@@ -579,6 +777,11 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_counting_bus_32", [] { runningTriStateBus(32, true); }, 70});
   list.push_back({"running_decoders", runningDecoders, 40});
   list.push_back({"overlapping_decoders", overlappingDecoders, 40});
+  list.push_back({"running_comparators", runningComparators, 40});
+  list.push_back({"running_counters", runningCounters, 40});
+  list.push_back({"running_alus", runningAlus, 40});
+  list.push_back({"running_carry_generators", runningCarryGenerators, 40});
+  list.push_back({"running_group_gates", runningGroupGates, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
@@ -589,6 +792,11 @@ std::vector<Design> differentialDesigns() {
   for (std::uint32_t seed = 500; seed < 580; ++seed)
     list.push_back({"specials_" + std::to_string(seed),
                     [seed] { randomDesign(seed, seed % 2 == 0, seed % 5 == 0, true); }, 24});
+  // Designs crowded with the typed components the tick computes on packed values.
+  for (std::uint32_t seed = 600; seed < 640; ++seed)
+    list.push_back({"typed_" + std::to_string(seed),
+                    [seed] { randomDesign(seed, seed % 2 == 0, seed % 5 == 0, false, kTyped); },
+                    24});
   return list;
 }
 
