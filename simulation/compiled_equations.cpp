@@ -18,6 +18,7 @@
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
 #include "simulation/evaluation.h"
+#include "simulation/evaluators_arith.h"
 #include "simulation/packed_values.h"
 #include "simulation/tick_schedule.h"
 
@@ -1569,24 +1570,9 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
           continue;
         }
         case FastOp::kCarries: {
-          const std::uint32_t* p = r + 1;
-          const std::uint32_t* g = r + kCgG0;
-          const std::uint32_t cin = r[kCgCin];
-          const std::uint32_t c1 = g[0] | (p[0] & cin);
-          const std::uint32_t c2 = g[1] | (p[1] & g[0]) | (p[1] & p[0] & cin);
-          const std::uint32_t c3 =
-              g[2] | (p[2] & g[1]) | (p[2] & p[1] & g[0]) | (p[2] & p[1] & p[0] & cin);
-          const std::uint32_t group =
-              g[3] | (p[3] & g[2]) | (p[3] & p[2] & g[1]) | (p[3] & p[2] & p[1] & g[0]);
-          const std::uint32_t propagate = p[3] & p[2] & p[1] & p[0];
-          const std::uint32_t c4 = group | (propagate & cin);
-          r[kCgOutP] = propagate;
-          r[kCgOutP + 1] = group;
-          r[kCgOutP + 2] = cin;
-          r[kCgOutP + 3] = c1;
-          r[kCgOutP + 4] = c2;
-          r[kCgOutP + 5] = c3;
-          r[kCgOutP + 6] = c4;
+          std::uint32_t outputs[7];
+          carryLookahead(r + 1, r + kCgG0, r[kCgCin], outputs);
+          std::copy(outputs, outputs + 7, r + kCgOutP);
           for (std::size_t k = kCgOutP; k <= kCgOutLast; ++k) letter[k] = 0;
           continue;
         }

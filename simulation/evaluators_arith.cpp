@@ -90,15 +90,8 @@ void Simulacija_Obrada_TipFun_K_CG4(std::int32_t objectIdx) {
         g[k] = regNumber(kCgG0 + k) & mask;
       }
       const std::uint32_t cin = regNumber(kCgCin) & mask;
-      const std::uint32_t c1 = g[0] | (p[0] & cin);
-      const std::uint32_t c2 = g[1] | (p[1] & g[0]) | (p[1] & p[0] & cin);
-      const std::uint32_t c3 =
-          g[2] | (p[2] & g[1]) | (p[2] & p[1] & g[0]) | (p[2] & p[1] & p[0] & cin);
-      const std::uint32_t group =
-          g[3] | (p[3] & g[2]) | (p[3] & p[2] & g[1]) | (p[3] & p[2] & p[1] & g[0]);
-      const std::uint32_t propagate = p[3] & p[2] & p[1] & p[0];
-      const std::uint32_t c4 = group | (propagate & cin);
-      const std::uint32_t outputs[7] = {propagate, group, cin, c1, c2, c3, c4};
+      std::uint32_t outputs[7];
+      carryLookahead(p, g, cin, outputs);
       // One lane gives the single bits "0"/"1", more lanes Int((n + 3) / 4) hexadecimal digits:
       // both are the hexadecimal of the lane bits in the lane count.
       for (std::int32_t k = 0; k < 7; ++k) {

@@ -50,6 +50,17 @@ class SaveOpenRoundTrip : public CanvasScenario {
     doubleClickCanvas();
     ASSERT_NE(globNewSignalState, 0);
   }
+  // A click on component `name` in the library tree places it; the picture slot it took, or 0.
+  int placeFromLibrary(const std::string& name) {
+    const std::vector<int> before = ge().imgObject.indexes();
+    input().clickTab(ge().tabLibHier, 1);
+    for (const std::string& key : ge().treeLHLibList.keys())
+      if (ge().treeLHLibList.node(key).text == name) input().clickNode(ge().treeLHLibList, key);
+    int placed = 0;
+    for (const int i : ge().imgObject.indexes())
+      if (std::find(before.begin(), before.end(), i) == before.end()) placed = i;
+    return placed;
+  }
   void expectNoCriticalBox() {
     EXPECT_EQ(pictureSlotProblem(), "");
     for (const auto& box : backend->boxes())
@@ -138,13 +149,7 @@ TEST_F(SaveOpenRoundTrip, LineFromAnUndefinedInPortSignalToAnOutputIsRefused) {
   openCopy("undefined_ports_fed_from_outside.tln");
   ASSERT_EQ(std::as_const(T_Signal)[2].SNaziv, "REQ_P");
   ASSERT_EQ(std::as_const(T_Signal)[2].ID_T_Obj_od, 1);
-  const std::vector<int> before = ge().imgObject.indexes();
-  input().clickTab(ge().tabLibHier, 1);
-  for (const std::string& key : ge().treeLHLibList.keys())
-    if (ge().treeLHLibList.node(key).text == "K-ExOR2") input().clickNode(ge().treeLHLibList, key);
-  int placed = 0;
-  for (const int i : ge().imgObject.indexes())
-    if (std::find(before.begin(), before.end(), i) == before.end()) placed = i;
+  const int placed = placeFromLibrary("K-ExOR2");
   ASSERT_GT(placed, 0);
   platform::Image& gate = ge().imgObject[placed];
   input().keyDown(ge(), platform::kKeyF5);
@@ -166,13 +171,7 @@ TEST_F(SaveOpenRoundTrip, LineFromAnOutputToASubModuleInPortSignalIsRefused) {
   const std::int32_t b = std::as_const(T_Line)[10].ID_T_Sig;
   ASSERT_NE(std::as_const(T_Signal)[b].PortTip, 0);
   ASSERT_NE(std::as_const(T_Signal)[b].PortTip, 1);
-  const std::vector<int> before = ge().imgObject.indexes();
-  input().clickTab(ge().tabLibHier, 1);
-  for (const std::string& key : ge().treeLHLibList.keys())
-    if (ge().treeLHLibList.node(key).text == "K-ExOR2") input().clickNode(ge().treeLHLibList, key);
-  int placed = 0;
-  for (const int i : ge().imgObject.indexes())
-    if (std::find(before.begin(), before.end(), i) == before.end()) placed = i;
+  const int placed = placeFromLibrary("K-ExOR2");
   ASSERT_GT(placed, 0);
   platform::Image& gate = ge().imgObject[placed];
   input().keyDown(ge(), platform::kKeyF5);

@@ -686,11 +686,14 @@ void runningCounters() {
   }
 }
 
-// ALUs whose selects are the bits of a 3-bit counter, so that they go through every operation:
-// one on 4-bit words (the counter word and a constant, carry and borrow in from the counter),
-// one 16 bits wide with circles on its carry in and its result, whose B is a BUS that is "Z"
-// or a constant in turn.
-void runningAlus() {
+// A 4-bit counter of T flip-flops started at 0, its word as one 4-bit signal and that word
+// repeated to 16 bits.
+struct CountedWords {
+  std::vector<std::int32_t> count;
+  std::int32_t word;
+  std::int32_t wide;
+};
+CountedWords countedWords() {
   const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
   for (const std::int32_t q : count) startFlipFlop(q, false);
   const std::int32_t word =
@@ -699,7 +702,15 @@ void runningAlus() {
   for (std::int32_t r = 0; r < 4; ++r)
     for (std::int32_t b = 3; b >= 0; --b)
       repeated.push_back({count[static_cast<std::size_t>(b)], 1, 1});
-  const std::int32_t wide = partCloneOfParts(repeated);
+  return {count, word, partCloneOfParts(repeated)};
+}
+
+// ALUs whose selects are the bits of a 3-bit counter, so that they go through every operation:
+// one on 4-bit words (the counter word and a constant, carry and borrow in from the counter),
+// one 16 bits wide with circles on its carry in and its result, whose B is a BUS that is "Z"
+// or a constant in turn.
+void runningAlus() {
+  const auto [count, word, wide] = countedWords();
   const std::int32_t bus = freeSignal("Z", 16, true, "BUS16");
   const std::int32_t tri = place("Sp-TriState", 16);
   connect(tri, 1, freeSignal("8001", 16));
@@ -740,15 +751,7 @@ void runningCarryGenerators() {
 // The four group gates on the word of a 4-bit counter (widened to four bits) and on the counter
 // repeated to 16 bits, with circles on some inputs and outputs, one of them open.
 void runningGroupGates() {
-  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
-  for (const std::int32_t q : count) startFlipFlop(q, false);
-  const std::int32_t word =
-      partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
-  std::vector<std::array<std::int32_t, 3>> repeated;
-  for (std::int32_t r = 0; r < 4; ++r)
-    for (std::int32_t b = 3; b >= 0; --b)
-      repeated.push_back({count[static_cast<std::size_t>(b)], 1, 1});
-  const std::int32_t wide = partCloneOfParts(repeated);
+  const auto [count, word, wide] = countedWords();
   std::int32_t i = 0;
   for (const char* name : {"GAND16/1", "GNAND16/1", "GOR16/1", "GNOR16/1"}) {
     for (std::int32_t w = 0; w < 2; ++w, ++i) {
