@@ -74,7 +74,7 @@ FrmAbout::FrmAbout() : platform::Form("frmAbout") {
 
 void FrmAbout::Form_Load() {
   std::string step = "[1]";
-  try {
+  guarded("Form_Load[About]", step, [&] {
     move(kLeft, kTop, kWidth, kHeight);
     step = "[2]";
     if (globProgramVersion.empty()) {
@@ -102,13 +102,11 @@ void FrmAbout::Form_Load() {
     step = "[6]";
     Init_MDI_Load();
     zOrder(0);
-  } catch (...) {
-    MsgCriticalCaught("Form_Load[About]", step, "END");
-  }
+  });
 }
 
 void FrmAbout::Form_Unload(int&) {
-  try {
+  guarded("Form_Unload[About]", [&] {
     globAboutFromMenu = 0;
     if (globSplashDone == 0) {
       Taster_SplashDone();
@@ -118,26 +116,18 @@ void FrmAbout::Form_Unload(int&) {
       if (FrmGE* ge = frmGE.ifLoaded()) ge->setEnabled(true);
     }
     Restauracija_seme_WithoutLoad();
-  } catch (...) {
-    MsgCriticalCaught("Form_Unload[About]", "[1]", "END");
-  }
+  });
 }
 
 void FrmAbout::cmdOK_Click() {
-  try {
-    frmAbout.unload();
-  } catch (...) {
-    MsgCriticalCaught("cmdOK_Click[About]", "[1]", "END");
-  }
+  guarded("cmdOK_Click[About]", [&] { frmAbout.unload(); });
 }
 
 void FrmAbout::cmdSysInfo_Click() {
-  try {
+  guarded("cmdSysInfo_Click[About]", [&] {
     frmAbout.unload();
     StartSysInfo();
-  } catch (...) {
-    MsgCriticalCaught("cmdSysInfo_Click[About]", "[1]", "END");
-  }
+  });
 }
 
 std::int16_t GetKeyValue(const std::string& rootKey, const std::string& keyPath,

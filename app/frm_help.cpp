@@ -142,35 +142,21 @@ void FrmHelp::Form_Resize() {
 }
 
 void FrmHelp::cmdCloseButton_Click(int) {
-  try {
-    Taster_CloseHelp();
-  } catch (...) {
-    MsgCriticalCaught("cmdCloseButton_Click[frmHelp]", "[1]", "END");
-  }
+  guarded("cmdCloseButton_Click[frmHelp]", [&] { Taster_CloseHelp(); });
 }
 
 void FrmHelp::Form_KeyDown(int& keyCode, int) {
-  try {
+  guarded("Form_KeyDown[frmHelp]", [&] {
     if (keyCode == kKeyF1) Taster_CloseHelp();
-  } catch (...) {
-    MsgCriticalCaught("Form_KeyDown[frmHelp]", "[1]", "END");
-  }
+  });
 }
 
 void FrmHelp::Form_Deactivate() {
-  try {
-    Taster_CloseHelp();
-  } catch (...) {
-    MsgCriticalCaught("Form_Deactivate[frmHelp]", "[1]", "END");
-  }
+  guarded("Form_Deactivate[frmHelp]", [&] { Taster_CloseHelp(); });
 }
 
 void FrmHelp::Form_QueryUnload(int&, int) {
-  try {
-    Taster_CloseHelp();
-  } catch (...) {
-    MsgCriticalCaught("Form_QueryUnload[frmHelp]", "[1]", "END");
-  }
+  guarded("Form_QueryUnload[frmHelp]", [&] { Taster_CloseHelp(); });
 }
 
 void Taster_OpenHelp() {

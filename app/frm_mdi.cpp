@@ -37,16 +37,6 @@ namespace {
 
 constexpr int kPointerHourglass = 11;
 
-// Runs a handler body; an unexpected failure ends the program under the handler's name.
-template <class F>
-void guarded(const char* procedure, F&& body) {
-  try {
-    body();
-  } catch (...) {
-    MsgCriticalCaught(procedure, "[1]", "END");
-  }
-}
-
 }  // namespace
 
 FrmMDI::MenuBar::MenuBar(platform::Form& form) {
@@ -249,7 +239,7 @@ void FrmMDI::MDIForm_Load() {
 void FrmMDI::MDIForm_Unload(int&) { clearWindowServices(); }
 
 void FrmMDI::MDIForm_QueryUnload(int& cancel, int unloadMode) {
-  try {
+  guarded("MDIForm_QueryUnload[frmMDI]", [&] {
     if (unloadMode != platform::kUnloadFormControlMenu) return;
     if (fn_SaveQuestionApplies()) {
       const int answer = fn_AskSaveQuestion("Close Application");
@@ -283,9 +273,7 @@ void FrmMDI::MDIForm_QueryUnload(int& cancel, int unloadMode) {
       globTriggerStopped = -1;
     }
     cancel = -1;
-  } catch (...) {
-    MsgCriticalCaught("MDIForm_QueryUnload[frmMDI]", "[1]", "END");
-  }
+  });
 }
 
 void FrmMDI::TimerMDI_Timer() {

@@ -15,7 +15,7 @@ namespace kel {
 
 void Taster_mnu_Simulation_ReConfigOnOff() {
   std::string step = "[1]";
-  try {
+  guarded("Taster_mnu_Simulation_ReConfigOnOff", step, [&] {
     Taster_OptionToggle(mnu_Simulation_ReConfigOnOff,
                         commandCaption("mnu_Simulation_ReConfigOnOff"));
     step = "[2]";
@@ -27,9 +27,7 @@ void Taster_mnu_Simulation_ReConfigOnOff() {
       Taster_EnDis_forReConfigOnOff("Disable");
       globReConfigOn = 0;
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_Simulation_ReConfigOnOff", step, "END");
-  }
+  });
 }
 
 }  // namespace kel

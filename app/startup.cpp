@@ -139,7 +139,7 @@ void Init_MDI_Load_HelpSwitch() {
 
 void Init_MDI_Load() {
   std::string step = "[1]";
-  try {
+  guarded("Init_MDI_Load", step, [&] {
     Init_RegSett();
     globRegSettStart = globRegSett;
     step = "[2]";
@@ -204,9 +204,7 @@ void Init_MDI_Load() {
     globReConfigOn = mnu_Simulation_ReConfigOnOff.checked() ? -1 : 0;
     step = "[11]";
     if (globSwitch_Help == -1) Init_MDI_Load_HelpSwitch();
-  } catch (...) {
-    MsgCriticalCaught("Init_MDI_Load", step, "END");
-  }
+  });
 }
 
 void Taster_SplashDone() {

@@ -51,17 +51,15 @@ void setPointer(int pointer) {
 }  // namespace
 
 void Taster_EnDis_forOpenDialog(const std::string& word) {
-  try {
+  guarded("Taster_EnDis_forOpenDialog", [&] {
     const bool flag = isEnable(word);
     for (platform::MenuItem* menu : frmMDI->topMenus()) menu->setEnabled(flag);
-  } catch (...) {
-    MsgCriticalCaught("Taster_EnDis_forOpenDialog", "[1]", "END");
-  }
+  });
 }
 
 void Taster_EnDis_forReConfigOnOff(const std::string& word) {
   std::string step = "[1]";
-  try {
+  guarded("Taster_EnDis_forReConfigOnOff", step, [&] {
     Properties_SelectDataAndFillForm("");
     step = "[2]";
     const bool flag = isEnable(word);
@@ -75,14 +73,12 @@ void Taster_EnDis_forReConfigOnOff(const std::string& word) {
     ge.lblToolbar[2].setVisible(flag);
     step = "[3]";
     ge.lblToolbar[3].setVisible(!flag);
-  } catch (...) {
-    MsgCriticalCaught("Taster_EnDis_forReConfigOnOff", step, "END");
-  }
+  });
 }
 
 void Taster_EnDis_forRunSimulation(const std::string& word, std::int16_t stepFlag) {
   std::string step = "[1]";
-  try {
+  guarded("Taster_EnDis_forRunSimulation", step, [&] {
     Properties_SelectDataAndFillForm("");
     step = "[2]";
     const bool enable = isEnable(word);
@@ -125,9 +121,7 @@ void Taster_EnDis_forRunSimulation(const std::string& word, std::int16_t stepFla
       }
       for (platform::MenuItem* menu : menus) menu->setEnabled(globUIEnabledSnapshot[slot++] != 0);
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_EnDis_forRunSimulation", step, "END");
-  }
+  });
 }
 
 void Taster_ShowPopupMenu(const std::string& name, std::int16_t clearSelection) {

@@ -2,6 +2,7 @@
 // the main window's caption, then ends the program, returns or passes the failure on.
 #include "core/errors.h"
 
+#include <cstdlib>
 #include <new>
 
 #include "core/main_window_values.h"
@@ -73,6 +74,11 @@ void MsgCriticalCaught(const std::string& procedure, const std::string& step,
                        const std::string& mode) {
   const Failure failure = caughtFailure();
   MsgCritical(failure.source, failure.description, failure.number, procedure, step, mode);
+}
+
+void MsgCriticalCaughtEnd(const std::string& procedure, const std::string& step) {
+  MsgCriticalCaught(procedure, step, kModeEnd);
+  std::abort();  // not reached: the "END" mode ends the program
 }
 
 }  // namespace kel

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace kel {
 
@@ -59,5 +61,27 @@ Failure caughtFailure();
 // end (platform::ProgramEnded) passes through unreported.
 void MsgCriticalCaught(const std::string& procedure, const std::string& step,
                        const std::string& mode);
+
+// For use inside a catch block: MsgCriticalCaught in the "END" mode, which never returns.
+[[noreturn]] void MsgCriticalCaughtEnd(const std::string& procedure, const std::string& step);
+
+// The failure handler of a procedure: runs `body` and returns what it returns; a failure the
+// body raises is reported under `procedure` at `step` and ends the program. `step` is read when
+// the failure is caught, so a body that moves its step marker along is reported at the step it
+// had reached.
+template <class Step, class Body>
+decltype(auto) guarded(std::string_view procedure, const Step& step, Body&& body) {
+  try {
+    return std::forward<Body>(body)();
+  } catch (...) {
+    MsgCriticalCaughtEnd(std::string(procedure), std::string(step));
+  }
+}
+
+// The same for a procedure with a single step, "[1]".
+template <class Body>
+decltype(auto) guarded(std::string_view procedure, Body&& body) {
+  return guarded(procedure, "[1]", std::forward<Body>(body));
+}
 
 }  // namespace kel

@@ -227,15 +227,11 @@ void runOK() {
 }  // namespace
 
 void FrmDialog::OKButton_Click() {
-  try {
-    runOK();
-  } catch (...) {
-    MsgCriticalCaught("OKButton_Click[frmDialog]", "[1]", "END");
-  }
+  guarded("OKButton_Click[frmDialog]", [&] { runOK(); });
 }
 
 void FrmDialog::CancelButton_Click() {
-  try {
+  guarded("CancelButton_Click[frmDialog]", [&] {
     setMousePointer(platform::kPointerDefault);
     windowServices().pointer.hourglass();
     globCancelButton_Click = -1;
@@ -254,14 +250,12 @@ void FrmDialog::CancelButton_Click() {
       NewSignal_UnDo_LastLineSignal();
     }
     closeAndNormal();
-  } catch (...) {
-    MsgCriticalCaught("CancelButton_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::Form_Unload(int&) {
   std::string step = "[1]";
-  try {
+  guarded("Form_Unload[frmDialog]", step, [&] {
     FrmGE* editor = frmGE.ifLoaded();
     if (editor != nullptr) editor->picHW.setMousePointer(platform::kPointerDefault);
     windowServices().mainWindow.enableMenusForDialog("Enable");
@@ -304,9 +298,7 @@ void FrmDialog::Form_Unload(int&) {
     globDlgRefreshDone = 0;
     ClockOpeningState_Clear();
     windowServices().dialog = {};
-  } catch (...) {
-    MsgCriticalCaught("Form_Unload[frmDialog]", step, "END");
-  }
+  });
 }
 
 void FrmDialog::cmbExpandConn_Click() {
@@ -323,7 +315,7 @@ void FrmDialog::cmbExpandConn_Click() {
 }
 
 void FrmDialog::TimerHold_Timer() {
-  try {
+  guarded("TimerHold_Timer[frmDialog]", [&] {
     if (TimerHold.tag != kTimerTagExpand || globExpandDialogOpening != 0) return;
     TimerHold.setTimerEnabled(false);
     const int entry = cmbExpandConn.listIndex();
@@ -337,9 +329,7 @@ void FrmDialog::TimerHold_Timer() {
                                 ", NoviBrojBita=" + chosen + ").";
     GMsgBoxText(english, serbian, 64, "Misc", -1, "Message=740:0.1");
     OKButton_Click();
-  } catch (...) {
-    MsgCriticalCaught("TimerHold_Timer[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -240,7 +240,7 @@ FrmDialog::FrmDialog() : platform::Form("frmDialog") {
 FrmDialog::~FrmDialog() = default;
 
 void FrmDialog::Form_Load() {
-  try {
+  guarded("Form_Load[frmDialog]", [&] {
     DialogActivated = 0;
     laidOutOffScreen = 0;
     ClockOpeningState_Take(globDialogMode);
@@ -308,9 +308,7 @@ void FrmDialog::Form_Load() {
         setTop(view.top + view.height - height() + 330);
     }
     if (globProgramMode == "Edit") frmGE->setEnabled(false);
-  } catch (...) {
-    MsgCriticalCaught("Form_Load[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 // The frame of the mode and what the mode's row names besides the size and buttons.
@@ -409,12 +407,10 @@ void FrmDialog::layOutPortMarks() {
 }
 
 void FrmDialog::Form_Activate() {
-  try {
+  guarded("Form_Activate[frmDialog]", [&] {
     DialogActivated = -1;
     windowServices().moduleDialog.PortManager_CountPorts();
-  } catch (...) {
-    MsgCriticalCaught("Form_Activate[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::FontInit_frmDialog() {

@@ -77,7 +77,7 @@ std::string hexDigitsOf(const std::string& text) {
 
 void OKButton_GeneratorFun() {
   std::string step = "[1]";
-  try {
+  guarded("OKButton_GeneratorFun", step, [&] {
     if (!liveGenerator()) return;
     FrmDialog& window = frmDialog.get();
     platform::TextBox& lines = window.txtInputGen[kLines];
@@ -139,13 +139,11 @@ void OKButton_GeneratorFun() {
     Properties_SelectDataAndFillForm("");
     Simulacija_Refresh("Simul-Boje");
     CloseDialogWindow();
-  } catch (...) {
-    MsgCriticalCaught("OKButton_GeneratorFun", step, "END");
-  }
+  });
 }
 
 void FrmDialog::cmdGenSpecVal_Click() {
-  try {
+  guarded("cmdGenSpecVal_Click[frmDialog]", [&] {
     if (!liveGenerator()) return;
     ObjectRecord& generator = T_Object[globGeneratorObjIDX];
     auto [state, parameters] = snapshotOf(generator.Stanje_Out_ps);
@@ -168,9 +166,7 @@ void FrmDialog::cmdGenSpecVal_Click() {
     generator.Stanje_Out_ps = state + "~" + parameters;
     globProjectChanged = -1;
     Simulacija_Refresh("Simul-Boje");
-  } catch (...) {
-    MsgCriticalCaught("cmdGenSpecVal_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

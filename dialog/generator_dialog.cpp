@@ -149,7 +149,7 @@ void FrmDialog::txtInputGen_KeyPress(int, int& keyCode) {
 }
 
 void Taster_mnu_PM_Object_GeneratorFun() {
-  try {
+  guarded("Taster_mnu_PM_Object_GeneratorFun", [&] {
     // The width query names the selected generator; anything else opens nothing.
     const std::int16_t width = Taster_GeneratorSirinaSignala();
     if (width < 0) return;
@@ -188,9 +188,7 @@ void Taster_mnu_PM_Object_GeneratorFun() {
          generator.ID_Ti_ObjSig_UL_od > 0 && link < generator.ID_Ti_ObjSig_UL_od + links; ++link)
       if (std::as_const(Ti_ObjSig)[link].ID_T_Signal != 0) window.txtInputGen[0].setEnabled(false);
     if (globProgramMode == "Edit") frmGE->setEnabled(false);
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Object_GeneratorFun", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -208,7 +208,7 @@ std::string memoryDumpFrameCaption() {
 }
 
 void Taster_SpMemoryDump(std::int32_t object, const std::string& state) {
-  try {
+  guarded("Taster_SpMemoryDump", [&] {
     Taster_SET_globSpMemoryIDX(object);
     if (globSpMemoryIDX == -1) return;
     dialogMemoryObject = object;
@@ -241,13 +241,11 @@ void Taster_SpMemoryDump(std::int32_t object, const std::string& state) {
     if (globProgramMode == "Edit") {
       if (FrmGE* editor = frmGE.ifLoaded()) editor->setEnabled(false);
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_SpMemoryDump", "[1]", "END");
-  }
+  });
 }
 
 void Taster_SpMemoryChange(std::int32_t object, const std::string& state) {
-  try {
+  guarded("Taster_SpMemoryChange", [&] {
     globDialogMode = "MemoryDump";
     Taster_SpMemoryDump(object, state);
     if (globSpMemoryIDX == -1) return;
@@ -268,13 +266,11 @@ void Taster_SpMemoryChange(std::int32_t object, const std::string& state) {
     window.cmdMemCh.setCaption("Refresh");
     window.optMCDChange[SysClock_NumOfClk == 0 ? 2 : 1].setValue(true);
     window.txtInput[5].setMaxLength(digitCount(dataFieldWidth(window)));
-  } catch (...) {
-    MsgCriticalCaught("Taster_SpMemoryChange", "[1]", "END");
-  }
+  });
 }
 
 void Taster_Popuni_ListBoxMemoryView(std::int16_t width) {
-  try {
+  guarded("Taster_Popuni_ListBoxMemoryView", [&] {
     FrmDialog& window = frmDialog.get();
     platform::ListBox& list = window.lstMemView;
     list.clear();
@@ -292,9 +288,7 @@ void Taster_Popuni_ListBoxMemoryView(std::int16_t width) {
         if (objectIdx == globSpMemoryObjectIDX) list.setListIndex(list.newIndex());
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_Popuni_ListBoxMemoryView", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Object_SpMemoryDump() { popupCommand(Taster_SpMemoryDump); }
@@ -372,7 +366,7 @@ void FrmDialog::designMemoryFrames() {
 // The handlers.
 
 void FrmDialog::cmdMemCh_Click() {
-  try {
+  guarded("cmdMemCh_Click[frmDialog]", [&] {
     if (!dialogMemoryCurrent()) return;
     if (cmdMemCh.caption() == "Change") {
       Taster_SpMemoryChange(globSpMemoryObjectIDX, optMemStanje[1].value() ? "PS" : "TS");
@@ -381,13 +375,11 @@ void FrmDialog::cmdMemCh_Click() {
       return;
     }
     rebuildDump(*this);
-  } catch (...) {
-    MsgCriticalCaught("cmdMemCh_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmdMemDumpCont_Click() {
-  try {
+  guarded("cmdMemDumpCont_Click[frmDialog]", [&] {
     if (!dialogMemoryCurrent()) return;
     globUnosHEX4 = txtMemDumpCont.text();
     globUnos_HEX4();
@@ -395,13 +387,11 @@ void FrmDialog::cmdMemDumpCont_Click() {
     txtMemoryDumpText.setText(dumpPage());
     txtMemDumpCont.setText(
         globSpMemoryDumpNext > -1 ? fn_Math_DecToHex4_OnlyForMemory(globSpMemoryDumpNext) : "0000");
-  } catch (...) {
-    MsgCriticalCaught("cmdMemDumpCont_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::optMemStanje_Click(int index) {
-  try {
+  guarded("optMemStanje_Click[frmDialog]", [&] {
     if (!dialogMemoryCurrent()) return;
     const std::int32_t object = globSpMemoryObjectIDX;
     LoadingDisplay loading(*this);
@@ -409,9 +399,7 @@ void FrmDialog::optMemStanje_Click(int index) {
     txtInput[4].setText("");
     txtInput[5].setText("");
     Taster_SpMemoryDump(object, index == 1 ? "PS" : "TS");
-  } catch (...) {
-    MsgCriticalCaught("optMemStanje_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmdMemImpExp_Click(int index) {
@@ -427,7 +415,7 @@ void FrmDialog::cmdMemImpExp_Click(int index) {
 }
 
 void FrmDialog::optSpMEMChange_Click(int index) {
-  try {
+  guarded("optSpMEMChange_Click[frmDialog]", [&] {
     txtInput[5].setText("");
     if (index == 0) {
       txtInput[4].setText("");
@@ -439,13 +427,11 @@ void FrmDialog::optSpMEMChange_Click(int index) {
       chkRefresh.setEnabled(false);
       lblPom[14].setCaption("---");
     }
-  } catch (...) {
-    MsgCriticalCaught("optSpMEMChange_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmdMemChData_Click(int index) {
-  try {
+  guarded("cmdMemChData_Click[frmDialog]", [&] {
     if (index == 1) {
       if (!optSpMEMChange[1].value()) txtInput[4].setText("");
       txtInput[5].setText("");
@@ -487,13 +473,11 @@ void FrmDialog::cmdMemChData_Click(int index) {
     }
     if (trimBlanks(txtInput[4].text()).empty()) txtInput[4].setText("0");
     txtInput_Change(4);
-  } catch (...) {
-    MsgCriticalCaught("cmdMemChData_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::txtInput_Change(int index) {
-  try {
+  guarded("txtInput_Change[frmDialog]", [&] {
     if (index != 4) return;
     const std::string& address = txtInput[4].text();
     if (trimBlanks(address).empty()) {
@@ -503,20 +487,16 @@ void FrmDialog::txtInput_Change(int index) {
     if (!dialogMemoryCurrent()) return;
     SpMemoryRead(address, kStateCurrent);
     lblPom[14].setCaption(laneOfWord(globSpMemoryWord));
-  } catch (...) {
-    MsgCriticalCaught("txtInput_Change[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::txtInput_KeyPress(int index, int& keyAscii) {
-  try {
+  guarded("txtInput_KeyPress[frmDialog]", [&] {
     if (keyAscii == platform::kKeyBack) return;
     const bool keep =
         index == 5 ? isDataDigit(keyAscii, dataFieldWidth(*this)) : isHexDigit(keyAscii);
     if (!keep) keyAscii = 0;
-  } catch (...) {
-    MsgCriticalCaught("txtInput_KeyPress[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::txtMemDumpCont_Change() { globUnosHEX4 = txtMemDumpCont.text(); }
@@ -532,24 +512,20 @@ void FrmDialog::txtMemoryDumpText_KeyDown(int& keyCode, int) {
 void FrmDialog::txtMemoryDumpText_KeyPress(int& keyAscii) { keyAscii = 0; }
 
 void FrmDialog::cmbMemView_Click() {
-  try {
+  guarded("cmbMemView_Click[frmDialog]", [&] {
     const int item = cmbMemView.listIndex();
     if (item < 0) return;
     Taster_Popuni_ListBoxMemoryView(static_cast<std::int16_t>(decimalValue(cmbMemView.list(item))));
-  } catch (...) {
-    MsgCriticalCaught("cmbMemView_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::lstMemView_Click() {
-  try {
+  guarded("lstMemView_Click[frmDialog]", [&] {
     if (DialogActivated != -1) return;
     setMousePointer(platform::kPointerHourglass);
     txtInput[5].setMaxLength(digitCount(dataFieldWidth(*this)));
     setMousePointer(platform::kPointerDefault);
-  } catch (...) {
-    MsgCriticalCaught("lstMemView_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

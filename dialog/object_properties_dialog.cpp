@@ -209,7 +209,7 @@ void FrmDialog::txtStoredValMng_KeyPress(int, int& keyCode) {
 }
 
 void FrmDialog::lstStoredValMng_Click() {
-  try {
+  guarded("lstStoredValMng_Click[frmDialog]", [&] {
     if (StoredValMngFilling == -1) return;
     const int entry = lstStoredValMng.listIndex();
     if (entry < 0) return;
@@ -220,9 +220,7 @@ void FrmDialog::lstStoredValMng_Click() {
       txtStoredValMng[box].setMaxLength(digitsOf(row.bits));
       txtStoredValMng[box].setText(values[box] == kUnknown ? "" : values[box]);
     }
-  } catch (...) {
-    MsgCriticalCaught("lstStoredValMng_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmdStoredValMng_Click() {
@@ -295,7 +293,7 @@ void FrmDialog::cmdStoredValMng_Click() {
 }
 
 void Taster_mnu_PM_Object_Properties_SeqOutputValues(const std::string& word) {
-  try {
+  guarded("Taster_mnu_PM_Object_Properties_SeqOutputValues", [&] {
     FrmDialog* window = frmDialog.ifLoaded();
     if (window == nullptr || !T_Object.isLive(globSelObjectIDX)) return;
     const ObjectRecord& object = std::as_const(T_Object)[globSelObjectIDX];
@@ -315,13 +313,11 @@ void Taster_mnu_PM_Object_Properties_SeqOutputValues(const std::string& word) {
       list.addItem(connector.Naziv + " [" + std::to_string(bits) + "],   " + start + ",   " + now);
     }
     if (list.listCount() > 0) list.setListIndex(0);
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Object_Properties_SeqOutputValues", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Object_Properties() {
-  try {
+  guarded("Taster_mnu_PM_Object_Properties", [&] {
     if (!T_Object.isLive(globSelObjectIDX)) return;
     const ObjectRecord& object = std::as_const(T_Object)[globSelObjectIDX];
     globDialogMode = "ObjectProperties";
@@ -349,13 +345,11 @@ void Taster_mnu_PM_Object_Properties() {
       window.lblObjName[1].setCaption(kNone);
     }
     Taster_mnu_PM_Object_Properties_SeqOutputValues(kStartFill);
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Object_Properties", "[1]", "END");
-  }
+  });
 }
 
 void OKButton_ObjectProperties() {
-  try {
+  guarded("OKButton_ObjectProperties", [&] {
     FrmDialog& window = frmDialog.get();
     if (T_Object.isLive(globSelObjectIDX)) {
       ObjectRecord& object = T_Object[globSelObjectIDX];
@@ -367,9 +361,7 @@ void OKButton_ObjectProperties() {
     window.setMousePointer(platform::kPointerDefault);
     windowServices().pointer.normal();
     CloseDialogWindow();
-  } catch (...) {
-    MsgCriticalCaught("OKButton_ObjectProperties", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

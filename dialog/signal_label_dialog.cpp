@@ -113,21 +113,13 @@ std::int16_t switchingOption = 0;
 }  // namespace
 
 std::int32_t Izracunavanje_g_NewDelete_Label_SelLineScr_IDX(const std::string& word) {
-  try {
-    return search(LabelKind::Name, word);
-  } catch (...) {
-    MsgCriticalCaught("Izracunavanje_g_NewDelete_Label_SelLineScr_IDX[frmDialog]", "[1]", "END");
-    return 0;
-  }
+  return guarded("Izracunavanje_g_NewDelete_Label_SelLineScr_IDX[frmDialog]",
+                 [&]() -> std::int32_t { return search(LabelKind::Name, word); });
 }
 
 std::int32_t Izracunavanje_g_NewDelete_LabelLSS_SelLineScr_IDX(const std::string& word) {
-  try {
-    return search(LabelKind::State, word);
-  } catch (...) {
-    MsgCriticalCaught("Izracunavanje_g_NewDelete_LabelLSS_SelLineScr_IDX[frmDialog]", "[1]", "END");
-    return 0;
-  }
+  return guarded("Izracunavanje_g_NewDelete_LabelLSS_SelLineScr_IDX[frmDialog]",
+                 [&]() -> std::int32_t { return search(LabelKind::State, word); });
 }
 
 void MarkSignalLabelSegment(std::int32_t screenRow) {
@@ -177,7 +169,7 @@ void FrmDialog::optLS_Click(int index) {
 }
 
 void FrmDialog::cmdLab_Click(int index) {
-  try {
+  guarded("cmdLab_Click[frmDialog]", [&] {
     if (index == 0) {
       if (labelMode()) nextSegment(*this);
       return;
@@ -192,9 +184,7 @@ void FrmDialog::cmdLab_Click(int index) {
     // The opposite kind of action follows the change, then the next segment is offered.
     search(kind, create ? "DELETE" : "NEW");
     nextSegment(*this);
-  } catch (...) {
-    MsgCriticalCaught("cmdLab_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void OpenSignalLabelDialog(const std::string& modeWord, int option, const std::string& caption) {

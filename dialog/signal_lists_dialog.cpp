@@ -382,7 +382,7 @@ std::string TrigSG_NormalisedValue(const std::string& value, std::int32_t width)
 }
 
 std::int32_t fn_TrigSG_Triggers_EventID(const std::string& row) {
-  try {
+  return guarded("fn_TrigSG_Triggers_EventID[frmDialog]", [&]() -> std::int32_t {
     const std::size_t a = row.find('[');
     if (a == std::string::npos) return -1;
     const std::size_t b = row.find('.', a);
@@ -395,14 +395,12 @@ std::int32_t fn_TrigSG_Triggers_EventID(const std::string& row) {
          at < c && std::isdigit(static_cast<unsigned char>(row[at])) && code < 100000; ++at)
       code = code * 10 + (row[at] - '0');
     return code;
-  } catch (...) {
-    MsgCriticalCaught("fn_TrigSG_Triggers_EventID[frmDialog]", "[1]", "END");
-  }
-  return -1;
+    return -1;
+  });
 }
 
 std::string fn_TrigSG_Triggers_EventValue(const std::string& row) {
-  try {
+  return guarded("fn_TrigSG_Triggers_EventValue[frmDialog]", [&]() -> std::string {
     const std::size_t a = row.find('[');
     if (a == std::string::npos) return "";
     const std::size_t quote = row.find('\'', a);
@@ -412,17 +410,15 @@ std::string fn_TrigSG_Triggers_EventValue(const std::string& row) {
     const std::size_t end = row.find('\'', equals);
     if (end == std::string::npos) return "";
     return row.substr(equals + 1, end - equals - 1);
-  } catch (...) {
-    MsgCriticalCaught("fn_TrigSG_Triggers_EventValue[frmDialog]", "[1]", "END");
-  }
-  return "";
+    return "";
+  });
 }
 
 void Taster_mnu_PM_Signal_TrigSG_FormatList(std::int32_t n, std::int32_t id,
                                             const std::string& kind, std::int16_t eventCode,
                                             const std::string& eventName,
                                             const std::string& eventValue) {
-  try {
+  guarded("Taster_mnu_PM_Signal_TrigSG_FormatList", [&] {
     FrmDialog& window = frmDialog.get();
     const std::string number = pad(n) + std::to_string(n) + ".  ";
     if (kind == "Clock") {
@@ -453,13 +449,11 @@ void Taster_mnu_PM_Signal_TrigSG_FormatList(std::int32_t n, std::int32_t id,
     list.addItem(text);
     list.setItemData(list.newIndex(), id);
     if (eventCode != 0) dlgTriggerRows.push_back({eventCode, value});
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_TrigSG_FormatList", "[1]", "END");
-  }
+  });
 }
 
 void Taster_ListsOfSignals_TriggerCombo(std::int16_t width) {
-  try {
+  guarded("Taster_ListsOfSignals_TriggerCombo", [&] {
     FrmDialog& window = frmDialog.get();
     platform::ComboBox& events = window.cmbTriggEvents;
     events.clear();
@@ -479,14 +473,12 @@ void Taster_ListsOfSignals_TriggerCombo(std::int16_t width) {
       events.setListIndex(i);
       break;
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_ListsOfSignals_TriggerCombo", "[1]", "END");
-  }
+  });
 }
 
 void Taster_ListsOfSignals(const std::string& kind) {
   std::string step = "[1]";
-  try {
+  guarded("Taster_ListsOfSignals", step, [&] {
     if (kind != "SignalGraph" && kind != "Triggers") return;
     BazaPodataka_T_Module_AuxLong_VidljivostSignala(Module_ID_show);
     step = "[2]";
@@ -494,14 +486,12 @@ void Taster_ListsOfSignals(const std::string& kind) {
     if (globSigGraphShown == 1) cmdSG_Click(0);
     step = "[3]";
     openManager(kind);
-  } catch (...) {
-    MsgCriticalCaught("Taster_ListsOfSignals", step, "END");
-  }
+  });
 }
 
 void OKButton_ListOfSignals_SignalGraph() {
   std::string step = "[1]";
-  try {
+  guarded("OKButton_ListOfSignals_SignalGraph[frmDialog]", step, [&] {
     FrmDialog& window = frmDialog.get();
     for (std::int32_t k = 1; k <= kClockRows; ++k) T_SigGraph_ClockIDX[k] = 0;
     for (std::int32_t k = 1; k <= kGraphSignalRows; ++k) {
@@ -530,14 +520,12 @@ void OKButton_ListOfSignals_SignalGraph() {
     step = "[5]";
     Taster_SignalGraph_Clear("RESTORE_SG", "");
     CloseDialogWindow();
-  } catch (...) {
-    MsgCriticalCaught("OKButton_ListOfSignals_SignalGraph[frmDialog]", step, "END");
-  }
+  });
 }
 
 void OKButton_ListOfSignals_Triggers() {
   std::string step = "[1]";
-  try {
+  guarded("OKButton_ListOfSignals_Triggers[frmDialog]", step, [&] {
     FrmDialog& window = frmDialog.get();
     // Written in place from record 1: no record stays free below the count.
     T_TriggClk_cur = 0;
@@ -583,16 +571,14 @@ void OKButton_ListOfSignals_Triggers() {
     }
     step = "[5]";
     CloseDialogWindow();
-  } catch (...) {
-    MsgCriticalCaught("OKButton_ListOfSignals_Triggers[frmDialog]", step, "END");
-  }
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
 // The handlers.
 
 void FrmDialog::cmbTriggEvents_Click() {
-  try {
+  guarded("cmbTriggEvents_Click[frmDialog]", [&] {
     const int at = cmbTriggEvents.listIndex();
     if (at < 0) return;
     globTriggEventID = static_cast<std::int16_t>(cmbTriggEvents.itemData(at));
@@ -600,13 +586,11 @@ void FrmDialog::cmbTriggEvents_Click() {
     cmbTriggEvents.setWidth(value ? kEventPickerNarrow : kEventPickerWide);
     txtTriggEventsValue.setEnabled(value);
     txtTriggEventsValue.setVisible(value);
-  } catch (...) {
-    MsgCriticalCaught("cmbTriggEvents_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmdTrigSG_Click(int index) {
-  try {
+  guarded("cmdTrigSG_Click[frmDialog]", [&] {
     switch (index) {
       case kAddSignal:
         addSignal(*this);
@@ -638,9 +622,7 @@ void FrmDialog::cmdTrigSG_Click(int index) {
       default:
         break;
     }
-  } catch (...) {
-    MsgCriticalCaught("cmdTrigSG_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmdTrigSG_GotFocus(int index) {
@@ -654,7 +636,7 @@ void FrmDialog::txtTriggEventsValue_KeyPress(int& keyAscii) {
 }
 
 int FrmDialog::lstPCList_UpDown(int list, const std::string& direction) {
-  try {
+  return guarded("lstPCList_UpDown[frmDialog]", [&]() -> int {
     platform::ListBox& rows = lstPCList[list];
     const int selected = rows.listIndex();
     int upper = -1;
@@ -675,10 +657,8 @@ int FrmDialog::lstPCList_UpDown(int list, const std::string& direction) {
     rows.setItemData(upper + 1, data);
     rows.setListIndex(selected == upper ? upper + 1 : upper);
     return upper;
-  } catch (...) {
-    MsgCriticalCaught("lstPCList_UpDown[frmDialog]", "[1]", "END");
-  }
-  return -1;
+    return -1;
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -281,7 +281,7 @@ void FrmDialog::connectSignalManagerHandlers() {
 }
 
 void FrmDialog::cmdPC_Click(int index) {
-  try {
+  guarded("cmdPC_Click[frmDialog]", [&] {
     switch (index) {
       case kAdd:
         addPart(*this);
@@ -310,19 +310,15 @@ void FrmDialog::cmdPC_Click(int index) {
       default:
         break;
     }
-  } catch (...) {
-    MsgCriticalCaught("cmdPC_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::optPCExpand_Click(int index) {
-  try {
+  guarded("optPCExpand_Click[frmDialog]", [&] {
     cmdPC[kPartsView].setEnabled(false);
     txtPCUndefValue.setText("");
     txtPCUndefValue.setEnabled(index == 0);
-  } catch (...) {
-    MsgCriticalCaught("optPCExpand_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::txtPCUndefValue_Change() { cmdPC[kPartsView].setEnabled(false); }
@@ -334,14 +330,12 @@ void FrmDialog::txtPCUndefValue_KeyPress(int& keyCode) {
 }
 
 void FrmDialog::txtNPMConnSpotID_Change() {
-  try {
+  guarded("txtNPMConnSpotID_Change[frmDialog]", [&] {
     txtNPMConnSpotID.setForeColor(platform::kBlack);
     const std::int32_t id = leadingNumber(trimBlanks(txtNPMConnSpotID.text()));
     if (fn_NPMConnSpotID_HeldByOther(T_Signal_ID_LastSelect, id))
       txtNPMConnSpotID.setForeColor(platform::rgb(255, 0, 0));
-  } catch (...) {
-    MsgCriticalCaught("txtNPMConnSpotID_Change[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::txtNPMConnSpotID_KeyPress(int& keyCode) {
@@ -362,7 +356,7 @@ void FrmDialog::txtPCName_Change() {
 // The key filter of the name and description boxes: the lock notice while they are locked,
 // else the key dropped when it is one of `dropped`.
 void FrmDialog::filterNameKey(int& keyCode, std::string_view dropped, const char* handler) {
-  try {
+  guarded(handler, [&] {
     if (txtPCName.locked()) {
       txtPCName_txtPCDesc_LockedString();
       return;
@@ -370,9 +364,7 @@ void FrmDialog::filterNameKey(int& keyCode, std::string_view dropped, const char
     if (keyCode > 0 && keyCode < 256 &&
         dropped.find(static_cast<char>(keyCode)) != std::string_view::npos)
       keyCode = 0;
-  } catch (...) {
-    MsgCriticalCaught(handler, "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::txtPCName_KeyPress(int& keyCode) {
@@ -384,7 +376,7 @@ void FrmDialog::txtPCDesc_KeyPress(int& keyCode) {
 }
 
 void FrmDialog::txtPCName_txtPCDesc_LockedString() {
-  try {
+  guarded("txtPCName_txtPCDesc_LockedString[frmDialog]", [&] {
     const std::int32_t s = leadingNumber(lblPCModName[2].caption());
     auto show = [](const std::string& english, const std::string& serbian) {
       GMsgBox(english, serbian, kMsgWarning, "Signal Properties");
@@ -435,9 +427,7 @@ void FrmDialog::txtPCName_txtPCDesc_LockedString() {
       serbian += line;
     }
     show(english, serbian);
-  } catch (...) {
-    MsgCriticalCaught("txtPCName_txtPCDesc_LockedString[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

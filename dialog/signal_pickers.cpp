@@ -102,7 +102,7 @@ void resetSignalPickerValues() {
 }
 
 std::int32_t fn_Signal_IntBUS(std::int32_t module, std::int32_t signal) {
-  try {
+  return guarded("fn_Signal_DaLiIma_IntBUS", [&]() -> std::int32_t {
     if (module <= 0 || signal <= 0) return 0;
     for (std::int32_t row = 1; row <= T_Line_cur; ++row) {
       if (!T_Line.isLive(row)) continue;
@@ -116,10 +116,8 @@ std::int32_t fn_Signal_IntBUS(std::int32_t module, std::int32_t signal) {
         continue;
       if (std::as_const(T_Line)[bus.LinkLineIDX].ID_T_Sig == signal) return line.ID_T_Sig;
     }
-  } catch (...) {
-    MsgCriticalCaught("fn_Signal_DaLiIma_IntBUS", "[1]", "END");
-  }
-  return 0;
+    return 0;
+  });
 }
 
 std::int16_t fn_Signal_DaLiIma_IntBUS(std::int32_t module, std::int32_t signal) {
@@ -132,7 +130,7 @@ void Taster_mnu_PM_Signal_Properties_ComboModules_ComboSignals(const std::string
                                                                std::int16_t c,
                                                                const std::int16_t& busContext) {
   std::string step = "[1]";
-  try {
+  guarded("Taster_mnu_PM_Signal_Properties_ComboModules_ComboSignals", step, [&] {
     const bool filling = markOnly != -1;
     const bool clnPCln = kind == kClnPCln;
     const bool nonPortOutput = kind == kNonPortOutput;
@@ -228,14 +226,12 @@ void Taster_mnu_PM_Signal_Properties_ComboModules_ComboSignals(const std::string
       signals.addItems(std::move(connectingEntries));
       if (signals.listCount() > 0) signals.setListIndex(0);
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_Properties_ComboModules_ComboSignals", step, "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Signal_Properties_ComboModules(std::int16_t a) {
   std::string step = "[1]";
-  try {
+  guarded("Taster_mnu_PM_Signal_Properties_ComboModules", step, [&] {
     FrmDialog& window = frmDialog.get();
     platform::ComboBox& modules = window.cmbPCModules[a];
     platform::ComboBox& subModules = window.cmbPCSubModules[a];
@@ -296,16 +292,14 @@ void Taster_mnu_PM_Signal_Properties_ComboModules(std::int16_t a) {
       const int current = indexOf(subModules, Module_ID_show);
       subModules.setListIndex(current >= 0 ? current : 0);
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_Properties_ComboModules", step, "END");
-  }
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
 // The Click handlers of the pickers.
 
 void FrmDialog::cmbPCModules_Click(int index) {
-  try {
+  guarded("cmbPCModules_Click[frmDialog]", [&] {
     platform::ComboBox& modules = cmbPCModules[index];
     platform::ComboBox& subModules = cmbPCSubModules[index];
     if (modules.listIndex() < 0) return;
@@ -332,13 +326,11 @@ void FrmDialog::cmbPCModules_Click(int index) {
     Taster_mnu_PM_Signal_Properties_ComboModules_ComboSignals(
         kClnPCln, subModules.itemData(subModules.listIndex()), -1, 0,
         static_cast<std::int16_t>(index), noBus);
-  } catch (...) {
-    MsgCriticalCaught("cmbPCModules_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmbPCSubModules_Click(int index) {
-  try {
+  guarded("cmbPCSubModules_Click[frmDialog]", [&] {
     platform::ComboBox& subModules = cmbPCSubModules[index];
     if (subModules.listIndex() < 0) return;
     const std::int32_t s = subModules.itemData(subModules.listIndex());
@@ -346,13 +338,11 @@ void FrmDialog::cmbPCSubModules_Click(int index) {
     Taster_mnu_PM_Signal_Properties_ComboModules_ComboSignals(
         kClnPCln, s, -1, 0, static_cast<std::int16_t>(index), noBus);
     subModules.setToolTipText(subModules.text().empty() ? kModuleTip : moduleText(s));
-  } catch (...) {
-    MsgCriticalCaught("cmbPCSubModules_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmbPCSignals_Click(int index) {
-  try {
+  guarded("cmbPCSignals_Click[frmDialog]", [&] {
     platform::ComboBox& signals = cmbPCSignals[index];
     if (signals.listIndex() < 0) return;
     const std::int32_t s = signals.itemData(signals.listIndex());
@@ -372,9 +362,7 @@ void FrmDialog::cmbPCSignals_Click(int index) {
       cmbPCLine[0].setListIndex(bits - 1);
       cmbPCLine[1].setListIndex(0);
     }
-  } catch (...) {
-    MsgCriticalCaught("cmbPCSignals_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 // The range is judged when the part is added.

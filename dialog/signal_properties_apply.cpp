@@ -331,7 +331,7 @@ void addStateLabel() {
 
 void OKButton_SignalProperties() {
   std::string step = "[1]";
-  try {
+  guarded("OKButton_SignalProperties[frmDialog]", step, [&] {
     FrmDialog& window = *frmDialog;
     const std::int32_t sig = T_Signal_ID_LastSelect;
     if (!T_Signal.isLive(sig)) return;
@@ -382,9 +382,7 @@ void OKButton_SignalProperties() {
     normalPointer(window);
     globOKButton_RaditiPripremu = DlgSnapshots_CompareSignalProperties() ? -1 : 0;
     CloseDialogWindow();
-  } catch (...) {
-    MsgCriticalCaught("OKButton_SignalProperties[frmDialog]", step, "END");
-  }
+  });
 }
 
 }  // namespace kel

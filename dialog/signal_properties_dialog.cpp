@@ -333,7 +333,7 @@ void FrmDialog::designSignalManager() {
 }
 
 std::string Taster_mnu_PM_Signal_Properties_SignalModuleName(std::int32_t signal) {
-  try {
+  return guarded("Taster_mnu_PM_Signal_Properties_SignalModuleName", [&]() -> std::string {
     std::int32_t module = -1;
     if (T_Signal.inRange(signal)) {
       const SignalRecord& record = signalAt(signal);
@@ -349,15 +349,13 @@ std::string Taster_mnu_PM_Signal_Properties_SignalModuleName(std::int32_t signal
     }
     globSigPropModuleIDX = module;
     return moduleText(module);
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_Properties_SignalModuleName", "[1]", "END");
-  }
-  return "-";
+    return "-";
+  });
 }
 
 void Taster_mnu_PM_Signal_Properties_FormatList(std::int32_t row, std::int16_t from,
                                                 std::int16_t to, std::int32_t signal) {
-  try {
+  guarded("Taster_mnu_PM_Signal_Properties_FormatList", [&] {
     const std::string name = T_Signal.inRange(signal) ? signalAt(signal).SNaziv : "";
     auto pad = SignalManager_RowNumberPad;
     const std::string text = pad(row) + std::to_string(row) + ". " + pad(from) +
@@ -367,14 +365,12 @@ void Taster_mnu_PM_Signal_Properties_FormatList(std::int32_t row, std::int16_t f
     platform::ListBox& list = frmDialog->lstPCList[0];
     list.addItem(text);
     list.setItemData(list.newIndex(), signal);
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_Properties_FormatList", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Signal_Properties() {
   std::string step = "[1]";
-  try {
+  guarded("Taster_mnu_PM_Signal_Properties", step, [&] {
     const std::int32_t s = T_Signal_ID_LastSelect;
     if (!T_Signal.isLive(s)) return;
     BazaPodataka_T_Module_AuxLong_VidljivostSignala(Module_ID_show);
@@ -468,9 +464,7 @@ void Taster_mnu_PM_Signal_Properties() {
     if (globSigPropPartsWidth < 32) window.cmdPC[0].setEnabled(true);
     for (int button = 1; button <= 4; ++button)
       window.cmdPC[button].setEnabled(globSigPropPartsCount > 0);
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_Properties", step, "END");
-  }
+  });
 }
 
 void resetSignalPropertiesValues() {

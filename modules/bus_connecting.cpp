@@ -36,7 +36,7 @@ std::int32_t selectedSegmentSignal() {
 }  // namespace
 
 void Taster_ConnectingBusAndSubModule() {
-  try {
+  guarded("Taster_ConnectingBusAndSubModule", [&] {
     // The segment hit by the new line's end on the BUS.
     std::int32_t segmentSignal = 0;
     if (gHitLineRowSource > 0 && gOnLineSource == -1) segmentSignal = gEndSigSource;
@@ -57,21 +57,16 @@ void Taster_ConnectingBusAndSubModule() {
     NewSignal_AzurDebljinaLinijeINazivSignala(globConnBusSignal, -1);
     window.frmConnSubModule.move(120, 120);
     window.frmConnSubModule.setVisible(true);
-  } catch (...) {
-    MsgCriticalCaught("Taster_ConnectingBusAndSubModule", "[1]", "END");
-  }
+  });
 }
 
 void optConnSubModule_Click(std::int16_t index) {
-  try {
-    globOutBus2Bus = index == 0 ? kOutBus2Bus : kInBus2Sig;
-  } catch (...) {
-    MsgCriticalCaught("optConnSubModule_Click[frmDialog]", "[1]", "END");
-  }
+  guarded("optConnSubModule_Click[frmDialog]",
+          [&] { globOutBus2Bus = index == 0 ? kOutBus2Bus : kInBus2Sig; });
 }
 
 void OKButton_ConnBus2SubModule() {
-  try {
+  guarded("OKButton_ConnBus2SubModule[frmDialog]", [&] {
     dlgConnBusApplied = -1;
     CloseDialogWindow();
     std::int32_t bus = gEndSigSource >= 1 ? gEndSigSource : gEndSigDestination;
@@ -92,9 +87,7 @@ void OKButton_ConnBus2SubModule() {
                                                  -999, "Out", 0, 0);
       if (globNPCOpenFailed == -1) globOutBus2Bus.clear();
     }
-  } catch (...) {
-    MsgCriticalCaught("OKButton_ConnBus2SubModule[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void fillModuleConnectingServices() {

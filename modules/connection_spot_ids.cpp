@@ -10,7 +10,7 @@
 namespace kel {
 
 std::int32_t fn_GenerisanjeUniqIdx_NPMConnSpotID(std::int32_t signal) {
-  try {
+  return guarded("fn_GenerisanjeUniqIdx_NPMConnSpotID[frmDialog]", [&]() -> std::int32_t {
     std::vector<bool> held(static_cast<std::size_t>(kMaxNPMConnSpotID) + 1, false);
     for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
       if (!T_Signal.isLive(s) || (signal >= 1 && s == signal)) continue;
@@ -19,10 +19,8 @@ std::int32_t fn_GenerisanjeUniqIdx_NPMConnSpotID(std::int32_t signal) {
     }
     for (std::int32_t id = 1; id <= kMaxNPMConnSpotID; ++id)
       if (!held[static_cast<std::size_t>(id)]) return id;
-  } catch (...) {
-    MsgCriticalCaught("fn_GenerisanjeUniqIdx_NPMConnSpotID[frmDialog]", "[1]", "END");
-  }
-  return -1;
+    return -1;
+  });
 }
 
 bool fn_NPMConnSpotID_HeldByOther(std::int32_t signal, std::int32_t id) {

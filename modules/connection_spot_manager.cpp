@@ -365,7 +365,7 @@ void FrmDialog::designSpotIDFrame() {
 
 void Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs(std::int16_t which) {
   std::string step = "[1]";
-  try {
+  guarded("Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs", step, [&] {
     DlgSnapshots_WriteSpotIDs();
     globDialogMode = kMode;
     step = "[2]";
@@ -409,13 +409,11 @@ void Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs(std::int16_t which) {
     select(w.optNPMConnSpotID_IO, kInput, &FrmDialog::optNPMConnSpotID_IO_Click);
     const ModuleRecord& shown = std::as_const(T_Module)[module];
     w.lblPom[105].setCaption(shown.Naziv + ",    Title:  " + shown.SymbolTitle);
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs", step, "END");
-  }
+  });
 }
 
 void FrmDialog::optNPMConnSpotID_IO_Click(int index) {
-  try {
+  guarded("optNPMConnSpotID_IO_Click[frmDialog]", [&] {
     lblPom[101].setCaption(index >= 0 && index <= 2 ? kTypeCaptions[index] : kNoType);
     spotPageFirst = 1;
     const Page page = collectPage(index, 0);
@@ -423,35 +421,29 @@ void FrmDialog::optNPMConnSpotID_IO_Click(int index) {
     setButton(kPreviousPage, false, page.more);
     txtfrmNPMConnSpotID.setText(page.text);
     lblPom[103].setCaption("1/" + std::to_string(pageCount(index)));
-  } catch (...) {
-    MsgCriticalCaught("optNPMConnSpotID_IO_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::optNPMConnSpotID_Show_Click(int index) {
-  try {
+  guarded("optNPMConnSpotID_Show_Click[frmDialog]", [&] {
     if (onlyRecorded(spotShowMode, index)) return;
     spotShowMode = static_cast<std::int16_t>(index);
     optNPMConnSpotID_IO_Click(selectedType());
-  } catch (...) {
-    MsgCriticalCaught("optNPMConnSpotID_Show_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::optNPMConnSpotID_Sort_Click(int index) {
-  try {
+  guarded("optNPMConnSpotID_Sort_Click[frmDialog]", [&] {
     if (onlyRecorded(spotSortMode, index)) return;
     Taster_Tp_ConnSpotIDs_Sort(index == 0 ? "SpotID" : "SignalID", 1);
     spotSortMode = static_cast<std::int16_t>(index);
     optNPMConnSpotID_IO_Click(selectedType());
-  } catch (...) {
-    MsgCriticalCaught("optNPMConnSpotID_Sort_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmdNPMConnSpotID_Click(int index) {
   std::string step = "[1]";
-  try {
+  guarded("cmdNPMConnSpotID_Click[frmDialog]", step, [&] {
     const int type = selectedType();
     if (index == kNextPage || index == kPreviousPage) {
       const bool next = index == kNextPage;
@@ -486,13 +478,11 @@ void FrmDialog::cmdNPMConnSpotID_Click(int index) {
       step = "[3]";
       applySpotID(*this);
     }
-  } catch (...) {
-    MsgCriticalCaught("cmdNPMConnSpotID_Click[frmDialog]", step, "END");
-  }
+  });
 }
 
 void FrmDialog::txtNPMConnSpotID_Editor_Change(int index) {
-  try {
+  guarded("txtNPMConnSpotID_Editor_Change[frmDialog]", [&] {
     platform::TextBox& spot = txtNPMConnSpotID_Editor[kSpotField];
     const std::int64_t a = fieldNumber(txtNPMConnSpotID_Editor[kSignalField].text());
     if (index == kSignalField) {
@@ -504,9 +494,7 @@ void FrmDialog::txtNPMConnSpotID_Editor_Change(int index) {
     const auto signal = static_cast<std::int32_t>(std::min<std::int64_t>(a, kConnSpotRows + 1));
     if (b > 0 && fn_NPMConnSpotID_HeldByOther(signal, static_cast<std::int32_t>(b)))
       spot.setForeColor(platform::rgb(255, 0, 0));
-  } catch (...) {
-    MsgCriticalCaught("txtNPMConnSpotID_Editor_Change[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::txtNPMConnSpotID_Editor_KeyPress(int, int& keyCode) {

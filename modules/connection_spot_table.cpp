@@ -139,7 +139,7 @@ void buildColumn(int column, std::int32_t m) {
 }  // namespace
 
 void Taster_Tp_ConnSpotIDs(std::int32_t firstModule, std::int32_t secondModule) {
-  try {
+  guarded("Taster_Tp_ConnSpotIDs", [&] {
     Taster_mnu_Project_DataDefrag();
 
     const int columns = secondModule > 0 ? 2 : 1;
@@ -167,13 +167,11 @@ void Taster_Tp_ConnSpotIDs(std::int32_t firstModule, std::int32_t secondModule) 
     }
     if (firstModule > 0) buildColumn(1, firstModule);
     if (columns == 2) buildColumn(2, secondModule);
-  } catch (...) {
-    MsgCriticalCaught("Taster_Tp_ConnSpotIDs", "[1]", "END");
-  }
+  });
 }
 
 void Taster_Tp_ConnSpotIDs_Sort(const std::string& key, std::int16_t columns) {
-  try {
+  guarded("Taster_Tp_ConnSpotIDs_Sort", [&] {
     const bool bySpot = key == "SpotID";
     if (!bySpot && key != "SignalID") return;
     const int last = columns == 1 ? 1 : 2;
@@ -186,9 +184,7 @@ void Taster_Tp_ConnSpotIDs_Sort(const std::string& key, std::int16_t columns) {
         std::swap(Tp_ConnSpotIDs[p].column[c], Tp_ConnSpotIDs[v].column[c]);
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_Tp_ConnSpotIDs_Sort", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

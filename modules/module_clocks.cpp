@@ -147,7 +147,7 @@ void FrmDialog::designModuleClocksFrame() {
 }
 
 void FrmDialog::cmbModules_Click(int index) {
-  try {
+  guarded("cmbModules_Click[frmDialog]", [&] {
     platform::ComboBox& subModules = cmbSubModules[index];
     subModules.clear();
     const platform::ComboBox& modules = cmbModules[index];
@@ -158,13 +158,11 @@ void FrmDialog::cmbModules_Click(int index) {
     listModules(subModules, clock,
                 [chosen](std::int32_t parent) { return parent == chosen && parent > 1; });
     if (subModules.listCount() > 0) subModules.setListIndex(0);
-  } catch (...) {
-    MsgCriticalCaught("cmbModules_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Canvas_ModuleClocksReview_LoadNew(std::int32_t row, std::int32_t pitch) {
-  try {
+  guarded("Taster_mnu_PM_Canvas_ModuleClocksReview_LoadNew", [&] {
     FrmDialog& window = frmDialog.get();
     const Twips down = static_cast<Twips>(row) * pitch;
     auto place = [&](auto& array, int element) {
@@ -185,14 +183,12 @@ void Taster_mnu_PM_Canvas_ModuleClocksReview_LoadNew(std::int32_t row, std::int3
     for (int end = 0; end <= 1; ++end) window.MCR_Y[end].setY2(base.y2());
     window.setHeight(window.height() + pitch);
     window.frmModuleClocks.setHeight(window.frmModuleClocks.height() + pitch);
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Canvas_ModuleClocksReview_LoadNew", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Canvas_ModuleClocksReview() {
   std::string step = "[1]";
-  try {
+  guarded("Taster_mnu_PM_Canvas_ModuleClocksReview", step, [&] {
     globDialogMode = "Canvas_ModuleClocksReview";
     FrmDialog& window = frmDialog.get();
     ShowDialogWindow();
@@ -245,14 +241,12 @@ void Taster_mnu_PM_Canvas_ModuleClocksReview() {
     const int k = intFloor((largest / smallest - 1) / 10 + 1);
     for (int row = 0; row < rows; ++row) drawMarks(window, row, periods[row], largest, span, k);
     window.lblPom[34].setCaption(systemNumberToText(roundHalfEven(span / k * 100) / 100.0));
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Canvas_ModuleClocksReview", step, "END");
-  }
+  });
 }
 
 void FrmDialog::cmdSetClockMM_Click() {
   std::string step = "[1]";
-  try {
+  guarded("cmdSetClockMM_Click[frmDialog]", step, [&] {
     if (SysClock_NumOfClk != 0) return;
     globProjectChanged = -1;
     const int selected = lstTimeTableMM.listIndex();
@@ -286,9 +280,7 @@ void FrmDialog::cmdSetClockMM_Click() {
     }
     if (clock != old)
       for (int field = 0; field <= 3; ++field) txtMMClock[field].setFontBold(true);
-  } catch (...) {
-    MsgCriticalCaught("cmdSetClockMM_Click[frmDialog]", step, "END");
-  }
+  });
 }
 
 void fillModuleClocksServices() {

@@ -374,7 +374,7 @@ void Taster_Open_NonPortModuleConnectingManager(std::int16_t ends, std::int16_t 
                                                 std::int16_t module2, const std::string& direction,
                                                 std::int16_t portModule1,
                                                 std::int16_t portModule2) {
-  try {
+  guarded("Taster_Open_NonPortModuleConnectingManager", [&] {
     globNPCOpenFailed = 0;
     globDialogMode = kMode;
     if (ends == 2 && (portModule1 == -1) != (portModule2 == -1)) showPortNameOnLine();
@@ -382,16 +382,14 @@ void Taster_Open_NonPortModuleConnectingManager(std::int16_t ends, std::int16_t 
     if (ends == 1) return openOneEnd(module1, direction, portModule1, portModule2);
     loadWindow();
     closeThroughCancel(frmDialog.get());
-  } catch (...) {
-    MsgCriticalCaught("Taster_Open_NonPortModuleConnectingManager", "[1]", "END");
-  }
+  });
 }
 
 void Taster_Open_NonPortModuleConnectingManager_FillAllCombos(std::int16_t module,
                                                               std::int16_t side,
                                                               std::int16_t captionLabel,
                                                               std::int16_t bitsLabel) {
-  try {
+  guarded("Taster_Open_NonPortModuleConnectingManager_FillAllCombos", [&] {
     globNPCFillFailed = 0;
     BazaPodataka_T_Module_AuxLong_VidljivostSignala(module);
     FrmDialog& window = frmDialog.get();
@@ -429,26 +427,22 @@ void Taster_Open_NonPortModuleConnectingManager_FillAllCombos(std::int16_t modul
       }
       setOKEnabled(window);
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_Open_NonPortModuleConnectingManager_FillAllCombos", "[1]", "END");
-  }
+  });
 }
 
 bool fn_NonPortModuleMng_EnabledDisabled() {
-  try {
+  return guarded("fn_NonPortModuleMng_EnabledDisabled", [&]() -> bool {
     const FrmDialog& window = frmDialog.get();
     const platform::Label& notice = window.lblPom[kNotice];
     if (!notice.visible() && !window.lblPom[96].visible() && !window.lblPom[97].visible())
       return true;
     return notice.visible() && notice.foreColor() != kRed;
-  } catch (...) {
-    MsgCriticalCaught("fn_NonPortModuleMng_EnabledDisabled", "[1]", "END");
-  }
-  return false;
+    return false;
+  });
 }
 
 void FrmDialog::cmbNPCModules_Click(int index) {
-  try {
+  guarded("cmbNPCModules_Click[frmDialog]", [&] {
     platform::ComboBox& modules = cmbNPCModules[index];
     platform::ComboBox& subModules = cmbNPCSubModules[index];
     if (!rowExists(*this, index) || modules.listIndex() < 0) return;
@@ -479,25 +473,21 @@ void FrmDialog::cmbNPCModules_Click(int index) {
     if (subModules.listCount() == 0)
       showNotice(lblPom[kNoCandidate + index], kNoSignalNotice, kRed);
     setOKEnabled(*this);
-  } catch (...) {
-    MsgCriticalCaught("cmbNPCModules_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmbNPCSubModules_Click(int index) {
-  try {
+  guarded("cmbNPCSubModules_Click[frmDialog]", [&] {
     platform::ComboBox& subModules = cmbNPCSubModules[index];
     if (!rowExists(*this, index) || subModules.listIndex() < 0) return;
     const std::int32_t module = subModules.itemData(subModules.listIndex());
     fillSignals(*this, module, index);
     subModules.setToolTipText(subModules.text().empty() ? "Module" : moduleText(module));
-  } catch (...) {
-    MsgCriticalCaught("cmbNPCSubModules_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmbNPCSignals_Click(int index) {
-  try {
+  guarded("cmbNPCSignals_Click[frmDialog]", [&] {
     platform::ComboBox& signals = cmbNPCSignals[index];
     if (signals.listIndex() < 0) return;
     const std::int32_t s = signals.itemData(signals.listIndex());
@@ -515,31 +505,25 @@ void FrmDialog::cmbNPCSignals_Click(int index) {
     }
     bits.setVisible(true);
     setOKEnabled(*this);
-  } catch (...) {
-    MsgCriticalCaught("cmbNPCSignals_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmbNPCTypeSig_Click(int index) {
-  try {
+  guarded("cmbNPCTypeSig_Click[frmDialog]", [&] {
     if (globNPCKind != "2NonPort") return;
     lblPom[kNotice].setVisible(false);
     if (rowExists(*this, 1) && cmbNPCTypeSig[0].text() == cmbNPCTypeSig[1].text())
       showNotice(lblPom[kNotice], kTypesNotice, kRed);
     cmbNPCModules_Click(index);
     setOKEnabled(*this);
-  } catch (...) {
-    MsgCriticalCaught("cmbNPCTypeSig_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmdNPCCancel_Click() {
-  try {
+  guarded("cmdNPCCancel_Click[frmDialog]", [&] {
     CancelButton_Click();
     NewSignal_UnDo_LastLineSignal();
-  } catch (...) {
-    MsgCriticalCaught("cmdNPCCancel_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void resetModuleConnecting() {

@@ -479,7 +479,7 @@ void twoModules(FrmDialog& window, const char side1, const char side2, std::stri
 
 void OKButton_NonPortModuleConn() {
   std::string step = "[1]";
-  try {
+  guarded("OKButton_NonPortModuleConn[frmDialog]", step, [&] {
     globDlgRefreshDone = 0;
     dlgNPCApplied = -1;
     const std::size_t dash = gSidePair.find('-');
@@ -493,13 +493,11 @@ void OKButton_NonPortModuleConn() {
     step = "[100]";
     OKButton_NonPortModuleConn_Rollback(0, -1, 0, -1);
     cancelConnecting();
-  } catch (...) {
-    MsgCriticalCaught("OKButton_NonPortModuleConn[frmDialog]", step, "END");
-  }
+  });
 }
 
 std::int16_t OKButton_NonPortModuleConn_MaxBrConn(std::int32_t module) {
-  try {
+  return guarded("OKButton_NonPortModuleConn_MaxBrConn[frmDialog]", [&]() -> std::int16_t {
     if (!T_Module.isLive(module)) return 0;
     const ModuleRecord& record = std::as_const(T_Module)[module];
     const std::size_t triples = fn_SplitCommaList(record.NonPortConn).size() / 3;
@@ -514,10 +512,8 @@ std::int16_t OKButton_NonPortModuleConn_MaxBrConn(std::int32_t module) {
             ",  SymbolTitle: " + record.SymbolTitle +
             ").\r\nNajveci broj NonPort veza za JEDAN modul je " + limit + ". ");
     return -1;
-  } catch (...) {
-    MsgCriticalCaught("OKButton_NonPortModuleConn_MaxBrConn[frmDialog]", "[1]", "END");
-  }
-  return 0;
+    return 0;
+  });
 }
 
 std::int32_t OKButton_NonPortModuleConn_Pomeraj(std::int32_t module, char side) {
@@ -537,21 +533,19 @@ std::int32_t OKButton_NonPortModuleConn_Pomeraj(std::int32_t module, char side) 
 
 void OKButton_NonPortModuleConn_Rollback(std::int32_t moduleA, std::int32_t lengthA,
                                          std::int32_t moduleB, std::int32_t lengthB) {
-  try {
+  guarded("OKButton_NonPortModuleConn_Rollback[frmDialog]", [&] {
     for (const auto& [module, length] :
          {std::pair{moduleA, lengthA}, std::pair{moduleB, lengthB}}) {
       if (module < 1 || module > 2048 || !T_Module.isLive(module) || length < 0) continue;
       std::string& list = T_Module[module].NonPortConn;
       list = list.substr(0, static_cast<std::size_t>(length));
     }
-  } catch (...) {
-    MsgCriticalCaught("OKButton_NonPortModuleConn_Rollback[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 std::int16_t OKButton_NonPortModuleConn_PortModuleProvere(std::int32_t clone, std::int32_t master) {
   std::int16_t result = -1;
-  try {
+  return guarded("OKButton_NonPortModuleConn_PortModuleProvere[frmDialog]", [&]() -> std::int16_t {
     const std::string kc = fn_SigProp_TipSig(clone);
     const std::string km = fn_SigProp_TipSig(master);
     const bool checked = globNPCEndKind != "V";
@@ -574,16 +568,14 @@ std::int16_t OKButton_NonPortModuleConn_PortModuleProvere(std::int32_t clone, st
       say("Message=720:0.3", kMsgCritical, kSameDirection);
       result = 0;
     }
-  } catch (...) {
-    MsgCriticalCaught("OKButton_NonPortModuleConn_PortModuleProvere[frmDialog]", "[1]", "END");
-  }
-  return result;
+    return result;
+  });
 }
 
 void OKButton_NonPortModuleConn_OutBus2Bus(std::int32_t module, std::int32_t length,
                                            std::int32_t outerBus, std::int32_t innerBus,
                                            std::int32_t subModule) {
-  try {
+  guarded("OKButton_NonPortModuleConn_OutBus2Bus[frmDialog]", [&] {
     dlgOutBus2BusOK = -1;
     if (!fn_T_DaLiImaProstoraZaDodavanjeNovihSlogova(0, 0, 0, 0, 0, 0, 0, 0, kBusRoomSignals, 0, 0,
                                                      0, 0)) {
@@ -612,9 +604,7 @@ void OKButton_NonPortModuleConn_OutBus2Bus(std::int32_t module, std::int32_t len
     globBusConnectFailed = 0;
     Taster_OutBus2Bus_Connecting(module, length, outerBus, innerBus);
     if (globBusConnectFailed == -1) dlgOutBus2BusOK = 0;
-  } catch (...) {
-    MsgCriticalCaught("OKButton_NonPortModuleConn_OutBus2Bus[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void resetModuleConnectionApply() { dlgOutBus2BusOK = 0; }

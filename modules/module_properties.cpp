@@ -241,15 +241,13 @@ void FrmDialog::designModuleSymbolFrame() {
 }
 
 void FrmDialog::txtMM_KeyPress(int index, int& keyCode) {
-  try {
+  guarded("txtMM_KeyPress[frmDialog]", [&] {
     if (index == 3) {
       if ((keyCode < '0' || keyCode > '9') && keyCode != kKeyBackspace) keyCode = 0;
     } else if (separator(keyCode)) {
       keyCode = 0;
     }
-  } catch (...) {
-    MsgCriticalCaught("txtMM_KeyPress[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::txtMMmulti_KeyPress(int, int& keyCode) {
@@ -258,7 +256,7 @@ void FrmDialog::txtMMmulti_KeyPress(int, int& keyCode) {
 
 void Taster_mnu_PM_Canvas_MainModule(const std::string& source, std::int32_t shown) {
   std::string step = "[1]";
-  try {
+  guarded("Taster_mnu_PM_Canvas_MainModule", step, [&] {
     const bool subModule = source == kSubModule;
     std::int32_t m = 1;
     std::int32_t image = 0;
@@ -294,7 +292,8 @@ void Taster_mnu_PM_Canvas_MainModule(const std::string& source, std::int32_t sho
     } else {
       window.frmLabelMM.setEnabled(false);
       window.frmLabelMM.setVisible(false);
-      for (int box = 1; box <= 2; ++box) window.txtMMmulti[box].setWidth(window.txtMMmulti[0].width());
+      for (int box = 1; box <= 2; ++box)
+        window.txtMMmulti[box].setWidth(window.txtMMmulti[0].width());
     }
     if (subModule) {
       for (int box = 1; box <= 2; ++box) window.txtMMmulti[box].setWidth(3360);
@@ -322,22 +321,17 @@ void Taster_mnu_PM_Canvas_MainModule(const std::string& source, std::int32_t sho
     }
     step = "[4]";
     fillClocks(window, module);
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Canvas_MainModule", step, "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Object_SubModuleProperties() {
-  try {
-    Taster_mnu_PM_Canvas_MainModule(kSubModule, 0);
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Object_SubModuleProperties", "[1]", "END");
-  }
+  guarded("Taster_mnu_PM_Object_SubModuleProperties",
+          [&] { Taster_mnu_PM_Canvas_MainModule(kSubModule, 0); });
 }
 
 void OKButton_Canvas_SubModuleProp() {
   std::string step = "[1]";
-  try {
+  guarded("OKButton_Canvas_SubModuleProp[frmDialog]", step, [&] {
     FrmDialog& window = frmDialog.get();
     const std::int32_t m = globMMModuleIDX;
     const std::int32_t image = globMMImageIDX;
@@ -414,9 +408,7 @@ void OKButton_Canvas_SubModuleProp() {
     Properties_SelectDataAndFillForm("");
     if (widthChanged) Restauracija_seme_Preview(Screen_ID_show);
     closeComparing();
-  } catch (...) {
-    MsgCriticalCaught("OKButton_Canvas_SubModuleProp[frmDialog]", step, "END");
-  }
+  });
 }
 
 void fillModulePropertiesServices() {

@@ -293,16 +293,14 @@ void fillPortLists() {
 }  // namespace
 
 std::string fn_txtPMName_Stanje(const std::string& row) {
-  try {
+  return guarded("fn_txtPMName_Stanje[frmDialog]", [&]() -> std::string {
     if (row.empty()) return "Z";
     const std::size_t open = row.find('[');
     const std::size_t close = row.find(']');
     if (open == std::string::npos || close == std::string::npos || close < open) return "";
     return row.substr(open + 1, close - open - 1);
-  } catch (...) {
-    MsgCriticalCaught("fn_txtPMName_Stanje[frmDialog]", "[1]", "END");
-  }
-  return "";
+    return "";
+  });
 }
 
 std::string fn_PMRowPortName(const std::string& row) { return row.substr(0, row.find(' ')); }
@@ -329,19 +327,17 @@ std::int32_t fn_PMScale(const std::string& text) {
 std::string Taster_mnu_PM_Canvas_PortManager_lstPMList_TextItem(const std::string& portName,
                                                                 std::int32_t signal,
                                                                 const std::string& value) {
-  try {
+  return guarded("Taster_mnu_PM_Canvas_PortManager_lstPMList_TextItem", [&]() -> std::string {
     if (!T_Signal.inRange(signal)) throw std::out_of_range("signal");
     const SignalRecord& record = signalOf(signal);
     return portName + "   [" + value + "]   |   " + record.SNaziv + "  [" +
            std::to_string(record.Bitova) + "]";
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Canvas_PortManager_lstPMList_TextItem", "[1]", "END");
-  }
-  return "";
+    return "";
+  });
 }
 
 void Taster_mnu_PM_Canvas_PortManager() {
-  try {
+  guarded("Taster_mnu_PM_Canvas_PortManager", [&] {
     globDialogMode = kMode;
     FrmDialog& w = window();
     ShowDialogWindow();
@@ -368,13 +364,11 @@ void Taster_mnu_PM_Canvas_PortManager() {
     w.txtPMName[kNameOut].setLocked(true);
     Taster_mnu_PM_Canvas_PortManager_EnDis_Tasteri();
     PortManager_CountPorts();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Canvas_PortManager", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Canvas_PortManager_EnDis_Tasteri() {
-  try {
+  guarded("Taster_mnu_PM_Canvas_PortManager_EnDis_Tasteri", [&] {
     FrmDialog& w = window();
     const int rowButtons[2][4] = {{kRemoveIn, kRemoveAllIn, kUpIn, kDownIn},
                                   {kRemoveOut, kRemoveAllOut, kUpOut, kDownOut}};
@@ -386,13 +380,11 @@ void Taster_mnu_PM_Canvas_PortManager_EnDis_Tasteri() {
       w.cmdPM[rowButtons[side][3]].setEnabled(rows >= 2);
     }
     Taster_mnu_PM_Canvas_PortManager_EnDis_Tasteri_Part1();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Canvas_PortManager_EnDis_Tasteri", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Canvas_PortManager_EnDis_Tasteri_Part1() {
-  try {
+  guarded("Taster_mnu_PM_Canvas_PortManager_EnDis_Tasteri_Part1", [&] {
     FrmDialog& w = window();
     w.lblPom[70].setCaption("Scale Width:");
     w.optPMopen[1].setEnabled(true);
@@ -406,13 +398,11 @@ void Taster_mnu_PM_Canvas_PortManager_EnDis_Tasteri_Part1() {
       if (w.optPMTitle[0].value()) w.optPMTitle[1].setValue(true);
       w.optPMTitle[0].setEnabled(false);
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Canvas_PortManager_EnDis_Tasteri_Part1", "[1]", "END");
-  }
+  });
 }
 
 void cmdPM_Click(int index) {
-  try {
+  guarded("cmdPM_Click[frmDialog]", [&] {
     PMAction.clear();
     FrmDialog& w = window();
     switch (index) {
@@ -455,13 +445,11 @@ void cmdPM_Click(int index) {
       default:
         break;
     }
-  } catch (...) {
-    MsgCriticalCaught("cmdPM_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void cmdPM_Click_Make_Port(int side) {
-  try {
+  guarded("cmdPM_Click_Make_Port[frmDialog]", [&] {
     FrmDialog& w = window();
     platform::ComboBox& combo = w.cmbPMSignals[side];
     if (combo.listIndex() < 0) return;
@@ -490,29 +478,19 @@ void cmdPM_Click_Make_Port(int side) {
     if (side == kIn) w.txtPMName[kTestValue].setLocked(false);
     Taster_mnu_PM_Canvas_PortManager_EnDis_Tasteri();
     PortManager_CountPorts();
-  } catch (...) {
-    MsgCriticalCaught("cmdPM_Click_Make_Port[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void cmdPM_Click_UP_PortList(int side) {
-  try {
-    moveRow(side, -1);
-  } catch (...) {
-    MsgCriticalCaught("cmdPM_Click_UP_PortList[frmDialog]", "[1]", "END");
-  }
+  guarded("cmdPM_Click_UP_PortList[frmDialog]", [&] { moveRow(side, -1); });
 }
 
 void cmdPM_Click_Down_PortList(int side) {
-  try {
-    moveRow(side, 1);
-  } catch (...) {
-    MsgCriticalCaught("cmdPM_Click_Down_PortList[frmDialog]", "[1]", "END");
-  }
+  guarded("cmdPM_Click_Down_PortList[frmDialog]", [&] { moveRow(side, 1); });
 }
 
 void lstPMList_Click(int index) {
-  try {
+  guarded("lstPMList_Click[frmDialog]", [&] {
     FrmDialog& w = window();
     const platform::ListBox& list = w.lstPMList[index];
     const int row = list.listIndex();
@@ -539,13 +517,11 @@ void lstPMList_Click(int index) {
       w.txtPMName[kNameOut].setLocked(false);
       w.txtPMName[kNameOut].setText(fn_PMRowPortName(text));
     }
-  } catch (...) {
-    MsgCriticalCaught("lstPMList_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void txtPMName_Change(int index) {
-  try {
+  guarded("txtPMName_Change[frmDialog]", [&] {
     if (!PMAction.empty()) return;
     FrmDialog& w = window();
     platform::TextBox& field = w.txtPMName[index];
@@ -585,13 +561,11 @@ void txtPMName_Change(int index) {
       list.setList(row, Taster_mnu_PM_Canvas_PortManager_lstPMList_TextItem(
                             w.txtPMName[kNameIn].text(), list.itemData(row), value));
     }
-  } catch (...) {
-    MsgCriticalCaught("txtPMName_Change[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void txtPMName_KeyPress(int index, int& keyAscii) {
-  try {
+  guarded("txtPMName_KeyPress[frmDialog]", [&] {
     constexpr int kBackspace = 8;
     const char c = static_cast<char>(keyAscii);
     bool refused = false;
@@ -613,13 +587,11 @@ void txtPMName_KeyPress(int index, int& keyAscii) {
         break;
     }
     if (refused) keyAscii = 0;
-  } catch (...) {
-    MsgCriticalCaught("txtPMName_KeyPress[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void txtPMName_LostFocus(int index) {
-  try {
+  guarded("txtPMName_LostFocus[frmDialog]", [&] {
     if (index != kNameIn && index != kNameOut) return;
     FrmDialog& w = window();
     const int side = index == kNameIn ? kIn : kOut;
@@ -628,22 +600,18 @@ void txtPMName_LostFocus(int index) {
     if (list.listCount() == 0 || !w.txtPMName[index].text().empty() || row >= list.listCount())
       return;
     w.txtPMName[index].setText(defaultName(side, list.itemData(row)));
-  } catch (...) {
-    MsgCriticalCaught("txtPMName_LostFocus[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void PortManager_CountPorts() {
-  try {
+  guarded("PortManager_CountPorts[frmDialog]", [&] {
     if (globDialogMode != kMode) return;
     FrmDialog* w = frmDialog.ifLoaded();
     if (w == nullptr) return;
     const std::string limit = "/" + std::to_string(PortLimit);
     w->lblPom[72].setCaption(std::to_string(w->lstPMList[kIn].listCount()) + limit);
     w->lblPom[73].setCaption(std::to_string(w->lstPMList[kOut].listCount()) + limit);
-  } catch (...) {
-    MsgCriticalCaught("PortManager_CountPorts[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void fillPortManagerServices() {

@@ -53,7 +53,7 @@ std::int16_t selectedOption(const platform::ControlArray<platform::OptionButton>
 }  // namespace
 
 void OKButton_PortManager() {
-  try {
+  guarded("OKButton_PortManager[frmDialog]", [&] {
     FrmDialog& w = frmDialog.get();
     for (std::int32_t s = 1; s <= T_Signal.cur; ++s) {
       if (!T_Signal.isLive(s)) continue;
@@ -91,9 +91,7 @@ void OKButton_PortManager() {
 
     globOKButton_RaditiPripremu = DlgSnapshots_ComparePorts() ? -1 : 0;
     CloseDialogWindow();
-  } catch (...) {
-    MsgCriticalCaught("OKButton_PortManager[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -83,7 +83,7 @@ void unloadAbove(platform::ControlArrayBase& array) {
 
 void Dialog_SymbolPreviewFrame_Init(const std::string& owner, Twips left, Twips top, Twips height,
                                     Twips width) {
-  try {
+  guarded("Dialog_SymbolPreviewFrame_Init", [&] {
     FrmDialog& w = window();
     platform::Frame& frame = w.frmPreviewSymbol;
     if (owner == "frmMainModule") {
@@ -154,15 +154,13 @@ void Dialog_SymbolPreviewFrame_Init(const std::string& owner, Twips left, Twips 
     frame.setEnabled(true);
     frame.setVisible(true);
     frame.zOrder(0);
-  } catch (...) {
-    MsgCriticalCaught("Dialog_SymbolPreviewFrame_Init", "[1]", "END");
-  }
+  });
 }
 
 void Dialog_SymbolPreview_SymbolDraw(const std::string& title, std::int16_t titleSpot,
                                      std::int16_t openMode, std::int32_t scale,
                                      const std::string& owner, const std::string& kind) {
-  try {
+  guarded("Dialog_SymbolPreview_SymbolDraw", [&] {
     FrmDialog& w = window();
     platform::Shape& box = w.shpDObject;
     platform::Label& titleLabel = w.lblDObject;
@@ -275,22 +273,18 @@ void Dialog_SymbolPreview_SymbolDraw(const std::string& title, std::int16_t titl
     box.zOrder(1);
     for (platform::Line* line : w.pLineRuler.elements()) line->zOrder(1);
     for (platform::Label* label : w.lblDRuler.elements()) label->zOrder(1);
-  } catch (...) {
-    MsgCriticalCaught("Dialog_SymbolPreview_SymbolDraw", "[1]", "END");
-  }
+  });
 }
 
 void cmdMMPreviewMode_Click(int index) {
-  try {
+  guarded("cmdMMPreviewMode_Click[frmDialog]", [&] {
     if (globPreviewKindChoosing == -1) return;
     cmdPM_Click(10 + index);
-  } catch (...) {
-    MsgCriticalCaught("cmdMMPreviewMode_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void cmdSymbolPrev_Click() {
-  try {
+  guarded("cmdSymbolPrev_Click[frmDialog]", [&] {
     FrmDialog& w = window();
     w.frmPreviewSymbol.setEnabled(false);
     w.frmPreviewSymbol.setVisible(false);
@@ -299,9 +293,7 @@ void cmdSymbolPrev_Click() {
     } else if (w.frmPreviewSymbol.tag == "2") {
       w.frmPortMan.setEnabled(true);
     }
-  } catch (...) {
-    MsgCriticalCaught("cmdSymbolPrev_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 namespace {
@@ -315,25 +307,21 @@ Twips scrolled(Twips surface, Twips window, int value, int maximum) {
 }  // namespace
 
 void SymbolPreviewHScr_Change() {
-  try {
+  guarded("SymbolPreviewHScr_Change[frmDialog]", [&] {
     FrmDialog& w = window();
     const platform::ScrollBar& bar = w.SymbolPreviewHScr;
     w.picSymbolPrevSlave.setLeft(scrolled(w.picSymbolPrevSlave.width(),
                                           w.picSymbolPrevMaster.width(), bar.value(), bar.max()));
-  } catch (...) {
-    MsgCriticalCaught("SymbolPreviewHScr_Change[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void SymbolPreviewVScr_Change() {
-  try {
+  guarded("SymbolPreviewVScr_Change[frmDialog]", [&] {
     FrmDialog& w = window();
     const platform::ScrollBar& bar = w.SymbolPreviewVScr;
     w.picSymbolPrevSlave.setTop(scrolled(w.picSymbolPrevSlave.height(),
                                          w.picSymbolPrevMaster.height(), bar.value(), bar.max()));
-  } catch (...) {
-    MsgCriticalCaught("SymbolPreviewVScr_Change[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

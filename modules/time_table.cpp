@@ -168,15 +168,13 @@ void applyFields(FrmDialog& w) {
 }  // namespace
 
 void Taster_mnu_PM_Canvas_TimeTable() {
-  try {
+  guarded("Taster_mnu_PM_Canvas_TimeTable", [&] {
     globDialogMode = "Canvas_TimeTable";
     FrmDialog& w = window();
     ShowDialogWindow();
     fillClockRows(w.lstTimeTable);
     if (w.lstTimeTable.listCount() == kClockCount) w.cmdDeActivate[kCreateClock].setEnabled(false);
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Canvas_TimeTable", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::designTimeTableFrame() {
@@ -206,7 +204,7 @@ void FrmDialog::designTimeTableFrame() {
 }
 
 void FrmDialog::lstTimeTable_Click() {
-  try {
+  guarded("lstTimeTable_Click[frmDialog]", [&] {
     const int row = lstTimeTable.listIndex();
     if (row < 0) return;
     const std::string text = lstTimeTable.list(row);
@@ -220,13 +218,11 @@ void FrmDialog::lstTimeTable_Click() {
       cmdTTChData[kClearFields].setEnabled(true);
       cmdTTChData[kApply].setEnabled(true);
     }
-  } catch (...) {
-    MsgCriticalCaught("lstTimeTable_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmdTTChData_Click(int index) {
-  try {
+  guarded("cmdTTChData_Click[frmDialog]", [&] {
     if (index == kClearFields) {
       // No row stays highlighted over empty fields: the next click on it fills them again.
       lstTimeTable.setListIndex(-1);
@@ -238,50 +234,40 @@ void FrmDialog::cmdTTChData_Click(int index) {
     } else if (index == kApply) {
       applyFields(*this);
     }
-  } catch (...) {
-    MsgCriticalCaught("cmdTTChData_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmdDeActivate_Click(int index) {
-  try {
+  guarded("cmdDeActivate_Click[frmDialog]", [&] {
     if (index == kCreateClock) {
       createClock(*this);
     } else if (index == kDeleteClock) {
       deleteClock(*this);
     }
-  } catch (...) {
-    MsgCriticalCaught("cmdDeActivate_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::txtTTInput_Change(int index) {
-  try {
+  guarded("txtTTInput_Change[frmDialog]", [&] {
     if (index == kClockIdField && leadingNumber(trimBlanks(txtTTInput[index].text())) > 0)
       cmdDeActivate[kDeleteClock].setEnabled(true);
-  } catch (...) {
-    MsgCriticalCaught("txtTTInput_Change[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::txtTTInput_KeyDown(int, int& keyCode, int) {
-  try {
+  guarded("txtTTInput_KeyDown[frmDialog]", [&] {
     if (keyCode == kKeyEnter && cmdTTChData[kApply].enabled()) cmdTTChData_Click(kApply);
-  } catch (...) {
-    MsgCriticalCaught("txtTTInput_KeyDown[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::txtTTInput_KeyPress(int index, int& keyCode) {
-  try {
+  guarded("txtTTInput_KeyPress[frmDialog]", [&] {
     if (index == kClockField) {
       if ((keyCode < '0' || keyCode > '9') && keyCode != kKeyBackspace) keyCode = 0;
     } else if (index == kNameField) {
       if (keyCode == '|' || keyCode == '~') keyCode = 0;
     }
-  } catch (...) {
-    MsgCriticalCaught("txtTTInput_KeyPress[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void fillTimeTableServices() {

@@ -509,36 +509,37 @@ bool UndefPort2011_ConnectAuxSignal(Building& b) {
 // Names.
 
 std::string UndefPort2011_CreateAuxTriStateStructure_CreateUniqueSignalName() {
-  try {
-    std::vector<char> used(kMostNumbers + 1, 0);
-    std::vector<char> onMainScreen(static_cast<std::size_t>(T_Signal.cur) + 1, 0);
-    for (std::int32_t l = 1; l <= T_Line.cur; ++l) {
-      if (!T_Line.isLive(l)) continue;
-      const LineRecord& line = std::as_const(T_Line)[l];
-      if (line.ID_T_Scr == 1 && line.ID_T_Sig >= 1 && line.ID_T_Sig <= T_Signal.cur)
-        onMainScreen[static_cast<std::size_t>(line.ID_T_Sig)] = 1;
-    }
-    const std::size_t prefix = sizeof(kNamePrefix) - 1;
-    for (std::int32_t s = 1; s <= T_Signal.cur; ++s) {
-      if (!onMainScreen[static_cast<std::size_t>(s)] || !T_Signal.isLive(s)) continue;
-      const std::string& portName = std::as_const(T_Signal)[s].PortNaziv;
-      const std::size_t dot = portName.find('.');
-      const std::string name = dot == std::string::npos ? portName : portName.substr(dot + 1);
-      if (name.size() <= prefix || name.compare(0, prefix, kNamePrefix) != 0) continue;
-      const double number = std::strtod(name.c_str() + prefix, nullptr);
-      // A number beyond the table cannot be a name this procedure hands out: it marks nothing.
-      if (!(number >= 0.5 && number < kMostNumbers + 0.5)) continue;
-      const std::int32_t n = roundHalfEven(number);
-      if (n >= 1) used[static_cast<std::size_t>(n)] = 1;
-    }
-    for (std::int32_t n = 1; n <= kMostNumbers; ++n)
-      if (!used[static_cast<std::size_t>(n)]) return kNamePrefix + std::to_string(n);
-    return std::string(kNamePrefix) + "999";
-  } catch (...) {
-    MsgCriticalCaught("UndefPort2011_CreateAuxTriStateStructure_CreateUniqueSignalName[frmGE]",
-                      "[1]", "END");
-    return {};
-  }
+  return guarded("UndefPort2011_CreateAuxTriStateStructure_CreateUniqueSignalName[frmGE]",
+                 [&]() -> std::string {
+                   std::vector<char> used(kMostNumbers + 1, 0);
+                   std::vector<char> onMainScreen(static_cast<std::size_t>(T_Signal.cur) + 1, 0);
+                   for (std::int32_t l = 1; l <= T_Line.cur; ++l) {
+                     if (!T_Line.isLive(l)) continue;
+                     const LineRecord& line = std::as_const(T_Line)[l];
+                     if (line.ID_T_Scr == 1 && line.ID_T_Sig >= 1 && line.ID_T_Sig <= T_Signal.cur)
+                       onMainScreen[static_cast<std::size_t>(line.ID_T_Sig)] = 1;
+                   }
+                   const std::size_t prefix = sizeof(kNamePrefix) - 1;
+                   for (std::int32_t s = 1; s <= T_Signal.cur; ++s) {
+                     if (!onMainScreen[static_cast<std::size_t>(s)] || !T_Signal.isLive(s))
+                       continue;
+                     const std::string& portName = std::as_const(T_Signal)[s].PortNaziv;
+                     const std::size_t dot = portName.find('.');
+                     const std::string name =
+                         dot == std::string::npos ? portName : portName.substr(dot + 1);
+                     if (name.size() <= prefix || name.compare(0, prefix, kNamePrefix) != 0)
+                       continue;
+                     const double number = std::strtod(name.c_str() + prefix, nullptr);
+                     // A number beyond the table cannot be a name this procedure hands out: it
+                     // marks nothing.
+                     if (!(number >= 0.5 && number < kMostNumbers + 0.5)) continue;
+                     const std::int32_t n = roundHalfEven(number);
+                     if (n >= 1) used[static_cast<std::size_t>(n)] = 1;
+                   }
+                   for (std::int32_t n = 1; n <= kMostNumbers; ++n)
+                     if (!used[static_cast<std::size_t>(n)]) return kNamePrefix + std::to_string(n);
+                   return std::string(kNamePrefix) + "999";
+                 });
 }
 
 std::int32_t fn_UndefPort2011_NextInPortOrder() {
@@ -557,7 +558,7 @@ std::int32_t fn_UndefPort2011_NextInPortOrder() {
 
 bool UndefPort2011_picHW_MouseDown(std::int16_t button, float x, float y, const std::string& word) {
   std::string step = "[1]";
-  try {
+  return guarded("UndefPort2011_picHW_MouseDown[frmGE]", step, [&]() -> bool {
     GasenjePrethodnihAkcijaDragDrop();
     Farbanje_linija();
     globCanvasPressX = roundHalfEven(x);
@@ -595,14 +596,11 @@ bool UndefPort2011_picHW_MouseDown(std::int16_t button, float x, float y, const 
     else if (word == "DeleteLineOfSignal")
       UndefPort2011_mnu_PM_Signal_DeleteLineOfSignal_Click();
     return hit;
-  } catch (...) {
-    MsgCriticalCaught("UndefPort2011_picHW_MouseDown[frmGE]", step, "END");
-    return false;
-  }
+  });
 }
 
 void UndefPort2011_mnu_PM_Signal_DeleteLineOfSignal_Click() {
-  try {
+  guarded("UndefPort2011_mnu_PM_Signal_DeleteLineOfSignal_Click[frmGE]", [&] {
     if (Tp_SelLineScr_cur < 1) return;
     const std::int32_t line = std::as_const(Tp_SelLineScr)[Tp_SelLineScr_cur].Line;
     windowServices().pointer.editorHourglass();
@@ -611,9 +609,7 @@ void UndefPort2011_mnu_PM_Signal_DeleteLineOfSignal_Click() {
     Taster_mnu_PM_Signal_DeleteLineOfSignal(line, 0);
     Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
     windowServices().pointer.normal();
-  } catch (...) {
-    MsgCriticalCaught("UndefPort2011_mnu_PM_Signal_DeleteLineOfSignal_Click[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel
@@ -622,7 +618,7 @@ namespace kel {
 
 bool UndefPort2011_CreateUndefPort(std::int16_t picture) {
   std::string step = "[1]";
-  try {
+  return guarded("UndefPort2011_CreateUndefPort[frmGE]", step, [&]() -> bool {
     Building b;
     b.picture = picture;
     b.pressX = globDblClickX;
@@ -665,26 +661,21 @@ bool UndefPort2011_CreateUndefPort(std::int16_t picture) {
     Taster_mnu_View_Refresh_HWScreen();
     globProjectChanged = -1;
     return ok;
-  } catch (...) {
-    MsgCriticalCaught("UndefPort2011_CreateUndefPort[frmGE]", step, "END");
-    return false;
-  }
+  });
 }
 
 void UndefPort2011_DeleteUndefPort(std::int32_t signal) {
-  try {
+  guarded("UndefPort2011_DeleteUndefPort[frmGE]", [&] {
     UndefPort2011_Identification(0, signal);
     if (globUP2011_Found != -1) return;
     UndefPort2011_DeleteAuxTriStateStructure(static_cast<std::int16_t>(globUP2011_ImageIDX), -1);
     Taster_mnu_View_Refresh_HWScreen();
-  } catch (...) {
-    MsgCriticalCaught("UndefPort2011_DeleteUndefPort[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void UndefPort2011_DeleteAuxTriStateStructure(std::int16_t picture, std::int16_t confirm) {
   std::string step = "[1]";
-  try {
+  guarded("UndefPort2011_DeleteAuxTriStateStructure[frmGE]", step, [&] {
     if (confirm == -1 && mnu_Project_DelSigConfirm.checked()) {
       const std::string name = std::as_const(T_Signal)[globUP2011_OutSignal].SNaziv;
       const int answer = platform::services().messageBox(
@@ -735,9 +726,7 @@ void UndefPort2011_DeleteAuxTriStateStructure(std::int16_t picture, std::int16_t
       Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
       pointer.normal();
     }
-  } catch (...) {
-    MsgCriticalCaught("UndefPort2011_DeleteAuxTriStateStructure[frmGE]", step, "END");
-  }
+  });
 }
 
 void fillUndefinedInPortServices() {

@@ -49,7 +49,7 @@ int subModuleImage(const platform::TreeView& tree) { return treeImage(tree, kTre
 void fillHierarchyTree(platform::TreeView& tree) {
   std::int32_t maxLevel = 0;
   const std::int32_t count = T_Module_cur;
-  try {
+  guarded("TreeView_HierarhyGraph", [&] {
     tree.clear();
     tree.addNode("", nodeKey(1), " ...(Main)... " + fn_HierarchyTreeView(1),
                  treeImage(tree, kTreeImageMainModule));
@@ -61,10 +61,7 @@ void fillHierarchyTree(platform::TreeView& tree) {
       if (T_Module.isLive(i) && module.ID_T_Module == 1 && module.OpenMode == 0)
         tree.addNode("", nodeKey(i), subModuleText(i), subModuleImage(tree));
     }
-  } catch (...) {
-    MsgCriticalCaught("TreeView_HierarhyGraph", "[1]", "END");
-    return;
-  }
+  });
   // Deeper modules: one whose parent has no node (closed, or itself skipped) is skipped too.
   for (std::int32_t level = 2; level <= maxLevel; ++level) {
     for (std::int32_t i = 2; i <= count; ++i) {
@@ -84,26 +81,22 @@ void fillHierarchyTree(platform::TreeView& tree) {
 }
 
 void treeLHHier_TreeHW2Expanded(platform::TreeView& tree) {
-  try {
+  guarded("treeLHHier_TreeHW2Expanded", [&] {
     for (const std::string& key : tree.keys()) {
       const std::int32_t module = moduleOfKey(key);
       tree.setExpanded(key, std::as_const(T_Module)[module].TreeHW == 1);
     }
     tree.setSorted(true);
     tree.refresh();
-  } catch (...) {
-    MsgCriticalCaught("treeLHHier_TreeHW2Expanded", "[1]", "END");
-  }
+  });
 }
 
 void treeLHHier_Expanded2TreeHW(platform::TreeView& tree) {
-  try {
+  guarded("treeLHHier_Expanded2TreeHW", [&] {
     for (const std::string& key : tree.keys())
       T_Module[moduleOfKey(key)].TreeHW = tree.node(key).expanded ? 1 : 0;
     Properties_SelectDataAndFillForm("");
-  } catch (...) {
-    MsgCriticalCaught("treeLHHier_Expanded2TreeHW", "[1]", "END");
-  }
+  });
 }
 
 void addHierarchyNode(platform::TreeView& tree, std::int32_t module, std::int32_t parent) {
@@ -114,7 +107,7 @@ void addHierarchyNode(platform::TreeView& tree, std::int32_t module, std::int32_
 }
 
 void treeLHHier_NodeClick(platform::TreeView& tree, const std::string& key) {
-  try {
+  guarded("treeLHHier_NodeClick[frmGE]", [&] {
     UndefPort2011_TransferSigNameUlazIzlazUP2011triState();
     const std::int32_t module = moduleOfKey(key);
     std::int16_t screen = 0;
@@ -130,9 +123,7 @@ void treeLHHier_NodeClick(platform::TreeView& tree, const std::string& key) {
     Restauracija_seme(screen);
     Farbanje_linija();
     treeLHHier_TreeHW2Expanded(tree);
-  } catch (...) {
-    MsgCriticalCaught("treeLHHier_NodeClick[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void treeLHHier_Click(platform::TreeView& tree) { treeLHHier_Expanded2TreeHW(tree); }

@@ -50,7 +50,7 @@ std::vector<std::int32_t> freeCircleIndexes(std::size_t count) {
 }  // namespace
 
 void Object_ObjNotSign_Create(std::int32_t object) {
-  try {
+  guarded("Object_ObjNotSign_Create", [&] {
     const std::string& marks = T_Object[object].ObjNotSign;
     const auto n = static_cast<std::int32_t>(marks.size());
     if (n < 1) return;
@@ -89,14 +89,12 @@ void Object_ObjNotSign_Create(std::int32_t object) {
         ge.shpObjNotConn.unload(index);
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("Object_ObjNotSign_Create", "[1]", "END");
-  }
+  });
 }
 
 void Object_ObjNotSign_DelZOrder(const std::string& word, std::int32_t object,
                                  std::int16_t position) {
-  try {
+  guarded("Object_ObjNotSign_DelZOrder", [&] {
     if (word != "DEL" && word != "ZOrder") return;
     FrmGE& ge = *frmGE;
     auto left = static_cast<std::int32_t>(T_Object[object].ObjNotSign.size());
@@ -112,9 +110,7 @@ void Object_ObjNotSign_DelZOrder(const std::string& word, std::int32_t object,
       }
       if (bounded && --left == 0) break;
     }
-  } catch (...) {
-    MsgCriticalCaught("Object_ObjNotSign_DelZOrder", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

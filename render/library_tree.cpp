@@ -126,11 +126,7 @@ void fillLibraryTree(platform::TreeView& tree) {
 }
 
 void TreeView_Stablo_za_izbor_kola() {
-  try {
-    fillLibraryTree(frmGE->treeLHLibList);
-  } catch (...) {
-    MsgCriticalCaught("TreeView_Stablo_za_izbor_kola", "[1]", "END");
-  }
+  guarded("TreeView_Stablo_za_izbor_kola", [&] { fillLibraryTree(frmGE->treeLHLibList); });
 }
 
 void treeLHLibList_NodeClick(const std::string& key) {

@@ -91,7 +91,7 @@ std::string stateCaption(const SignalRecord& s, std::uint8_t form) {
 // Reads the records only (the engine keeps its run tables while nothing writes to them), and
 // touches a control only where its colour or caption changes.
 void Farbanje_linija() {
-  try {
+  guarded("Farbanje_linija", [&] {
     FrmGE& ge = *frmGE;
     const ValueColours colours = settingColours();
     const std::vector<platform::Line*> lines = elementsByIndex(ge.LineConn);
@@ -129,21 +129,16 @@ void Farbanje_linija() {
                      : globStateHexPrefix;
       shown->setCaption(fn_LSS_Caption(caption, signal, "Create"));
     }
-  } catch (...) {
-    MsgCriticalCaught("Farbanje_linija", "[1]", "END");
-  }
+  });
 }
 
 std::string fn_LSS_Caption(const std::string& text, std::int32_t signal, const std::string& word) {
-  try {
+  return guarded("fn_LSS_Caption", [&]() -> std::string {
     if (upper(word) == "CREATE" && mnu_Project_LSSwithNbits.checked() && signal > 0) {
       return text + "/" + std::to_string(std::as_const(T_Signal)[signal].Bitova);
     }
     return text;
-  } catch (...) {
-    MsgCriticalCaught("fn_LSS_Caption", "[1]", "END");
-    return text;
-  }
+  });
 }
 
 }  // namespace kel

@@ -126,7 +126,7 @@ void Restauracija_seme_linije(std::int16_t screen) {
 void Restauracija_seme_linija(std::int32_t line, std::int32_t x1, std::int32_t y1, std::int32_t dX,
                               std::int32_t dY, std::int32_t k, const std::string& startKind,
                               const std::string& endKind, std::int32_t rest) {
-  try {
+  guarded("Restauracija_seme_linija", [&] {
     FrmGE& ge = *frmGE;
     const std::int32_t x2 = x1 + dX, y2 = y1 + dY;
     const std::int16_t sc1 = startKind == "L" && k == 1 ? loadDot(ge, x1, y1) : 0;
@@ -172,9 +172,7 @@ void Restauracija_seme_linija(std::int32_t line, std::int32_t x1, std::int32_t y
     segment.setBorderWidth(2);
     segment.setEnds(x1, y1, x2, y2);
     segment.setVisible(true);
-  } catch (...) {
-    MsgCriticalCaught("Restauracija_seme_linija", "[1]", "END");
-  }
+  });
 }
 
 void Restauracija_seme_TpLineScr() {
@@ -206,24 +204,18 @@ std::int16_t fn_NewSignal_KonverSirinaSig_U_SirinaLinije(std::int32_t bits) {
 }
 
 bool fn_lineSigNameNot_Visible(std::int32_t signal) {
-  try {
-    return T_Signal[signal].SigNotSign == 1;
-  } catch (...) {
-    MsgCriticalCaught("fn_lineSigNameNot_Visible", "[1]", "END");
-    return false;
-  }
+  return guarded("fn_lineSigNameNot_Visible",
+                 [&]() -> bool { return T_Signal[signal].SigNotSign == 1; });
 }
 
 void Restauracija_XY_lineSigNameNot(std::int32_t index) {
-  try {
+  guarded("Restauracija_XY_lineSigNameNot", [&] {
     if (index <= 0) return;
     FrmGE& ge = *frmGE;
     const platform::Label& label = ge.lblSigName[index];
     ge.lineSigNameNot[index].setEnds(label.left(), label.top(), label.left() + label.width(),
                                      label.top());
-  } catch (...) {
-    MsgCriticalCaught("Restauracija_XY_lineSigNameNot", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

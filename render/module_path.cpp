@@ -40,19 +40,16 @@ std::string shortened(const std::string& path) {
 }  // namespace
 
 std::string fn_AbsoluteModuleName(std::int16_t) {
-  try {
+  return guarded("fn_AbsoluteModuleName", [&]() -> std::string {
     globModulePathText.clear();
     fn_ModuleNamesString(Module_ID_show);
     if (globProgramMode != "Edit") return {};
     return globEditorCaption + "   -   Module:   " + globModulePathText;
-  } catch (...) {
-    MsgCriticalCaught("fn_AbsoluteModuleName", "[1]", "END");
-    return {};
-  }
+  });
 }
 
 void fn_ModuleNamesString(std::int16_t module) {
-  try {
+  guarded("fn_ModuleNamesString", [&] {
     // Climb to the main module; the walk is bounded by the module count, so a damaged parent
     // chain (a loop) cannot run for ever.
     std::int32_t steps = 0;
@@ -66,13 +63,11 @@ void fn_ModuleNamesString(std::int16_t module) {
     std::string path = shortened(globModulePathText);
     std::replace(path.begin(), path.end(), '|', '\\');
     globModulePathText = path;
-  } catch (...) {
-    MsgCriticalCaught("fn_ModuleNamesString", "[1]", "END");
-  }
+  });
 }
 
 std::int32_t fn_ParentModuleName(std::int16_t module) {
-  try {
+  return guarded("fn_ParentModuleName", [&]() -> std::int32_t {
     std::int16_t m = module;
     for (std::int32_t steps = 0; steps <= T_Module_cur; ++steps) {
       if (m <= 1) return -1;
@@ -81,10 +76,7 @@ std::int32_t fn_ParentModuleName(std::int16_t module) {
       m = parent;
     }
     return -1;
-  } catch (...) {
-    MsgCriticalCaught("fn_ParentModuleName", "[1]", "END");
-    return -1;
-  }
+  });
 }
 
 }  // namespace kel

@@ -209,7 +209,7 @@ void offerStateLabels() {
 }  // namespace
 
 void Format_mnu_PM_Canvas_EditMode() {
-  try {
+  guarded("Format_mnu_PM_Canvas_EditMode", [&] {
     const bool mainScreen = Screen_ID_show == 1;
     enable({"mnu_PM_Canvas_SubModuleChangeScr", "mnu_PM_Canvas_SubModuleGoToMainModule"},
            !mainScreen);
@@ -219,13 +219,11 @@ void Format_mnu_PM_Canvas_EditMode() {
     for (const ModeItem& mode : kModeItems) check(mode.item, false);
     for (const ModeItem& mode : kModeItems)
       if (globEditorMode == mode.mode) check(mode.item, true);
-  } catch (...) {
-    MsgCriticalCaught("Format_mnu_PM_Canvas_EditMode", "[1]", "END");
-  }
+  });
 }
 
 void Format_mnu_PM_Canvas_Labels_AllFalse() {
-  try {
+  guarded("Format_mnu_PM_Canvas_Labels_AllFalse", [&] {
     if (FrmGE* ge = frmGE.ifLoaded()) ge->txtEditLabel.setVisible(false);
     globLblSigNameIDX = -1;
     globLblSigStateIDX = -1;
@@ -236,13 +234,11 @@ void Format_mnu_PM_Canvas_Labels_AllFalse() {
       enable(kFontStyleItems, false, style);
       check(kFontStyleItems, false, style);
     }
-  } catch (...) {
-    MsgCriticalCaught("Format_mnu_PM_Canvas_Labels_AllFalse", "[1]", "END");
-  }
+  });
 }
 
 void Format_mnu_PM_Signal() {
-  try {
+  guarded("Format_mnu_PM_Signal", [&] {
     if (platform::MenuItem* info = item("mnu_PM_Signal_Info"))
       info->setCaption(infoCaption(T_Signal_ID_LastSelect));
     for (Items group : {kNameNewItems, kNameLabelItems, kNameAlignItems, kStateNewItems,
@@ -258,9 +254,7 @@ void Format_mnu_PM_Signal() {
     globMoveSigDrag = 0;
     globMoveSigEndDots = 0;
     globMoveSigStretch = 0;
-  } catch (...) {
-    MsgCriticalCaught("Format_mnu_PM_Signal", "[1]", "END");
-  }
+  });
 }
 
 std::int32_t popupRefusalCount() { return refusalCount; }

@@ -222,7 +222,7 @@ Rows selectedObjectRows(std::int16_t& kind) {
 }  // namespace
 
 void Properties_CreateForm() {
-  try {
+  guarded("Properties_CreateForm", [&] {
     FrmGE* window = frmGE.ifLoaded();
     if (window == nullptr) return;
     FrmGE& ge = *window;
@@ -243,14 +243,12 @@ void Properties_CreateForm() {
       value.setBorderStyle(1);
       value.setVisible(false);
     }
-  } catch (...) {
-    MsgCriticalCaught("Properties_CreateForm", "[1]", "END");
-  }
+  });
 }
 
 void Properties_SelectDataAndFillForm(const std::string& word) {
   std::string step = "[1]";
-  try {
+  guarded("Properties_SelectDataAndFillForm", step, [&] {
     // The rows live in the editor window; without it there is nothing to fill.
     FrmGE* window = frmGE.ifLoaded();
     if (window == nullptr) return;
@@ -321,9 +319,7 @@ void Properties_SelectDataAndFillForm(const std::string& word) {
       lastKind = kind;
       ge.scrMPPropV.setValue(0);
     }
-  } catch (...) {
-    MsgCriticalCaught("Properties_SelectDataAndFillForm", step, "END");
-  }
+  });
 }
 
 void resetPropertyPanelValues() {

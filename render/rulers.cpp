@@ -58,7 +58,7 @@ void designRulerTemplates(FrmGE& ge) {
 }
 
 void GraphEdit_Crtanje_Lenjira() {
-  try {
+  guarded("GraphEdit_Crtanje_Lenjira", [&] {
     FrmGE& ge = *frmGE;
     const float canvasWidth = static_cast<float>(ge.picHW.width());
     const float canvasHeight = static_cast<float>(ge.picHW.height());
@@ -111,9 +111,7 @@ void GraphEdit_Crtanje_Lenjira() {
       loadLabel(ge, v, kRightEdge, v == kRightEdge + 9 ? labelLeft - 25 : labelLeft,
                 midpoint(ge.shpRuler[v].top(), ge.shpRuler[v + 1].top()));
     }
-  } catch (...) {
-    MsgCriticalCaught("GraphEdit_Crtanje_Lenjira", "[1]", "END");
-  }
+  });
 }
 
 bool GraphEdit_RulersShown() {

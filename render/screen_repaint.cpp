@@ -37,7 +37,7 @@ void showAgain(platform::Control& control) {
 }  // namespace
 
 void Restauracija_seme_WithoutLoad() {
-  try {
+  guarded("Restauracija_seme_WithoutLoad", [&] {
     FrmGE* window = frmGE.ifLoaded();
     if (window == nullptr) return;
     FrmGE& ge = *window;
@@ -52,9 +52,7 @@ void Restauracija_seme_WithoutLoad() {
       ge.shpMarginPicHW[frame].zOrder(1);
     }
     Restauracija_seme_Preview(Screen_ID_show);
-  } catch (...) {
-    MsgCriticalCaught("Restauracija_seme_WithoutLoad", "[1]", "END");
-  }
+  });
 }
 
 // The marks of the last drawing are moved where they can be rather than unloaded and loaded
@@ -62,7 +60,7 @@ void Restauracija_seme_WithoutLoad() {
 // brought to the front in placement order, and the marks of slots no placement holds any more
 // are unloaded, so the mini-map ends as one drawn from nothing.
 void Restauracija_seme_Preview(std::int16_t screen) {
-  try {
+  guarded("Restauracija_seme_Preview", [&] {
     FrmGE* window = frmGE.ifLoaded();
     if (window == nullptr) return;
     FrmGE& ge = *window;
@@ -109,9 +107,7 @@ void Restauracija_seme_Preview(std::int16_t screen) {
     }
     ge.lblNavXY.zOrder(1);
     ge.imgNavScreen.zOrder(0);
-  } catch (...) {
-    MsgCriticalCaught("Restauracija_seme_Preview", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

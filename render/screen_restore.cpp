@@ -259,7 +259,7 @@ void Restauracija_seme(std::int16_t screen) {
 }
 
 void Restauracija_seme_ObjZorder(std::int16_t kind) {
-  try {
+  guarded("Restauracija_seme_ObjZorder", [&] {
     if (kind == 2) {
       Restauracija_seme_ObjZorder_SubModules();
       return;
@@ -275,26 +275,21 @@ void Restauracija_seme_ObjZorder(std::int16_t kind) {
       }
     }
     Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "Zorder", true);
-  } catch (...) {
-    MsgCriticalCaught("Restauracija_seme_ObjZorder", "[1]", "END");
-  }
+  });
 }
 
 std::int16_t fn_CifraUnutarBroja(std::int32_t number, std::int16_t position) {
-  try {
+  return guarded("fn_CifraUnutarBroja", [&]() -> std::int16_t {
     if (position < 1 || position > 9) return 0;
     std::int32_t value = number < 0 ? -number : number;
     for (int i = 1; i < position; ++i) value /= 10;
     return static_cast<std::int16_t>(value % 10);
-  } catch (...) {
-    MsgCriticalCaught("fn_CifraUnutarBroja", "[1]", "END");
-    return 0;
-  }
+  });
 }
 
 void Restauracije_seme_clear_all(std::int16_t screen) {
   std::string step = "[1]";
-  try {
+  guarded("Restauracije_seme_clear_all", step, [&] {
     FrmGE& ge = *frmGE;
     BazaPodataka_Tp_LineScr_u_T_Line();
     step = "[2]";
@@ -360,9 +355,7 @@ void Restauracije_seme_clear_all(std::int16_t screen) {
     }
     step = "[7]";
     if (globKeepNewSignalOnRefresh == 0) NewSignal_Main_CancelNewSignal(-1);
-  } catch (...) {
-    MsgCriticalCaught("Restauracije_seme_clear_all", step, "END");
-  }
+  });
 }
 
 void resetScreenDrawingValues() {

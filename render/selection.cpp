@@ -82,7 +82,7 @@ bool appendSelectedRow(std::int32_t screenRow) {
 
 void GraphEdit_Reselect_Object(std::int16_t picture, std::int16_t& marksVisible) {
   std::string step = "[1]";
-  try {
+  guarded("GraphEdit_Reselect_Object", step, [&] {
     FrmGE& ge = *frmGE;
     globSelObjImageIDX = picture;
     Farbanje_linija();  // takes the highlight off a signal selected before
@@ -115,13 +115,11 @@ void GraphEdit_Reselect_Object(std::int16_t picture, std::int16_t& marksVisible)
     }
     step = "[6]";
     kneeMarkersToFront(ge);
-  } catch (...) {
-    MsgCriticalCaught("GraphEdit_Reselect_Object", step, "END");
-  }
+  });
 }
 
 void GraphEdit_Reselect_Object_shpSelectObject(std::int16_t& marksVisible) {
-  try {
+  guarded("GraphEdit_Reselect_Object_shpSelectObject", [&] {
     FrmGE& ge = *frmGE;
     const std::int16_t picture = globSelObjImageIDX;
     const platform::Image& shown = ge.imgObject[picture];
@@ -137,14 +135,12 @@ void GraphEdit_Reselect_Object_shpSelectObject(std::int16_t& marksVisible) {
       Object_ObjNotSign_DelZOrder("ZOrder", object, 0);
     }
     frameMarksToFront();
-  } catch (...) {
-    MsgCriticalCaught("GraphEdit_Reselect_Object_shpSelectObject", "[1]", "END");
-  }
+  });
 }
 
 void GraphEdit_Reselect_Object_MinimalTpImage(std::int32_t object, std::int16_t& marksVisible) {
   std::string step = "[1]";
-  try {
+  guarded("GraphEdit_Reselect_Object_MinimalTpImage", step, [&] {
     std::int16_t chosen = 0;
     if (object != 0) {
       for (std::int16_t picture = 1; picture <= Tp_Image.cur && chosen == 0; ++picture) {
@@ -165,14 +161,12 @@ void GraphEdit_Reselect_Object_MinimalTpImage(std::int32_t object, std::int16_t&
     }
     step = "[3]";
     GraphEdit_Reselect_Object(chosen, marksVisible);
-  } catch (...) {
-    MsgCriticalCaught("GraphEdit_Reselect_Object_MinimalTpImage", step, "END");
-  }
+  });
 }
 
 void GraphEdit_Reselect_Signal() {
   std::string step = "[1]";
-  try {
+  guarded("GraphEdit_Reselect_Signal", step, [&] {
     FrmGE& ge = *frmGE;
     Farbanje_linija();
     Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
@@ -211,13 +205,11 @@ void GraphEdit_Reselect_Signal() {
     step = "[5]";
     ge.cmbMPProp.setListIndex(kSelectorObjects);
     Properties_SelectDataAndFillForm(kSignalPropertiesWord);
-  } catch (...) {
-    MsgCriticalCaught("GraphEdit_Reselect_Signal", step, "END");
-  }
+  });
 }
 
 void GraphEdit_Punjenje_Tp_SelLineScr(std::int32_t line, std::int16_t keepRow) {
-  try {
+  guarded("GraphEdit_Punjenje_Tp_SelLineScr", [&] {
     Tp_SelLineScr_cur = 0;
     globSelSegmentRow = 0;
     for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
@@ -227,9 +219,7 @@ void GraphEdit_Punjenje_Tp_SelLineScr(std::int32_t line, std::int16_t keepRow) {
       if (keepRow == 0 && segment.IdxLineConn == globSelLineConnIDX)
         globSelSegmentRow = static_cast<std::int16_t>(Tp_SelLineScr_cur);
     }
-  } catch (...) {
-    MsgCriticalCaught("GraphEdit_Punjenje_Tp_SelLineScr", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -100,7 +100,7 @@ bool anyLinked(std::int32_t firstRow, std::int16_t count) {
 
 void Sub_shpEdgeObjSelect(double left, double top, double width, double height, std::int32_t row,
                           const std::string& action, bool visible) {
-  try {
+  guarded("Sub_shpEdgeObjSelect[frmGE]", [&] {
     FrmGE& ge = *frmGE;
     if ((action == "Sel" && row == 1) || action == "DelAll") unloadAllMarks(ge);
     if (action == "Sel" && row >= 1) loadRowMarks(ge, left, top, width, height, row, visible);
@@ -109,14 +109,12 @@ void Sub_shpEdgeObjSelect(double left, double top, double width, double height, 
         if (mark->index() > 0) mark->zOrder(0);
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("Sub_shpEdgeObjSelect[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void Sub_shpEdgeObjSelect_Pozicija(double left, double top, double width, double height,
                                    std::int32_t mark) {
-  try {
+  guarded("Sub_shpEdgeObjSelect_Pozicija[frmGE]", [&] {
     platform::Shape& shape = frmGE->shpEdgeObjSelect[mark];
     const double w = shape.width();
     const double h = shape.height();
@@ -124,14 +122,12 @@ void Sub_shpEdgeObjSelect_Pozicija(double left, double top, double width, double
     const bool topSide = mark % 4 == 1 || mark % 4 == 2;
     shape.move(leftSide ? left - w - 20 : left + width + 10,
                topSide ? top - h - 20 : top + height + 10);
-  } catch (...) {
-    MsgCriticalCaught("Sub_shpEdgeObjSelect_Pozicija[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void T_Object_GrupnoSelektovanje() {
   std::string step = "[1]";
-  try {
+  guarded("T_Object_GrupnoSelektovanje", step, [&] {
     FrmGE& ge = *frmGE;
     const platform::Shape& frame = ge.shpGrpObjSelect;
     const std::int32_t frameLeft = roundHalfEven(frame.left());
@@ -182,13 +178,11 @@ void T_Object_GrupnoSelektovanje() {
         if (full) reportGroupFull();
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("T_Object_GrupnoSelektovanje", step, "END");
-  }
+  });
 }
 
 void T_Object_GrupnoSelektovanje_Toggle(std::int16_t picture) {
-  try {
+  guarded("T_Object_GrupnoSelektovanje_Toggle", [&] {
     FrmGE& ge = *frmGE;
     if (picture < 1 || picture > Tp_Image.cur || std::as_const(Tp_Image)[picture].VEntry != -1) {
       return;
@@ -213,13 +207,11 @@ void T_Object_GrupnoSelektovanje_Toggle(std::int16_t picture) {
       T_Object[object].Aux1 = 0;
       if (full) reportGroupFull();
     }
-  } catch (...) {
-    MsgCriticalCaught("T_Object_GrupnoSelektovanje_Toggle", "[1]", "END");
-  }
+  });
 }
 
 std::string fn_DaLiDozvolitiPomeranjeOBJ(std::int32_t object) {
-  try {
+  return guarded("fn_DaLiDozvolitiPomeranjeOBJ", [&]() -> std::string {
     const ObjectRecord& record = std::as_const(T_Object)[object];
     const TypeObjRecord& type = std::as_const(T_TypeObj)[record.ID_T_TObj];
     if (anyLinked(record.ID_Ti_ObjSig_UL_od, type.nIn)) return "NE";
@@ -236,10 +228,7 @@ std::string fn_DaLiDozvolitiPomeranjeOBJ(std::int32_t object) {
     const std::int16_t screen = record.Grupa;
     const std::int16_t module = std::as_const(T_Screen)[screen].ID_T_Module;
     return std::as_const(T_Module)[module].NonPortConn.empty() ? "DA" : "NE";
-  } catch (...) {
-    MsgCriticalCaught("fn_DaLiDozvolitiPomeranjeOBJ", "[1]", "END");
-    return "NE";
-  }
+  });
 }
 
 bool GroupSelectionShown() {

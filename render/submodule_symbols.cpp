@@ -88,7 +88,7 @@ std::int16_t portState(const std::string& marks, std::size_t n, const std::strin
 }  // namespace
 
 void Crtanje_ObjectSubModule(std::int32_t c, std::int16_t hideCaption) {
-  try {
+  guarded("Crtanje_ObjectSubModule", [&] {
     FrmGE& ge = *frmGE;
     const ScrObjRecord& placement = placementOf(c);
     const std::int32_t object = placement.ID_T_Obj;
@@ -126,9 +126,7 @@ void Crtanje_ObjectSubModule(std::int32_t c, std::int16_t hideCaption) {
               sized ? mark.height() : globOpenModeMarkHeight);
     mark.setVisible(true);
     mark.zOrder(0);
-  } catch (...) {
-    MsgCriticalCaught("Crtanje_ObjectSubModule", "[1]", "END");
-  }
+  });
 }
 
 platform::Label& loadConnectorControls(std::int32_t k) {
@@ -146,7 +144,7 @@ platform::Label& loadConnectorControls(std::int32_t k) {
 void Taster_mnuFile_Project_AddModule_Symbol_LabelShape_1(std::int32_t scrObj, std::int16_t first,
                                                           std::int16_t last,
                                                           std::int32_t /*unused*/) {
-  try {
+  guarded("Taster_mnuFile_Project_AddModule_Symbol_LabelShape_1", [&] {
     FrmGE& ge = *frmGE;
     const ScrObjRecord& placement = std::as_const(Ti_ScrObj)[scrObj];
     const double symbolLeft = placement.Left;
@@ -191,9 +189,7 @@ void Taster_mnuFile_Project_AddModule_Symbol_LabelShape_1(std::int32_t scrObj, s
       // Cut downwards to three decimals (a tiny allowance keeps exact thousandths whole).
       row.Y = intFloor(y * 1000 + 1e-7) / 1000.0;
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnuFile_Project_AddModule_Symbol_LabelShape_1", "[1]", "END");
-  }
+  });
 }
 
 void Restauracija_seme_SubModuleTitle(std::int32_t c) {

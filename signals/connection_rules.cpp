@@ -477,7 +477,7 @@ void centreRule() {
 
 void NewSignal_KorekcijaZatvaranjaVeze_V_O() {
   std::string step = "[1]";
-  try {
+  guarded("NewSignal_KorekcijaZatvaranjaVeze_V_O", step, [&] {
     if (globNewSignalState == 2) {
       FrmGE* ge = frmGE.ifLoaded();
       platform::Image* port = ge != nullptr && ge->imgObject.loaded(gFirstImage)
@@ -512,41 +512,35 @@ void NewSignal_KorekcijaZatvaranjaVeze_V_O() {
           gObjTipDestination == kTypeScreenStartPort || gObjTipDestination == kTypeScreenEndPort;
       if (Tp_SSPoint_cur == 1 && port && gOnLineDestination != -1) centreRule();
     }
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_KorekcijaZatvaranjaVeze_V_O", step, "END");
-  }
+  });
 }
 
 void NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom(std::int16_t routed) {
   std::string step = "[1]";
-  try {
+  guarded("NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom", step, [&] {
     if (routed != -1 || (gEndSigSource == -1 && gEndSigDestination == -1)) return;
     Rules rules(step);
     rules.run();
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom", step, "END");
-  }
+  });
 }
 
 std::int16_t fn_NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_OutBus2Bus_Line() {
-  try {
-    for (const std::int32_t row : {gHitLineRowSource, gHitLineRowDestination}) {
-      if (row <= 0 || !Tp_LineScr.isLive(row)) continue;
-      const std::int32_t line = std::as_const(Tp_LineScr)[row].Line;
-      for (std::int32_t s = 1; s <= T_Signal.cur; ++s)
-        if (T_Signal.isLive(s) && signalOf(s).LinkLineIDX == line) return -1;
-    }
-  } catch (...) {
-    MsgCriticalCaught("fn_NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_OutBus2Bus_Line", "[1]",
-                      "END");
-  }
-  return 0;
+  return guarded("fn_NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_OutBus2Bus_Line",
+                 [&]() -> std::int16_t {
+                   for (const std::int32_t row : {gHitLineRowSource, gHitLineRowDestination}) {
+                     if (row <= 0 || !Tp_LineScr.isLive(row)) continue;
+                     const std::int32_t line = std::as_const(Tp_LineScr)[row].Line;
+                     for (std::int32_t s = 1; s <= T_Signal.cur; ++s)
+                       if (T_Signal.isLive(s) && signalOf(s).LinkLineIDX == line) return -1;
+                   }
+                   return 0;
+                 });
 }
 
 void NewSignal_Vezivanje_OB_ULAZ_UndefinedSignal(const std::string& step, std::int32_t signal,
                                                  std::int32_t object, std::int32_t connector) {
   std::string marker = "[1]";
-  try {
+  guarded("NewSignal_Vezivanje_OB_ULAZ_UndefinedSignal", marker, [&] {
     if (connector == -999) {
       NewSignal_AzurDebljinaLinijeINazivSignala(signal, -1);
       return;
@@ -561,16 +555,14 @@ void NewSignal_Vezivanje_OB_ULAZ_UndefinedSignal(const std::string& step, std::i
     Ti_ObjSig[linkRow(object, connector)].ID_T_Signal = signal;
     T_Signal[signal].Bitova = width;
     NewSignal_AzurDebljinaLinijeINazivSignala(signal, -1);
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_Vezivanje_OB_ULAZ_UndefinedSignal", marker, "END");
-  }
+  });
 }
 
 void NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_CreateNewSignal(
     const std::string& name, std::int16_t width, const std::string& state, std::int32_t object,
     std::int32_t connector, std::int32_t bus) {
   std::string marker = "[1]";
-  try {
+  guarded("NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_CreateNewSignal", marker, [&] {
     if (!T_Signal_Insert(name, name, "", width, state, object, static_cast<std::int16_t>(connector),
                          0, globNivoUndefined, bus, 0, "", 0, 0, 0, "", "", "", 0, 0, 0, -1, ""))
       throw Failure(kErrOverflow, kProgramName, "The signal table is full.");
@@ -578,15 +570,13 @@ void NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_CreateNewSignal(
     Ti_ObjSig[linkRow(object, connector)].ID_T_Signal = T_Signal_LastIDX;
     // The member stands for the drawing's own signal: a take-back of the drawing removes it.
     globNewSignalMadeSignal = T_Signal_LastIDX;
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_CreateNewSignal", marker, "END");
-  }
+  });
 }
 
 void NewSignal_Objedinjavanje_2_Sig_plus_KreiranaLinSig(const std::string& step, std::int32_t keep,
                                                         std::int32_t absorb) {
   std::string marker = "[1]";
-  try {
+  guarded("NewSignal_Objedinjavanje_2_Sig_plus_KreiranaLinSig", marker, [&] {
     bool keepConnected = false, absorbConnected = false;
     for (std::int32_t row = 1; row <= Ti_ObjSig.cur && !(keepConnected && absorbConnected); ++row) {
       if (!Ti_ObjSig.isLive(row)) continue;
@@ -636,9 +626,7 @@ void NewSignal_Objedinjavanje_2_Sig_plus_KreiranaLinSig(const std::string& step,
     for (std::int32_t row = 1; row <= Ti_ObjSig.cur; ++row)
       if (Ti_ObjSig.isLive(row) && std::as_const(Ti_ObjSig)[row].ID_T_Signal == absorb)
         Ti_ObjSig[row].ID_T_Signal = keep;
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_Objedinjavanje_2_Sig_plus_KreiranaLinSig", marker, "END");
-  }
+  });
 }
 
 }  // namespace kel

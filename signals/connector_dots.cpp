@@ -46,7 +46,7 @@ std::int16_t makeDot(FrmGE& ge, std::int32_t x, std::int32_t y) {
 
 void NewSignal_shpConn_Create() {
   std::string step = "[1]";
-  try {
+  guarded("NewSignal_shpConn_Create", step, [&] {
     const std::int32_t n = Tp_SelLineScr_cur;
     if (n < 1) return;
     // With an odd swap count the second point starts the line.
@@ -70,9 +70,7 @@ void NewSignal_shpConn_Create() {
       Tp_LineScr[last].sc2 = dot;
       Tp_LineScr[last].scl2 = gHitLineConnDestination;
     }
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_shpConn_Create", step, "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -92,7 +92,7 @@ std::int32_t detourOffset(std::int32_t reach, std::int32_t from, std::int32_t at
 }  // namespace
 
 void NewSignal_Pomeranje_mHWx1_mHWy1_na_liniju_signala() {
-  try {
+  guarded("NewSignal_Pomeranje_mHWx1_mHWy1_na_liniju_signala", [&] {
     const LineScrRecord& seg = Tp_LineScr[globSelLineScrIDX];
     const bool secondOfFreeStart = Tp_SSPoint_cur == 1 && gFreeSource == -1;
     if (globSelLineTip == "VERT") {
@@ -109,15 +109,13 @@ void NewSignal_Pomeranje_mHWx1_mHWy1_na_liniju_signala() {
       mHWx1 = roundHalfEven(x);
       mHWy1 = roundHalfEven(y);
     }
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_Pomeranje_mHWx1_mHWy1_na_liniju_signala", "[1]", "END");
-  }
+  });
 }
 
 std::int16_t fn_NewSignal_New_Zavrsetak_L_tipa_linije_PeglanjeLtacke(
     std::int32_t line, std::int16_t k, std::int32_t left, std::int32_t top, const std::string& dir,
     std::int32_t w, std::int32_t h, std::int16_t flag) {
-  try {
+  return guarded("fn_NewSignal_New_Zavrsetak_L_tipa_linije_PeglanjeLtacke", [&]() -> std::int16_t {
     FrmGE& ge = frmGE.get();
     const platform::Line& conn = ge.LineConn[line];
     const std::int32_t x1 = roundHalfEven(conn.x1()), y1 = roundHalfEven(conn.y1());
@@ -155,10 +153,8 @@ std::int16_t fn_NewSignal_New_Zavrsetak_L_tipa_linije_PeglanjeLtacke(
     if (flag == -1 && k == 2) point = top_ ? &gXDestination : &gYDestination;
     if (point) *point = f;
     return 2;
-  } catch (...) {
-    MsgCriticalCaught("fn_NewSignal_New_Zavrsetak_L_tipa_linije_PeglanjeLtacke", "[1]", "END");
-  }
-  return 0;
+    return 0;
+  });
 }
 
 void NewSignal_New_Zavrsetak_L_tipa_linije(std::int16_t m, std::int32_t h, std::int32_t w,
@@ -168,7 +164,7 @@ void NewSignal_New_Zavrsetak_L_tipa_linije(std::int16_t m, std::int32_t h, std::
                                            const std::string& kind, std::int32_t x, std::int32_t y,
                                            const std::string& dir) {
   std::string step = "[1]";
-  try {
+  guarded("NewSignal_New_Zavrsetak_L_tipa_linije", step, [&] {
     FrmGE& ge = frmGE.get();
     gSidePairSuffix.clear();
     const char s = gSidePair.empty() ? ' ' : gSidePair.front();
@@ -321,14 +317,12 @@ void NewSignal_New_Zavrsetak_L_tipa_linije(std::int16_t m, std::int32_t h, std::
     }
     // No case: the marker loaded for the knee has no row and goes.
     if (which == ' ' && Tp_SSPoint_cur < m && ge.shpSigPoint.loaded(m)) ge.shpSigPoint.unload(m);
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_New_Zavrsetak_L_tipa_linije", step, "END");
-  }
+  });
 }
 
 void NewSignal_Zatvaranje_FreeStyle_Linije_Signala(const std::string& word) {
   std::string step = "[1]";
-  try {
+  guarded("NewSignal_Zatvaranje_FreeStyle_Linije_Signala", step, [&] {
     if (Tp_SSPoint_cur == 0) return;
     // Knees still shown after a finished signal belong to no line being drawn.
     if (globNewSignalState != 1 && globNewSignalState != 2) return;
@@ -400,9 +394,7 @@ void NewSignal_Zatvaranje_FreeStyle_Linije_Signala(const std::string& word) {
 
     step = "[9]";
     NewSignal_Main(picture);
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_Zatvaranje_FreeStyle_Linije_Signala", step, "END");
-  }
+  });
 }
 
 platform::Image& ShowNewScreenPortPicture(FrmGE& ge, std::int16_t type) {

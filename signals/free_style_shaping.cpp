@@ -438,38 +438,29 @@ void kneeParity(std::int32_t x, std::int32_t y) {
 }  // namespace
 
 std::int32_t fn_NewSignal_GranicaPeglanjaLinije(std::int32_t a, std::int32_t b) {
-  try {
+  return guarded("fn_NewSignal_GranicaPeglanjaLinije", [&]() -> std::int32_t {
     const std::int64_t d = std::llabs(std::int64_t{a} - b);
     if (d <= 1000) return globFreeStyleSnapBase;
     return roundHalfEven(globFreeStyleSnapBase * (static_cast<double>(d / 1000) * 0.2 + 1));
-  } catch (...) {
-    MsgCriticalCaught("fn_NewSignal_GranicaPeglanjaLinije", "[1]", "END");
-    return globFreeStyleSnapBase;
-  }
+  });
 }
 
 void NewSignal_New_ShapeSignalPoint(std::int32_t x, std::int32_t y, const std::string& kind) {
   std::string step = "[1]";
-  try {
-    shapeKnee(x, y, kind, step);
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_New_ShapeSignalPoint", step, "END");
-  }
+  guarded("NewSignal_New_ShapeSignalPoint", step, [&] { shapeKnee(x, y, kind, step); });
 }
 
 void NewSignal_KorekcijaKolenaIzaHorizonta(std::int32_t x, std::int32_t y) {
-  try {
+  guarded("NewSignal_KorekcijaKolenaIzaHorizonta", [&] {
     if (knees() <= 1) return;
     FrmGE& ge = frmGE.get();
     beyondHorizon(ge, x, y);
     kneeParity(x, y);
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_KorekcijaKolenaIzaHorizonta", "[1]", "END");
-  }
+  });
 }
 
 void NewSignal_New_ShapeSignalPoint_KorekcijaPoslednjegKolena() {
-  try {
+  guarded("NewSignal_New_ShapeSignalPoint_KorekcijaPoslednjegKolena", [&] {
     const std::int32_t n = knees();
     if (n < 2) return;
     SSPointRecord& a = Tp_SSPoint[n];
@@ -486,9 +477,7 @@ void NewSignal_New_ShapeSignalPoint_KorekcijaPoslednjegKolena() {
     FrmGE& ge = frmGE.get();
     if (!vertical && std::abs(a.X - b.X) < tol) moveKneeLeft(ge, n, b.X);
     if (vertical && std::abs(a.Y - b.Y) < tol) moveKneeTop(ge, n, b.Y);
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_New_ShapeSignalPoint_KorekcijaPoslednjegKolena", "[1]", "END");
-  }
+  });
 }
 
 bool fn_NewSignal_RoomForIntermediateKnee() {

@@ -15,7 +15,7 @@ constexpr std::int32_t kZoneSpace = 50;
 }  // namespace
 
 void lblSigName_Granica(std::int32_t index, std::int32_t w, std::int32_t h) {
-  try {
+  guarded("lblSigName_Granica", [&] {
     FrmGE& ge = *frmGE;
     const platform::Line& segment = ge.LineConn[index];
     std::int32_t x1 = roundHalfEven(segment.x1()), y1 = roundHalfEven(segment.y1());
@@ -54,14 +54,12 @@ void lblSigName_Granica(std::int32_t index, std::int32_t w, std::int32_t h) {
     ge.shpGrpObjSelect.move(left, top, width < 0 ? 0 : width, height < 0 ? 0 : height);
     ge.shpGrpObjSelect.zOrder(0);
     ge.shpGrpObjSelect.setVisible(true);
-  } catch (...) {
-    MsgCriticalCaught("lblSigName_Granica", "[1]", "END");
-  }
+  });
 }
 
 void shpGrpObjSelect_Granice(std::int32_t left, std::int32_t top, std::int32_t width,
                              std::int32_t height) {
-  try {
+  guarded("shpGrpObjSelect_Granice", [&] {
     const platform::Shape& zone = frmGE->shpGrpObjSelect;
     const std::int32_t zoneLeft = roundHalfEven(zone.left());
     const std::int32_t zoneTop = roundHalfEven(zone.top());
@@ -73,13 +71,11 @@ void shpGrpObjSelect_Granice(std::int32_t left, std::int32_t top, std::int32_t w
     if (zoneTop > top) globClampY = zoneTop;
     if (zoneRight < left + width) globClampX = zoneRight - width;
     if (zoneBottom < top + height) globClampY = zoneBottom - height;
-  } catch (...) {
-    MsgCriticalCaught("shpGrpObjSelect_Granice", "[1]", "END");
-  }
+  });
 }
 
 void Margina_Granice(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
-  try {
+  guarded("Margina_Granice", [&] {
     const FrmGE& ge = *frmGE;
     const std::int32_t right = roundHalfEven(ge.picHW.width()) - globCanvasMargin;
     const std::int32_t bottom = roundHalfEven(ge.picHW.height()) - globCanvasMargin;
@@ -89,9 +85,7 @@ void Margina_Granice(std::int32_t left, std::int32_t top, std::int32_t width, st
     if (top < globCanvasMargin) globClampY = globCanvasMargin;
     if (right < left + width) globClampX = right - width;
     if (bottom < top + height) globClampY = bottom - height;
-  } catch (...) {
-    MsgCriticalCaught("Margina_Granice", "[1]", "END");
-  }
+  });
 }
 
 void resetLabelBoundsValues() { globClampX = globClampY = 0; }

@@ -77,7 +77,7 @@ void unloadIfLoaded(auto& controls, std::int32_t index) {
 }  // namespace
 
 void Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(std::int32_t line) {
-  try {
+  guarded("Taster_mnu_PM_Signal_CompactSignalLine_ALLlines", [&] {
     if (line == 0) {
       if (globSelLineScrIDX < 1 || globSelLineScrIDX > Tp_LineScr.cur ||
           std::as_const(Tp_LineScr)[globSelLineScrIDX].VEntry == 0)
@@ -134,13 +134,11 @@ void Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(std::int32_t line) {
       Farbanje_linija();
       Restauracija_seme_WithoutLoad();
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_CompactSignalLine_ALLlines", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Signal_CompactSignalLine() {
-  try {
+  guarded("Taster_mnu_PM_Signal_CompactSignalLine", [&] {
     std::int32_t n = Tp_SelLineScr_cur;
     if (n < 2 || n > kSelLineRows) {
       Taster_mnu_PM_Signal_Ciscenje();
@@ -208,13 +206,11 @@ void Taster_mnu_PM_Signal_CompactSignalLine() {
     }
     if (changed) Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCompactSignalLine(-1);
     Taster_mnu_PM_Signal_Ciscenje();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_CompactSignalLine", "[1]", "END");
-  }
+  });
 }
 
 void Taster_Delete_LineConn(std::int32_t index, std::int16_t screen) {
-  try {
+  guarded("Taster_Delete_LineConn", [&] {
     FrmGE& ge = frmGE.get();
     unloadIfLoaded(ge.LineConn, index);
     unloadIfLoaded(ge.lblSigName, index);
@@ -229,13 +225,11 @@ void Taster_Delete_LineConn(std::int32_t index, std::int16_t screen) {
       T_LineSS_Delete(i);
       break;
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_Delete_LineConn", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Signal_Ciscenje() {
-  try {
+  guarded("Taster_mnu_PM_Signal_Ciscenje", [&] {
     globMoveSigDrag = 0;
     globMoveSigStretch = 0;
     globNewEndLineOK = 0;
@@ -252,9 +246,7 @@ void Taster_mnu_PM_Signal_Ciscenje() {
     if (gPaintAtEnd) return;
     Farbanje_linija();
     Restauracija_seme_WithoutLoad();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_Ciscenje", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -251,7 +251,7 @@ void addEndLine() {
 }  // namespace
 
 std::int32_t fn_FreeIndeksZalblSigName(std::int32_t exclude) {
-  try {
+  return guarded("fn_FreeIndeksZalblSigName", [&]() -> std::int32_t {
     std::vector<bool> used(kControlIndexes + 1, false);
     for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r) {
       if (!Tp_LineScr.isLive(r)) continue;
@@ -263,32 +263,25 @@ std::int32_t fn_FreeIndeksZalblSigName(std::int32_t exclude) {
     for (std::int32_t index = 1; index <= kControlIndexes; ++index)
       if (!used[index]) return index;
     return -1;
-  } catch (...) {
-    MsgCriticalCaught("fn_FreeIndeksZalblSigName", "[1]", "END");
-    return -1;
-  }
+  });
 }
 
 void Taster_mnu_PM_Signal_NewBreakPoint() {
-  try {
+  guarded("Taster_mnu_PM_Signal_NewBreakPoint", [&] {
     if (validGrab()) cutSegment(globSelSegmentRow);
     Taster_mnu_PM_Signal_Ciscenje();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_NewBreakPoint", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Signal_NewEndLine() {
-  try {
+  guarded("Taster_mnu_PM_Signal_NewEndLine", [&] {
     if (validGrab()) addEndLine();
     Taster_mnu_PM_Signal_Ciscenje();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_NewEndLine", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Signal_CutEndLine() {
-  try {
+  guarded("Taster_mnu_PM_Signal_CutEndLine", [&] {
     // A line keeps at least one segment.
     if (validGrab() && Tp_SelLineScr_cur >= 2) {
       const std::int32_t c = sel(globSelSegmentRow).IdxLineConn;
@@ -296,14 +289,12 @@ void Taster_mnu_PM_Signal_CutEndLine() {
       Taster_Delete_LineConn(c, Screen_ID_show);
     }
     Taster_mnu_PM_Signal_Ciscenje();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_CutEndLine", "[1]", "END");
-  }
+  });
 }
 
 std::int32_t fn_Taster_mnu_PM_Signal_NewEndLine_Korekcija(const std::string& axis,
                                                           std::int32_t value) {
-  try {
+  return guarded("fn_Taster_mnu_PM_Signal_NewEndLine_Korekcija", [&]() -> std::int32_t {
     const FrmGE* ge = frmGE.ifLoaded();
     double size = 0;
     if (axis == "X") {
@@ -315,10 +306,7 @@ std::int32_t fn_Taster_mnu_PM_Signal_NewEndLine_Korekcija(const std::string& axi
     }
     if (value > roundHalfEven(size) - globCanvasMargin) return value - 2 * globNewEndLineLength;
     return value;
-  } catch (...) {
-    MsgCriticalCaught("fn_Taster_mnu_PM_Signal_NewEndLine_Korekcija", "[1]", "END");
-    return value;
-  }
+  });
 }
 
 }  // namespace kel

@@ -71,18 +71,15 @@ std::int16_t dotSegmentAmong(std::int32_t x, std::int32_t y, std::int16_t endWor
 
 std::int16_t GraphEdit_IDX_Selected_Line_TipeLIdx(std::int32_t x, std::int32_t y,
                                                   std::int16_t endWord, std::int16_t row) {
-  try {
+  return guarded("GraphEdit_IDX_Selected_Line_TipeLIdx", [&]() -> std::int16_t {
     std::vector<std::int32_t> rows(static_cast<std::size_t>(std::max(Tp_LineScr.cur, 0)));
     std::iota(rows.begin(), rows.end(), 1);
     return dotSegmentAmong(x, y, endWord, row, rows);
-  } catch (...) {
-    MsgCriticalCaught("GraphEdit_IDX_Selected_Line_TipeLIdx", "[1]", "END");
-    return 0;
-  }
+  });
 }
 
 void GraphEdit_IDX_Selected_Line() {
-  try {
+  guarded("GraphEdit_IDX_Selected_Line[frmGE]", [&] {
     double best = globLineHitTolerance;
     std::int32_t foundIdx = -1;
     std::int32_t foundRow = -1;
@@ -99,20 +96,15 @@ void GraphEdit_IDX_Selected_Line() {
     globSelLineConnIDX = foundIdx;
     globSelLineScrIDX = foundRow;
     if (tip != nullptr) globSelLineTip = tip;
-  } catch (...) {
-    MsgCriticalCaught("GraphEdit_IDX_Selected_Line[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 std::int32_t fn_izLabelSigIDX_Daj_Tp_LineSigIDX(std::int32_t index) {
-  try {
+  return guarded("fn_izLabelSigIDX_Daj_Tp_LineSigIDX[frmGE]", [&]() -> std::int32_t {
     for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row)
       if (Tp_LineScr[row].VEntry == -1 && Tp_LineScr[row].IdxLineConn == index) return row;
     return -1;
-  } catch (...) {
-    MsgCriticalCaught("fn_izLabelSigIDX_Daj_Tp_LineSigIDX[frmGE]", "[1]", "END");
-    return -1;
-  }
+  });
 }
 
 }  // namespace kel

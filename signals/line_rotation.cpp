@@ -14,7 +14,7 @@
 namespace kel {
 
 void NewSignal_RotacijaLinije(std::int32_t line) {
-  try {
+  guarded("NewSignal_RotacijaLinije", [&] {
     Defragmentation_Tp_LineScr();
     GraphEdit_Punjenje_Tp_SelLineScr(line, -1);
     const std::int32_t n = Tp_SelLineScr_cur;
@@ -50,9 +50,7 @@ void NewSignal_RotacijaLinije(std::int32_t line) {
     std::swap(record.OLV_od, record.OLV_do);
     std::swap(record.OLVpoz_od, record.OLVpoz_do);
     Defragmentation_Tp_LineScr();
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_RotacijaLinije", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

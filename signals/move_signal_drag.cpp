@@ -170,7 +170,7 @@ void attachedRows(const char* tip, std::int32_t x1, std::int32_t y1, std::int32_
 }  // namespace
 
 void picHW_MouseMove_MoveSignal_MoveSelLine() {
-  try {
+  guarded("picHW_MouseMove_MoveSignal_MoveSelLine[frmGE]", [&] {
     const LabelLimits limits = labelLimits();
     const std::int32_t idx = globSelLineConnIDX;
     if (idx == -1 || globSelLineScrIDX <= 0) return;
@@ -260,14 +260,12 @@ void picHW_MouseMove_MoveSignal_MoveSelLine() {
 
     mHWx1 = mHWx2;
     mHWy1 = mHWy2;
-  } catch (...) {
-    MsgCriticalCaught("picHW_MouseMove_MoveSignal_MoveSelLine[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void picHW_MouseMove_MoveSignal_MoveSelLine_Tp_MoveSigLL(const std::string& axis, std::int32_t row,
                                                          std::int32_t far, std::int32_t pointer) {
-  try {
+  guarded("picHW_MouseMove_MoveSignal_MoveSelLine_Tp_MoveSigLL[frmGE]", [&] {
     if (axis != "X" && axis != "Y") return;
     const bool x = axis == "X";
     FrmGE& ge = frmGE.get();
@@ -293,9 +291,7 @@ void picHW_MouseMove_MoveSignal_MoveSelLine_Tp_MoveSigLL(const std::string& axis
       LineSSRecord& record = T_LineSS[ll.IDXLabelSS];
       (x ? record.LabSigStateX : record.LabSigStateY) = pos;
     }
-  } catch (...) {
-    MsgCriticalCaught("picHW_MouseMove_MoveSignal_MoveSelLine_Tp_MoveSigLL[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 std::int32_t fn_MoveSignal_PomeranjeSusednogLabelSignal(const std::string& axis,
@@ -303,7 +299,7 @@ std::int32_t fn_MoveSignal_PomeranjeSusednogLabelSignal(const std::string& axis,
                                                         std::int16_t direction, std::int32_t start,
                                                         std::int32_t far, std::int32_t size,
                                                         std::int32_t pointer) {
-  try {
+  return guarded("fn_MoveSignal_PomeranjeSusednogLabelSignal[frmGE]", [&]() -> std::int32_t {
     const bool x = axis == "X";
     const std::int32_t s = globLabelSpacing;
     const std::int32_t b = start, d = size, f = far, e = pointer;
@@ -334,16 +330,13 @@ std::int32_t fn_MoveSignal_PomeranjeSusednogLabelSignal(const std::string& axis,
       result = std::min(result, hi < b + d + s ? b : hi - d - s);
     }
     return result;
-  } catch (...) {
-    MsgCriticalCaught("fn_MoveSignal_PomeranjeSusednogLabelSignal[frmGE]", "[1]", "END");
-    return start;
-  }
+  });
 }
 
 std::int32_t fn_KompenzacijaKorekcijeLabelPosition(const std::string& axis, std::int32_t offset,
                                                    std::int32_t line, std::int32_t position,
                                                    std::int32_t size, std::int32_t limit) {
-  try {
+  return guarded("fn_KompenzacijaKorekcijeLabelPosition[frmGE]", [&]() -> std::int32_t {
     if (axis != "X" && axis != "Y") return position;
     const bool x = axis == "X";
     const FrmGE& ge = frmGE.get();
@@ -353,10 +346,7 @@ std::int32_t fn_KompenzacijaKorekcijeLabelPosition(const std::string& axis, std:
     if ((line < 0.33 * extent && back > low) || (line > 0.67 * extent && back + size < limit))
       return back;
     return position;
-  } catch (...) {
-    MsgCriticalCaught("fn_KompenzacijaKorekcijeLabelPosition[frmGE]", "[1]", "END");
-    return position;
-  }
+  });
 }
 
 }  // namespace kel

@@ -319,7 +319,7 @@ void labelsAtPress() {
 }  // namespace
 
 void picHW_MouseDown_MoveSignal() {
-  try {
+  guarded("picHW_MouseDown_MoveSignal[frmGE]", [&] {
     globMoveSigDrag = -1;
     globMoveSigEndDots = 0;
     globMoveSigStretch = 0;
@@ -385,13 +385,11 @@ void picHW_MouseDown_MoveSignal() {
       }
     }
     labelsAtPress();
-  } catch (...) {
-    MsgCriticalCaught("picHW_MouseDown_MoveSignal[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void picHW_MouseDown_MoveSignal_NPMogranicenja(std::int32_t object, std::int16_t endNo) {
-  try {
+  guarded("picHW_MouseDown_MoveSignal_NPMogranicenja[frmGE]", [&] {
     if (endNo != 1 && endNo != 2) throw subscriptOutOfRange();
     mNPObj[endNo] = object;
     const std::vector<std::string_view> list =
@@ -424,13 +422,11 @@ void picHW_MouseDown_MoveSignal_NPMogranicenja(std::int32_t object, std::int16_t
         mNPMax[endNo] = left + width - kSpotCornerMargin;
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("picHW_MouseDown_MoveSignal_NPMogranicenja[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void gMoveSignal_IDX_Tp_LineScr_N(std::int32_t n) {
-  try {
+  guarded("gMoveSignal_IDX_Tp_LineScr_N[frmGE]", [&] {
     globMoveSigEndDots = -1;
     const LineScrRecord& r = Tp_LineScr[Tp_SelLineScr[n].Putanja];
     globMoveSigSc1 = r.sc1;
@@ -439,14 +435,12 @@ void gMoveSignal_IDX_Tp_LineScr_N(std::int32_t n) {
     globMoveSigScl2Row = -1;
     if (globMoveSigSc1 > 0) globMoveSigScl1Row = fn_izLabelSigIDX_Daj_Tp_LineSigIDX(r.scl1);
     if (globMoveSigSc2 > 0) globMoveSigScl2Row = fn_izLabelSigIDX_Daj_Tp_LineSigIDX(r.scl2);
-  } catch (...) {
-    MsgCriticalCaught("gMoveSignal_IDX_Tp_LineScr_N[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije(const std::string& startType,
                                                         const std::string& endType) {
-  try {
+  guarded("picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije", [&] {
     const bool vert = globSelLineTip == "VERT";
     const bool hori = globSelLineTip == "HORI";
     if (vert || hori) {
@@ -463,14 +457,12 @@ void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije(const std::string& start
       attachedSegments();
     }
     picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine(startType, endType);
-  } catch (...) {
-    MsgCriticalCaught("picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije", "[1]", "END");
-  }
+  });
 }
 
 void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine(const std::string& startType,
                                                                       const std::string& endType) {
-  try {
+  guarded("picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine", [&] {
     globMoveSigStretchX1 = globMoveSigStretchY1 = globMoveSigStretchX2 = globMoveSigStretchY2 = -1;
     globNewEndLineOK = 0;
     globCutEndLineOK = 0;
@@ -591,42 +583,39 @@ void picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine(const std:
       ge.shpGrpObjSelect.setVisible(false);
       ge.shpCircle.setVisible(false);
     }
-  } catch (...) {
-    MsgCriticalCaught("picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_PromenaDuzine", "[1]",
-                      "END");
-  }
+  });
 }
 
 std::string picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_Korekcija(std::int32_t row,
                                                                          const std::string& axis) {
-  try {
-    globEndClearLow = globEndClearHigh = 0;
-    const LineScrRecord& r = Tp_LineScr[row];
-    const bool vert = axis == "X";
-    const LineRecord& line = T_Line[r.Line];
-    std::string s = line.Tip_od;
-    for (std::int32_t b = row - 1; b >= 1; --b) {
-      if (Tp_LineScr[b].VEntry != -1) continue;
-      if (Tp_LineScr[b].Line == r.Line) s.clear();
-      break;
-    }
-    if (s == "O") (a1(r, vert) < a2(r, vert) ? globEndClearLow : globEndClearHigh) = globConnClearance;
-    std::string t = line.Tip_do;
-    for (std::int32_t a = row + 1; a <= Tp_LineScr.cur; ++a) {
-      if (Tp_LineScr[a].VEntry != -1) continue;
-      if (Tp_LineScr[a].Line == r.Line) t.clear();
-      break;
-    }
-    if (t == "O") (a2(r, vert) < a1(r, vert) ? globEndClearLow : globEndClearHigh) = globConnClearance;
-    return t;
-  } catch (...) {
-    MsgCriticalCaught("picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_Korekcija", "[1]", "END");
-    return {};
-  }
+  return guarded(
+      "picHW_MouseDown_fnGraniceDozvoljenogKretanjaLinije_Korekcija", [&]() -> std::string {
+        globEndClearLow = globEndClearHigh = 0;
+        const LineScrRecord& r = Tp_LineScr[row];
+        const bool vert = axis == "X";
+        const LineRecord& line = T_Line[r.Line];
+        std::string s = line.Tip_od;
+        for (std::int32_t b = row - 1; b >= 1; --b) {
+          if (Tp_LineScr[b].VEntry != -1) continue;
+          if (Tp_LineScr[b].Line == r.Line) s.clear();
+          break;
+        }
+        if (s == "O")
+          (a1(r, vert) < a2(r, vert) ? globEndClearLow : globEndClearHigh) = globConnClearance;
+        std::string t = line.Tip_do;
+        for (std::int32_t a = row + 1; a <= Tp_LineScr.cur; ++a) {
+          if (Tp_LineScr[a].VEntry != -1) continue;
+          if (Tp_LineScr[a].Line == r.Line) t.clear();
+          break;
+        }
+        if (t == "O")
+          (a2(r, vert) < a1(r, vert) ? globEndClearLow : globEndClearHigh) = globConnClearance;
+        return t;
+      });
 }
 
 std::int32_t fn_LSS_EffectiveWidth(std::int32_t index, std::int32_t lssRow) {
-  try {
+  return guarded("fn_LSS_EffectiveWidth", [&]() -> std::int32_t {
     const platform::Label& label = frmGE->lblSigState[index];
     std::int32_t w = roundHalfEven(label.width());
     const std::string head = label.caption().substr(0, 3);
@@ -635,10 +624,7 @@ std::int32_t fn_LSS_EffectiveWidth(std::int32_t index, std::int32_t lssRow) {
       w += 50 * ((bits - 1) / 4 + 1);
     }
     return w;
-  } catch (...) {
-    MsgCriticalCaught("fn_LSS_EffectiveWidth", "[1]", "END");
-    return 0;
-  }
+  });
 }
 
 void resetMoveSignalPressValues() {

@@ -135,7 +135,7 @@ std::int32_t fn_MoveSignal_PomeranjeLabelSignal_Rastezanje(const std::string& ax
                                                            std::int32_t start, std::int32_t fixed,
                                                            std::int32_t size, std::int32_t moving,
                                                            std::int32_t press) {
-  try {
+  return guarded("fn_MoveSignal_PomeranjeLabelSignal_Rastezanje[frmGE]", [&]() -> std::int32_t {
     const std::int32_t s = globLabelSpacing;
     const std::int32_t g = s + kFollowGap;
     const bool x = axis == "X";
@@ -149,24 +149,19 @@ std::int32_t fn_MoveSignal_PomeranjeLabelSignal_Rastezanje(const std::string& ax
     if (start + size + g >= fixed || start + size + g >= moving) return start;
     const std::int32_t m = std::min(hi, fixed);
     return moving < m ? moving - size - g : m - size - s;
-  } catch (...) {
-    MsgCriticalCaught("fn_MoveSignal_PomeranjeLabelSignal_Rastezanje[frmGE]", "[1]", "END");
-    return start;
-  }
+  });
 }
 
 void picHW_MouseMove_MoveSignal_Rastezanje() {
-  try {
+  guarded("picHW_MouseMove_MoveSignal_Rastezanje[frmGE]", [&] {
     stepAxis(true, globMoveSigStretchX1, globMoveSigStretchX2);
     stepAxis(false, globMoveSigStretchY1, globMoveSigStretchY2);
     storeSegment();
-  } catch (...) {
-    MsgCriticalCaught("picHW_MouseMove_MoveSignal_Rastezanje[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void picHW_MouseUp_ZabranaNulteDimenzijeLinije() {
-  try {
+  guarded("picHW_MouseUp_ZabranaNulteDimenzijeLinije", [&] {
     FrmGE& ge = frmGE.get();
     const std::int32_t idx = globSelLineConnIDX;
     const bool vert = globSelLineTip == "VERT";
@@ -193,9 +188,7 @@ void picHW_MouseUp_ZabranaNulteDimenzijeLinije() {
       }
     }
     storeSegment();
-  } catch (...) {
-    MsgCriticalCaught("picHW_MouseUp_ZabranaNulteDimenzijeLinije", "[1]", "END");
-  }
+  });
 }
 
 void resetMoveSignalStretchValues() {

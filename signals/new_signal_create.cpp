@@ -432,16 +432,13 @@ void create(std::string& step) {
 }  // namespace
 
 std::string fn_SignalName(std::int32_t object, std::int16_t connector) {
-  try {
+  return guarded("fn_SignalName", [&]() -> std::string {
     const ObjectRecord& o = std::as_const(T_Object)[object];
     const TypeObjRecord& type = std::as_const(T_TypeObj)[o.ID_T_TObj];
     const std::string& name =
         std::as_const(T_Connexion)[type.ID_T_Connexion_od + connector - 1].Naziv;
     return mnu_Project_LSN_WithOdjName.checked() ? o.Naziv + "-" + name : name;
-  } catch (...) {
-    MsgCriticalCaught("fn_SignalName", "[1]", "END");
-    return std::string();
-  }
+  });
 }
 
 void NewSignal_TakeBackCreation() {

@@ -399,18 +399,16 @@ void NewSignal_CanonicalOrientation() {
 
 void NewSignal_Main(std::int16_t picture) {
   std::string step = "[1]";
-  try {
+  guarded("NewSignal_Main", step, [&] {
     if (globNewSignalFirstPoint == 0)
       firstPoint(picture, step);
     else
       secondPoint(picture, step);
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_Main", step, "END");
-  }
+  });
 }
 
 void NewSignal_Main_StartCiscenje(const std::string& word) {
-  try {
+  guarded("NewSignal_Main_StartCiscenje", [&] {
     if (word == "1vaTacka") {
       gUndone = 0;
       gLiveSignalsBefore = T_Signal.live();
@@ -422,13 +420,11 @@ void NewSignal_Main_StartCiscenje(const std::string& word) {
     } else if (word == "2gaTacka") {
       clearEnd(false);
     }
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_Main_StartCiscenje", "[1]", "END");
-  }
+  });
 }
 
 void NewSignal_Main_CancelNewSignal(std::int16_t clearSelection) {
-  try {
+  guarded("NewSignal_Main_CancelNewSignal", [&] {
     const bool drawing = globNewSignalState != 0 || Tp_SSPoint_cur > 0;
     NewSignal_Main_StartCiscenje("1vaTacka");
     NewSignal_Main_StartCiscenje("2gaTacka");
@@ -450,9 +446,7 @@ void NewSignal_Main_CancelNewSignal(std::int16_t clearSelection) {
     // is already right, and a placement or a mode change would pay a pass over every control of
     // the screen for nothing.
     if (drawing) Restauracija_seme_WithoutLoad();
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_Main_CancelNewSignal", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -7,7 +7,7 @@
 namespace kel {
 
 void NewSignal_Zamena_Koordinata() {
-  try {
+  guarded("NewSignal_Zamena_Koordinata", [&] {
     ++gSwapCount;
     std::swap(gXSource, gXDestination);
     std::swap(gYSource, gYDestination);
@@ -19,9 +19,7 @@ void NewSignal_Zamena_Koordinata() {
     std::swap(gHitLineConnSource, gHitLineConnDestination);
     std::swap(gObjIDXSource, gObjIDXDestination);
     std::swap(gPortOrdSource, gPortOrdDestination);
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_Zamena_Koordinata", "[1]", "END");
-  }
+  });
 }
 
 void resetNewSignalRecord() {

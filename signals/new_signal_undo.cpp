@@ -38,7 +38,7 @@ void openEndLink(const std::string& kind, std::int32_t object, std::int32_t conn
 }  // namespace
 
 void NewSignal_UnDo_LastLineSignal() {
-  try {
+  guarded("NewSignal_UnDo_LastLineSignal", [&] {
     if (globMoveSigDrag == -1 || globMoveSigStretch == -1) return;
     if (Tp_SSPoint_cur > 0) NewSignal_Zatvaranje_FreeStyle_Linije_Signala("F9");
     // Exactly what the last drawing made: whatever was inserted since stays.
@@ -63,9 +63,7 @@ void NewSignal_UnDo_LastLineSignal() {
     T_Signal_LastIDX = -1;
     T_Line_LastIDX = -1;
     Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_UnDo_LastLineSignal", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

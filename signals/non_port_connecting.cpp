@@ -186,7 +186,7 @@ void freeEnd(const EndFacts& source, const EndFacts& destination) {
 
 void NewSignal_NonPortModuleConnecting() {
   std::string marker = "[1]";
-  try {
+  guarded("NewSignal_NonPortModuleConnecting", marker, [&] {
     globNPCKind.clear();
     globNPCEndKind.clear();
     globNPCBits = -1;
@@ -207,23 +207,19 @@ void NewSignal_NonPortModuleConnecting() {
       freeEnd(source, destination);
     else
       objectToObject(source, destination);
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_NonPortModuleConnecting", marker, "END");
-  }
+  });
 }
 
 std::int16_t fn_NewSignal_NonPortModuleConnecting_SirinaUndefSig(std::int32_t signal) {
-  try {
+  return guarded("fn_NewSignal_NonPortModuleConnecting_SirinaUndefSig", [&]() -> std::int16_t {
     for (std::int32_t k = 1; k <= Ti_ObjSig.cur; ++k) {
       if (!Ti_ObjSig.isLive(k)) continue;
       const ObjSigRecord& link = std::as_const(Ti_ObjSig)[k];
       if (link.ID_T_Signal != signal) continue;
       return connectorWidth(link.ID_T_Obj, link.ID_T_Conn, true);
     }
-  } catch (...) {
-    MsgCriticalCaught("fn_NewSignal_NonPortModuleConnecting_SirinaUndefSig", "[1]", "END");
-  }
-  return -1;
+    return -1;
+  });
 }
 
 void resetNonPortConnecting() {

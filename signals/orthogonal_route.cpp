@@ -387,46 +387,40 @@ void reverseSegment(SelLineScrRecord& row, const SelLineScrRecord& from) {
 }  // namespace
 
 std::int16_t fn_NewSignal_FormiranjeLinijeSignala() {
-  try {
-    return layRoute(gSidePair) ? -1 : 0;
-  } catch (...) {
-    MsgCriticalCaught("fn_NewSignal_FormiranjeLinijeSignala", "[1]", "END");
-    return 0;
-  }
+  return guarded("fn_NewSignal_FormiranjeLinijeSignala",
+                 [&]() -> std::int16_t { return layRoute(gSidePair) ? -1 : 0; });
 }
 
 std::int16_t fn_NewSignal_FormiranjeLinijeSignala_MultiPointSignalLine() {
-  try {
-    Tp_SelLineScr_cur = 0;
-    double w = kKneeMarkerSize, h = kKneeMarkerSize;
-    if (const FrmGE* ge = frmGE.ifLoaded()) {
-      w = ge->shpSigPoint[0].width();
-      h = ge->shpSigPoint[0].height();
-    }
-    const auto centre = [&](std::int32_t k) {
-      const SSPointRecord& knee = std::as_const(Tp_SSPoint)[k];
-      return std::pair{roundHalfEven(knee.X + w / 2), roundHalfEven(knee.Y + h / 2)};
-    };
-    for (std::int32_t k = 2; k <= Tp_SSPoint.cur; ++k) {
-      const auto [x0, y0] = centre(k - 1);
-      const auto [x1, y1] = centre(k);
-      const std::int32_t dx = narrow(std::int64_t{x1} - x0), dy = narrow(std::int64_t{y1} - y0);
-      if (k == 2) {
-        NewSignal_Linija(0, x0, y0, dx, dy);
-      } else {
-        NewSignal_Linija(1, 0, 0, dx, dy);
-      }
-    }
-    return -1;
-  } catch (...) {
-    MsgCriticalCaught("fn_NewSignal_FormiranjeLinijeSignala_MultiPointSignalLine", "[1]", "END");
-    return 0;
-  }
+  return guarded(
+      "fn_NewSignal_FormiranjeLinijeSignala_MultiPointSignalLine", [&]() -> std::int16_t {
+        Tp_SelLineScr_cur = 0;
+        double w = kKneeMarkerSize, h = kKneeMarkerSize;
+        if (const FrmGE* ge = frmGE.ifLoaded()) {
+          w = ge->shpSigPoint[0].width();
+          h = ge->shpSigPoint[0].height();
+        }
+        const auto centre = [&](std::int32_t k) {
+          const SSPointRecord& knee = std::as_const(Tp_SSPoint)[k];
+          return std::pair{roundHalfEven(knee.X + w / 2), roundHalfEven(knee.Y + h / 2)};
+        };
+        for (std::int32_t k = 2; k <= Tp_SSPoint.cur; ++k) {
+          const auto [x0, y0] = centre(k - 1);
+          const auto [x1, y1] = centre(k);
+          const std::int32_t dx = narrow(std::int64_t{x1} - x0), dy = narrow(std::int64_t{y1} - y0);
+          if (k == 2) {
+            NewSignal_Linija(0, x0, y0, dx, dy);
+          } else {
+            NewSignal_Linija(1, 0, 0, dx, dy);
+          }
+        }
+        return -1;
+      });
 }
 
 void NewSignal_Linija(std::int16_t k, std::int32_t x0, std::int32_t y0, std::int32_t dx,
                       std::int32_t dy) {
-  try {
+  guarded("NewSignal_Linija", [&] {
     const std::int32_t row = Tp_SelLineScr_cur + 1;
     if (row < 1 || row > kSelLineRows || (k > 0 && row < 2)) throw subscriptOutOfRange();
     std::int64_t x = x0, y = y0;
@@ -442,13 +436,11 @@ void NewSignal_Linija(std::int16_t k, std::int32_t x0, std::int32_t y0, std::int
     segment.Y2 = narrow(y + dy);
     Tp_SelLineScr[row] = segment;
     Tp_SelLineScr_cur = row;
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_Linija", "[1]", "END");
-  }
+  });
 }
 
 void NewSignal_MirroringFormiraneLinije() {
-  try {
+  guarded("NewSignal_MirroringFormiraneLinije", [&] {
     if (gSidePair.size() >= 2) {
       gSidePair = std::string(1, gSidePair.back()) + "-" + gSidePair.front();
     }
@@ -466,13 +458,11 @@ void NewSignal_MirroringFormiraneLinije() {
       const SelLineScrRecord middle = std::as_const(Tp_SelLineScr)[n / 2 + 1];
       reverseSegment(Tp_SelLineScr[n / 2 + 1], middle);
     }
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_MirroringFormiraneLinije", "[1]", "END");
-  }
+  });
 }
 
 void NewSignal_KorekcijaMargine() {
-  try {
+  guarded("NewSignal_KorekcijaMargine", [&] {
     double width = kCanvasWidth, height = kCanvasHeight;
     if (const FrmGE* ge = frmGE.ifLoaded()) {
       width = ge->picHW.width();
@@ -494,13 +484,11 @@ void NewSignal_KorekcijaMargine() {
       screen.X2 = seg.X2;
       screen.Y2 = seg.Y2;
     }
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_KorekcijaMargine", "[1]", "END");
-  }
+  });
 }
 
 void NewSignal_LinijaCrtanje(std::int16_t width) {
-  try {
+  guarded("NewSignal_LinijaCrtanje", [&] {
     NewSignal_KorekcijaMargine();
     const std::int16_t thickness = fn_NewSignal_KonverSirinaSig_U_SirinaLinije(width);
     FrmGE& ge = *frmGE;
@@ -515,9 +503,7 @@ void NewSignal_LinijaCrtanje(std::int16_t width) {
       line.setVisible(true);
       line.zOrder(0);
     }
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_LinijaCrtanje", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -80,19 +80,17 @@ void freeOldScreenRows() {
 }  // namespace
 
 void Tp_SelLineScr_ShiftSlogova() {
-  try {
+  guarded("Tp_SelLineScr_ShiftSlogova", [&] {
     const std::int32_t n = selectedRows();
     if (n < 2) return;
     const SelLineScrRecord last = std::as_const(Tp_SelLineScr)[n];
     for (std::int32_t r = n; r >= 2; --r) KopiranjeSlogaUTp_SelLineScr(r - 1, r);
     Tp_SelLineScr[1] = last;
-  } catch (...) {
-    MsgCriticalCaught("Tp_SelLineScr_ShiftSlogova", "[1]", "END");
-  }
+  });
 }
 
 void Tp_SelLineScr_RotacijaLinije() {
-  try {
+  guarded("Tp_SelLineScr_RotacijaLinije", [&] {
     const std::int32_t n = selectedRows();
     const auto reversed = [](SelLineScrRecord& row, const SelLineScrRecord& from) {
       const std::int32_t x1 = from.X2, y1 = from.Y2, x2 = from.X1, y2 = from.Y1;
@@ -120,9 +118,7 @@ void Tp_SelLineScr_RotacijaLinije() {
       const SelLineScrRecord& seg = std::as_const(Tp_SelLineScr)[row];
       ge->LineConn[seg.IdxLineConn].setEnds(seg.X1, seg.Y1, seg.X2, seg.Y2);
     }
-  } catch (...) {
-    MsgCriticalCaught("Tp_SelLineScr_RotacijaLinije", "[1]", "END");
-  }
+  });
 }
 
 namespace {
@@ -147,17 +143,15 @@ void insertSelectedRows() {
 }  // namespace
 
 void Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line() {
-  try {
+  guarded("Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line", [&] {
     insertSelectedRows();
     BazaPodataka_Tp_LineScr_u_T_Line();
-  } catch (...) {
-    MsgCriticalCaught("Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line", "[1]", "END");
-  }
+  });
 }
 
 bool Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForNewEndLine(std::int16_t atStart,
                                                                     std::int32_t row) {
-  try {
+  return guarded("Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForNewEndLine", [&]() -> bool {
     const std::int32_t n = selectedRows();
     if (row < 1 || row > n) throw subscriptOutOfRange();
     std::int32_t oldRows = 0;
@@ -169,15 +163,11 @@ bool Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForNewEndLine(std::int16_t
     freeOldScreenRows();
     Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line();
     return true;
-  } catch (...) {
-    MsgCriticalCaught("Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForNewEndLine", "[1]",
-                      "END");
-    return false;
-  }
+  });
 }
 
 void Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCompactSignalLine(std::int32_t k) {
-  try {
+  guarded("Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCompactSignalLine", [&] {
     const std::int32_t n = selectedRows();
     if (k >= 1) {
       const std::int32_t line = std::as_const(Tp_SelLineScr)[1].Line;
@@ -190,14 +180,11 @@ void Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCompactSignalLine(std::
     // Only this line's rows changed: the other lines' texts stand as they are.
     insertSelectedRows();
     if (n >= 1) BazaPodataka_Tp_LineScr_u_T_Line_OneLine(std::as_const(Tp_SelLineScr)[1].Line);
-  } catch (...) {
-    MsgCriticalCaught("Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCompactSignalLine",
-                      "[1]", "END");
-  }
+  });
 }
 
 void Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCutEndLine(std::int32_t line) {
-  try {
+  guarded("Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCutEndLine", [&] {
     const std::int32_t n = selectedRows();
     if (globSelSegmentRow < 1 || globSelSegmentRow > n) throw subscriptOutOfRange();
     if (globEndLineAtStart == -1) renumberLabels(line, 1, -1);
@@ -206,14 +193,11 @@ void Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCutEndLine(std::int32_t
       KopiranjeSlogaUTp_SelLineScr(r, r - 1);
     Tp_SelLineScr_cur = n - 1;
     Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line();
-  } catch (...) {
-    MsgCriticalCaught("Slog_Tp_SelLineScr_U_Slogove_Tp_LineScr_i_T_Line_ForCutEndLine", "[1]",
-                      "END");
-  }
+  });
 }
 
 void Azuriranje_LSS_Idx_u_Tp_SelLineScr() {
-  try {
+  guarded("Azuriranje_LSS_Idx_u_Tp_SelLineScr", [&] {
     const std::int32_t n = selectedRows();
     for (std::int32_t row = 1; row <= n; ++row) {
       SelLineScrRecord& seg = Tp_SelLineScr[row];
@@ -230,9 +214,7 @@ void Azuriranje_LSS_Idx_u_Tp_SelLineScr() {
         }
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("Azuriranje_LSS_Idx_u_Tp_SelLineScr", "[1]", "END");
-  }
+  });
 }
 
 void resetSelectedLineValues() {

@@ -97,7 +97,7 @@ void showNameLabel(bool shown) {
 }  // namespace
 
 void Taster_DoingSignalLabels(const std::string& action, const std::string& label) {
-  try {
+  guarded("Taster_DoingSignalLabels", [&] {
     SelectPressedStateLabelSignal();
     const bool name = label == "lblSigName";
     if (action == "EDIT") {
@@ -128,13 +128,11 @@ void Taster_DoingSignalLabels(const std::string& action, const std::string& labe
       if (FrmDialog* dialog = frmDialog.ifLoaded()) dialog->OKButton_Click();
       globNoVisible.clear();
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_DoingSignalLabels", "[1]", "END");
-  }
+  });
 }
 
 void SignalLabelDialog_cmdLab(std::int16_t index) {
-  try {
+  guarded("cmdLab_Click[frmDialog]", [&] {
     if (index != 1) return;
     FrmDialog* dialog = frmDialog.ifLoaded();
     if (dialog == nullptr) return;
@@ -152,13 +150,11 @@ void SignalLabelDialog_cmdLab(std::int16_t index) {
     } else if (globDialogMode == "NewLabelSignalName") {
       showNameLabel(create);
     }
-  } catch (...) {
-    MsgCriticalCaught("cmdLab_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void Taster_DeletePressedSignalNameLabel() {
-  try {
+  guarded("mnu_PM_Canvas_SigName_Del_Click", [&] {
     globProjectChanged = -1;
     FrmGE& ge = *frmGE;
     // -1 or 0 when no name label was pressed: nothing to hide (element 0 is the design's).
@@ -174,13 +170,11 @@ void Taster_DeletePressedSignalNameLabel() {
     BazaPodataka_Tp_LineScr_u_T_Line();
     Tp_SelLineScr_cur = 0;
     ge.picHW.setMousePointer(platform::kPointerDefault);
-  } catch (...) {
-    MsgCriticalCaught("mnu_PM_Canvas_SigName_Del_Click", "[1]", "END");
-  }
+  });
 }
 
 void Taster_DeletePressedSignalStateLabel() {
-  try {
+  guarded("mnu_PM_Canvas_SigStateDel_Click", [&] {
     globProjectChanged = -1;
     FrmGE& ge = *frmGE;
     for (std::int32_t s = 1; s <= T_LineSS.cur; ++s) {
@@ -196,9 +190,7 @@ void Taster_DeletePressedSignalStateLabel() {
     }
     Tp_SelLineScr_cur = 0;
     ge.picHW.setMousePointer(platform::kPointerDefault);
-  } catch (...) {
-    MsgCriticalCaught("mnu_PM_Canvas_SigStateDel_Click", "[1]", "END");
-  }
+  });
 }
 
 void resetSignalLabelCommandValues() {

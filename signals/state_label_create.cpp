@@ -60,7 +60,7 @@ std::string binaryCaption(const SignalRecord& s) {
 }  // namespace
 
 void NewSignal_CreatelblSigState(std::int32_t line, std::int32_t row) {
-  try {
+  guarded("NewSignal_CreatelblSigState", [&] {
     if (!T_Line.isLive(line)) return;
     const LineRecord& record = std::as_const(T_Line)[line];
     const std::int32_t signal = record.ID_T_Sig;
@@ -130,13 +130,11 @@ void NewSignal_CreatelblSigState(std::int32_t line, std::int32_t row) {
       T_LineSS[made].LabSigStateX = roundHalfEven(label.left());
     }
     T_LineSS[made].LabSigTip = 1;
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_CreatelblSigState", "[1]", "END");
-  }
+  });
 }
 
 void NewSignal_CentrelblSigState(std::int32_t label) {
-  try {
+  guarded("NewSignal_CentrelblSigState", [&] {
     if (!T_LineSS.isLive(label)) return;
     const LineSSRecord& record = std::as_const(T_LineSS)[label];
     FrmGE* ge = frmGE.ifLoaded();
@@ -152,9 +150,7 @@ void NewSignal_CentrelblSigState(std::int32_t label) {
       T_LineSS[label].LabSigStateX = roundHalfEven(shown.left());
       return;
     }
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_CentrelblSigState", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -32,7 +32,7 @@ void SelectPressedStateLabelSignal() {
 }
 
 void Taster_mnu_PM_Canvas_SigState(const std::string& form, const std::string& origin) {
-  try {
+  guarded("Taster_mnu_PM_Canvas_SigState", [&] {
     SelectPressedStateLabelSignal();
     std::int32_t signal = 0;
     for (std::int32_t row = 1; row <= Tp_SelLineScr_cur; ++row) {
@@ -56,9 +56,7 @@ void Taster_mnu_PM_Canvas_SigState(const std::string& form, const std::string& o
     // The recolouring writes every state label's caption in its form.
     Farbanje_linija();
     windowServices().pointer.normal();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Canvas_SigState", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -66,7 +66,7 @@ std::int32_t linkRow(std::int32_t object, std::int32_t connector) {
 
 void NewSignal_AzurDebljinaLinijeINazivSignala(std::int32_t signal, std::int16_t names) {
   std::string step = "[1]";
-  try {
+  guarded("NewSignal_AzurDebljinaLinijeINazivSignala", step, [&] {
     if (signal <= 0) return;
     FrmGE* ge = frmGE.ifLoaded();
     if (ge == nullptr) return;
@@ -81,22 +81,18 @@ void NewSignal_AzurDebljinaLinijeINazivSignala(std::int32_t signal, std::int16_t
       step = "[4]";
       if (names == -1) rename(*ge, seg.IdxLineConn, shown);
     });
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_AzurDebljinaLinijeINazivSignala", step, "END");
-  }
+  });
 }
 
 void NewSignal_AzurNazivSignala(std::int32_t signal) {
-  try {
+  guarded("NewSignal_AzurNazivSignala", [&] {
     if (signal <= 0) return;
     FrmGE* ge = frmGE.ifLoaded();
     if (ge == nullptr) return;
     forEachShownSegment(signal, [&](const LineScrRecord& seg, std::int32_t shown) {
       rename(*ge, seg.IdxLineConn, shown);
     });
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_AzurNazivSignala", "[1]", "END");
-  }
+  });
 }
 
 void NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_PodesavanjeSirine(const std::string& step,
@@ -104,7 +100,7 @@ void NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_PodesavanjeSirine(const std::str
                                                                   std::int32_t connector,
                                                                   std::int32_t signal) {
   std::string marker = "[1]";
-  try {
+  guarded("NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_PodesavanjeSirine", marker, [&] {
     // The new line's own signal, deleted by the rules, still holds its names.
     std::string naziv, snaziv;
     if (T_Signal.inRange(T_Signal_LastIDX)) {
@@ -128,10 +124,7 @@ void NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_PodesavanjeSirine(const std::str
     s.Bitova = width;
     s.TipSignala = 0;
     NewSignal_AzurDebljinaLinijeINazivSignala(signal, -1);
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_PodesavanjeSirine", marker,
-                      "END");
-  }
+  });
 }
 
 void NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_ProveraSirine(const std::string& step,
@@ -139,7 +132,7 @@ void NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_ProveraSirine(const std::string&
                                                               std::int32_t connector,
                                                               std::int32_t signal) {
   std::string marker = "[1]";
-  try {
+  guarded("NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_ProveraSirine", marker, [&] {
     const ObjectRecord& o = std::as_const(T_Object)[object];
     bool passes = true;
     if (o.ID_T_TObj != kTypeSubModule) {
@@ -159,13 +152,11 @@ void NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_ProveraSirine(const std::string&
       NewSignal_AzurDebljinaLinijeINazivSignala(signal, -1);
     else
       refuse("535", step);
-  } catch (...) {
-    MsgCriticalCaught("NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_ProveraSirine", marker, "END");
-  }
+  });
 }
 
 void Taster_DeleteAllLabSigSTateForSigIDX(std::int32_t signal) {
-  try {
+  guarded("Taster_DeleteAllLabSigSTateForSigIDX", [&] {
     for (std::int32_t s = 1; s <= T_LineSS.cur; ++s) {
       if (!T_LineSS.isLive(s)) continue;
       const LineSSRecord& label = std::as_const(T_LineSS)[s];
@@ -178,9 +169,7 @@ void Taster_DeleteAllLabSigSTateForSigIDX(std::int32_t signal) {
         windowServices().canvas.unloadControl("lblSigState", label.IDX_LabSigState);
       T_LineSS_Delete(s);
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_DeleteAllLabSigSTateForSigIDX", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

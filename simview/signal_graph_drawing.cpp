@@ -423,7 +423,7 @@ void Taster_SignalGraph_Refresh_ClearCanvas(const std::string& mode) {
   FrmGE* window = frmGE.ifLoaded();
   if (window == nullptr) return;
   FrmGE& w = *window;
-  try {
+  guarded("Taster_SignalGraph_Refresh_ClearCanvas", "1", [&] {
     auto unloadAll = [](platform::ControlArrayBase& array) {
       for (int index : array.indexes())
         if (index > 0) array.unload(index);
@@ -437,9 +437,7 @@ void Taster_SignalGraph_Refresh_ClearCanvas(const std::string& mode) {
     unloadAll(w.lblGSRulerPoint);
     w.picGraphSig[0].cls();
     w.picGraphSig[2].cls();
-  } catch (...) {
-    MsgCriticalCaught("Taster_SignalGraph_Refresh_ClearCanvas", "1", "END");
-  }
+  });
 }
 
 void Taster_SignalGraph_Refresh_LabelSigClk(std::int32_t sizeScrollBar) {
@@ -447,7 +445,7 @@ void Taster_SignalGraph_Refresh_LabelSigClk(std::int32_t sizeScrollBar) {
   if (window == nullptr) return;
   FrmGE& w = *window;
   std::string step = "1";
-  try {
+  guarded("Taster_SignalGraph_Refresh_LabelSigClk", step, [&] {
     Taster_SignalGraph_Refresh_ClearCanvas("");
     step = "2";
     // Names right-aligned in the column: as wide as the text (the height stays the template's
@@ -486,9 +484,7 @@ void Taster_SignalGraph_Refresh_LabelSigClk(std::int32_t sizeScrollBar) {
     }
     step = "4";
     if (sizeScrollBar == -1) Taster_SignalGraph_DimVerticalScrollBar();
-  } catch (...) {
-    MsgCriticalCaught("Taster_SignalGraph_Refresh_LabelSigClk", step, "END");
-  }
+  });
 }
 
 void SignalGraph_NamesChanged() {
@@ -501,7 +497,7 @@ void Taster_SignalGraph_Refresh(std::int16_t command) {
   if (window == nullptr) return;
   FrmGE& w = *window;
   std::string step = "1";
-  try {
+  guarded("Taster_SignalGraph_Refresh", step, [&] {
     // The panes are cleared as "WithOutSigClkLabels" clears them; the ruler is taken away here
     // only when no ruler is drawn, and otherwise redrawn over the last one (drawRuler).
     w.picGraphSig[0].cls();
@@ -566,9 +562,7 @@ void Taster_SignalGraph_Refresh(std::int16_t command) {
     step = "14";
     drawRuler(w, win, labelOffset);
     w.picCanvas[1].refresh();
-  } catch (...) {
-    MsgCriticalCaught("Taster_SignalGraph_Refresh", step, "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -164,7 +164,7 @@ void Taster_SignalGraph_Resize(std::int16_t mode) {
   if (window == nullptr) return;
   FrmGE& w = *window;
   std::string step = "1";
-  try {
+  guarded("Taster_SignalGraph_Resize", step, [&] {
     globSigGraphShown = mode;
     if (globSigGraphSigRows > T_SigGraph_Sig_cur) globSigGraphSigRows = T_SigGraph_Sig_cur;
     if (globSigGraphClkRows > T_SigGraph_Clock_cur) globSigGraphClkRows = T_SigGraph_Clock_cur;
@@ -193,9 +193,7 @@ void Taster_SignalGraph_Resize(std::int16_t mode) {
     }
     Taster_SignalGraph_DimVerticalScrollBar();
     w.picCanvas[1].refresh();
-  } catch (...) {
-    MsgCriticalCaught("Taster_SignalGraph_Resize", step, "END");
-  }
+  });
 }
 
 void Taster_SignalGraph_DimVerticalScrollBar() {
@@ -203,7 +201,7 @@ void Taster_SignalGraph_DimVerticalScrollBar() {
   if (window == nullptr) return;
   FrmGE& w = *window;
   std::string step = "1";
-  try {
+  guarded("Taster_SignalGraph_DimVerticalScrollBar", step, [&] {
     const double listed = static_cast<double>(globSigGraphSigRowHeight) * T_SigGraph_Sig_cur;
     w.picGraphSig[0].setHeight(listed);
     w.picGraphSig[1].setHeight(listed);
@@ -228,16 +226,14 @@ void Taster_SignalGraph_DimVerticalScrollBar() {
       globSigGraphScrollIgnore = 0;
     }
     globSigGraphVisibleRows = fitting;
-  } catch (...) {
-    MsgCriticalCaught("Taster_SignalGraph_DimVerticalScrollBar", step, "END");
-  }
+  });
 }
 
 void Taster_SignalGraph_Resize_cmdCmdSG(std::int32_t left, std::int32_t top) {
   FrmGE* window = frmGE.ifLoaded();
   if (window == nullptr) return;
   FrmGE& w = *window;
-  try {
+  guarded("Taster_SignalGraph_Resize_cmdCmdSG", "1", [&] {
     platform::CommandButton& go = w.cmdCmdSG[0];
     platform::TextBox& time = w.txtSimul[1];
     go.move(left, go.top(), kGoButtonWidth, go.height());
@@ -261,9 +257,7 @@ void Taster_SignalGraph_Resize_cmdCmdSG(std::int32_t left, std::int32_t top) {
     toFront(time);
     // The box, in front, covers the button's right 25 twips.
     go.setLeft(go.left() + 25);
-  } catch (...) {
-    MsgCriticalCaught("Taster_SignalGraph_Resize_cmdCmdSG", "1", "END");
-  }
+  });
 }
 
 void SignalGraph_Design(FrmGE& w) {

@@ -199,7 +199,7 @@ void cmdCmdSG_Click(int index) {
 
 void cmdSG_Click(int index) {
   std::string step = "1";
-  try {
+  guarded("cmdSG_Click", step, [&] {
     Sub_picGraphSig_SetFocus();
     FrmGE* window = frmGE.ifLoaded();
     step = "2";
@@ -251,13 +251,11 @@ void cmdSG_Click(int index) {
     step = "3";
     Taster_SignalGraph_Clear("RESTORE_SG", "");
     Simulacija_Refresh("Boje-RestWithoutLoad");
-  } catch (...) {
-    MsgCriticalCaught("cmdSG_Click", step, "END");
-  }
+  });
 }
 
 void scrGraphSigV_Change() {
-  try {
+  guarded("scrGraphSigV_Change", "1", [&] {
     if (globSigGraphScrollIgnore == -1) {
       globSigGraphScrollIgnore = 0;
       return;
@@ -270,9 +268,7 @@ void scrGraphSigV_Change() {
     window->picGraphSig[1].setTop(top);
     globSigGraphFirstRow = a + 1;
     Taster_SignalGraph_Refresh(kSigGraphRedraw);
-  } catch (...) {
-    MsgCriticalCaught("scrGraphSigV_Change", "1", "END");
-  }
+  });
 }
 
 void connectSignalGraphNavigation(FrmGE& w) {

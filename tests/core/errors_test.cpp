@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "core/main_window_values.h"
 #include "core/window_services.h"
@@ -111,6 +113,41 @@ TEST_F(ErrorReporter, ProgramEndPassesThroughOuterHandlers) {
     FAIL() << "the program did not end";
   } catch (const platform::ProgramEnded&) {
   }
+  EXPECT_EQ(services.boxes.size(), 1u);
+  EXPECT_EQ(services.endCount, 1);
+}
+
+TEST_F(ErrorReporter, GuardReportsAtTheStepReachedAndEnds) {
+  std::string step = "[1]";
+  EXPECT_THROW(guarded("Proc[frmGE]", step,
+                       [&] {
+                         step = "[3]";
+                         throw std::out_of_range("x");
+                       }),
+               platform::ProgramEnded);
+  ASSERT_EQ(services.boxes.size(), 1u);
+  EXPECT_EQ(services.boxes[0].text,
+            "There are some problems with executing 'Proc[frmGE]' procedure.\r\n"
+            "Source: Kelvatra, Description: Subscript out of range - [3], Error code: 9");
+  EXPECT_EQ(services.endCount, 1);
+
+  services.boxes.clear();
+  EXPECT_THROW(guarded("Single", [] { throw Failure(53, "Kelvatra", "File not found"); }),
+               platform::ProgramEnded);
+  ASSERT_EQ(services.boxes.size(), 1u);
+  EXPECT_EQ(services.boxes[0].text.substr(services.boxes[0].text.find("\r\n") + 2),
+            "Source: Kelvatra, Description: File not found - [1], Error code: 53");
+}
+
+TEST_F(ErrorReporter, GuardReturnsTheBodysValueAndLetsTheProgramEndThrough) {
+  EXPECT_EQ(guarded("Value", [] { return 42; }), 42);
+  std::string text = "abc";
+  std::string& same = guarded("Ref", [&]() -> std::string& { return text; });
+  EXPECT_EQ(&same, &text);
+  EXPECT_TRUE(services.boxes.empty());
+
+  EXPECT_THROW(guarded("Outer", [] { MsgCritical("S", "D", 1, "Inner", "[1]", "END"); }),
+               platform::ProgramEnded);
   EXPECT_EQ(services.boxes.size(), 1u);
   EXPECT_EQ(services.endCount, 1);
 }
