@@ -19,6 +19,7 @@
 #include "design/defragment.h"
 #include "design/line_geometry.h"
 #include "design/object_insert.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "editor/navigation_pane.h"
@@ -46,8 +47,8 @@ namespace {
 constexpr platform::Twips kSmallestBand = 140;
 
 bool selectingMode() {
-  return globEditorMode == "Select" || globEditorMode == "MoveObject" ||
-         globEditorMode == "ResizeModule" || globEditorMode == "NewObject";
+  return editorModeIsOneOf({EditorMode::Select, EditorMode::MoveObject, EditorMode::ResizeModule,
+                            EditorMode::NewObject});
 }
 
 void clearFrames() { Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", false); }
@@ -275,7 +276,7 @@ void picHW_MouseDown(int button, int, platform::Twips x, platform::Twips y) {
       rightPress();
       return;
     }
-    if (globEditorMode == "NewSignal") {
+    if (editorModeIs(EditorMode::NewSignal)) {
       step = "[6.2]";
       if (ge.TimerHold.running() && globTimerHoldCode == kHoldCodeNewSignal) {
         ge.TimerHold.setTimerEnabled(false);
@@ -288,7 +289,7 @@ void picHW_MouseDown(int button, int, platform::Twips x, platform::Twips y) {
       if (globSelLineScrIDX > 0)
         GraphEdit_Punjenje_Tp_SelLineScr(Tp_LineScr[globSelLineScrIDX].Line, 0);
       clearFrames();
-    } else if (globEditorMode == "MoveSignal") {
+    } else if (editorModeIs(EditorMode::MoveSignal)) {
       step = "[6.3]";
       storePressPoint(px, py);
       hitTest();
@@ -323,7 +324,7 @@ void picHW_MouseMove(int, int, platform::Twips x, platform::Twips y) {
       band.zOrder(0);
       return;
     }
-    if (globEditorMode != "MoveSignal") return;
+    if (!editorModeIs(EditorMode::MoveSignal)) return;
     step = "[3]";
     if (globMoveSigDrag == -1 && globMoveSigStretch == 0) {
       globProjectChanged = -1;
@@ -357,7 +358,8 @@ void picHW_MouseUp(int, int, platform::Twips, platform::Twips) {
       }
       return;
     }
-    if (globEditorMode != "MoveSignal" || (globMoveSigDrag != -1 && globMoveSigStretch != -1))
+    if (!editorModeIs(EditorMode::MoveSignal) ||
+        (globMoveSigDrag != -1 && globMoveSigStretch != -1))
       return;
     step = "[3.1]";
     if (globMoveSigStretch == -1) picHW_MouseUp_ZabranaNulteDimenzijeLinije();
@@ -408,9 +410,9 @@ void picHW_DblClick() {
     FrmGE& ge = frmGE.get();
     globProjectChanged = -1;
     step = "[2]";
-    if (globEditorMode == "ChangeScreen" && T_Screen[Screen_ID_show].ID_T_Scr != 0)
+    if (editorModeIs(EditorMode::ChangeScreen) && T_Screen[Screen_ID_show].ID_T_Scr != 0)
       Taster_Control_ScreenUp("");
-    if (globEditorMode != "NewSignal") return;
+    if (!editorModeIs(EditorMode::NewSignal)) return;
     step = "[3]";
     if (globNewSignalState == 1 || globNewSignalState == 2) {
       nextPoint(step);

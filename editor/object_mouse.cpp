@@ -15,6 +15,7 @@
 #include "core/window_services.h"
 #include "design/object_delete.h"
 #include "editor/click_analysis.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
@@ -116,11 +117,11 @@ void imgObject_MouseDown(std::int16_t index, int button, int /*shift*/, double x
     // The resize set-up: in "ResizeModule" always, in the moving modes when the press is on a
     // free edge of a sub-module without ports (the mode is "ResizeModule" until the release).
     if (imgObject_MouseDown_Resize(index, x, y)) return;
-    if (globEditorMode == "DeleteObject") {
+    if (editorModeIs(EditorMode::DeleteObject)) {
       std::int16_t selection = -1;
       BazaPodataka_Object_Delete(index, 0, -1, selection);
       if (globObjectDeleteAllowed != 0) Taster_TransferSigNotSign_ALL();
-    } else if (globEditorMode == "NewObject" || globEditorMode == "MoveObject") {
+    } else if (editorModeIsOneOf({EditorMode::NewObject, EditorMode::MoveObject})) {
       ge.ObjMoveDragOn = -1;
       globDragStartX = static_cast<float>(x);
       globDragStartY = static_cast<float>(y);
@@ -133,7 +134,7 @@ void imgObject_MouseDown(std::int16_t index, int button, int /*shift*/, double x
         ge.ObjMoveDragOn = 0;
       }
       select(index);
-    } else if (globEditorMode == "NewSignal") {
+    } else if (editorModeIs(EditorMode::NewSignal)) {
       if (ge.TimerHold.enabled() && globTimerHoldCode == 1) {
         ge.TimerHold.setEnabled(false);
         Taster_TimerUkidanjeKolenaNovogSignala();
@@ -166,7 +167,7 @@ void imgObject_MouseUp(std::int16_t index, int /*button*/, int /*shift*/, double
                        double /*y*/) {
   try {
     imgObject_MouseUp_Resize(index);  // the default pointer; in "ResizeModule" the resize ends
-    if (globEditorMode == "NewSignal") Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
+    if (editorModeIs(EditorMode::NewSignal)) Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
   } catch (...) {
     MsgCriticalCaught("imgObject_MouseUp[frmGE]", "[1]", "END");
   }
@@ -180,7 +181,7 @@ void imgObject_Click(std::int16_t index) {
       Taster_CiscenjeNakonZatvaranjaPopUpMenija();
       select(index);
     }
-    if (globEditorMode == "NewSignal") Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
+    if (editorModeIs(EditorMode::NewSignal)) Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
   } catch (...) {
     MsgCriticalCaught("imgObject_Click[frmGE]", "[1]", "END");
   }
@@ -202,9 +203,9 @@ void imgObject_DblClick(std::int16_t index) {
         return;
       }
     }
-    if (globEditorMode == "NewSignal") {
+    if (editorModeIs(EditorMode::NewSignal)) {
       NewSignal_Main(index);
-    } else if (globEditorMode == "ChangeScreen" && record.ID_T_TObj == kTypeSubModule) {
+    } else if (editorModeIs(EditorMode::ChangeScreen) && record.ID_T_TObj == kTypeSubModule) {
       const std::int16_t module = std::as_const(T_Screen)[record.Grupa].ID_T_Module;
       if (std::as_const(T_Module)[module].OpenMode == 0)
         Taster_Control_ChangeScreenINTO(record.Grupa);
