@@ -2,6 +2,7 @@
 #include "editor/editor_modes.h"
 
 #include "commands/command_links.h"
+#include "editor/canvas_mouse.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
 #include "platform/types.h"
@@ -12,17 +13,30 @@ namespace kel {
 namespace {
 
 // clang-format off
+// The canvas steps of a mode that does nothing of its own there.
+constexpr CanvasMouseSteps kPlain{plainCanvasPress, nullptr, nullptr, nullptr};
+
 constexpr EditorModeRow kModes[] = {
     // mode                      word            offered picture               tool tip                      option caption                key               menu item                                 menu caption
-    {EditorMode::Select,       "Select",       true,  kPicModeSelect,       "Select",                     "Select",                     0,                "mnu_PM_Canvas_EditMode_Select",       "Select"},
-    {EditorMode::ChangeScreen, "ChangeScreen", true,  kPicModeChangeScreen, "Change Screen",              "ChangeScreen",               platform::kKeyF3, "mnu_PM_Canvas_EditMode_ChangeScreen", "Change Screen"},
-    {EditorMode::MoveObject,   "MoveObject",   true,  kPicModeMoveObject,   "Move Object, Resize Module", "Move Object",                platform::kKeyF4, "mnu_PM_Canvas_EditMode_MoveObject",   "Move Object"},
-    {EditorMode::ResizeModule, "ResizeModule", true,  kPicModeResizeModule, "Resize Module",              "Resize Object",              0,                "mnu_PM_Canvas_EditMode_ResizeModule", "Resize Module"},
-    {EditorMode::NewObject,    "NewObject",    false, 0,                    "",                           "New Object**unvisible**",    0,                "mnu_PM_Canvas_EditMode_NewObject",    "New Object"},
-    {EditorMode::DeleteObject, "DeleteObject", false, 0,                    "",                           "Delete Object**unvisible**", 0,                "mnu_PM_Canvas_EditMode_DeleteObject", "Delete Object"},
-    {EditorMode::NewSignal,    "NewSignal",    true,  kPicModeNewSignal,    "New Signal",                 "New Signal",                 platform::kKeyF5, "mnu_PM_Canvas_EditMode_NewSignal",    "New Signal"},
-    {EditorMode::MoveSignal,   "MoveSignal",   true,  kPicModeMoveSignal,   "Move Signal",                "Move Signal",                platform::kKeyF6, "mnu_PM_Canvas_EditMode_MoveSignal",   "Move Signal"},
-    {EditorMode::DeleteSignal, "DeleteSignal", false, 0,                    "",                           "Delete Signal**unvisible**", 0,                "mnu_PM_Canvas_EditMode_DeleteSignal", "Delete Signal"},
+    //   canvas mouse steps
+    {EditorMode::Select,       "Select",       true,  kPicModeSelect,       "Select",                     "Select",                     0,                "mnu_PM_Canvas_EditMode_Select",       "Select",
+     kPlain},
+    {EditorMode::ChangeScreen, "ChangeScreen", true,  kPicModeChangeScreen, "Change Screen",              "ChangeScreen",               platform::kKeyF3, "mnu_PM_Canvas_EditMode_ChangeScreen", "Change Screen",
+     {plainCanvasPress, nullptr, nullptr, changeScreenCanvasDoubleClick}},
+    {EditorMode::MoveObject,   "MoveObject",   true,  kPicModeMoveObject,   "Move Object, Resize Module", "Move Object",                platform::kKeyF4, "mnu_PM_Canvas_EditMode_MoveObject",   "Move Object",
+     kPlain},
+    {EditorMode::ResizeModule, "ResizeModule", true,  kPicModeResizeModule, "Resize Module",              "Resize Object",              0,                "mnu_PM_Canvas_EditMode_ResizeModule", "Resize Module",
+     kPlain},
+    {EditorMode::NewObject,    "NewObject",    false, 0,                    "",                           "New Object**unvisible**",    0,                "mnu_PM_Canvas_EditMode_NewObject",    "New Object",
+     kPlain},
+    {EditorMode::DeleteObject, "DeleteObject", false, 0,                    "",                           "Delete Object**unvisible**", 0,                "mnu_PM_Canvas_EditMode_DeleteObject", "Delete Object",
+     kPlain},
+    {EditorMode::NewSignal,    "NewSignal",    true,  kPicModeNewSignal,    "New Signal",                 "New Signal",                 platform::kKeyF5, "mnu_PM_Canvas_EditMode_NewSignal",    "New Signal",
+     {newSignalCanvasPress, nullptr, nullptr, newSignalCanvasDoubleClick}},
+    {EditorMode::MoveSignal,   "MoveSignal",   true,  kPicModeMoveSignal,   "Move Signal",                "Move Signal",                platform::kKeyF6, "mnu_PM_Canvas_EditMode_MoveSignal",   "Move Signal",
+     {moveSignalCanvasPress, moveSignalCanvasMove, moveSignalCanvasRelease, nullptr}},
+    {EditorMode::DeleteSignal, "DeleteSignal", false, 0,                    "",                           "Delete Signal**unvisible**", 0,                "mnu_PM_Canvas_EditMode_DeleteSignal", "Delete Signal",
+     kPlain},
 };
 // clang-format on
 

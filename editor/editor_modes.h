@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "platform/types.h"
+
 namespace kel {
 
 class FrmGE;
@@ -42,7 +44,17 @@ inline constexpr std::int16_t kModeMoveSignal = static_cast<std::int16_t>(Editor
 inline constexpr std::int16_t kModeDeleteSignal =
     static_cast<std::int16_t>(EditorMode::DeleteSignal);
 
-// One editor mode: everything the window, the menus and the keys know of it.
+// What a mode does with the mouse on the canvas picHW: the press (after the rubber band and the
+// right button), the move and the release (when no rubber band is being drawn) and the
+// double-click; nullptr: nothing.
+struct CanvasMouseSteps {
+  void (*press)(std::string& step, std::int32_t px, std::int32_t py);
+  void (*move)(std::string& step, platform::Twips x, platform::Twips y);
+  void (*release)(std::string& step);
+  void (*doubleClick)(std::string& step);
+};
+
+// One editor mode: everything the window, the menus, the keys and the canvas know of it.
 struct EditorModeRow {
   EditorMode mode;
   const char* word;           // the mode word kept in globEditorMode and shown in lblToolbar(0)
@@ -53,6 +65,7 @@ struct EditorModeRow {
   int keyCode;                // the editor window's key that chooses it; 0 none
   const char* menuItem;       // its item in the canvas pop-up's Editor Mode menu
   const char* menuCaption;    // that item's caption
+  CanvasMouseSteps canvas;    // its canvas mouse steps
 };
 
 // The nine modes in number order.
