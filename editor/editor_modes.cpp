@@ -5,6 +5,7 @@
 #include "editor/canvas_mouse.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
+#include "editor/object_mouse.h"
 #include "platform/types.h"
 #include "render/selection_frames.h"
 
@@ -18,25 +19,25 @@ constexpr CanvasMouseSteps kPlain{plainCanvasPress, nullptr, nullptr, nullptr};
 
 constexpr EditorModeRow kModes[] = {
     // mode                      word            offered picture               tool tip                      option caption                key               menu item                                 menu caption
-    //   canvas mouse steps
+    //   canvas mouse steps, object mouse steps
     {EditorMode::Select,       "Select",       true,  kPicModeSelect,       "Select",                     "Select",                     0,                "mnu_PM_Canvas_EditMode_Select",       "Select",
-     kPlain},
+     kPlain, {}},
     {EditorMode::ChangeScreen, "ChangeScreen", true,  kPicModeChangeScreen, "Change Screen",              "ChangeScreen",               platform::kKeyF3, "mnu_PM_Canvas_EditMode_ChangeScreen", "Change Screen",
-     {plainCanvasPress, nullptr, nullptr, changeScreenCanvasDoubleClick}},
+     {plainCanvasPress, nullptr, nullptr, changeScreenCanvasDoubleClick}, {nullptr, changeScreenObjectDoubleClick}},
     {EditorMode::MoveObject,   "MoveObject",   true,  kPicModeMoveObject,   "Move Object, Resize Module", "Move Object",                platform::kKeyF4, "mnu_PM_Canvas_EditMode_MoveObject",   "Move Object",
-     kPlain},
+     kPlain, {moveObjectPress, nullptr}},
     {EditorMode::ResizeModule, "ResizeModule", true,  kPicModeResizeModule, "Resize Module",              "Resize Object",              0,                "mnu_PM_Canvas_EditMode_ResizeModule", "Resize Module",
-     kPlain},
+     kPlain, {}},
     {EditorMode::NewObject,    "NewObject",    false, 0,                    "",                           "New Object**unvisible**",    0,                "mnu_PM_Canvas_EditMode_NewObject",    "New Object",
-     kPlain},
+     kPlain, {moveObjectPress, nullptr}},
     {EditorMode::DeleteObject, "DeleteObject", false, 0,                    "",                           "Delete Object**unvisible**", 0,                "mnu_PM_Canvas_EditMode_DeleteObject", "Delete Object",
-     kPlain},
+     kPlain, {deleteObjectPress, nullptr}},
     {EditorMode::NewSignal,    "NewSignal",    true,  kPicModeNewSignal,    "New Signal",                 "New Signal",                 platform::kKeyF5, "mnu_PM_Canvas_EditMode_NewSignal",    "New Signal",
-     {newSignalCanvasPress, nullptr, nullptr, newSignalCanvasDoubleClick}},
+     {newSignalCanvasPress, nullptr, nullptr, newSignalCanvasDoubleClick}, {newSignalObjectPress, newSignalObjectDoubleClick}},
     {EditorMode::MoveSignal,   "MoveSignal",   true,  kPicModeMoveSignal,   "Move Signal",                "Move Signal",                platform::kKeyF6, "mnu_PM_Canvas_EditMode_MoveSignal",   "Move Signal",
-     {moveSignalCanvasPress, moveSignalCanvasMove, moveSignalCanvasRelease, nullptr}},
+     {moveSignalCanvasPress, moveSignalCanvasMove, moveSignalCanvasRelease, nullptr}, {}},
     {EditorMode::DeleteSignal, "DeleteSignal", false, 0,                    "",                           "Delete Signal**unvisible**", 0,                "mnu_PM_Canvas_EditMode_DeleteSignal", "Delete Signal",
-     kPlain},
+     kPlain, {}},
 };
 // clang-format on
 

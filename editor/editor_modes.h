@@ -54,6 +54,13 @@ struct CanvasMouseSteps {
   void (*doubleClick)(std::string& step);
 };
 
+// What a mode does with a press and a double-click on an object's picture imgObject(index);
+// nullptr: nothing.
+struct ObjectMouseSteps {
+  void (*press)(std::int16_t index, double x, double y);
+  void (*doubleClick)(std::int16_t index, std::int32_t object);
+};
+
 // One editor mode: everything the window, the menus, the keys and the canvas know of it.
 struct EditorModeRow {
   EditorMode mode;
@@ -66,6 +73,7 @@ struct EditorModeRow {
   const char* menuItem;       // its item in the canvas pop-up's Editor Mode menu
   const char* menuCaption;    // that item's caption
   CanvasMouseSteps canvas;    // its canvas mouse steps
+  ObjectMouseSteps object;    // its object picture mouse steps
 };
 
 // The nine modes in number order.
