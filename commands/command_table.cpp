@@ -105,14 +105,6 @@ void cutEndLine(int) { mnu_PM_Signal_CutEndLine_Click(); }
 // The object the pop-up was raised on, when it is an open sub-module.
 void enterSubModule(int) { mnu_PM_Object_ChgScrINTO_Click(); }
 
-// The editor modes of the canvas pop-up menu.
-void modeSelect(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select"); }
-void modeChangeScreen(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("ChangeScreen"); }
-void modeMoveObject(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("MoveObject"); }
-void modeResizeModule(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("ResizeModule"); }
-void modeNewSignal(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal"); }
-void modeMoveSignal(int) { Taster_GraphEditor_mnu_PM_Canvas_EditMode("MoveSignal"); }
-
 // "Edit" of the canvas menu's label submenus: in-place editing of the label that was clicked.
 void editSignalName(int) { Taster_GraphEditor_mnu_EditLabelName(globLblSigNameIDX); }
 // The signal label items: the label dialog, the in-place editor or the form of state labels.
@@ -257,10 +249,20 @@ CommandRow withKey(CommandRow row, int keyCode) {
   row.keyCode = keyCode;
   return row;
 }
-// A mode key: it runs the row unless the editor is already in mode `mode`.
-CommandRow withModeKey(CommandRow row, int keyCode, const char* mode) {
-  row.keyCode = keyCode;
-  row.keyIdleInMode = mode;
+// The item of editor mode `Mode` in the canvas pop-up's Editor Mode menu, from the mode table: its
+// id, caption and key (a key that rests in its own mode). A mode the user cannot choose does
+// nothing.
+template <EditorMode Mode>
+void chooseMode(int) {
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode(Mode);
+}
+template <EditorMode Mode>
+CommandRow modeItem() {
+  const EditorModeRow& mode = *editorModeRow(Mode);
+  CommandRow row = handled(mode.menuItem, "mnu_PM_Canvas_EditMode", mode.menuCaption,
+                           mode.offered ? chooseMode<Mode> : noCommand);
+  row.keyCode = mode.keyCode;
+  if (mode.keyCode != 0) row.keyIdleInMode = static_cast<std::int16_t>(Mode);
   return row;
 }
 CommandRow offeredWhen(CommandRow row, bool (*offered)()) {
@@ -385,30 +387,17 @@ const std::vector<CommandRow>& rows() {
       hidden(inert("mnu_PM_Canvas_SubModule", "mnu_PM_Canvas", "Sub Module")),
       separator("mnu_PM_Canvas_Sep1", "mnu_PM_Canvas"),
       menu("mnu_PM_Canvas_EditMode", "mnu_PM_Canvas", "Editor Mode"),
-      disabled(hidden(handled("mnu_PM_Canvas_EditMode_Select", "mnu_PM_Canvas_EditMode", "Select",
-                              modeSelect))),
-      withModeKey(handled("mnu_PM_Canvas_EditMode_ChangeScreen", "mnu_PM_Canvas_EditMode",
-                          "Change Screen", modeChangeScreen),
-                  platform::kKeyF3, "ChangeScreen"),
+      disabled(hidden(modeItem<EditorMode::Select>())),
+      modeItem<EditorMode::ChangeScreen>(),
       separator("mnu_PM_Canvas_EditMode_Sep1", "mnu_PM_Canvas_EditMode"),
-      disabled(hidden(
-          inert("mnu_PM_Canvas_EditMode_NewObject", "mnu_PM_Canvas_EditMode", "New Object"))),
-      disabled(hidden(
-          inert("mnu_PM_Canvas_EditMode_DeleteObject", "mnu_PM_Canvas_EditMode", "Delete Object"))),
-      withModeKey(handled("mnu_PM_Canvas_EditMode_MoveObject", "mnu_PM_Canvas_EditMode",
-                          "Move Object", modeMoveObject),
-                  platform::kKeyF4, "MoveObject"),
-      disabled(hidden(handled("mnu_PM_Canvas_EditMode_ResizeModule", "mnu_PM_Canvas_EditMode",
-                              "Resize Module", modeResizeModule))),
+      disabled(hidden(modeItem<EditorMode::NewObject>())),
+      disabled(hidden(modeItem<EditorMode::DeleteObject>())),
+      modeItem<EditorMode::MoveObject>(),
+      disabled(hidden(modeItem<EditorMode::ResizeModule>())),
       separator("mnu_PM_Canvas_EditMode_Sep2", "mnu_PM_Canvas_EditMode"),
-      withModeKey(handled("mnu_PM_Canvas_EditMode_NewSignal", "mnu_PM_Canvas_EditMode",
-                          "New Signal", modeNewSignal),
-                  platform::kKeyF5, "NewSignal"),
-      disabled(hidden(
-          inert("mnu_PM_Canvas_EditMode_DeleteSignal", "mnu_PM_Canvas_EditMode", "Delete Signal"))),
-      withModeKey(handled("mnu_PM_Canvas_EditMode_MoveSignal", "mnu_PM_Canvas_EditMode",
-                          "Move Signal", modeMoveSignal),
-                  platform::kKeyF6, "MoveSignal"),
+      modeItem<EditorMode::NewSignal>(),
+      disabled(hidden(modeItem<EditorMode::DeleteSignal>())),
+      modeItem<EditorMode::MoveSignal>(),
       separator("mnu_PM_Canvas_EditMode_Sep3", "mnu_PM_Canvas_EditMode"),
       withRun(option("mnu_PM_Canvas_EditMode_1024x768", "mnu_PM_Canvas_EditMode", "1024x768 Frame",
                      kel::mnu_PM_Canvas_EditMode_1024x768),

@@ -33,7 +33,7 @@ struct CommandRow {
   const char* toolTip = "";          // tool tip of that button
   int picture = 0;                   // picture of that button (editor/frm_ge_pictures.h)
   int keyCode = 0;                   // the editor window's key that runs it; 0 none
-  const char* keyIdleInMode = "";    // the mode word in which that key does nothing; "" none
+  std::int16_t keyIdleInMode = 0;    // the editor mode in which that key does nothing; 0 none
   void (*run)(int index) = nullptr;  // the front end's handler; nullptr: the main window's
   // Whether the item is offered when its menu opens; nullptr: its enabling is left as it is.
   bool (*offered)() = nullptr;

@@ -13,6 +13,7 @@
 #include "core/window_services.h"
 #include "design/line_geometry.h"
 #include "editor/click_analysis.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "editor/navigation_pane.h"
@@ -127,8 +128,8 @@ void press(Kind kind, int index, int button, platform::Twips x, platform::Twips 
                             roundHalfEven(label.left()), roundHalfEven(label.top()), k.word);
     // An object drag that ended without a drop still holds the pointer.
     if (ge.ObjMoveDragOn != 0) return;
-    if (globEditorMode != "NewObject" && globEditorMode != "MoveObject" &&
-        globEditorMode != "MoveSignal") {
+    if (!editorModeIsOneOf(
+            {EditorMode::NewObject, EditorMode::MoveObject, EditorMode::MoveSignal})) {
       return;
     }
     if (button == platform::kRightButton) return;
@@ -159,8 +160,8 @@ void drop(Kind kind, int index, platform::Control& source, platform::Twips x, pl
     FrmGE& ge = *frmGE;
     globProjectChanged = -1;
     const bool labelDragged = fn_mMoveObject_MoveSelLabel() != 0;
-    if (globEditorMode != "NewObject" && globEditorMode != "MoveObject" &&
-        !(globEditorMode == "MoveSignal" && labelDragged)) {
+    if (!editorModeIsOneOf({EditorMode::NewObject, EditorMode::MoveObject}) &&
+        !(editorModeIs(EditorMode::MoveSignal) && labelDragged)) {
       return;
     }
     platform::Label& target = (ge.*k.labels)[index];
@@ -172,7 +173,7 @@ void drop(Kind kind, int index, platform::Control& source, platform::Twips x, pl
                          target.top() - picture.top() + y);
     }
     if (ge.ObjMoveDragOn != 0) return;
-    if (globEditorMode != "MoveSignal" && fn_mMoveObject_MoveSelLabel() == 0) return;
+    if (!editorModeIs(EditorMode::MoveSignal) && fn_mMoveObject_MoveSelLabel() == 0) return;
     if (ge.*k.flag != -1) return;
     if (index == *k.pressed) {
       target.move(snap(globDragStartLeft + x - globDragStartX),

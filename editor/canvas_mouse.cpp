@@ -19,6 +19,7 @@
 #include "design/defragment.h"
 #include "design/line_geometry.h"
 #include "design/object_insert.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "editor/navigation_pane.h"
@@ -46,8 +47,8 @@ namespace {
 constexpr platform::Twips kSmallestBand = 140;
 
 bool selectingMode() {
-  return globEditorMode == "Select" || globEditorMode == "MoveObject" ||
-         globEditorMode == "ResizeModule" || globEditorMode == "NewObject";
+  return editorModeIsOneOf({EditorMode::Select, EditorMode::MoveObject, EditorMode::ResizeModule,
+                            EditorMode::NewObject});
 }
 
 void clearFrames() { Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", false); }
@@ -243,6 +244,89 @@ platform::Control* draggedControl(FrmGE& ge) {
 
 }  // namespace
 
+// The canvas steps of the modes (the mode table hands the canvas events over to them).
+void newSignalCanvasPress(std::string& step, std::int32_t px, std::int32_t py) {
+  FrmGE& ge = frmGE.get();
+  step = "[6.2]";
+  if (ge.TimerHold.running() && globTimerHoldCode == kHoldCodeNewSignal) {
+    ge.TimerHold.setTimerEnabled(false);
+    Taster_TimerUkidanjeKolenaNovogSignala();
+    Restauracija_seme_WithoutLoad();
+  }
+  storePressPoint(px, py);
+  hitTest();
+  globSelSegmentRow = -1;
+  if (globSelLineScrIDX > 0)
+    GraphEdit_Punjenje_Tp_SelLineScr(Tp_LineScr[globSelLineScrIDX].Line, 0);
+  clearFrames();
+}
+
+void moveSignalCanvasPress(std::string& step, std::int32_t px, std::int32_t py) {
+  FrmGE& ge = frmGE.get();
+  step = "[6.3]";
+  storePressPoint(px, py);
+  hitTest();
+  picHW_MouseDown_MoveSignal();
+  if (globMoveSigDrag == -1) {
+    if (globSelLineTip == "VERT") ge.picHW.setMousePointer(platform::kPointerSizeWE);
+    if (globSelLineTip == "HORI") ge.picHW.setMousePointer(platform::kPointerSizeNS);
+  }
+}
+
+void plainCanvasPress(std::string& step, std::int32_t px, std::int32_t py) {
+  step = "[6.1]";
+  storePressPoint(px, py);
+  hitTest();
+  if (globSelLineScrIDX > 0) GraphEdit_Reselect_Signal();
+}
+
+void moveSignalCanvasMove(std::string& step, platform::Twips x, platform::Twips y) {
+  step = "[3]";
+  if (globMoveSigDrag == -1 && globMoveSigStretch == 0) {
+    globProjectChanged = -1;
+    globDragX = roundHalfEven(x);
+    globDragY = roundHalfEven(y);
+    picHW_MouseMove_MoveSignal_MoveSelLine();
+  } else if (globMoveSigDrag == 0 && globMoveSigStretch == -1) {
+    globProjectChanged = -1;
+    globDragX = roundHalfEven(x);
+    globDragY = roundHalfEven(y);
+    picHW_MouseMove_MoveSignal_Rastezanje();
+  }
+}
+
+void moveSignalCanvasRelease(std::string& step) {
+  if (globMoveSigDrag != -1 && globMoveSigStretch != -1) return;
+  FrmGE& ge = frmGE.get();
+  step = "[3.1]";
+  if (globMoveSigStretch == -1) picHW_MouseUp_ZabranaNulteDimenzijeLinije();
+  step = "[3.2]";
+  globMoveSigDrag = 0;
+  globMoveSigStretch = 0;
+  ge.shpGrpObjSelect.setVisible(false);
+  ge.shpCircle.setVisible(false);
+  step = "[3.3]";
+  BazaPodataka_Tp_LineScr_u_T_Line();
+  step = "[3.4]";
+  picHW_MouseUp_MoveSignal_NPMsave();
+  step = "[3.5]";
+  Taster_CiscenjeNakonZatvaranjaPopUpMenija();
+}
+
+void changeScreenCanvasDoubleClick(std::string&) {
+  if (T_Screen[Screen_ID_show].ID_T_Scr != 0) Taster_Control_ScreenUp("");
+}
+
+void newSignalCanvasDoubleClick(std::string& step) {
+  step = "[3]";
+  if (globNewSignalState == 1 || globNewSignalState == 2) {
+    nextPoint(step);
+    return;
+  }
+  step = "[4]";
+  firstPoint(frmGE.get(), step);
+}
+
 void picHW_MouseDown(int button, int, platform::Twips x, platform::Twips y) {
   std::string step = "[1]";
   try {
@@ -275,34 +359,8 @@ void picHW_MouseDown(int button, int, platform::Twips x, platform::Twips y) {
       rightPress();
       return;
     }
-    if (globEditorMode == "NewSignal") {
-      step = "[6.2]";
-      if (ge.TimerHold.running() && globTimerHoldCode == kHoldCodeNewSignal) {
-        ge.TimerHold.setTimerEnabled(false);
-        Taster_TimerUkidanjeKolenaNovogSignala();
-        Restauracija_seme_WithoutLoad();
-      }
-      storePressPoint(px, py);
-      hitTest();
-      globSelSegmentRow = -1;
-      if (globSelLineScrIDX > 0)
-        GraphEdit_Punjenje_Tp_SelLineScr(Tp_LineScr[globSelLineScrIDX].Line, 0);
-      clearFrames();
-    } else if (globEditorMode == "MoveSignal") {
-      step = "[6.3]";
-      storePressPoint(px, py);
-      hitTest();
-      picHW_MouseDown_MoveSignal();
-      if (globMoveSigDrag == -1) {
-        if (globSelLineTip == "VERT") ge.picHW.setMousePointer(platform::kPointerSizeWE);
-        if (globSelLineTip == "HORI") ge.picHW.setMousePointer(platform::kPointerSizeNS);
-      }
-    } else {
-      step = "[6.1]";
-      storePressPoint(px, py);
-      hitTest();
-      if (globSelLineScrIDX > 0) GraphEdit_Reselect_Signal();
-    }
+    const EditorModeRow* mode = editorModeRow(currentEditorMode());
+    (mode != nullptr ? mode->canvas.press : plainCanvasPress)(step, px, py);
   } catch (...) {
     MsgCriticalCaught("picHW_MouseDown[frmGE]", step, "END");
   }
@@ -323,19 +381,8 @@ void picHW_MouseMove(int, int, platform::Twips x, platform::Twips y) {
       band.zOrder(0);
       return;
     }
-    if (globEditorMode != "MoveSignal") return;
-    step = "[3]";
-    if (globMoveSigDrag == -1 && globMoveSigStretch == 0) {
-      globProjectChanged = -1;
-      globDragX = roundHalfEven(x);
-      globDragY = roundHalfEven(y);
-      picHW_MouseMove_MoveSignal_MoveSelLine();
-    } else if (globMoveSigDrag == 0 && globMoveSigStretch == -1) {
-      globProjectChanged = -1;
-      globDragX = roundHalfEven(x);
-      globDragY = roundHalfEven(y);
-      picHW_MouseMove_MoveSignal_Rastezanje();
-    }
+    const EditorModeRow* mode = editorModeRow(currentEditorMode());
+    if (mode != nullptr && mode->canvas.move != nullptr) mode->canvas.move(step, x, y);
   } catch (...) {
     MsgCriticalCaught("picHW_MouseMove[frmGE]", step, "END");
   }
@@ -357,21 +404,8 @@ void picHW_MouseUp(int, int, platform::Twips, platform::Twips) {
       }
       return;
     }
-    if (globEditorMode != "MoveSignal" || (globMoveSigDrag != -1 && globMoveSigStretch != -1))
-      return;
-    step = "[3.1]";
-    if (globMoveSigStretch == -1) picHW_MouseUp_ZabranaNulteDimenzijeLinije();
-    step = "[3.2]";
-    globMoveSigDrag = 0;
-    globMoveSigStretch = 0;
-    ge.shpGrpObjSelect.setVisible(false);
-    ge.shpCircle.setVisible(false);
-    step = "[3.3]";
-    BazaPodataka_Tp_LineScr_u_T_Line();
-    step = "[3.4]";
-    picHW_MouseUp_MoveSignal_NPMsave();
-    step = "[3.5]";
-    Taster_CiscenjeNakonZatvaranjaPopUpMenija();
+    const EditorModeRow* mode = editorModeRow(currentEditorMode());
+    if (mode != nullptr && mode->canvas.release != nullptr) mode->canvas.release(step);
   } catch (...) {
     MsgCriticalCaught("picHW_MouseUp[frmGE]", step, "END");
   }
@@ -405,19 +439,10 @@ void picHW_MouseUp_MoveSignal_NPMsave() {
 void picHW_DblClick() {
   std::string step = "[1]";
   try {
-    FrmGE& ge = frmGE.get();
     globProjectChanged = -1;
     step = "[2]";
-    if (globEditorMode == "ChangeScreen" && T_Screen[Screen_ID_show].ID_T_Scr != 0)
-      Taster_Control_ScreenUp("");
-    if (globEditorMode != "NewSignal") return;
-    step = "[3]";
-    if (globNewSignalState == 1 || globNewSignalState == 2) {
-      nextPoint(step);
-      return;
-    }
-    step = "[4]";
-    firstPoint(ge, step);
+    const EditorModeRow* mode = editorModeRow(currentEditorMode());
+    if (mode != nullptr && mode->canvas.doubleClick != nullptr) mode->canvas.doubleClick(step);
   } catch (...) {
     MsgCriticalCaught("picHW_DblClick[frmGE]", step, "END");
   }

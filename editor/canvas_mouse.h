@@ -22,6 +22,25 @@ void picHW_Click();
 // Writes the new offsets of the non-port spots of a moved line into their modules' lists.
 void picHW_MouseUp_MoveSignal_NPMsave();
 
+// The canvas steps of the modes, which the canvas handlers call through the current mode's row
+// (editor/editor_modes.h) once the rubber band and the right button have had their turn. `step`
+// is the handler's step marker.
+// A press in any mode but "NewSignal" and "MoveSignal": the hit test and the reselection of the
+// segment found.
+void plainCanvasPress(std::string& step, std::int32_t px, std::int32_t py);
+// A press in "NewSignal": ends a knee's hold timer and selects the segment found.
+void newSignalCanvasPress(std::string& step, std::int32_t px, std::int32_t py);
+// A press in "MoveSignal": grabs the segment found for a drag or a stretch.
+void moveSignalCanvasPress(std::string& step, std::int32_t px, std::int32_t py);
+// The pointer moving in "MoveSignal": drags or stretches the grabbed segment.
+void moveSignalCanvasMove(std::string& step, platform::Twips x, platform::Twips y);
+// The release in "MoveSignal": stores the moved segment.
+void moveSignalCanvasRelease(std::string& step);
+// A double-click in "ChangeScreen": one screen up from a sub-module's screen.
+void changeScreenCanvasDoubleClick(std::string& step);
+// A double-click in "NewSignal": the first or the next point of the new signal.
+void newSignalCanvasDoubleClick(std::string& step);
+
 // The ruler labels: the same events at the canvas point under the label.
 void lblRuler_MouseDown(int index, int button, int shift, platform::Twips x, platform::Twips y);
 void lblRuler_MouseMove(int index, int button, int shift, platform::Twips x, platform::Twips y);

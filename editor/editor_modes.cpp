@@ -1,39 +1,82 @@
 // The editor modes of editor/editor_modes.h.
 #include "editor/editor_modes.h"
 
-#include <array>
-#include <utility>
-
 #include "commands/command_links.h"
+#include "editor/canvas_mouse.h"
 #include "editor/frm_ge.h"
+#include "editor/frm_ge_pictures.h"
+#include "editor/object_mouse.h"
+#include "platform/types.h"
 #include "render/selection_frames.h"
 
 namespace kel {
 
 namespace {
 
-constexpr std::array<std::pair<std::int16_t, const char*>, 9> kModes{
-    {{kModeSelect, "Select"},
-     {kModeChangeScreen, "ChangeScreen"},
-     {kModeMoveObject, "MoveObject"},
-     {kModeResizeModule, "ResizeModule"},
-     {kModeNewObject, "NewObject"},
-     {kModeDeleteObject, "DeleteObject"},
-     {kModeNewSignal, "NewSignal"},
-     {kModeMoveSignal, "MoveSignal"},
-     {kModeDeleteSignal, "DeleteSignal"}}};
+// clang-format off
+// The canvas steps of a mode that does nothing of its own there.
+constexpr CanvasMouseSteps kPlain{plainCanvasPress, nullptr, nullptr, nullptr};
+
+constexpr EditorModeRow kModes[] = {
+    // mode                      word            offered picture               tool tip                      option caption                key               menu item                                 menu caption
+    //   canvas mouse steps, object mouse steps
+    {EditorMode::Select,       "Select",       true,  kPicModeSelect,       "Select",                     "Select",                     0,                "mnu_PM_Canvas_EditMode_Select",       "Select",
+     kPlain, {}},
+    {EditorMode::ChangeScreen, "ChangeScreen", true,  kPicModeChangeScreen, "Change Screen",              "ChangeScreen",               platform::kKeyF3, "mnu_PM_Canvas_EditMode_ChangeScreen", "Change Screen",
+     {plainCanvasPress, nullptr, nullptr, changeScreenCanvasDoubleClick}, {nullptr, changeScreenObjectDoubleClick}},
+    {EditorMode::MoveObject,   "MoveObject",   true,  kPicModeMoveObject,   "Move Object, Resize Module", "Move Object",                platform::kKeyF4, "mnu_PM_Canvas_EditMode_MoveObject",   "Move Object",
+     kPlain, {moveObjectPress, nullptr}},
+    {EditorMode::ResizeModule, "ResizeModule", true,  kPicModeResizeModule, "Resize Module",              "Resize Object",              0,                "mnu_PM_Canvas_EditMode_ResizeModule", "Resize Module",
+     kPlain, {}},
+    {EditorMode::NewObject,    "NewObject",    false, 0,                    "",                           "New Object**unvisible**",    0,                "mnu_PM_Canvas_EditMode_NewObject",    "New Object",
+     kPlain, {moveObjectPress, nullptr}},
+    {EditorMode::DeleteObject, "DeleteObject", false, 0,                    "",                           "Delete Object**unvisible**", 0,                "mnu_PM_Canvas_EditMode_DeleteObject", "Delete Object",
+     kPlain, {deleteObjectPress, nullptr}},
+    {EditorMode::NewSignal,    "NewSignal",    true,  kPicModeNewSignal,    "New Signal",                 "New Signal",                 platform::kKeyF5, "mnu_PM_Canvas_EditMode_NewSignal",    "New Signal",
+     {newSignalCanvasPress, nullptr, nullptr, newSignalCanvasDoubleClick}, {newSignalObjectPress, newSignalObjectDoubleClick}},
+    {EditorMode::MoveSignal,   "MoveSignal",   true,  kPicModeMoveSignal,   "Move Signal",                "Move Signal",                platform::kKeyF6, "mnu_PM_Canvas_EditMode_MoveSignal",   "Move Signal",
+     {moveSignalCanvasPress, moveSignalCanvasMove, moveSignalCanvasRelease, nullptr}, {}},
+    {EditorMode::DeleteSignal, "DeleteSignal", false, 0,                    "",                           "Delete Signal**unvisible**", 0,                "mnu_PM_Canvas_EditMode_DeleteSignal", "Delete Signal",
+     kPlain, {}},
+};
+// clang-format on
 
 }  // namespace
 
+std::span<const EditorModeRow> editorModeTable() { return kModes; }
+
+const EditorModeRow* editorModeRow(EditorMode mode) {
+  for (const EditorModeRow& row : kModes)
+    if (row.mode == mode) return &row;
+  return nullptr;
+}
+
+EditorMode currentEditorMode() {
+  for (const EditorModeRow& row : kModes)
+    if (globEditorMode == row.word) return row.mode;
+  return EditorMode::None;
+}
+
+bool editorModeIs(EditorMode mode) {
+  return currentEditorMode() == mode && mode != EditorMode::None;
+}
+
+bool editorModeIsOneOf(std::initializer_list<EditorMode> modes) {
+  const EditorMode current = currentEditorMode();
+  if (current == EditorMode::None) return false;
+  for (const EditorMode mode : modes)
+    if (mode == current) return true;
+  return false;
+}
+
 std::string EditorModeWord(std::int16_t number) {
-  for (const auto& [mode, word] : kModes)
-    if (mode == number) return word;
-  return "-";
+  const EditorModeRow* row = editorModeRow(static_cast<EditorMode>(number));
+  return row != nullptr ? row->word : "-";
 }
 
 std::int16_t EditorModeNumber(const std::string& word) {
-  for (const auto& [mode, modeWord] : kModes)
-    if (word == modeWord) return mode;
+  for (const EditorModeRow& row : kModes)
+    if (word == row.word) return static_cast<std::int16_t>(row.mode);
   return 0;
 }
 

@@ -5,25 +5,93 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
+
+#include "platform/types.h"
 
 namespace kel {
 
 class FrmGE;
 
-// The mode numbers of the editor modes.
-inline constexpr std::int16_t kModeSelect = 1;
-inline constexpr std::int16_t kModeChangeScreen = 3;
-inline constexpr std::int16_t kModeMoveObject = 6;
-inline constexpr std::int16_t kModeResizeModule = 7;
-inline constexpr std::int16_t kModeNewObject = 8;
-inline constexpr std::int16_t kModeDeleteObject = 9;
-inline constexpr std::int16_t kModeNewSignal = 12;
-inline constexpr std::int16_t kModeMoveSignal = 13;
-inline constexpr std::int16_t kModeDeleteSignal = 14;
+// The editor modes by number: the number is the mode's button on toolEditorMode and its element
+// of optEditorMode.
+enum class EditorMode : std::int16_t {
+  None = 0,
+  Select = 1,
+  ChangeScreen = 3,
+  MoveObject = 6,
+  ResizeModule = 7,
+  NewObject = 8,
+  DeleteObject = 9,
+  NewSignal = 12,
+  MoveSignal = 13,
+  DeleteSignal = 14,
+};
+
+inline constexpr std::int16_t kModeSelect = static_cast<std::int16_t>(EditorMode::Select);
+inline constexpr std::int16_t kModeChangeScreen =
+    static_cast<std::int16_t>(EditorMode::ChangeScreen);
+inline constexpr std::int16_t kModeMoveObject = static_cast<std::int16_t>(EditorMode::MoveObject);
+inline constexpr std::int16_t kModeResizeModule =
+    static_cast<std::int16_t>(EditorMode::ResizeModule);
+inline constexpr std::int16_t kModeNewObject = static_cast<std::int16_t>(EditorMode::NewObject);
+inline constexpr std::int16_t kModeDeleteObject =
+    static_cast<std::int16_t>(EditorMode::DeleteObject);
+inline constexpr std::int16_t kModeNewSignal = static_cast<std::int16_t>(EditorMode::NewSignal);
+inline constexpr std::int16_t kModeMoveSignal = static_cast<std::int16_t>(EditorMode::MoveSignal);
+inline constexpr std::int16_t kModeDeleteSignal =
+    static_cast<std::int16_t>(EditorMode::DeleteSignal);
+
+// What a mode does with the mouse on the canvas picHW: the press (after the rubber band and the
+// right button), the move and the release (when no rubber band is being drawn) and the
+// double-click; nullptr: nothing.
+struct CanvasMouseSteps {
+  void (*press)(std::string& step, std::int32_t px, std::int32_t py);
+  void (*move)(std::string& step, platform::Twips x, platform::Twips y);
+  void (*release)(std::string& step);
+  void (*doubleClick)(std::string& step);
+};
+
+// What a mode does with a press and a double-click on an object's picture imgObject(index);
+// nullptr: nothing.
+struct ObjectMouseSteps {
+  void (*press)(std::int16_t index, double x, double y);
+  void (*doubleClick)(std::int16_t index, std::int32_t object);
+};
+
+// One editor mode: everything the window, the menus, the keys and the canvas know of it.
+struct EditorModeRow {
+  EditorMode mode;
+  const char* word;           // the mode word kept in globEditorMode and shown in lblToolbar(0)
+  bool offered;               // the user can choose it (its option button is enabled)
+  int picture;                // its toolEditorMode button's picture; 0: no button
+  const char* toolTip;        // that button's tip
+  const char* optionCaption;  // the caption of its hidden option button optEditorMode(number)
+  int keyCode;                // the editor window's key that chooses it; 0 none
+  const char* menuItem;       // its item in the canvas pop-up's Editor Mode menu
+  const char* menuCaption;    // that item's caption
+  CanvasMouseSteps canvas;    // its canvas mouse steps
+  ObjectMouseSteps object;    // its object picture mouse steps
+};
+
+// The nine modes in number order.
+std::span<const EditorModeRow> editorModeTable();
+// The row of mode `mode`; nullptr for EditorMode::None.
+const EditorModeRow* editorModeRow(EditorMode mode);
+// The mode whose word globEditorMode holds; EditorMode::None for any other word.
+EditorMode currentEditorMode();
+// Whether globEditorMode holds the word of `mode`.
+bool editorModeIs(EditorMode mode);
+// Whether globEditorMode holds the word of one of `modes`.
+bool editorModeIsOneOf(std::initializer_list<EditorMode> modes);
 
 // The word of mode `number`; "-" for a number that is no mode.
 std::string EditorModeWord(std::int16_t number);
+inline std::string EditorModeWord(EditorMode mode) {
+  return EditorModeWord(static_cast<std::int16_t>(mode));
+}
 // The number of mode word `word`; 0 for a word that is no mode.
 std::int16_t EditorModeNumber(const std::string& word);
 
@@ -34,6 +102,9 @@ void Taster_GraphEditor_optEditorMode_Click(std::int16_t number);
 // Makes the mode of `word` the editor mode: selects its option, applies it and shows its toolbar
 // button pressed, every other one released.
 void Taster_GraphEditor_mnu_PM_Canvas_EditMode(const std::string& word);
+inline void Taster_GraphEditor_mnu_PM_Canvas_EditMode(EditorMode mode) {
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode(EditorModeWord(mode));
+}
 
 // A click on mode button `button` of the editor window's mode toolbar.
 void EditorModeToolbarClick(FrmGE& ge, int button);

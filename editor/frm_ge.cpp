@@ -95,39 +95,9 @@ using TabDef = BottomTab;
 constexpr TabDef kLibHierTabs[] = {
     {"Stablo", "L.Tree"}, {"KombISeqKola", "L.Images"}, {"HierarchyStablo", "H.Hierarchy"}};
 
-// The editor-mode toolbar's buttons, by mode number; the numbers between are separators.
-struct ModeButton {
-  int number;
-  const char* key;
-  const char* toolTip;
-  int picture;
-};
-constexpr ModeButton kModeButtons[] = {
-    {1, "Select", "Select", kPicModeSelect},
-    {3, "ChangeScreen", "Change Screen", kPicModeChangeScreen},
-    {6, "MoveObject", "Move Object, Resize Module", kPicModeMoveObject},
-    {7, "ResizeModule", "Resize Module", kPicModeResizeModule},
-    {12, "NewSignal", "New Signal", kPicModeNewSignal},
-    {13, "MoveSignal", "Move Signal", kPicModeMoveSignal}};
 constexpr platform::Twips kModeFrameLeft = 3400;
 constexpr platform::Twips kModeFrameWidth = 3470;
 constexpr platform::Twips kModeToolbarWidth = 1960;
-// The hidden option buttons of the modes; 8, 9 and 14 are never chosen.
-struct ModeOption {
-  int number;
-  const char* caption;
-  bool enabled;
-};
-constexpr ModeOption kModeOptions[] = {{1, "Select", true},
-                                       {3, "ChangeScreen", true},
-                                       {6, "Move Object", true},
-                                       {7, "Resize Object", true},
-                                       {8, "New Object**unvisible**", false},
-                                       {9, "Delete Object**unvisible**", false},
-                                       {12, "New Signal", true},
-                                       {13, "Move Signal", true},
-                                       {14, "Delete Signal**unvisible**", false}};
-
 // The main window's top menus whose Enabled states the UI snapshot keeps, in its order.
 constexpr const char* kTopMenus[] = {"mnu_File",       "mnu_Edit",   "mnu_View", "mnu_Project",
                                      "mnu_Simulation", "mnu_Window", "mnu_Help"};
@@ -314,18 +284,21 @@ FrmGE::~FrmGE() {
 void FrmGE::designEditorModeControls() {
   toolEditorMode.setImageList(&imgToolbar[0]);
   int next = 1;
-  for (const ModeButton& mode : kModeButtons) {
+  for (const EditorModeRow& mode : editorModeTable()) {
+    if (mode.picture == 0) continue;
+    const int number = static_cast<int>(mode.mode);
     // A position without a mode holds no button and takes no room.
-    for (; next < mode.number; ++next) toolEditorMode.addButton("", "", platform::kToolPlaceholder);
-    const int image = imgToolbar[0].add(mode.picture, mode.key);
-    toolEditorMode.addButton(mode.key, "", platform::kToolDefault, image);
-    toolEditorMode.setButtonToolTip(mode.number, mode.toolTip);
+    for (; next < number; ++next) toolEditorMode.addButton("", "", platform::kToolPlaceholder);
+    const int image = imgToolbar[0].add(mode.picture, mode.word);
+    toolEditorMode.addButton(mode.word, "", platform::kToolDefault, image);
+    toolEditorMode.setButtonToolTip(number, mode.toolTip);
     ++next;
   }
-  for (const ModeOption& option : kModeOptions) {
-    platform::OptionButton& button = optEditorMode[option.number];
-    button.setCaption(option.caption);
-    button.setEnabled(option.enabled);
+  // Every mode has a hidden option button; those the user cannot choose are disabled.
+  for (const EditorModeRow& mode : editorModeTable()) {
+    platform::OptionButton& button = optEditorMode[static_cast<int>(mode.mode)];
+    button.setCaption(mode.optionCaption);
+    button.setEnabled(mode.offered);
     button.setVisible(false);
     button.move(100, 150, 1800, 255);
   }
@@ -884,7 +857,7 @@ void FrmGE::setEditorModeChangeScreen() {
   optEditorMode[kModeChangeScreen].setValue(true);
   for (int button = 1; button <= toolEditorMode.buttonCount(); ++button)
     toolEditorMode.setButtonValue(button, button == kModeChangeScreen ? 1 : 0);
-  globEditorMode = "ChangeScreen";
+  globEditorMode = EditorModeWord(EditorMode::ChangeScreen);
   lblToolbar[0].setCaption(globEditorMode);
 }
 

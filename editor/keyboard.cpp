@@ -7,6 +7,7 @@
 #include "commands/command_links.h"
 #include "commands/command_table.h"
 #include "core/window_services.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/navigation_pane.h"
 #include "platform/rounding.h"
@@ -89,7 +90,7 @@ void EditorKeyDown(FrmGE& ge, int keyCode, int) {
   // F1 and the mode keys come with their menu items; a mode key rests in its own mode.
   const CommandRow* command = commandByKeyCode(keyCode);
   if (command == nullptr) return;
-  if (*command->keyIdleInMode && globEditorMode == command->keyIdleInMode) return;
+  if (editorModeIs(static_cast<EditorMode>(command->keyIdleInMode))) return;
   runCommand(command->id, command->index);
 }
 

@@ -14,6 +14,7 @@
 #include "core/textlines.h"
 #include "core/type_codes.h"
 #include "core/window_services.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "files/submodule_symbol.h"
 #include "platform/rounding.h"
@@ -54,8 +55,9 @@ std::int64_t spotNumber(const std::string& member) {
   }
 }
 
-bool resizeMode(const std::string& mode) {
-  return mode == "ResizeModule" || mode == "MoveObject" || mode == "NewObject";
+bool resizeMode() {
+  return editorModeIsOneOf(
+      {EditorMode::ResizeModule, EditorMode::MoveObject, EditorMode::NewObject});
 }
 
 // The caption of a symbol whose title is centred or hidden stays centred on the picture.
@@ -186,17 +188,17 @@ void imgObject_MouseDown_ResizeModule(std::int32_t picture, std::int32_t x, std:
 
 bool imgObject_MouseDown_Resize(std::int32_t picture, double x, double y) {
   const std::int32_t px = roundHalfEven(x), py = roundHalfEven(y);
-  if (globEditorMode == "ResizeModule") {
+  if (editorModeIs(EditorMode::ResizeModule)) {
     imgObject_MouseDown_ResizeModule(picture, px, py, "");
-    globEditorModeSaved = "ResizeModule";
+    globEditorModeSaved = EditorModeWord(EditorMode::ResizeModule);
     return true;
   }
-  if (globEditorMode != "MoveObject" && globEditorMode != "NewObject") return false;
+  if (!editorModeIsOneOf({EditorMode::MoveObject, EditorMode::NewObject})) return false;
   imgObject_MouseDown_ResizeModule(picture, px, py, "");
   if (ObjResize_State != kArmed) return false;
   // Also from "NewObject": the editor goes on moving objects after the resize.
-  globEditorModeSaved = "MoveObject";
-  globEditorMode = "ResizeModule";
+  globEditorModeSaved = EditorModeWord(EditorMode::MoveObject);
+  globEditorMode = EditorModeWord(EditorMode::ResizeModule);
   return true;
 }
 
@@ -209,14 +211,14 @@ void imgObject_MouseMove_Resize(std::int32_t picture, double x, double y) {
     if (image.mousePointer() != platform::kPointerDefault) {
       if (!resizable(object)) {
         image.setMousePointer(platform::kPointerDefault);
-      } else if (globEditorMode != "ResizeModule" && globEditorMode != "MoveObject" &&
+      } else if (!editorModeIsOneOf({EditorMode::ResizeModule, EditorMode::MoveObject}) &&
                  x <= image.width() - kEdgeBand && y <= image.height() - kEdgeBand) {
         image.setMousePointer(platform::kPointerDefault);
       }
     }
-    if (ObjResize_State == kArmed && globEditorMode == "ResizeModule") {
+    if (ObjResize_State == kArmed && editorModeIs(EditorMode::ResizeModule)) {
       if (resizable(object)) liveResize(ge, picture, object, x, y);
-    } else if (resizeMode(globEditorMode)) {
+    } else if (resizeMode()) {
       imgObject_MouseDown_ResizeModule(picture, roundHalfEven(x), roundHalfEven(y), kHoverCaller);
     }
   } catch (...) {
@@ -229,7 +231,7 @@ void imgObject_MouseUp_Resize(std::int32_t picture) {
     FrmGE& ge = *frmGE;
     if (!ge.imgObject.loaded(picture)) return;
     ge.imgObject[picture].setMousePointer(platform::kPointerDefault);
-    if (globEditorMode == "ResizeModule") endResize(ge, picture);
+    if (editorModeIs(EditorMode::ResizeModule)) endResize(ge, picture);
   } catch (...) {
     MsgCriticalCaught("imgObject_MouseUp[frmGE]", "[1]", "END");
   }

@@ -11,6 +11,7 @@
 #include "core/type_codes.h"
 #include "design/line_geometry.h"
 #include "editor/canvas_labels.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "files/submodule_symbol.h"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr char kPortModuleMark[] = "1";
 
-bool movingMode() { return globEditorMode == "NewObject" || globEditorMode == "MoveObject"; }
+bool movingMode() { return editorModeIsOneOf({EditorMode::NewObject, EditorMode::MoveObject}); }
 
 std::int32_t selectedObject() {
   const std::int32_t row = placementOfPicture(globSelObjImageIDX);
@@ -137,7 +138,7 @@ void picHW_DragDrop(platform::Control& /*source*/, double x, double y) {
       ge.imgObject[globSelObjImageIDX].setMousePointer(0);
     }
     const bool label = fn_mMoveObject_MoveSelLabel() != 0;
-    if (!movingMode() && !(globEditorMode == "MoveSignal" && label)) return;
+    if (!movingMode() && !(editorModeIs(EditorMode::MoveSignal) && label)) return;
     if (label) {
       labelDropOnCanvas(x, y);
       return;

@@ -15,6 +15,7 @@
 #include "core/window_services.h"
 #include "design/object_delete.h"
 #include "editor/click_analysis.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
@@ -76,9 +77,56 @@ Forwarded forward(const std::string& kind, std::int16_t label, double x, double 
 
 }  // namespace
 
+// The object steps of the modes (the mode table hands the picture events over to them).
+void deleteObjectPress(std::int16_t index, double, double) {
+  std::int16_t selection = -1;
+  BazaPodataka_Object_Delete(index, 0, -1, selection);
+  if (globObjectDeleteAllowed != 0) Taster_TransferSigNotSign_ALL();
+}
+
+void moveObjectPress(std::int16_t index, double x, double y) {
+  FrmGE& ge = *frmGE;
+  platform::Image& picture = ge.imgObject[index];
+  const std::int32_t object = objectOfPicture(index);
+  ge.ObjMoveDragOn = -1;
+  globDragStartX = static_cast<float>(x);
+  globDragStartY = static_cast<float>(y);
+  globDragStartLeft = static_cast<float>(picture.left());
+  globDragStartTop = static_cast<float>(picture.top());
+  if (object > 0 && fn_DaLiDozvolitiPomeranjeOBJ(object) == "DA") {
+    picture.setMousePointer(platform::kPointerSizeAll);
+    picture.drag(1);
+  } else {
+    ge.ObjMoveDragOn = 0;
+  }
+  select(index);
+}
+
+void newSignalObjectPress(std::int16_t index, double x, double y) {
+  FrmGE& ge = *frmGE;
+  platform::Image& picture = ge.imgObject[index];
+  if (ge.TimerHold.enabled() && globTimerHoldCode == 1) {
+    ge.TimerHold.setEnabled(false);
+    Taster_TimerUkidanjeKolenaNovogSignala();
+    Restauracija_seme_WithoutLoad();
+  }
+  globDragStartX = static_cast<float>(x);
+  globDragStartY = static_cast<float>(y);
+  globDragStartLeft = static_cast<float>(picture.left());
+  globDragStartTop = static_cast<float>(picture.top());
+}
+
+void newSignalObjectDoubleClick(std::int16_t index, std::int32_t) { NewSignal_Main(index); }
+
+void changeScreenObjectDoubleClick(std::int16_t, std::int32_t object) {
+  const ObjectRecord& record = std::as_const(T_Object)[object];
+  if (record.ID_T_TObj != kTypeSubModule) return;
+  const std::int16_t module = std::as_const(T_Screen)[record.Grupa].ID_T_Module;
+  if (std::as_const(T_Module)[module].OpenMode == 0) Taster_Control_ChangeScreenINTO(record.Grupa);
+}
+
 void imgObject_MouseDown(std::int16_t index, int button, int /*shift*/, double x, double y) {
   try {
-    FrmGE& ge = *frmGE;
     globMouseButton = static_cast<std::int16_t>(button);
     globObjPressX = roundHalfEven(x);
     globObjPressY = roundHalfEven(y);
@@ -112,38 +160,11 @@ void imgObject_MouseDown(std::int16_t index, int button, int /*shift*/, double x
       showPopup("frmMDI.mnu_PM_Object", -1);
       return;
     }
-    platform::Image& picture = ge.imgObject[index];
     // The resize set-up: in "ResizeModule" always, in the moving modes when the press is on a
     // free edge of a sub-module without ports (the mode is "ResizeModule" until the release).
     if (imgObject_MouseDown_Resize(index, x, y)) return;
-    if (globEditorMode == "DeleteObject") {
-      std::int16_t selection = -1;
-      BazaPodataka_Object_Delete(index, 0, -1, selection);
-      if (globObjectDeleteAllowed != 0) Taster_TransferSigNotSign_ALL();
-    } else if (globEditorMode == "NewObject" || globEditorMode == "MoveObject") {
-      ge.ObjMoveDragOn = -1;
-      globDragStartX = static_cast<float>(x);
-      globDragStartY = static_cast<float>(y);
-      globDragStartLeft = static_cast<float>(picture.left());
-      globDragStartTop = static_cast<float>(picture.top());
-      if (object > 0 && fn_DaLiDozvolitiPomeranjeOBJ(object) == "DA") {
-        picture.setMousePointer(platform::kPointerSizeAll);
-        picture.drag(1);
-      } else {
-        ge.ObjMoveDragOn = 0;
-      }
-      select(index);
-    } else if (globEditorMode == "NewSignal") {
-      if (ge.TimerHold.enabled() && globTimerHoldCode == 1) {
-        ge.TimerHold.setEnabled(false);
-        Taster_TimerUkidanjeKolenaNovogSignala();
-        Restauracija_seme_WithoutLoad();
-      }
-      globDragStartX = static_cast<float>(x);
-      globDragStartY = static_cast<float>(y);
-      globDragStartLeft = static_cast<float>(picture.left());
-      globDragStartTop = static_cast<float>(picture.top());
-    }
+    const EditorModeRow* mode = editorModeRow(currentEditorMode());
+    if (mode != nullptr && mode->object.press != nullptr) mode->object.press(index, x, y);
   } catch (...) {
     MsgCriticalCaught("imgObject_MouseDown[frmGE]", "[1]", "END");
   }
@@ -166,7 +187,7 @@ void imgObject_MouseUp(std::int16_t index, int /*button*/, int /*shift*/, double
                        double /*y*/) {
   try {
     imgObject_MouseUp_Resize(index);  // the default pointer; in "ResizeModule" the resize ends
-    if (globEditorMode == "NewSignal") Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
+    if (editorModeIs(EditorMode::NewSignal)) Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
   } catch (...) {
     MsgCriticalCaught("imgObject_MouseUp[frmGE]", "[1]", "END");
   }
@@ -180,7 +201,7 @@ void imgObject_Click(std::int16_t index) {
       Taster_CiscenjeNakonZatvaranjaPopUpMenija();
       select(index);
     }
-    if (globEditorMode == "NewSignal") Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
+    if (editorModeIs(EditorMode::NewSignal)) Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
   } catch (...) {
     MsgCriticalCaught("imgObject_Click[frmGE]", "[1]", "END");
   }
@@ -202,13 +223,9 @@ void imgObject_DblClick(std::int16_t index) {
         return;
       }
     }
-    if (globEditorMode == "NewSignal") {
-      NewSignal_Main(index);
-    } else if (globEditorMode == "ChangeScreen" && record.ID_T_TObj == kTypeSubModule) {
-      const std::int16_t module = std::as_const(T_Screen)[record.Grupa].ID_T_Module;
-      if (std::as_const(T_Module)[module].OpenMode == 0)
-        Taster_Control_ChangeScreenINTO(record.Grupa);
-    }
+    const EditorModeRow* mode = editorModeRow(currentEditorMode());
+    if (mode != nullptr && mode->object.doubleClick != nullptr)
+      mode->object.doubleClick(index, object);
   } catch (...) {
     MsgCriticalCaught("imgObject_DblClick[frmGE]", "[1]", "END");
   }

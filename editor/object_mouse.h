@@ -18,6 +18,19 @@ inline std::int32_t globDblClickX = 0;         // its new-signal point, whole tw
 inline std::int32_t globDblClickY = 0;
 inline std::int16_t globAlignRefImageIDX = 0;  // the group member right-clicked for alignment
 
+// The picture steps of the modes, which the picture handlers call through the current mode's row
+// (editor/editor_modes.h) after the group selection, the pop-up and the resize set-up.
+// A press in "DeleteObject": deletes the object.
+void deleteObjectPress(std::int16_t index, double x, double y);
+// A press in "NewObject" or "MoveObject": starts dragging the picture and selects it.
+void moveObjectPress(std::int16_t index, double x, double y);
+// A press in "NewSignal": ends a knee's hold timer and keeps the press point.
+void newSignalObjectPress(std::int16_t index, double x, double y);
+// A double-click in "NewSignal": the object as a point of the new signal.
+void newSignalObjectDoubleClick(std::int16_t index, std::int32_t object);
+// A double-click in "ChangeScreen": into a closed sub-module's screen.
+void changeScreenObjectDoubleClick(std::int16_t index, std::int32_t object);
+
 void imgObject_MouseDown(std::int16_t index, int button, int shift, double x, double y);
 void imgObject_MouseMove(std::int16_t index, int button, int shift, double x, double y);
 void imgObject_MouseUp(std::int16_t index, int button, int shift, double x, double y);

@@ -11,6 +11,7 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/window_services.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "platform/menus.h"
@@ -48,20 +49,6 @@ void writeRefusal(const Refusal& refusal) {
   GMsgBoxText(refusal.text.english, refusal.text.serbian, kMsgInformation, "Edit", -1,
               std::string("Message=205:") + refusal.step);
 }
-
-// The editor-mode items of the canvas menu by the mode word they check.
-struct ModeItem {
-  const char* mode;
-  const char* item;
-};
-constexpr ModeItem kModeItems[] = {
-    {"Select", "mnu_PM_Canvas_EditMode_Select"},
-    {"ChangeScreen", "mnu_PM_Canvas_EditMode_ChangeScreen"},
-    {"MoveObject", "mnu_PM_Canvas_EditMode_MoveObject"},
-    {"ResizeModule", "mnu_PM_Canvas_EditMode_ResizeModule"},
-    {"NewSignal", "mnu_PM_Canvas_EditMode_NewSignal"},
-    {"MoveSignal", "mnu_PM_Canvas_EditMode_MoveSignal"},
-};
 
 // Items of both menus, grouped as the preparation switches them.
 using Items = std::initializer_list<const char*>;
@@ -216,9 +203,10 @@ void Format_mnu_PM_Canvas_EditMode() {
     enable({"mnu_PM_Canvas_TimeTable", "mnu_PM_Canvas_MainModule", "mnu_PM_Canvas_PortManager",
             "mnu_PM_Canvas_NonPortConn"},
            mainScreen);
-    for (const ModeItem& mode : kModeItems) check(mode.item, false);
-    for (const ModeItem& mode : kModeItems)
-      if (globEditorMode == mode.mode) check(mode.item, true);
+    for (const EditorModeRow& mode : editorModeTable())
+      if (mode.offered) check(mode.menuItem, false);
+    if (const EditorModeRow* mode = editorModeRow(currentEditorMode()); mode && mode->offered)
+      check(mode->menuItem, true);
   });
 }
 

@@ -75,6 +75,28 @@ TEST(EditorModeNames, NineModesAndNothingElse) {
     EXPECT_EQ(EditorModeNumber(other), 0) << other;
 }
 
+// The stored word decides the mode every handler asks for: each mode's word is that mode and no
+// other; a word that is no mode (also the empty word after a reset) is none of them.
+TEST(EditorModeQuery, TheStoredWordIsExactlyOneModeOrNone) {
+  const std::string saved = globEditorMode;
+  for (const EditorModeRow& row : editorModeTable()) {
+    globEditorMode = row.word;
+    EXPECT_EQ(currentEditorMode(), row.mode) << row.word;
+    for (const EditorModeRow& other : editorModeTable())
+      EXPECT_EQ(editorModeIs(other.mode), other.mode == row.mode) << row.word << " " << other.word;
+    EXPECT_TRUE(editorModeIsOneOf({EditorMode::None, row.mode})) << row.word;
+    EXPECT_FALSE(editorModeIs(EditorMode::None)) << row.word;
+  }
+  for (const char* other : {"", "-", "select", "New Signal", "Move Object"}) {
+    globEditorMode = other;
+    EXPECT_EQ(currentEditorMode(), EditorMode::None) << other;
+    EXPECT_FALSE(editorModeIs(EditorMode::None)) << other;
+    EXPECT_FALSE(editorModeIsOneOf({EditorMode::None, EditorMode::Select, EditorMode::NewSignal}))
+        << other;
+  }
+  globEditorMode = saved;
+}
+
 TEST_F(EditorModes, StartsInChangeScreenWithItsButtonPressed) {
   EXPECT_EQ(globEditorMode, "ChangeScreen");
   EXPECT_EQ(ge->lblToolbar[0].caption(), "ChangeScreen");
