@@ -92,8 +92,8 @@ void buildLargeProject() {
   kel::T_SpMemory[1].SpMemoryConteiner.TekuceStanje[7] = std::string(128, 'A');
 }
 
-void BM_SaveProject(benchmark::State& state) {
-  buildLargeProject();
+// File > Save Project over and over; `check_cpu_ms` is the read-back check's child per save.
+void timeSaves(benchmark::State& state) {
   const double childBefore = childCpuMs();
   for (auto _ : state) {
     kel::ImEx_ExportProject(benchPath());
@@ -101,6 +101,24 @@ void BM_SaveProject(benchmark::State& state) {
   }
   state.counters["check_cpu_ms"] =
       (childCpuMs() - childBefore) / static_cast<double>(state.iterations());
+}
+
+// The read-back check alone, over and over, on the text the last save wrote.
+std::string timeChecks(benchmark::State& state) {
+  kel::ImEx_ExportProject(benchPath());
+  std::string text = kel::ImEx_ProjectFileText();
+  const double childBefore = childCpuMs();
+  for (auto _ : state) {
+    if (kel::checkProjectText(text)) state.SkipWithError("the saved text was refused");
+  }
+  state.counters["check_cpu_ms"] =
+      (childCpuMs() - childBefore) / static_cast<double>(state.iterations());
+  return text;
+}
+
+void BM_SaveProject(benchmark::State& state) {
+  buildLargeProject();
+  timeSaves(state);
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(benchPath())) / 1e6;
   state.counters["objects"] = kel::T_Object_cur;
   state.counters["signals"] = kel::T_Signal_cur;
@@ -129,14 +147,7 @@ BENCHMARK(BM_SaveWithoutCheck)->Unit(benchmark::kMillisecond)->Iterations(5);
 // the reader's checks): the share of BM_SaveProject that the check costs.
 void BM_CheckSavedText(benchmark::State& state) {
   buildLargeProject();
-  kel::ImEx_ExportProject(benchPath());
-  const std::string text = kel::ImEx_ProjectFileText();
-  const double childBefore = childCpuMs();
-  for (auto _ : state) {
-    if (kel::checkProjectText(text)) state.SkipWithError("the saved text was refused");
-  }
-  state.counters["check_cpu_ms"] =
-      (childCpuMs() - childBefore) / static_cast<double>(state.iterations());
+  const std::string text = timeChecks(state);
   state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
 }
 BENCHMARK(BM_CheckSavedText)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -154,24 +165,22 @@ bool openDesign(benchmark::State& state, const std::string& name) {
   return false;
 }
 
+// Each everyday design a benchmark of `fn`, fifty runs in milliseconds.
+#define FOR_EVERYDAY_DESIGNS(fn)                                                    \
+  BENCHMARK_CAPTURE(fn, counter, std::string("showcase_counter.tln"))               \
+      ->Unit(benchmark::kMillisecond)                                               \
+      ->Iterations(50);                                                             \
+  BENCHMARK_CAPTURE(fn, every_component, std::string("every_component_type.tln"))   \
+      ->Unit(benchmark::kMillisecond)                                               \
+      ->Iterations(50)
+
 void BM_SaveDesign(benchmark::State& state, const std::string& name) {
   if (!openDesign(state, name)) return;
-  const double childBefore = childCpuMs();
-  for (auto _ : state) {
-    kel::ImEx_ExportProject(benchPath());
-    if (kel::globExportProjectOK != -1) state.SkipWithError("save failed");
-  }
-  state.counters["check_cpu_ms"] =
-      (childCpuMs() - childBefore) / static_cast<double>(state.iterations());
+  timeSaves(state);
   state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(benchPath())) / 1e3;
   std::filesystem::remove(benchPath());
 }
-BENCHMARK_CAPTURE(BM_SaveDesign, counter, std::string("showcase_counter.tln"))
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(50);
-BENCHMARK_CAPTURE(BM_SaveDesign, every_component, std::string("every_component_type.tln"))
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(50);
+FOR_EVERYDAY_DESIGNS(BM_SaveDesign);
 
 void BM_SaveDesignWithoutCheck(benchmark::State& state, const std::string& name) {
   if (!openDesign(state, name)) return;
@@ -179,31 +188,14 @@ void BM_SaveDesignWithoutCheck(benchmark::State& state, const std::string& name)
   state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(benchPath())) / 1e3;
   std::filesystem::remove(benchPath());
 }
-BENCHMARK_CAPTURE(BM_SaveDesignWithoutCheck, counter, std::string("showcase_counter.tln"))
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(50);
-BENCHMARK_CAPTURE(BM_SaveDesignWithoutCheck, every_component, std::string("every_component_type.tln"))
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(50);
+FOR_EVERYDAY_DESIGNS(BM_SaveDesignWithoutCheck);
 
 void BM_CheckDesignText(benchmark::State& state, const std::string& name) {
   if (!openDesign(state, name)) return;
-  kel::ImEx_ExportProject(benchPath());
-  const std::string text = kel::ImEx_ProjectFileText();
-  const double childBefore = childCpuMs();
-  for (auto _ : state) {
-    if (kel::checkProjectText(text)) state.SkipWithError("the saved text was refused");
-  }
-  state.counters["check_cpu_ms"] =
-      (childCpuMs() - childBefore) / static_cast<double>(state.iterations());
+  const std::string text = timeChecks(state);
   state.counters["file_kB"] = static_cast<double>(text.size()) / 1e3;
 }
-BENCHMARK_CAPTURE(BM_CheckDesignText, counter, std::string("showcase_counter.tln"))
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(50);
-BENCHMARK_CAPTURE(BM_CheckDesignText, every_component, std::string("every_component_type.tln"))
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(50);
+FOR_EVERYDAY_DESIGNS(BM_CheckDesignText);
 
 void BM_OpenProject(benchmark::State& state) {
   buildLargeProject();
