@@ -199,19 +199,23 @@ INSTANTIATE_TEST_SUITE_P(
                    {every(1500, 2), every(1500, 2)}}),
     byName);
 
-// A file command (here Project > Add Module With Ports from the main window's menu) leaves its
-// hold timer to bring the editor back. The Half Adder's properties, open while it runs, keep the
-// editor disabled through the timer's tick, since their OK acts on the screen they were opened
-// on; OK then closes them and enables the editor.
-TEST_F(ModuleClocks, PropertiesOpenWhileAFileCommandRunsKeepTheEditorDisabled) {
+// Project > Add Module With Ports leaves its hold timer to bring the editor back. A right press on
+// the Half Adder before the timer's tick finds the editor closed to the user and opens nothing
+// (its properties' OK would act on a screen the tick let the user change); after the tick the
+// same press opens them. While they are open the main window's Project menu is closed too.
+TEST_F(ModuleClocks, PropertiesWaitForTheHoldAfterAFileCommand) {
+  backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_half_adder.tln");
+  input().clickMenu(frmMDI->mnu_Project_AddModuleWPorts);
+  ASSERT_TRUE(ge().TimerHold.isEnabled());
+  EXPECT_FALSE(ge().enabled());
+  backend->chooseNextPopupItem("mnu_PM_Object_Properties");
+  input().clickAt(ge().imgObject[kHalfAdderPicture], 100, 100, platform::kRightButton);
+  EXPECT_EQ(globDialogMode, "");
+  backend->advance(300);
+  EXPECT_TRUE(ge().enabled());
   FrmDialog& window = openHalfAdder();
   EXPECT_FALSE(ge().enabled());
-  backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_half_adder.tln");
-  frmMDI->mnu_Project_AddModuleWPorts.raiseMenuClick();
-  ASSERT_TRUE(ge().TimerHold.isEnabled());
-  backend->advance(300);
-  EXPECT_FALSE(ge().TimerHold.isEnabled());
-  EXPECT_FALSE(ge().enabled());
+  EXPECT_FALSE(frmMDI->mnu_Project_AddModuleWPorts.available());
   input().clickButton(window.OKButton);
   EXPECT_TRUE(ge().enabled());
   for (const auto& box : backend->boxes())

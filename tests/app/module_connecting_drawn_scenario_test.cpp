@@ -16,6 +16,7 @@
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "editor/frm_ge.h"
+#include "editor/hold_timer.h"
 #include "modules/module_connecting.h"
 #include "platform/input.h"
 #include "tests/app/module_connecting_fixture.h"
@@ -245,16 +246,16 @@ TEST_F(DrawnConnecting, ALineFromANonPortModuleToAnOutPortTakesThePortsName) {
   EXPECT_EQ(T_Signal[T_Signal_LastIDX].SNaziv, "PO");
 }
 
-// File > Save Project As from the main window while the manager waits for its line: the hold that
-// follows the file command runs out, but the editor stays closed to the user until the manager
-// closes, so a component taken from the library cannot end the drawing under the manager, and its
-// OK records the line's spot on the sub-module's left side.
+// A file command's hold tick that lands while the manager waits for its line (no gesture leads
+// there now that a disabled editor takes no input, but the tick must never open the editor under
+// a dialog): the editor stays closed to the user until the manager closes, so a
+// component taken from the library cannot end the drawing under the manager, and its OK records
+// the line's spot on the sub-module's left side.
 TEST_F(DrawnConnecting, AFileCommandWhileTheManagerWaitsKeepsTheEditorClosed) {
   drawLine(From::GateOutput, To::SubModuleInput);
   ASSERT_TRUE(shown());
   const std::int32_t line = T_Line.LastIDX;
-  backend->answerNextFileDialog((folder / "waiting.tln").string());
-  frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+  armHoldTimer(kHoldCodeFileOp, 250);
   backend->advance(1000);
   EXPECT_FALSE(ge().enabled());
   platform::input().clickTab(ge().tabLibHier, 1);
