@@ -159,7 +159,7 @@ std::string Fn_Log_BinOper(const std::string& a, const std::string& b,
 
 std::int16_t Fun_SirinaSig(std::int32_t objectIdx, std::int16_t connector,
                            const std::string& mode) {
-  try {
+  return guarded("Fun_SirinaSig", [&]() -> std::int16_t {
     const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
     const std::int32_t row =
         std::as_const(T_TypeObj)[object.ID_T_TObj].ID_T_Connexion_od + connector - 1;
@@ -169,10 +169,7 @@ std::int16_t Fun_SirinaSig(std::int32_t objectIdx, std::int16_t connector,
     if (mode == "HEX") return static_cast<std::int16_t>(intFloor((width + 3) / 4.0));
     if (mode == "BIN") return width;
     return 0;
-  } catch (...) {
-    MsgCriticalCaught("Fun_SirinaSig", "[1]", "END");
-    return 0;
-  }
+  });
 }
 
 }  // namespace kel

@@ -17,14 +17,12 @@ namespace {
 template <class First, class Pack>
 void runCompaction(const char* procedure, const char* table, First&& first, Pack&& pack) {
   std::string step = "[1]";
-  try {
+  guarded(procedure, step, [&] {
     first();
     step = std::string(table) + "(start)";
     pack();
     step = std::string(table) + "(end)";
-  } catch (...) {
-    MsgCriticalCaught(procedure, step, "END");
-  }
+  });
 }
 
 }  // namespace

@@ -397,7 +397,7 @@ void Run::finalSteps() {
 
 void DefragmentationOfRecords(const std::function<void()>& before) {
   Run run;
-  try {
+  guarded("Defragmentation", run.step, [&] {
     if (before) before();
     run.simulationLists = mnu_Simulation_ReConfigOnOff.checked();
     run.sysClockStage();
@@ -413,9 +413,7 @@ void DefragmentationOfRecords(const std::function<void()>& before) {
     run.lineStage();
     run.remainingStages();
     run.finalSteps();
-  } catch (...) {
-    MsgCriticalCaught("Defragmentation", run.step, "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -84,4 +84,34 @@ decltype(auto) guarded(std::string_view procedure, Body&& body) {
   return guarded(procedure, "[1]", std::forward<Body>(body));
 }
 
+// The same with a clean-up that runs when the body fails, before the report: it puts back what
+// the body had set for the time of its work (a flag, a mark).
+template <class Step, class CleanUp, class Body>
+decltype(auto) guarded(std::string_view procedure, const Step& step, CleanUp&& cleanUp,
+                       Body&& body) {
+  try {
+    return std::forward<Body>(body)();
+  } catch (...) {
+    std::forward<CleanUp>(cleanUp)();
+    MsgCriticalCaughtEnd(std::string(procedure), std::string(step));
+  }
+}
+
+// The failure handler of a procedure whose failure is only shown: a failure the body raises is
+// reported under `procedure` at `step` in the "Info" mode and the caller carries on.
+template <class Step, class Body>
+void guardedInfo(std::string_view procedure, const Step& step, Body&& body) {
+  try {
+    std::forward<Body>(body)();
+  } catch (...) {
+    MsgCriticalCaught(std::string(procedure), std::string(step), "Info");
+  }
+}
+
+// The same for a procedure with a single step, "[1]".
+template <class Body>
+void guardedInfo(std::string_view procedure, Body&& body) {
+  guardedInfo(procedure, "[1]", std::forward<Body>(body));
+}
+
 }  // namespace kel

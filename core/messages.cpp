@@ -129,7 +129,7 @@ void resetMessageService() {
 void GMsgBoxText(const std::string& english, const std::string& serbian, std::int16_t kind,
                  const std::string& logWord, std::int16_t alert, const std::string& code) {
   std::string step = "[1]";
-  try {
+  guarded("GMsgBoxText", step, [&] {
     const bool paneBound = pane().txtMessages != nullptr && pane().messagesLines != nullptr;
     const int rows = paneBound ? *pane().messagesLines : 0;
     step = "[2]";
@@ -161,18 +161,14 @@ void GMsgBoxText(const std::string& english, const std::string& serbian, std::in
     if (alert == -1 && mnu_View_MsgAlert.checked() && pane().frmMsgBox != nullptr) {
       showAlert(entry, kind);
     }
-  } catch (...) {
-    MsgCriticalCaught("GMsgBoxText", step, "END");
-  }
+  });
 }
 
 void GMsgBox(const std::string& english, const std::string& serbian, int buttonsAndIcon,
              const std::string& title) {
-  try {
+  guarded("GMsgBox", [&] {
     platform::services().messageBox(GPoruka(english, serbian), buttonsAndIcon, title);
-  } catch (...) {
-    MsgCriticalCaught("GMsgBox", "[1]", "END");
-  }
+  });
 }
 
 std::string GPoruka(const std::string& english, const std::string& serbian) {

@@ -23,7 +23,7 @@ constexpr char kFreedModule[] = "---";
 }  // namespace
 
 std::string fn_HierarchyTreeView(std::int32_t module) {
-  try {
+  return guarded("fn_HierarchyTreeView", [&]() -> std::string {
     if (!decltype(T_Module)::inRange(module)) outsideModules(module);
     const ModuleRecord& record = std::as_const(T_Module)[module];
     switch (globHierarchyTreeStyle) {
@@ -38,23 +38,17 @@ std::string fn_HierarchyTreeView(std::int32_t module) {
       default:
         return "";
     }
-  } catch (...) {
-    MsgCriticalCaught("fn_HierarchyTreeView", "[1]", "END");
-    return "";
-  }
+  });
 }
 
 std::optional<std::string> fn_Module_NameAndTitle(std::int32_t module) {
-  try {
+  return guarded("fn_Module_NameAndTitle", [&]() -> std::optional<std::string> {
     if (module <= 0) return std::nullopt;
     if (!decltype(T_Module)::inRange(module)) outsideModules(module);
     if (!T_Module.isLive(module)) return std::string(kFreedModule);
     const ModuleRecord& record = std::as_const(T_Module)[module];
     return record.Naziv + kTitleSeparator + record.SymbolTitle;
-  } catch (...) {
-    MsgCriticalCaught("fn_Module_NameAndTitle", "[1]", "END");
-    return std::nullopt;
-  }
+  });
 }
 
 }  // namespace kel

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -149,6 +150,54 @@ TEST_F(ErrorReporter, GuardReturnsTheBodysValueAndLetsTheProgramEndThrough) {
   EXPECT_THROW(guarded("Outer", [] { MsgCritical("S", "D", 1, "Inner", "[1]", "END"); }),
                platform::ProgramEnded);
   EXPECT_EQ(services.boxes.size(), 1u);
+  EXPECT_EQ(services.endCount, 1);
+}
+
+// The clean-up puts back what the body had set before the box shows (the box may run a timer or
+// an event that reads it); the box then ends the program as the plain guard does.
+TEST_F(ErrorReporter, GuardCleansUpBeforeTheReport) {
+  int opening = 0;
+  std::size_t boxesAtCleanUp = 99;
+  std::string step = "[1]";
+  const auto onFailure = [&] {
+    opening = 0;
+    boxesAtCleanUp = services.boxes.size();
+  };
+  EXPECT_THROW(guarded("Opening", step, onFailure,
+                       [&] {
+                         opening = -1;
+                         step = "[2]";
+                         throw std::bad_alloc();
+                       }),
+               platform::ProgramEnded);
+  EXPECT_EQ(opening, 0);
+  EXPECT_EQ(boxesAtCleanUp, 0u);
+  ASSERT_EQ(services.boxes.size(), 1u);
+  EXPECT_EQ(services.boxes[0].text.substr(services.boxes[0].text.find("\r\n") + 2),
+            "Source: Kelvatra, Description: Out of memory - [2], Error code: 7");
+  EXPECT_EQ(services.endCount, 1);
+
+  // Without a failure the clean-up does not run and the value comes back.
+  opening = 5;
+  EXPECT_EQ(guarded("Opening", "[1]", onFailure, [] { return 7; }), 7);
+  EXPECT_EQ(opening, 5);
+}
+
+// The "Info" guard shows the box and the caller carries on; the program's end still passes.
+TEST_F(ErrorReporter, InfoGuardReportsAndCarriesOn) {
+  bool after = false;
+  guardedInfo("Export", [] { throw Failure(53, "Kelvatra", "File not found"); });
+  after = true;
+  EXPECT_TRUE(after);
+  ASSERT_EQ(services.boxes.size(), 1u);
+  EXPECT_EQ(services.boxes[0].text,
+            "There are some problems with executing 'Export' procedure.\r\n"
+            "Source: Kelvatra, Description: File not found - [1], Error code: 53");
+  EXPECT_EQ(services.endCount, 0);
+
+  EXPECT_THROW(guardedInfo("Outer", [] { MsgCritical("S", "D", 1, "Inner", "[1]", "END"); }),
+               platform::ProgramEnded);
+  EXPECT_EQ(services.boxes.size(), 2u);
   EXPECT_EQ(services.endCount, 1);
 }
 
