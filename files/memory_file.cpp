@@ -397,7 +397,7 @@ void ImEx_MemoryExport(const std::string& path) {
   globExportMemoryError.clear();
   globExportMemoryOK = -1;
   std::string text;
-  try {
+  guarded("ImEx_MemoryExport", [&] {
     for (const char* line : kExportHeader) {
       text += line;
       text += kCrLf;
@@ -418,10 +418,7 @@ void ImEx_MemoryExport(const std::string& path) {
         text += address + " " + fourCharacters(value) + kCrLf;
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("ImEx_MemoryExport", "[1]", "END");
-    return;
-  }
+  });
   writeMemoryFile(path, text, globExportMemoryOK, globExportMemoryError, kCodeExport);
 }
 

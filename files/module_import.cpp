@@ -772,7 +772,8 @@ void ImEx_ImportModuleText(std::string text, const std::string& mode,
   if (!readModuleFile(std::move(text), nameForMessages, file)) return;
 
   std::string step = "[1]";
-  try {
+  const auto onFailure = [&] { globImportModuleOK = 0; };
+  guarded("ImEx_ImportModule", step, onFailure, [&] {
     Defragmentation();
     globImportModuleSignalBase = T_Signal_cur;
     std::vector<std::int32_t> freeSpotIds = freeSpotIdList();
@@ -838,10 +839,7 @@ void ImEx_ImportModuleText(std::string text, const std::string& mode,
     step = "Defragmentation(start)";
     Taster_OutBus2Bus_AllROOTs_Clean();
     DefragmentAndCompact();
-  } catch (...) {
-    globImportModuleOK = 0;
-    MsgCriticalCaught("ImEx_ImportModule", step, "END");
-  }
+  });
 }
 
 void ImEx_ImportModule(const std::string& path, const std::string& mode) {

@@ -33,7 +33,7 @@ double fn_PortNumberKey(const std::string& portNaziv) {
 }
 
 void Taster_mnuFile_Project_AddModule_Symbol_SortGlobT_Signal() {
-  try {
+  guarded("Taster_mnuFile_Project_AddModule_Symbol_SortGlobT_Signal", [&] {
     const std::int32_t n = GlobT_Signal_cur;
     if (n <= 0) return;
     const auto& signals = std::as_const(T_Signal);
@@ -45,9 +45,7 @@ void Taster_mnuFile_Project_AddModule_Symbol_SortGlobT_Signal() {
         if (key(i) > key(j)) std::swap(GlobT_Signal[i], GlobT_Signal[j]);
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnuFile_Project_AddModule_Symbol_SortGlobT_Signal", "[1]", "END");
-  }
+  });
 }
 
 SymbolGeometry symbolGeometry() {
