@@ -292,7 +292,7 @@ void dropNonPortTriples(std::int32_t bus, std::int32_t line) {
 }  // namespace
 
 std::int32_t fn_Taster_OutBus2Bus_ROOT(std::int32_t bus) {
-  try {
+  return guarded("fn_Taster_OutBus2Bus_ROOT", [&]() -> std::int32_t {
     const std::int32_t bound = chainBound();
     std::int32_t root = bus;
     std::int32_t steps = 0;
@@ -305,61 +305,43 @@ std::int32_t fn_Taster_OutBus2Bus_ROOT(std::int32_t bus) {
     }
     restartTree(root);
     return root;
-  } catch (...) {
-    MsgCriticalCaught("fn_Taster_OutBus2Bus_ROOT", "[1]", "END");
-    return bus;
-  }
+  });
 }
 
 void Taster_OutBus2Bus_Tp_B2B() {
-  try {
-    listTree(linkedSignals());
-  } catch (...) {
-    MsgCriticalCaught("Taster_OutBus2Bus_Tp_B2B", "[1]", "END");
-  }
+  guarded("Taster_OutBus2Bus_Tp_B2B", [&] { listTree(linkedSignals()); });
 }
 
 void Taster_OutBus2Bus_Ciscenje_SvihImpliciteCloneSignalaZaZadatiROOT() {
-  try {
+  guarded("Taster_OutBus2Bus_Ciscenje_SvihImpliciteCloneSignalaZaZadatiROOT", [&] {
     ClonesByBus clones = unboundImplicitClones();
     cleanTree(clones);
-  } catch (...) {
-    MsgCriticalCaught("Taster_OutBus2Bus_Ciscenje_SvihImpliciteCloneSignalaZaZadatiROOT", "[1]",
-                      "END");
-  }
+  });
 }
 
 void Taster_OutBus2Bus_ReCreateImplicitCloneS() {
-  try {
+  guarded("Taster_OutBus2Bus_ReCreateImplicitCloneS", [&] {
     ClonesByBus clones = unboundImplicitClones();
     cleanTree(clones);
     CensusScope census;
     renameTree();
-  } catch (...) {
-    MsgCriticalCaught("Taster_OutBus2Bus_ReCreateImplicitCloneS", "[1]", "END");
-  }
+  });
 }
 
 void Taster_OutBus2Bus_AllROOTs_Clean() {
   forEveryRoot([](ClonesByBus& clones) {
-    try {
-      cleanTree(clones);
-    } catch (...) {
-      MsgCriticalCaught("Taster_OutBus2Bus_Ciscenje_SvihImpliciteCloneSignalaZaZadatiROOT", "[1]",
-                        "END");
-    }
+    guarded("Taster_OutBus2Bus_Ciscenje_SvihImpliciteCloneSignalaZaZadatiROOT",
+            [&] { cleanTree(clones); });
   });
 }
 
 void Taster_OutBus2Bus_AllROOTs_ReCreate() {
   CensusScope census;
   forEveryRoot([](ClonesByBus& clones) {
-    try {
+    guarded("Taster_OutBus2Bus_ReCreateImplicitCloneS", [&] {
       cleanTree(clones);
       renameTree();
-    } catch (...) {
-      MsgCriticalCaught("Taster_OutBus2Bus_ReCreateImplicitCloneS", "[1]", "END");
-    }
+    });
   });
 }
 
@@ -412,7 +394,7 @@ void Taster_OutBus2Bus_DisConnecting(std::int32_t outerBus, std::int32_t innerBu
 }
 
 void Taster_mnu_PM_Signal_ImplClnSync_NameDesc(std::int16_t force) {
-  try {
+  guarded("Taster_mnu_PM_Signal_ImplClnSync_NameDesc", [&] {
     if (force != -1 && globSigNameChanged != -1) return;
     CensusScope census;
     for (std::int32_t x = 1; x <= T_Signal_cur; ++x) {
@@ -435,9 +417,7 @@ void Taster_mnu_PM_Signal_ImplClnSync_NameDesc(std::int16_t force) {
         T_Signal[x].Naziv = outerBus.Naziv;
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_ImplClnSync_NameDesc", "[1]", "END");
-  }
+  });
 }
 
 void resetBusLinkValues() {

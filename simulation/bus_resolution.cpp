@@ -252,7 +252,7 @@ void BusResolution_TakeRows() {
 
 void Taster_OutBus4Bus_PunjenjeStrukture() {
   std::string step = "1";
-  try {
+  guarded("Taster_OutBus4Bus_PunjenjeStrukture", step, [&] {
     Tp_OutBus4Bus_cur = 0;
     gGroupedCount = -1;
     gRunRowsTaken = false;
@@ -280,14 +280,12 @@ void Taster_OutBus4Bus_PunjenjeStrukture() {
       if (attached || !busRow) continue;
       forEachRowOf(root, [](std::int32_t r) { Tp_OutBus4Bus[r].BUSbezTriState = 1; });
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_OutBus4Bus_PunjenjeStrukture", step, "END");
-  }
+  });
 }
 
 void Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo() {
   std::string step = "1";
-  try {
+  guarded("Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo", step, [&] {
     for (std::int32_t k = 1; k <= Ts_ROOTs_cur; ++k) {
       const std::int32_t root = std::as_const(Ts_ROOTs)[k];
       checkSignal(root);
@@ -325,14 +323,12 @@ void Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo() {
       });
       step = "1";
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo", step, "END");
-  }
+  });
 }
 
 void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
   const char* step = "1";  // runs after every level of every tick: no text to build
-  try {
+  guarded("Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja", step, [&] {
     const std::int32_t count = Tp_OutBus4Bus_cur;
     if (count == 0) return;
     // Within a run, the buses whose value the resolution changes mark their readers.
@@ -403,9 +399,7 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
       }
       schedule.busChangesResolved = schedule.busChanges;
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja", step, "END");
-  }
+  });
 }
 
 void resetBusResolution() {

@@ -118,11 +118,7 @@ std::string joinLanes(const std::vector<std::string>& members) {
 template <class Body>
 void withHandler(const char* procedure, Body&& body) {
   std::string step = "[1]";
-  try {
-    body(step);
-  } catch (...) {
-    MsgCriticalCaught(procedure, step, "END");
-  }
+  guarded(procedure, step, [&] { body(step); });
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void sortByCloneDepth(std::int32_t first, std::int32_t last) {
 
 void Simulacija_priprema_Sort_Ts_CloneSignal_poID_T_Signal_plus_Pointers() {
   std::string step = "1";
-  try {
+  guarded("Simulacija_priprema_Sort_Ts_CloneSignal_poID_T_Signal_plus_Pointers", step, [&] {
     Ts_CloneSignalPtr.clear();
     if (Ts_CloneSignal_cur <= 0) return;
     step = "2";
@@ -84,15 +84,12 @@ void Simulacija_priprema_Sort_Ts_CloneSignal_poID_T_Signal_plus_Pointers() {
     step = "3";
     buildPointers(Ts_CloneSignalPtr, std::as_const(Ts_CloneSignal), Ts_CloneSignal_cur,
                   [](const CloneSignalRow& r) { return r.locCloneSig; });
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_priprema_Sort_Ts_CloneSignal_poID_T_Signal_plus_Pointers", step,
-                      "END");
-  }
+  });
 }
 
 void Simulacija_priprema_Sort_Ts_PartCloneSignal_poPartCloneSigID_plus_Pointers() {
   std::string step = "1";
-  try {
+  guarded("Simulacija_priprema_Sort_Ts_PartCloneSignal_poPartCloneSigID_plus_Pointers", step, [&] {
     Ts_PartCloneSignalPtr.clear();
     Ts_PartCloneSigIDPtr.clear();
     if (Ts_PartCloneSignal_cur <= 0) return;
@@ -107,15 +104,12 @@ void Simulacija_priprema_Sort_Ts_PartCloneSignal_poPartCloneSigID_plus_Pointers(
              [](const PartCloneSigIDRow& r) { return r.SourceSigID; });
     buildPointers(Ts_PartCloneSigIDPtr, std::as_const(Ts_PartCloneSigID), Ts_PartCloneSigID_cur,
                   [](const PartCloneSigIDRow& r) { return r.SourceSigID; });
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_priprema_Sort_Ts_PartCloneSignal_poPartCloneSigID_plus_Pointers",
-                      step, "END");
-  }
+  });
 }
 
 void Simulacija_priprema_Sort_Ts_ModuleObject_NivoTaktValue() {
   std::string step = "1";
-  try {
+  guarded("Simulacija_priprema_Sort_Ts_ModuleObject_NivoTaktValue", step, [&] {
     Ts_NTV_cur = 0;
     Ts_NTV_FirstNivo0 = -1;
     Ts_NTV_FirstNivoPlus = -1;
@@ -171,14 +165,12 @@ void Simulacija_priprema_Sort_Ts_ModuleObject_NivoTaktValue() {
       Ts_NTV[e].RupaOd = d == c + 1 ? 0 : c + 1;
       Ts_NTV[e].RupaDo = d == c + 1 ? 0 : d - 1;
     }
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_priprema_Sort_Ts_ModuleObject_NivoTaktValue", step, "END");
-  }
+  });
 }
 
 void Simulacija_priprema_Sort_Ts_NivoSignal_NivoInterClock() {
   std::string step = "1";
-  try {
+  guarded("Simulacija_priprema_Sort_Ts_NivoSignal_NivoInterClock", step, [&] {
     Ts_NSP_cur = 0;
     const std::int32_t count = Ts_NivoSignal_cur;
     if (count > 0) {
@@ -214,14 +206,12 @@ void Simulacija_priprema_Sort_Ts_NivoSignal_NivoInterClock() {
     }
     step = "5";
     Simulacija_priprema_BUSClonePClone();
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_priprema_Sort_Ts_NivoSignal_NivoInterClock", step, "END");
-  }
+  });
 }
 
 void Simulacija_priprema_BUSClonePClone() {
   std::string step = "1";
-  try {
+  guarded("Simulacija_priprema_BUSClonePClone", step, [&] {
     const std::int32_t signals = T_Signal_cur;
     auto isLiveBus = [](std::int64_t s) {
       return T_Signal.isLive(s) && std::as_const(T_Signal)[s].TipSignala == -1;
@@ -259,24 +249,19 @@ void Simulacija_priprema_BUSClonePClone() {
         if (isLiveBus(source)) markLevelOf(static_cast<std::int32_t>(source));
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_priprema_BUSClonePClone", step, "END");
-  }
+  });
 }
 
 void Simulacija_priprema_Sort_Ts_NivoSignal_NivoInterClock_ZamenaVrednosti(std::int32_t rowA,
                                                                            std::int32_t rowB) {
-  try {
+  guarded("Simulacija_priprema_Sort_Ts_NivoSignal_NivoInterClock_ZamenaVrednosti", "1", [&] {
     NivoSignalRecord& a = Ts_NivoSignal[rowA];
     NivoSignalRecord& b = Ts_NivoSignal[rowB];
     std::swap(a.Nivo, b.Nivo);
     std::swap(a.ID_T_Sig, b.ID_T_Sig);
     std::swap(a.InterClock, b.InterClock);
     std::swap(a.CloneDepth, b.CloneDepth);
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_priprema_Sort_Ts_NivoSignal_NivoInterClock_ZamenaVrednosti", "1",
-                      "END");
-  }
+  });
 }
 
 std::int64_t numericValue(const std::string& element) {

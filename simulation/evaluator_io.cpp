@@ -52,7 +52,7 @@ inline void checkObjectAndType(std::int32_t objectIdx, std::int32_t typeCode) {
 void SimulacijaPripremaVrednostiSignala(std::int16_t typeCode, std::int32_t objectIdx,
                                         std::int16_t negationMode) {
   const char* step = "[1]";
-  try {
+  guarded("SimulacijaPripremaVrednostiSignala", step, [&] {
     checkObjectAndType(objectIdx, typeCode);
     const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
     const TypeObjRecord& type = std::as_const(T_TypeObj)[typeCode];
@@ -131,14 +131,12 @@ void SimulacijaPripremaVrednostiSignala(std::int16_t typeCode, std::int32_t obje
       if (row.negated == 1 && negationMode == -1)
         row.value = fn_SignalNot(row.value, row.width, "");
     }
-  } catch (...) {
-    MsgCriticalCaught("SimulacijaPripremaVrednostiSignala", step, "END");
-  }
+  });
 }
 
 void SimulacijaFormiranjeIzlaza(std::int32_t objectIdx, std::int16_t negationMode) {
   const char* step = "[1]";
-  try {
+  guarded("SimulacijaFormiranjeIzlaza", step, [&] {
     if (!T_Object.inRange(objectIdx)) throw subscriptOutOfRange();
     ObjectRecord& object = T_Object[objectIdx];
     if (!T_TypeObj.inRange(object.ID_T_TObj)) throw subscriptOutOfRange();
@@ -162,9 +160,7 @@ void SimulacijaFormiranjeIzlaza(std::int32_t objectIdx, std::int16_t negationMod
     step = "[3]";
     object.Stanje_In = globInputState;
     if (object.Stanje_Out_ps.empty() || SysClock_NumOfClk == 0) object.Stanje_Out_ps = out;
-  } catch (...) {
-    MsgCriticalCaught("SimulacijaFormiranjeIzlaza", step, "END");
-  }
+  });
 }
 
 std::string fn_SignalNot(const std::string& value, std::int32_t width, const std::string& mode) {

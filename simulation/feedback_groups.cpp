@@ -61,7 +61,7 @@ void join(std::int32_t o, std::int16_t g) {
 
 void Simulacija_priprema_OdredjivanjeGrupe() {
   std::string step = "1";
-  try {
+  guarded("Simulacija_priprema_OdredjivanjeGrupe", step, [&] {
     GraphEdit_Poruka(kGroupsLine);
     step = "2";
     std::vector<std::int32_t> candidates;  // the eligible objects, in index order
@@ -99,9 +99,7 @@ void Simulacija_priprema_OdredjivanjeGrupe() {
                      "jednoj grupi ciji rad se NE SIMULIRA !!!");
     for (const std::int32_t o : candidates)
       if (std::as_const(T_Object)[o].Grupa == 0) join(o, kGroupLimit + 1);
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_priprema_OdredjivanjeGrupe", step, "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -140,7 +140,7 @@ void resetMemoryContentState() {
 }
 
 void Taster_SET_globSpMemoryIDX(std::int32_t objectIdx) {
-  try {
+  guarded("Taster_SET_globSpMemoryIDX", [&] {
     globSpMemoryIDX = -1;
     const auto& memories = std::as_const(T_SpMemory);
     for (std::int32_t recordIdx = 1; recordIdx <= T_SpMemory_cur; ++recordIdx) {
@@ -163,21 +163,15 @@ void Taster_SET_globSpMemoryIDX(std::int32_t objectIdx) {
         start = comma + 1;
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_SET_globSpMemoryIDX", "[1]", "END");
-  }
+  });
 }
 
 void SpMemoryRead(const std::string& address, const std::string& state) {
-  try {
-    readInto(address, state);
-  } catch (...) {
-    MsgCriticalCaught("SpMemoryRead", "[1]", "END");
-  }
+  guarded("SpMemoryRead", [&] { readInto(address, state); });
 }
 
 void SpMemoryWrite(const std::string& address, const std::string& value, const std::string& state) {
-  try {
+  guarded("SpMemoryWrite", [&] {
     const std::int32_t wordOffset = readInto(address, state);
     const std::size_t digit = static_cast<std::size_t>(4 * wordOffset);
     std::string newWord = laneWritten(globSpMemoryRowText.substr(digit, 4), value);
@@ -190,13 +184,11 @@ void SpMemoryWrite(const std::string& address, const std::string& value, const s
     if (isZeroRow(newRow)) newRow.clear();
     MemoryRows* rows = stateRows(T_SpMemory[globSpMemoryIDX], state);
     if (rows != nullptr) (*rows)[globSpMemoryRow] = std::move(newRow);
-  } catch (...) {
-    MsgCriticalCaught("SpMemoryWrite", "[1]", "END");
-  }
+  });
 }
 
 std::string fn_Math_HexToBin4(char digit) {
-  try {
+  return guarded("fn_Math_HexToBin4", [&]() -> std::string {
     const int value = digit == ' ' ? 0 : hexValue(digit);
     if (value < 0) return "";
     std::string bits(4, '0');
@@ -204,27 +196,21 @@ std::string fn_Math_HexToBin4(char digit) {
       if ((value >> (3 - bit)) & 1) bits[static_cast<std::size_t>(bit)] = '1';
     }
     return bits;
-  } catch (...) {
-    MsgCriticalCaught("fn_Math_HexToBin4", "[1]", "END");
-    return "";
-  }
+  });
 }
 
 std::string fn_Math_HexToBin16e_OnlyForMemory(const std::string& hex) {
-  try {
+  return guarded("fn_Math_HexToBin16e_OnlyForMemory", [&]() -> std::string {
     if (hex.size() > 4) throw Failure(kErrInvalidCall, kProgramName, kDescInvalidCall);
     const std::string padded = std::string(4 - hex.size(), '0') + hex;
     std::string bits;
     for (char c : padded) bits += fn_Math_HexToBin4(c);
     return bits;
-  } catch (...) {
-    MsgCriticalCaught("fn_Math_HexToBin16e_OnlyForMemory", "[1]", "END");
-    return "";
-  }
+  });
 }
 
 std::string fn_Math_DecToHex4_OnlyForMemory(std::int32_t number) {
-  try {
+  return guarded("fn_Math_DecToHex4_OnlyForMemory", [&]() -> std::string {
     if (number < 0 || number > 65535) throw Failure(kErrOverflow, kProgramName, kDescOverflow);
     std::string hex(4, '0');
     for (int digit = 3; digit >= 0; --digit) {
@@ -232,10 +218,7 @@ std::string fn_Math_DecToHex4_OnlyForMemory(std::int32_t number) {
       number >>= 4;
     }
     return hex;
-  } catch (...) {
-    MsgCriticalCaught("fn_Math_DecToHex4_OnlyForMemory", "[1]", "END");
-    return "";
-  }
+  });
 }
 
 std::int16_t fn_Math_LogKontrolaHex(const std::string& text) {
@@ -247,7 +230,7 @@ std::int16_t fn_Math_LogKontrolaHex(const std::string& text) {
 }
 
 std::string fn_UmetniString(const std::string& text, const std::string& insert, std::int16_t p) {
-  try {
+  return guarded("fn_UmetniString", [&]() -> std::string {
     const std::size_t length = text.size();
     if (p < 1 || static_cast<std::size_t>(p) > length) {
       throw Failure(kErrInvalidCall, kProgramName, kDescInvalidCall);
@@ -262,14 +245,11 @@ std::string fn_UmetniString(const std::string& text, const std::string& insert, 
     const std::size_t count = std::min(insert.size(), length - from);
     result.replace(from, count, insert, 0, count);
     return result;
-  } catch (...) {
-    MsgCriticalCaught("fn_UmetniString", "[1]", "END");
-    return text;
-  }
+  });
 }
 
 std::string ShowC_SaveMemZip(const std::string& text, std::int16_t n) {
-  try {
+  return guarded("ShowC_SaveMemZip", [&]() -> std::string {
     const std::size_t count = n <= 0 ? 0 : std::min(text.size(), static_cast<std::size_t>(n));
     std::string out;
     char prev = 0;
@@ -296,14 +276,11 @@ std::string ShowC_SaveMemZip(const std::string& text, std::int16_t n) {
     }
     closeRun(8);
     return out;
-  } catch (...) {
-    MsgCriticalCaught("ShowC_SaveMemZip", "[1]", "END");
-    return "";
-  }
+  });
 }
 
 std::string ShowC_SaveMemUnZip(const std::string& coded) {
-  try {
+  return guarded("ShowC_SaveMemUnZip", [&]() -> std::string {
     enum class State { Copy, Count, Repeat };
     State state = State::Copy;
     std::string out;
@@ -350,10 +327,7 @@ std::string ShowC_SaveMemUnZip(const std::string& coded) {
       }
     }
     return out;
-  } catch (...) {
-    MsgCriticalCaught("ShowC_SaveMemUnZip", "[1]", "END");
-    return "";
-  }
+  });
 }
 
 }  // namespace kel

@@ -198,16 +198,14 @@ std::string buildDump(std::int16_t memoryIdx, const std::string& state) {
 }  // namespace
 
 std::string SpMemoryDump(std::int16_t memoryIdx, const std::string& state) {
-  try {
+  return guarded("SpMemoryDump", [&]() -> std::string {
     return buildDump(memoryIdx, state);
-  } catch (...) {
-    MsgCriticalCaught("SpMemoryDump", "[1]", "END");
-  }
-  return std::string();
+    return std::string();
+  });
 }
 
 void globUnos_HEX4() {
-  try {
+  guarded("globUnos_HEX4", [&] {
     if (globUnosHEX4.size() < 4) globUnosHEX4.insert(0, 4 - globUnosHEX4.size(), '0');
     std::string bin;
     std::string hex;
@@ -230,9 +228,7 @@ void globUnos_HEX4() {
     globUnosHEX4_BIN = bin;
     globUnosHEX4_DEC = std::to_string(decimal);
     globUnosHEX4_HEX = hex;
-  } catch (...) {
-    MsgCriticalCaught("globUnos_HEX4", "[1]", "END");
-  }
+  });
 }
 
 void resetMemoryDumpState() {

@@ -428,7 +428,7 @@ void GraphEdit_Poruka(const std::string& text) {
 
 void Simulacija_Priprema() {
   std::string step = "1";
-  try {
+  guarded("Simulacija_Priprema", step, [&] {
     // Aux1..Aux3 of the BUS signals: highest member level, inter-clock member, members to go.
     const ScratchClaim busCounters("the preparation", AuxTable::Signal, {1, 2, 3});
     GraphEdit_Poruka(kPrepLine);
@@ -523,9 +523,7 @@ void Simulacija_Priprema() {
     Simulacija_priprema_Sort_Ts_NivoSignal_NivoInterClock();
     step = "8.1";
     markUnlevelled();
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_Priprema", step, "END");
-  }
+  });
 }
 
 void Simulacija_Priprema_CloneSignali_PlusBus(std::int32_t signal, std::int16_t level,
@@ -542,7 +540,7 @@ void Simulacija_Priprema_CloneSignali_PlusBus(std::int32_t signal, std::int16_t 
     ClonePtrEntry rows{};
   };
   std::string step = "1";
-  try {
+  guarded("Simulacija_Priprema_CloneSignali_PlusBus", step, [&] {
     std::vector<Visit> stack;
     stack.push_back(Visit{signal, level, depth});
     while (!stack.empty()) {
@@ -630,9 +628,7 @@ void Simulacija_Priprema_CloneSignali_PlusBus(std::int32_t signal, std::int16_t 
           break;
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_Priprema_CloneSignali_PlusBus", step, "END");
-  }
+  });
 }
 
 void resetPreparation() {

@@ -46,7 +46,7 @@ constexpr RefreshSteps kRefreshCodes[] = {
 }  // namespace
 
 void Simulacija_Refresh(const std::string& code) {
-  try {
+  guarded("Simulacija_Refresh", [&] {
     if (!mnu_Simulation_ReConfigOnOff.checked()) return;
     const RefreshSteps* steps = nullptr;
     for (const RefreshSteps& candidate : kRefreshCodes)
@@ -68,9 +68,7 @@ void Simulacija_Refresh(const std::string& code) {
       Simulacija_Running("FullSimulation", 1, -1);
       windowServices().propertyPanel.refill("");
     }
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_Refresh", "[1]", "END");
-  }
+  });
 }
 
 std::string fn_TriggerStopMessage(std::int16_t eventCode, std::int32_t signal) {
@@ -96,7 +94,8 @@ std::string triggerStopMessageSerbian(std::int16_t eventCode, std::int32_t signa
 }  // namespace
 
 void Simulacija_Running(const std::string& mode, std::int32_t count, std::int16_t refresh) {
-  try {
+  const auto onFailure = [&] { TickSchedule_EndRun(); };
+  guarded("Simulacija_Running", "[1]", onFailure, [&] {
     globTriggerStopped = 0;
     globEvalPass = 1;
     TickSchedule_BeginRun();
@@ -118,10 +117,7 @@ void Simulacija_Running(const std::string& mode, std::int32_t count, std::int16_
     Set_TriggersPrevState();
     TickSchedule_KeepForNextRun();
     if (refresh == -1) windowServices().canvas.recolourLines();
-  } catch (...) {
-    TickSchedule_EndRun();
-    MsgCriticalCaught("Simulacija_Running", "[1]", "END");
-  }
+  });
 }
 
 void resetRunControl() {

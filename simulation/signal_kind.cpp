@@ -9,7 +9,7 @@
 namespace kel {
 
 std::string fn_SigProp_TipSig(std::int32_t signal) {
-  try {
+  return guarded("fn_SigProp_TipSig", [&]() -> std::string {
     if (signal < 0 || signal > decltype(T_Signal)::capacity()) return "*";
     const SignalRecord& record = std::as_const(T_Signal)[signal];
     if (record.ID_T_Obj_od == -1 && record.ID_T_Conn_od == -1) {
@@ -21,10 +21,8 @@ std::string fn_SigProp_TipSig(std::int32_t signal) {
       return "*";
     }
     return record.ID_T_Obj_od > 0 && record.ID_T_Conn_od > 0 ? "Allocated" : "*";
-  } catch (...) {
-    MsgCriticalCaught("fn_SigProp_TipSig", "[1]", "END");
-  }
-  return "*";
+    return "*";
+  });
 }
 
 }  // namespace kel

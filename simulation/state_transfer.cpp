@@ -60,7 +60,7 @@ void keepLatestState() {
 
 void Simulacija_TransferStanja_PripremaIndeksa(std::int32_t time) {
   std::string step = "1";
-  try {
+  guarded("Simulacija_TransferStanja_PripremaIndeksa", step, [&] {
     for (std::int32_t g = 1; g <= 3; ++g) {
       std::int32_t prev = 0;
       std::int32_t next = 0;
@@ -93,14 +93,12 @@ void Simulacija_TransferStanja_PripremaIndeksa(std::int32_t time) {
     }
     globSnapshotPrev[0] = prev;
     globSnapshotNext[0] = next;
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_TransferStanja_PripremaIndeksa", step, "END");
-  }
+  });
 }
 
 void Simulacija_TransferStanja(const std::string& mode, std::int32_t time) {
   std::string step = "1";
-  try {
+  guarded("Simulacija_TransferStanja", step, [&] {
     const std::int32_t t = time == 0 ? SysClock_NumOfClk : time;
     Simulacija_TransferStanja_PripremaIndeksa(t);
 
@@ -190,9 +188,7 @@ void Simulacija_TransferStanja(const std::string& mode, std::int32_t time) {
       globBrowsingSnapshots = -1;
       SysClock_NumOfClk = OVS_SlotTclk[slot];
     }
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_TransferStanja", step, "END");
-  }
+  });
 }
 
 void resetStateTransfer() {

@@ -93,7 +93,7 @@ bool fn_TriggerFires(std::int16_t eventCode, std::int32_t width, const std::stri
 
 std::int16_t fn_SimulacijaTriggers() {
   std::string step = "1";
-  try {
+  return guarded("fn_SimulacijaTriggers", step, [&]() -> std::int16_t {
     std::int16_t result = 0;
     for (std::int32_t t = 1; t <= T_Trigg_cur; ++t) {
       const TriggRecord& trigger = std::as_const(T_Trigg)[t];
@@ -110,23 +110,18 @@ std::int16_t fn_SimulacijaTriggers() {
     step = "2";
     Set_TriggersPrevState();
     return result;
-  } catch (...) {
-    MsgCriticalCaught("fn_SimulacijaTriggers", step, "END");
-    return 0;
-  }
+  });
 }
 
 void Set_TriggersPrevState() {
-  try {
+  guarded("Set_TriggersPrevState", [&] {
     globTriggPrevStateSet = -1;
     for (std::int32_t t = 1; t <= T_Trigg_cur; ++t) {
       if (std::as_const(T_Trigg)[t].VEntry == 0) continue;
       TriggRecord& trigger = T_Trigg[t];
       trigger.PrevState = std::as_const(T_Signal)[trigger.ID_T_Sig].Stanje;
     }
-  } catch (...) {
-    MsgCriticalCaught("Set_TriggersPrevState", "[1]", "END");
-  }
+  });
 }
 
 void resetTriggerValues() {

@@ -201,7 +201,7 @@ void forEachBusRow(F&& give) {
 }  // namespace
 
 void UndefPort2011_Identification(std::int32_t inSignal, std::int32_t outSignal) {
-  try {
+  guarded("UndefPort2011_Identification[frmGE]", [&] {
     resetResultValues();
     if (inSignal <= 0 && outSignal <= 0) return;
     for (std::int32_t r = 1; r <= Ti_ObjSig_cur; ++r) {
@@ -216,13 +216,11 @@ void UndefPort2011_Identification(std::int32_t inSignal, std::int32_t outSignal)
         return;
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("UndefPort2011_Identification[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void UndefPort2011_Popis_Identification() {
-  try {
+  guarded("UndefPort2011_PopisIdentification[frmGE]", [&] {
     clearLastCensus();
 
     for (std::int32_t r = 1; r <= Ti_ObjSig_cur; ++r) {
@@ -255,13 +253,11 @@ void UndefPort2011_Popis_Identification() {
       row.ScrObj = p;
       row.ImageIDX = placement.ImageIDX;
     }
-  } catch (...) {
-    MsgCriticalCaught("UndefPort2011_PopisIdentification[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void UndefPort2011_Popis_Identification_TransferIntoGlobValuesUP2011(std::int32_t signal) {
-  try {
+  guarded("UndefPort2011_Popis_Identification_TransferIntoGlobValuesUP2011[frmGE]", [&] {
     const std::int32_t o =
         censusSignal(signal) ? globUP2011_OutputOf[static_cast<std::size_t>(signal)] : 0;
     if (o < 1) {
@@ -269,14 +265,11 @@ void UndefPort2011_Popis_Identification_TransferIntoGlobValuesUP2011(std::int32_
       return;
     }
     takeCensusRow(o);
-  } catch (...) {
-    MsgCriticalCaught("UndefPort2011_Popis_Identification_TransferIntoGlobValuesUP2011[frmGE]",
-                      "[1]", "END");
-  }
+  });
 }
 
 void UndefPort2011_LineIdentification(std::int32_t screenRow) {
-  try {
+  guarded("UndefPort2011_LineIdentification[frmGE]", [&] {
     globUP2011_LineResult = -1;
     if (screenRow < 1 || !Tp_LineScr.isLive(screenRow)) return;
     const std::int32_t line = std::as_const(Tp_LineScr)[screenRow].Line;
@@ -306,9 +299,7 @@ void UndefPort2011_LineIdentification(std::int32_t screenRow) {
       if (onPortModule(other.Tip_od, other.OLV_od)) ++globUP2011_PortModuleLineCount;
       if (onPortModule(other.Tip_do, other.OLV_do)) ++globUP2011_PortModuleLineCount;
     }
-  } catch (...) {
-    MsgCriticalCaught("UndefPort2011_LineIdentification[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 std::vector<UP2011ChainRow> fn_UndefPort2011_Chains() {
@@ -321,7 +312,7 @@ std::vector<UP2011ChainRow> fn_UndefPort2011_Chains() {
 void UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(std::int32_t signal, std::int16_t state,
                                                       std::int16_t censusFlag) {
   std::string step = "[1]";
-  try {
+  guarded("UndefPort2011_Taster_AddRemoveNotSign_PortZauzet[frmGE]", step, [&] {
     if (state != 0 && state != 1) {
       MsgCritical(kProgramName, kDescPortState, kErrPortState,
                   "UndefPort2011_Taster_AddRemoveNotSign_PortZauzet", step, "END");
@@ -353,9 +344,7 @@ void UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(std::int32_t signal, std::
       if (std::as_const(T_Object)[row.Obj].ObjNotSign != marks)
         T_Object[row.Obj].ObjNotSign = marks;
     }
-  } catch (...) {
-    MsgCriticalCaught("UndefPort2011_Taster_AddRemoveNotSign_PortZauzet[frmGE]", step, "END");
-  }
+  });
 }
 
 void UndefPort2011_Taster_TransferSigName(std::int32_t /*signal*/) {
@@ -364,7 +353,7 @@ void UndefPort2011_Taster_TransferSigName(std::int32_t /*signal*/) {
 
 void Taster_TransferSigNotSign_ALL() {
   std::string step = "[1]";
-  try {
+  guarded("Taster_TransferSigNotSign_ALL", step, [&] {
     UndefPort2011_Popis_Identification();
     step = "[2]";
     const std::int32_t count = T_Signal_cur;
@@ -419,28 +408,24 @@ void Taster_TransferSigNotSign_ALL() {
     }
     step = "[5]";
     forEachBusRow([](std::int32_t bus, std::int32_t root) { copyNotSign(bus, root); });
-  } catch (...) {
-    MsgCriticalCaught("Taster_TransferSigNotSign_ALL", step, "END");
-  }
+  });
 }
 
 void Taster_TransferSigNotSign_ForSigUlazUndefPortTriState(std::int32_t signal,
                                                            std::int16_t censusFlag) {
-  try {
+  guarded("Taster_TransferSigNotSign_ForSigUlazUndefPortTriState", [&] {
     if (censusFlag == -1) UndefPort2011_Popis_Identification();
     const std::int32_t o =
         censusSignal(signal) ? globUP2011_InputOf[static_cast<std::size_t>(signal)] : 0;
     if (o < 1) return;
     const UP2011CensusRow& row = globUP2011_Census[static_cast<std::size_t>(o)];
     if (row.In >= 1 && row.Out >= 1) copyNotSign(row.Out, row.In);
-  } catch (...) {
-    MsgCriticalCaught("Taster_TransferSigNotSign_ForSigUlazUndefPortTriState", "[1]", "END");
-  }
+  });
 }
 
 void UndefPort2011_TransferSigNameUlazIzlazUP2011triState() {
   std::string step = "[1]";
-  try {
+  guarded("UndefPort2011_TransferSigNameUlazIzlazUP2011triState[frmGE]", step, [&] {
     for (std::int32_t s = 1; s <= T_Screen_cur; ++s)
       if (T_Screen.isLive(s) && std::as_const(T_Screen)[s].Nivo != 0) T_Screen[s].Nivo = 0;
     if (T_Screen.isLive(1)) T_Screen[1].Nivo = 1;
@@ -480,9 +465,7 @@ void UndefPort2011_TransferSigNameUlazIzlazUP2011triState() {
     }
     step = "[4]";
     forEachBusRow([](std::int32_t bus, std::int32_t root) { copyNames(bus, root); });
-  } catch (...) {
-    MsgCriticalCaught("UndefPort2011_TransferSigNameUlazIzlazUP2011triState[frmGE]", step, "END");
-  }
+  });
 }
 
 void resetUndefinedPortValues() {
