@@ -626,36 +626,30 @@ void designDumpChoices(FrmGE& ge) {
 }
 
 void Command4_Click(FrmGE& ge) {
-  try {
+  guarded("Command4_Click[frmGE]", [&] {
     countClick(globTestLineClicks);
     showDump(ge, isOdd(globTestLineClicks) ? 0 : 1, DumpText_TestLine());
-  } catch (...) {
-    MsgCriticalCaught("Command4_Click[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void Command6_Click(FrmGE& ge) {
-  try {
+  guarded("Command6_Click[frmGE]", [&] {
     DumpChoices chosen{};
     for (int box = 0; box < kDumpChoices; ++box) chosen[box] = ge.chkPrint[box].value() == 1;
     countClick(globTestObjClicks);
     showDump(ge, isOdd(globTestObjClicks) ? 3 : 2, DumpText_TestObj(chosen));
-  } catch (...) {
-    MsgCriticalCaught("Command6_Click[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void Command9_Click(FrmGE& ge) {
-  try {
+  guarded("Command9_Click[frmGE]", [&] {
     showDump(ge, isOdd(globFunDetsClicks) ? 0 : 1, DumpText_FunDets());
     countClick(globFunDetsClicks);
-  } catch (...) {
-    MsgCriticalCaught("Command9_Click[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void Command7_Click(FrmGE& ge) {
-  try {
+  guarded("Command7_Click[frmGE]", [&] {
     unloadSegmentLabels(ge);
     const auto& segments = std::as_const(Tp_LineScr);
     for (std::int32_t row = 1; row <= Tp_LineScr_cur(TpLSaIDX); ++row) {
@@ -675,15 +669,13 @@ void Command7_Click(FrmGE& ge) {
       label.zOrder(0);
       label.setFontBold(true);
     }
-  } catch (...) {
-    MsgCriticalCaught("Command7_Click[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void Command10_Click(FrmGE& ge) { unloadSegmentLabels(ge); }
 
 void Command8_Click() {
-  try {
+  guarded("Command8_Click[frmGE]", [&] {
     Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja();
     for (std::int32_t r = 1; r <= Tp_OutBus4Bus_cur; ++r) {
       const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
@@ -709,9 +701,7 @@ void Command8_Click() {
       put(text, row.Tip);
       GMsgBoxText(text, "", 64, "Edit", -1, "");
     }
-  } catch (...) {
-    MsgCriticalCaught("Command8_Click[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void ControlCmdBott_Click() {

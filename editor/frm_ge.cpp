@@ -487,7 +487,8 @@ void FrmGE::connectObjectMouse() {
 }
 
 void FrmGE::Form_Load() {
-  try {
+  const auto onFailure = [&] { globEditorLoading = 0; };
+  guarded("Form_Load[frmGE]", "[1]", onFailure, [&] {
     // The window, its keys and the structure-information boxes.
     globEditorLoading = -1;
     globProgramMode = "Edit";
@@ -555,10 +556,7 @@ void FrmGE::Form_Load() {
     Farbanje_linija();
     takeUIEnabledSnapshot();
     globEditorLoading = 0;
-  } catch (...) {
-    globEditorLoading = 0;
-    MsgCriticalCaught("Form_Load[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 // The font name of every text control of the window; the sizes and styles stay as designed.
@@ -1008,62 +1006,46 @@ void FrmGE::clearWindowServices() {
 }
 
 void FrmGE::Form_Unload(int&) {
-  try {
+  guarded("Form_Unload[frmGE]", [&] {
     globStopSimulation = -1;
     Restauracije_seme_clear_all(Screen_ID_show);
     clearWindowServices();
-  } catch (...) {
-    MsgCriticalCaught("Form_Unload[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 // The key goes on to the focused control afterwards: keyCode is left as it came.
 void FrmGE::Form_KeyDown(int& keyCode, int shift) {
-  try {
-    EditorKeyDown(*this, keyCode, shift);
-  } catch (...) {
-    MsgCriticalCaught("Form_KeyDown[frmGE]", "[1]", "END");
-  }
+  guarded("Form_KeyDown[frmGE]", [&] { EditorKeyDown(*this, keyCode, shift); });
 }
 
 void FrmGE::toolFileMenu_ButtonClick(int buttonIndex) {
-  try {
+  guarded("toolFileMenu_ButtonClick[frmGE]", [&] {
     ResetSimulationTimeBoxes(*this);
     if (globSigGraphShown == 1) cmdSG_Click(0);  // the file commands work on the docked graph
     const std::string key = toolFileMenu.button(buttonIndex).key;
     if (const CommandRow* command = commandByToolKey(key)) runCommand(command->id);
-  } catch (...) {
-    MsgCriticalCaught("toolFileMenu_ButtonClick[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void FrmGE::cmdSimul_Click(int index) {
-  try {
+  guarded("cmdSimul_Click[frmGE]", [&] {
     if (index == 0) SimulStrip_NextClock(*this);
     if (index == 1) SimulStrip_Run(*this);
-  } catch (...) {
-    MsgCriticalCaught("cmdSimul_Click[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void FrmGE::picRunSimul_Click(int index) {
-  try {
+  guarded("picRunSimul_Click[frmGE]", [&] {
     if (index == 1) SimulStrip_StopPicture(*this);
-  } catch (...) {
-    MsgCriticalCaught("picRunSimul_Click[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void FrmGE::toolSimul_ButtonClick(int buttonIndex) {
-  try {
-    SimulStrip_ToolbarClick(*this, buttonIndex);
-  } catch (...) {
-    MsgCriticalCaught("toolSimul_ButtonClick[frmGE]", "[1]", "END");
-  }
+  guarded("toolSimul_ButtonClick[frmGE]", [&] { SimulStrip_ToolbarClick(*this, buttonIndex); });
 }
 
 void FrmGE::tabLibHier_Click() {
-  try {
+  guarded("tabLibHier_Click[frmGE]", [&] {
     treeLHLibList.setVisible(false);
     treeLHLibList.setEnabled(false);
     picLHLibList.setVisible(false);
@@ -1091,36 +1073,26 @@ void FrmGE::tabLibHier_Click() {
       default:
         break;
     }
-  } catch (...) {
-    MsgCriticalCaught("tabLibHier_Click[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void FrmGE::tabControl_Click(int index) {
-  try {
-    SwitchBottomPane(*this, index);
-  } catch (...) {
-    MsgCriticalCaught("tabControl_Click[frmGE]", "[1]", "END");
-  }
+  guarded("tabControl_Click[frmGE]", [&] { SwitchBottomPane(*this, index); });
 }
 
 void FrmGE::cmbMPProp_Click() {
-  try {
+  guarded("cmbMPProp_Click[frmGE]", [&] {
     Properties_SelectDataAndFillForm("");
     frmMsgProp.refresh();
-  } catch (...) {
-    MsgCriticalCaught("cmbMPProp_Click[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 // Moves the property rows up by the bar's share of the part that does not fit the viewport.
 void FrmGE::scrMPPropV_Change() {
-  try {
+  guarded("scrMPPropV_Change[frmGE]", [&] {
     picMPSubProp.setTop(PropertyRowsTop(scrMPPropV.value(), scrMPPropV.max(),
                                         picMPPropCanvas.height(), picMPSubProp.height()));
-  } catch (...) {
-    MsgCriticalCaught("scrMPPropV_Change[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void FrmGE::txtMessages_DblClick(int) {
@@ -1131,11 +1103,7 @@ void FrmGE::txtMessages_DblClick(int) {
 void FrmGE::TimerHold_Timer() { holdTimerTick(*this); }
 
 void FrmGE::toolEditorMode_ButtonClick(int buttonIndex) {
-  try {
-    EditorModeToolbarClick(*this, buttonIndex);
-  } catch (...) {
-    MsgCriticalCaught("toolEditorMode_ButtonClick[frmGE]", "[1]", "END");
-  }
+  guarded("toolEditorMode_ButtonClick[frmGE]", [&] { EditorModeToolbarClick(*this, buttonIndex); });
 }
 
 void FrmGE::optEditorMode_Click(int index) {

@@ -75,7 +75,7 @@ void Taster_TimerUkidanjeKolenaNovogSignala() {
 void holdTimerTick(FrmGE& ge) {
   const std::int16_t code = globTimerHoldCode;
   std::string step = "[1]";
-  try {
+  guarded("timerHold_Timer[frmGE]", step, [&] {
     // Any tick ends the drawing of a signal in progress.
     step = code == kHoldCodeNewSignal ? "[1.1]" : "[1.2]";
     Taster_TimerUkidanjeKolenaNovogSignala();
@@ -110,9 +110,7 @@ void holdTimerTick(FrmGE& ge) {
       globHoldReEnablePending = 0;
     }
     if (!keepRunning) ge.TimerHold.setTimerEnabled(false);
-  } catch (...) {
-    MsgCriticalCaught("timerHold_Timer[frmGE]", step, "END");
-  }
+  });
 }
 
 void resetHoldTimerValues() {

@@ -70,7 +70,7 @@ void setUpScrollBar(FrmGE& ge) {
 }  // namespace
 
 void Taster_InitpicLHLibListKola(std::int16_t group) {
-  try {
+  guarded("Taster_InitpicLHLibListKola", [&] {
     FrmGE& ge = frmGE.get();
     for (const int index : ge.imgLHLibList.indexes())
       if (!ge.imgLHLibList.isDesignElement(index)) ge.imgLHLibList.unload(index);
@@ -110,13 +110,11 @@ void Taster_InitpicLHLibListKola(std::int16_t group) {
       globLibListHeight = static_cast<std::int16_t>(roundHalfEven(next + kLineGap));
     }
     setUpScrollBar(ge);
-  } catch (...) {
-    MsgCriticalCaught("Taster_InitpicLHLibListKola", "[1]", "END");
-  }
+  });
 }
 
 void imgLHLibList_Click(FrmGE& ge, int index) {
-  try {
+  guarded("imgLHLibList_Click[frmGE]", [&] {
     // While the timer runs for any action, a click neither highlights nor places.
     if (ge.TimerHold.running()) return;
     platform::Image& picture = ge.imgLHLibList[index];
@@ -124,13 +122,11 @@ void imgLHLibList_Click(FrmGE& ge, int index) {
     globLibImageIDX = index;
     armHoldTimer(kHoldCodeLibPicture, holdTimerInterval(kHoldCodeLibPicture));
     Taster_IzborKola_Click(picture.tag, "Indeks", 0, -1);
-  } catch (...) {
-    MsgCriticalCaught("imgLHLibList_Click[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void scrLHLibListV_Change(FrmGE& ge) {
-  try {
+  guarded("scrLHLibListV_Change[frmGE]", [&] {
     const std::string key = ge.tabLibHier.selectedKey();
     const std::int32_t offset =
         roundHalfEven(ge.scrLHLibListV.value() * kScrollShare * ge.picLHLibList.height());
@@ -142,9 +138,7 @@ void scrLHLibListV_Change(FrmGE& ge) {
     for (int label = 1; label <= 3; ++label)
       if (ge.lblLHLibList.loaded(label))
         ge.lblLHLibList[label].setTop(globLibLabelTop[label] - offset);
-  } catch (...) {
-    MsgCriticalCaught("scrLHLibListV_Change[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void connectLibraryPalette(FrmGE& ge) {

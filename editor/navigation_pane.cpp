@@ -69,7 +69,7 @@ NavPoint navPointForOffset(FrmGE& ge, double left, double top) {
 }
 
 void scrNavH_Change(FrmGE& ge) {
-  try {
+  guarded("scrNavH_Change[frmGE]", [&] {
     const double share = barShare(ge.scrNavH);
     const platform::Twips margin = share == 0.0 ? 0 : kScrollMargin;
     ge.picHW.setLeft(share * (ge.picCanvas[0].width() - ge.picHW.width()) - margin);
@@ -77,13 +77,11 @@ void scrNavH_Change(FrmGE& ge) {
                             (ge.picNavCanvas.width() - ge.imgNavScreen.width()));
     if (ScreenRecord* screen = shownScreen()) screen->Left = roundHalfEven(ge.picHW.left());
     Properties_SelectDataAndFillForm("");
-  } catch (...) {
-    MsgCriticalCaught("scrNavH_Change[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void scrNavV_Change(FrmGE& ge) {
-  try {
+  guarded("scrNavV_Change[frmGE]", [&] {
     const double share = barShare(ge.scrNavV);
     const platform::Twips margin = share == 0.0 ? 0 : kScrollMargin;
     ge.picHW.setTop(share * (ge.picCanvas[0].height() - ge.picHW.height()) - margin);
@@ -91,9 +89,7 @@ void scrNavV_Change(FrmGE& ge) {
                            (ge.picNavCanvas.height() - ge.imgNavScreen.height()));
     if (ScreenRecord* screen = shownScreen()) screen->Top = roundHalfEven(ge.picHW.top());
     Properties_SelectDataAndFillForm("");
-  } catch (...) {
-    MsgCriticalCaught("scrNavV_Change[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void picNavCanvas_MouseDown(FrmGE&, int, int, platform::Twips x, platform::Twips y) {
@@ -111,31 +107,23 @@ void picNavCanvas_MouseMove(FrmGE& ge, int, int, platform::Twips x, platform::Tw
 }
 
 void imgNavScreen_Click(FrmGE& ge) {
-  try {
-    picNavCanvas_Click(ge);
-  } catch (...) {
-    MsgCriticalCaught("imgNavScreen_Click[frmGE]", "[1]", "END");
-  }
+  guarded("imgNavScreen_Click[frmGE]", [&] { picNavCanvas_Click(ge); });
 }
 
 void imgNavScreen_MouseDown(FrmGE& ge, int button, int shift, platform::Twips x,
                             platform::Twips y) {
-  try {
+  guarded("imgNavScreen_MouseDown[frmGE]", [&] {
     picNavCanvas_MouseDown(ge, button, shift, x + ge.imgNavScreen.left(),
                            y + ge.imgNavScreen.top());
-  } catch (...) {
-    MsgCriticalCaught("imgNavScreen_MouseDown[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void imgNavScreen_MouseMove(FrmGE& ge, int button, int shift, platform::Twips x,
                             platform::Twips y) {
-  try {
+  guarded("imgNavScreen_MouseMove[frmGE]", [&] {
     picNavCanvas_MouseMove(ge, button, shift, x + ge.imgNavScreen.left(),
                            y + ge.imgNavScreen.top());
-  } catch (...) {
-    MsgCriticalCaught("imgNavScreen_MouseMove[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void lblNavXY_Click(FrmGE& ge) { picNavCanvas_Click(ge); }
@@ -149,35 +137,29 @@ void lblNavXY_MouseMove(FrmGE& ge, int button, int shift, platform::Twips x, pla
 }
 
 void Sub_lblNavXY(std::int32_t x, std::int32_t y) {
-  try {
+  guarded("Sub_lblNavXY[frmGE]", [&] {
     if (FrmGE* ge = frmGE.ifLoaded())
       ge->lblNavXY.setCaption("(" + std::to_string(x) + "," + std::to_string(y) + ")");
-  } catch (...) {
-    MsgCriticalCaught("Sub_lblNavXY[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void Sub_lblPozicija00() {
-  try {
+  guarded("Sub_lblPozicija00[frmGE]", [&] {
     FrmGE* ge = frmGE.ifLoaded();
     if (ge == nullptr) return;
     ge->lblNavXY.setCaption("(0,0)");
     windowServices().pointer.normal();
-  } catch (...) {
-    MsgCriticalCaught("Sub_lblPozicija00[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void Taster_frmGE_picNavCanvas_Pozicioniranje(std::int32_t x, std::int32_t y) {
-  try {
+  guarded("Taster_frmGE_picNavCanvas_Pozicioniranje", [&] {
     FrmGE& ge = frmGE.get();
     const double horizontal = centringShare(x, ge.imgNavScreen.width(), ge.picNavCanvas.width());
     const double vertical = centringShare(y, ge.imgNavScreen.height(), ge.picNavCanvas.height());
     ge.scrNavH.setValue(roundHalfEven(ge.scrNavH.max() * horizontal));
     ge.scrNavV.setValue(roundHalfEven(ge.scrNavV.max() * vertical));
-  } catch (...) {
-    MsgCriticalCaught("Taster_frmGE_picNavCanvas_Pozicioniranje", "[1]", "END");
-  }
+  });
 }
 
 void connectNavigationPane(FrmGE& ge) {
