@@ -47,7 +47,8 @@ std::int32_t ExpandConn_CurrentWidth(std::int32_t object) {
 }
 
 void Taster_ExpandConn() {
-  try {
+  const auto onFailure = [&] { globExpandDialogOpening = 0; };
+  guarded("Taster_ExpandConn", "[1]", onFailure, [&] {
     const std::int16_t picture = globSelObjImageIDX;
     if (picture < 1 || !Tp_Image.isLive(picture)) return;
     globExpandDialogOpening = -1;
@@ -76,10 +77,7 @@ void Taster_ExpandConn() {
     }
     if (globProgramMode == "Edit") frmGE->setEnabled(false);
     globExpandDialogOpening = 0;
-  } catch (...) {
-    globExpandDialogOpening = 0;
-    MsgCriticalCaught("Taster_ExpandConn", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

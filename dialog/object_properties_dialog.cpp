@@ -225,7 +225,8 @@ void FrmDialog::lstStoredValMng_Click() {
 
 void FrmDialog::cmdStoredValMng_Click() {
   std::string step = "[1]";
-  try {
+  const auto onFailure = [&] { StoredValMngFilling = 0; };
+  guarded("cmdStoredValMng_Click[frmDialog]", step, onFailure, [&] {
     const int selected = lstStoredValMng.listIndex();
     if (selected < 0 || !T_Object.isLive(globSelObjectIDX)) return;
     // The width check: a value with bits above the connector's is shortened and refused.
@@ -286,10 +287,7 @@ void FrmDialog::cmdStoredValMng_Click() {
     Taster_mnu_PM_Object_Properties_SeqOutputValues("");
     lstStoredValMng.setListIndex(selected);
     Properties_SelectDataAndFillForm("");
-  } catch (...) {
-    StoredValMngFilling = 0;
-    MsgCriticalCaught("cmdStoredValMng_Click[frmDialog]", step, "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Object_Properties_SeqOutputValues(const std::string& word) {

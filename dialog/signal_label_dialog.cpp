@@ -135,7 +135,8 @@ void MarkSignalLabelSegment(std::int32_t screenRow) {
 }
 
 void FrmDialog::optLS_Click(int index) {
-  try {
+  const auto onFailure = [&] { switchingOption = 0; };
+  guarded("optLS_Click[frmDialog]", "[1]", onFailure, [&] {
     if (!labelMode() || (index != 0 && index != 1)) return;
     const LabelKind kind = kindOfMode();
     const bool create = index == 0;
@@ -162,10 +163,7 @@ void FrmDialog::optLS_Click(int index) {
       switchingOption = 0;
     }
     if (!marked) nextSegment(*this);
-  } catch (...) {
-    switchingOption = 0;
-    MsgCriticalCaught("optLS_Click[frmDialog]", "[1]", "END");
-  }
+  });
 }
 
 void FrmDialog::cmdLab_Click(int index) {

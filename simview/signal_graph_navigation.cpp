@@ -147,7 +147,7 @@ void Taster_SignalGraph_GoToTclk() {
   if (window == nullptr) return;
   FrmGE& ge = *window;
   std::string step = "1";
-  try {
+  guardedInfo("Taster_SignalGraph_GoToTclk", step, [&] {
     platform::TextBox& box = ge.txtSimul[kClockBox];
     txtSimul_KeyUp(ge, kClockBox, 0, 0);
     step = "2";
@@ -184,9 +184,7 @@ void Taster_SignalGraph_GoToTclk() {
     globSigGraphViewTo = win.last;
     globSigGraphLastCommand = kSigGraphRedraw;
     Taster_SignalGraph_Refresh(kSigGraphRedraw);
-  } catch (...) {
-    MsgCriticalCaught("Taster_SignalGraph_GoToTclk", step, "Info");
-  }
+  });
 }
 
 void cmdCmdSG_Click(int index) {
