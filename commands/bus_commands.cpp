@@ -88,7 +88,7 @@ std::int32_t BusCommandSignal() {
 }
 
 std::int16_t Taster_mnu_PM_Signal_BUSManager_MnuAble() {
-  try {
+  return guarded("Taster_mnu_PM_Signal_BUSManager_MnuAble", [&]() -> std::int16_t {
     globExpandBUSMnuAble = 0;
     const std::int32_t bus = BusCommandSignal();
     if (bus < 1 || bus > T_Signal.cur || !T_Signal.isLive(bus)) return 0;
@@ -99,14 +99,11 @@ std::int16_t Taster_mnu_PM_Signal_BUSManager_MnuAble() {
     if (onConnector(bus) || touchesSubModule(bus)) return 0;
     if (!linked(bus)) globExpandBUSMnuAble = -1;
     return 0;
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_BUSManager_MnuAble", "[1]", "END");
-    return 0;
-  }
+  });
 }
 
 void Taster_mnu_PM_Signal_BUSManager_Promocija() {
-  try {
+  guarded("Taster_mnu_PM_Signal_BUSManager_Promocija", [&] {
     const std::int32_t bus = BusCommandSignal();
     if (!T_Signal.isLive(bus)) return;
     SignalRecord& record = T_Signal[bus];
@@ -122,13 +119,12 @@ void Taster_mnu_PM_Signal_BUSManager_Promocija() {
     enableItem(kMakeNewBus, false);
     enableItem(kExpandBus, false);
     Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_BUSManager_Promocija", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Signal_ExpandBUS() {
-  try {
+  const auto onFailure = [&] { globExpandDialogOpening = 0; };
+  guarded("Taster_mnu_PM_Signal_ExpandBUS", "[1]", onFailure, [&] {
     const std::int32_t bus = BusCommandSignal();
     if (!T_Signal.isLive(bus)) return;
     globExpandDialogOpening = -1;
@@ -151,10 +147,7 @@ void Taster_mnu_PM_Signal_ExpandBUS() {
     }
     if (FrmGE* editor = frmGE.ifLoaded()) editor->setEnabled(false);
     globExpandDialogOpening = 0;
-  } catch (...) {
-    globExpandDialogOpening = 0;
-    MsgCriticalCaught("Taster_mnu_PM_Signal_ExpandBUS", "[1]", "END");
-  }
+  });
 }
 
 void resetBusCommandValues() { globExpandBUSMnuAble = 0; }

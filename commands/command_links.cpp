@@ -30,15 +30,13 @@ void UnloadDialogWindow() { frmDialog.unload(); }
 void TreeView_HierarhyGraph() { windowServices().hierarchyTree.rebuild(); }
 
 void Taster_CiscenjeNakonZatvaranjaPopUpMenija() {
-  try {
+  guarded("Taster_CiscenjeNakonZatvaranjaPopUpMenija", [&] {
     windowServices().pointer.normal();
     if (globPopupMenuOpen != -1) return;
     globPopupMenuOpen = 0;
     NewSignal_Main_CancelNewSignal(-1);
     Restauracija_seme_WithoutLoad();
-  } catch (...) {
-    MsgCriticalCaught("Taster_CiscenjeNakonZatvaranjaPopUpMenija", "[1]", "END");
-  }
+  });
 }
 
 void resetCommandLinkValues() {

@@ -120,7 +120,7 @@ std::int16_t PlacementTypeCode(const std::string& key, const std::string& select
 void Taster_IzborKola_Click(const std::string& key, const std::string& selector,
                             std::int16_t moduleSupplied, std::int16_t marksVisible) {
   std::string step = "[1]";
-  try {
+  guarded(kProcedure, step, [&] {
     NewSignal_Main_CancelNewSignal(-1);
     const bool graphDocked = globSigGraphShown == 1;
     if (graphDocked) windowServices().signalGraph.dockShown();
@@ -187,9 +187,7 @@ void Taster_IzborKola_Click(const std::string& key, const std::string& selector,
     Restauracija_seme_Preview(Screen_ID_show);
     if (graphDocked) Simulacija_Refresh(kGraphRefresh);
     if (type == 0) globProjectChanged = changedBefore;
-  } catch (...) {
-    MsgCriticalCaught(kProcedure, step, "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -75,19 +75,17 @@ std::int16_t createLabel(FrmGE& ge) {
 }  // namespace
 
 std::int16_t Taster_GeneralPurposeLabelCreate() {
-  try {
+  return guarded("Taster_GeneralPurposeLabelCreate", [&]() -> std::int16_t {
     const std::int16_t n = createLabel(frmGE.get());
     finish();
     return n;
-  } catch (...) {
-    MsgCriticalCaught("Taster_GeneralPurposeLabelCreate", "[1]", "END");
-  }
-  return 0;
+    return 0;
+  });
 }
 
 void Taster_GeneralPurposeLabelCreateCopy() {
   std::string step = "[1]";
-  try {
+  guarded("Taster_GeneralPurposeLabelCreateCopy", step, [&] {
     FrmGE& ge = frmGE.get();
     const std::int16_t n = createLabel(ge);
     finish();
@@ -111,13 +109,11 @@ void Taster_GeneralPurposeLabelCreateCopy() {
     font.italic = original.font().italic;
     font.underline = original.font().underline;
     label.setFont(font);
-  } catch (...) {
-    MsgCriticalCaught("Taster_GeneralPurposeLabelCreateCopy", step, "END");
-  }
+  });
 }
 
 void Taster_GeneralPurposeLabelDelete(std::int32_t label) {
-  try {
+  guarded("Taster_GeneralPurposeLabelDelete", [&] {
     FrmGE& ge = frmGE.get();
     for (std::int32_t r = 1; r <= T_LabelGP.cur; ++r) {
       if (!T_LabelGP.isLive(r) || T_LabelGP[r].ID_T_Scr != Screen_ID_show ||
@@ -128,14 +124,12 @@ void Taster_GeneralPurposeLabelDelete(std::int32_t label) {
       if (label == globLblGPIDX) globLblGPIDX = -1;
     }
     finish();
-  } catch (...) {
-    MsgCriticalCaught("Taster_GeneralPurposeLabelDelete", "[1]", "END");
-  }
+  });
 }
 
 void Taster_GeneralPurposeLabelFont(std::int32_t label, const std::string& word, std::int16_t value,
                                     std::int16_t style) {
-  try {
+  guarded("Taster_GeneralPurposeLabelFont", [&] {
     FrmGE& ge = frmGE.get();
     const std::int32_t r = recordOf(label);
     if (r == 0 || !ge.lblGP.loaded(label)) return;
@@ -163,9 +157,7 @@ void Taster_GeneralPurposeLabelFont(std::int32_t label, const std::string& word,
       const bool bold = style == 0 ? on : digits % 10 == 1;
       record.LabFontIUB = static_cast<std::int16_t>(italic * 100 + underline * 10 + bold);
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_GeneralPurposeLabelFont", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

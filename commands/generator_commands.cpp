@@ -60,7 +60,7 @@ void changed() {
 }  // namespace
 
 void Taster_mnu_PM_Object_GeneratorFun_SpecialValues_Checked() {
-  try {
+  guarded("Taster_mnu_PM_Object_GeneratorFun_SpecialValues_Checked", [&] {
     MainWindowSlice& menus = windowServices().mainWindow;
     for (std::int16_t item = 0; item <= 2; ++item)
       if (platform::MenuItem* m = menus.menuItem(kSpecialValueItems, item)) m->setChecked(false);
@@ -68,13 +68,11 @@ void Taster_mnu_PM_Object_GeneratorFun_SpecialValues_Checked() {
     const std::string special = parameterFields(T_Object[globGeneratorObjIDX].Stanje_In)[2];
     const std::int16_t item = special == "1" ? 1 : special == "2" ? 2 : 0;
     if (platform::MenuItem* m = menus.menuItem(kSpecialValueItems, item)) m->setChecked(true);
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Object_GeneratorFun_SpecialValues_Checked", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Object_GeneratorSwitch() {
-  try {
+  guarded("Taster_mnu_PM_Object_GeneratorSwitch", [&] {
     NewSignal_Main_CancelNewSignal(-1);
     // The width query names the generator: the one the fields are read from and written to.
     if (Taster_GeneratorSirinaSignala() == 1) {
@@ -89,13 +87,11 @@ void Taster_mnu_PM_Object_GeneratorSwitch() {
       changed();
     }
     Taster_CiscenjeNakonZatvaranjaPopUpMenija();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Object_GeneratorSwitch", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Object_GenSpecVal(std::int16_t index) {
-  try {
+  guarded("Taster_mnu_PM_Object_GenSpecVal", [&] {
     if (index < 0 || index > 2 || Taster_GeneratorSirinaSignala() < 0) return;
     ObjectRecord& generator = T_Object[globGeneratorObjIDX];
     Snapshot snapshot = snapshotOf(generator.Stanje_Out_ps);
@@ -108,9 +104,7 @@ void Taster_mnu_PM_Object_GenSpecVal(std::int16_t index) {
     generator.Stanje_Out_ps = snapshot.state + "~" + snapshot.parameters;
     changed();
     Restauracija_seme_WithoutLoad();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Object_GenSpecVal", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

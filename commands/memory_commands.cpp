@@ -199,21 +199,17 @@ void Taster_mnuFile_Project_MEMTemplate() { runSaveCommand(kTemplateCommand); }
 void Taster_mnuFile_Project_MEMExport_Save() { runSaveCommand(kExportCommand); }
 
 void Taster_mnuFile_Project_MEMExport() {
-  try {
+  guardedInfo("Taster_mnuFile_Project_MEMExport", [&] {
     Taster_SET_globSpMemoryIDX(globSelObjectIDX);
     Taster_mnuFile_Project_MEMExport_Save();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnuFile_Project_MEMExport", "[1]", "Info");
-  }
+  });
 }
 
 void Taster_mnuFile_Project_MEMImport() {
-  try {
+  guardedInfo("Taster_mnuFile_Project_MEMImport", [&] {
     Taster_SET_globSpMemoryIDX(globSelObjectIDX);
     Taster_mnuFile_Project_MEMImport_Load();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnuFile_Project_MEMImport", "[1]", "Info");
-  }
+  });
 }
 
 void Taster_mnuFile_Project_MEMImport_Load() {

@@ -87,17 +87,13 @@ bool livePicture(std::int32_t picture) {
 }  // namespace
 
 void Taster_mnu_Project_DataDefrag() {
-  try {
-    DefragmentAndCompact();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_Project_DataDefrag", "[1]", "END");
-  }
+  guarded("Taster_mnu_Project_DataDefrag", [&] { DefragmentAndCompact(); });
 }
 
 void Taster_mnu_PM_Object_DeleteObject(std::int32_t picture, std::int16_t ask,
                                        std::int16_t deleteSignals) {
   std::string step = "[1]";
-  try {
+  guarded("Taster_mnu_PM_Object_DeleteObject", step, [&] {
     if (!livePicture(picture)) return;
     if (ask == -1 && mnu_Project_DelObjConfirm.checked()) {
       const auto [english, serbian] = deleteQuestion(objectOfPicture(picture));
@@ -115,13 +111,11 @@ void Taster_mnu_PM_Object_DeleteObject(std::int32_t picture, std::int16_t ask,
     windowServices().canvas.redrawMiniMap();
     step = "[5]";
     Taster_mnu_Project_DataDefrag();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Object_DeleteObject", step, "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Object_BringToFront(std::int32_t picture) {
-  try {
+  guarded("Taster_mnu_PM_Object_BringToFront", [&] {
     if (!livePicture(picture)) return;
     FrmGE& ge = *frmGE;
     const std::int32_t placement = placementOfPicture(picture);
@@ -137,13 +131,11 @@ void Taster_mnu_PM_Object_BringToFront(std::int32_t picture) {
     Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "Zorder", true);
     std::int16_t marks = -1;
     GraphEdit_Reselect_Object(static_cast<std::int16_t>(picture), marks);
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Object_BringToFront", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Object_SendToBack(std::int32_t picture) {
-  try {
+  guarded("Taster_mnu_PM_Object_SendToBack", [&] {
     if (!livePicture(picture)) return;
     FrmGE& ge = *frmGE;
     const std::int32_t placement = placementOfPicture(picture);
@@ -168,13 +160,11 @@ void Taster_mnu_PM_Object_SendToBack(std::int32_t picture) {
     }
     std::int16_t marks = -1;
     GraphEdit_Reselect_Object(static_cast<std::int16_t>(other > 0 ? other : picture), marks);
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Object_SendToBack", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Signal_BringToFront_SendToBack(std::int32_t row, const std::string& word) {
-  try {
+  guarded("Taster_mnu_PM_Signal_BringToFront_SendToBack", [&] {
     const int position = word == "SendToBack" ? 1 : 0;
     if (row < 1 || row > Tp_LineScr.cur) return;
     const std::int32_t line = std::as_const(Tp_LineScr)[row].Line;
@@ -188,14 +178,12 @@ void Taster_mnu_PM_Signal_BringToFront_SendToBack(std::int32_t row, const std::s
       for (const std::int16_t dot : {segment.sc1, segment.sc2})
         if (dot > 0 && ge.shpConn.loaded(dot)) ge.shpConn[dot].zOrder(position);
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_BringToFront_SendToBack", "[1]", "END");
-  }
+  });
 }
 
 void Taster_AddRemoveNotSign() {
   std::string step = "[1]";
-  try {
+  guarded("Taster_AddRemoveNotSign", step, [&] {
     const std::int32_t object = globNotSignObjIDX;
     if (object < 1 || !T_Object.isLive(object)) return;
     ObjectRecord& o = T_Object[object];
@@ -234,9 +222,7 @@ void Taster_AddRemoveNotSign() {
     }
     step = "[6]";
     Set_TriggersPrevState();
-  } catch (...) {
-    MsgCriticalCaught("Taster_AddRemoveNotSign", step, "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -54,7 +54,7 @@ void showScreen(FrmGE& ge, std::int16_t target) {
 
 std::int16_t Taster_Control_ChangeScreenINTO(std::int16_t screen) {
   std::string step = "[1]";
-  try {
+  return guarded("Taster_Control_ChangeScreenINTO", step, [&]() -> std::int16_t {
     windowServices().pointer.normal();
     if (!liveScreen(screen)) return -1;
     FrmGE& ge = frmGE.get();
@@ -65,15 +65,13 @@ std::int16_t Taster_Control_ChangeScreenINTO(std::int16_t screen) {
     Properties_SelectDataAndFillForm("");
     Restauracija_seme_WithoutLoad();
     Taster_Control_ChangeScreen_SeltreeLHHier(Module_ID_show);
-  } catch (...) {
-    MsgCriticalCaught("Taster_Control_ChangeScreenINTO", step, "END");
-  }
-  return -1;
+    return -1;
+  });
 }
 
 void Taster_Control_ScreenUp(const std::string& word) {
   std::string step = "[1]";
-  try {
+  guarded("Taster_Control_ScreenUp", step, [&] {
     windowServices().pointer.normal();
     const std::int16_t target =
         word == "MainModule"
@@ -87,34 +85,28 @@ void Taster_Control_ScreenUp(const std::string& word) {
     step = "[3]";
     Restauracija_seme_WithoutLoad();
     Taster_Control_ChangeScreen_SeltreeLHHier(Module_ID_show);
-  } catch (...) {
-    MsgCriticalCaught("Taster_Control_ScreenUp", step, "END");
-  }
+  });
 }
 
 void Taster_Control_ChangeScreen_SeltreeLHHier(std::int16_t module) {
-  try {
+  guarded("Taster_Control_ChangeScreen_SeltreeLHHier", [&] {
     if (module < 1 || !T_Module.isLive(module)) return;
     if (std::as_const(T_Module)[module].OpenMode != 0) return;
     FrmGE* ge = frmGE.ifLoaded();
     if (ge == nullptr) return;
     const std::string key = "r" + std::to_string(module);
     if (ge->treeLHHier.exists(key)) ge->treeLHHier.select(key);
-  } catch (...) {
-    MsgCriticalCaught("Taster_Control_ChangeScreen_SeltreeLHHier", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_View_Refresh_HWScreen() {
-  try {
+  guarded("Taster_mnu_View_Refresh_HWScreen", [&] {
     if (frmGE.ifLoaded() == nullptr) return;
     Restauracije_seme_clear_all(Screen_ID_show);
     Restauracija_seme(Screen_ID_show);
     Farbanje_linija();
     Restauracija_seme_WithoutLoad();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_View_Refresh_HWScreen", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

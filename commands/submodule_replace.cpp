@@ -259,7 +259,11 @@ void Taster_mnu_PM_Object_SubModule_ReplaceMod(std::int16_t mode) {
     if (normalPointer) windowServices().pointer.normal();
     if (editorDisabled) windowServices().canvas.enable(true);
   };
-  try {
+  const auto onFailure = [&] {
+    oldMark.release();
+    newMark.release();
+  };
+  guarded(kProcedure, step, onFailure, [&] {
     Taster_ReplaceMod_ClearWork();
 
     // [1] The chosen sub-module, held through the compaction.
@@ -400,11 +404,7 @@ void Taster_mnu_PM_Object_SubModule_ReplaceMod(std::int16_t mode) {
     }
     newMark.release();
     finish(true);
-  } catch (...) {
-    oldMark.release();
-    newMark.release();
-    MsgCriticalCaught(kProcedure, step, "END");
-  }
+  });
 }
 
 }  // namespace kel
