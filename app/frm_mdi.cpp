@@ -119,46 +119,38 @@ void FrmMDI::connectHandlers() {
   TimerMDI.timer.connect([this] { TimerMDI_Timer(); });
 }
 
-namespace {
-
-// The commands the main window carries out, by menu item name.
-struct OwnCommand {
-  const char* id;
-  void (FrmMDI::*run)();
-  void (FrmMDI::*runElement)(int index);
-};
-const OwnCommand kOwnCommands[] = {
-    {"mnu_File", &FrmMDI::mnu_File_Click, nullptr},
-    {"mnu_File_NewProject", &FrmMDI::mnu_File_NewProject_Click, nullptr},
-    {"mnu_File_OpenProject", &FrmMDI::mnu_File_OpenProject_Click, nullptr},
-    {"mnu_File_SaveProject", &FrmMDI::mnu_File_SaveProject_Click, nullptr},
-    {"mnu_File_SaveProjectAs", &FrmMDI::mnu_File_SaveProjectAs_Click, nullptr},
-    {"mnu_File_Exit", &FrmMDI::mnu_File_Exit_Click, nullptr},
-    {"mnu_Edit", &FrmMDI::mnu_Edit_Click, nullptr},
-    {"mnu_Edit_Undo", &FrmMDI::mnu_Edit_Undo_Click, nullptr},
-    {"mnu_View_HierarchyType", nullptr, &FrmMDI::mnu_View_HierarchyType_Click},
-    {"mnu_Project_AddModuleWPorts", &FrmMDI::mnu_Project_AddModuleWPorts_Click, nullptr},
-    {"mnu_Project_AddModuleWoPorts", &FrmMDI::mnu_Project_AddModuleWoPorts_Click, nullptr},
-    {"mnu_Project_DataDefrag", &FrmMDI::mnu_Project_DataDefrag_Click, nullptr},
-    {"mnu_Simulation_ReConfigOnOff", &FrmMDI::mnu_Simulation_ReConfigOnOff_Click, nullptr},
-    {"mnu_HelpHelp", &FrmMDI::mnu_HelpHelp_Click, nullptr},
-    {"mnu_HelpAbout", &FrmMDI::mnu_HelpAbout_Click, nullptr},
-};
-
-}  // namespace
-
-bool FrmMDI::ownsCommand(const std::string& id) {
-  for (const OwnCommand& command : kOwnCommands)
-    if (id == command.id) return true;
-  return false;
-}
-
-void FrmMDI::runOwnCommand(const std::string& id, int index) {
-  for (const OwnCommand& command : kOwnCommands) {
-    if (id != command.id) continue;
-    if (command.run) (this->*command.run)();
-    if (command.runElement) (this->*command.runElement)(index);
-    return;
+void FrmMDI::runOwnCommand(MainWindowCommand command, int index) {
+  switch (command) {
+    case MainWindowCommand::FileMenu:
+      return mnu_File_Click();
+    case MainWindowCommand::NewProject:
+      return mnu_File_NewProject_Click();
+    case MainWindowCommand::OpenProject:
+      return mnu_File_OpenProject_Click();
+    case MainWindowCommand::SaveProject:
+      return mnu_File_SaveProject_Click();
+    case MainWindowCommand::SaveProjectAs:
+      return mnu_File_SaveProjectAs_Click();
+    case MainWindowCommand::Exit:
+      return mnu_File_Exit_Click();
+    case MainWindowCommand::EditMenu:
+      return mnu_Edit_Click();
+    case MainWindowCommand::Undo:
+      return mnu_Edit_Undo_Click();
+    case MainWindowCommand::HierarchyType:
+      return mnu_View_HierarchyType_Click(index);
+    case MainWindowCommand::AddModuleWithPorts:
+      return mnu_Project_AddModuleWPorts_Click();
+    case MainWindowCommand::AddModuleWithoutPorts:
+      return mnu_Project_AddModuleWoPorts_Click();
+    case MainWindowCommand::DataDefragmentation:
+      return mnu_Project_DataDefrag_Click();
+    case MainWindowCommand::ReConfiguration:
+      return mnu_Simulation_ReConfigOnOff_Click();
+    case MainWindowCommand::Help:
+      return mnu_HelpHelp_Click();
+    case MainWindowCommand::About:
+      return mnu_HelpAbout_Click();
   }
 }
 
@@ -179,7 +171,9 @@ void FrmMDI::fillWindowServices() {
   MainWindowSlice& main = services.mainWindow;
   main.caption = [this] { return caption(); };
   main.showOptions = [this] { showOptionMarks(); };
-  main.runCommand = [this](const std::string& id, std::int16_t index) { runOwnCommand(id, index); };
+  main.runCommand = [this](MainWindowCommand command, std::int16_t index) {
+    runOwnCommand(command, index);
+  };
   main.prepareEditorMenus = [this](std::int16_t style) {
     for (MenuItem* popup : {&mnu_PM_Canvas, &mnu_PM_Object, &mnu_PM_Signal, &mnu_PM_Special}) {
       popup->setVisible(false);

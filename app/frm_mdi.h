@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/window_services.h"
 #include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -113,8 +114,6 @@ class FrmMDI : public platform::Form {
 
   // The menu bar as built from the command table.
   MenuBar& menuBar() { return menuBar_; }
-  // Whether `id` is a command the main window carries out itself.
-  static bool ownsCommand(const std::string& id);
 
   // The main window's timer: closes the splash, ends the program after the farewell screen.
   platform::Timer TimerMDI{*this, "TimerMDI"};
@@ -149,8 +148,8 @@ class FrmMDI : public platform::Form {
 
  private:
   void connectHandlers();
-  // Runs the main window's own command `id` (element `index` of an array).
-  void runOwnCommand(const std::string& id, int index);
+  // Runs one of the main window's own commands (on element `index` of an array).
+  void runOwnCommand(MainWindowCommand command, int index);
   void showOptionMarks();
   void fillWindowServices();
   void clearWindowServices();

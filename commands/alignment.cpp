@@ -173,7 +173,7 @@ bool labelReady(const platform::ControlArray<platform::Label>& labels) {
 }  // namespace
 
 void Taster_mnu_PM_Special_Alignment(const std::string& word) {
-  try {
+  guarded("Taster_mnu_PM_Special_Alignment", [&] {
     FrmGE* window = frmGE.ifLoaded();
     if (window == nullptr) {
       // Without the editor window nothing is shown to align; an undo is dropped.
@@ -192,14 +192,12 @@ void Taster_mnu_PM_Special_Alignment(const std::string& word) {
       undo(ge);
     }
     Simulacija_Refresh("RestWithoutLoad");
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Special_Alignment", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Special_Alignment_MoveSubModule(const std::string& word, std::int32_t row,
                                                    std::int32_t newLeft, std::int32_t newTop) {
-  try {
+  guarded("Taster_mnu_PM_Special_Alignment_MoveSubModule", [&] {
     FrmGE& ge = *frmGE;
     ScrObjRecord& placement = Ti_ScrObj[row];
     if (horizontalWord(word)) newTop = placement.Top;
@@ -240,9 +238,7 @@ void Taster_mnu_PM_Special_Alignment_MoveSubModule(const std::string& word, std:
     gMoveObject_PomeranjeSpSubModule(row, roundHalfEven(picture.top()),
                                      roundHalfEven(picture.left()), roundHalfEven(picture.width()),
                                      oldLeft, oldTop);
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Special_Alignment_MoveSubModule", "[1]", "END");
-  }
+  });
 }
 
 std::int32_t fn_AlignSnap(double v) {
@@ -259,7 +255,7 @@ AlignedLeftTop Taster_mnu_PM_Canvas_LsnLss_AlignLeftTop(const std::string& word,
                                                         std::int32_t x1, std::int32_t y1,
                                                         std::int32_t x2, std::int32_t y2) {
   AlignedLeftTop result{left, top};
-  try {
+  return guarded("Taster_mnu_PM_Canvas_LsnLss_AlignLeftTop", [&]() -> AlignedLeftTop {
     const bool centre = word == "AlignToCenter";
     if (word != "AlignToLine" && !centre) return result;
     if (orientation == "VERT") {
@@ -269,14 +265,12 @@ AlignedLeftTop Taster_mnu_PM_Canvas_LsnLss_AlignLeftTop(const std::string& word,
       result.top = fn_AlignSnap(y1 - th / 2.0);
       if (centre) result.left = fn_AlignSnap(std::min(x1, x2) + (std::abs(x1 - x2) - tw) / 2.0);
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Canvas_LsnLss_AlignLeftTop", "[1]", "END");
-  }
-  return result;
+    return result;
+  });
 }
 
 void Taster_mnu_PM_Canvas_SigName_Align(const std::string& word) {
-  try {
+  guarded("Taster_mnu_PM_Canvas_SigName_Align", [&] {
     FrmGE& ge = *frmGE;
     if (labelReady(ge.lblSigName)) {
       platform::Label& label = ge.lblSigName[globSelLineConnIDX];
@@ -291,14 +285,12 @@ void Taster_mnu_PM_Canvas_SigName_Align(const std::string& word) {
         globProjectChanged = -1;
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Canvas_SigName_Align", "[1]", "END");
-  }
+  });
   Taster_CiscenjeNakonZatvaranjaPopUpMenija();
 }
 
 void Taster_mnu_PM_Canvas_SigState_Align(const std::string& word) {
-  try {
+  guarded("Taster_mnu_PM_Canvas_SigState_Align", [&] {
     FrmGE& ge = *frmGE;
     if (labelReady(ge.lblSigState)) {
       platform::Label& label = ge.lblSigState[globSelLineConnIDX];
@@ -317,12 +309,20 @@ void Taster_mnu_PM_Canvas_SigState_Align(const std::string& word) {
         globProjectChanged = -1;
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Canvas_SigState_Align", "[1]", "END");
-  }
+  });
   Taster_CiscenjeNakonZatvaranjaPopUpMenija();
 }
 
 void resetAlignmentValues() { globAlignUndoEntries.clear(); }
+
+void AlignGroupLeft() { Taster_mnu_PM_Special_Alignment("Left"); }
+void AlignGroupRight() { Taster_mnu_PM_Special_Alignment("Right"); }
+void AlignGroupTop() { Taster_mnu_PM_Special_Alignment("Top"); }
+void AlignGroupBottom() { Taster_mnu_PM_Special_Alignment("Bottom"); }
+void CancelGroupAlignment() { Taster_mnu_PM_Special_Alignment("Cancel"); }
+void AlignNameLabelToLine() { Taster_mnu_PM_Canvas_SigName_Align("AlignToLine"); }
+void AlignNameLabelToCenter() { Taster_mnu_PM_Canvas_SigName_Align("AlignToCenter"); }
+void AlignStateLabelToLine() { Taster_mnu_PM_Canvas_SigState_Align("AlignToLine"); }
+void AlignStateLabelToCenter() { Taster_mnu_PM_Canvas_SigState_Align("AlignToCenter"); }
 
 }  // namespace kel

@@ -49,4 +49,15 @@ void Taster_mnu_PM_Canvas_SigState_Align(const std::string& word);
 
 void resetAlignmentValues();
 
+// The items of the group alignment menu and the label alignment items of the pop-up menus.
+void AlignGroupLeft();
+void AlignGroupRight();
+void AlignGroupTop();
+void AlignGroupBottom();
+void CancelGroupAlignment();
+void AlignNameLabelToLine();
+void AlignNameLabelToCenter();
+void AlignStateLabelToLine();
+void AlignStateLabelToCenter();
+
 }  // namespace kel

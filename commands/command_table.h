@@ -2,13 +2,13 @@
 // hidden pop-up menus of the editor canvas), in menu order. The main window builds its whole menu
 // bar from these rows (captions, order, check marks, start enabling and visibility); the editor
 // window builds its file toolbar from the rows that have a button and takes its keys from the
-// rows that have one. A click, a button or a key runs the row through runCommand: a row with a
-// handler of its own runs it; any other row is a command the main window carries out (app/), and
-// runCommand asks the main window for it through its window services.
+// rows that have one. A click, a button or a key runs the row's handler through runCommand; a
+// command the main window carries out itself (app/) has a handler that asks the main window for
+// it through its window services (MainWindowCommand).
 //
 // A new command joins with a row here: its menu item's name and place, its caption, and its
-// button, picture and key when it has them; its handler goes in `run` when the front end carries
-// it out, else in the main window's handler table (app/frm_mdi.cpp).
+// button, picture and key when it has them; its handler lives with its subsystem and the row
+// names it in `run`.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +34,7 @@ struct CommandRow {
   int picture = 0;                   // picture of that button (editor/frm_ge_pictures.h)
   int keyCode = 0;                   // the editor window's key that runs it; 0 none
   std::int16_t keyIdleInMode = 0;    // the editor mode in which that key does nothing; 0 none
-  void (*run)(int index) = nullptr;  // the front end's handler; nullptr: the main window's
+  void (*run)(int index) = nullptr;  // its handler; nullptr: a menu title, nothing to run
   // Whether the item is offered when its menu opens; nullptr: its enabling is left as it is.
   bool (*offered)() = nullptr;
   bool checked = false;  // checked when the window is created (an item without an option mark)
@@ -62,8 +62,8 @@ void offerMenuItems(const std::string& menuId, ItemOf&& itemOf) {
   for (const CommandRow& row : commandTable())
     if (row.offered != nullptr && menuId == row.parent) itemOf(row).setEnabled(row.offered());
 }
-// Runs a command: its own handler, else the main window's. An unexpected failure ends the
-// program under the item's click handler's name.
+// Runs a command's handler. An unexpected failure ends the program under the item's click
+// handler's name.
 void runCommand(const std::string& id, std::int16_t index = -1);
 
 }  // namespace kel

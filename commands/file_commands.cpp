@@ -291,4 +291,9 @@ void resetFileCommandState() {
   dialog.dialogTitle.clear();
 }
 
+bool SomethingToSave() {
+  return globProjectChanged == -1 ||
+         (globSimulationRan == -1 && globSavedSimulTime != SysClock_NumOfClk);
+}
+
 }  // namespace kel

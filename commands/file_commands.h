@@ -33,4 +33,8 @@ void FileCommand_OpenProject();
 // Start state of the commands' own dialog (tests).
 void resetFileCommandState();
 
+// Whether File > Save Project is offered: there is something to save, an edit or a simulation
+// run that moved the time since the last New, Open or Save.
+bool SomethingToSave();
+
 }  // namespace kel

@@ -35,6 +35,8 @@
 #include "render/screen_restore.h"
 #include "signals/line_compaction.h"
 #include "signals/line_end_commands.h"
+#include "signals/signal_label_commands.h"
+#include "signals/state_label_form.h"
 #include "simulation/run_control.h"
 #include "simulation/undefined_port_names.h"
 
@@ -119,7 +121,7 @@ void mnu_PM_Canvas_Properties_Click() {
 }
 
 void mnu_PM_Object_ChgScrINTO_Click() {
-  try {
+  guarded("mnu_PM_Object_ChgScrINTO_Click[frmMDI]", [&] {
     const std::int32_t object = selectedObject();
     if (object == 0) return;
     const ObjectRecord& o = std::as_const(T_Object)[object];
@@ -132,9 +134,7 @@ void mnu_PM_Object_ChgScrINTO_Click() {
     Taster_Control_ChangeScreenINTO(screen);
     windowServices().pointer.normal();
     Restauracija_seme_WithoutLoad();
-  } catch (...) {
-    MsgCriticalCaught("mnu_PM_Object_ChgScrINTO_Click[frmMDI]", "[1]", "END");
-  }
+  });
 }
 
 void mnu_PM_Object_SubModule_ReplaceMod_Click(std::int16_t mode) {
@@ -332,5 +332,36 @@ void mnu_PM_Signal_SendToBack_Click() {
   Taster_mnu_PM_Signal_BringToFront_SendToBack(globSelLineScrIDX, "SendToBack");
   Restauracija_seme_WithoutLoad();
 }
+
+namespace {
+
+// A signal label item: the label dialog, the in-place editor or the form of state labels.
+void labelCommand(const char* action, const char* label) {
+  Taster_DoingSignalLabels(action, label);
+  globProjectChanged = -1;
+}
+
+}  // namespace
+
+void NewSignalNameLabel() { labelCommand("NEW", "lblSigName"); }
+void EditSignalNameLabel() { labelCommand("EDIT", "lblSigName"); }
+void DeleteSignalNameLabels() { labelCommand("DELETE", "lblSigName"); }
+void NewSignalStateLabel() { labelCommand("NEW", "lblSigState"); }
+void DeleteSignalStateLabels() { labelCommand("DELETE", "lblSigState"); }
+void ShowSignalStatesBinary() { Taster_mnu_PM_Canvas_SigState("BIN", ""); }
+void ShowSignalStatesHexadecimal() { Taster_mnu_PM_Canvas_SigState("HEX", ""); }
+void EditPressedSignalNameLabel() { Taster_GraphEditor_mnu_EditLabelName(globLblSigNameIDX); }
+
+void ShowModuleClocksReview() {
+  windowServices().moduleMenus.Taster_mnu_PM_Canvas_ModuleClocksReview();
+}
+void ShowMainModule() { windowServices().moduleMenus.Taster_mnu_PM_Canvas_MainModule("", 0); }
+void ShowMainModuleSpotIds() { windowServices().moduleMenus.Taster_mnu_PM_Canvas_NonPortConn(); }
+void ShowSubModuleSpotIds() {
+  windowServices().moduleMenus.Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs();
+}
+
+void RecolourSignals() { Simulacija_Refresh("Boje-RestWithoutLoad"); }
+void NormalPointerOnly() { windowServices().pointer.normal(); }
 
 }  // namespace kel

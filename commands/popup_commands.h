@@ -83,4 +83,26 @@ void mnu_PM_Signal_CutEndLine_Click();
 void mnu_PM_Signal_BringToFront_Click();
 void mnu_PM_Signal_SendToBack_Click();
 
+// The signal label items of the canvas and signal menus: the label dialog for a new or an edited
+// name label, the deletions, the form of the state labels, and in-place editing of the name label
+// that was clicked.
+void NewSignalNameLabel();
+void EditSignalNameLabel();
+void DeleteSignalNameLabels();
+void NewSignalStateLabel();
+void DeleteSignalStateLabels();
+void ShowSignalStatesBinary();
+void ShowSignalStatesHexadecimal();
+void EditPressedSignalNameLabel();
+// The module windows of the canvas and object menus: the module clocks, the main module, the
+// non-port connection spots of the main module and of the chosen sub-module.
+void ShowModuleClocksReview();
+void ShowMainModule();
+void ShowMainModuleSpotIds();
+void ShowSubModuleSpotIds();
+// The signal's first two items: the lines take their colours again.
+void RecolourSignals();
+// The hidden "Format ***" items: only the normal pointer.
+void NormalPointerOnly();
+
 }  // namespace kel

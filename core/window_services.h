@@ -234,6 +234,27 @@ struct SignalLabelSlice {
 };
 
 // The main window (frmMDI): its menus and the notices of its toolbar.
+// The menu commands the main window carries out itself: those that work on its own menus, its
+// own windows (help, about) or its closing. Their command rows (commands/command_table.h) run them
+// through MainWindowSlice::runCommand.
+enum class MainWindowCommand {
+  FileMenu,
+  NewProject,
+  OpenProject,
+  SaveProject,
+  SaveProjectAs,
+  Exit,
+  EditMenu,
+  Undo,
+  HierarchyType,
+  AddModuleWithPorts,
+  AddModuleWithoutPorts,
+  DataDefragmentation,
+  ReConfiguration,
+  Help,
+  About,
+};
+
 struct MainWindowSlice {
   // The main window's caption (the title of the error reporter's box); its start caption while
   // the window does not exist.
@@ -244,8 +265,8 @@ struct MainWindowSlice {
   Slot<void(const std::string& fileName)> showProjectFileName;
   // What New Project shows: the Window menu's file-name item "<New Project>", Save disabled.
   Slot<void()> newProject;
-  // Runs the command of a command-table row that the main window owns (commands/command_table.h).
-  Slot<void(const std::string& id, std::int16_t index)> runCommand;
+  // Runs one of the main window's own menu commands (for an array: on its element `index`).
+  Slot<void(MainWindowCommand command, std::int16_t index)> runCommand;
   // The editor window's part of the main menus: its pop-up menus hidden and disabled, hierarchy
   // style `style` checked.
   Slot<void(std::int16_t style)> prepareEditorMenus;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/messages.h"
 #include "editor/frm_ge.h"
 #include "platform/rounding.h"
 
@@ -71,6 +72,46 @@ double PropertyRowsTop(int value, int max, double visibleHeight, double rowsHeig
   const double percent =
       value == 0 || max == 0 ? 0.0 : roundHalfEven(static_cast<double>(value) / max * 100);
   return (visibleHeight - rowsHeight) * percent / 100;
+}
+
+namespace {
+
+// The message pane's tab `key` takes its plain caption back.
+void restoreTabCaption(FrmGE& ge, const char* key, const char* caption) {
+  platform::TabStrip& strip = ge.tabControl[1];
+  const int tab = strip.tabIndex(key);
+  if (tab > 0) strip.setTabCaption(tab, caption);
+}
+
+// Empties one log, its pane and its tab's unread mark.
+void clearLog(std::string& log, platform::TextBox FrmGE::*box, const char* key,
+              const char* caption) {
+  FrmGE& ge = frmGE.get();
+  log.clear();
+  (ge.*box).setText("");
+  restoreTabCaption(ge, key, caption);
+}
+
+}  // namespace
+
+void ClearMessages() {
+  FrmGE& ge = frmGE.get();
+  for (int row = 0; row <= globMessagesLines; ++row)
+    if (ge.txtMessages.loaded(row)) ge.txtMessages[row].setText("");
+  restoreTabCaption(ge, "Messages", "Messages");
+}
+
+void ClearSimulationLog() {
+  clearLog(globLogSimul, &FrmGE::txtLogSimul, "SimulationLog", "Simulation Log");
+}
+void ClearEditorLog() { clearLog(globLogEdit, &FrmGE::txtLogEdit, "EditorLog", "Editor Log"); }
+void ClearMiscLog() { clearLog(globLogMisc, &FrmGE::txtLogMisc, "MiscLog", "Misc Log"); }
+
+void ClearAllMessagesAndLogs() {
+  ClearMessages();
+  ClearSimulationLog();
+  ClearEditorLog();
+  ClearMiscLog();
 }
 
 }  // namespace kel

@@ -26,4 +26,12 @@ void SwitchBottomPane(FrmGE& ge, int index);
 // (as a whole percent) of the part that does not fit the visible area.
 double PropertyRowsTop(int value, int max, double visibleHeight, double rowsHeight);
 
+// Edit > Messages and Logs: each item empties its pane (a log also its text) and gives its tab
+// the plain caption back; the last one empties all four.
+void ClearMessages();
+void ClearSimulationLog();
+void ClearEditorLog();
+void ClearMiscLog();
+void ClearAllMessagesAndLogs();
+
 }  // namespace kel

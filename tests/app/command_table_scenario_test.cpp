@@ -165,6 +165,13 @@ const CommandCase kCases[] = {
     // No signal can be drawn yet: cancelling one leaves everything as it was.
     {"CancelNewSignal", "mnu_Edit_CancelNewSignalOper", -1, false, nothing,
      [](CommandTable& t) { EXPECT_TRUE(t.backend->boxes().empty()); }},
+    // Opening the File menu offers Save Project once there is something to save.
+    {"FileMenuOffersSave", "mnu_File", -1, false,
+     [](CommandTable&) {
+       frmMDI->mnu_File_SaveProject.setEnabled(false);
+       globProjectChanged = -1;
+     },
+     [](CommandTable&) { EXPECT_TRUE(frmMDI->mnu_File_SaveProject.enabled()); }},
     {"EditMenuOffersNoUndo", "mnu_Edit", -1, false, nothing,
      [](CommandTable&) { EXPECT_FALSE(frmMDI->mnu_Edit_Undo.enabled()); }},
     {"TriggerAlert", "mnu_View_TrgAlert", -1, false, nothing, markIs(mnu_View_TrgAlert, false)},
@@ -240,7 +247,7 @@ TEST_F(CommandTable, F1OpensTheHelp) {
   EXPECT_TRUE(frmHelp.isLoaded());
 }
 
-// Every row with a handler of neither kind would do nothing when clicked.
+// A row without a handler would do nothing when clicked: only the titles of menus have none.
 TEST_F(CommandTable, EveryCommandRowHasAHandler) {
   const std::vector<std::string> captionsOnly = {
       "mnu_File",      "mnu_Edit_MsgLogs", "mnu_View",      "mnu_View_Hierarchy",
@@ -256,7 +263,7 @@ TEST_F(CommandTable, EveryCommandRowHasAHandler) {
     if (std::string(row.caption) == "-") continue;
     if (std::find(captionsOnly.begin(), captionsOnly.end(), row.id) != captionsOnly.end()) continue;
     if (std::string(row.id).starts_with("mnu_PM_") && isSubmenu(row)) continue;
-    EXPECT_TRUE(row.run != nullptr || frmMDI->ownsCommand(row.id)) << row.id;
+    EXPECT_NE(row.run, nullptr) << row.id;
   }
 }
 
