@@ -73,6 +73,9 @@ class ProgramOnQt : public ::testing::Test {
     ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/showcase_counter.tln", "NonStartUp");
     ASSERT_NE(globImportProjectOK, 0);
     runEventsUntil([] { return false; }, 100);
+    // The hold the reading may have armed ends before the test acts, as a user would wait for it.
+    ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running() && frmGE->enabled(); },
+                               10000));
   }
   // The showcase imported and prepared for the simulation, as after its opening refresh.
   static void importShowcasePrepared() {
