@@ -9,7 +9,9 @@
 //   milliseconds from the click to the end of the handler and to the painted window after it.
 // Prints one line per measurement and the load of the machine; run it under a virtual X server:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_qt_simulation_strip \
-//       [clocks [accumulators]]
+//       [clocks [accumulators [tries]]]
+// With a number of tries the Run comparison alone is measured (Next Clock left out), which keeps a
+// profile (perf, callgrind) of it short.
 #include "simview/simulation_strip.h"
 
 #include <time.h>
@@ -151,7 +153,7 @@ Rate runLoop(std::int64_t clocks) {
   return {done / (ms / 1000.0), done / cpu};
 }
 
-void measureRun(std::int64_t clocks, std::int32_t accumulators) {
+void measureRun(std::int64_t clocks, std::int32_t accumulators, int tries) {
   if (!openAccumulators(accumulators)) {
     std::printf("accumulators: preparation failed\n");
     return;
@@ -163,19 +165,25 @@ void measureRun(std::int64_t clocks, std::int32_t accumulators) {
       kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1, static_cast<long long>(clocks),
       kel::globSigGraphShown, kel::globSigGraphSigRows);
   // Tries alternate, so that a change of the machine's load falls on both; the best try of each
-  // is the one least disturbed.
+  // is the one least disturbed, and the ratio of the two halves of one try is taken try by try.
   Rate bestAlone, bestRun;
-  for (int attempt = 1; attempt <= 5; ++attempt) {
+  std::vector<double> wallRatios, cpuRatios;
+  for (int attempt = 1; attempt <= tries; ++attempt) {
     const Rate alone = engineAlone(clocks);
     const Rate run = runLoop(clocks);
     std::printf(
         "  try %d: Simulacija_Running alone %.0f clocks/s (%.0f per processor second), Run loop "
-        "%.0f clocks/s (%.0f)\n",
-        attempt, alone.wall, alone.cpu, run.wall, run.cpu);
+        "%.0f clocks/s (%.0f), %.1f %% (%.1f %%)\n",
+        attempt, alone.wall, alone.cpu, run.wall, run.cpu, 100.0 * run.wall / alone.wall,
+        100.0 * run.cpu / alone.cpu);
     std::fflush(stdout);
     bestAlone = {std::max(bestAlone.wall, alone.wall), std::max(bestAlone.cpu, alone.cpu)};
     bestRun = {std::max(bestRun.wall, run.wall), std::max(bestRun.cpu, run.cpu)};
+    wallRatios.push_back(run.wall / alone.wall);
+    cpuRatios.push_back(run.cpu / alone.cpu);
   }
+  std::sort(wallRatios.begin(), wallRatios.end());
+  std::sort(cpuRatios.begin(), cpuRatios.end());
   std::printf("  the steps of a pass:\n");
   const std::int32_t pass = kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1;
   printSteps({
@@ -196,6 +204,8 @@ void measureRun(std::int64_t clocks, std::int32_t accumulators) {
   std::printf(
       "  best: Run loop at %.1f %% of Simulacija_Running alone (%.1f %% per processor second)\n",
       100.0 * bestRun.wall / bestAlone.wall, 100.0 * bestRun.cpu / bestAlone.cpu);
+  std::printf("  median of the tries: Run loop at %.1f %% (%.1f %% per processor second)\n",
+              100.0 * wallRatios[wallRatios.size() / 2], 100.0 * cpuRatios[cpuRatios.size() / 2]);
 }
 
 void measureNextClock() {
@@ -245,6 +255,8 @@ int main(int argc, char** argv) {
   kel::platform::QtBackend backend;
   const std::int64_t clocks = argc > 1 ? std::atoll(argv[1]) : 20000;
   const std::int32_t accumulators = argc > 2 ? std::atoi(argv[2]) : 256;
+  const int tries = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
+  const bool nextClock = argc <= 3;
   if (!kel::bench::startProgram()) return 1;
   QTimer poll;
   poll.setInterval(50);
@@ -252,8 +264,8 @@ int main(int argc, char** argv) {
     if (kel::bench::shownCanvas(backend) == nullptr) return;
     poll.stop();
     std::printf("load before: %s\n", loadAverage().c_str());
-    measureRun(clocks, accumulators);
-    measureNextClock();
+    measureRun(clocks, accumulators, tries);
+    if (nextClock) measureNextClock();
     std::printf("load after: %s\n", loadAverage().c_str());
     std::fflush(stdout);
     std::_Exit(0);

@@ -227,9 +227,12 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
     double tpp;
     QFontMetrics metrics;
     QFontMetricsF exact;
+    // The widths measured in this font: a run re-captions the graph's ruler after every pass,
+    // mostly with numbers measured before.
+    std::unordered_map<std::string, Twips> widths;
   };
   std::vector<FontMetricsEntry> fontMetrics_;
-  const FontMetricsEntry& metricsOf(const Font& font);
+  FontMetricsEntry& metricsOf(const Font& font);
   std::unordered_map<const Control*, QPointer<QWidget>> widgets_;
   // The picture box drawn on last and its painter: a drawing of thousands of calls finds it once.
   // Forgotten whenever a widget is registered or dropped.
