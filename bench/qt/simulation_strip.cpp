@@ -200,6 +200,15 @@ void measureRun(std::int64_t clocks, std::int32_t accumulators, int tries) {
          QCoreApplication::processEvents();
        }},
       {"yield", [] { QCoreApplication::processEvents(); }},
+      // A whole pass as the Run loop makes it: beside the steps alone, what the engine loses when
+      // the painting before it has taken its data out of the processor's caches.
+      {"engine pass, graph and its painting",
+       [pass] {
+         kel::globRunMode = "MultiClock";
+         kel::Simulacija_Running("FullSimulation", pass, 0);
+         kel::Taster_SignalGraph_Refresh(kel::kSigGraphFollow);
+         QCoreApplication::processEvents();
+       }},
   });
   std::printf(
       "  best: Run loop at %.1f %% of Simulacija_Running alone (%.1f %% per processor second)\n",
