@@ -134,6 +134,14 @@ Rate engineAlone(std::int64_t clocks) {
   return {done / (millisecondsSince(start) / 1000.0), done / (cpuSeconds() - cpuStart)};
 }
 
+kel::platform::QtBackend* theBackend = nullptr;
+
+// The paints of the signal waveform pane so far.
+int wavePaints() {
+  auto* pane = theBackend == nullptr ? nullptr : theBackend->canvasOf(kel::frmGE->picGraphSig[0]);
+  return pane == nullptr ? 0 : pane->lastPaint().paints;
+}
+
 // The Run button, stopped as toolbar button 9 stops it once `clocks` have run.
 Rate runLoop(std::int64_t clocks) {
   const std::int32_t from = kel::SysClock_NumOfClk;
@@ -145,11 +153,14 @@ Rate runLoop(std::int64_t clocks) {
   stop.start();
   const auto start = Clock::now();
   const double cpuStart = cpuSeconds();
+  const int paintsBefore = wavePaints();
   kel::frmGE->cmdSimul_Click(1);
   const double cpu = cpuSeconds() - cpuStart;
   const double ms = millisecondsSince(start);
   stop.stop();
   const double done = kel::SysClock_NumOfClk - from;
+  std::printf("  (the waveform pane painted %d times in %.0f passes)\n", wavePaints() - paintsBefore,
+              done / (kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1));
   return {done / (ms / 1000.0), done / cpu};
 }
 
@@ -262,6 +273,7 @@ void measureNextClock() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kel::platform::QtBackend backend;
+  theBackend = &backend;
   const std::int64_t clocks = argc > 1 ? std::atoll(argv[1]) : 20000;
   const std::int32_t accumulators = argc > 2 ? std::atoi(argv[2]) : 256;
   const int tries = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;

@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -387,7 +388,28 @@ Twips QtBackend::screenHeight() {
   return s ? s->geometry().height() * tpp_ : Services::screenHeight();
 }
 
-void QtBackend::doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtBackend::doEvents() {
+  ++yielding_;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  --yielding_;
+}
+
+bool QtBackend::holdsUpdate(QWidget* window, QEvent* event) {
+  // A frame of a 60 Hz screen.
+  constexpr qint64 kFrameMs = 16;
+  if (event == passedUpdate_) return false;
+  if (yielding_ == 0 || !yieldFrame_.isValid() || yieldFrame_.elapsed() >= kFrameMs) {
+    if (yielding_ > 0) yieldFrame_.start();
+    passedUpdate_ = event;
+    return false;
+  }
+  // Qt asks once until the window has repainted: the request is posted again, with the pending
+  // region kept, when the frame's time is up.
+  QTimer::singleShot(std::max<qint64>(1, kFrameMs - yieldFrame_.elapsed()), window, [window] {
+    QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+  });
+  return true;
+}
 
 void QtBackend::setScreenPointer(int pointer) {
   Services::setScreenPointer(pointer);
@@ -1119,6 +1141,8 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event) {
   if (!watched->isWidgetType()) return false;
   auto* w = static_cast<QWidget*>(watched);
   switch (event->type()) {
+    case QEvent::UpdateRequest:
+      return backend_.holdsUpdate(w, event);
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
