@@ -9,7 +9,9 @@
 //   milliseconds from the click to the end of the handler and to the painted window after it.
 // Prints one line per measurement and the load of the machine; run it under a virtual X server:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_qt_simulation_strip \
-//       [clocks [accumulators]]
+//       [clocks [accumulators [tries]]]
+// With a number of tries the Run comparison alone is measured (Next Clock left out), which keeps a
+// profile (perf, callgrind) of it short.
 #include "simview/simulation_strip.h"
 
 #include <time.h>
@@ -132,6 +134,14 @@ Rate engineAlone(std::int64_t clocks) {
   return {done / (millisecondsSince(start) / 1000.0), done / (cpuSeconds() - cpuStart)};
 }
 
+kel::platform::QtBackend* theBackend = nullptr;
+
+// The paints of the signal waveform pane so far.
+int wavePaints() {
+  auto* pane = theBackend == nullptr ? nullptr : theBackend->canvasOf(kel::frmGE->picGraphSig[0]);
+  return pane == nullptr ? 0 : pane->lastPaint().paints;
+}
+
 // The Run button, stopped as toolbar button 9 stops it once `clocks` have run.
 Rate runLoop(std::int64_t clocks) {
   const std::int32_t from = kel::SysClock_NumOfClk;
@@ -143,15 +153,18 @@ Rate runLoop(std::int64_t clocks) {
   stop.start();
   const auto start = Clock::now();
   const double cpuStart = cpuSeconds();
+  const int paintsBefore = wavePaints();
   kel::frmGE->cmdSimul_Click(1);
   const double cpu = cpuSeconds() - cpuStart;
   const double ms = millisecondsSince(start);
   stop.stop();
   const double done = kel::SysClock_NumOfClk - from;
+  std::printf("  (the waveform pane painted %d times in %.0f passes)\n", wavePaints() - paintsBefore,
+              done / (kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1));
   return {done / (ms / 1000.0), done / cpu};
 }
 
-void measureRun(std::int64_t clocks, std::int32_t accumulators) {
+void measureRun(std::int64_t clocks, std::int32_t accumulators, int tries) {
   if (!openAccumulators(accumulators)) {
     std::printf("accumulators: preparation failed\n");
     return;
@@ -163,19 +176,25 @@ void measureRun(std::int64_t clocks, std::int32_t accumulators) {
       kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1, static_cast<long long>(clocks),
       kel::globSigGraphShown, kel::globSigGraphSigRows);
   // Tries alternate, so that a change of the machine's load falls on both; the best try of each
-  // is the one least disturbed.
+  // is the one least disturbed, and the ratio of the two halves of one try is taken try by try.
   Rate bestAlone, bestRun;
-  for (int attempt = 1; attempt <= 5; ++attempt) {
+  std::vector<double> wallRatios, cpuRatios;
+  for (int attempt = 1; attempt <= tries; ++attempt) {
     const Rate alone = engineAlone(clocks);
     const Rate run = runLoop(clocks);
     std::printf(
         "  try %d: Simulacija_Running alone %.0f clocks/s (%.0f per processor second), Run loop "
-        "%.0f clocks/s (%.0f)\n",
-        attempt, alone.wall, alone.cpu, run.wall, run.cpu);
+        "%.0f clocks/s (%.0f), %.1f %% (%.1f %%)\n",
+        attempt, alone.wall, alone.cpu, run.wall, run.cpu, 100.0 * run.wall / alone.wall,
+        100.0 * run.cpu / alone.cpu);
     std::fflush(stdout);
     bestAlone = {std::max(bestAlone.wall, alone.wall), std::max(bestAlone.cpu, alone.cpu)};
     bestRun = {std::max(bestRun.wall, run.wall), std::max(bestRun.cpu, run.cpu)};
+    wallRatios.push_back(run.wall / alone.wall);
+    cpuRatios.push_back(run.cpu / alone.cpu);
   }
+  std::sort(wallRatios.begin(), wallRatios.end());
+  std::sort(cpuRatios.begin(), cpuRatios.end());
   std::printf("  the steps of a pass:\n");
   const std::int32_t pass = kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1;
   printSteps({
@@ -192,10 +211,21 @@ void measureRun(std::int64_t clocks, std::int32_t accumulators) {
          QCoreApplication::processEvents();
        }},
       {"yield", [] { QCoreApplication::processEvents(); }},
+      // A whole pass as the Run loop makes it: beside the steps alone, what the engine loses when
+      // the painting before it has taken its data out of the processor's caches.
+      {"engine pass, graph and its painting",
+       [pass] {
+         kel::globRunMode = "MultiClock";
+         kel::Simulacija_Running("FullSimulation", pass, 0);
+         kel::Taster_SignalGraph_Refresh(kel::kSigGraphFollow);
+         QCoreApplication::processEvents();
+       }},
   });
   std::printf(
       "  best: Run loop at %.1f %% of Simulacija_Running alone (%.1f %% per processor second)\n",
       100.0 * bestRun.wall / bestAlone.wall, 100.0 * bestRun.cpu / bestAlone.cpu);
+  std::printf("  median of the tries: Run loop at %.1f %% (%.1f %% per processor second)\n",
+              100.0 * wallRatios[wallRatios.size() / 2], 100.0 * cpuRatios[cpuRatios.size() / 2]);
 }
 
 void measureNextClock() {
@@ -243,8 +273,11 @@ void measureNextClock() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kel::platform::QtBackend backend;
+  theBackend = &backend;
   const std::int64_t clocks = argc > 1 ? std::atoll(argv[1]) : 20000;
   const std::int32_t accumulators = argc > 2 ? std::atoi(argv[2]) : 256;
+  const int tries = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
+  const bool nextClock = argc <= 3;
   if (!kel::bench::startProgram()) return 1;
   QTimer poll;
   poll.setInterval(50);
@@ -252,8 +285,8 @@ int main(int argc, char** argv) {
     if (kel::bench::shownCanvas(backend) == nullptr) return;
     poll.stop();
     std::printf("load before: %s\n", loadAverage().c_str());
-    measureRun(clocks, accumulators);
-    measureNextClock();
+    measureRun(clocks, accumulators, tries);
+    if (nextClock) measureNextClock();
     std::printf("load after: %s\n", loadAverage().c_str());
     std::fflush(stdout);
     std::_Exit(0);

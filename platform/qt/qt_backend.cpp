@@ -24,12 +24,14 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegion>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -335,20 +337,23 @@ QRect drawnRect(const QFontMetrics& fm, const QString& text) {
 
 }  // namespace
 
-const QtBackend::FontMetricsEntry& QtBackend::metricsOf(const Font& font) {
-  for (const FontMetricsEntry& entry : fontMetrics_)
+QtBackend::FontMetricsEntry& QtBackend::metricsOf(const Font& font) {
+  for (FontMetricsEntry& entry : fontMetrics_)
     if (entry.tpp == tpp_ && entry.font == font) return entry;
   constexpr std::size_t kFontsKept = 16;
   if (fontMetrics_.size() >= kFontsKept) fontMetrics_.clear();
   const QFont qfont = toQFont(font, tpp_);
-  fontMetrics_.push_back({font, tpp_, QFontMetrics(qfont), QFontMetricsF(qfont)});
+  fontMetrics_.push_back({font, tpp_, QFontMetrics(qfont), QFontMetricsF(qfont), {}});
   return fontMetrics_.back();
 }
 
 // A line's width is the whole pixels its laid-out text takes, as the labels draw it: the advance
 // with its fraction rounded up (a rounded advance can be a pixel short of the drawn text).
 Twips QtBackend::textWidth(const Font& font, const std::string& text) {
-  const FontMetricsEntry& entry = metricsOf(font);
+  FontMetricsEntry& entry = metricsOf(font);
+  if (auto known = entry.widths.find(text); known != entry.widths.end()) return known->second;
+  constexpr std::size_t kWidthsKept = 4096;
+  if (entry.widths.size() >= kWidthsKept) entry.widths.clear();
   const QFontMetrics& fm = entry.metrics;
   const QFontMetricsF& exact = entry.exact;
   int widest = 0;
@@ -356,7 +361,9 @@ Twips QtBackend::textWidth(const Font& font, const std::string& text) {
     widest = std::max(widest, static_cast<int>(std::ceil(exact.horizontalAdvance(line))));
     if (font.underline) widest = std::max(widest, drawnRect(fm, line).width());
   }
-  return widest * tpp_;
+  const Twips width = widest * tpp_;
+  entry.widths.emplace(text, width);
+  return width;
 }
 
 Twips QtBackend::textHeight(const Font& font, const std::string& text) {
@@ -381,7 +388,28 @@ Twips QtBackend::screenHeight() {
   return s ? s->geometry().height() * tpp_ : Services::screenHeight();
 }
 
-void QtBackend::doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtBackend::doEvents() {
+  ++yielding_;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  --yielding_;
+}
+
+bool QtBackend::holdsUpdate(QWidget* window, QEvent* event) {
+  // A frame of a 60 Hz screen.
+  constexpr qint64 kFrameMs = 16;
+  if (event == passedUpdate_) return false;
+  if (yielding_ == 0 || !yieldFrame_.isValid() || yieldFrame_.elapsed() >= kFrameMs) {
+    if (yielding_ > 0) yieldFrame_.start();
+    passedUpdate_ = event;
+    return false;
+  }
+  // Qt asks once until the window has repainted: the request is posted again, with the pending
+  // region kept, when the frame's time is up.
+  QTimer::singleShot(std::max<qint64>(1, kFrameMs - yieldFrame_.elapsed()), window, [window] {
+    QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+  });
+  return true;
+}
 
 void QtBackend::setScreenPointer(int pointer) {
   Services::setScreenPointer(pointer);
@@ -785,7 +813,16 @@ void QtBackend::repaintRequested(Control& c) {
       canvas->itemChanged(c, false);
     }
   } else if (QWidget* w = widgetOf(c)) {
-    w->update();
+    // Qt keeps the pixels of every widget, and each control asks for its own repaint when it
+    // changes: a refresh of a container repaints the container's own surface (its background,
+    // drawing and windowless controls), not the windowed controls standing on it. A graph
+    // refreshed after every pass of a run would otherwise repaint all its buttons each time.
+    QRegion own(w->rect());
+    for (QObject* child : w->children()) {
+      auto* cw = qobject_cast<QWidget*>(child);
+      if (cw != nullptr && !cw->isWindow() && cw->isVisible()) own -= cw->geometry();
+    }
+    if (!own.isEmpty()) w->update(own);
   }
 }
 
@@ -1104,6 +1141,8 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event) {
   if (!watched->isWidgetType()) return false;
   auto* w = static_cast<QWidget*>(watched);
   switch (event->type()) {
+    case QEvent::UpdateRequest:
+      return backend_.holdsUpdate(w, event);
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

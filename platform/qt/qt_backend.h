@@ -11,6 +11,7 @@
 // model's input dispatcher, which hit-tests the model.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -130,6 +131,11 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
   bool routeClose(QWidget* window);
   // A child window the user may not move goes back to its place.
   void routeMove(QWidget* window);
+  // Whether a window's request to repaint waits for the next frame: a long loop (a run) yields
+  // far more often than a screen shows frames, so within one frame's time of the last repaint a
+  // yield made, the request is held and posted again when that time is up. Outside a yield
+  // nothing waits.
+  bool holdsUpdate(QWidget* window, QEvent* event);
 
  private:
   friend class CanvasWidget;
@@ -227,9 +233,15 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
     double tpp;
     QFontMetrics metrics;
     QFontMetricsF exact;
+    // The widths measured in this font: a run re-captions the graph's ruler after every pass,
+    // mostly with numbers measured before.
+    std::unordered_map<std::string, Twips> widths;
   };
   std::vector<FontMetricsEntry> fontMetrics_;
-  const FontMetricsEntry& metricsOf(const Font& font);
+  int yielding_ = 0;                   // DoEvents calls under way
+  QElapsedTimer yieldFrame_;           // since the last repaint a yield let through
+  const QEvent* passedUpdate_ = nullptr;  // let through (a window's own filter sees it again)
+  FontMetricsEntry& metricsOf(const Font& font);
   std::unordered_map<const Control*, QPointer<QWidget>> widgets_;
   // The picture box drawn on last and its painter: a drawing of thousands of calls finds it once.
   // Forgotten whenever a widget is registered or dropped.

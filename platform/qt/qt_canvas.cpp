@@ -120,10 +120,12 @@ void paintDrawOp(QPainter& p, const DrawOp& op, double tpp) {
 }
 
 // Paints a picture box's drawing. Solid horizontal and vertical lines of one pen that follow one
-// another are gathered, and the lines of a gathering that lie on one row (or column) and touch
-// are painted as one: the pixels are the same (one colour, no smoothing, square ends), but a
-// waveform of a few hundred cycles becomes a few long lines. Everything else is painted call by
-// call, in order.
+// another are gathered, and lines of a gathering that lie on one row (or column) and touch are
+// painted as one: the pixels are the same (one colour, no smoothing, square ends), but a
+// waveform of a few hundred cycles becomes a few long lines. A gathering keeps the last few
+// lines it has not painted yet open for the next ones to extend (a bus waveform draws its upper
+// and lower edges by turns), and paints a line as the rectangle of pixels its pen covers where
+// the painter maps to whole pixels. Everything else is painted call by call, in order.
 class DrawingPainter {
  public:
   DrawingPainter(QPainter& p, double tpp) : p_(p), tpp_(tpp) {}
@@ -134,13 +136,12 @@ class DrawingPainter {
       const int x1 = toPx(op.x1, tpp_), y1 = toPx(op.y1, tpp_);
       const int x2 = toPx(op.x2, tpp_), y2 = toPx(op.y2, tpp_);
       if ((x1 == x2) != (y1 == y2)) {
-        if (!runs_.empty() && (op.color != colour_ || op.width != width_)) flush();
-        colour_ = op.color;
-        width_ = op.width;
+        if (gathering_ && (op.color != colour_ || op.width != width_)) flush();
+        if (!gathering_) begin(op.color, op.width);
         if (y1 == y2)
-          runs_.push_back({true, y1, std::min(x1, x2), std::max(x1, x2)});
+          add({true, y1, std::min(x1, x2), std::max(x1, x2)});
         else
-          runs_.push_back({false, x1, std::min(y1, y2), std::max(y1, y2)});
+          add({false, x1, std::min(y1, y2), std::max(y1, y2)});
         return;
       }
     }
@@ -153,43 +154,78 @@ class DrawingPainter {
     bool across;  // horizontal
     int at;       // its row (or column)
     int from, to;
-    bool operator<(const Run& o) const {
-      if (across != o.across) return across < o.across;
-      if (at != o.at) return at < o.at;
-      return from < o.from;
-    }
   };
+  static constexpr int kOpen = 8;
 
-  void flush() {
-    if (runs_.empty()) return;
-    useDrawPen(p_, toQColor(colour_), width_, Qt::SolidLine);
-    std::sort(runs_.begin(), runs_.end());
-    lines_.clear();
-    Run open = runs_.front();
-    auto close = [this](const Run& r) {
-      lines_.push_back(r.across ? QLine(r.from, r.at, r.to, r.at)
-                                : QLine(r.at, r.from, r.at, r.to));
-    };
-    for (std::size_t i = 1; i < runs_.size(); ++i) {
-      const Run& r = runs_[i];
-      if (r.across == open.across && r.at == open.at && r.from <= open.to) {
-        open.to = std::max(open.to, r.to);
-      } else {
-        close(open);
-        open = r;
+  void begin(Rgb colour, int width) {
+    gathering_ = true;
+    colour_ = colour;
+    width_ = width;
+    qColour_ = toQColor(colour);
+    // Pens of one to four pixels on a painter that maps to whole device pixels: a one-pixel pen
+    // with square ends covers both end pixels, a wider one of width w reaches w / 2 pixels before
+    // the line and (w - 1) / 2 beyond it, across and along. (Past four pixels Qt's outline of a
+    // wide pen rounds otherwise now and then.)
+    const QTransform& t = p_.deviceTransform();
+    filled_ = width <= 4 && t.type() <= QTransform::TxTranslate &&
+              t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+    before_ = std::max(1, width) / 2;
+    beyond_ = (std::max(1, width) - 1) / 2;
+    if (!filled_) useDrawPen(p_, qColour_, width, Qt::SolidLine);
+  }
+
+  void add(const Run& r) {
+    for (int i = 0; i < open_; ++i) {
+      Run& o = runs_[i];
+      if (o.across == r.across && o.at == r.at && r.from <= o.to && r.to >= o.from) {
+        o.from = std::min(o.from, r.from);
+        o.to = std::max(o.to, r.to);
+        return;
       }
     }
-    close(open);
-    p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
-    runs_.clear();
+    if (open_ == kOpen) {
+      close(runs_[0]);
+      std::move(runs_ + 1, runs_ + kOpen, runs_);
+      --open_;
+    }
+    runs_[open_++] = r;
+  }
+
+  void close(const Run& r) {
+    if (filled_) {
+      p_.fillRect(r.across ? QRect(QPoint(r.from - before_, r.at - before_),
+                                   QPoint(r.to + beyond_, r.at + beyond_))
+                           : QRect(QPoint(r.at - before_, r.from - before_),
+                                   QPoint(r.at + beyond_, r.to + beyond_)),
+                  qColour_);
+    } else {
+      lines_.push_back(r.across ? QLine(r.from, r.at, r.to, r.at)
+                                : QLine(r.at, r.from, r.at, r.to));
+    }
+  }
+
+  void flush() {
+    if (!gathering_) return;
+    for (int i = 0; i < open_; ++i) close(runs_[i]);
+    open_ = 0;
+    if (!lines_.empty()) {
+      p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+      lines_.clear();
+    }
+    gathering_ = false;
   }
 
   QPainter& p_;
   double tpp_;
-  std::vector<Run> runs_;
+  Run runs_[kOpen]{};
+  int open_ = 0;
   std::vector<QLine> lines_;
+  bool gathering_ = false;
+  bool filled_ = false;
   Rgb colour_{};
+  QColor qColour_;
   int width_ = 0;
+  int before_ = 0, beyond_ = 0;
 };
 
 void paintPicture(QPainter& p, int pictureId, const QRect& target, double tpp) {
@@ -560,13 +596,7 @@ void CanvasWidget::prepareText(const Label& label, Item& it, QRgb color) {
   const int wrapWidth = free ? -1 : std::max(1, it.rect.width());
   const QString text = captionText(label.caption());
   const qreal dpr = devicePixelRatioF();
-  const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
-                          .arg(font)
-                          .arg(color)
-                          .arg(wrapWidth)
-                          .arg(label.alignment())
-                          .arg(dpr)
-                          .arg(text);
+  const TextKey key{font, color, wrapWidth, label.alignment(), dpr, text};
   it.textColor = color;
   it.textReady = true;
   if (auto cached = textImages_.constFind(key); cached != textImages_.constEnd()) {
@@ -669,6 +699,14 @@ void CanvasWidget::paintShape(QPainter& p, PaintState& state, const Shape& s, co
   }
   const int bw = std::max(1, s.borderWidth());
   const bool border = s.borderStyle() != kBorderTransparent;
+  if ((kind == kShapeRectangle || kind == kShapeSquare) && s.fillStyle() == kFillSolid &&
+      s.borderStyle() == kBorderSolid && bw == 1 && s.fillColor() == s.borderColor() &&
+      r.width() >= 2 && r.height() >= 2) {
+    // A solid rectangle framed in its own colour (a ruler's tick) covers its rectangle: one fill
+    // paints the pixels the fill and the one-pixel frame paint together.
+    p.fillRect(r, toQColor(s.fillColor()));
+    return;
+  }
   // The border lies inside the shape's rectangle.
   QRectF shapeRect = QRectF(r).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
   if (bw == 1) shapeRect = QRectF(r.adjusted(0, 0, -1, -1));

@@ -133,7 +133,19 @@ class CanvasWidget : public QWidget {
   bool orderDirty_ = true;
   std::vector<std::pair<Font, QFont>> fonts_;
   // Caption images shared by labels with the same text, font, colour and layout.
-  QHash<QString, std::shared_ptr<const QImage>> textImages_;
+  struct TextKey {
+    int font = 0;
+    QRgb color = 0;
+    int wrapWidth = 0;
+    int align = 0;
+    qreal dpr = 1;
+    QString text;
+    friend bool operator==(const TextKey&, const TextKey&) = default;
+    friend size_t qHash(const TextKey& k, size_t seed = 0) {
+      return qHashMulti(seed, k.font, k.color, k.wrapWidth, k.align, k.dpr, k.text);
+    }
+  };
+  QHash<TextKey, std::shared_ptr<const QImage>> textImages_;
   PaintStats stats_;
   int pendingRects_ = 0;  // rectangles asked for since the last paint
   QRect pendingBounds_;   // the rectangle that holds them

@@ -547,6 +547,58 @@ TEST_F(QtBackendTest, ManyWindowlessChangesRepaintTheRectangleThatHoldsThem) {
 // A picture box's drawing of many short lines (a waveform) paints the pixels of its calls painted
 // one by one: touching lines of one pen may be gathered into one, but never across a call of
 // another pen, a dashed call, a slanted line or a point.
+// A solid rectangle framed in its own colour (the graph ruler's ticks) covers exactly its
+// rectangle, at the sizes the ruler uses and a few more; one framed in another colour keeps its
+// frame.
+TEST_F(QtBackendTest, SolidFramedRectanglesCoverTheirRectangle) {
+  ShowcaseForm& f = *form_;
+  PictureBox& box = f.picCanvas;
+  std::vector<Control*> shown;
+  for (Control* c : box.windowlessChildren()) {
+    if (c->visible()) shown.push_back(c);
+    c->setVisible(false);
+  }
+  box.cls();
+  Shape& shape = f.shpDot;
+  const double tpp = backend_->twipsPerPixel();
+  const Rgb red = rgb(255, 0, 0), blue = rgb(0, 0, 255);
+  auto* canvas = static_cast<CanvasWidget*>(backend_->widgetOf(box));
+  struct Case {
+    int kind, width, height;  // pixels
+    Rgb border;
+  };
+  for (const Case& c : {Case{kShapeRectangle, 3, 3, red}, Case{kShapeRectangle, 3, 12, red},
+                        Case{kShapeRectangle, 2, 2, red}, Case{kShapeRectangle, 40, 7, red},
+                        Case{kShapeSquare, 9, 5, red}, Case{kShapeRectangle, 6, 6, blue}}) {
+    shape.setShape(c.kind);
+    shape.setFillStyle(kFillSolid);
+    shape.setFillColor(red);
+    shape.setBorderColor(c.border);
+    shape.setBorderStyle(kBorderSolid);
+    shape.setBorderWidth(1);
+    shape.move(20 * tpp, 10 * tpp, c.width * tpp, c.height * tpp);
+    shape.setVisible(true);
+    settle();
+    const QImage painted = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect r(20, 10, c.width, c.height);
+    if (c.kind == kShapeSquare) {
+      const int side = std::min(c.width, c.height);
+      r = QRect(r.left() + (c.width - side) / 2, r.top() + (c.height - side) / 2, side, side);
+    }
+    int wrong = 0;
+    for (int y = r.top() - 2; y <= r.bottom() + 2; ++y) {
+      for (int x = r.left() - 2; x <= r.right() + 2; ++x) {
+        const bool frame = x == r.left() || x == r.right() || y == r.top() || y == r.bottom();
+        const Rgb want = !r.contains(x, y) ? box.backColor() : frame ? c.border : red;
+        if (painted.pixel(x, y) != qRgb(want.r, want.g, want.b)) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.width << "x" << c.height << " kind " << c.kind;
+  }
+  shape.setVisible(false);
+  for (Control* c : shown) c->setVisible(true);
+}
+
 TEST_F(QtBackendTest, DrawingPaintsThePixelsOfItsCallsOneByOne) {
   ShowcaseForm& f = *form_;
   PictureBox& box = f.picCanvas;

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QImage>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
 
 #include "app/startup.h"
+#include "app/frm_mdi.h"
 #include "app/startup_values.h"
 #include "editor/frm_ge.h"
 #include "files/project_reader.h"
@@ -35,6 +38,38 @@ class SignalGraphScreens : public ProgramOnQt {
   QWidget* shownWidget(const Control& control) {
     QWidget* widget = backend_->widgetOf(control);
     return widget != nullptr && widget->isVisible() ? widget : nullptr;
+  }
+  // The pixels of the graph as the screen holds them (what the window last painted and flushed,
+  // the parts repainted since included) against a full repaint of the window now: the same,
+  // pixel for pixel, wherever the graph is.
+  int pixelsOffFullRepaint(const std::string& when) {
+    runEventsUntil([] { return false; }, 50);
+    QWidget* graph = backend_->widgetOf(frmGE->picCanvas[1]);
+    if (graph == nullptr || !graph->isVisible()) {
+      ADD_FAILURE() << when << ": the graph is not shown";
+      return -1;
+    }
+    QWidget* top = graph->window();
+    const QImage screen = top->screen()
+                              ->grabWindow(top->winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage full = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect area(graph->mapTo(top, QPoint(0, 0)), graph->size());
+    const qreal ratio = full.devicePixelRatio();
+    // The screen may hold a few pixels less than the window at its right and bottom edges.
+    const QRect pixels =
+        QRect(area.topLeft() * ratio, area.size() * ratio) & screen.rect() & full.rect();
+    if (pixels.width() < graph->width() / 2 || pixels.height() < graph->height() / 2) {
+      ADD_FAILURE() << when << ": the screen holds " << screen.width() << "x" << screen.height()
+                    << " pixels, the graph stands at " << area.x() << "," << area.y();
+      return -1;
+    }
+    int off = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+      for (int x = pixels.left(); x <= pixels.right(); ++x)
+        if (screen.pixel(x, y) != full.pixel(x, y)) ++off;
+    return off;
   }
 };
 
@@ -90,6 +125,63 @@ TEST_F(SignalGraphScreens, GoToScrollAndDockAfterThreeHundredClocks) {
   runEventsUntil([] { return false; }, 300);
   EXPECT_EQ(globSigGraphShown, 0);
   saveScreen("graph-docked-after-navigation");
+}
+
+// Run, following the newest clocks pass by pass, then stopped, paged back, resized and reset:
+// each time the screen holds what a repaint of the whole window paints (only what changed is
+// repainted after a pass; the rest must still be right). With KEL_SCREENSHOT_DIR set the screens
+// are saved as graph-run-pass.png, -stopped, -paged, -narrower, -wider and -reset.
+TEST_F(SignalGraphScreens, ScreenHoldsAFullRepaintThroughRunPagingResizeAndReset) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    GTEST_SKIP() << "reads the window's own pixels, which the offscreen platform keeps";
+  startAndIdle();
+  ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/counter_with_graph_lists.tln", "NonStartUp");
+  ASSERT_NE(globImportProjectOK, 0);
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  cmdSG_Click(1);
+  EXPECT_EQ(pixelsOffFullRepaint("shown"), 0);
+
+  int checks = 0;
+  QTimer during;
+  during.setInterval(0);
+  QObject::connect(&during, &QTimer::timeout, [&] {
+    // A few passes apart, once the window has begun to move with the run.
+    if (SysClock_NumOfClk < 400 + 300 * checks) return;
+    ++checks;
+    EXPECT_EQ(pixelsOffFullRepaint("pass at " + std::to_string(SysClock_NumOfClk)), 0);
+    if (checks == 1) saveScreen("graph-run-pass");
+    if (checks == 4) frmGE->picRunSimul[1].raiseClick();
+  });
+  during.start();
+  frmGE->cmdSimul[1].raiseClick();
+  during.stop();
+  EXPECT_EQ(checks, 4);
+  EXPECT_EQ(globSigGraphLastCommand, kSigGraphFollow);
+  EXPECT_EQ(pixelsOffFullRepaint("stopped"), 0);
+  saveScreen("graph-run-stopped");
+
+  cmdCmdSG_Click(3);  // a page back, and another
+  EXPECT_EQ(pixelsOffFullRepaint("a page back"), 0);
+  cmdCmdSG_Click(3);
+  EXPECT_EQ(pixelsOffFullRepaint("two pages back"), 0);
+  saveScreen("graph-run-paged");
+  cmdCmdSG_Click(4);
+  EXPECT_EQ(pixelsOffFullRepaint("a page on"), 0);
+
+  QWidget* top = backend_->widgetOf(frmGE->picCanvas[1])->window();
+  top->resize(top->width() - 120, top->height() - 60);
+  runEventsUntil([] { return false; }, 200);
+  EXPECT_EQ(pixelsOffFullRepaint("narrower"), 0);
+  saveScreen("graph-run-narrower");
+  top->resize(top->width() + 200, top->height() + 80);
+  runEventsUntil([] { return false; }, 200);
+  EXPECT_EQ(pixelsOffFullRepaint("wider"), 0);
+  saveScreen("graph-run-wider");
+
+  frmGE->toolSimul_ButtonClick(1);  // Reset
+  EXPECT_EQ(SysClock_NumOfClk, 0);
+  EXPECT_EQ(pixelsOffFullRepaint("reset"), 0);
+  saveScreen("graph-run-reset");
 }
 
 }  // namespace
