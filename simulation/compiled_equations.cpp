@@ -2359,8 +2359,9 @@ template <int kIn, int kOut>
 inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, ObjectPlan& plan,
                                                        const ObjectPlan& lead,
                                                        const FastConnector* shape,
-                                                       const TableOutput* table, std::int32_t r,
-                                                       std::int32_t o) {
+                                                       const TableOutput* table,
+                                                       std::uint32_t widenInputs, bool widenCopy,
+                                                       std::int32_t r, std::int32_t o) {
   constexpr std::int32_t n = kIn + kOut;
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   std::uint32_t x[kFewRows + 1];
@@ -2416,7 +2417,14 @@ inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, Obje
       std::uint32_t wide[kCubeRows + 1];
       const std::uint32_t mask = lead.tableMask;
       const std::uint32_t* in = x;
-      if (mask != 1 && lead.tableOneBitRows != 0) {
+      if (widenInputs != 0) {
+        // Only inputs are one bit: widened where they are (nothing reads an input after the
+        // tables).
+        for (std::uint32_t rows = widenInputs; rows != 0; rows &= rows - 1) {
+          const auto k = static_cast<std::uint32_t>(__builtin_ctz(rows));
+          x[k] = x[k] != 0 ? mask : 0u;
+        }
+      } else if (widenCopy) {
         for (std::int32_t k = 1; k <= n; ++k)
           wide[k] = ((lead.tableOneBitRows >> k) & 1u) != 0 ? (x[k] != 0 ? mask : 0u) : x[k];
         in = wide;
@@ -2519,6 +2527,13 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
   const std::uint8_t ready = lead.ready;
   FastConnector shape[kIn + kOut + 1];
   std::copy(c.fastConn + lead.first, c.fastConn + lead.first + kIn + kOut, shape + 1);
+  // The tables' one-bit rows (read as all ones or zero): widened in place where all are inputs,
+  // else in a copy.
+  const std::uint32_t oneBit =
+      lead.tableFrom >= 0 && lead.tableMask != 1 ? std::uint32_t{lead.tableOneBitRows} : 0u;
+  const bool inPlace = (oneBit >> (kIn + 1)) == 0;
+  const std::uint32_t widenInputs = inPlace ? oneBit : 0u;
+  const bool widenCopy = !inPlace;
   std::int32_t count = 0;
   for (;;) {
     const TickRowPlan& row = c.rows[r];
@@ -2532,7 +2547,8 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
       if (row.compiled != ready || (c.modes && row.evalMode != 0) || o >= c.planCount) break;
       ObjectPlan& plan = c.plans[o];
       if (plan.ready != ready || plan.fastFrom != fastFrom) break;
-      if (evaluateLike<kIn, kOut>(c, plan, lead, shape, tables, r, row.object) == kSlow) {
+      if (evaluateLike<kIn, kOut>(c, plan, lead, shape, tables, widenInputs, widenCopy, r,
+                                  row.object) == kSlow) {
         slow = true;
         break;
       }
