@@ -14,7 +14,6 @@
 #include "app/save_question.h"
 #include "app/startup_values.h"
 #include "app/ui_state.h"
-#include "commands/command_links.h"
 #include "commands/state_reset.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"

@@ -27,20 +27,6 @@ bool GroupSelectionVisible() { return GroupSelectionShown(); }
 
 void UnloadDialogWindow() { frmDialog.unload(); }
 
-void TreeView_HierarhyGraph() { windowServices().hierarchyTree.rebuild(); }
-
-void Taster_CiscenjeNakonZatvaranjaPopUpMenija() {
-  try {
-    windowServices().pointer.normal();
-    if (globPopupMenuOpen != -1) return;
-    globPopupMenuOpen = 0;
-    NewSignal_Main_CancelNewSignal(-1);
-    Restauracija_seme_WithoutLoad();
-  } catch (...) {
-    MsgCriticalCaught("Taster_CiscenjeNakonZatvaranjaPopUpMenija", "[1]", "END");
-  }
-}
-
 void resetCommandLinkValues() {
   globSaveProjectOK = -1;
   globSaveAsRequired = 0;

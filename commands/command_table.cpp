@@ -4,11 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "commands/bus_commands.h"
-#include "commands/command_links.h"
-#include "commands/generator_commands.h"
+#include "commands/alignment.h"
 #include "commands/memory_commands.h"
-#include "commands/object_commands.h"
 #include "commands/option_commands.h"
 #include "commands/popup_commands.h"
 #include "commands/submodule_replace.h"
@@ -23,16 +20,24 @@
 #include "dialog/expand_width_dialog.h"
 #include "dialog/generator_dialog.h"
 #include "dialog/memory_dialogs.h"
+#include "dialog/signal_label_commands.h"
 #include "dialog/signal_properties_dialog.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
+#include "editor/generator_commands.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
+#include "editor/object_commands.h"
 #include "editor/simulation_toolbar.h"
 #include "files/project_state.h"
+#include "modules/connection_spot_manager.h"
+#include "modules/module_clocks.h"
+#include "modules/module_properties.h"
 #include "platform/types.h"
-#include "signals/signal_label_commands.h"
+#include "render/screen_restore.h"
+#include "signals/bus_commands.h"
+#include "signals/new_signal_mode.h"
 #include "signals/state_label_form.h"
 #include "simulation/clock_tick.h"
 #include "simulation/evaluation.h"
@@ -158,12 +163,10 @@ void generatorSpecialValue(int index) {
 // items, the copy of an object, the signal's first two items and the hidden "Format ***".
 void frame1024(int) { mnu_PM_Canvas_EditMode_1024x768_Click(); }
 void timeTable(int) { mnu_PM_Canvas_TimeTable_Click(); }
-void moduleClocksReview(int) {
-  windowServices().moduleMenus.Taster_mnu_PM_Canvas_ModuleClocksReview();
-}
-void mainModule(int) { windowServices().moduleMenus.Taster_mnu_PM_Canvas_MainModule("", 0); }
+void moduleClocksReview(int) { Taster_mnu_PM_Canvas_ModuleClocksReview(); }
+void mainModule(int) { Taster_mnu_PM_Canvas_MainModule("", 0); }
 void portManager(int) { mnu_PM_Canvas_PortManager_Click(); }
-void mainModuleSpotIDs(int) { windowServices().moduleMenus.Taster_mnu_PM_Canvas_NonPortConn(); }
+void mainModuleSpotIDs(int) { Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs(0); }
 void screenProperties(int) { mnu_PM_Canvas_Properties_Click(); }
 void replaceWithConnections(int) {
   mnu_PM_Object_SubModule_ReplaceMod_Click(kReplaceWithConnections);
@@ -171,9 +174,7 @@ void replaceWithConnections(int) {
 void replaceWithoutConnections(int) {
   mnu_PM_Object_SubModule_ReplaceMod_Click(kReplaceWithoutConnections);
 }
-void subModuleSpotIDs(int) {
-  windowServices().moduleMenus.Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs();
-}
+void subModuleSpotIDs(int) { Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs(1); }
 void memoryImport(int) { mnu_PM_Object_SpMemoryImport_Click(); }
 void memoryExport(int) { Taster_mnuFile_Project_MEMExport(); }
 void memoryTemplate(int) { Taster_mnuFile_Project_MEMTemplate(); }
@@ -379,7 +380,7 @@ const std::vector<CommandRow>& rows() {
       separator("mnu_Help_Sep1", "mnu_Help"),
       menu("mnu_HelpAbout", "mnu_Help", "About"),
       // The editor canvas's pop-up menus, hidden in the bar. The preparation before each display
-      // (render/popup_menus.h) sets the enabling, check marks and the signal's information item.
+      // (editor/popup_menus.h) sets the enabling, check marks and the signal's information item.
       menu("mnu_PM_Canvas", "", "mnu_PM_Canvas"),
       handled("mnu_PM_Canvas_SubModuleChangeScr", "mnu_PM_Canvas", "Change Screen  UP", screenUp),
       handled("mnu_PM_Canvas_SubModuleGoToMainModule", "mnu_PM_Canvas", "Go To Main Module",

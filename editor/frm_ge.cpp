@@ -31,13 +31,6 @@
 #include "editor/simulation_toolbar.h"
 #include "editor/time_boxes.h"
 #include "files/project_state.h"
-#include "modules/bus_connecting.h"
-#include "modules/connection_spot_manager.h"
-#include "modules/module_clocks.h"
-#include "modules/module_properties.h"
-#include "modules/port_manager.h"
-#include "modules/time_table.h"
-#include "modules/undefined_in_ports.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "render/component_pictures.h"
@@ -54,7 +47,6 @@
 #include "render/selection_frames.h"
 #include "signals/label_bounds.h"
 #include "signals/line_compaction.h"
-#include "signals/signal_label_commands.h"
 #include "signals/width_propagation.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"
@@ -897,15 +889,6 @@ void FrmGE::fillWindowServices() {
   pane.lblMsgBox = &lblMsgBox;
   pane.imgMsgBox = &imgMsgBox;
   pane.TimerHold = &TimerHold;
-  services.signalLabels.doingSignalLabels = Taster_DoingSignalLabels;
-  services.signalLabels.labelButton = SignalLabelDialog_cmdLab;
-  fillModuleConnectingServices();
-  fillPortManagerServices();
-  fillModulePropertiesServices();
-  fillConnectionSpotIDsServices();
-  fillTimeTableServices();
-  fillModuleClocksServices();
-  fillUndefinedInPortServices();
   pane.timerHoldCode = &globTimerHoldCode;
   CanvasSlice& canvas = services.canvas;
   canvas.restoreScreen = [](std::int16_t screen) { Restauracija_seme(screen); };
@@ -997,14 +980,6 @@ void FrmGE::clearWindowServices() {
   services.hierarchyTree = {};
   services.propertyPanel = {};
   services.signalGraph = {};
-  services.signalLabels = {};
-  clearModuleConnectingServices();
-  clearPortManagerServices();
-  clearModulePropertiesServices();
-  clearConnectionSpotIDsServices();
-  clearTimeTableServices();
-  clearModuleClocksServices();
-  clearUndefinedInPortServices();
 }
 
 void FrmGE::Form_Unload(int&) {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "commands/command_links.h"
 #include "commands/command_table.h"
 #include "core/window_services.h"
 #include "editor/editor_modes.h"

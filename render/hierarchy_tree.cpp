@@ -156,4 +156,6 @@ void serveHierarchyTree(HierarchyTreeSlice& slice, platform::TreeView& tree) {
   tree.nodeClick.connect([&tree](const std::string& key) { treeLHHier_NodeClick(tree, key); });
 }
 
+void TreeView_HierarhyGraph() { windowServices().hierarchyTree.rebuild(); }
+
 }  // namespace kel

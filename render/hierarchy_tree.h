@@ -33,6 +33,9 @@ void treeLHHier_Click(platform::TreeView& tree);
 void treeLHHier_DblClick(platform::TreeView& tree);
 void treeLHHier_KeyUp(platform::TreeView& tree, int& keyCode, int shift);
 
+// Rebuilds the module hierarchy tree (through the editor window's slice).
+void TreeView_HierarhyGraph();
+
 // Fills the window services' hierarchy-tree slice with the operations on `tree`, and lets a
 // click, double-click or key release in it store the expansion into the modules.
 void serveHierarchyTree(HierarchyTreeSlice& slice, platform::TreeView& tree);

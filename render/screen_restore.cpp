@@ -6,7 +6,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "commands/command_links.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
@@ -26,6 +25,7 @@
 #include "render/screen_repaint.h"
 #include "render/selection_frames.h"
 #include "render/submodule_symbols.h"
+#include "signals/new_signal_mode.h"
 #include "simulation/bus_links.h"
 
 namespace kel {
@@ -356,6 +356,18 @@ void Restauracije_seme_clear_all(std::int16_t screen) {
     step = "[7]";
     if (globKeepNewSignalOnRefresh == 0) NewSignal_Main_CancelNewSignal(-1);
   });
+}
+
+void Taster_mnu_View_Refresh_HWScreen() {
+  try {
+    if (frmGE.ifLoaded() == nullptr) return;
+    Restauracije_seme_clear_all(Screen_ID_show);
+    Restauracija_seme(Screen_ID_show);
+    Farbanje_linija();
+    Restauracija_seme_WithoutLoad();
+  } catch (...) {
+    MsgCriticalCaught("Taster_mnu_View_Refresh_HWScreen", "[1]", "END");
+  }
 }
 
 void resetScreenDrawingValues() {

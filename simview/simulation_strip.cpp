@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "commands/command_links.h"
 #include "commands/command_table.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
@@ -16,6 +15,7 @@
 #include "editor/frm_ge.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
+#include "render/property_panel.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
 #include "simulation/history_ring.h"

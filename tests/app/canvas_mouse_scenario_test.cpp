@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "commands/command_links.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/type_codes.h"

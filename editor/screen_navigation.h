@@ -1,7 +1,7 @@
 // Moving between the screens of the module hierarchy and redrawing the shown one: into a
 // sub-module's screen, up to the parent screen or straight to the main module, each screen back
-// at the scroll position it was left at and its module selected in the hierarchy tree; the full
-// redraw of View > Refresh.
+// at the scroll position it was left at and its module selected in the hierarchy tree. The full
+// redraw of View > Refresh is the screen drawing's (render/screen_restore.h).
 #pragma once
 
 #include <cstdint>
@@ -20,8 +20,5 @@ void Taster_Control_ScreenUp(const std::string& word);
 // Selects the hierarchy node of module `module`; nothing for a closed module or a module without
 // a node.
 void Taster_Control_ChangeScreen_SeltreeLHHier(std::int16_t module);
-// Tears the shown screen down and builds it again from the records, recolours and repaints it.
-// Changes no record.
-void Taster_mnu_View_Refresh_HWScreen();
 
 }  // namespace kel

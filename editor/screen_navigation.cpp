@@ -1,5 +1,5 @@
-// Screen navigation and redraw (commands/screen_navigation.h).
-#include "commands/screen_navigation.h"
+// Screen navigation and redraw (editor/screen_navigation.h).
+#include "editor/screen_navigation.h"
 
 #include <utility>
 
@@ -102,18 +102,6 @@ void Taster_Control_ChangeScreen_SeltreeLHHier(std::int16_t module) {
     if (ge->treeLHHier.exists(key)) ge->treeLHHier.select(key);
   } catch (...) {
     MsgCriticalCaught("Taster_Control_ChangeScreen_SeltreeLHHier", "[1]", "END");
-  }
-}
-
-void Taster_mnu_View_Refresh_HWScreen() {
-  try {
-    if (frmGE.ifLoaded() == nullptr) return;
-    Restauracije_seme_clear_all(Screen_ID_show);
-    Restauracija_seme(Screen_ID_show);
-    Farbanje_linija();
-    Restauracija_seme_WithoutLoad();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_View_Refresh_HWScreen", "[1]", "END");
   }
 }
 
