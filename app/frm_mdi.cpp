@@ -33,6 +33,7 @@
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
 #include "signals/new_signal_mode.h"
+#include "signals/screen_teardown.h"
 #include "simulation/clock_tick.h"
 #include "simulation/evaluation.h"
 #include "simulation/run_control.h"

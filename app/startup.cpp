@@ -38,6 +38,7 @@
 #include "platform/services.h"
 #include "render/render_values.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 #include "simulation/bus_links.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"

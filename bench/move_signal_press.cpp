@@ -21,6 +21,7 @@
 #include "render/line_hit_test.h"
 #include "render/render_values.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 #include "tests/common/design_start.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "editor/frm_ge.h"
 #include "platform/headless.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "platform/headless.h"
 #include "render/screen_restore.h"
 #include "render/selection.h"
+#include "signals/screen_teardown.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "commands/memory_commands.h"
 #include "commands/option_commands.h"
 #include "commands/popup_commands.h"
+#include "commands/simulation_strip.h"
 #include "commands/submodule_replace.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
@@ -38,11 +39,11 @@
 #include "render/screen_restore.h"
 #include "signals/bus_commands.h"
 #include "signals/new_signal_mode.h"
+#include "signals/screen_teardown.h"
 #include "signals/state_label_form.h"
 #include "simulation/clock_tick.h"
 #include "simulation/evaluation.h"
 #include "simulation/run_control.h"
-#include "simview/simulation_strip.h"
 
 namespace kel {
 namespace {

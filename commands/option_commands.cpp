@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "render/rulers.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 
 namespace kel {
 

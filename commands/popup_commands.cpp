@@ -21,6 +21,7 @@
 #include "design/object_width.h"
 #include "design/signal_delete.h"
 #include "dialog/dialog_snapshots.h"
+#include "dialog/frm_dialog.h"
 #include "dialog/object_properties_dialog.h"
 #include "dialog/signal_properties_dialog.h"
 #include "editor/component_placement.h"
@@ -39,6 +40,7 @@
 #include "signals/bus_commands.h"
 #include "signals/line_compaction.h"
 #include "signals/line_end_commands.h"
+#include "signals/screen_teardown.h"
 #include "simulation/run_control.h"
 #include "simulation/undefined_port_names.h"
 

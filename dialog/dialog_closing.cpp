@@ -38,6 +38,7 @@
 #include "render/screen_restore.h"
 #include "signals/move_signal_press.h"
 #include "signals/new_signal_undo.h"
+#include "signals/screen_teardown.h"
 #include "signals/width_propagation.h"
 #include "simulation/run_control.h"
 

@@ -568,6 +568,9 @@ void CloseDialogWindow();
 // "NewLabelSignalName"), the option selected (0 create, 1 delete; its Click runs), the caption,
 // and the window shown (off screen when globNoVisible is "NoVisible" before the call).
 void OpenSignalLabelDialog(const std::string& modeWord, int option, const std::string& caption);
+// Opens the Signal Properties dialog for the selected signal (T_Signal_ID_LastSelect, a live
+// signal; dialog/signal_properties_dialog.cpp).
+void Taster_mnu_PM_Signal_Properties();
 
 // The window's variables and globals to their start state, the window unloaded (tests).
 void resetDialogWindow();

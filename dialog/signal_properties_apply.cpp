@@ -32,6 +32,7 @@
 #include "editor/popup_menus.h"
 #include "render/property_panel.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 #include "signals/width_propagation.h"
 #include "simulation/bus_links.h"
 #include "simulation/signal_kind.h"

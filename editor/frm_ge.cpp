@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "commands/command_table.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -28,6 +27,8 @@
 #include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
 #include "editor/object_mouse.h"
+#include "editor/screen_navigation.h"
+#include "editor/signal_graph_wiring.h"
 #include "editor/simulation_toolbar.h"
 #include "editor/time_boxes.h"
 #include "files/project_state.h"
@@ -47,6 +48,7 @@
 #include "render/selection_frames.h"
 #include "signals/label_bounds.h"
 #include "signals/line_compaction.h"
+#include "signals/screen_teardown.h"
 #include "signals/width_propagation.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"
@@ -59,7 +61,7 @@
 #include "simview/signal_graph_drawing.h"
 #include "simview/signal_graph_layout.h"
 #include "simview/signal_graph_navigation.h"
-#include "simview/simulation_strip.h"
+#include "simview/simulation_clock.h"
 
 namespace kel {
 namespace {
@@ -145,15 +147,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   treeLHLibList.setImageList(&imgTreeNodes);
   treeLHHier.setImageList(&imgTreeNodes);
   toolFileMenu.setImageList(&imgToolbar[1]);
-  // The file toolbar: a button for every command row that has one, at its place; the places
-  // between hold separators.
-  for (const CommandRow* row : toolbarCommands()) {
-    while (toolFileMenu.buttonCount() + 1 < row->toolPosition)
-      toolFileMenu.addButton("", "", platform::kToolSeparator);
-    const int image = imgToolbar[1].add(row->picture, row->toolKey);
-    const int index = toolFileMenu.addButton(row->toolKey, "", platform::kToolDefault, image);
-    toolFileMenu.setButtonToolTip(index, row->toolTip);
-  }
+  designFileToolbar();
   designEditorModeControls();
   toolSimul.setImageList(&imgToolbar[2]);
   for (const char* tip : kSimulButtons) {
@@ -226,7 +220,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   cmdSimul.click.connect([this](int index) { cmdSimul_Click(index); });
   picRunSimul.click.connect([this](int index) { picRunSimul_Click(index); });
   toolSimul.buttonClick.connect([this](int button) { toolSimul_ButtonClick(button); });
-  lblToolbar.dblClick.connect([this](int index) { lblToolbar_DblClick(*this, index); });
+  lblToolbar.dblClick.connect([this](int index) { lblToolbar_DblClick(index); });
   unloadEvent.connect([this](int& cancel) { Form_Unload(cancel); });
   tabControl.click.connect([this](int index) { tabControl_Click(index); });
   tabLibHier.click.connect([this] { tabLibHier_Click(); });
@@ -911,6 +905,7 @@ void FrmGE::fillWindowServices() {
   canvas.signalEditClear = [] { Taster_mnu_PM_Signal_Ciscenje(); };
   canvas.refreshSignalNameLabels = [](std::int32_t signal) { NewSignal_AzurNazivSignala(signal); };
   serveHierarchyTree(services.hierarchyTree, treeLHHier);
+  connectHierarchyTreeNodeClick(treeLHHier);
   canvas.redrawMiniMap = [] { Restauracija_seme_Preview(Screen_ID_show); };
   // The selection of a picture (its marks; a sub-module's parts raised), the reselection after
   // a deletion, and the marks of a rectangle, above everything else.
@@ -989,51 +984,6 @@ void FrmGE::Form_Unload(int&) {
     clearWindowServices();
   } catch (...) {
     MsgCriticalCaught("Form_Unload[frmGE]", "[1]", "END");
-  }
-}
-
-// The key goes on to the focused control afterwards: keyCode is left as it came.
-void FrmGE::Form_KeyDown(int& keyCode, int shift) {
-  try {
-    EditorKeyDown(*this, keyCode, shift);
-  } catch (...) {
-    MsgCriticalCaught("Form_KeyDown[frmGE]", "[1]", "END");
-  }
-}
-
-void FrmGE::toolFileMenu_ButtonClick(int buttonIndex) {
-  try {
-    ResetSimulationTimeBoxes(*this);
-    if (globSigGraphShown == 1) cmdSG_Click(0);  // the file commands work on the docked graph
-    const std::string key = toolFileMenu.button(buttonIndex).key;
-    if (const CommandRow* command = commandByToolKey(key)) runCommand(command->id);
-  } catch (...) {
-    MsgCriticalCaught("toolFileMenu_ButtonClick[frmGE]", "[1]", "END");
-  }
-}
-
-void FrmGE::cmdSimul_Click(int index) {
-  try {
-    if (index == 0) SimulStrip_NextClock(*this);
-    if (index == 1) SimulStrip_Run(*this);
-  } catch (...) {
-    MsgCriticalCaught("cmdSimul_Click[frmGE]", "[1]", "END");
-  }
-}
-
-void FrmGE::picRunSimul_Click(int index) {
-  try {
-    if (index == 1) SimulStrip_StopPicture(*this);
-  } catch (...) {
-    MsgCriticalCaught("picRunSimul_Click[frmGE]", "[1]", "END");
-  }
-}
-
-void FrmGE::toolSimul_ButtonClick(int buttonIndex) {
-  try {
-    SimulStrip_ToolbarClick(*this, buttonIndex);
-  } catch (...) {
-    MsgCriticalCaught("toolSimul_ButtonClick[frmGE]", "[1]", "END");
   }
 }
 

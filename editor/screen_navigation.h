@@ -9,6 +9,10 @@
 
 namespace kel {
 
+namespace platform {
+class TreeView;
+}  // namespace platform
+
 // Shows the screen `screen` of a sub-module (its Grupa; module and screen share the number): the
 // shown screen is torn down, the undo and the object selection forgotten, the new screen scrolled
 // to its stored offset, built, recoloured and repainted, the property panel turned to "Screen"
@@ -20,5 +24,11 @@ void Taster_Control_ScreenUp(const std::string& word);
 // Selects the hierarchy node of module `module`; nothing for a closed module or a module without
 // a node.
 void Taster_Control_ChangeScreen_SeltreeLHHier(std::int16_t module);
+
+// A click on a module's node shows that module's live screen of the highest index, unless it is
+// the shown one already; the stored expansion is applied to the tree again.
+void treeLHHier_NodeClick(platform::TreeView& tree, const std::string& key);
+// Connects the tree's node click above (the window's load, after the tree's slice is served).
+void connectHierarchyTreeNodeClick(platform::TreeView& tree);
 
 }  // namespace kel

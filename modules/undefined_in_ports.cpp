@@ -45,6 +45,7 @@
 #include "signals/move_signal_press.h"
 #include "signals/new_signal_mode.h"
 #include "signals/new_signal_record.h"
+#include "signals/screen_teardown.h"
 #include "simulation/run_control.h"
 #include "simulation/undefined_port_names.h"
 

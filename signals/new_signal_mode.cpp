@@ -31,6 +31,7 @@
 #include "signals/new_signal_undo.h"
 #include "signals/non_port_connecting.h"
 #include "signals/orthogonal_route.h"
+#include "signals/screen_teardown.h"
 #include "signals/state_label_create.h"
 #include "simulation/run_control.h"
 #include "simulation/undefined_port_names.h"

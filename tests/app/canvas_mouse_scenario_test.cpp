@@ -18,6 +18,7 @@
 #include "render/selection_frames.h"
 #include "signals/move_signal_press.h"
 #include "signals/new_signal_record.h"
+#include "signals/screen_teardown.h"
 #include "tests/app/canvas_scenario_fixture.h"
 
 namespace kel::testing {

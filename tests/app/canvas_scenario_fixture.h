@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "render/screen_restore.h"
 #include "render/selected_line_table.h"
+#include "signals/screen_teardown.h"
 #include "tests/app/kelvatra_fixture.h"
 
 namespace kel::testing {

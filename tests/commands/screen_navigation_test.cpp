@@ -19,6 +19,7 @@
 #include "platform/rounding.h"
 #include "render/line_colours.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 #include "tests/render/screen_fixture.h"
 
 namespace kel::testing {

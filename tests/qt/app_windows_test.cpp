@@ -68,6 +68,7 @@
 #include "signals/move_signal_press.h"
 #include "signals/new_signal_create.h"
 #include "signals/new_signal_record.h"
+#include "signals/screen_teardown.h"
 #include "simulation/run_control.h"
 
 namespace kel::platform {

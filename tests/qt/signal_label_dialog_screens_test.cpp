@@ -25,6 +25,7 @@
 #include "render/screen_restore.h"
 #include "render/selection.h"
 #include "signals/move_signal_press.h"
+#include "signals/screen_teardown.h"
 
 namespace kel::platform {
 namespace {
