@@ -1,7 +1,8 @@
 // A line drawn to a sub-module without ports in the real program on the Qt backend: the design
 // three modules deep, its sub-module shown without ports and moved to the right, a gate placed at
 // its left, and a line drawn in the New Signal mode from the gate's output to the sub-module's
-// border. The connecting manager opens over the editor; the line stays drawn while it is open.
+// border. The connecting manager opens over the editor (moved down for the picture); the line
+// stays drawn while it is open.
 // With KEL_SCREENSHOT_DIR set (a virtual X server) the screen is saved as non-port-line.png.
 #include <gtest/gtest.h>
 
@@ -82,6 +83,9 @@ TEST_F(NonPortConnectingScreens, ALineFromAGateEndsOnTheSubModulesBorder) {
   EXPECT_EQ(endX, Ti_ScrObj[subPlacement].Left);
   EXPECT_GT(endY, Ti_ScrObj[subPlacement].Top);
   EXPECT_LT(endY, Ti_ScrObj[subPlacement].Top + Ti_ScrObj[subPlacement].Height);
+  // The manager moved down over the lower panes: the picture shows the line's end.
+  frmDialog->setTop(7200);
+  runEventsUntil([] { return false; }, 100);
   saveScreen("non-port-line");
 }
 
