@@ -18,6 +18,7 @@
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "platform/headless.h"
 #include "render/screen_restore.h"
 #include "signals/line_end_commands.h"
+#include "signals/screen_teardown.h"
 #include "simulation/run_control.h"
 #include "tests/common/design_start.h"
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -18,6 +17,7 @@
 #include "editor/hold_timer.h"
 #include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
+#include "editor/popup_closing.h"
 #include "platform/rounding.h"
 #include "render/line_segments.h"
 #include "render/render_values.h"

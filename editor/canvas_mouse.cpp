@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "commands/bus_commands.h"
-#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -24,20 +22,24 @@
 #include "editor/hold_timer.h"
 #include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
+#include "editor/popup_closing.h"
+#include "editor/popup_menus.h"
+#include "editor/screen_navigation.h"
 #include "platform/rounding.h"
 #include "render/component_pictures.h"
 #include "render/inversion_circles.h"
 #include "render/line_colours.h"
-#include "render/popup_menus.h"
+#include "render/line_hit_test.h"
 #include "render/screen_repaint.h"
 #include "render/selection.h"
 #include "render/selection_frames.h"
+#include "signals/bus_commands.h"
 #include "signals/free_style_ends.h"
 #include "signals/free_style_shaping.h"
-#include "signals/line_hit_test.h"
 #include "signals/move_signal_drag.h"
 #include "signals/move_signal_press.h"
 #include "signals/move_signal_stretch.h"
+#include "signals/new_signal_mode.h"
 #include "signals/new_signal_record.h"
 
 namespace kel {

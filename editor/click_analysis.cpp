@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "commands/generator_commands.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/tables_design.h"
@@ -13,13 +12,14 @@
 #include "core/type_codes.h"
 #include "core/window_services.h"
 #include "editor/frm_ge.h"
+#include "editor/generator_commands.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
+#include "editor/popup_menus.h"
 #include "platform/rounding.h"
 #include "render/line_colours.h"
-#include "render/popup_menus.h"
+#include "render/line_hit_test.h"
 #include "render/selection.h"
-#include "signals/line_hit_test.h"
 
 namespace kel {
 namespace {

@@ -1,13 +1,13 @@
 // The editor modes of editor/editor_modes.h.
 #include "editor/editor_modes.h"
 
-#include "commands/command_links.h"
 #include "editor/canvas_mouse.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
 #include "editor/object_mouse.h"
 #include "platform/types.h"
 #include "render/selection_frames.h"
+#include "signals/new_signal_mode.h"
 
 namespace kel {
 

@@ -14,7 +14,7 @@
 #include "core/tables_work.h"
 #include "core/textlines.h"
 #include "core/window_services.h"
-#include "dialog/signal_properties_dialog.h"
+#include "dialog/frm_dialog.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "platform/services.h"

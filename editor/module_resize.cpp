@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "commands/command_links.h"
 #include "core/comma_list.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -16,6 +15,7 @@
 #include "core/window_services.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
+#include "editor/popup_closing.h"
 #include "files/submodule_symbol.h"
 #include "platform/rounding.h"
 #include "render/render_values.h"

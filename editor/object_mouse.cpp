@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "commands/command_links.h"
-#include "commands/generator_commands.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -17,16 +15,20 @@
 #include "editor/click_analysis.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
+#include "editor/generator_commands.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
 #include "editor/module_resize.h"
 #include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
+#include "editor/popup_closing.h"
+#include "editor/screen_navigation.h"
 #include "platform/rounding.h"
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
 #include "render/selection.h"
 #include "render/selection_frames.h"
+#include "signals/new_signal_mode.h"
 #include "simulation/undefined_port_names.h"
 
 namespace kel {

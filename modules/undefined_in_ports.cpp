@@ -7,11 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "commands/bus_commands.h"
-#include "commands/command_links.h"
-#include "commands/component_placement.h"
-#include "commands/object_commands.h"
-#include "commands/screen_navigation.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -30,21 +25,27 @@
 #include "design/signal_delete.h"
 #include "dialog/frm_dialog.h"
 #include "editor/canvas_mouse.h"
+#include "editor/component_placement.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
+#include "editor/object_commands.h"
 #include "editor/object_drag.h"
 #include "editor/object_mouse.h"
+#include "editor/popup_closing.h"
+#include "editor/popup_menus.h"
 #include "modules/module_connecting.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "render/line_colours.h"
-#include "render/popup_menus.h"
+#include "render/line_hit_test.h"
+#include "render/screen_restore.h"
 #include "render/selection.h"
+#include "signals/bus_commands.h"
 #include "signals/line_end_commands.h"
-#include "signals/line_hit_test.h"
 #include "signals/move_signal_press.h"
 #include "signals/new_signal_mode.h"
 #include "signals/new_signal_record.h"
+#include "signals/screen_teardown.h"
 #include "simulation/run_control.h"
 #include "simulation/undefined_port_names.h"
 
@@ -727,18 +728,6 @@ void UndefPort2011_DeleteAuxTriStateStructure(std::int16_t picture, std::int16_t
       pointer.normal();
     }
   });
-}
-
-void fillUndefinedInPortServices() {
-  ModuleMenuSlice& menus = windowServices().moduleMenus;
-  menus.UndefPort2011_CreateUndefPort = UndefPort2011_CreateUndefPort;
-  menus.UndefPort2011_DeleteUndefPort = UndefPort2011_DeleteUndefPort;
-}
-
-void clearUndefinedInPortServices() {
-  ModuleMenuSlice& menus = windowServices().moduleMenus;
-  menus.UndefPort2011_CreateUndefPort = {};
-  menus.UndefPort2011_DeleteUndefPort = {};
 }
 
 }  // namespace kel

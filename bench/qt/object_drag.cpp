@@ -33,6 +33,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_canvas.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 #include "simulation/run_control.h"
 
 using kel::bench::millisecondsSince;

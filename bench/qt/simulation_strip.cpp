@@ -10,7 +10,7 @@
 // Prints one line per measurement and the load of the machine; run it under a virtual X server:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_qt_simulation_strip \
 //       [clocks [accumulators]]
-#include "simview/simulation_strip.h"
+#include "commands/simulation_strip.h"
 
 #include <time.h>
 
@@ -38,6 +38,7 @@
 #include "simulation/signal_graph_values.h"
 #include "simview/signal_graph_drawing.h"
 #include "simview/signal_graph_navigation.h"
+#include "simview/simulation_clock.h"
 #include "tests/simulation/circuit_builder.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
