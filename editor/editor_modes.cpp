@@ -37,7 +37,7 @@ constexpr EditorModeRow kModes[] = {
      {}},
     {EditorMode::NewObject,    "NewObject",    false, 0,                    "",                           "New Object**unvisible**",    0,                "mnu_PM_Canvas_EditMode_NewObject",    "New Object",
      {selectCanvasPress, nullptr, nullptr, nullptr, moveObjectCanvasDrop},
-     {moveObjectPress, newObjectPictureMove, nullptr, nullptr, nullptr, moveObjectPictureDrop},
+     {moveObjectPress, moveObjectPictureMove, nullptr, nullptr, nullptr, moveObjectPictureDrop},
      {startLabelDrag, dropOnCanvasLabel}},
     {EditorMode::DeleteObject, "DeleteObject", false, 0,                    "",                           "Delete Object**unvisible**", 0,                "mnu_PM_Canvas_EditMode_DeleteObject", "Delete Object",
      {},

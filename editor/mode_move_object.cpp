@@ -1,7 +1,7 @@
-// The mouse in "MoveObject", whose press, drops and label drag "NewObject" shares: a press on a
-// picture drags the object (or, on a free edge of a sub-module without ports, resizes it), the
-// pointer over a picture shows the resize edge, a drop moves the object or the dragged label;
-// canvas labels are dragged and dropped.
+// The mouse in "MoveObject" and in "NewObject", which does the same: a press on a picture drags
+// the object (or, on a free edge of a sub-module without ports, resizes it), the pointer over a
+// picture shows the resize edge, a drop moves the object or the dragged label; canvas labels are
+// dragged and dropped.
 #include <cstdint>
 
 #include "core/editor_window_values.h"

@@ -1,7 +1,8 @@
 // The mouse steps of each editor mode, which the mode table (editor/editor_modes.cpp) lists in the
 // mode's row and the canvas, object and label handlers call through the current mode's row. Each
-// mode's steps live in its own file, editor/mode_<mode>.cpp; the steps several modes share (the
-// plain press, the label drag, the drops) live with their handlers.
+// mode's steps live in its own file, editor/mode_<mode>.cpp ("NewObject" takes those of
+// "MoveObject"; "DeleteSignal" has none); the steps several modes share (the plain press, the
+// edge pointer, the label drag, the drops) live with their handlers.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +27,8 @@ void changeScreenCanvasDoubleClick(std::string& step);
 // A double-click on a picture: into a closed sub-module's screen.
 void changeScreenObjectDoubleClick(std::int16_t index, std::int32_t object);
 
-// "MoveObject" (editor/mode_move_object.cpp), also the press, the drops and the label drag of
-// "NewObject".
+// "MoveObject" (editor/mode_move_object.cpp), also every step of "NewObject", which has none of
+// its own.
 // A press on a picture: on a free edge of a sub-module without ports the resize is armed and the
 // mode is "ResizeModule" until the release; else the picture's drag starts and it is selected.
 void moveObjectPress(std::int16_t index, double x, double y);
@@ -46,10 +47,6 @@ void resizeModuleObjectPress(std::int16_t index, double x, double y);
 void resizeModuleObjectMove(std::int16_t index, double x, double y);
 // The release on a picture: the size into the placement, the mode given back.
 void resizeModuleObjectRelease(std::int16_t index);
-
-// "NewObject" (editor/mode_new_object.cpp).
-// The pointer over a picture: the pointer of the resize edge under it, the default off the edge.
-void newObjectPictureMove(std::int16_t index, double x, double y);
 
 // "DeleteObject" (editor/mode_delete_object.cpp).
 // A press on a picture: deletes the object.
