@@ -15,6 +15,7 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "design/defragment.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "platform/headless.h"
 #include "render/component_pictures.h"
@@ -50,7 +51,7 @@ void buildScreen() {
 void BM_MoveSignalDragStep(benchmark::State& state) {
   platform::HeadlessScope headless;
   buildScreen();
-  globEditorMode = "MoveSignal";
+  globEditorMode = EditorModeWord(EditorMode::MoveSignal);
   mHWx1 = globSegPressX = 610;
   mHWy1 = globSegPressY = 10010;
   Defragmentation_Tp_LineScr();

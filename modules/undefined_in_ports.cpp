@@ -26,6 +26,7 @@
 #include "dialog/frm_dialog.h"
 #include "editor/canvas_mouse.h"
 #include "editor/component_placement.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "editor/object_commands.h"
@@ -130,7 +131,7 @@ void canvasDoubleClick(double x, double y, int button, std::int32_t onRow) {
 // object, in the New Signal mode with state 1; the mode is set back.
 void endDrawing(double x, double y, int button, std::int32_t onRow) {
   const std::string mode = globEditorMode;
-  globEditorMode = "NewSignal";
+  globEditorMode = EditorModeWord(EditorMode::NewSignal);
   globNewSignalState = 1;
   canvasDoubleClick(x, y, button, onRow);
   globEditorMode = mode;
@@ -225,7 +226,7 @@ void movePicture(std::int16_t picture, std::int32_t left, std::int32_t top) {
 std::int32_t drawFromObject(double px, double py, double x, double y) {
   const std::int32_t before = T_Signal.live();
   const std::string mode = globEditorMode;
-  globEditorMode = "NewSignal";
+  globEditorMode = EditorModeWord(EditorMode::NewSignal);
   objectDoubleClick(globUP2011_NewImageIDX, px, py);
   globSelLineScrIDX = 0;
   endDrawing(x, y, platform::kRightButton, 0);
@@ -298,7 +299,7 @@ bool endLines(const Building& b) {
   const double middle = place.Top + place.Height / 2.0;
   const std::int32_t reach = globNewEndLineLength - kSlack;
   const std::string mode = globEditorMode;
-  globEditorMode = "MoveSignal";
+  globEditorMode = EditorModeWord(EditorMode::MoveSignal);
   const auto segments = [&] {
     std::int32_t count = 0;
     for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r)
@@ -326,7 +327,7 @@ bool leftEdgeLine(Building& b) {
   if (bottom < 1) return false;
   globPlacementCascade = 0;
   const std::string mode = globEditorMode;
-  globEditorMode = "NewSignal";
+  globEditorMode = EditorModeWord(EditorMode::NewSignal);
   globNewSignalState = 0;
   Tp_SelLineScr_cur = 0;
   canvasDoubleClick(kEdgeColumn, height, platform::kLeftButton, bottom);
@@ -342,7 +343,7 @@ bool leftEdgeLine(Building& b) {
 bool connectPort(Building& b) {
   const std::int32_t lines = liveLinesOf(b.out);
   const std::string mode = globEditorMode;
-  globEditorMode = "NewSignal";
+  globEditorMode = EditorModeWord(EditorMode::NewSignal);
   objectDoubleClick(b.picture, b.pressX, b.pressY);
   globCanvasMargin = 0;
   globNewSignalState = 1;
@@ -396,7 +397,7 @@ bool UndefPort2011_DeleteExtraSignalLines_And_FitPortSignalLine(const Building& 
                                                                std::int16_t margin) {
   const double width = canvasWidth(), height = canvasHeight();
   const std::string mode = globEditorMode;
-  globEditorMode = "MoveSignal";
+  globEditorMode = EditorModeWord(EditorMode::MoveSignal);
   bool ok = lineCommand(0, height / 2, "DeleteLineOfSignal", b.out, b.edgeLine) &&
             !T_Line.isLive(b.edgeLine) && T_Line.isLive(b.portLine);
   ok = ok && lineCommand(width / 2, height - kBottomRow, "CutEndLine", b.out, b.outLine);

@@ -19,6 +19,7 @@
 #include "bench/large_screen.h"
 #include "bench/qt/program_start.h"
 #include "core/editor_window_values.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/screen_navigation.h"
 #include "files/project_reader.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     kel::ImEx_ImportProject(file, "NonStartUp");
     kel::Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
     QCoreApplication::processEvents();
-    kel::globEditorMode = "ChangeScreen";
+    kel::globEditorMode = kel::EditorModeWord(kel::EditorMode::ChangeScreen);
     const double tpp = 1440.0 / canvas->logicalDpiX();
     const auto send = [&](QEvent::Type type, double x, double y, Qt::MouseButtons buttons) {
       const QPointF point(x / tpp, y / tpp);

@@ -93,6 +93,24 @@ TEST_F(ObjectMouse, ARightPressOpensTheObjectMenuInEveryMode) {
   }
 }
 
+// A click on a picture selects its object; in "NewSignal", where the object is a point of a signal,
+// no selection frame stays behind.
+TEST_F(ObjectMouse, AClickLeavesTheSelectionFrameButInNewSignal) {
+  object(kAnd2, 1, 900, 555);
+  restore();
+  const struct {
+    const char* mode;
+    bool frameStays;
+  } cases[] = {{"Select", true}, {"ChangeScreen", true}, {"NewSignal", false}};
+  for (const auto& c : cases) {
+    globEditorMode = c.mode;
+    Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
+    input().clickAt(picture(1), 50, 50);
+    EXPECT_EQ(globSelObjImageIDX, 1) << c.mode;
+    EXPECT_EQ(window->shpEdgeObjSelect.loaded(1), c.frameStays) << c.mode;
+  }
+}
+
 TEST_F(ObjectMouse, ALeftPressInDeleteObjectDeletesTheObject) {
   BazaPodataka_Object_Insert(kAnd2);
   const std::int32_t gate = T_Object_LastIDX;
