@@ -8,7 +8,6 @@
 #include "app/frm_mdi.h"
 #include "app/startup.h"
 #include "app/startup_values.h"
-#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -17,6 +16,7 @@
 #include "editor/frm_ge_pictures.h"
 #include "files/project_format.h"
 #include "platform/services.h"
+#include "render/screen_repaint.h"
 
 namespace kel {
 namespace {

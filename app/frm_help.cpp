@@ -10,7 +10,6 @@
 #include "app/startup.h"
 #include "app/startup_values.h"
 #include "app/ui_state.h"
-#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/messages.h"

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "app/frm_mdi.h"
-#include "commands/command_links.h"
 #include "core/errors.h"
 #include "editor/frm_ge.h"
 #include "platform/services.h"
+#include "render/property_panel.h"
 #include "render/screen_repaint.h"
+#include "signals/new_signal_mode.h"
 
 namespace kel {
 namespace {

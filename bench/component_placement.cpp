@@ -5,7 +5,7 @@
 // - a sub-module taken from the library into a design of 20 000 objects spread over ten
 //   modules, with its defragmentation of every table, its module, screen and hierarchy node. Each
 //   run first deletes one gate so that the compaction has rows to drop.
-#include "commands/component_placement.h"
+#include "editor/component_placement.h"
 
 #include <benchmark/benchmark.h>
 

@@ -18,6 +18,7 @@
 #include "render/component_pictures.h"
 #include "render/render_values.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 #include "tests/common/design_start.h"
 
 namespace {

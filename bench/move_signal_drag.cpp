@@ -15,13 +15,15 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "design/defragment.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "platform/headless.h"
 #include "render/component_pictures.h"
+#include "render/line_hit_test.h"
 #include "render/render_values.h"
 #include "render/screen_restore.h"
-#include "signals/line_hit_test.h"
 #include "signals/move_signal_press.h"
+#include "signals/screen_teardown.h"
 #include "tests/common/design_start.h"
 
 namespace {
@@ -49,7 +51,7 @@ void buildScreen() {
 void BM_MoveSignalDragStep(benchmark::State& state) {
   platform::HeadlessScope headless;
   buildScreen();
-  globEditorMode = "MoveSignal";
+  globEditorMode = EditorModeWord(EditorMode::MoveSignal);
   mHWx1 = globSegPressX = 610;
   mHWy1 = globSegPressY = 10010;
   Defragmentation_Tp_LineScr();

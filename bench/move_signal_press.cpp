@@ -18,9 +18,10 @@
 #include "editor/frm_ge.h"
 #include "platform/headless.h"
 #include "render/component_pictures.h"
+#include "render/line_hit_test.h"
 #include "render/render_values.h"
 #include "render/screen_restore.h"
-#include "signals/line_hit_test.h"
+#include "signals/screen_teardown.h"
 #include "tests/common/design_start.h"
 
 namespace {

@@ -23,6 +23,7 @@
 #include "render/screen_restore.h"
 #include "signals/new_signal_mode.h"
 #include "signals/new_signal_record.h"
+#include "signals/screen_teardown.h"
 #include "simulation/run_control.h"
 #include "tests/common/design_start.h"
 

@@ -18,6 +18,7 @@
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ int main() {
     ge.imgObject[row].setStretch(true);
     ge.imgObject[row].move(p.Left, p.Top, p.Width, p.Height);
   }
-  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode(EditorMode::NewSignal);
   for (int i = 0; i < kPairs; ++i) {
     platform::input().doubleClickAt(ge.imgObject[2 * i + 1], 880, 300);
     platform::input().doubleClickAt(ge.imgObject[2 * i + 2], 20, 150);

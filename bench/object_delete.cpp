@@ -9,7 +9,6 @@
 #include <cstdint>
 
 #include "bench/large_design.h"
-#include "commands/object_commands.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/records.h"
@@ -17,6 +16,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "editor/object_commands.h"
 #include "tests/common/design_start.h"
 
 namespace {

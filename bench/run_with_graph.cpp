@@ -23,6 +23,7 @@
 
 #include "app/frm_mdi.h"
 #include "app/startup.h"
+#include "commands/simulation_strip.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
@@ -34,13 +35,14 @@
 #include "platform/input.h"
 #include "render/line_colours.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 #include "simulation/history_ring.h"
 #include "simulation/preparation.h"
 #include "simulation/run_control.h"
 #include "simulation/signal_graph_values.h"
 #include "simview/signal_graph_drawing.h"
 #include "simview/signal_graph_navigation.h"
-#include "simview/simulation_strip.h"
+#include "simview/simulation_clock.h"
 #include "tests/simulation/circuit_builder.h"
 
 namespace {

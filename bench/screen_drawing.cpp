@@ -21,6 +21,7 @@
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
+#include "signals/screen_teardown.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // screen holds, about 11 400 segments, 1000 state labels, 100 free labels). Entering it
 // (teardown of the main screen, restore, colours, panel, repaint), going back up (teardown of the
 // large screen, restore of the main one), and View > Refresh on the large screen.
-#include "commands/screen_navigation.h"
+#include "editor/screen_navigation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,8 @@
 #include "core/tables_work.h"
 #include "editor/frm_ge.h"
 #include "platform/headless.h"
+#include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 
 namespace {
 

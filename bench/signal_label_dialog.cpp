@@ -14,12 +14,13 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "dialog/frm_dialog.h"
+#include "dialog/signal_label_commands.h"
 #include "editor/frm_ge.h"
+#include "editor/popup_menus.h"
 #include "platform/headless.h"
-#include "render/popup_menus.h"
 #include "render/screen_restore.h"
 #include "render/selection.h"
-#include "signals/signal_label_commands.h"
+#include "signals/screen_teardown.h"
 
 namespace {
 

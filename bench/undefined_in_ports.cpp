@@ -18,6 +18,7 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/object_mouse.h"
 #include "files/project_reader.h"
@@ -25,6 +26,7 @@
 #include "platform/headless.h"
 #include "render/screen_restore.h"
 #include "signals/line_end_commands.h"
+#include "signals/screen_teardown.h"
 #include "simulation/run_control.h"
 #include "tests/common/design_start.h"
 
@@ -170,7 +172,7 @@ std::int16_t aimAtThePort() {
   globDblClickX = 30;
   globDblClickY = row > 0 ? Tp_SpSMC[row].Y * Ti_ScrObj[Tp_Image[picture].ScrObj].Height / 100 : 0;
   globNPCPortSignal1 = kPortSignal;
-  globEditorMode = "NewSignal";
+  globEditorMode = EditorModeWord(EditorMode::NewSignal);
   return picture;
 }
 

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -18,6 +17,7 @@
 #include "editor/frm_ge.h"
 #include "editor/object_drag.h"
 #include "editor/object_mouse.h"
+#include "editor/popup_closing.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "render/inversion_circles.h"

@@ -27,18 +27,6 @@ bool GroupSelectionVisible() { return GroupSelectionShown(); }
 
 void UnloadDialogWindow() { frmDialog.unload(); }
 
-void TreeView_HierarhyGraph() { windowServices().hierarchyTree.rebuild(); }
-
-void Taster_CiscenjeNakonZatvaranjaPopUpMenija() {
-  guarded("Taster_CiscenjeNakonZatvaranjaPopUpMenija", [&] {
-    windowServices().pointer.normal();
-    if (globPopupMenuOpen != -1) return;
-    globPopupMenuOpen = 0;
-    NewSignal_Main_CancelNewSignal(-1);
-    Restauracija_seme_WithoutLoad();
-  });
-}
-
 void resetCommandLinkValues() {
   globSaveProjectOK = -1;
   globSaveAsRequired = 0;

@@ -7,11 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "commands/alignment.h"          // the group alignment, for Edit, Undo
-#include "commands/screen_navigation.h"  // the screen commands, for the menu handlers
-#include "render/screen_repaint.h"       // Restauracija_seme_WithoutLoad, for the menu handlers
-#include "signals/new_signal_mode.h"     // NewSignal_Main and its cancel, for the same
-
 namespace kel {
 
 // Outcome of the Save command: -1 saved (or nothing to save), 0 cancelled or failed; the close
@@ -30,14 +25,6 @@ void Taster_mnuFile_Project_AddModule(const std::string& word, std::int16_t repl
 bool GroupSelectionVisible();
 // Unloads the dialog window when it is loaded.
 void UnloadDialogWindow();
-// Refills the property panel for the kind it shows (render/property_panel.cpp).
-void Properties_SelectDataAndFillForm(const std::string& kind);
-// Rebuilds the module hierarchy tree.
-void TreeView_HierarhyGraph();
-
-// After a pop-up menu closes: the normal pointer; when a pop-up was shown, a signal being drawn
-// is abandoned with its selection frames and the canvas repainted.
-void Taster_CiscenjeNakonZatvaranjaPopUpMenija();
 
 // Start state of the outcome flags.
 void resetCommandLinkValues();

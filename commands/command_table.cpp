@@ -6,13 +6,12 @@
 #include <utility>
 
 #include "commands/alignment.h"
-#include "commands/bus_commands.h"
 #include "commands/command_links.h"
 #include "commands/file_commands.h"
-#include "commands/generator_commands.h"
 #include "commands/memory_commands.h"
 #include "commands/option_commands.h"
 #include "commands/popup_commands.h"
+#include "commands/simulation_strip.h"
 #include "commands/submodule_replace.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -20,13 +19,16 @@
 #include "dialog/expand_width_dialog.h"
 #include "dialog/generator_dialog.h"
 #include "dialog/memory_dialogs.h"
+#include "dialog/signal_label_commands.h"
 #include "editor/bottom_panes.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge_pictures.h"
+#include "editor/generator_commands.h"
 #include "editor/simulation_toolbar.h"
 #include "platform/types.h"
-#include "signals/signal_label_commands.h"
-#include "simview/simulation_strip.h"
+#include "signals/bus_commands.h"
+#include "signals/new_signal_mode.h"
+#include "signals/screen_teardown.h"
 
 namespace kel {
 namespace {
@@ -260,7 +262,7 @@ const std::vector<CommandRow>& rows() {
       separator("mnu_Help_Sep1", "mnu_Help"),
       withRun(menu("mnu_HelpAbout", "mnu_Help", "About"), onMainWindow<MainWindowCommand::About>),
       // The editor canvas's pop-up menus, hidden in the bar. The preparation before each display
-      // (render/popup_menus.h) sets the enabling, check marks and the signal's information item.
+      // (editor/popup_menus.h) sets the enabling, check marks and the signal's information item.
       menu("mnu_PM_Canvas", "", "mnu_PM_Canvas"),
       handled("mnu_PM_Canvas_SubModuleChangeScr", "mnu_PM_Canvas", "Change Screen  UP",
               call<mnu_PM_Canvas_SubModuleChangeScr_Click>),

@@ -14,6 +14,9 @@
 #include "core/tables_design.h"
 #include "core/textlines.h"
 #include "core/window_services.h"
+#include "dialog/dialog_values.h"
+#include "dialog/frm_dialog.h"
+#include "dialog/memory_dialogs.h"
 #include "editor/frm_ge.h"
 #include "files/memory_file.h"
 #include "platform/form.h"
@@ -241,6 +244,19 @@ void Taster_mnuFile_Project_MEMImport_Load() {
   } catch (...) {
     dialog.fileName = kNoFileName;
     normalPointer();
+  }
+}
+
+// The dialog window's Import and Export buttons of the memory dump.
+void FrmDialog::cmdMemImpExp_Click(int index) {
+  // The two commands report their own failures.
+  if (index == 0) {
+    Taster_mnuFile_Project_MEMImport();
+    const std::string state = optMemStanje[1].value() ? "PS" : "TS";
+    globDialogMode = "MemoryDump";
+    Taster_SpMemoryDump(globSpMemoryObjectIDX, state);
+  } else {
+    Taster_mnuFile_Project_MEMExport();
   }
 }
 

@@ -2,10 +2,11 @@
 #include "commands/option_commands.h"
 
 #include "commands/command_table.h"
-#include "commands/screen_navigation.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "render/rulers.h"
+#include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 
 namespace kel {
 

@@ -5,12 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "commands/bus_commands.h"
-#include "commands/component_placement.h"
 #include "commands/free_labels.h"
 #include "commands/memory_commands.h"
-#include "commands/object_commands.h"
-#include "commands/screen_navigation.h"
 #include "commands/submodule_replace.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
@@ -25,17 +21,29 @@
 #include "design/object_width.h"
 #include "design/signal_delete.h"
 #include "dialog/dialog_snapshots.h"
+#include "dialog/frm_dialog.h"
 #include "dialog/object_properties_dialog.h"
+#include "dialog/signal_label_commands.h"
 #include "dialog/signal_properties_dialog.h"
+#include "editor/component_placement.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
+#include "editor/object_commands.h"
+#include "editor/screen_navigation.h"
+#include "modules/connection_spot_manager.h"
+#include "modules/module_clocks.h"
+#include "modules/module_properties.h"
+#include "modules/port_manager.h"
+#include "modules/time_table.h"
+#include "modules/undefined_in_ports.h"
 #include "platform/menus.h"
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
+#include "signals/bus_commands.h"
 #include "signals/line_compaction.h"
 #include "signals/line_end_commands.h"
-#include "signals/signal_label_commands.h"
+#include "signals/screen_teardown.h"
 #include "signals/state_label_form.h"
 #include "simulation/run_control.h"
 #include "simulation/undefined_port_names.h"
@@ -104,20 +112,20 @@ void mnu_PM_Canvas_EditMode_1024x768_Click() {
 
 void mnu_PM_Canvas_TimeTable_Click() {
   DlgSnapshots_WriteClocks();
-  windowServices().moduleMenus.Taster_mnu_PM_Canvas_TimeTable();
+  Taster_mnu_PM_Canvas_TimeTable();
 }
 
 void mnu_PM_Canvas_PortManager_Click() {
   DlgSnapshots_WritePorts();
-  windowServices().moduleMenus.Taster_mnu_PM_Canvas_PortManager();
+  Taster_mnu_PM_Canvas_PortManager();
 }
 
 void mnu_PM_Canvas_Properties_Click() {
   // The main module's properties on its screen, else those of the module shown.
   if (Screen_ID_show == 1)
-    windowServices().moduleMenus.Taster_mnu_PM_Canvas_MainModule("", 0);
+    Taster_mnu_PM_Canvas_MainModule("", 0);
   else
-    windowServices().moduleMenus.Taster_mnu_PM_Canvas_MainModule("SubModule", Module_ID_show);
+    Taster_mnu_PM_Canvas_MainModule("SubModule", Module_ID_show);
 }
 
 void mnu_PM_Object_ChgScrINTO_Click() {
@@ -212,7 +220,7 @@ void mnu_PM_Signal_DeleteSignal_Click() {
   UndefPort2011_Popis_Identification();
   if (signal > 0 && signal < static_cast<std::int32_t>(globUP2011_OutputOf.size()) &&
       globUP2011_OutputOf[signal] > 0)
-    windowServices().moduleMenus.UndefPort2011_DeleteUndefPort(signal);
+    UndefPort2011_DeleteUndefPort(signal);
   else
     Taster_mnu_PM_Signal_DeleteSignal(signal, line, -1, -1);
   Taster_TransferSigNotSign_ALL();
@@ -239,7 +247,7 @@ void mnu_PM_Object_Properties_Click() {
   const platform::MenuItem* subModule =
       windowServices().mainWindow.menuItem("mnu_PM_Object_SubModule", -1);
   if (subModule != nullptr && subModule->visible() && subModule->enabled()) {
-    windowServices().moduleMenus.Taster_mnu_PM_Object_SubModuleProperties();
+    Taster_mnu_PM_Object_SubModuleProperties();
     return;
   }
   Taster_mnu_PM_Object_Properties();
@@ -352,14 +360,10 @@ void ShowSignalStatesBinary() { Taster_mnu_PM_Canvas_SigState("BIN", ""); }
 void ShowSignalStatesHexadecimal() { Taster_mnu_PM_Canvas_SigState("HEX", ""); }
 void EditPressedSignalNameLabel() { Taster_GraphEditor_mnu_EditLabelName(globLblSigNameIDX); }
 
-void ShowModuleClocksReview() {
-  windowServices().moduleMenus.Taster_mnu_PM_Canvas_ModuleClocksReview();
-}
-void ShowMainModule() { windowServices().moduleMenus.Taster_mnu_PM_Canvas_MainModule("", 0); }
-void ShowMainModuleSpotIds() { windowServices().moduleMenus.Taster_mnu_PM_Canvas_NonPortConn(); }
-void ShowSubModuleSpotIds() {
-  windowServices().moduleMenus.Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs();
-}
+void ShowModuleClocksReview() { Taster_mnu_PM_Canvas_ModuleClocksReview(); }
+void ShowMainModule() { Taster_mnu_PM_Canvas_MainModule("", 0); }
+void ShowMainModuleSpotIds() { Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs(0); }
+void ShowSubModuleSpotIds() { Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs(1); }
 
 void RecolourSignals() { Simulacija_Refresh("Boje-RestWithoutLoad"); }
 void NormalPointerOnly() { windowServices().pointer.normal(); }

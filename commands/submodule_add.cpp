@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "commands/component_placement.h"
 #include "commands/memory_commands.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
@@ -20,6 +19,7 @@
 #include "design/defragment.h"
 #include "design/object_delete.h"
 #include "design/object_insert.h"
+#include "editor/component_placement.h"
 #include "editor/frm_ge.h"
 #include "files/module_import.h"
 #include "files/submodule_symbol.h"
@@ -61,8 +61,6 @@ constexpr char kMsgFailureEnglish[] =
     "There are some problems with Add Module/SubModule. Operation is canceled.";
 constexpr char kMsgFailureSerbian[] =
     "Postoje problemi pri dodavanju modula/podmodula. Operacija se obustavlja.";
-
-std::int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 void hourglass() { windowServices().pointer.hourglass(); }
 void normalPointer() { windowServices().pointer.normal(); }
@@ -328,12 +326,6 @@ void hierarchyTree(std::int32_t module, std::int32_t liveModulesBefore) {
 }
 
 }  // namespace
-
-std::int32_t fn_Dialog_SymbolPreview_SymbolDraw(std::int32_t openMode) {
-  if (openMode == 1) return rgb(0, 0, 0);
-  if (openMode == 2) return rgb(255, 0, 0);
-  return rgb(0, 192, 0);
-}
 
 void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int16_t kind) {
   // The symbol is drawn on the editor canvas and the file asked for in its dialog: the window is

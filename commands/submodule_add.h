@@ -34,10 +34,6 @@ inline constexpr std::int16_t kAddModuleAdd = 0;
 inline constexpr std::int16_t kAddModuleReplaceWithConnections = 1;
 inline constexpr std::int16_t kAddModuleReplaceWithoutConnections = 2;
 
-// The fill colour of the open-mode mark for an OpenMode (fn_Dialog_SymbolPreview_SymbolDraw):
-// black for 1, red for 2, green (0, 192, 0) otherwise.
-std::int32_t fn_Dialog_SymbolPreview_SymbolDraw(std::int32_t openMode);
-
 // The body of Add Module: variant "WithPorts" or "WithOutPorts", kind 0 add, 1 and 2 replace (see
 // the constants above). Asks for the file in the editor's file dialog; a cancelled dialog changes
 // nothing. The replace kinds leave the refresh to the replacement.

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "commands/object_commands.h"
 #include "commands/submodule_add.h"
 #include "core/comma_list.h"
 #include "core/compaction.h"
@@ -30,9 +29,10 @@
 #include "design/object_delete.h"
 #include "design/object_insert.h"
 #include "editor/frm_ge.h"
-#include "modules/connection_transfer.h"
+#include "editor/object_commands.h"
 #include "files/module_import.h"
 #include "files/submodule_symbol.h"
+#include "modules/connection_transfer.h"
 #include "platform/control_array.h"
 #include "platform/rounding.h"
 #include "simulation/bus_links.h"

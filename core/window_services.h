@@ -5,10 +5,8 @@
 // value given where the slot is declared, else a value-initialised result), so callers never test
 // whether a window exists. A new window joins by adding its slice here (or slots to an existing
 // slice) with one line on what each slot does, filling it in its load and clearing it in its
-// unload. Front-end code mostly calls front-end code directly; it uses these slots for the main
-// window (app/) above it, the editor window's own slices (canvas, pointer, ...), the module
-// hierarchy and signal label slices (filled when the editor window loads) and the dialog window's
-// trigger list (DialogSlice, filled by the dialog window).
+// unload. Front-end code calls front-end code directly; besides the slots the libraries need,
+// which it calls as they do, it uses these slots only for the main window (app/) above it.
 #pragma once
 
 #include <cstdint>
@@ -167,73 +165,8 @@ struct SignalGraphSlice {
 struct DialogSlice {
   // Whether the memory dump's Continue field is shown.
   Slot<bool()> memoryDumpContinueVisible;
-  // Taster_ListsOfSignals_TriggerCombo: refills the trigger-event combo of the lists frame with
-  // the events that a signal of `bits` bits can have (filled by the trigger and graph managers).
-  Slot<void(std::int16_t bits)> triggerCombo;
 };
 
-// The module hierarchy's procedures that the dialog window runs in the module and connection
-// modes, filled by the module hierarchy's dialogs. Each apply applies its frame and closes the
-// window itself when it applied (a refusal leaves the window open).
-struct ModuleDialogSlice {
-  Slot<void()> OKButton_Canvas_SubModuleProp;
-  Slot<void()> OKButton_PortManager;
-  Slot<void()> OKButton_NonPortModuleConn;
-  Slot<void()> OKButton_ConnBus2SubModule;
-  // The Port Manager's IN and OUT port counters against the port limit (acts in that mode only).
-  Slot<void()> PortManager_CountPorts;
-  // The Connecting SubModule option `index` chosen: the bus connection context follows it.
-  Slot<void(std::int16_t index)> optConnSubModule_Click;
-};
-
-// The module hierarchy's dialogs that complete a new line with an end on a sub-module, filled by
-// the module hierarchy; unfilled, nothing opens and the line stays as drawn. Both are modeless:
-// they return at once and the line exists while one is open.
-struct ModuleConnectingSlice {
-  // Taster_Open_NonPortModuleConnectingManager, the connecting manager: the number of sub-module
-  // ends (1 or 2), the own module of the first and of the second (-999 none), the side word ("In",
-  // "Out", "" for two ends) and the Port Module flags (-1/0) of the source and the destination end;
-  // it reads the connecting context.
-  Slot<void(std::int16_t ends, std::int32_t module1, std::int32_t module2, const std::string& side,
-            std::int16_t portModule1, std::int16_t portModule2)>
-      openManager;
-  // Taster_ConnectingBusAndSubModule: the bus dialog for the BUS of the segment hit last and the
-  // module globNPCBusModule.
-  Slot<void()> openBusDialog;
-};
-
-// The module hierarchy's windows that the pop-up menus open, each filled by the dialog that
-// builds it; unfilled, choosing the item does nothing.
-struct ModuleMenuSlice {
-  Slot<void()> Taster_mnu_PM_Canvas_TimeTable;
-  Slot<void()> Taster_mnu_PM_Canvas_ModuleClocksReview;
-  // The module properties: source "SubModule" for a sub-module (shown 0 the selected symbol's,
-  // else the module shown), any other text for the main module.
-  Slot<void(const std::string& source, std::int32_t shown)> Taster_mnu_PM_Canvas_MainModule;
-  Slot<void()> Taster_mnu_PM_Canvas_PortManager;
-  Slot<void()> Taster_mnu_PM_Canvas_NonPortConn;        // the main module's connection spot IDs
-  Slot<void()> Taster_mnu_PM_Object_SubModuleProperties;  // the selected sub-module symbol
-  Slot<void()> Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs;
-  // UndefPort2011_CreateUndefPort: an undefined IN port of the main module built for the line
-  // just refused at the IN port of the Port Module in picture `picture` (the connecting apply's
-  // offer); false when it could not be built (nothing is left of it).
-  Slot<bool(std::int16_t picture)> UndefPort2011_CreateUndefPort;
-  // UndefPort2011_DeleteUndefPort: the hidden structure of the undefined IN port whose signal is
-  // `signalIndex` removed.
-  Slot<void(std::int32_t signalIndex)> UndefPort2011_DeleteUndefPort;
-};
-
-// The signal label commands as the dialog window reaches them, filled by the label commands.
-struct SignalLabelSlice {
-  // Taster_DoingSignalLabels(action "NEW"/"DELETE", label "lblSigName"/"lblSigState"): selects
-  // the signal's segments, marks one and opens the label dialog for it.
-  Slot<void(const std::string& action, const std::string& label)> doingSignalLabels;
-  // The label dialog's buttons cmdLab(index): 0 the next candidate, 1 create or delete the label
-  // of the marked segment.
-  Slot<void(std::int16_t index)> labelButton;
-};
-
-// The main window (frmMDI): its menus and the notices of its toolbar.
 // The menu commands the main window carries out itself: those that work on its own menus, its
 // own windows (help, about) or its closing. Their command rows (commands/command_table.h) run them
 // through MainWindowSlice::runCommand.
@@ -255,6 +188,7 @@ enum class MainWindowCommand {
   About,
 };
 
+// The main window (frmMDI): its menus and the notices of its toolbar.
 struct MainWindowSlice {
   // The main window's caption (the title of the error reporter's box); its start caption while
   // the window does not exist.
@@ -312,10 +246,6 @@ struct WindowServices {
   PropertyPanelSlice propertyPanel;
   SignalGraphSlice signalGraph;
   DialogSlice dialog;
-  ModuleDialogSlice moduleDialog;
-  ModuleConnectingSlice moduleConnecting;
-  ModuleMenuSlice moduleMenus;
-  SignalLabelSlice signalLabels;
   MainWindowSlice mainWindow;
 };
 

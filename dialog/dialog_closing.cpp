@@ -5,9 +5,6 @@
 // the refresh the closing needs.
 #include <utility>
 
-#include "commands/command_links.h"
-#include "commands/object_commands.h"
-#include "commands/screen_navigation.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -24,20 +21,24 @@
 #include "dialog/dialog_snapshots.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
-#include "modules/module_properties.h"
 #include "dialog/generator_apply.h"
 #include "dialog/hex_fields.h"
 #include "dialog/object_properties_dialog.h"
+#include "dialog/record_text.h"
+#include "dialog/signal_label_commands.h"
 #include "dialog/signal_lists_dialog.h"
 #include "dialog/signal_properties_dialog.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
+#include "editor/object_commands.h"
+#include "editor/popup_menus.h"
 #include "render/line_colours.h"
 #include "render/module_path.h"
-#include "render/popup_menus.h"
 #include "render/property_panel.h"
+#include "render/screen_restore.h"
 #include "signals/move_signal_press.h"
 #include "signals/new_signal_undo.h"
+#include "signals/screen_teardown.h"
 #include "signals/width_propagation.h"
 #include "simulation/run_control.h"
 
@@ -108,7 +109,7 @@ void applyExpandBus(const WidthStep& step) {
     selectBusSegment(globExpandBusSigIDX);
     globNewDelete_LabelLSS_SelLineScr_IDX.NEW = 1;
     globNoVisible = kNoVisible;
-    windowServices().signalLabels.doingSignalLabels("NEW", "lblSigState");
+    Taster_DoingSignalLabels("NEW", "lblSigState");
     globNoVisible = kNoVisible;
     // Only when the label dialog opened (it opens nothing for a bus without a segment here).
     if (FrmDialog* labels = frmDialog.ifLoaded()) {
@@ -158,17 +159,8 @@ void runOK() {
   windowServices().pointer.hourglass();
 
   const std::string mode = globDialogMode;
-  ModuleDialogSlice& modules = windowServices().moduleDialog;
   // The modes whose apply procedure lives with the mode's own dialog.
-  const std::pair<const char*, const Slot<void()>*> applies[] = {
-      {"Canvas_SubModuleProp", &modules.OKButton_Canvas_SubModuleProp},
-      {"PortManager", &modules.OKButton_PortManager},
-      {"NonPortModuleConn", &modules.OKButton_NonPortModuleConn},
-      {"ConnBus2SubModule", &modules.OKButton_ConnBus2SubModule},
-  };
-  for (const auto& [word, apply] : applies) {
-    if (mode != word) continue;
-    (*apply)();
+  if (window.moduleModeOK(mode)) {
     windowServices().pointer.normal();
     return;
   }

@@ -365,7 +365,7 @@ void FrmDialog::layOutModeFrame() {
     dlgNPCApplied = 0;
   } else if (mode == "ConnBus2SubModule") {
     dlgConnBusApplied = 0;
-    windowServices().moduleDialog.optConnSubModule_Click(0);
+    layOutConnBus2SubModule();
   }
 }
 
@@ -409,7 +409,7 @@ void FrmDialog::layOutPortMarks() {
 void FrmDialog::Form_Activate() {
   guarded("Form_Activate[frmDialog]", [&] {
     DialogActivated = -1;
-    windowServices().moduleDialog.PortManager_CountPorts();
+    countPortsOnActivation();
   });
 }
 

@@ -510,6 +510,20 @@ class FrmDialog : public platform::Form {
   void cmbNPCSignals_Click(int index);
   void cmbNPCTypeSig_Click(int index);
   void cmdNPCCancel_Click();
+  // The OK of a module or connection mode (modules/module_modes.cpp): the mode's own apply, which
+  // closes the window itself when it applied; false for the other modes.
+  bool moduleModeOK(const std::string& mode);
+  // The module hierarchy's dialogs that complete a new line with an end on a sub-module
+  // (modules/module_modes.cpp). Both are modeless: they return at once and the line exists while
+  // one is open. The connecting manager (Taster_Open_NonPortModuleConnectingManager) with the
+  // number of sub-module ends, the modules of the two ends, the side word and the Port Module
+  // flags; it reads the connecting context.
+  static void openConnectingManager(std::int16_t ends, std::int32_t module1, std::int32_t module2,
+                                    const std::string& side, std::int16_t portModule1,
+                                    std::int16_t portModule2);
+  // The bus dialog (Taster_ConnectingBusAndSubModule) for the BUS of the segment hit last and the
+  // module globNPCBusModule.
+  static void openBusDialog();
 
  private:
   void layOutModeFrame();
@@ -535,6 +549,10 @@ class FrmDialog : public platform::Form {
   // The connection spot ID manager's controls as designed, and their handlers connected
   // (modules/connection_spot_manager.cpp).
   void designSpotIDFrame();
+  // The module hierarchy's steps of the layout and the activation (modules/module_modes.cpp): the
+  // Connecting SubModule frame starts with its first option; the Port Manager's port counters.
+  void layOutConnBus2SubModule();
+  void countPortsOnActivation();
 };
 
 // The program's dialog window, created and loaded on first use.
@@ -550,6 +568,9 @@ void CloseDialogWindow();
 // "NewLabelSignalName"), the option selected (0 create, 1 delete; its Click runs), the caption,
 // and the window shown (off screen when globNoVisible is "NoVisible" before the call).
 void OpenSignalLabelDialog(const std::string& modeWord, int option, const std::string& caption);
+// Opens the Signal Properties dialog for the selected signal (T_Signal_ID_LastSelect, a live
+// signal; dialog/signal_properties_dialog.cpp).
+void Taster_mnu_PM_Signal_Properties();
 
 // The window's variables and globals to their start state, the window unloaded (tests).
 void resetDialogWindow();

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "commands/command_links.h"
 #include "core/comma_list.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -17,6 +16,7 @@
 #include "dialog/frm_dialog.h"
 #include "dialog/hex_fields.h"
 #include "editor/click_analysis.h"
+#include "render/property_panel.h"
 #include "simulation/evaluation.h"
 #include "simulation/run_control.h"
 

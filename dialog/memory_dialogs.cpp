@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "commands/memory_commands.h"
 #include "core/comma_list.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
@@ -400,18 +399,6 @@ void FrmDialog::optMemStanje_Click(int index) {
     txtInput[5].setText("");
     Taster_SpMemoryDump(object, index == 1 ? "PS" : "TS");
   });
-}
-
-void FrmDialog::cmdMemImpExp_Click(int index) {
-  // The two commands report their own failures.
-  if (index == 0) {
-    Taster_mnuFile_Project_MEMImport();
-    const std::string state = optMemStanje[1].value() ? "PS" : "TS";
-    globDialogMode = "MemoryDump";
-    Taster_SpMemoryDump(globSpMemoryObjectIDX, state);
-  } else {
-    Taster_mnuFile_Project_MEMExport();
-  }
 }
 
 void FrmDialog::optSpMEMChange_Click(int index) {

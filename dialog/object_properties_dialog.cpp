@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "commands/command_links.h"
 #include "core/comma_list.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
@@ -25,6 +24,7 @@
 #include "dialog/hex_fields.h"
 #include "editor/frm_ge.h"
 #include "render/module_path.h"
+#include "render/property_panel.h"
 #include "simulation/evaluation.h"
 #include "simulation/triggers.h"
 

@@ -6,14 +6,13 @@
 #include "core/errors.h"
 #include "core/tables_work.h"
 #include "core/textlines.h"
-#include "core/window_services.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
+#include "dialog/signal_label_commands.h"
 #include "editor/frm_ge.h"
+#include "editor/popup_menus.h"
 #include "platform/rounding.h"
-#include "render/popup_menus.h"
 #include "signals/label_bounds.h"
-#include "signals/signal_label_commands.h"
 
 namespace kel {
 namespace {
@@ -177,7 +176,7 @@ void FrmDialog::cmdLab_Click(int index) {
     const bool mode = labelMode();
     const LabelKind kind = kindOfMode();
     // The label of the segment created or deleted (the label commands' part).
-    windowServices().signalLabels.labelButton(1);
+    SignalLabelDialog_cmdLab(1);
     if (!mode || !frmDialog.isLoaded()) return;
     // The opposite kind of action follows the change, then the next segment is offered.
     search(kind, create ? "DELETE" : "NEW");

@@ -12,7 +12,6 @@
 #include "core/messages.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
-#include "core/window_services.h"
 #include "design/marks.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frame_design.h"
@@ -316,9 +315,6 @@ void fillLists(FrmDialog& window, bool triggers) {
 void openManager(const std::string& kind) {
   const bool triggers = kind == "Triggers";
   FrmDialog& window = frmDialog.get();
-  windowServices().dialog.triggerCombo = [](std::int16_t bits) {
-    Taster_ListsOfSignals_TriggerCombo(bits);
-  };
   dlgTriggerRows.clear();
   placeFrames(window);
 

@@ -13,9 +13,9 @@
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
-#include "core/window_services.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
+#include "dialog/signal_lists_dialog.h"
 #include "render/module_path.h"
 #include "signals/non_port_connecting.h"
 #include "simulation/signal_kind.h"
@@ -351,7 +351,7 @@ void FrmDialog::cmbPCSignals_Click(int index) {
     signals.setToolTipText(signal.SNaziv + ", Desc=" + signal.Naziv + ",  id=" + std::to_string(s));
     const std::int16_t bits = signal.Bitova;
     lblPom[132].setCaption("(" + std::to_string(bits) + " " + (bits <= 1 ? "bit" : "bits") + ")");
-    if (index == 1) windowServices().dialog.triggerCombo(bits);
+    if (index == 1) Taster_ListsOfSignals_TriggerCombo(bits);
     for (int which = 0; which <= 1; ++which) {
       cmbPCLine[which].clear();
       std::vector<std::pair<std::string, std::int32_t>> lines;

@@ -10,7 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "commands/screen_navigation.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -21,16 +20,19 @@
 #include "core/textlines.h"
 #include "core/type_codes.h"
 #include "core/window_services.h"
+#include "dialog/connection_spot_ids.h"
 #include "dialog/dialog_snapshots.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/hex_fields.h"
+#include "dialog/signal_label_commands.h"
 #include "dialog/signal_properties_dialog.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
-#include "modules/connection_spot_ids.h"
-#include "render/popup_menus.h"
+#include "editor/popup_menus.h"
 #include "render/property_panel.h"
+#include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 #include "signals/width_propagation.h"
 #include "simulation/bus_links.h"
 #include "simulation/signal_kind.h"
@@ -317,7 +319,7 @@ void addStateLabel() {
   globSigPropLabelStep = -1;
   globLblSigStateIDX = -1;
   globNewDelete_LabelLSS_SelLineScr_IDX.NEW = row;
-  windowServices().signalLabels.doingSignalLabels("NEW", "lblSigState");
+  Taster_DoingSignalLabels("NEW", "lblSigState");
   if (Tp_SelLineScr_cur > 1) {
     if (FrmDialog* labels = frmDialog.ifLoaded()) labels->cmdLab_Click(1);
     if (FrmDialog* labels = frmDialog.ifLoaded()) labels->OKButton_Click();

@@ -33,8 +33,6 @@ inline std::int32_t globNewLabelLSS_SelLineScrIDX = 0;
 // the label dialog's OK then leaves the window open for the rest of this OK.
 inline std::int16_t globSigPropLabelStep = 0;
 
-// Opens the dialog for the selected signal (T_Signal_ID_LastSelect, a live signal).
-void Taster_mnu_PM_Signal_Properties();
 
 // The module text of `signal` (its source object's module, else the screen of its first live
 // line; "-" when neither) and globSigPropModuleIDX set to that module (-1 none).

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -18,6 +17,7 @@
 #include "editor/hold_timer.h"
 #include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
+#include "editor/popup_closing.h"
 #include "platform/rounding.h"
 #include "render/line_segments.h"
 #include "render/render_values.h"
@@ -28,7 +28,7 @@ namespace kel {
 
 namespace {
 
-enum class Kind { Name, State, Free };
+using Kind = CanvasLabel;
 
 struct KindInfo {
   const char* word;
@@ -120,33 +120,18 @@ void endLabelDrag(FrmGE& ge, Kind kind) {
 
 void press(Kind kind, int index, int button, platform::Twips x, platform::Twips y) {
   const KindInfo& k = info(kind);
-  try {
+  guarded(k.pressName, [&] {
     FrmGE& ge = *frmGE;
     GasenjePrethodnihAkcijaDragDrop();
     platform::Label& label = (ge.*k.labels)[index];
     DaLiJeKlikIznadObjIliPicture(button, index, roundHalfEven(x), roundHalfEven(y),
-                            roundHalfEven(label.left()), roundHalfEven(label.top()), k.word);
+                                 roundHalfEven(label.left()), roundHalfEven(label.top()), k.word);
     // An object drag that ended without a drop still holds the pointer.
     if (ge.ObjMoveDragOn != 0) return;
-    if (!editorModeIsOneOf(
-            {EditorMode::NewObject, EditorMode::MoveObject, EditorMode::MoveSignal})) {
-      return;
-    }
-    if (button == platform::kRightButton) return;
-    ge.*k.flag = -1;
-    ge.mMoveObject_MoveSelLabel = fn_mMoveObject_MoveSelLabel();
-    globDragStartX = static_cast<float>(x);
-    globDragStartY = static_cast<float>(y);
-    globDragStartLeft = static_cast<float>(label.left());
-    globDragStartTop = static_cast<float>(label.top());
-    label.drag(1);
-    *k.pressed = index;
-    if (kind != Kind::Free) {
-      lblSigName_Granica(index, roundHalfEven(label.width()), roundHalfEven(label.height()));
-    }
-  } catch (...) {
-    MsgCriticalCaught(k.pressName, "[1]", "END");
-  }
+    const EditorModeRow* mode = currentEditorModeRow();
+    if (mode != nullptr && mode->label.press != nullptr)
+      mode->label.press(kind, index, button, x, y);
+  });
 }
 
 void moveOver(Kind kind, int index, platform::Twips x, platform::Twips y) {
@@ -155,42 +140,57 @@ void moveOver(Kind kind, int index, platform::Twips x, platform::Twips y) {
 }
 
 void drop(Kind kind, int index, platform::Control& source, platform::Twips x, platform::Twips y) {
-  const KindInfo& k = info(kind);
-  try {
-    FrmGE& ge = *frmGE;
+  guarded(info(kind).dropName, [&] {
     globProjectChanged = -1;
-    const bool labelDragged = fn_mMoveObject_MoveSelLabel() != 0;
-    if (!editorModeIsOneOf({EditorMode::NewObject, EditorMode::MoveObject}) &&
-        !(editorModeIs(EditorMode::MoveSignal) && labelDragged)) {
-      return;
-    }
-    platform::Label& target = (ge.*k.labels)[index];
-    // A dragged object lands where the pointer is, as on its own picture.
-    if (ge.ObjMoveDragOn != 0 && globSelObjImageIDX > 0 &&
-        ge.imgObject.loaded(globSelObjImageIDX)) {
-      const platform::Image& picture = ge.imgObject[globSelObjImageIDX];
-      imgObject_DragDrop(globSelObjImageIDX, source, target.left() - picture.left() + x,
-                         target.top() - picture.top() + y);
-    }
-    if (ge.ObjMoveDragOn != 0) return;
-    if (!editorModeIs(EditorMode::MoveSignal) && fn_mMoveObject_MoveSelLabel() == 0) return;
-    if (ge.*k.flag != -1) return;
-    if (index == *k.pressed) {
-      target.move(snap(globDragStartLeft + x - globDragStartX),
-                  snap(globDragStartTop + y - globDragStartY));
-      boundAndStore(kind, target, index);
-    }
-    endLabelDrag(ge, kind);
-    if (kind != Kind::Free) endHoldTimer();
-  } catch (...) {
-    MsgCriticalCaught(k.dropName, "[1]", "END");
-  }
+    const EditorModeRow* mode = currentEditorModeRow();
+    if (mode != nullptr && mode->label.drop != nullptr) mode->label.drop(kind, index, source, x, y);
+  });
 }
 
 }  // namespace
 
 std::int32_t labelGridStep() { return roundHalfEven(frmGE->gridStep / 2.0); }
 
+void startLabelDrag(CanvasLabel kind, int index, int button, platform::Twips x, platform::Twips y) {
+  if (button == platform::kRightButton) return;
+  const KindInfo& k = info(kind);
+  FrmGE& ge = *frmGE;
+  platform::Label& label = (ge.*k.labels)[index];
+  ge.*k.flag = -1;
+  ge.mMoveObject_MoveSelLabel = fn_mMoveObject_MoveSelLabel();
+  globDragStartX = static_cast<float>(x);
+  globDragStartY = static_cast<float>(y);
+  globDragStartLeft = static_cast<float>(label.left());
+  globDragStartTop = static_cast<float>(label.top());
+  label.drag(1);
+  *k.pressed = index;
+  if (kind != Kind::Free) {
+    lblSigName_Granica(index, roundHalfEven(label.width()), roundHalfEven(label.height()));
+  }
+}
+
+void dropOnCanvasLabel(CanvasLabel kind, int index, platform::Control& source, platform::Twips x,
+                       platform::Twips y) {
+  const KindInfo& k = info(kind);
+  FrmGE& ge = *frmGE;
+  platform::Label& target = (ge.*k.labels)[index];
+  // A dragged object lands where the pointer is, as on its own picture.
+  if (ge.ObjMoveDragOn != 0 && globSelObjImageIDX > 0 && ge.imgObject.loaded(globSelObjImageIDX)) {
+    const platform::Image& picture = ge.imgObject[globSelObjImageIDX];
+    imgObject_DragDrop(globSelObjImageIDX, source, target.left() - picture.left() + x,
+                       target.top() - picture.top() + y);
+  }
+  if (ge.ObjMoveDragOn != 0) return;
+  if (fn_mMoveObject_MoveSelLabel() == 0) return;
+  if (ge.*k.flag != -1) return;
+  if (index == *k.pressed) {
+    target.move(snap(globDragStartLeft + x - globDragStartX),
+                snap(globDragStartTop + y - globDragStartY));
+    boundAndStore(kind, target, index);
+  }
+  endLabelDrag(ge, kind);
+  if (kind != Kind::Free) endHoldTimer();
+}
 
 void lblGP_MouseDown(int index, int button, int, platform::Twips x, platform::Twips y) {
   press(Kind::Free, index, button, x, y);
@@ -230,7 +230,7 @@ void lblSigState_DragDrop(int index, platform::Control& source, platform::Twips 
 }
 
 void lblSigState_DblClick(int index) {
-  try {
+  guarded("lblSigState_DblClick[frmGE]", [&] {
     FrmGE& ge = *frmGE;
     globSelLineConnIDX = index;
     for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
@@ -249,9 +249,7 @@ void lblSigState_DblClick(int index) {
     } else if (prefix == upper(globStateHexPrefix)) {
       Taster_mnu_PM_Canvas_SigState("BIN", "DblClk");
     }
-  } catch (...) {
-    MsgCriticalCaught("lblSigState_DblClick[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void labelDropOnCanvas(platform::Twips x, platform::Twips y) {

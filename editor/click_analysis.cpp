@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "commands/generator_commands.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/tables_design.h"
@@ -13,13 +12,14 @@
 #include "core/type_codes.h"
 #include "core/window_services.h"
 #include "editor/frm_ge.h"
+#include "editor/generator_commands.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
+#include "editor/popup_menus.h"
 #include "platform/rounding.h"
 #include "render/line_colours.h"
-#include "render/popup_menus.h"
+#include "render/line_hit_test.h"
 #include "render/selection.h"
-#include "signals/line_hit_test.h"
 
 namespace kel {
 namespace {
@@ -76,7 +76,7 @@ void prepareSignalLabel(platform::Label& label, std::int32_t index, const char* 
 void DaLiJeKlikIznadObjIliPicture(int button, std::int32_t index, std::int32_t x, std::int32_t y,
                                   std::int32_t left, std::int32_t top, const std::string& kind) {
   std::string step = "[1]";
-  try {
+  guarded("DaLiJeKlikIznadObjIliPicture[frmGE]", step, [&] {
     FrmGE& ge = frmGE.get();
     if (ge.txtEditLabel.visible()) txtEditLabel_LostFocus();
     step = "[2]";
@@ -141,14 +141,12 @@ void DaLiJeKlikIznadObjIliPicture(int button, std::int32_t index, std::int32_t x
       armHoldTimer(kHoldCodeLabelHit, holdTimerInterval(kHoldCodeLabelHit));
     }
     windowServices().mainWindow.showPopupMenu("frmMDI.mnu_PM_Canvas", -1);
-  } catch (...) {
-    MsgCriticalCaught("DaLiJeKlikIznadObjIliPicture[frmGE]", step, "END");
-  }
+  });
 }
 
 void imgObject_MouseDown_mnu_PM_Object_SelectObject(std::int32_t object, std::int16_t picture) {
   std::string step = "[1]";
-  try {
+  guarded("imgObject_MouseDown_mnu_PM_Object_SelectObject[frmGE]", step, [&] {
     FrmGE& ge = frmGE.get();
     globPopupScrObjIDX = Tp_Image[picture].ScrObj;
     step = "[2]";
@@ -209,16 +207,14 @@ void imgObject_MouseDown_mnu_PM_Object_SelectObject(std::int32_t object, std::in
       if (type == kTypeMemory && o.ExpandConn >= 0 && o.ExpandConn <= 15) expandable = false;
     }
     enable("mnu_PM_Object_ExpandConn", expandable);
-  } catch (...) {
-    MsgCriticalCaught("imgObject_MouseDown_mnu_PM_Object_SelectObject[frmGE]", step, "END");
-  }
+  });
 }
 
 void imgObject_MouseDown_mnu_PM_Object_SelectObject_AddRemoveNotSign(std::int16_t step,
                                                                      std::int32_t object,
                                                                      std::int16_t picture) {
   std::string marker = "[1]";
-  try {
+  guarded("imgObject_MouseDown_mnu_PM_Object_SelectObject_AddRemoveNotSign[frmGE]", marker, [&] {
     if (step == 1) {
       if (platform::MenuItem* m = item("mnu_PM_Object_AddRemoveNotSign")) {
         const bool noCircle = !globNotSignState.empty() && globNotSignState.back() == '0';
@@ -259,10 +255,7 @@ void imgObject_MouseDown_mnu_PM_Object_SelectObject_AddRemoveNotSign(std::int16_
     marker = "[5]";
     if (platform::MenuItem* m = item("mnu_PM_Object_AddRemoveNotSign"))
       m->setCaption("Connector Not Sign - CREATE"), m->setEnabled(true);
-  } catch (...) {
-    MsgCriticalCaught("imgObject_MouseDown_mnu_PM_Object_SelectObject_AddRemoveNotSign[frmGE]",
-                      marker, "END");
-  }
+  });
 }
 
 std::int16_t Taster_GeneratorSirinaSignala() {

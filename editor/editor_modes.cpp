@@ -1,43 +1,61 @@
 // The editor modes of editor/editor_modes.h.
 #include "editor/editor_modes.h"
 
-#include "commands/command_links.h"
+#include "editor/canvas_labels.h"
 #include "editor/canvas_mouse.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
-#include "editor/object_mouse.h"
+#include "editor/mode_steps.h"
 #include "platform/types.h"
 #include "render/selection_frames.h"
+#include "signals/new_signal_mode.h"
 
 namespace kel {
 
 namespace {
 
 // clang-format off
-// The canvas steps of a mode that does nothing of its own there.
-constexpr CanvasMouseSteps kPlain{plainCanvasPress, nullptr, nullptr, nullptr};
-
 constexpr EditorModeRow kModes[] = {
     // mode                      word            offered picture               tool tip                      option caption                key               menu item                                 menu caption
-    //   canvas mouse steps, object mouse steps
+    //   canvas: press, move, release, double-click, drop
+    //   picture: press, move, release, click, double-click, drop
+    //   label: press, drop
     {EditorMode::Select,       "Select",       true,  kPicModeSelect,       "Select",                     "Select",                     0,                "mnu_PM_Canvas_EditMode_Select",       "Select",
-     kPlain, {}},
+     {selectCanvasPress, nullptr, nullptr, nullptr, nullptr},
+     {},
+     {}},
     {EditorMode::ChangeScreen, "ChangeScreen", true,  kPicModeChangeScreen, "Change Screen",              "ChangeScreen",               platform::kKeyF3, "mnu_PM_Canvas_EditMode_ChangeScreen", "Change Screen",
-     {plainCanvasPress, nullptr, nullptr, changeScreenCanvasDoubleClick}, {nullptr, changeScreenObjectDoubleClick}},
+     {nullptr, nullptr, nullptr, changeScreenCanvasDoubleClick, nullptr},
+     {nullptr, nullptr, nullptr, nullptr, changeScreenObjectDoubleClick, nullptr},
+     {}},
     {EditorMode::MoveObject,   "MoveObject",   true,  kPicModeMoveObject,   "Move Object, Resize Module", "Move Object",                platform::kKeyF4, "mnu_PM_Canvas_EditMode_MoveObject",   "Move Object",
-     kPlain, {moveObjectPress, nullptr}},
+     {selectCanvasPress, nullptr, nullptr, nullptr, moveObjectCanvasDrop},
+     {moveObjectPress, moveObjectPictureMove, nullptr, nullptr, nullptr, moveObjectPictureDrop},
+     {startLabelDrag, dropOnCanvasLabel}},
     {EditorMode::ResizeModule, "ResizeModule", true,  kPicModeResizeModule, "Resize Module",              "Resize Object",              0,                "mnu_PM_Canvas_EditMode_ResizeModule", "Resize Module",
-     kPlain, {}},
+     {selectCanvasPress, nullptr, nullptr, nullptr, nullptr},
+     {resizeModuleObjectPress, resizeModuleObjectMove, resizeModuleObjectRelease, nullptr, nullptr, nullptr},
+     {}},
     {EditorMode::NewObject,    "NewObject",    false, 0,                    "",                           "New Object**unvisible**",    0,                "mnu_PM_Canvas_EditMode_NewObject",    "New Object",
-     kPlain, {moveObjectPress, nullptr}},
+     {selectCanvasPress, nullptr, nullptr, nullptr, moveObjectCanvasDrop},
+     {moveObjectPress, moveObjectPictureMove, nullptr, nullptr, nullptr, moveObjectPictureDrop},
+     {startLabelDrag, dropOnCanvasLabel}},
     {EditorMode::DeleteObject, "DeleteObject", false, 0,                    "",                           "Delete Object**unvisible**", 0,                "mnu_PM_Canvas_EditMode_DeleteObject", "Delete Object",
-     kPlain, {deleteObjectPress, nullptr}},
+     {},
+     {deleteObjectPress, nullptr, nullptr, nullptr, nullptr, nullptr},
+     {}},
     {EditorMode::NewSignal,    "NewSignal",    true,  kPicModeNewSignal,    "New Signal",                 "New Signal",                 platform::kKeyF5, "mnu_PM_Canvas_EditMode_NewSignal",    "New Signal",
-     {newSignalCanvasPress, nullptr, nullptr, newSignalCanvasDoubleClick}, {newSignalObjectPress, newSignalObjectDoubleClick}},
+     {newSignalCanvasPress, nullptr, nullptr, newSignalCanvasDoubleClick, nullptr},
+     {newSignalObjectPress, nullptr, newSignalObjectRelease, newSignalObjectClick, newSignalObjectDoubleClick, nullptr},
+     {}},
     {EditorMode::MoveSignal,   "MoveSignal",   true,  kPicModeMoveSignal,   "Move Signal",                "Move Signal",                platform::kKeyF6, "mnu_PM_Canvas_EditMode_MoveSignal",   "Move Signal",
-     {moveSignalCanvasPress, moveSignalCanvasMove, moveSignalCanvasRelease, nullptr}, {}},
+     {moveSignalCanvasPress, moveSignalCanvasMove, moveSignalCanvasRelease, nullptr, moveSignalCanvasDrop},
+     {},
+     {startLabelDrag, moveSignalLabelDrop}},
     {EditorMode::DeleteSignal, "DeleteSignal", false, 0,                    "",                           "Delete Signal**unvisible**", 0,                "mnu_PM_Canvas_EditMode_DeleteSignal", "Delete Signal",
-     kPlain, {}},
+     {},
+     {},
+     {}},
 };
 // clang-format on
 
@@ -51,10 +69,15 @@ const EditorModeRow* editorModeRow(EditorMode mode) {
   return nullptr;
 }
 
-EditorMode currentEditorMode() {
+const EditorModeRow* currentEditorModeRow() {
   for (const EditorModeRow& row : kModes)
-    if (globEditorMode == row.word) return row.mode;
-  return EditorMode::None;
+    if (globEditorMode == row.word) return &row;
+  return nullptr;
+}
+
+EditorMode currentEditorMode() {
+  const EditorModeRow* row = currentEditorModeRow();
+  return row != nullptr ? row->mode : EditorMode::None;
 }
 
 bool editorModeIs(EditorMode mode) {

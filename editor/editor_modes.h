@@ -1,7 +1,8 @@
 // The editor modes: the mode word in globEditorMode decides what the canvas, object and label
-// handlers do with the mouse. The mode toolbar toolEditorMode (button index = mode number), the
-// hidden option buttons optEditorMode, the canvas pop-up's Editor Mode items and the function
-// keys choose it; the label lblToolbar(0) shows it.
+// handlers do with the mouse, through the mode's row of the mode table, which lists its steps
+// (editor/mode_steps.h, one file per mode). The mode toolbar toolEditorMode (button index = mode
+// number), the hidden option buttons optEditorMode, the canvas pop-up's Editor Mode items and the
+// function keys choose it; the label lblToolbar(0) shows it.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,10 @@
 #include "platform/types.h"
 
 namespace kel {
+
+namespace platform {
+class Control;
+}
 
 class FrmGE;
 
@@ -44,21 +49,43 @@ inline constexpr std::int16_t kModeMoveSignal = static_cast<std::int16_t>(Editor
 inline constexpr std::int16_t kModeDeleteSignal =
     static_cast<std::int16_t>(EditorMode::DeleteSignal);
 
-// What a mode does with the mouse on the canvas picHW: the press (after the rubber band and the
-// right button), the move and the release (when no rubber band is being drawn) and the
-// double-click; nullptr: nothing.
+// A label on the canvas that a mode may drag: a signal-name label lblSigName, a signal-state
+// label lblSigState or a free label lblGP (editor/canvas_labels.h).
+enum class CanvasLabel : int;
+
+// What a mode does with the mouse on the canvas picHW: the press with the left or middle button
+// (the right button opens the pop-up menus in every mode), the move and the release (when no
+// rubber band is being drawn), the double-click and a drag dropped on it; nullptr: nothing (a
+// press: the plain press of editor/canvas_mouse.h).
+// `step` is the handler's step marker.
 struct CanvasMouseSteps {
-  void (*press)(std::string& step, std::int32_t px, std::int32_t py);
+  void (*press)(std::string& step, int button, std::int32_t px, std::int32_t py);
   void (*move)(std::string& step, platform::Twips x, platform::Twips y);
   void (*release)(std::string& step);
   void (*doubleClick)(std::string& step);
+  void (*drop)(double x, double y);
 };
 
-// What a mode does with a press and a double-click on an object's picture imgObject(index);
-// nullptr: nothing.
+// What a mode does with the mouse on an object's picture imgObject(index), after the group
+// selection and the right button's pop-up (press), the navigation read-out (move) and the default
+// pointer (release): the press, the move, the release, the click, the double-click (after the
+// generator switch) and a drag dropped on the picture (x, y relative to picture `target`);
+// nullptr: nothing (a move: the edge pointer reset of editor/module_resize.h).
 struct ObjectMouseSteps {
   void (*press)(std::int16_t index, double x, double y);
+  void (*move)(std::int16_t index, double x, double y);
+  void (*release)(std::int16_t index);
+  void (*click)(std::int16_t index);
   void (*doubleClick)(std::int16_t index, std::int32_t object);
+  void (*drop)(std::int32_t target, double x, double y);
+};
+
+// What a mode does with a press on a canvas label (after the press analysis, while no object
+// drag is pending) and with a drag dropped on one; nullptr: nothing.
+struct LabelMouseSteps {
+  void (*press)(CanvasLabel kind, int index, int button, platform::Twips x, platform::Twips y);
+  void (*drop)(CanvasLabel kind, int index, platform::Control& source, platform::Twips x,
+               platform::Twips y);
 };
 
 // One editor mode: everything the window, the menus, the keys and the canvas know of it.
@@ -74,6 +101,7 @@ struct EditorModeRow {
   const char* menuCaption;    // that item's caption
   CanvasMouseSteps canvas;    // its canvas mouse steps
   ObjectMouseSteps object;    // its object picture mouse steps
+  LabelMouseSteps label;      // its canvas label mouse steps
 };
 
 // The nine modes in number order.
@@ -82,6 +110,8 @@ std::span<const EditorModeRow> editorModeTable();
 const EditorModeRow* editorModeRow(EditorMode mode);
 // The mode whose word globEditorMode holds; EditorMode::None for any other word.
 EditorMode currentEditorMode();
+// The row of the mode whose word globEditorMode holds; nullptr for any other word.
+const EditorModeRow* currentEditorModeRow();
 // Whether globEditorMode holds the word of `mode`.
 bool editorModeIs(EditorMode mode);
 // Whether globEditorMode holds the word of one of `modes`.

@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "commands/command_table.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -28,16 +27,11 @@
 #include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
 #include "editor/object_mouse.h"
+#include "editor/screen_navigation.h"
+#include "editor/signal_graph_wiring.h"
 #include "editor/simulation_toolbar.h"
 #include "editor/time_boxes.h"
 #include "files/project_state.h"
-#include "modules/bus_connecting.h"
-#include "modules/connection_spot_manager.h"
-#include "modules/module_clocks.h"
-#include "modules/module_properties.h"
-#include "modules/port_manager.h"
-#include "modules/time_table.h"
-#include "modules/undefined_in_ports.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "render/component_pictures.h"
@@ -54,7 +48,7 @@
 #include "render/selection_frames.h"
 #include "signals/label_bounds.h"
 #include "signals/line_compaction.h"
-#include "signals/signal_label_commands.h"
+#include "signals/screen_teardown.h"
 #include "signals/width_propagation.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"
@@ -67,7 +61,7 @@
 #include "simview/signal_graph_drawing.h"
 #include "simview/signal_graph_layout.h"
 #include "simview/signal_graph_navigation.h"
-#include "simview/simulation_strip.h"
+#include "simview/simulation_clock.h"
 
 namespace kel {
 namespace {
@@ -153,15 +147,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   treeLHLibList.setImageList(&imgTreeNodes);
   treeLHHier.setImageList(&imgTreeNodes);
   toolFileMenu.setImageList(&imgToolbar[1]);
-  // The file toolbar: a button for every command row that has one, at its place; the places
-  // between hold separators.
-  for (const CommandRow* row : toolbarCommands()) {
-    while (toolFileMenu.buttonCount() + 1 < row->toolPosition)
-      toolFileMenu.addButton("", "", platform::kToolSeparator);
-    const int image = imgToolbar[1].add(row->picture, row->toolKey);
-    const int index = toolFileMenu.addButton(row->toolKey, "", platform::kToolDefault, image);
-    toolFileMenu.setButtonToolTip(index, row->toolTip);
-  }
+  designFileToolbar();
   designEditorModeControls();
   toolSimul.setImageList(&imgToolbar[2]);
   for (const char* tip : kSimulButtons) {
@@ -234,7 +220,7 @@ FrmGE::FrmGE() : platform::Form("frmGE") {
   cmdSimul.click.connect([this](int index) { cmdSimul_Click(index); });
   picRunSimul.click.connect([this](int index) { picRunSimul_Click(index); });
   toolSimul.buttonClick.connect([this](int button) { toolSimul_ButtonClick(button); });
-  lblToolbar.dblClick.connect([this](int index) { lblToolbar_DblClick(*this, index); });
+  lblToolbar.dblClick.connect([this](int index) { lblToolbar_DblClick(index); });
   unloadEvent.connect([this](int& cancel) { Form_Unload(cancel); });
   tabControl.click.connect([this](int index) { tabControl_Click(index); });
   tabLibHier.click.connect([this] { tabLibHier_Click(); });
@@ -895,15 +881,6 @@ void FrmGE::fillWindowServices() {
   pane.lblMsgBox = &lblMsgBox;
   pane.imgMsgBox = &imgMsgBox;
   pane.TimerHold = &TimerHold;
-  services.signalLabels.doingSignalLabels = Taster_DoingSignalLabels;
-  services.signalLabels.labelButton = SignalLabelDialog_cmdLab;
-  fillModuleConnectingServices();
-  fillPortManagerServices();
-  fillModulePropertiesServices();
-  fillConnectionSpotIDsServices();
-  fillTimeTableServices();
-  fillModuleClocksServices();
-  fillUndefinedInPortServices();
   pane.timerHoldCode = &globTimerHoldCode;
   CanvasSlice& canvas = services.canvas;
   canvas.restoreScreen = [](std::int16_t screen) { Restauracija_seme(screen); };
@@ -926,6 +903,7 @@ void FrmGE::fillWindowServices() {
   canvas.signalEditClear = [] { Taster_mnu_PM_Signal_Ciscenje(); };
   canvas.refreshSignalNameLabels = [](std::int32_t signal) { NewSignal_AzurNazivSignala(signal); };
   serveHierarchyTree(services.hierarchyTree, treeLHHier);
+  connectHierarchyTreeNodeClick(treeLHHier);
   canvas.redrawMiniMap = [] { Restauracija_seme_Preview(Screen_ID_show); };
   // The selection of a picture (its marks; a sub-module's parts raised), the reselection after
   // a deletion, and the marks of a rectangle, above everything else.
@@ -995,14 +973,6 @@ void FrmGE::clearWindowServices() {
   services.hierarchyTree = {};
   services.propertyPanel = {};
   services.signalGraph = {};
-  services.signalLabels = {};
-  clearModuleConnectingServices();
-  clearPortManagerServices();
-  clearModulePropertiesServices();
-  clearConnectionSpotIDsServices();
-  clearTimeTableServices();
-  clearModuleClocksServices();
-  clearUndefinedInPortServices();
 }
 
 void FrmGE::Form_Unload(int&) {
@@ -1011,37 +981,6 @@ void FrmGE::Form_Unload(int&) {
     Restauracije_seme_clear_all(Screen_ID_show);
     clearWindowServices();
   });
-}
-
-// The key goes on to the focused control afterwards: keyCode is left as it came.
-void FrmGE::Form_KeyDown(int& keyCode, int shift) {
-  guarded("Form_KeyDown[frmGE]", [&] { EditorKeyDown(*this, keyCode, shift); });
-}
-
-void FrmGE::toolFileMenu_ButtonClick(int buttonIndex) {
-  guarded("toolFileMenu_ButtonClick[frmGE]", [&] {
-    ResetSimulationTimeBoxes(*this);
-    if (globSigGraphShown == 1) cmdSG_Click(0);  // the file commands work on the docked graph
-    const std::string key = toolFileMenu.button(buttonIndex).key;
-    if (const CommandRow* command = commandByToolKey(key)) runCommand(command->id);
-  });
-}
-
-void FrmGE::cmdSimul_Click(int index) {
-  guarded("cmdSimul_Click[frmGE]", [&] {
-    if (index == 0) SimulStrip_NextClock(*this);
-    if (index == 1) SimulStrip_Run(*this);
-  });
-}
-
-void FrmGE::picRunSimul_Click(int index) {
-  guarded("picRunSimul_Click[frmGE]", [&] {
-    if (index == 1) SimulStrip_StopPicture(*this);
-  });
-}
-
-void FrmGE::toolSimul_ButtonClick(int buttonIndex) {
-  guarded("toolSimul_ButtonClick[frmGE]", [&] { SimulStrip_ToolbarClick(*this, buttonIndex); });
 }
 
 void FrmGE::tabLibHier_Click() {

@@ -298,7 +298,7 @@ class FrmGE : public platform::Form {
   void txtMessages_DblClick(int index);
   // The hold timer's tick.
   void TimerHold_Timer();
-  // Keys (the window sees them first): editor/keyboard.h.
+  // Keys (the window sees them first): editor/keyboard.h, commands/editor_keys.h.
   void Form_KeyDown(int& keyCode, int shift);
   // A mode button: the button pressed, the others released, its mode applied.
   void toolEditorMode_ButtonClick(int buttonIndex);
@@ -311,9 +311,13 @@ class FrmGE : public platform::Form {
   void cmdSimul_Click(int index);
   void toolSimul_ButtonClick(int buttonIndex);
   void picRunSimul_Click(int index);
+  // A double-click on a label of the simulation strip's toolbar (commands/simulation_strip.h).
+  void lblToolbar_DblClick(int index);
 
  private:
   void designEditorModeControls();
+  // The file toolbar: a button for every command row that has one (commands/).
+  void designFileToolbar();
   void designPanes();
   void designDiagnostics();
   void placeWindow();

@@ -17,10 +17,6 @@ class Control;
 class ControlArrayBase;
 }  // namespace platform
 
-// The key handler of the window (key code, shift state; the shift state is not looked at).
-void EditorKeyDown(FrmGE& ge, int keyCode, int shift);
-// Every key code the window answers: the arrows, F9 and the keys of the command table's rows.
-std::vector<int> EditorKeyCodes();
 // True while the editor keys rest: an edit or information box shows or a pane has the focus.
 bool EditorKeysResting(const FrmGE& ge);
 // The value an arrow key gives a scroll bar: one tenth of the maximum up (direction 1) or down

@@ -14,7 +14,7 @@
 #include "core/tables_work.h"
 #include "core/textlines.h"
 #include "core/window_services.h"
-#include "dialog/signal_properties_dialog.h"
+#include "dialog/frm_dialog.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "platform/services.h"
@@ -178,7 +178,7 @@ void closeBox(FrmGE& ge) {
 }  // namespace
 
 void Taster_GraphEditor_mnu_EditLabelName(std::int32_t labelIndex) {
-  try {
+  guarded("Taster_GraphEditor_mnu_EditLabelName", [&] {
     FrmGE& ge = frmGE.get();
     platform::Label* label = nullptr;
     bool centred = false;
@@ -228,9 +228,7 @@ void Taster_GraphEditor_mnu_EditLabelName(std::int32_t labelIndex) {
     ge.txtEditLabel.zOrder(0);
     ge.txtEditLabel.setFocus();
     windowServices().pointer.normal();
-  } catch (...) {
-    MsgCriticalCaught("Taster_GraphEditor_mnu_EditLabelName", "[1]", "END");
-  }
+  });
 }
 
 void txtEditLabel_GotFocus() {
@@ -244,38 +242,32 @@ void txtEditLabel_Change() {
 }
 
 void txtEditLabel_KeyPress(int& keyAscii) {
-  try {
+  guarded("txtEditLabel_KeyPress[frmGE]", [&] {
     if (keyAscii <= 0 || keyAscii > 255) return;
     const char c = static_cast<char>(keyAscii);
     if (c == '|' || c == '~') keyAscii = 0;
     if (isSignalName() && kNotInSignalName.find(c) != std::string_view::npos) keyAscii = 0;
-  } catch (...) {
-    MsgCriticalCaught("txtEditLabel_KeyPress[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void txtEditLabel_KeyDown(int& keyCode, int) {
-  try {
+  guarded("txtEditLabel_KeyDown[frmGE]", [&] {
     if (keyCode != kKeyEnter) return;
     FrmGE& ge = frmGE.get();
     txtEditLabel_Promena_LabelCaption(trimBlanks(ge.txtEditLabel.text()));
     closeBox(ge);
-  } catch (...) {
-    MsgCriticalCaught("txtEditLabel_KeyDown[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void txtEditLabel_LostFocus() {
-  try {
+  guarded("txtEditLabel_LostFocus[frmGE]", [&] {
     FrmGE* ge = frmGE.ifLoaded();
     if (ge != nullptr && ge->txtEditLabel.visible()) closeBox(*ge);
-  } catch (...) {
-    MsgCriticalCaught("txtEditLabel_LostFocus[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void txtEditLabel_Promena_LabelCaption(const std::string& applied) {
-  try {
+  guarded("txtEditLabel_Promena_LabelCaption[frmGE]", [&] {
     globProjectChanged = -1;
     FrmGE& ge = frmGE.get();
     platform::TextBox& box = ge.txtEditLabel;
@@ -308,9 +300,7 @@ void txtEditLabel_Promena_LabelCaption(const std::string& applied) {
       globLblGPChanged = -1;
       applyFreeLabel(ge, text);
     }
-  } catch (...) {
-    MsgCriticalCaught("txtEditLabel_Promena_LabelCaption[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void resetLabelEditingValues() {

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "commands/component_placement.h"
 #include "core/errors.h"
 #include "core/tables_work.h"
+#include "editor/component_placement.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "platform/rounding.h"
@@ -149,6 +149,10 @@ void connectLibraryPalette(FrmGE& ge) {
 void resetLibraryPaletteValues() {
   globLibLabelTop = {};
   globLibListHeight = 0;
+}
+
+void treeLHLibList_NodeClick(const std::string& key) {
+  Taster_IzborKola_Click(frmGE->treeLHLibList.node(key).text, "Naziv", 0, -1);
 }
 
 }  // namespace kel

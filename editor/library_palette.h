@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace kel {
 
@@ -36,5 +37,9 @@ void connectLibraryPalette(FrmGE& ge);
 
 // Start state of the values above (tests).
 void resetLibraryPaletteValues();
+
+// A click on a library tree node: asks the placement command for the component named by the
+// node's text (roots and groups name no component and place nothing).
+void treeLHLibList_NodeClick(const std::string& key);
 
 }  // namespace kel

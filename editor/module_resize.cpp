@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "commands/command_links.h"
 #include "core/comma_list.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -16,6 +15,7 @@
 #include "core/window_services.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
+#include "editor/popup_closing.h"
 #include "files/submodule_symbol.h"
 #include "platform/rounding.h"
 #include "render/render_values.h"
@@ -53,11 +53,6 @@ std::int64_t spotNumber(const std::string& member) {
   } catch (...) {
     return 0;
   }
-}
-
-bool resizeMode() {
-  return editorModeIsOneOf(
-      {EditorMode::ResizeModule, EditorMode::MoveObject, EditorMode::NewObject});
 }
 
 // The caption of a symbol whose title is centred or hidden stays centred on the picture.
@@ -118,7 +113,7 @@ void endResize(FrmGE& ge, std::int32_t picture) {
 
 void imgObject_MouseDown_ResizeModule(std::int32_t picture, std::int32_t x, std::int32_t y,
                                       const std::string& caller) {
-  try {
+  guarded("imgObject_MouseDown_ResizeModule[frmGE]", [&] {
     const std::int32_t object = objectOfPicture(picture);
     if (!resizable(object)) return;
     FrmGE& ge = *frmGE;
@@ -181,20 +176,11 @@ void imgObject_MouseDown_ResizeModule(std::int32_t picture, std::int32_t x, std:
     if (ObjResize_Direction == "X") pointer = kPointerSizeWE;
     if (ObjResize_Direction == "Y") pointer = kPointerSizeNS;
     image.setMousePointer(pointer);
-  } catch (...) {
-    MsgCriticalCaught("imgObject_MouseDown_ResizeModule[frmGE]", "[1]", "END");
-  }
+  });
 }
 
-bool imgObject_MouseDown_Resize(std::int32_t picture, double x, double y) {
-  const std::int32_t px = roundHalfEven(x), py = roundHalfEven(y);
-  if (editorModeIs(EditorMode::ResizeModule)) {
-    imgObject_MouseDown_ResizeModule(picture, px, py, "");
-    globEditorModeSaved = EditorModeWord(EditorMode::ResizeModule);
-    return true;
-  }
-  if (!editorModeIsOneOf({EditorMode::MoveObject, EditorMode::NewObject})) return false;
-  imgObject_MouseDown_ResizeModule(picture, px, py, "");
+bool armResizeFromMovingMode(std::int32_t picture, double x, double y) {
+  imgObject_MouseDown_ResizeModule(picture, roundHalfEven(x), roundHalfEven(y), "");
   if (ObjResize_State != kArmed) return false;
   // Also from "NewObject": the editor goes on moving objects after the resize.
   globEditorModeSaved = EditorModeWord(EditorMode::MoveObject);
@@ -202,39 +188,38 @@ bool imgObject_MouseDown_Resize(std::int32_t picture, double x, double y) {
   return true;
 }
 
-void imgObject_MouseMove_Resize(std::int32_t picture, double x, double y) {
-  try {
-    FrmGE& ge = *frmGE;
-    if (!ge.imgObject.loaded(picture)) return;
-    platform::Image& image = ge.imgObject[picture];
-    const std::int32_t object = objectOfPicture(picture);
-    if (image.mousePointer() != platform::kPointerDefault) {
-      if (!resizable(object)) {
-        image.setMousePointer(platform::kPointerDefault);
-      } else if (!editorModeIsOneOf({EditorMode::ResizeModule, EditorMode::MoveObject}) &&
-                 x <= image.width() - kEdgeBand && y <= image.height() - kEdgeBand) {
-        image.setMousePointer(platform::kPointerDefault);
-      }
+bool resetEdgePointer(std::int32_t picture, double x, double y, bool offEdgeToo) {
+  FrmGE& ge = *frmGE;
+  if (!ge.imgObject.loaded(picture)) return false;
+  platform::Image& image = ge.imgObject[picture];
+  if (image.mousePointer() != platform::kPointerDefault) {
+    if (!resizable(objectOfPicture(picture))) {
+      image.setMousePointer(platform::kPointerDefault);
+    } else if (offEdgeToo && x <= image.width() - kEdgeBand && y <= image.height() - kEdgeBand) {
+      image.setMousePointer(platform::kPointerDefault);
     }
-    if (ObjResize_State == kArmed && editorModeIs(EditorMode::ResizeModule)) {
-      if (resizable(object)) liveResize(ge, picture, object, x, y);
-    } else if (resizeMode()) {
-      imgObject_MouseDown_ResizeModule(picture, roundHalfEven(x), roundHalfEven(y), kHoverCaller);
-    }
-  } catch (...) {
-    MsgCriticalCaught("imgObject_MouseMove[frmGE]", "[1]", "END");
   }
+  return true;
 }
 
-void imgObject_MouseUp_Resize(std::int32_t picture) {
-  try {
-    FrmGE& ge = *frmGE;
-    if (!ge.imgObject.loaded(picture)) return;
-    ge.imgObject[picture].setMousePointer(platform::kPointerDefault);
-    if (editorModeIs(EditorMode::ResizeModule)) endResize(ge, picture);
-  } catch (...) {
-    MsgCriticalCaught("imgObject_MouseUp[frmGE]", "[1]", "END");
-  }
+void plainPictureMove(std::int16_t picture, double x, double y) {
+  resetEdgePointer(picture, x, y, true);
+}
+
+void showResizeEdge(std::int32_t picture, double x, double y) {
+  imgObject_MouseDown_ResizeModule(picture, roundHalfEven(x), roundHalfEven(y), kHoverCaller);
+}
+
+bool moduleResizeArmed() { return ObjResize_State == kArmed; }
+
+void followModuleResize(std::int32_t picture, double x, double y) {
+  const std::int32_t object = objectOfPicture(picture);
+  if (resizable(object)) liveResize(*frmGE, picture, object, x, y);
+}
+
+void endModuleResize(std::int32_t picture) {
+  FrmGE& ge = *frmGE;
+  if (ge.imgObject.loaded(picture)) endResize(ge, picture);
 }
 
 void resetModuleResizeValues() {

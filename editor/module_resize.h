@@ -2,9 +2,10 @@
 // bottom-right corner. A press on the 100-twip edge band arms the resize (in "ResizeModule", or
 // in "MoveObject" and "NewObject", which switch to "ResizeModule" for the length of the drag);
 // each move then sizes the picture, its frame and caption within the limits; the release stores
-// the size in the placement. The limits keep room for the open-mode mark, keep 500 twips free
-// to the canvas's right and bottom edges and keep every non-port connection spot on its side; a
-// spot on the right side locks the width, one on the bottom side the height.
+// the size in the placement. The modes' picture steps (editor/mode_steps.h) call the steps here.
+// The limits keep room for the open-mode mark, keep 500 twips free to the canvas's right and bottom
+// edges and keep every non-port connection spot on its side; a spot on the right side locks the
+// width, one on the bottom side the height.
 #pragma once
 
 #include <cstdint>
@@ -39,18 +40,26 @@ inline constexpr int kPointerSizeWE = 9;
 void imgObject_MouseDown_ResizeModule(std::int32_t picture, std::int32_t x, std::int32_t y,
                                       const std::string& caller);
 
-// The resize part of a left press on a picture, after the ordinary press. "ResizeModule": the
-// set-up; true. "MoveObject" and "NewObject": the set-up; when it armed a resize the mode
-// becomes "ResizeModule" until the release (which gives back "MoveObject") and the result is
-// true; false when the press should go on as a move drag. Other modes: false.
-bool imgObject_MouseDown_Resize(std::int32_t picture, double x, double y);
-// The resize part of a move over a picture: the pointer reset, then the live resize while
-// armed in "ResizeModule", else in the three resize modes the pointer of the edge under (x, y).
-void imgObject_MouseMove_Resize(std::int32_t picture, double x, double y);
-// The resize part of a release on a picture: the default pointer; in "ResizeModule" the end of
-// the resize: the size into the placement (the project marked changed when it changed), the
-// caption laid out, the mode given back.
-void imgObject_MouseUp_Resize(std::int32_t picture);
+// Steps the modes' picture steps share (editor/mode_steps.h).
+// Arms the resize from a press at (x, y) on a free edge of `picture` in "MoveObject" or
+// "NewObject": the mode becomes "ResizeModule" until the release, which gives back
+// "MoveObject". False when the press is on no free edge and goes on as a move drag.
+bool armResizeFromMovingMode(std::int32_t picture, double x, double y);
+// The edge pointer of `picture` back to the default over an object that is no sub-module without
+// ports and, with `offEdgeToo`, off the edge band. False when the picture is not loaded.
+bool resetEdgePointer(std::int32_t picture, double x, double y, bool offEdgeToo);
+// The pointer over a picture in a mode that does not resize: the edge pointer reset.
+void plainPictureMove(std::int16_t picture, double x, double y);
+// The pointer of the edge band under (x, y) of a resizable `picture`.
+void showResizeEdge(std::int32_t picture, double x, double y);
+// True while a resize is armed.
+bool moduleResizeArmed();
+// The live resize of an armed `picture` to the pointer at (x, y): picture, frame and caption
+// within the limits.
+void followModuleResize(std::int32_t picture, double x, double y);
+// The end of the resize of a loaded `picture`: the size into the placement (the project marked
+// changed when it changed), the caption laid out, the mode given back.
+void endModuleResize(std::int32_t picture);
 
 void resetModuleResizeValues();
 

@@ -14,10 +14,10 @@
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
+#include "editor/popup_menus.h"
 #include "files/submodule_symbol.h"
 #include "platform/rounding.h"
 #include "render/inversion_circles.h"
-#include "render/popup_menus.h"
 #include "render/render_values.h"
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
@@ -29,8 +29,6 @@ namespace kel {
 namespace {
 
 constexpr char kPortModuleMark[] = "1";
-
-bool movingMode() { return editorModeIsOneOf({EditorMode::NewObject, EditorMode::MoveObject}); }
 
 std::int32_t selectedObject() {
   const std::int32_t row = placementOfPicture(globSelObjImageIDX);
@@ -98,64 +96,66 @@ void moveSelectedObject(FrmGE& ge, double top, double left) {
 }  // namespace
 
 void imgObject_DragDrop(std::int32_t target, platform::Control& /*source*/, double x, double y) {
-  try {
+  guarded("imgObject_DragDrop[frmGE]", [&] {
     FrmGE& ge = *frmGE;
     globProjectChanged = -1;
     if (globSelObjImageIDX > 0 && ge.imgObject.loaded(globSelObjImageIDX)) {
       ge.imgObject[globSelObjImageIDX].setMousePointer(0);
     }
-    if (!movingMode()) return;
-    if (fn_mMoveObject_MoveSelLabel() != 0) {
-      ge.mMoveSelLabel_SigName = ge.mMoveSelLabel_SigState = ge.mMoveSelLabel_GP = 0;
-      ge.mMoveObject_MoveSelLabel = fn_mMoveObject_MoveSelLabel();
-      armHoldTimer(2, globTimerHoldInterval / 2);
-      return;
-    }
-    const std::int32_t object = selectedObject();
-    if (object == 0 || fn_DaLiDozvolitiPomeranjeOBJ(object) == "NE") return;
-    if (target != globSelObjImageIDX) {
-      const std::int32_t to = placementOfPicture(target);
-      const std::int32_t from = placementOfPicture(globSelObjImageIDX);
-      if (to == 0 || from == 0) return;
-      x = std::as_const(Ti_ScrObj)[to].Left + x - std::as_const(Ti_ScrObj)[from].Left;
-      y = std::as_const(Ti_ScrObj)[to].Top + y - std::as_const(Ti_ScrObj)[from].Top;
-    }
-    moveSelectedObject(ge, globDragStartTop + y - globDragStartY,
-                       globDragStartLeft + x - globDragStartX);
-    Restauracija_seme_WithoutLoad();
-    Restauracija_seme_Preview(Screen_ID_show);
-  } catch (...) {
-    MsgCriticalCaught("imgObject_DragDrop[frmGE]", "[1]", "END");
-  }
+    const EditorModeRow* mode = currentEditorModeRow();
+    if (mode != nullptr && mode->object.drop != nullptr) mode->object.drop(target, x, y);
+  });
 }
 
 void picHW_DragDrop(platform::Control& /*source*/, double x, double y) {
-  try {
+  guarded("picHW_DragDrop[frmGE]", [&] {
     FrmGE& ge = *frmGE;
     globProjectChanged = -1;
     if (ge.ObjMoveDragOn != 0 && globSelObjImageIDX > 0 &&
         ge.imgObject.loaded(globSelObjImageIDX)) {
       ge.imgObject[globSelObjImageIDX].setMousePointer(0);
     }
-    const bool label = fn_mMoveObject_MoveSelLabel() != 0;
-    if (!movingMode() && !(editorModeIs(EditorMode::MoveSignal) && label)) return;
-    if (label) {
-      labelDropOnCanvas(x, y);
-      return;
-    }
-    const std::int32_t object = selectedObject();
-    if (object == 0 || fn_DaLiDozvolitiPomeranjeOBJ(object) == "NE") return;
-    moveSelectedObject(ge, y - globDragStartY, x - globDragStartX);
-    Restauracija_seme_Preview(Screen_ID_show);
-  } catch (...) {
-    MsgCriticalCaught("picHW_DragDrop[frmGE]", "[1]", "END");
+    const EditorModeRow* mode = currentEditorModeRow();
+    if (mode != nullptr && mode->canvas.drop != nullptr) mode->canvas.drop(x, y);
+  });
+}
+
+void endLabelDragOnPicture() {
+  FrmGE& ge = *frmGE;
+  ge.mMoveSelLabel_SigName = ge.mMoveSelLabel_SigState = ge.mMoveSelLabel_GP = 0;
+  ge.mMoveObject_MoveSelLabel = fn_mMoveObject_MoveSelLabel();
+  armHoldTimer(2, globTimerHoldInterval / 2);
+}
+
+void dropSelectedObjectOnPicture(std::int32_t target, double x, double y) {
+  FrmGE& ge = *frmGE;
+  const std::int32_t object = selectedObject();
+  if (object == 0 || fn_DaLiDozvolitiPomeranjeOBJ(object) == "NE") return;
+  if (target != globSelObjImageIDX) {
+    const std::int32_t to = placementOfPicture(target);
+    const std::int32_t from = placementOfPicture(globSelObjImageIDX);
+    if (to == 0 || from == 0) return;
+    x = std::as_const(Ti_ScrObj)[to].Left + x - std::as_const(Ti_ScrObj)[from].Left;
+    y = std::as_const(Ti_ScrObj)[to].Top + y - std::as_const(Ti_ScrObj)[from].Top;
   }
+  moveSelectedObject(ge, globDragStartTop + y - globDragStartY,
+                     globDragStartLeft + x - globDragStartX);
+  Restauracija_seme_WithoutLoad();
+  Restauracija_seme_Preview(Screen_ID_show);
+}
+
+void dropSelectedObjectOnCanvas(double x, double y) {
+  FrmGE& ge = *frmGE;
+  const std::int32_t object = selectedObject();
+  if (object == 0 || fn_DaLiDozvolitiPomeranjeOBJ(object) == "NE") return;
+  moveSelectedObject(ge, y - globDragStartY, x - globDragStartX);
+  Restauracija_seme_Preview(Screen_ID_show);
 }
 
 void gMoveObject_PomeranjeSpSubModule(std::int32_t row, std::int32_t top, std::int32_t left,
                                       std::int32_t width, std::int32_t oldLeft,
                                       std::int32_t oldTop) {
-  try {
+  guarded("gMoveObject_PomeranjeSpSubModule", [&] {
     FrmGE& ge = *frmGE;
     const ObjectRecord& object = std::as_const(T_Object)[std::as_const(Ti_ScrObj)[row].ID_T_Obj];
     if (object.ID_T_TObj == kTypeSubModule && object.Stanje_Out_ps == kPortModuleMark) {
@@ -178,13 +178,11 @@ void gMoveObject_PomeranjeSpSubModule(std::int32_t row, std::int32_t top, std::i
       }
     }
     Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "Zorder", true);
-  } catch (...) {
-    MsgCriticalCaught("gMoveObject_PomeranjeSpSubModule", "[1]", "END");
-  }
+  });
 }
 
 void GasenjePrethodnihAkcijaDragDrop() {
-  try {
+  guarded("GasenjePrethodnihAkcijaDragDrop[frmGE]", [&] {
     FrmGE& ge = *frmGE;
     ge.mMoveSelLabel_SigName = ge.mMoveSelLabel_SigState = ge.mMoveSelLabel_GP = 0;
     ge.mMoveObject_MoveSelLabel = fn_mMoveObject_MoveSelLabel();
@@ -199,9 +197,7 @@ void GasenjePrethodnihAkcijaDragDrop() {
     Format_mnu_PM_Canvas_Labels_AllFalse();
     Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
     globAlignUndoWord.clear();
-  } catch (...) {
-    MsgCriticalCaught("GasenjePrethodnihAkcijaDragDrop[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 std::int16_t fn_mMoveObject_MoveSelLabel() {

@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "commands/command_links.h"
-#include "commands/generator_commands.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -13,20 +11,22 @@
 #include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "core/window_services.h"
-#include "design/object_delete.h"
 #include "editor/click_analysis.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
+#include "editor/generator_commands.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
 #include "editor/module_resize.h"
 #include "editor/navigation_pane.h"
 #include "editor/object_drag.h"
+#include "editor/popup_closing.h"
+#include "editor/screen_navigation.h"
 #include "platform/rounding.h"
-#include "render/screen_repaint.h"
 #include "render/screen_restore.h"
 #include "render/selection.h"
 #include "render/selection_frames.h"
+#include "signals/new_signal_mode.h"
 #include "simulation/undefined_port_names.h"
 
 namespace kel {
@@ -77,56 +77,8 @@ Forwarded forward(const std::string& kind, std::int16_t label, double x, double 
 
 }  // namespace
 
-// The object steps of the modes (the mode table hands the picture events over to them).
-void deleteObjectPress(std::int16_t index, double, double) {
-  std::int16_t selection = -1;
-  BazaPodataka_Object_Delete(index, 0, -1, selection);
-  if (globObjectDeleteAllowed != 0) Taster_TransferSigNotSign_ALL();
-}
-
-void moveObjectPress(std::int16_t index, double x, double y) {
-  FrmGE& ge = *frmGE;
-  platform::Image& picture = ge.imgObject[index];
-  const std::int32_t object = objectOfPicture(index);
-  ge.ObjMoveDragOn = -1;
-  globDragStartX = static_cast<float>(x);
-  globDragStartY = static_cast<float>(y);
-  globDragStartLeft = static_cast<float>(picture.left());
-  globDragStartTop = static_cast<float>(picture.top());
-  if (object > 0 && fn_DaLiDozvolitiPomeranjeOBJ(object) == "DA") {
-    picture.setMousePointer(platform::kPointerSizeAll);
-    picture.drag(1);
-  } else {
-    ge.ObjMoveDragOn = 0;
-  }
-  select(index);
-}
-
-void newSignalObjectPress(std::int16_t index, double x, double y) {
-  FrmGE& ge = *frmGE;
-  platform::Image& picture = ge.imgObject[index];
-  if (ge.TimerHold.enabled() && globTimerHoldCode == 1) {
-    ge.TimerHold.setEnabled(false);
-    Taster_TimerUkidanjeKolenaNovogSignala();
-    Restauracija_seme_WithoutLoad();
-  }
-  globDragStartX = static_cast<float>(x);
-  globDragStartY = static_cast<float>(y);
-  globDragStartLeft = static_cast<float>(picture.left());
-  globDragStartTop = static_cast<float>(picture.top());
-}
-
-void newSignalObjectDoubleClick(std::int16_t index, std::int32_t) { NewSignal_Main(index); }
-
-void changeScreenObjectDoubleClick(std::int16_t, std::int32_t object) {
-  const ObjectRecord& record = std::as_const(T_Object)[object];
-  if (record.ID_T_TObj != kTypeSubModule) return;
-  const std::int16_t module = std::as_const(T_Screen)[record.Grupa].ID_T_Module;
-  if (std::as_const(T_Module)[module].OpenMode == 0) Taster_Control_ChangeScreenINTO(record.Grupa);
-}
-
 void imgObject_MouseDown(std::int16_t index, int button, int /*shift*/, double x, double y) {
-  try {
+  guarded("imgObject_MouseDown[frmGE]", [&] {
     globMouseButton = static_cast<std::int16_t>(button);
     globObjPressX = roundHalfEven(x);
     globObjPressY = roundHalfEven(y);
@@ -160,55 +112,49 @@ void imgObject_MouseDown(std::int16_t index, int button, int /*shift*/, double x
       showPopup("frmMDI.mnu_PM_Object", -1);
       return;
     }
-    // The resize set-up: in "ResizeModule" always, in the moving modes when the press is on a
-    // free edge of a sub-module without ports (the mode is "ResizeModule" until the release).
-    if (imgObject_MouseDown_Resize(index, x, y)) return;
-    const EditorModeRow* mode = editorModeRow(currentEditorMode());
+    const EditorModeRow* mode = currentEditorModeRow();
     if (mode != nullptr && mode->object.press != nullptr) mode->object.press(index, x, y);
-  } catch (...) {
-    MsgCriticalCaught("imgObject_MouseDown[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void imgObject_MouseMove(std::int16_t index, int /*button*/, int /*shift*/, double x, double y) {
-  try {
+  guarded("imgObject_MouseMove[frmGE]", [&] {
     const std::int32_t row = placementOfPicture(index);
     if (row == 0) return;
     const ScrObjRecord& placement = std::as_const(Ti_ScrObj)[row];
     Sub_lblNavXY(roundHalfEven(placement.Left + x), roundHalfEven(placement.Top + y));
-    // The pointer reset, then the live resize or the edge pointer.
-    imgObject_MouseMove_Resize(index, x, y);
-  } catch (...) {
-    MsgCriticalCaught("imgObject_MouseMove[frmGE]", "[1]", "END");
-  }
+    const EditorModeRow* mode = currentEditorModeRow();
+    const auto move =
+        mode != nullptr && mode->object.move != nullptr ? mode->object.move : plainPictureMove;
+    move(index, x, y);
+  });
 }
 
 void imgObject_MouseUp(std::int16_t index, int /*button*/, int /*shift*/, double /*x*/,
                        double /*y*/) {
-  try {
-    imgObject_MouseUp_Resize(index);  // the default pointer; in "ResizeModule" the resize ends
-    if (editorModeIs(EditorMode::NewSignal)) Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
-  } catch (...) {
-    MsgCriticalCaught("imgObject_MouseUp[frmGE]", "[1]", "END");
-  }
+  guarded("imgObject_MouseUp[frmGE]", [&] {
+    FrmGE& ge = *frmGE;
+    if (ge.imgObject.loaded(index)) ge.imgObject[index].setMousePointer(platform::kPointerDefault);
+    const EditorModeRow* mode = currentEditorModeRow();
+    if (mode != nullptr && mode->object.release != nullptr) mode->object.release(index);
+  });
 }
 
 void imgObject_Click(std::int16_t index) {
-  try {
+  guarded("imgObject_Click[frmGE]", [&] {
     if (ObjClickSwallow == -1) {
       ObjClickSwallow = 0;
     } else {
       Taster_CiscenjeNakonZatvaranjaPopUpMenija();
       select(index);
     }
-    if (editorModeIs(EditorMode::NewSignal)) Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
-  } catch (...) {
-    MsgCriticalCaught("imgObject_Click[frmGE]", "[1]", "END");
-  }
+    const EditorModeRow* mode = currentEditorModeRow();
+    if (mode != nullptr && mode->object.click != nullptr) mode->object.click(index);
+  });
 }
 
 void imgObject_DblClick(std::int16_t index) {
-  try {
+  guarded("imgObject_DblClick[frmGE]", [&] {
     globDblClickImageIDX = index;
     globDblClickX = roundHalfEven(globDragStartX);
     globDblClickY = roundHalfEven(globDragStartY);
@@ -223,17 +169,15 @@ void imgObject_DblClick(std::int16_t index) {
         return;
       }
     }
-    const EditorModeRow* mode = editorModeRow(currentEditorMode());
+    const EditorModeRow* mode = currentEditorModeRow();
     if (mode != nullptr && mode->object.doubleClick != nullptr)
       mode->object.doubleClick(index, object);
-  } catch (...) {
-    MsgCriticalCaught("imgObject_DblClick[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void objectLabel_MouseDown(const std::string& kind, std::int16_t label, int button, int shift,
                            double x, double y) {
-  try {
+  guarded(kind + "_MouseDown[frmGE]", [&] {
     const Forwarded f = forward(kind, label, x, y);
     if (!groupState()) {
       globEditLabelKind = kind;
@@ -241,9 +185,7 @@ void objectLabel_MouseDown(const std::string& kind, std::int16_t label, int butt
     }
     globMouseButton = static_cast<std::int16_t>(button);
     imgObject_MouseDown(f.picture, button, shift, f.x, f.y);
-  } catch (...) {
-    MsgCriticalCaught(kind + "_MouseDown[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void objectLabel_MouseMove(const std::string& kind, std::int16_t label, int button, int shift,
@@ -270,13 +212,11 @@ void objectLabel_DblClick(const std::string& kind, std::int16_t label) {
 }
 
 void objectLabel_DragDrop(const std::string& kind, std::int16_t label, double x, double y) {
-  try {
+  guarded(kind + "_DragDrop[frmGE]", [&] {
     globProjectChanged = -1;
     const Forwarded f = forward(kind, label, x, y);
     imgObject_DragDrop(f.picture, frmGE->imgObject[f.picture], f.x, f.y);
-  } catch (...) {
-    MsgCriticalCaught(kind + "_DragDrop[frmGE]", "[1]", "END");
-  }
+  });
 }
 
 void resetObjectMouseValues() {

@@ -25,10 +25,6 @@ void txtSimul_DblClick(FrmGE& ge, int index);
 // A typed character: anything but a digit, Backspace or Enter is dropped (code set to 0); Enter
 // in box 1 goes to the typed clock.
 void txtSimul_KeyPress(FrmGE& ge, int index, int& charCode);
-// After every key, box 1: red when its number lies outside the recorded clocks, black within.
-void txtSimul_KeyUp(FrmGE& ge, int index, int keyCode, int shift);
-// Box 1 got the focus: its colour as after a key.
-void txtSimul_GotFocus(FrmGE& ge, int index);
 // The pointer over a box: the read-out is reset; box 1 refreshes its range tooltip at most once
 // in kTimeBoxTipIntervalMs.
 void txtSimul_MouseMove(FrmGE& ge, int index, int button, int shift, platform::Twips x,
@@ -36,9 +32,6 @@ void txtSimul_MouseMove(FrmGE& ge, int index, int button, int shift, platform::T
 // A double-click on the simulation message box hides it.
 void TextMsgSimul_DblClick(FrmGE& ge);
 
-// The leading number of a text as a number reader of typed values sees it: blanks skipped, an
-// optional sign, digits with one decimal point and an exponent; 0 when the text starts with none.
-double LeadingNumber(const std::string& text);
 
 // Connects the handlers above to the boxes' events.
 void connectTimeBoxes(FrmGE& ge);

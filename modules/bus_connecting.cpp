@@ -1,5 +1,4 @@
-// The Connecting SubModule dialog (modules/bus_connecting.h) and the window-services slots of the
-// connecting dialogs.
+// The Connecting SubModule dialog (modules/bus_connecting.h).
 #include "modules/bus_connecting.h"
 
 #include <utility>
@@ -8,7 +7,6 @@
 #include "core/errors.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
-#include "core/window_services.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/signal_pickers.h"
@@ -88,29 +86,6 @@ void OKButton_ConnBus2SubModule() {
       if (globNPCOpenFailed == -1) globOutBus2Bus.clear();
     }
   });
-}
-
-void fillModuleConnectingServices() {
-  WindowServices& services = windowServices();
-  services.moduleConnecting.openManager = [](std::int16_t ends, std::int32_t module1,
-                                             std::int32_t module2, const std::string& side,
-                                             std::int16_t portModule1, std::int16_t portModule2) {
-    Taster_Open_NonPortModuleConnectingManager(ends, static_cast<std::int16_t>(module1),
-                                               static_cast<std::int16_t>(module2), side,
-                                               portModule1, portModule2);
-  };
-  services.moduleConnecting.openBusDialog = Taster_ConnectingBusAndSubModule;
-  services.moduleDialog.OKButton_NonPortModuleConn = OKButton_NonPortModuleConn;
-  services.moduleDialog.OKButton_ConnBus2SubModule = OKButton_ConnBus2SubModule;
-  services.moduleDialog.optConnSubModule_Click = optConnSubModule_Click;
-}
-
-void clearModuleConnectingServices() {
-  WindowServices& services = windowServices();
-  services.moduleConnecting = {};
-  services.moduleDialog.OKButton_NonPortModuleConn = {};
-  services.moduleDialog.OKButton_ConnBus2SubModule = {};
-  services.moduleDialog.optConnSubModule_Click = {};
 }
 
 void resetBusConnecting() { globConnBusSignal = 0; }

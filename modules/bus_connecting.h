@@ -18,12 +18,6 @@ void optConnSubModule_Click(std::int16_t index);
 // The OK: keeps the new line, closes the dialog and opens the connecting manager.
 void OKButton_ConnBus2SubModule();
 
-// Fills the window-services slots through which signal creation and the dialog window reach the
-// connecting dialogs (the editor window's load).
-void fillModuleConnectingServices();
-// Empties those slots again (the editor window's unload).
-void clearModuleConnectingServices();
-
 // Start state of the values above.
 void resetBusConnecting();
 

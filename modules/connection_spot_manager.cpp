@@ -15,11 +15,10 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/textlines.h"
-#include "core/window_services.h"
+#include "dialog/connection_spot_ids.h"
 #include "dialog/dialog_snapshots.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
-#include "modules/connection_spot_ids.h"
 #include "modules/connection_spot_table.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
@@ -499,22 +498,6 @@ void FrmDialog::txtNPMConnSpotID_Editor_Change(int index) {
 
 void FrmDialog::txtNPMConnSpotID_Editor_KeyPress(int, int& keyCode) {
   if (!(keyCode >= '0' && keyCode <= '9') && keyCode != '\b') keyCode = 0;
-}
-
-void fillConnectionSpotIDsServices() {
-  ModuleMenuSlice& menus = windowServices().moduleMenus;
-  menus.Taster_mnu_PM_Canvas_NonPortConn = [] {
-    Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs(0);
-  };
-  menus.Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs = [] {
-    Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs(1);
-  };
-}
-
-void clearConnectionSpotIDsServices() {
-  ModuleMenuSlice& menus = windowServices().moduleMenus;
-  menus.Taster_mnu_PM_Canvas_NonPortConn = {};
-  menus.Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs = {};
 }
 
 }  // namespace kel

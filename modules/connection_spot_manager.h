@@ -4,7 +4,7 @@
 // signal, and gives a signal a connection spot ID that no other live signal holds, so that a
 // later replacement of the sub-module finds the connection again. Opened from the canvas pop-up's
 // "NonPort Connections..." (main module) and the sub-module pop-up's "NonPort Module Connection
-// Spot IDs..." through the module menu slots this file fills; its handlers are FrmDialog members.
+// Spot IDs..." (the command table's items); its handlers are FrmDialog members.
 #pragma once
 
 #include <cstdint>
@@ -28,9 +28,5 @@ void Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs(std::int16_t which);
 // The list text of table row `row` (column 1): spot ID, signal name and index, width, and the
 // title and name of the row's module.
 std::string fn_Tp_ConnSpotIDs_String(std::int32_t row);
-
-// The module menu slots of both openers, filled and cleared with the editor window.
-void fillConnectionSpotIDsServices();
-void clearConnectionSpotIDsServices();
 
 }  // namespace kel

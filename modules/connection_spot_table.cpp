@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "commands/object_commands.h"
 #include "core/comma_list.h"
 #include "core/errors.h"
 #include "core/scratch_fields.h"
@@ -13,6 +12,7 @@
 #include "core/tables_signals.h"
 #include "design/marks.h"
 #include "dialog/signal_pickers.h"
+#include "editor/object_commands.h"
 
 namespace kel {
 namespace {

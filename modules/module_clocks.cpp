@@ -14,7 +14,6 @@
 #include "core/numbers.h"
 #include "core/tables_design.h"
 #include "core/textlines.h"
-#include "core/window_services.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frame_design.h"
 #include "dialog/frm_dialog.h"
@@ -281,15 +280,6 @@ void FrmDialog::cmdSetClockMM_Click() {
     if (clock != old)
       for (int field = 0; field <= 3; ++field) txtMMClock[field].setFontBold(true);
   });
-}
-
-void fillModuleClocksServices() {
-  windowServices().moduleMenus.Taster_mnu_PM_Canvas_ModuleClocksReview =
-      Taster_mnu_PM_Canvas_ModuleClocksReview;
-}
-
-void clearModuleClocksServices() {
-  windowServices().moduleMenus.Taster_mnu_PM_Canvas_ModuleClocksReview = {};
 }
 
 }  // namespace kel

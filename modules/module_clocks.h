@@ -29,9 +29,4 @@ void Taster_mnu_PM_Canvas_ModuleClocksReview();
 // window and its frame one pitch taller.
 void Taster_mnu_PM_Canvas_ModuleClocksReview_LoadNew(std::int32_t row, std::int32_t pitch);
 
-// Fills the canvas pop-up's slot of the review (the editor window's load) and empties it again
-// (its unload).
-void fillModuleClocksServices();
-void clearModuleClocksServices();
-
 }  // namespace kel

@@ -14,13 +14,13 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
-#include "core/window_services.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/signal_pickers.h"
 #include "editor/frm_ge.h"
 #include "editor/object_mouse.h"
 #include "modules/module_connecting.h"
+#include "modules/undefined_in_ports.h"
 #include "platform/services.h"
 #include "render/line_segments.h"
 #include "signals/line_rotation.h"
@@ -226,7 +226,7 @@ void offerUndefinedInPort() {
       GPoruka(kQuestion.english, kQuestion.serbian),
       platform::kYesNo + platform::kIconQuestion + platform::kDefaultButton2, kQuestionTitle);
   if (answer != platform::kAnsYes) return;
-  if (windowServices().moduleMenus.UndefPort2011_CreateUndefPort(globDblClickImageIDX))
+  if (UndefPort2011_CreateUndefPort(globDblClickImageIDX))
     say("Message=715:1.2.1", kMsgInformation, kInPortCreated);
 }
 

@@ -6,8 +6,6 @@
 #include <cctype>
 #include <utility>
 
-#include "commands/command_links.h"
-#include "commands/submodule_add.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -16,18 +14,21 @@
 #include "core/tables_design.h"
 #include "core/tables_work.h"
 #include "core/textlines.h"
-#include "core/window_services.h"
 #include "dialog/dialog_snapshots.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frame_design.h"
 #include "dialog/frm_dialog.h"
+#include "dialog/record_text.h"
 #include "editor/frm_ge.h"
 #include "modules/module_clocks.h"
 #include "platform/rounding.h"
+#include "render/hierarchy_tree.h"
 #include "render/module_path.h"
+#include "render/property_panel.h"
 #include "render/render_values.h"
 #include "render/screen_repaint.h"
 #include "render/selection_frames.h"
+#include "render/submodule_symbols.h"
 
 namespace kel {
 namespace {
@@ -174,13 +175,6 @@ void closeComparing() {
 }
 
 }  // namespace
-
-std::string withoutSeparators(const std::string& text) {
-  std::string kept;
-  for (char c : text)
-    if (!separator(static_cast<unsigned char>(c))) kept += c;
-  return kept;
-}
 
 void FrmDialog::designModuleSymbolFrame() {
   placeControls({
@@ -409,21 +403,6 @@ void OKButton_Canvas_SubModuleProp() {
     if (widthChanged) Restauracija_seme_Preview(Screen_ID_show);
     closeComparing();
   });
-}
-
-void fillModulePropertiesServices() {
-  WindowServices& services = windowServices();
-  services.moduleMenus.Taster_mnu_PM_Canvas_MainModule = Taster_mnu_PM_Canvas_MainModule;
-  services.moduleMenus.Taster_mnu_PM_Object_SubModuleProperties =
-      Taster_mnu_PM_Object_SubModuleProperties;
-  services.moduleDialog.OKButton_Canvas_SubModuleProp = OKButton_Canvas_SubModuleProp;
-}
-
-void clearModulePropertiesServices() {
-  WindowServices& services = windowServices();
-  services.moduleMenus.Taster_mnu_PM_Canvas_MainModule = {};
-  services.moduleMenus.Taster_mnu_PM_Object_SubModuleProperties = {};
-  services.moduleDialog.OKButton_Canvas_SubModuleProp = {};
 }
 
 }  // namespace kel

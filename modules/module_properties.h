@@ -16,12 +16,4 @@ void Taster_mnu_PM_Object_SubModuleProperties();
 // The OK of the sub-module mode: applies the frame and closes the window.
 void OKButton_Canvas_SubModuleProp();
 
-// A text as a module record keeps it: without the project file's separators "|" and "~".
-std::string withoutSeparators(const std::string& text);
-
-// Fills the window-services slots of the module properties (the editor window's load) and
-// empties them again (its unload).
-void fillModulePropertiesServices();
-void clearModulePropertiesServices();
-
 }  // namespace kel

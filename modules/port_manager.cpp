@@ -15,7 +15,6 @@
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/textlines.h"
-#include "core/window_services.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "files/submodule_symbol.h"
@@ -612,20 +611,6 @@ void PortManager_CountPorts() {
     w->lblPom[72].setCaption(std::to_string(w->lstPMList[kIn].listCount()) + limit);
     w->lblPom[73].setCaption(std::to_string(w->lstPMList[kOut].listCount()) + limit);
   });
-}
-
-void fillPortManagerServices() {
-  WindowServices& services = windowServices();
-  services.moduleMenus.Taster_mnu_PM_Canvas_PortManager = Taster_mnu_PM_Canvas_PortManager;
-  services.moduleDialog.OKButton_PortManager = OKButton_PortManager;
-  services.moduleDialog.PortManager_CountPorts = PortManager_CountPorts;
-}
-
-void clearPortManagerServices() {
-  WindowServices& services = windowServices();
-  services.moduleMenus.Taster_mnu_PM_Canvas_PortManager = {};
-  services.moduleDialog.OKButton_PortManager = {};
-  services.moduleDialog.PortManager_CountPorts = {};
 }
 
 void resetPortManager() {

@@ -57,11 +57,6 @@ void PortManager_CountPorts();
 // The OK: the ports, test values and symbol settings written, the window closed.
 void OKButton_PortManager();
 
-// Fills and empties the window-services slots of the Port Manager (the editor window's load and
-// unload).
-void fillPortManagerServices();
-void clearPortManagerServices();
-
 // Start state of the values above.
 void resetPortManager();
 

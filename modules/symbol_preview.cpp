@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "commands/submodule_add.h"
 #include "core/errors.h"
 #include "core/tables_signals.h"
 #include "core/textlines.h"
@@ -18,6 +17,7 @@
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "render/render_values.h"
+#include "render/submodule_symbols.h"
 
 namespace kel {
 namespace {

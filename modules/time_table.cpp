@@ -20,8 +20,8 @@
 #include "dialog/frame_design.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/hex_fields.h"
+#include "dialog/record_text.h"
 #include "modules/module_clocks.h"
-#include "modules/module_properties.h"
 #include "platform/services.h"
 #include "simulation/evaluation.h"
 #include "simview/signal_graph_drawing.h"
@@ -269,11 +269,5 @@ void FrmDialog::txtTTInput_KeyPress(int index, int& keyCode) {
     }
   });
 }
-
-void fillTimeTableServices() {
-  windowServices().moduleMenus.Taster_mnu_PM_Canvas_TimeTable = Taster_mnu_PM_Canvas_TimeTable;
-}
-
-void clearTimeTableServices() { windowServices().moduleMenus.Taster_mnu_PM_Canvas_TimeTable = {}; }
 
 }  // namespace kel

@@ -10,9 +10,4 @@ namespace kel {
 // Opens the dialog in the time table mode and fills the list; also refills it after a change.
 void Taster_mnu_PM_Canvas_TimeTable();
 
-// Fills the time table's window-services slot (the editor window's load) and empties it again
-// (its unload).
-void fillTimeTableServices();
-void clearTimeTableServices();
-
 }  // namespace kel

@@ -7,11 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "commands/bus_commands.h"
-#include "commands/command_links.h"
-#include "commands/component_placement.h"
-#include "commands/object_commands.h"
-#include "commands/screen_navigation.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -30,21 +25,28 @@
 #include "design/signal_delete.h"
 #include "dialog/frm_dialog.h"
 #include "editor/canvas_mouse.h"
+#include "editor/component_placement.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
+#include "editor/object_commands.h"
 #include "editor/object_drag.h"
 #include "editor/object_mouse.h"
+#include "editor/popup_closing.h"
+#include "editor/popup_menus.h"
 #include "modules/module_connecting.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "render/line_colours.h"
-#include "render/popup_menus.h"
+#include "render/line_hit_test.h"
+#include "render/screen_restore.h"
 #include "render/selection.h"
+#include "signals/bus_commands.h"
 #include "signals/line_end_commands.h"
-#include "signals/line_hit_test.h"
 #include "signals/move_signal_press.h"
 #include "signals/new_signal_mode.h"
 #include "signals/new_signal_record.h"
+#include "signals/screen_teardown.h"
 #include "simulation/run_control.h"
 #include "simulation/undefined_port_names.h"
 
@@ -129,7 +131,7 @@ void canvasDoubleClick(double x, double y, int button, std::int32_t onRow) {
 // object, in the New Signal mode with state 1; the mode is set back.
 void endDrawing(double x, double y, int button, std::int32_t onRow) {
   const std::string mode = globEditorMode;
-  globEditorMode = "NewSignal";
+  globEditorMode = EditorModeWord(EditorMode::NewSignal);
   globNewSignalState = 1;
   canvasDoubleClick(x, y, button, onRow);
   globEditorMode = mode;
@@ -224,7 +226,7 @@ void movePicture(std::int16_t picture, std::int32_t left, std::int32_t top) {
 std::int32_t drawFromObject(double px, double py, double x, double y) {
   const std::int32_t before = T_Signal.live();
   const std::string mode = globEditorMode;
-  globEditorMode = "NewSignal";
+  globEditorMode = EditorModeWord(EditorMode::NewSignal);
   objectDoubleClick(globUP2011_NewImageIDX, px, py);
   globSelLineScrIDX = 0;
   endDrawing(x, y, platform::kRightButton, 0);
@@ -297,7 +299,7 @@ bool endLines(const Building& b) {
   const double middle = place.Top + place.Height / 2.0;
   const std::int32_t reach = globNewEndLineLength - kSlack;
   const std::string mode = globEditorMode;
-  globEditorMode = "MoveSignal";
+  globEditorMode = EditorModeWord(EditorMode::MoveSignal);
   const auto segments = [&] {
     std::int32_t count = 0;
     for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r)
@@ -325,7 +327,7 @@ bool leftEdgeLine(Building& b) {
   if (bottom < 1) return false;
   globPlacementCascade = 0;
   const std::string mode = globEditorMode;
-  globEditorMode = "NewSignal";
+  globEditorMode = EditorModeWord(EditorMode::NewSignal);
   globNewSignalState = 0;
   Tp_SelLineScr_cur = 0;
   canvasDoubleClick(kEdgeColumn, height, platform::kLeftButton, bottom);
@@ -341,7 +343,7 @@ bool leftEdgeLine(Building& b) {
 bool connectPort(Building& b) {
   const std::int32_t lines = liveLinesOf(b.out);
   const std::string mode = globEditorMode;
-  globEditorMode = "NewSignal";
+  globEditorMode = EditorModeWord(EditorMode::NewSignal);
   objectDoubleClick(b.picture, b.pressX, b.pressY);
   globCanvasMargin = 0;
   globNewSignalState = 1;
@@ -395,7 +397,7 @@ bool UndefPort2011_DeleteExtraSignalLines_And_FitPortSignalLine(const Building& 
                                                                std::int16_t margin) {
   const double width = canvasWidth(), height = canvasHeight();
   const std::string mode = globEditorMode;
-  globEditorMode = "MoveSignal";
+  globEditorMode = EditorModeWord(EditorMode::MoveSignal);
   bool ok = lineCommand(0, height / 2, "DeleteLineOfSignal", b.out, b.edgeLine) &&
             !T_Line.isLive(b.edgeLine) && T_Line.isLive(b.portLine);
   ok = ok && lineCommand(width / 2, height - kBottomRow, "CutEndLine", b.out, b.outLine);
@@ -727,18 +729,6 @@ void UndefPort2011_DeleteAuxTriStateStructure(std::int16_t picture, std::int16_t
       pointer.normal();
     }
   });
-}
-
-void fillUndefinedInPortServices() {
-  ModuleMenuSlice& menus = windowServices().moduleMenus;
-  menus.UndefPort2011_CreateUndefPort = UndefPort2011_CreateUndefPort;
-  menus.UndefPort2011_DeleteUndefPort = UndefPort2011_DeleteUndefPort;
-}
-
-void clearUndefinedInPortServices() {
-  ModuleMenuSlice& menus = windowServices().moduleMenus;
-  menus.UndefPort2011_CreateUndefPort = {};
-  menus.UndefPort2011_DeleteUndefPort = {};
 }
 
 }  // namespace kel

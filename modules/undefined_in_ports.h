@@ -47,8 +47,4 @@ bool UndefPort2011_picHW_MouseDown(std::int16_t button, float x, float y, const 
 // Deletes the line of the last selected segment without a question, with preparation.
 void UndefPort2011_mnu_PM_Signal_DeleteLineOfSignal_Click();
 
-// Fills and clears the module slots these procedures serve (called by the editor window).
-void fillUndefinedInPortServices();
-void clearUndefinedInPortServices();
-
 }  // namespace kel

@@ -25,17 +25,6 @@ namespace {
 
 std::string nodeKey(std::int32_t module) { return "r" + std::to_string(module); }
 
-// The module a node stands for: the number after the key's first character (0 when none).
-std::int32_t moduleOfKey(const std::string& key) {
-  std::int32_t module = 0;
-  for (std::size_t i = 1; i < key.size(); ++i) {
-    if (key[i] < '0' || key[i] > '9') return 0;
-    module = module * 10 + (key[i] - '0');
-    if (module > decltype(T_Module)::kCapacity) return 0;
-  }
-  return module;
-}
-
 // The text of a module other than the main module: "---" when the style gives none.
 std::string subModuleText(std::int32_t module) {
   const std::string text = fn_HierarchyTreeView(module);
@@ -45,6 +34,16 @@ std::string subModuleText(std::int32_t module) {
 int subModuleImage(const platform::TreeView& tree) { return treeImage(tree, kTreeImageSubModule); }
 
 }  // namespace
+
+std::int32_t moduleOfKey(const std::string& key) {
+  std::int32_t module = 0;
+  for (std::size_t i = 1; i < key.size(); ++i) {
+    if (key[i] < '0' || key[i] > '9') return 0;
+    module = module * 10 + (key[i] - '0');
+    if (module > decltype(T_Module)::kCapacity) return 0;
+  }
+  return module;
+}
 
 void fillHierarchyTree(platform::TreeView& tree) {
   std::int32_t maxLevel = 0;
@@ -106,26 +105,6 @@ void addHierarchyNode(platform::TreeView& tree, std::int32_t module, std::int32_
   tree.setSorted(true);
 }
 
-void treeLHHier_NodeClick(platform::TreeView& tree, const std::string& key) {
-  guarded("treeLHHier_NodeClick[frmGE]", [&] {
-    UndefPort2011_TransferSigNameUlazIzlazUP2011triState();
-    const std::int32_t module = moduleOfKey(key);
-    std::int16_t screen = 0;
-    for (std::int32_t s = 1; s <= T_Screen_cur; ++s)
-      if (T_Screen.isLive(s) && std::as_const(T_Screen)[s].ID_T_Module == module)
-        screen = static_cast<std::int16_t>(s);
-    if (screen == 0 || screen == Screen_ID_show) return;
-    const std::int16_t old = Screen_ID_show;
-    Screen_ID_show = screen;
-    Module_ID_show = std::as_const(T_Screen)[screen].ID_T_Module;
-    Restauracije_seme_clear_all(old);
-    globUndoKind = 0;
-    Restauracija_seme(screen);
-    Farbanje_linija();
-    treeLHHier_TreeHW2Expanded(tree);
-  });
-}
-
 void treeLHHier_Click(platform::TreeView& tree) { treeLHHier_Expanded2TreeHW(tree); }
 void treeLHHier_DblClick(platform::TreeView& tree) { treeLHHier_Expanded2TreeHW(tree); }
 void treeLHHier_KeyUp(platform::TreeView& tree, int& /*keyCode*/, int /*shift*/) {
@@ -149,11 +128,11 @@ void serveHierarchyTree(HierarchyTreeSlice& slice, platform::TreeView& tree) {
   tree.click.disconnectAll();
   tree.dblClick.disconnectAll();
   tree.keyUp.disconnectAll();
-  tree.nodeClick.disconnectAll();
   tree.click.connect([&tree] { treeLHHier_Click(tree); });
   tree.dblClick.connect([&tree] { treeLHHier_DblClick(tree); });
   tree.keyUp.connect([&tree](int& keyCode, int shift) { treeLHHier_KeyUp(tree, keyCode, shift); });
-  tree.nodeClick.connect([&tree](const std::string& key) { treeLHHier_NodeClick(tree, key); });
 }
+
+void TreeView_HierarhyGraph() { windowServices().hierarchyTree.rebuild(); }
 
 }  // namespace kel

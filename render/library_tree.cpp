@@ -3,7 +3,6 @@
 
 #include <set>
 
-#include "commands/component_placement.h"
 #include "core/errors.h"
 #include "editor/frm_ge.h"
 #include "editor/frm_ge_pictures.h"
@@ -127,10 +126,6 @@ void fillLibraryTree(platform::TreeView& tree) {
 
 void TreeView_Stablo_za_izbor_kola() {
   guarded("TreeView_Stablo_za_izbor_kola", [&] { fillLibraryTree(frmGE->treeLHLibList); });
-}
-
-void treeLHLibList_NodeClick(const std::string& key) {
-  Taster_IzborKola_Click(frmGE->treeLHLibList.node(key).text, "Naziv", 0, -1);
 }
 
 }  // namespace kel

@@ -32,8 +32,4 @@ void TreeView_Stablo_za_izbor_kola();
 // Fills `tree` as above (the window's tree or one under test).
 void fillLibraryTree(::kel::platform::TreeView& tree);
 
-// A click on a library tree node: asks the placement command for the component named by the
-// node's text (roots and groups name no component and place nothing).
-void treeLHLibList_NodeClick(const std::string& key);
-
 }  // namespace kel

@@ -17,8 +17,8 @@
 #include "design/line_geometry.h"
 #include "editor/frm_ge.h"
 #include "platform/rounding.h"
+#include "render/line_hit_test.h"
 #include "render/render_values.h"
-#include "signals/line_hit_test.h"
 
 namespace kel {
 namespace {

@@ -18,8 +18,6 @@ void Restauracija_seme(std::int16_t screen);
 void Restauracija_seme_ObjZorder(std::int16_t kind);
 // The decimal digit of `number` at `position` (1 units, 2 tens, ... 9); 0 outside 1..9.
 std::int16_t fn_CifraUnutarBroja(std::int32_t number, std::int16_t position);
-// Writes the line geometry of the shown screen back and unloads every control drawn for it.
-void Restauracije_seme_clear_all(std::int16_t screen);
 
 // The section of the restore being built, for its error box ("T_Line (start)", ...).
 inline std::string globRestoreSection;

@@ -20,8 +20,8 @@
 #include "render/property_panel.h"
 #include "render/render_values.h"
 #include "render/screen_restore.h"
+#include "render/selected_line_table.h"
 #include "render/selection_frames.h"
-#include "signals/selected_line_table.h"
 
 namespace kel {
 namespace {

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "commands/submodule_add.h"
 #include "core/comma_list.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
@@ -298,6 +297,14 @@ void Restauracija_seme_ObjZorder_SubModules() {
     }
   }
   Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "Zorder", true);
+}
+
+std::int32_t fn_Dialog_SymbolPreview_SymbolDraw(std::int32_t openMode) {
+  // A colour number: red + 256 * green + 65536 * blue.
+  auto rgb = [](int r, int g, int b) { return r + 256 * g + 65536 * b; };
+  if (openMode == 1) return rgb(0, 0, 0);
+  if (openMode == 2) return rgb(255, 0, 0);
+  return rgb(0, 192, 0);
 }
 
 }  // namespace kel

@@ -52,4 +52,8 @@ void Restauracija_seme_lblObject();
 // then its port labels and dots (the restore's z-order pass of kind 2).
 void Restauracija_seme_ObjZorder_SubModules();
 
+// The fill colour of the open-mode mark for an OpenMode (fn_Dialog_SymbolPreview_SymbolDraw):
+// black for 1, red for 2, green (0, 192, 0) otherwise.
+std::int32_t fn_Dialog_SymbolPreview_SymbolDraw(std::int32_t openMode);
+
 }  // namespace kel

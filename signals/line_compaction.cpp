@@ -14,8 +14,8 @@
 #include "editor/frm_ge.h"
 #include "render/line_colours.h"
 #include "render/screen_repaint.h"
+#include "render/selected_line_table.h"
 #include "signals/move_signal_press.h"
-#include "signals/selected_line_table.h"
 
 namespace kel {
 namespace {

@@ -14,9 +14,9 @@
 #include "editor/hold_timer.h"
 #include "platform/rounding.h"
 #include "render/line_segments.h"
+#include "render/selected_line_table.h"
 #include "signals/label_bounds.h"
 #include "signals/line_compaction.h"
-#include "signals/selected_line_table.h"
 
 namespace kel {
 namespace {

@@ -8,8 +8,8 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "design/defragment.h"
+#include "render/selected_line_table.h"
 #include "render/selection.h"
-#include "signals/selected_line_table.h"
 
 namespace kel {
 

@@ -17,8 +17,8 @@
 #include "design/line_geometry.h"
 #include "editor/frm_ge.h"
 #include "platform/rounding.h"
-#include "signals/line_hit_test.h"
-#include "signals/selected_line_table.h"
+#include "render/line_hit_test.h"
+#include "render/selected_line_table.h"
 
 namespace kel {
 namespace {

@@ -26,9 +26,9 @@
 #include "render/line_colours.h"
 #include "render/line_segments.h"
 #include "render/screen_restore.h"
+#include "render/selected_line_table.h"
 #include "signals/new_signal_record.h"
 #include "signals/orthogonal_route.h"
-#include "signals/selected_line_table.h"
 
 namespace kel {
 namespace {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -23,15 +22,16 @@
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
-#include "signals/free_style_shaping.h"
 #include "signals/connection_rules.h"
 #include "signals/connector_dots.h"
+#include "signals/free_style_shaping.h"
 #include "signals/line_compaction.h"
 #include "signals/new_signal_create.h"
 #include "signals/new_signal_record.h"
 #include "signals/new_signal_undo.h"
 #include "signals/non_port_connecting.h"
 #include "signals/orthogonal_route.h"
+#include "signals/screen_teardown.h"
 #include "signals/state_label_create.h"
 #include "simulation/run_control.h"
 #include "simulation/undefined_port_names.h"

@@ -9,8 +9,8 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
-#include "core/window_services.h"
 #include "dialog/dialog_values.h"
+#include "dialog/frm_dialog.h"
 #include "signals/new_signal_record.h"
 #include "signals/new_signal_undo.h"
 #include "signals/width_propagation.h"
@@ -86,24 +86,25 @@ bool isScreenPort(std::int16_t type) {
   return type == kTypeScreenStartPort || type == kTypeScreenEndPort;
 }
 
-void openManager(std::int16_t ends, std::int32_t module1, std::int32_t module2,
-                 const std::string& side, const EndFacts& source, const EndFacts& destination) {
-  windowServices().moduleConnecting.openManager(ends, module1, module2, side, source.portFlag,
-                                                destination.portFlag);
+void openManager(ConnectingDialog& chosen, std::int16_t ends, std::int32_t module1,
+                 std::int32_t module2, const std::string& side, const EndFacts& source,
+                 const EndFacts& destination) {
+  chosen = {ConnectingDialog::Manager, ends, module1, module2, side, source.portFlag,
+            destination.portFlag};
 }
 
-void objectToObject(const EndFacts& source, const EndFacts& destination) {
+void objectToObject(ConnectingDialog& chosen, const EndFacts& source, const EndFacts& destination) {
   const bool sourceSpot = gConnSource == kSpot, destinationSpot = gConnDestination == kSpot;
   if (destinationSpot && !sourceSpot) {
     if (!destination.subModule) return refuse(kOpeningProblem, "0.1");
     globNPCKind = "1In";
     globNPCBits = source.width;
-    openManager(1, destination.module, kSpot, "In", source, destination);
+    openManager(chosen, 1, destination.module, kSpot, "In", source, destination);
   } else if (sourceSpot && !destinationSpot) {
     if (!source.subModule) return refuse(kOpeningProblem, "0.2");
     globNPCKind = "1Out";
     globNPCBits = destination.width;
-    openManager(1, source.module, kSpot, "Out", source, destination);
+    openManager(chosen, 1, source.module, kSpot, "Out", source, destination);
   } else if (sourceSpot && destinationSpot) {
     if (!source.subModule || !destination.subModule) return refuse(kOpeningProblem, "0.3");
     globNPCKind = "2NonPort";
@@ -112,7 +113,7 @@ void objectToObject(const EndFacts& source, const EndFacts& destination) {
     const bool exchanged = gSwapCount % 2 != 0;
     const EndFacts& first = exchanged ? destination : source;
     const EndFacts& second = exchanged ? source : destination;
-    openManager(2, first.module, second.module, "", first, second);
+    openManager(chosen, 2, first.module, second.module, "", first, second);
   }
 }
 
@@ -122,7 +123,7 @@ std::string sideWord(const EndFacts& source, const EndFacts& destination) {
   return source.inPort || destination.inPort ? "In" : "Out";
 }
 
-void onLine(const EndFacts& source, const EndFacts& destination) {
+void onLine(ConnectingDialog& chosen, const EndFacts& source, const EndFacts& destination) {
   globNPCEndKind = "L";
   std::int32_t u = 0;
   if (gOnLineSource == -1 && gEndSigSource > 0)
@@ -142,7 +143,7 @@ void onLine(const EndFacts& source, const EndFacts& destination) {
     globNPCKind = side == "In" ? "1In" : "1Out";
     globNPCBits = signal.Bitova;
     globNPCEndSignal = u;
-    openManager(1, module, kSpot, side, source, destination);
+    openManager(chosen, 1, module, kSpot, side, source, destination);
   } else if (kind == "Undef" && signal.TipSignala == -1) {
     if (destination.portFlag == -1) {
       std::int32_t v = u;
@@ -156,37 +157,38 @@ void onLine(const EndFacts& source, const EndFacts& destination) {
       globNPCKind = "1In";
       globNPCBits = std::as_const(T_Signal)[v].Bitova;
       globNPCEndSignal = v;
-      windowServices().moduleConnecting.openManager(1, module, kSpot, "In", source.portFlag, -1);
+      chosen = {ConnectingDialog::Manager, 1, module, kSpot, "In", source.portFlag, -1};
     } else if (source.portFlag == -1) {
       refuse(kOutPortOnBus, "1.1");
     } else {
       globNPCBusModule = module;
-      windowServices().moduleConnecting.openBusDialog();
+      chosen.dialog = ConnectingDialog::Bus;
     }
   } else if (kind == "Undef") {
     if (!portModule) side = "Out";
     globNPCKind = side == "In" ? "1In" : "1Out";
     globNPCBits = fn_NewSignal_NonPortModuleConnecting_SirinaUndefSig(u);
     globNPCEndSignal = u;
-    openManager(1, module, kSpot, side, source, destination);
+    openManager(chosen, 1, module, kSpot, side, source, destination);
   }
 }
 
-void freeEnd(const EndFacts& source, const EndFacts& destination) {
+void freeEnd(ConnectingDialog& chosen, const EndFacts& source, const EndFacts& destination) {
   globNPCEndKind = "V";
   if (!source.subModule && !destination.subModule) return refuse(kOpeningProblem, "0.5");
   const std::string side = sideWord(source, destination);
   globNPCKind = side == "In" ? "1In" : "1Out";
   globNPCBits = -1;
-  openManager(1, source.subModule ? source.module : destination.module, kSpot, side, source,
+  openManager(chosen, 1, source.subModule ? source.module : destination.module, kSpot, side, source,
               destination);
 }
 
 }  // namespace
 
-void NewSignal_NonPortModuleConnecting() {
+ConnectingDialog chooseConnectingDialog() {
   std::string marker = "[1]";
-  guarded("NewSignal_NonPortModuleConnecting", marker, [&] {
+  return guarded("NewSignal_NonPortModuleConnecting", marker, [&]() -> ConnectingDialog {
+    ConnectingDialog chosen;
     globNPCKind.clear();
     globNPCEndKind.clear();
     globNPCBits = -1;
@@ -202,12 +204,23 @@ void NewSignal_NonPortModuleConnecting() {
     const bool line = gOnLineSource == -1 || gOnLineDestination == -1;
     marker = "[3]";
     if (line)
-      onLine(source, destination);
+      onLine(chosen, source, destination);
     else if (free)
-      freeEnd(source, destination);
+      freeEnd(chosen, source, destination);
     else
-      objectToObject(source, destination);
+      objectToObject(chosen, source, destination);
+    return chosen;
   });
+}
+
+void NewSignal_NonPortModuleConnecting() {
+  const ConnectingDialog chosen = chooseConnectingDialog();
+  if (chosen.dialog == ConnectingDialog::Manager) {
+    FrmDialog::openConnectingManager(chosen.ends, chosen.module1, chosen.module2, chosen.side,
+                                     chosen.portModule1, chosen.portModule2);
+  } else if (chosen.dialog == ConnectingDialog::Bus) {
+    FrmDialog::openBusDialog();
+  }
 }
 
 std::int16_t fn_NewSignal_NonPortModuleConnecting_SirinaUndefSig(std::int32_t signal) {

@@ -12,9 +12,9 @@
 #include "editor/hold_timer.h"
 #include "render/line_colours.h"
 #include "render/screen_repaint.h"
+#include "render/selected_line_table.h"
 #include "render/selection.h"
 #include "signals/move_signal_press.h"
-#include "signals/selected_line_table.h"
 
 namespace kel {
 

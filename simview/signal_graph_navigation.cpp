@@ -7,13 +7,11 @@
 
 #include "core/errors.h"
 #include "editor/frm_ge.h"
-#include "editor/keyboard.h"
-#include "editor/navigation_pane.h"
-#include "editor/time_boxes.h"
 #include "platform/controls.h"
 #include "simulation/history_ring.h"
 #include "simulation/run_control.h"
 #include "simulation/signal_graph_values.h"
+#include "simview/clock_box.h"
 #include "simview/signal_graph_drawing.h"
 #include "simview/signal_graph_layout.h"
 
@@ -267,20 +265,6 @@ void scrGraphSigV_Change() {
     globSigGraphFirstRow = a + 1;
     Taster_SignalGraph_Refresh(kSigGraphRedraw);
   });
-}
-
-void connectSignalGraphNavigation(FrmGE& w) {
-  w.cmdCmdSG.click.connect([](int index) { cmdCmdSG_Click(index); });
-  w.cmdSG.click.connect([](int index) { cmdSG_Click(index); });
-  w.scrGraphSigV.change.connect([] { scrGraphSigV_Change(); });
-  w.lblGSRulerPoint.click.connect([](int) { picGraphSig_Click(2); });
-  w.lblGSSigName.click.connect([](int) { picGraphSig_Click(1); });
-  w.lblGSTimeName.click.connect([](int) { picGraphSig_Click(3); });
-  w.picGraphSig.click.connect([](int index) { picGraphSig_Click(index); });
-  for (platform::ControlArrayBase* panes : std::initializer_list<platform::ControlArrayBase*>{
-           &w.lblGSRulerPoint, &w.lblGSSigName, &w.lblGSTimeName, &w.picGraphSig, &w.cmdSG,
-           &w.cmdCmdSG})
-    resetsStatus(*panes);
 }
 
 }  // namespace kel

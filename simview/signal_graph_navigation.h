@@ -43,7 +43,5 @@ struct SigGraphGoTo {
 SigGraphGoTo SigGraph_GoToWindow(std::int32_t row, std::int32_t writeRow, std::int16_t wrapped,
                                  std::int32_t pageCycles);
 
-// Connects the handlers above to the graph's controls.
-void connectSignalGraphNavigation(FrmGE& window);
 
 }  // namespace kel

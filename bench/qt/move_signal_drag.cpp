@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     kel::Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
     QCoreApplication::processEvents();
     while (kel::frmGE->TimerHold.running()) QCoreApplication::processEvents();
-    kel::Taster_GraphEditor_mnu_PM_Canvas_EditMode("MoveSignal");
+    kel::Taster_GraphEditor_mnu_PM_Canvas_EditMode(kel::EditorMode::MoveSignal);
     QCoreApplication::processEvents();
     const auto painted = [&](int before) {
       while (canvas->lastPaint().paints == before) QCoreApplication::processEvents();

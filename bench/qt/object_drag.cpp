@@ -27,12 +27,14 @@
 #include "core/tables_design.h"
 #include "core/tables_work.h"
 #include "design/object_insert.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_canvas.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 #include "simulation/run_control.h"
 
 using kel::bench::millisecondsSince;
@@ -76,7 +78,7 @@ int main(int argc, char** argv) {
       slot = kel::Ti_ScrObj[kel::Ti_ScrObj_LastIDX].ImageIDX;
     }
     QCoreApplication::processEvents();
-    kel::globEditorMode = "MoveObject";
+    kel::globEditorMode = kel::EditorModeWord(kel::EditorMode::MoveObject);
     kel::platform::Image& gate = kel::frmGE->imgObject[slot];
     kel::platform::CanvasWidget* canvas = backend.canvasOf(kel::frmGE->picHW);
     const double tpp = 1440.0 / canvas->logicalDpiX();

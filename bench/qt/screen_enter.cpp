@@ -18,9 +18,10 @@
 #include "app/frm_mdi.h"
 #include "bench/large_screen.h"
 #include "bench/qt/program_start.h"
-#include "commands/screen_navigation.h"
 #include "core/editor_window_values.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
+#include "editor/screen_navigation.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
 #include "platform/qt/qt_backend.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     kel::ImEx_ImportProject(file, "NonStartUp");
     kel::Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
     QCoreApplication::processEvents();
-    kel::globEditorMode = "ChangeScreen";
+    kel::globEditorMode = kel::EditorModeWord(kel::EditorMode::ChangeScreen);
     const double tpp = 1440.0 / canvas->logicalDpiX();
     const auto send = [&](QEvent::Type type, double x, double y, Qt::MouseButtons buttons) {
       const QPointF point(x / tpp, y / tpp);

@@ -12,7 +12,7 @@
 //       [clocks [accumulators [tries]]]
 // With a number of tries the Run comparison alone is measured (Next Clock left out), which keeps a
 // profile (perf, callgrind) of it short.
-#include "simview/simulation_strip.h"
+#include "commands/simulation_strip.h"
 
 #include <time.h>
 
@@ -40,6 +40,7 @@
 #include "simulation/signal_graph_values.h"
 #include "simview/signal_graph_drawing.h"
 #include "simview/signal_graph_navigation.h"
+#include "simview/simulation_clock.h"
 #include "tests/simulation/circuit_builder.h"
 
 namespace {

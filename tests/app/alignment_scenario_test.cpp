@@ -8,7 +8,6 @@
 
 #include "app/frm_mdi.h"
 #include "commands/alignment.h"
-#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"

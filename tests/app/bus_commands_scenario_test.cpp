@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/bus_commands.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
@@ -15,6 +14,7 @@
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "platform/input.h"
+#include "signals/bus_commands.h"
 #include "simulation/bus_links.h"
 #include "tests/app/signal_label_fixture.h"
 #include "tests/common/param_names.h"

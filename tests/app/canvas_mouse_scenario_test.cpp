@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "commands/command_links.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/type_codes.h"
@@ -19,6 +18,7 @@
 #include "render/selection_frames.h"
 #include "signals/move_signal_press.h"
 #include "signals/new_signal_record.h"
+#include "signals/screen_teardown.h"
 #include "tests/app/canvas_scenario_fixture.h"
 
 namespace kel::testing {

@@ -13,11 +13,12 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "editor/hold_timer.h"
+#include "editor/popup_menus.h"
 #include "files/project_state.h"
 #include "platform/input.h"
-#include "render/popup_menus.h"
 #include "render/screen_restore.h"
-#include "signals/selected_line_table.h"
+#include "render/selected_line_table.h"
+#include "signals/screen_teardown.h"
 #include "tests/app/kelvatra_fixture.h"
 
 namespace kel::testing {

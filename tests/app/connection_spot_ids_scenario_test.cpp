@@ -10,6 +10,7 @@
 
 #include "app/frm_mdi.h"
 #include "app/ui_state.h"
+#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"

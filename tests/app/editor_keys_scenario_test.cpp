@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/frm_help.h"
-#include "commands/command_links.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"

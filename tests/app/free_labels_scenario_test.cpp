@@ -9,7 +9,6 @@
 #include <iterator>
 #include <string>
 
-#include "commands/command_links.h"
 #include "core/records.h"
 #include "core/tables_design.h"
 #include "dialog/dialog_values.h"

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "commands/component_placement.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/hex_fields.h"
+#include "editor/component_placement.h"
 #include "platform/input.h"
 #include "simulation/evaluation.h"
 #include "tests/app/canvas_scenario_fixture.h"

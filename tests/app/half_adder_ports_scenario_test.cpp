@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/component_placement.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
@@ -17,6 +16,7 @@
 #include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "dialog/frm_dialog.h"
+#include "editor/component_placement.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "platform/input.h"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "commands/command_table.h"
+#include "commands/editor_keys.h"
 #include "editor/keyboard.h"
 #include "platform/types.h"
 

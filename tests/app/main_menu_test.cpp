@@ -5,7 +5,6 @@
 
 #include "app/frm_help.h"
 #include "app/startup_values.h"
-#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"

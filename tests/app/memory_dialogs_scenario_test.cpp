@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "commands/component_placement.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/memory_dialogs.h"
+#include "editor/component_placement.h"
 #include "files/memory_file.h"
 #include "platform/input.h"
 #include "render/screen_restore.h"

@@ -241,14 +241,10 @@ TEST_F(ConnectionApply, AnUndefinedSignalOfAnotherWidthIsRefusedAtAPort) {
 // An undefined signal into an IN port on the main screen: refused, then the offer of an undefined
 // IN port; No leaves nothing behind, Yes has it built.
 TEST_F(ConnectionApply, AnUndefinedSignalIntoAnInPortIsOfferedAnUndefinedInPort) {
-  int built = 0;
-  windowServices().moduleMenus.UndefPort2011_CreateUndefPort = [&](std::int16_t) {
-    ++built;
-    return true;
-  };
   for (const int answer : {platform::kAnsNo, platform::kAnsYes}) {
     SCOPED_TRACE(answer);
     const std::string before = preparedRecords();
+    const std::int32_t objects = T_Object.live();
     globLogMisc.clear();
     backend->clearBoxes();
     backend->answerNextBox(answer);
@@ -260,7 +256,9 @@ TEST_F(ConnectionApply, AnUndefinedSignalIntoAnInPortIsOfferedAnUndefinedInPort)
                                         "Message=715:1.2")),
               std::string::npos)
         << globLogMisc;
-    EXPECT_EQ(preparedRecords(), before);
+    // Yes builds the undefined IN port's structure (its hidden objects); No leaves nothing.
+    if (answer == platform::kAnsNo) EXPECT_EQ(preparedRecords(), before);
+    EXPECT_EQ(T_Object.live() > objects, answer == platform::kAnsYes);
     ASSERT_EQ(backend->boxes().size(), 1U);
     const auto& box = backend->boxes().front();
     EXPECT_EQ(box.title, "Kelvatra - Create Undefined signal as IN Port signal");
@@ -269,7 +267,6 @@ TEST_F(ConnectionApply, AnUndefinedSignalIntoAnInPortIsOfferedAnUndefinedInPort)
               "is canceled.\r\n\r\nKelvatra is able to create Undefined signal as IN Port "
               "signal.\r\nWould you like Kelvatra to create such structure?");
     EXPECT_EQ(box.style, platform::kYesNo + platform::kIconQuestion + platform::kDefaultButton2);
-    EXPECT_EQ(built, answer == platform::kAnsYes ? 1 : 0);
     EXPECT_EQ(logged("Message=715:1.2.1"), answer == platform::kAnsYes);
   }
 }

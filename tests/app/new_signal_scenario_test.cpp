@@ -18,10 +18,10 @@
 #include "editor/hold_timer.h"
 #include "platform/input.h"
 #include "render/render_values.h"
+#include "render/selected_line_table.h"
 #include "signals/new_signal_create.h"
 #include "signals/new_signal_mode.h"
 #include "signals/new_signal_record.h"
-#include "signals/selected_line_table.h"
 #include "simulation/run_control.h"
 #include "tests/app/new_signal_fixture.h"
 

@@ -1,8 +1,8 @@
 // A new line with an end on a sub-module: which connecting dialog opens, with what kind, width and
 // signal, and the ends that cannot be connected, which take the line back and open nothing. A
-// table of cases creates the new line as the New Signal mode does and runs the decision on it,
-// with a recording fake in the window-service slots of the two dialogs. Then the whole road: Add
-// Module WithOutPorts, a gate, and a line drawn from the gate's output to the sub-module's border.
+// table of cases creates the new line as the New Signal mode does and runs the decision on it
+// (the choice without the opening). Then the whole road: Add Module WithOutPorts, a gate, and a
+// line drawn from the gate's output to the empty sub-module's border, which the manager refuses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,9 +14,10 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
-#include "core/window_services.h"
 #include "dialog/dialog_values.h"
+#include "dialog/frm_dialog.h"
 #include "editor/editor_modes.h"
+#include "platform/input.h"
 #include "signals/new_signal_record.h"
 #include "signals/new_signal_undo.h"
 #include "signals/non_port_connecting.h"
@@ -25,7 +26,7 @@
 namespace kel::testing {
 namespace {
 
-// What the fake of the two dialogs received.
+// The dialog chosen, with the connecting context as it was chosen.
 struct Opened {
   std::string dialog;  // "manager" or "bus"
   std::int16_t ends = 0;
@@ -37,21 +38,15 @@ struct Opened {
   bool operator==(const Opened&) const = default;
 };
 
-std::vector<Opened> gOpened;
-
-// The fake manager's Cancel, as the dialog's own Cancel does it.
-void cancelManager() { NewSignal_UnDo_LastLineSignal(); }
-
-void fillConnectingFake() {
-  gOpened.clear();
-  ModuleConnectingSlice& slice = windowServices().moduleConnecting;
-  slice.openManager = [](std::int16_t ends, std::int32_t m1, std::int32_t m2,
-                         const std::string& side, std::int16_t f1, std::int16_t f2) {
-    gOpened.push_back({"manager", ends, m1, m2, side, f1, f2, globNPCKind, globNPCBits});
-  };
-  slice.openBusDialog = [] {
-    gOpened.push_back({"bus", 0, globNPCBusModule, 0, "", 0, 0, globNPCKind, globNPCBits});
-  };
+// The choice of the dialog for the line just made; none when it opens nothing.
+std::vector<Opened> chosenDialogs() {
+  const ConnectingDialog c = chooseConnectingDialog();
+  if (c.dialog == ConnectingDialog::Manager)
+    return {{"manager", c.ends, c.module1, c.module2, c.side, c.portModule1, c.portModule2,
+             globNPCKind, globNPCBits}};
+  if (c.dialog == ConnectingDialog::Bus)
+    return {{"bus", 0, globNPCBusModule, 0, "", 0, 0, globNPCKind, globNPCBits}};
+  return {};
 }
 
 // What a case changes before the decision runs.
@@ -147,15 +142,6 @@ const ConnectCase kCases[] = {
 class NonPortConnecting : public LineEndScenario,
                           public ::testing::WithParamInterface<ConnectCase> {
  protected:
-  void SetUp() override {
-    LineEndScenario::SetUp();
-    fillConnectingFake();
-  }
-  void TearDown() override {
-    windowServices().moduleConnecting = {};
-    LineEndScenario::TearDown();
-  }
-
   // A port of the sub-module's placement; its row.
   std::int32_t port(std::uint8_t tip) {
     const std::int32_t row = ++Tp_SpSMC_cur;
@@ -218,12 +204,12 @@ TEST_P(NonPortConnecting, OpensTheRightDialogOrTakesTheLineBack) {
   globLogMisc.clear();
   globNPCEndSignal = 0;
 
-  NewSignal_NonPortModuleConnecting();
+  const std::vector<Opened> opened = chosenDialogs();
 
   if (*c.code != '\0') {
     EXPECT_EQ(gUndone, -1);
     EXPECT_FALSE(T_Line.isLive(newLine));
-    EXPECT_TRUE(gOpened.empty());
+    EXPECT_TRUE(opened.empty());
     const char* text = std::string(c.code) == "Message=510:0.9"   ? kInPort
                        : std::string(c.code) == "Message=510:1.1" ? kOutPortOnBus
                                                                   : kProblem;
@@ -243,8 +229,8 @@ TEST_P(NonPortConnecting, OpensTheRightDialogOrTakesTheLineBack) {
                         c.portModule2,
                         c.kind,
                         c.bits};
-  ASSERT_EQ(gOpened.size(), 1U);
-  EXPECT_EQ(gOpened.front(), expected);
+  ASSERT_EQ(opened.size(), 1U);
+  EXPECT_EQ(opened.front(), expected);
   EXPECT_EQ(globNPCEndKind, c.endKind);
   EXPECT_EQ(globNPCEndSignal, c.endSignal == On::None ? 0 : sig[c.endSignal]);
 }
@@ -256,14 +242,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, NonPortConnecting, ::testing::ValuesIn(kCases),
 // a line drawn from the gate's output to the sub-module's border.
 class SubModuleWithoutPorts : public NewSignalScenario {
  protected:
-  void SetUp() override {
-    NewSignalScenario::SetUp();
-    fillConnectingFake();
-  }
-  void TearDown() override {
-    windowServices().moduleConnecting = {};
-    NewSignalScenario::TearDown();
-  }
   // Adds the saved empty project as a sub-module without ports; its picture.
   std::int16_t addModule() {
     const std::string file = (folder / "inner.tln").string();
@@ -283,7 +261,10 @@ class SubModuleWithoutPorts : public NewSignalScenario {
   }
 };
 
-TEST_F(SubModuleWithoutPorts, ALineFromAGateOpensTheManagerAndItsCancelTakesTheLineBack) {
+// The sub-module is the saved empty project: the manager asked for its input side finds no signal
+// to connect, refuses, and the line is taken back. (The line's end on the border of a sub-module
+// whose manager opens: tests/qt/non_port_connecting_screens_test.cpp.)
+TEST_F(SubModuleWithoutPorts, ALineFromAGateAsksTheManagerWhichRefusesAnEmptyModule) {
   const std::int16_t module = addModule();
   ASSERT_GT(module, 0);
   const std::int32_t subModule = Ti_ScrObj[Tp_Image[module].ScrObj].ID_T_Obj;
@@ -293,27 +274,20 @@ TEST_F(SubModuleWithoutPorts, ALineFromAGateOpensTheManagerAndItsCancelTakesTheL
   const std::int16_t gate = place("K-AND2", 990, 990);
   ASSERT_EQ(Ti_ScrObj[Tp_Image[module].ScrObj].ID_T_Obj, subModule) << "pictures renumbered";
   const ScrObjRecord& box = Ti_ScrObj[Tp_Image[module].ScrObj];
+  globLogMisc.clear();
   Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
   doubleClick(gate, 880, 300);
   doubleClick(module, 30, box.Height / 2.0);
 
-  ASSERT_EQ(gOpened.size(), 1U) << globLogMisc;
-  EXPECT_EQ(gOpened.front(),
-            (Opened{"manager", 1, T_Object[subModule].Grupa, -999, "In", 0, 0, "1In", 1}));
+  // The connecting manager for one end on the sub-module, on its input side.
+  EXPECT_EQ(globNPCKind, "1In");
+  EXPECT_EQ(globNPCBits, 1);
   EXPECT_EQ(globNPCEndKind, "");
-  ASSERT_EQ(T_Signal.live(), 1);
-  ASSERT_EQ(T_Line.live(), 1);
-  const std::int32_t line = T_Line_LastIDX;
-  EXPECT_EQ(T_Line[line].Tip_do, "O");
-  EXPECT_EQ(T_Line[line].OLV_do, subModule);
-  // The line ends on the sub-module's left border.
-  std::int32_t endX = 0;
-  for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r)
-    if (Tp_LineScr[r].VEntry != 0 && Tp_LineScr[r].Line == line) endX = Tp_LineScr[r].X2;
-  EXPECT_EQ(endX, box.Left);
-
-  // The manager is modeless: the line stays until its Cancel takes it back.
-  cancelManager();
+  EXPECT_NE(globLogMisc.find("There is no any signal for connecting. Operation is canceled. "
+                             "(Message=675:0.6)"),
+            std::string::npos)
+      << globLogMisc;
+  EXPECT_FALSE(frmDialog.isLoaded());
   EXPECT_EQ(T_Signal.live(), 0);
   EXPECT_EQ(T_Line.live(), 0);
   for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r) EXPECT_EQ(Tp_LineScr[r].VEntry, 0) << r;

@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "app/startup_values.h"
-#include "commands/command_links.h"
-#include "commands/component_placement.h"
-#include "commands/object_commands.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_work.h"
 #include "design/object_delete.h"
 #include "editor/click_analysis.h"
+#include "editor/component_placement.h"
+#include "editor/object_commands.h"
 #include "files/project_state.h"
 #include "platform/input.h"
 #include "render/screen_restore.h"

@@ -9,17 +9,15 @@
 #include <vector>
 
 #include "app/frm_mdi.h"
-#include "commands/command_links.h"
-#include "commands/component_placement.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
-#include "core/window_services.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "dialog/object_properties_dialog.h"
+#include "editor/component_placement.h"
 #include "files/project_state.h"
 #include "platform/input.h"
 #include "simulation/evaluation.h"
@@ -463,16 +461,12 @@ TEST_F(ObjectPropertiesScenario, TriggersTakeTheirOwnSignalsValueAfterApply) {
 
 TEST_F(ObjectPropertiesScenario, SubModuleItemLeavesTheObjectPropertiesClosed) {
   placeComponent(kTypeSubModule);
-  bool subModuleProperties = false;
-  windowServices().moduleMenus.Taster_mnu_PM_Object_SubModuleProperties = [&] {
-    subModuleProperties = true;
-  };
+  globDialogMode.clear();
   backend->chooseNextPopupItem("mnu_PM_Object_Properties", -1);
   const platform::Image& image = frmGE->imgObject[picture];
   input().pressAt(frmGE->picHW, image.left() + 100, image.top() + 100, platform::kRightButton);
-  windowServices().moduleMenus = {};
-  EXPECT_FALSE(frmDialog.isLoaded());
-  EXPECT_TRUE(subModuleProperties);
+  // The sub-module's properties, never the object properties.
+  EXPECT_EQ(globDialogMode, "Canvas_SubModuleProp");
 }
 
 }  // namespace

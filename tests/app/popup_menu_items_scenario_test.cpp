@@ -12,14 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "commands/component_placement.h"
+#include "commands/command_links.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
-#include "core/window_services.h"
 #include "design/line_delete.h"
 #include "design/signal_delete.h"
+#include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
+#include "editor/component_placement.h"
 #include "editor/editor_modes.h"
 #include "platform/input.h"
 #include "render/screen_restore.h"
@@ -52,10 +53,6 @@ class PopupItems : public CanvasScenario {
   void SetUp() override {
     CanvasScenario::SetUp();
     openShowcase();
-  }
-  void TearDown() override {
-    windowServices().moduleMenus = {};
-    CanvasScenario::TearDown();
   }
   FrmGE& ge() { return *frmGE; }
   // A right press on control `on` at (x, y) of it; `item` (with `index` for an array element) is
@@ -315,71 +312,65 @@ TEST_F(PopupItems, HiddenFormatItemsChangeNothing) {
 
 // ---- Canvas menu: the module windows ----
 
-TEST_F(PopupItems, TimeTableSnapshotsEveryClockSlotFirst) {
-  std::string first, last;
-  windowServices().moduleMenus.Taster_mnu_PM_Canvas_TimeTable = [&] {
-    first = T_Clock[1].DlgSnapshot;
-    last = T_Clock[32].DlgSnapshot;
-  };
+// The snapshots are taken as the window opens (the window's Cancel compares against them).
+TEST_F(PopupItems, TimeTableSnapshotsEveryClockSlot) {
   onCanvas("mnu_PM_Canvas_TimeTable");
-  EXPECT_EQ(first, "1,1,Main Clock,True");
-  EXPECT_EQ(last, "0,0,,False");
+  EXPECT_EQ(globDialogMode, "Canvas_TimeTable");
+  EXPECT_EQ(T_Clock[1].DlgSnapshot, "1,1,Main Clock,True");
+  EXPECT_EQ(T_Clock[32].DlgSnapshot, "0,0,,False");
 }
 
-TEST_F(PopupItems, PortManagerSnapshotsModulesThenSignalsFirst) {
-  std::string mainModule, halfAdder, port, plain;
-  windowServices().moduleMenus.Taster_mnu_PM_Canvas_PortManager = [&] {
-    mainModule = T_Module[1].DlgSnapshot;
-    halfAdder = T_Module[2].DlgSnapshot;
-    port = T_Signal[10].DlgSnapshot;
-    plain = T_Signal[kQ0].DlgSnapshot;
-  };
+TEST_F(PopupItems, PortManagerSnapshotsModulesThenSignals) {
   onCanvas("mnu_PM_Canvas_PortManager");
-  EXPECT_EQ(mainModule, "0,,0,100,True");
-  EXPECT_EQ(halfAdder, "2,Half Adder,0,100,True");
-  EXPECT_EQ(port, "0,S,12,True");
-  EXPECT_EQ(plain, "1,,0,True");
+  EXPECT_EQ(globDialogMode, "PortManager");
+  EXPECT_EQ(T_Module[1].DlgSnapshot, "0,,0,100,True");
+  EXPECT_EQ(T_Module[2].DlgSnapshot, "2,Half Adder,0,100,True");
+  EXPECT_EQ(T_Signal[10].DlgSnapshot, "0,S,12,True");
+  EXPECT_EQ(T_Signal[kQ0].DlgSnapshot, "1,,0,True");
 }
 
-// The items that open a module window the module hierarchy supplies, on the main screen and on
-// the Half Adder's.
+// The items that open a module window of the module hierarchy, by the dialog window's mode.
 struct WindowCase {
   const char* name;
   const char* item;
-  Slot<void()> ModuleMenuSlice::*window;
-  bool subModuleScreen;
+  const char* mode;
 };
 
 class ModuleWindowItem : public PopupItems, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(ModuleWindowItem, OpensItsWindow) {
   const WindowCase& c = GetParam();
-  if (c.subModuleScreen) onPicture(kHalfAdder, "mnu_PM_Object_ChgScrINTO");
-  bool opened = false;
-  windowServices().moduleMenus.*c.window = [&] { opened = true; };
+  globDialogMode.clear();
   onCanvas(c.item);
-  EXPECT_TRUE(opened);
+  EXPECT_TRUE(frmDialog.isLoaded());
+  EXPECT_EQ(globDialogMode, c.mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Items, ModuleWindowItem,
     ::testing::Values(WindowCase{"clocks_review", "mnu_PM_Canvas_ModuleClocksReview",
-                                 &ModuleMenuSlice::Taster_mnu_PM_Canvas_ModuleClocksReview, false},
-                      WindowCase{"spot_ids", "mnu_PM_Canvas_NonPortConn",
-                                 &ModuleMenuSlice::Taster_mnu_PM_Canvas_NonPortConn, false}),
+                                 "Canvas_ModuleClocksReview"},
+                      WindowCase{"spot_ids", "mnu_PM_Canvas_NonPortConn", "NonPortModConnSpotIDs"}),
     byName);
 
 // The module properties items: the main module's on screen 1, the shown module's elsewhere.
 TEST_F(PopupItems, ModulePropertiesItemsOpenTheMainOrTheShownModule) {
   std::vector<std::pair<std::string, std::int32_t>> opened;
-  windowServices().moduleMenus.Taster_mnu_PM_Canvas_MainModule =
-      [&](const std::string& source, std::int32_t shown) { opened.emplace_back(source, shown); };
+  auto openedNow = [&] {
+    opened.emplace_back(globDialogMode,
+                        globDialogMode == "Canvas_SubModuleProp" ? globMMModuleIDX : 0);
+    if (frmDialog.isLoaded()) input().clickButton(frmDialog->CancelButton);
+    globDialogMode.clear();
+  };
   onCanvas("mnu_PM_Canvas_MainModule");
+  openedNow();
   onCanvas("mnu_PM_Canvas_Properties");
+  openedNow();
   onPicture(kHalfAdder, "mnu_PM_Object_ChgScrINTO");
   onCanvas("mnu_PM_Canvas_Properties");
+  openedNow();
   const std::vector<std::pair<std::string, std::int32_t>> expected = {
-      {"", 0}, {"", 0}, {"SubModule", 2}};
+      {"Canvas_MainModule", 0}, {"Canvas_MainModule", 0}, {"Canvas_SubModuleProp", 2}};
   EXPECT_EQ(opened, expected);
 }
 
@@ -387,29 +378,26 @@ TEST_F(PopupItems, ModulePropertiesItemsOpenTheMainOrTheShownModule) {
 
 TEST_F(PopupItems, SubModuleSpotIDsItemOpensTheWindowForTheSubModule) {
   T_Module[2].OpenMode = 0;
-  bool opened = false;
-  windowServices().moduleMenus.Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs = [&] {
-    opened = true;
-  };
+  T_Module[2].DlgSnapshot.clear();
   onPicture(kHalfAdder, "mnu_PM_Object_SUbModule_NonPortConnSpotIDs");
   // The Half Adder has ports: the item is not offered for it.
-  EXPECT_FALSE(opened);
+  EXPECT_FALSE(frmDialog.isLoaded());
+  EXPECT_EQ(T_Module[2].DlgSnapshot, "");
   EXPECT_FALSE(enabled("mnu_PM_Object_SUbModule_NonPortConnSpotIDs"));
   item("mnu_PM_Object_SUbModule_NonPortConnSpotIDs").setEnabled(true);
   backend->chooseNextPopupItem("mnu_PM_Object_SUbModule_NonPortConnSpotIDs");
   Taster_ShowPopupMenu("frmMDI.mnu_PM_Object", -1);
-  EXPECT_TRUE(opened);
+  // Chosen anyway, the manager takes its snapshots and shows nothing for a module with ports.
+  EXPECT_NE(T_Module[2].DlgSnapshot, "");
+  EXPECT_FALSE(frmDialog.isLoaded());
 }
 
 TEST_F(PopupItems, ObjectPropertiesOpenTheSubModulesOrTheObjectsDialog) {
-  bool subModule = false;
-  windowServices().moduleMenus.Taster_mnu_PM_Object_SubModuleProperties = [&] { subModule = true; };
   onPicture(kHalfAdder, "mnu_PM_Object_Properties");
-  EXPECT_TRUE(subModule);
-  EXPECT_FALSE(frmDialog.isLoaded());
-  subModule = false;
+  EXPECT_EQ(globDialogMode, "Canvas_SubModuleProp");
+  input().clickButton(frmDialog->CancelButton);
   onPicture(1, "mnu_PM_Object_Properties");
-  EXPECT_FALSE(subModule);
+  EXPECT_EQ(globDialogMode, "ObjectProperties");
   EXPECT_TRUE(frmDialog.isLoaded());
 }
 
@@ -640,20 +628,19 @@ TEST_F(PopupItems, DeleteSignalOfAnUndefinedInPortRemovesItsStructure) {
   ASSERT_EQ(globOpenProjectOK, -1);
   backend->advance(300);
   backend->clearBoxes();
-  std::int32_t removed = 0;
-  windowServices().moduleMenus.UndefPort2011_DeleteUndefPort = [&](std::int32_t s) { removed = s; };
-  onLine(2, "mnu_PM_Signal_DeleteSignal");
-  EXPECT_EQ(removed, 2);
-  EXPECT_TRUE(T_Signal.isLive(2));
-  EXPECT_TRUE(backend->boxes().empty());  // the structure's own question is the hierarchy's
-  EXPECT_EQ(globDelLineCmd, 0);
-  EXPECT_EQ(globDelStage, 1);
-
-  removed = 0;
+  const std::int32_t objects = T_Object.live();
   backend->answerNextBox(platform::kAnsYes);
   onLine(3, "mnu_PM_Signal_DeleteSignal");  // an ordinary signal
-  EXPECT_EQ(removed, 0);
+  EXPECT_EQ(T_Object.live(), objects);
   EXPECT_FALSE(T_Signal.isLive(3) && T_Signal[3].SNaziv == "INNER");
+
+  backend->clearBoxes();
+  backend->answerNextBox(platform::kAnsYes);  // the structure's own question
+  onLine(2, "mnu_PM_Signal_DeleteSignal");
+  EXPECT_EQ(backend->boxes().size(), 1U);
+  EXPECT_LT(T_Object.live(), objects);  // its hidden objects go with it
+  EXPECT_EQ(globDelLineCmd, 0);
+  EXPECT_EQ(globDelStage, 1);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_links.h"
 #include "commands/command_table.h"
 #include "core/main_window_values.h"
 #include "dialog/frm_dialog.h"

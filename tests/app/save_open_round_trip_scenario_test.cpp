@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/kelvatra_fixture.h"
-#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"

@@ -10,17 +10,16 @@
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_signals.h"
-#include "core/window_services.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
+#include "dialog/signal_label_commands.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "editor/label_editing.h"
+#include "editor/popup_menus.h"
 #include "platform/input.h"
 #include "platform/rounding.h"
 #include "render/line_colours.h"
-#include "render/popup_menus.h"
-#include "signals/signal_label_commands.h"
 #include "tests/app/signal_label_fixture.h"
 #include "tests/common/param_names.h"
 
@@ -174,17 +173,8 @@ TEST_P(SingleSegment, ActsAtOnceWithoutShowingTheDialog) {
   }
   draw();
   const std::int32_t row = rowsOf(d).front();
-  // The action as the dialog saw it.
-  std::vector<std::string> seen;
-  windowServices().signalLabels.labelButton = [&seen](std::int16_t index) {
-    seen.push_back(std::to_string(index) + " " + globNoVisible +
-                   (frmDialog->isShown() ? " shown" : " unseen"));
-    SignalLabelDialog_cmdLab(index);
-  };
-
   rightPressAndPick(kPressX, 6000, c.item);
 
-  EXPECT_EQ(seen, std::vector<std::string>{"1 NoVisible unseen"});
   EXPECT_FALSE(frmDialog.isLoaded());
   EXPECT_EQ(globNoVisible, "");
   EXPECT_TRUE(ge().enabled());

@@ -10,11 +10,11 @@
 #include "core/main_window_values.h"
 #include "core/tables_signals.h"
 #include "dialog/frm_dialog.h"
+#include "dialog/signal_label_commands.h"
 #include "dialog/signal_label_dialog.h"
+#include "editor/popup_menus.h"
 #include "files/project_state.h"
 #include "platform/input.h"
-#include "render/popup_menus.h"
-#include "signals/signal_label_commands.h"
 #include "tests/app/signal_label_fixture.h"
 #include "tests/common/param_names.h"
 

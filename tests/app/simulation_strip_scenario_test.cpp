@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/frm_mdi.h"
+#include "commands/simulation_strip.h"
 #include "core/design_generation.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
@@ -23,7 +24,7 @@
 #include "simulation/run_control.h"
 #include "simulation/tick_schedule.h"
 #include "simview/signal_graph_drawing.h"
-#include "simview/simulation_strip.h"
+#include "simview/simulation_clock.h"
 #include "tests/app/canvas_scenario_fixture.h"
 
 namespace kel::testing {

@@ -14,6 +14,7 @@
 
 #include "app/frm_mdi.h"
 #include "app/startup.h"
+#include "commands/command_links.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
 #include "dialog/dialog_values.h"

@@ -9,6 +9,7 @@
 #include "editor/time_boxes.h"
 #include "platform/input.h"
 #include "simulation/history_ring.h"
+#include "simview/clock_box.h"
 #include "tests/app/kelvatra_fixture.h"
 #include "tests/common/param_names.h"
 

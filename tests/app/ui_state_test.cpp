@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/command_links.h"
 #include "kelvatra_fixture.h"
 
 namespace kel::testing {

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/component_placement.h"
-#include "commands/generator_commands.h"
 #include "core/tables_design.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
@@ -18,6 +16,8 @@
 #include "dialog/frm_dialog.h"
 #include "dialog/generator_dialog.h"
 #include "editor/click_analysis.h"
+#include "editor/component_placement.h"
+#include "editor/generator_commands.h"
 #include "platform/input.h"
 #include "simulation/memory_content.h"
 #include "tests/app/canvas_scenario_fixture.h"

@@ -1,6 +1,6 @@
 // Placing a component: the type a key names, the cascade, picture sizes, the memory limit, the
 // sub-module taken from the library with its module, screen and tree node, and the shown graph.
-#include "commands/component_placement.h"
+#include "editor/component_placement.h"
 
 #include <gtest/gtest.h>
 

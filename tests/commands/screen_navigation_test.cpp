@@ -1,23 +1,25 @@
 // Moving between screens of a three-level hierarchy: the stored scroll offsets, what a screen
 // change forgets, the property panel and the hierarchy node; the full redraw that changes no
 // record; the pop-up clean-up and the end of a drawn signal's knees.
-#include "commands/screen_navigation.h"
+#include "editor/screen_navigation.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_work.h"
 #include "editor/diagnostics_dump.h"
 #include "editor/hold_timer.h"
+#include "editor/popup_closing.h"
 #include "files/project_reader.h"
 #include "platform/rounding.h"
 #include "render/line_colours.h"
+#include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 #include "tests/render/screen_fixture.h"
 
 namespace kel::testing {

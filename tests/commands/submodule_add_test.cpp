@@ -22,6 +22,7 @@
 #include "files/submodule_symbol.h"
 #include "render/render_values.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 
 namespace kel::testing {
 namespace {

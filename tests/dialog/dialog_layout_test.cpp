@@ -292,10 +292,7 @@ TEST_F(DialogWindow, VariablesKeepTheirValuesAndEachLoadResetsWhatItsRowNames) {
   dlgConnBusApplied = -1;
   PortLimit = 5;
   PMAction = "Add";
-  std::vector<std::int16_t> options;
-  windowServices().moduleDialog.optConnSubModule_Click = [&options](std::int16_t index) {
-    options.push_back(index);
-  };
+  globOutBus2Bus = "InBus2Sig";
 
   open("MemoryDump");
   closeBox();
@@ -312,7 +309,7 @@ TEST_F(DialogWindow, VariablesKeepTheirValuesAndEachLoadResetsWhatItsRowNames) {
   closeBox();
   open("ConnBus2SubModule");
   EXPECT_EQ(dlgConnBusApplied, 0);
-  EXPECT_EQ(options, std::vector<std::int16_t>{0});
+  EXPECT_EQ(globOutBus2Bus, "OutBus2Bus");  // the first option chosen
   EXPECT_EQ(PortLimit, 5);
 }
 
@@ -328,16 +325,15 @@ TEST_F(DialogWindow, ConnectingManagerFrameStaysHiddenForAPortModuleRunningAlone
 }
 
 TEST_F(DialogWindow, ActivationMarksTheWindowAndCountsThePorts) {
-  int counted = 0;
-  windowServices().moduleDialog.PortManager_CountPorts = [&counted] { ++counted; };
   FrmDialog& window = open("PortManager");
+  window.lblPom[72].setCaption("");
   EXPECT_EQ(DialogActivated, 0);
   window.optLS[1].setValue(true);  // an opener's fill runs before the activation
   EXPECT_EQ(DialogActivated, 0);
   ShowDialogWindow();
   EXPECT_TRUE(frmDialog->isShown());
   EXPECT_EQ(DialogActivated, -1);
-  EXPECT_EQ(counted, 1);
+  EXPECT_EQ(window.lblPom[72].caption(), "0/100");  // the IN ports against the limit
 }
 
 TEST_F(DialogWindow, SignalLabelOpeningSetsModeOptionAndCaption) {

@@ -11,6 +11,7 @@
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "dialog/dialog_snapshots.h"
+#include "dialog/frm_dialog.h"
 #include "dialog/signal_properties_dialog.h"
 #include "platform/input.h"
 #include "tests/app/dialog_typing.h"

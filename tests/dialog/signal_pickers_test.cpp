@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/window_services.h"
 #include "signals/non_port_connecting.h"
 #include "tests/common/param_names.h"
 #include "tests/dialog/signal_dialog_fixture.h"
@@ -303,17 +302,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SignalChoice, ::testing::ValuesIn(kWidths), [](c
 });
 
 TEST_F(ModulePicker, OnlyTheListsFrameRefillsTheTriggerEventsAndAWidthPickLocksTheParts) {
-  std::vector<std::int16_t> triggerWidths;
-  windowServices().dialog.triggerCombo = [&](std::int16_t bits) { triggerWidths.push_back(bits); };
   const std::int32_t s = signal("Q", 4);
   FrmDialog& w = window();
+  w.cmbTriggEvents.clear();
   for (int index = 0; index <= 1; ++index) {
     w.cmbPCSignals[index].addItem("Q");
     w.cmbPCSignals[index].setItemData(0, s);
     w.cmbPCSignals[index].setListIndex(0);
+    // The trigger events offered for the 4-bit signal, after the lists frame's pick only.
+    EXPECT_EQ(w.cmbTriggEvents.listCount() > 0, index == 1) << index;
   }
-  EXPECT_EQ(triggerWidths, std::vector<std::int16_t>{4});
-  windowServices().dialog.triggerCombo = [](std::int16_t) {};
+  ASSERT_GT(w.cmbTriggEvents.listCount(), 0);
+  EXPECT_EQ(w.cmbTriggEvents.itemData(w.cmbTriggEvents.listCount() - 1), 99);  // General Change
 
   EXPECT_TRUE(w.cmdPC[7].enabled());
   w.cmbPCExpand.addItem("8");

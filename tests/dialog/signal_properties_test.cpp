@@ -9,6 +9,7 @@
 #include "core/editor_window_values.h"
 #include "core/messages.h"
 #include "core/window_services.h"
+#include "dialog/frm_dialog.h"
 #include "dialog/signal_properties_dialog.h"
 #include "tests/common/param_names.h"
 #include "tests/dialog/signal_dialog_fixture.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
@@ -91,6 +90,24 @@ TEST_F(ObjectMouse, ARightPressOpensTheObjectMenuInEveryMode) {
     EXPECT_EQ(popups, std::vector<std::string>{"frmMDI.mnu_PM_Object"}) << mode;
     EXPECT_EQ(T_Object.isLive(1), true) << mode;
     EXPECT_EQ(globEditLabelIDX, 1) << mode;
+  }
+}
+
+// A click on a picture selects its object; in "NewSignal", where the object is a point of a signal,
+// no selection frame stays behind.
+TEST_F(ObjectMouse, AClickLeavesTheSelectionFrameButInNewSignal) {
+  object(kAnd2, 1, 900, 555);
+  restore();
+  const struct {
+    const char* mode;
+    bool frameStays;
+  } cases[] = {{"Select", true}, {"ChangeScreen", true}, {"NewSignal", false}};
+  for (const auto& c : cases) {
+    globEditorMode = c.mode;
+    Sub_shpEdgeObjSelect(0, 0, 0, 0, 0, "DelAll", true);
+    input().clickAt(picture(1), 50, 50);
+    EXPECT_EQ(globSelObjImageIDX, 1) << c.mode;
+    EXPECT_EQ(window->shpEdgeObjSelect.loaded(1), c.frameStays) << c.mode;
   }
 }
 

@@ -23,6 +23,7 @@
 #include "program_fixture.h"
 #include "render/screen_restore.h"
 #include "render/selection_frames.h"
+#include "signals/screen_teardown.h"
 
 namespace kel::platform {
 namespace {

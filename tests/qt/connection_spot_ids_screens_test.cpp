@@ -12,8 +12,8 @@
 
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
-#include "core/window_services.h"
 #include "dialog/frm_dialog.h"
+#include "modules/connection_spot_manager.h"
 #include "platform/input.h"
 #include "program_fixture.h"
 
@@ -38,7 +38,7 @@ class SpotIDScreens : public ProgramOnQt {
 };
 
 TEST_F(SpotIDScreens, ManagerOnPageTwoOfTwo) {
-  windowServices().moduleMenus.Taster_mnu_PM_Canvas_NonPortConn();
+  Taster_mnu_PM_Object_SubModule_NonPortConnSpotIDs(0);
   runEventsUntil([] { return false; }, 200);
   FrmDialog& w = *frmDialog;
   ASSERT_TRUE(w.cmdNPMConnSpotID[0].enabled());

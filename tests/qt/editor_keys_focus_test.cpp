@@ -16,13 +16,13 @@
 
 #include "app/frm_mdi.h"
 #include "commands/command_table.h"
-#include "commands/component_placement.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_work.h"
 #include "dialog/frm_dialog.h"
 #include "editor/click_analysis.h"
+#include "editor/component_placement.h"
 #include "editor/frm_ge.h"
 #include "program_fixture.h"
 

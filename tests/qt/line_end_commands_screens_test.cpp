@@ -16,6 +16,7 @@
 #include "render/screen_restore.h"
 #include "signals/line_end_commands.h"
 #include "signals/move_signal_press.h"
+#include "signals/screen_teardown.h"
 
 namespace kel::platform {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "commands/component_placement.h"
 #include "core/editor_window_values.h"
 #include "core/tables_design.h"
 #include "dialog/frm_dialog.h"
+#include "editor/component_placement.h"
 #include "editor/frm_ge.h"
 #include "program_fixture.h"
 #include "simulation/memory_content.h"

@@ -16,7 +16,6 @@
 #include <QWidget>
 #include <string>
 
-#include "commands/screen_navigation.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
@@ -26,6 +25,7 @@
 #include "dialog/frm_dialog.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
+#include "editor/screen_navigation.h"
 #include "files/project_reader.h"
 #include "program_fixture.h"
 

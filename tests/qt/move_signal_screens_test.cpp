@@ -21,6 +21,7 @@
 #include "render/render_values.h"
 #include "render/screen_restore.h"
 #include "signals/move_signal_press.h"
+#include "signals/screen_teardown.h"
 
 namespace kel::platform {
 namespace {

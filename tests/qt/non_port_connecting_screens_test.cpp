@@ -1,7 +1,8 @@
 // A line drawn to a sub-module without ports in the real program on the Qt backend: the design
 // three modules deep, its sub-module shown without ports and moved to the right, a gate placed at
 // its left, and a line drawn in the New Signal mode from the gate's output to the sub-module's
-// border. The connecting manager is a recording fake here; the line stays drawn while it is "open".
+// border. The connecting manager opens over the editor (moved down for the picture); the line
+// stays drawn while it is open.
 // With KEL_SCREENSHOT_DIR set (a virtual X server) the screen is saved as non-port-line.png.
 #include <gtest/gtest.h>
 
@@ -13,24 +14,19 @@
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
-#include "core/window_services.h"
 #include "design/object_insert.h"
 #include "dialog/dialog_values.h"
+#include "dialog/frm_dialog.h"
 #include "editor/frm_ge.h"
 #include "files/project_reader.h"
 #include "program_fixture.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 
 namespace kel::platform {
 namespace {
 
-class NonPortConnectingScreens : public ProgramOnQt {
- protected:
-  void TearDown() override {
-    windowServices().moduleConnecting = {};
-    ProgramOnQt::TearDown();
-  }
-};
+using NonPortConnectingScreens = ProgramOnQt;
 
 TEST_F(NonPortConnectingScreens, ALineFromAGateEndsOnTheSubModulesBorder) {
   RunKelvatra({});
@@ -38,10 +34,6 @@ TEST_F(NonPortConnectingScreens, ALineFromAGateEndsOnTheSubModulesBorder) {
   ImEx_ImportProject(KEL_SOURCE_DIR "/tests/data/hierarchy_three_levels.tln", "NonStartUp");
   ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
   FrmGE& ge = *frmGE;
-  std::string opened;
-  windowServices().moduleConnecting.openManager =
-      [&](std::int16_t, std::int32_t module, std::int32_t, const std::string& side, std::int16_t,
-          std::int16_t) { opened = globNPCKind + "," + std::to_string(module) + "," + side; };
 
   // The sub-module of the main screen, shown without ports and moved right; a gate at its left.
   std::int32_t subPlacement = 0;
@@ -76,8 +68,10 @@ TEST_F(NonPortConnectingScreens, ALineFromAGateEndsOnTheSubModulesBorder) {
   ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 5000));
   runEventsUntil([] { return false; }, 150);
 
-  EXPECT_EQ(opened,
-            "1In," + std::to_string(T_Object[Ti_ScrObj[subPlacement].ID_T_Obj].Grupa) + ",In");
+  // The connecting manager opened for one end on the sub-module's input side.
+  EXPECT_TRUE(frmDialog.isLoaded());
+  EXPECT_EQ(globDialogMode, "NonPortModuleConn");
+  EXPECT_EQ(globNPCKind, "1In");
   const std::int32_t line = T_Line_LastIDX;
   ASSERT_TRUE(T_Line.isLive(line));
   std::int32_t endX = 0, endY = 0;
@@ -89,6 +83,9 @@ TEST_F(NonPortConnectingScreens, ALineFromAGateEndsOnTheSubModulesBorder) {
   EXPECT_EQ(endX, Ti_ScrObj[subPlacement].Left);
   EXPECT_GT(endY, Ti_ScrObj[subPlacement].Top);
   EXPECT_LT(endY, Ti_ScrObj[subPlacement].Top + Ti_ScrObj[subPlacement].Height);
+  // The manager moved down over the lower panes: the picture shows the line's end.
+  frmDialog->setTop(7200);
+  runEventsUntil([] { return false; }, 100);
   saveScreen("non-port-line");
 }
 

@@ -11,7 +11,6 @@
 
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
-#include "core/window_services.h"
 #include "dialog/dialog_snapshots.h"
 #include "dialog/frm_dialog.h"
 #include "modules/port_manager.h"
@@ -38,7 +37,7 @@ class PortManagerScreens : public ProgramOnQt {
     T_Module[1].SymbolTitle = "ALU Slice";
     T_Module[1].ScaleWidth = 100;
     DlgSnapshots_WritePorts();
-    windowServices().moduleMenus.Taster_mnu_PM_Canvas_PortManager();
+    Taster_mnu_PM_Canvas_PortManager();
     runEventsUntil([] { return false; }, 200);
     FrmDialog& w = *frmDialog;
     for (int side : {0, 1}) {

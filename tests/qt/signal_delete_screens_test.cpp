@@ -20,10 +20,10 @@
 #include "core/tables_work.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
+#include "editor/popup_menus.h"
 #include "files/project_reader.h"
 #include "files/project_state.h"
 #include "program_fixture.h"
-#include "render/popup_menus.h"
 
 namespace kel::platform {
 namespace {

@@ -18,13 +18,14 @@
 #include "dialog/frm_dialog.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
+#include "editor/popup_menus.h"
 #include "platform/input.h"
 #include "program_fixture.h"
 #include "render/line_colours.h"
-#include "render/popup_menus.h"
 #include "render/screen_restore.h"
 #include "render/selection.h"
 #include "signals/move_signal_press.h"
+#include "signals/screen_teardown.h"
 
 namespace kel::platform {
 namespace {

@@ -21,6 +21,7 @@
 #include "program_fixture.h"
 #include "render/line_colours.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 
 namespace kel::platform {
 namespace {

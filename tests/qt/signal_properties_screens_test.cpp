@@ -20,6 +20,7 @@
 #include "editor/frm_ge.h"
 #include "program_fixture.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 
 namespace kel::platform {
 namespace {

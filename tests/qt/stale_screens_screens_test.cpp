@@ -20,6 +20,7 @@
 #include "files/new_project.h"
 #include "program_fixture.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 #include "signals/state_label_create.h"
 
 namespace kel::platform {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/frm_ge.h"
+#include "signals/screen_teardown.h"
 #include "tests/render/screen_fixture.h"
 
 namespace kel {

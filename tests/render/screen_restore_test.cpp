@@ -14,6 +14,7 @@
 #include "render/line_colours.h"
 #include "render/line_segments.h"
 #include "render/module_path.h"
+#include "signals/screen_teardown.h"
 #include "tests/render/screen_fixture.h"
 
 namespace kel {

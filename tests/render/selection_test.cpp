@@ -16,6 +16,7 @@
 #include "design/object_insert.h"
 #include "files/project_reader.h"
 #include "render/property_panel.h"
+#include "signals/screen_teardown.h"
 #include "tests/common/param_names.h"
 #include "tests/render/screen_fixture.h"
 

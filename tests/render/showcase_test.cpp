@@ -9,6 +9,7 @@
 #include "files/submodule_symbol.h"
 #include "render/line_colours.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 #include "simulation/run_control.h"
 #include "tests/render/screen_fixture.h"
 #include "tests/render/showcase_design.h"

@@ -15,6 +15,7 @@
 #include "platform/headless.h"
 #include "render/render_values.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
 #include "tests/common/design_start.h"
 #include "tests/common/fresh_state.h"
 #include "tests/common/param_names.h"

@@ -15,8 +15,8 @@
 #include "core/tables_work.h"
 #include "editor/hold_timer.h"
 #include "render/screen_fixture.h"
+#include "render/selected_line_table.h"
 #include "signals/move_signal_press.h"
-#include "signals/selected_line_table.h"
 #include "tests/common/param_names.h"
 
 namespace kel {

@@ -14,8 +14,8 @@
 #include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "design/line_geometry.h"
+#include "render/line_hit_test.h"
 #include "render/screen_fixture.h"
-#include "signals/line_hit_test.h"
 #include "tests/common/param_names.h"
 
 namespace kel {

@@ -1,7 +1,7 @@
 // The selected-line table on a shown screen: rotating the rows, reversing the line with its
 // line controls, the write-back and its variants for compacted, cut and new end lines with the
 // renumbering of state labels, and the lookup of each row's state label.
-#include "signals/selected_line_table.h"
+#include "render/selected_line_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The Run pass size for a number of live signals.
-#include "simview/simulation_strip.h"
+#include "commands/simulation_strip.h"
+#include "simview/simulation_clock.h"
 
 #include <gtest/gtest.h>
 

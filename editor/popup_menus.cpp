@@ -1,5 +1,5 @@
-// The preparation of the canvas and signal pop-up menus (render/popup_menus.h).
-#include "render/popup_menus.h"
+// The preparation of the canvas and signal pop-up menus (editor/popup_menus.h).
+#include "editor/popup_menus.h"
 
 #include <initializer_list>
 #include <string>
@@ -15,8 +15,8 @@
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "platform/menus.h"
+#include "render/selected_line_table.h"
 #include "signals/move_signal_press.h"
-#include "signals/selected_line_table.h"
 #include "simulation/undefined_port_names.h"
 
 namespace kel {

@@ -1,4 +1,4 @@
-#include "signals/line_hit_test.h"
+#include "render/line_hit_test.h"
 
 #include <cmath>
 #include <cstring>

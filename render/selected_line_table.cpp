@@ -1,4 +1,4 @@
-#include "signals/selected_line_table.h"
+#include "render/selected_line_table.h"
 
 #include <limits>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "commands/bus_commands.h"
+#include "signals/bus_commands.h"
 
 #include <string>
 #include <utility>

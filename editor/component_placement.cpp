@@ -1,12 +1,11 @@
-// Component placement (commands/component_placement.h).
-#include "commands/component_placement.h"
+// Component placement (editor/component_placement.h).
+#include "editor/component_placement.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
 
-#include "commands/command_links.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -28,6 +27,7 @@
 #include "render/screen_repaint.h"
 #include "render/selection.h"
 #include "render/submodule_symbols.h"
+#include "signals/new_signal_mode.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/run_control.h"
 #include "simulation/signal_graph_values.h"

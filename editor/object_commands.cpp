@@ -1,5 +1,5 @@
-// The object commands of commands/object_commands.h.
-#include "commands/object_commands.h"
+// The object commands of editor/object_commands.h.
+#include "editor/object_commands.h"
 
 #include <utility>
 

@@ -1,16 +1,16 @@
-// The generator items of the object pop-up menu (commands/generator_commands.h).
-#include "commands/generator_commands.h"
+// The generator items of the object pop-up menu (editor/generator_commands.h).
+#include "editor/generator_commands.h"
 
 #include <string>
 #include <vector>
 
-#include "commands/command_links.h"
 #include "core/comma_list.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/window_services.h"
 #include "editor/click_analysis.h"
+#include "editor/popup_closing.h"
 #include "platform/menus.h"
 #include "render/screen_repaint.h"
 #include "signals/new_signal_mode.h"

@@ -1,11 +1,10 @@
-#include "simview/simulation_strip.h"
+#include "commands/simulation_strip.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
-#include "commands/command_links.h"
 #include "commands/command_table.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
@@ -16,6 +15,7 @@
 #include "editor/frm_ge.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
+#include "render/property_panel.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
 #include "simulation/history_ring.h"
@@ -23,6 +23,7 @@
 #include "simulation/state_transfer.h"
 #include "simview/signal_graph_drawing.h"
 #include "simview/signal_graph_navigation.h"
+#include "simview/simulation_clock.h"
 
 namespace kel {
 
@@ -73,18 +74,6 @@ void lockForRun(const std::string& word, std::int16_t stepFlag) {
 }
 
 }  // namespace
-
-std::string fn_SimulClockLabel() {
-  std::string text = std::to_string(SysClock_NumOfClk);
-  if (globBrowsingSnapshots == -1) text += "/" + std::to_string(globTclkLatest);
-  return text;
-}
-
-std::int16_t fn_Simul_BrPetljiRunSimul(std::int32_t liveSignals) {
-  if (liveSignals <= 0) return 100;
-  const double x = std::clamp(131072.0 / liveSignals, 5.0, 150.0);
-  return static_cast<std::int16_t>(roundHalfEven(x));
-}
 
 void SimulStrip_NextClock(FrmGE& ge) {
   ResetSimulationTimeBoxes(ge);

@@ -1,5 +1,5 @@
-// Screen navigation and redraw (commands/screen_navigation.h).
-#include "commands/screen_navigation.h"
+// Screen navigation and redraw (editor/screen_navigation.h).
+#include "editor/screen_navigation.h"
 
 #include <utility>
 
@@ -10,10 +10,13 @@
 #include "core/window_services.h"
 #include "editor/frm_ge.h"
 #include "editor/navigation_pane.h"
+#include "render/hierarchy_tree.h"
 #include "render/line_colours.h"
 #include "render/property_panel.h"
 #include "render/screen_repaint.h"
 #include "render/screen_restore.h"
+#include "signals/screen_teardown.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 
@@ -99,14 +102,29 @@ void Taster_Control_ChangeScreen_SeltreeLHHier(std::int16_t module) {
   });
 }
 
-void Taster_mnu_View_Refresh_HWScreen() {
-  guarded("Taster_mnu_View_Refresh_HWScreen", [&] {
-    if (frmGE.ifLoaded() == nullptr) return;
-    Restauracije_seme_clear_all(Screen_ID_show);
-    Restauracija_seme(Screen_ID_show);
+void treeLHHier_NodeClick(platform::TreeView& tree, const std::string& key) {
+  guarded("treeLHHier_NodeClick[frmGE]", [&] {
+    UndefPort2011_TransferSigNameUlazIzlazUP2011triState();
+    const std::int32_t module = moduleOfKey(key);
+    std::int16_t screen = 0;
+    for (std::int32_t s = 1; s <= T_Screen_cur; ++s)
+      if (T_Screen.isLive(s) && std::as_const(T_Screen)[s].ID_T_Module == module)
+        screen = static_cast<std::int16_t>(s);
+    if (screen == 0 || screen == Screen_ID_show) return;
+    const std::int16_t old = Screen_ID_show;
+    Screen_ID_show = screen;
+    Module_ID_show = std::as_const(T_Screen)[screen].ID_T_Module;
+    Restauracije_seme_clear_all(old);
+    globUndoKind = 0;
+    Restauracija_seme(screen);
     Farbanje_linija();
-    Restauracija_seme_WithoutLoad();
+    treeLHHier_TreeHW2Expanded(tree);
   });
+}
+
+void connectHierarchyTreeNodeClick(platform::TreeView& tree) {
+  tree.nodeClick.disconnectAll();
+  tree.nodeClick.connect([&tree](const std::string& key) { treeLHHier_NodeClick(tree, key); });
 }
 
 }  // namespace kel

@@ -1,5 +1,5 @@
-// NonPort module connection spot IDs of signals (modules/connection_spot_ids.h).
-#include "modules/connection_spot_ids.h"
+// NonPort module connection spot IDs of signals (dialog/connection_spot_ids.h).
+#include "dialog/connection_spot_ids.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "signals/signal_label_commands.h"
+#include "dialog/signal_label_commands.h"
 
 #include <utility>
 
@@ -15,12 +15,12 @@
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "editor/label_editing.h"
+#include "editor/popup_menus.h"
 #include "render/line_segments.h"
-#include "render/popup_menus.h"
 #include "render/screen_repaint.h"
+#include "render/selected_line_table.h"
 #include "render/selection.h"
 #include "signals/move_signal_press.h"
-#include "signals/selected_line_table.h"
 #include "signals/state_label_create.h"
 #include "signals/state_label_form.h"
 

@@ -3,7 +3,7 @@
 // label dialog (at once, unseen, when the signal has one segment on the screen), or start the
 // in-place editing of a name label; and the action button of that dialog for the marked segment.
 // The label rows they start from are prepared with the signal pop-up menu
-// (render/popup_menus.h).
+// (editor/popup_menus.h).
 #pragma once
 
 #include <cstdint>
@@ -25,9 +25,8 @@ void Taster_DoingSignalLabels(const std::string& action, const std::string& labe
 
 // The record change of the label dialog's action button (index 1) on the marked segment, after
 // the option selected: a state label created (NewSignal_CreatelblSigState) or deleted, a name
-// label shown (type 1) or hidden (type 6). The dialog reaches it through
-// windowServices().signalLabels.labelButton and then offers the next segment itself
-// (dialog/signal_label_dialog.h); other indexes do nothing here.
+// label shown (type 1) or hidden (type 6). The dialog calls it and then offers the next segment
+// itself (dialog/signal_label_dialog.h); other indexes do nothing here.
 void SignalLabelDialog_cmdLab(std::int16_t index);
 
 // The canvas menu's "Delete..." items: the right-pressed name label (globLblSigNameIDX) hidden

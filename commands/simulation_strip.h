@@ -11,13 +11,6 @@ namespace kel {
 
 class FrmGE;
 
-// The text of the time label: the time, and "/" with the latest time while an earlier snapshot
-// is shown.
-std::string fn_SimulClockLabel();
-// Clocks per Run pass, less one, for `liveSignals` live signals: 100 without signals, else
-// 131072 / liveSignals limited to 5..150 and rounded.
-std::int16_t fn_Simul_BrPetljiRunSimul(std::int32_t liveSignals);
-
 // Next Clock: passes until a watched clock has an edge or the stop flag is set.
 void SimulStrip_NextClock(FrmGE& ge);
 // Run: passes of fn_Simul_BrPetljiRunSimul + 1 clocks until the stop flag is set or a trigger
