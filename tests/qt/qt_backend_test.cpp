@@ -102,6 +102,22 @@ class QtBackendTest : public ::testing::Test {
     return c.windowless() ? backend_->pixelRect(c).topLeft() + offset : offset;
   }
 
+  // Hides the showcase canvas's windowless children and clears it; the destructor shows again
+  // those that were shown, so a drawing test sees only its own calls.
+  struct BareCanvas {
+    explicit BareCanvas(PictureBox& box) {
+      for (Control* c : box.windowlessChildren()) {
+        if (c->visible()) shown.push_back(c);
+        c->setVisible(false);
+      }
+      box.cls();
+    }
+    ~BareCanvas() {
+      for (Control* c : shown) c->setVisible(true);
+    }
+    std::vector<Control*> shown;
+  };
+
   std::unique_ptr<QtBackend> backend_;
   std::unique_ptr<ShowcaseForm> form_;
 };
@@ -544,21 +560,13 @@ TEST_F(QtBackendTest, ManyWindowlessChangesRepaintTheRectangleThatHoldsThem) {
   for (int i = 1; i <= kMany; ++i) labels.unload(i);
 }
 
-// A picture box's drawing of many short lines (a waveform) paints the pixels of its calls painted
-// one by one: touching lines of one pen may be gathered into one, but never across a call of
-// another pen, a dashed call, a slanted line or a point.
 // A solid rectangle framed in its own colour (the graph ruler's ticks) covers exactly its
 // rectangle, at the sizes the ruler uses and a few more; one framed in another colour keeps its
 // frame.
 TEST_F(QtBackendTest, SolidFramedRectanglesCoverTheirRectangle) {
   ShowcaseForm& f = *form_;
   PictureBox& box = f.picCanvas;
-  std::vector<Control*> shown;
-  for (Control* c : box.windowlessChildren()) {
-    if (c->visible()) shown.push_back(c);
-    c->setVisible(false);
-  }
-  box.cls();
+  const BareCanvas bare(box);
   Shape& shape = f.shpDot;
   const double tpp = backend_->twipsPerPixel();
   const Rgb red = rgb(255, 0, 0), blue = rgb(0, 0, 255);
@@ -596,18 +604,15 @@ TEST_F(QtBackendTest, SolidFramedRectanglesCoverTheirRectangle) {
     EXPECT_EQ(wrong, 0) << c.width << "x" << c.height << " kind " << c.kind;
   }
   shape.setVisible(false);
-  for (Control* c : shown) c->setVisible(true);
 }
 
+// A picture box's drawing of many short lines (a waveform) paints the pixels of its calls painted
+// one by one: touching lines of one pen may be gathered into one, but never across a call of
+// another pen, a dashed call, a slanted line or a point.
 TEST_F(QtBackendTest, DrawingPaintsThePixelsOfItsCallsOneByOne) {
   ShowcaseForm& f = *form_;
   PictureBox& box = f.picCanvas;
-  std::vector<Control*> shown;
-  for (Control* c : box.windowlessChildren()) {
-    if (c->visible()) shown.push_back(c);
-    c->setVisible(false);
-  }
-  box.cls();
+  const BareCanvas bare(box);
   const Rgb black = kBlack, grey = rgb(64, 64, 64), red = rgb(255, 0, 0);
   auto line = [&](double x1, double y1, double x2, double y2, Rgb colour, int width,
                   int style = 0) {
@@ -658,7 +663,6 @@ TEST_F(QtBackendTest, DrawingPaintsThePixelsOfItsCallsOneByOne) {
       if (painted.pixel(x, y) != expected.pixel(x, y)) ++differing;
   EXPECT_EQ(differing, 0);
   box.cls();
-  for (Control* c : shown) c->setVisible(true);
 }
 
 TEST_F(QtBackendTest, TextMetricsComeFromRealFonts) {
