@@ -317,12 +317,17 @@ namespace {
 // the text it read, per output the text it wrote, each as a packed value; its Stanje_In and
 // Stanje_Out are written from them only where something reads them (`stale` until then).
 struct RunContext;
-struct ObjectPlan {
+// (What a row loop reads of every plan it passes comes first, within 32 bytes: with the plan
+// aligned to them, one cache line holds it.)
+struct alignas(32) ObjectPlan {
   std::uint8_t state = 0;  // 0 not taken yet, 1 usable, 2 left to the evaluator
   bool onChangeOnly = false;
   bool multiBit = false;
   std::uint8_t form = 0;  // kCompiledSteps, or a typed computation (kCompiledAdder, ...)
   bool counter = false;   // S-COUNTER (form kCompiledCounter): counts its present result
+  // Its form while the fast program runs on its pieces (state 1, a fast program, packed), else
+  // 0: the value a tick row plan's `compiled` must hold to use it.
+  std::uint8_t ready = 0;
   std::int16_t typeCode = 0;
   bool packed = false;    // gPiece holds its state texts
   bool stale = false;     // Stanje_In and Stanje_Out are behind gPiece
@@ -334,6 +339,9 @@ struct ObjectPlan {
   // Its straight program for number inputs and outputs (see FastStep), gFast[fastFrom ..
   // fastFrom + fastCount); fastFrom -1 when it has none.
   std::int32_t fastFrom = -1;
+  // A decoder member whose inputs are the decoder's (see DecoderGroup) rather than its pieces:
+  // the decoder, -1 none; with lagPrevious, the decoder's inputs before its last change.
+  std::int32_t lagDecoder = -1;
   std::int32_t fastCount = 0;
   std::int32_t fastRows = 0;  // the register rows it uses
   // The same program as tables (see TableOutput), gTables[tableFrom .. tableFrom + tableCount),
@@ -346,9 +354,6 @@ struct ObjectPlan {
   // The program writes every output before any step reads it and no output has a circle: a
   // stored output may then be a letter, which nothing reads.
   bool outputsFree = false;
-  // Its form while the fast program runs on its pieces (state 1, a fast program, packed), else
-  // 0: the value a tick row plan's `compiled` must hold to use it.
-  std::uint8_t ready = 0;
   ObjectRecord* object = nullptr;
   std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
   // Its fast program's evaluation, laid out for its counts (set with the program).
@@ -359,10 +364,7 @@ struct ObjectPlan {
   // its program is neither tables nor the adder's step, or its counts are not laid out.
   std::int32_t (*run)(std::int32_t, std::int32_t, const RunContext&, std::int32_t&,
                       bool&) = nullptr;
-  // A decoder member whose inputs are the decoder's (see DecoderGroup) rather than its pieces:
-  // the decoder, -1 none; with lagPrevious, the decoder's inputs before its last change.
-  std::int32_t lagDecoder = -1;
-  bool lagPrevious = false;
+  bool lagPrevious = false;  // (see lagDecoder)
 };
 std::vector<ObjectPlan> gPlans;
 
@@ -2321,7 +2323,7 @@ inline __attribute__((always_inline)) void setBit(std::uint64_t* bits, std::int3
 // TickSchedule_ReadersChanged through the context (apart from the loop, which keeps its
 // registers for the evaluation).
 __attribute__((noinline)) void runReadersChanged(const RunContext& c, std::size_t slot) {
-  globTickSchedule.busChanges += c.busSignal[slot];
+  if (c.busSignal[slot] != 0) globTickSchedule.busChanges += c.busSignal[slot];
   const ReaderMark* mark = c.readerMarks + c.readerFrom[slot];
   for (const ReaderMark* end = c.readerMarks + c.readerTo[slot]; mark != end; ++mark) {
     const auto o = static_cast<std::size_t>(mark->object);
@@ -2357,8 +2359,9 @@ template <int kIn, int kOut>
 inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, ObjectPlan& plan,
                                                        const ObjectPlan& lead,
                                                        const FastConnector* shape,
-                                                       const TableOutput* table, std::int32_t r,
-                                                       std::int32_t o) {
+                                                       const TableOutput* table,
+                                                       std::uint32_t widenInputs, bool widenCopy,
+                                                       std::int32_t r, std::int32_t o) {
   constexpr std::int32_t n = kIn + kOut;
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   std::uint32_t x[kFewRows + 1];
@@ -2372,16 +2375,21 @@ inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, Obje
     const std::int32_t read = input[k];
     PackedValue piece;
     if (read > 0) {
-      const PackedValue* value = c.values + read;
-      if (packedHead(*value) != f.head) value = &packedSignal(read);
-      const PackedValue& v = *value;
-      if (packedHead(v) == f.head && v.bits <= f.mask) {
-        piece = v;
-        x[k] = v.bits ^ f.flip;
+      const PackedValue& known = c.values[read];
+      if (packedHead(known) == f.head && known.bits <= f.mask) {
+        piece = known;
+        x[k] = known.bits ^ f.flip;
       } else {
-        if (v.kind != PackedKind::kZ || !f.fillOk) return kSlow;
-        piece = f.fillPiece;
-        x[k] = f.fillRead;
+        // (A value not read yet is read here.)
+        const PackedValue& v = packedSignal(read);
+        if (packedHead(v) == f.head && v.bits <= f.mask) {
+          piece = v;
+          x[k] = v.bits ^ f.flip;
+        } else {
+          if (v.kind != PackedKind::kZ || !f.fillOk) return kSlow;
+          piece = f.fillPiece;
+          x[k] = f.fillRead;
+        }
       }
     } else {
       if (!f.fillOk) return kSlow;
@@ -2409,7 +2417,14 @@ inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, Obje
       std::uint32_t wide[kCubeRows + 1];
       const std::uint32_t mask = lead.tableMask;
       const std::uint32_t* in = x;
-      if (mask != 1 && lead.tableOneBitRows != 0) {
+      if (widenInputs != 0) {
+        // Only inputs are one bit: widened where they are (nothing reads an input after the
+        // tables).
+        for (std::uint32_t rows = widenInputs; rows != 0; rows &= rows - 1) {
+          const auto k = static_cast<std::uint32_t>(__builtin_ctz(rows));
+          x[k] = x[k] != 0 ? mask : 0u;
+        }
+      } else if (widenCopy) {
         for (std::int32_t k = 1; k <= n; ++k)
           wide[k] = ((lead.tableOneBitRows >> k) & 1u) != 0 ? (x[k] != 0 ? mask : 0u) : x[k];
         in = wide;
@@ -2512,6 +2527,13 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
   const std::uint8_t ready = lead.ready;
   FastConnector shape[kIn + kOut + 1];
   std::copy(c.fastConn + lead.first, c.fastConn + lead.first + kIn + kOut, shape + 1);
+  // The tables' one-bit rows (read as all ones or zero): widened in place where all are inputs,
+  // else in a copy.
+  const std::uint32_t oneBit =
+      lead.tableFrom >= 0 && lead.tableMask != 1 ? std::uint32_t{lead.tableOneBitRows} : 0u;
+  const bool inPlace = (oneBit >> (kIn + 1)) == 0;
+  const std::uint32_t widenInputs = inPlace ? oneBit : 0u;
+  const bool widenCopy = !inPlace;
   std::int32_t count = 0;
   for (;;) {
     const TickRowPlan& row = c.rows[r];
@@ -2520,11 +2542,13 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
         (c.held[o] != 0 || (c.laterPass && row.skipClass == 1))) {
       if (c.jumping && row.evalMode != 1) setBit(c.rowVisit, r, false);
     } else {
-      if (row.compiled == 0 || (c.modes && row.evalMode != 0) || o >= c.planCount) break;
+      // (The same fast program: the same type and counts, and so the same run evaluation; the
+      // lead's `ready` is not 0.)
+      if (row.compiled != ready || (c.modes && row.evalMode != 0) || o >= c.planCount) break;
       ObjectPlan& plan = c.plans[o];
-      // (The same fast program: the same type and counts, and so the same run evaluation.)
-      if (row.compiled != ready || plan.ready != ready || plan.fastFrom != fastFrom) break;
-      if (evaluateLike<kIn, kOut>(c, plan, lead, shape, tables, r, row.object) == kSlow) {
+      if (plan.ready != ready || plan.fastFrom != fastFrom) break;
+      if (evaluateLike<kIn, kOut>(c, plan, lead, shape, tables, widenInputs, widenCopy, r,
+                                  row.object) == kSlow) {
         slow = true;
         break;
       }

@@ -765,6 +765,41 @@ void runningGroupGates() {
   }
 }
 
+// Sixteen-bit registers side by side whose one-bit load inputs are the bits of a 4-bit counter
+// or a 1-bit BUS that is "Z" while the counter's top bit is 0 (circles on some loads, data and
+// outputs; one load open), each loading its own value XOR the counter word repeated to 16 bits: a
+// run of like objects whose tables read a one-bit row as a whole word in every tick, with values
+// that keep changing.
+void runningLoadedRegisters() {
+  const auto [count, word, wide] = countedWords();
+  const std::int32_t bus = freeSignal("Z", 1, true, "BUS");
+  const std::int32_t tri = place("Sp-TriState");
+  connect(tri, 1, count[1]);
+  connect(tri, 2, count[3]);
+  drive(tri, 3, bus, "M");
+  for (std::int32_t i = 0; i < 12; ++i) {
+    const std::int32_t r = place("REG", 0,
+                                 i % 4 == 1   ? "100"
+                                 : i % 4 == 2 ? "010"
+                                 : i % 4 == 3 ? "001"
+                                              : "");
+    std::string start;
+    numberToHex((0x1234u * static_cast<std::uint32_t>(i + 1)) & 0xFFFFu, 16, start);
+    T_Object[r].Stanje_Out = start;
+    const std::int32_t q = drive(r, 3, 0, "Q" + std::to_string(i));
+    T_Signal[q].Stanje = start;
+    const std::int32_t mix = place("ExOR2/1", 16);
+    connect(mix, 1, q);
+    connect(mix, 2, wide);
+    if (i % 3 == 2) {
+      connect(r, 1, bus);
+    } else if (i != 11) {
+      connect(r, 1, count[static_cast<std::size_t>(i % 4)]);
+    }
+    connect(r, 2, drive(mix, 3));
+  }
+}
+
 const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCounter,
                                        kTypeAlu,        kTypeCg4,     kTypeGroupAnd,
                                        kTypeGroupNand,  kTypeGroupOr, kTypeGroupNor};
@@ -785,6 +820,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_alus", runningAlus, 40});
   list.push_back({"running_carry_generators", runningCarryGenerators, 40});
   list.push_back({"running_group_gates", runningGroupGates, 40});
+  list.push_back({"running_loaded_registers", runningLoadedRegisters, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
