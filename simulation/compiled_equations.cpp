@@ -19,6 +19,7 @@
 #include "core/type_codes.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_arith.h"
+#include "simulation/packed_shifters.h"
 #include "simulation/packed_values.h"
 #include "simulation/tick_schedule.h"
 
@@ -441,6 +442,7 @@ enum class FastOp : std::uint8_t {
   kAlu,      // K-ALU: rows 8 to 10 from rows 1 to 7; `t` A's width
   kCarries,  // K-CG4: rows 10 to 16 from rows 1 to 9, lane by lane
   kGroup,    // the group gates: row 2 from row 1; `a` the type code less K-GAND's
+  kShift,    // K-SHIFT, S-ShiftREG (`widenA`): row 7 from rows 1 to 6 (and 7); `t` the width
 };
 struct FastStep {
   FastOp op = FastOp::kEndCopy;
@@ -731,6 +733,12 @@ bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, s
         if (!readable(1)) return false;
         wrote[2] = 1;
         continue;
+      case FastOp::kShift:
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kShiftData); ++k)
+          if (!readable(k)) return false;
+        if (step.widenA && !readable(kShiftResult)) return false;
+        wrote[kShiftResult] = 1;
+        continue;
       case FastOp::kCarries:
         for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCgCin); ++k)
           if (!readable(k)) return false;
@@ -784,7 +792,22 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   };
   static std::vector<FastStep> steps;
   steps.clear();
-  if (plan.form == kCompiledGroupGate) {
+  if (plan.form == kCompiledShifter) {
+    // One-bit selects and entering bits, the data and, for the shift register, the present
+    // result, equally wide; the result in that width.
+    const bool shiftRegister = plan.typeCode == kTypeShiftReg;
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kShiftData); ++k)
+      if (!readable(k)) return;
+    if (shiftRegister && !readable(kShiftResult)) return;
+    if (!packedShiftFits(width)) return;
+    FastStep step;
+    step.op = FastOp::kShift;
+    step.widenA = shiftRegister;
+    step.t = static_cast<std::uint16_t>(width[kShiftData]);
+    step.mask = widthMask(width[kShiftData]);
+    steps.push_back(step);
+    textWidth[kShiftResult] = width[kShiftData];
+  } else if (plan.form == kCompiledGroupGate) {
     // One operand; one output bit (text width 1).
     if (!readable(1)) return;
     FastStep step;
@@ -1030,6 +1053,9 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
     if (nIn != kCgOutP - 1 || n != kCgOutLast) return false;
   } else if (form == kCompiledGroupGate) {
     if (nIn != 1 || n != 2) return false;
+  } else if (form == kCompiledShifter) {
+    if (nIn != static_cast<std::int32_t>(kShiftData) || n != static_cast<std::int32_t>(kShiftResult))
+      return false;
   } else {
     if (gPrograms.size() <= slot) gPrograms.resize(slot + 1);
     Program& program = gPrograms[slot];
@@ -1390,6 +1416,7 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
   // The incrementer tests its selects before it may leave unchanged inputs: more than one of them
   // 1 gives "X" outputs, which the general path computes.
   if (plan.form == kCompiledCounter && r[1] + r[2] + r[3] > 1) return kSlow;
+  if (plan.form == kCompiledShifter && packedShiftSelectsClash(r)) return kSlow;
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
   if (plan.tableFrom >= 0) {
     // Bitwise steps: every written output from its table, all read before any is written.
@@ -1569,6 +1596,11 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
           letter[2] = 0;
           continue;
         }
+        case FastOp::kShift:
+          // At most one select is 1 here (each a one-bit number).
+          r[kShiftResult] = packedShift(r, step->widenA, step->t, step->mask);
+          letter[kShiftResult] = 0;
+          continue;
         case FastOp::kCarries: {
           std::uint32_t outputs[7];
           carryLookahead(r + 1, r + kCgG0, r[kCgCin], outputs);
@@ -1735,9 +1767,9 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     const int outcome = evaluateFast(plan, objectIdx);
     if (outcome != kSlow) return outcome;
   }
-  // An incrementer or counter with "X" or more than one select, or "X" operands, writes "X"
-  // even on unchanged inputs: the evaluator computes it.
-  if (plan.form == kCompiledCounter) return kLeft;
+  // An incrementer, counter, shifter or shift register with "X" or more than one select, or "X"
+  // operands, writes "X" even on unchanged inputs: the evaluator computes it.
+  if (plan.form == kCompiledCounter || plan.form == kCompiledShifter) return kLeft;
   // An ALU, carry generator or group gate with "X" inputs: the evaluator.
   if (plan.form == kCompiledAlu || plan.form == kCompiledCarryGenerator ||
       plan.form == kCompiledGroupGate)
@@ -2677,6 +2709,7 @@ std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations) {
   if (typeCode == kTypeAlu) return kCompiledAlu;
   if (typeCode == kTypeCg4) return kCompiledCarryGenerator;
   if (typeCode >= kTypeGroupAnd && typeCode <= kTypeGroupNor) return kCompiledGroupGate;
+  if (typeCode == kTypeShifter || typeCode == kTypeShiftReg) return kCompiledShifter;
   return 0;
 }
 

@@ -312,6 +312,17 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
                          : freeSignal("0", 1));
         continue;
       }
+      if (!common.empty() && (type == kTypeShifter || type == kTypeShiftReg) &&
+          (k == 1 || k == 2 || k == 4) && r <= 6) {
+        // Loading on a higher counter bit, shifting down or up (or both, giving "X") on the
+        // lowest.
+        const bool lowest = k == 2 ? r <= 3 : r > 3;
+        connect(o, k,
+                k == 1    ? count[static_cast<std::size_t>(1 + pick(3))]
+                : lowest ? count[0]
+                         : freeSignal("0", 1));
+        continue;
+      }
       if (!common.empty() && type >= kTypeGroupAnd && type <= kTypeGroupNor && width == 16 &&
           r <= 6) {
         connect(o, k, countAddress);
@@ -765,9 +776,53 @@ void runningGroupGates() {
   }
 }
 
+// Shift registers and shifters selected by a 3-bit counter: load at count 4, shift down at the
+// odd counts, up at 2 and 6, the entering bits from the counter. A 4-bit shift register loaded
+// from a constant, one 16 bits wide with circles on its data, an entering bit and its result;
+// shifters chained on the first register's result, one 16 bits wide, and one told to shift down
+// at the even counts through a circle, so that it shifts down and up at once (giving "X") at 2
+// and 6; one whose up input is open (reading 1), so that it gives "X" at the odd counts.
+void runningShifters() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(3, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t loadGate = place("AND3/1", 0, "1100");
+  for (std::int16_t k = 1; k <= 3; ++k)
+    connect(loadGate, k, count[static_cast<std::size_t>(k - 1)]);
+  const std::int32_t load = drive(loadGate, 4, 0, "load");
+  const std::int32_t upGate = place("AND2/1", 0, "100");
+  connect(upGate, 1, count[0]);
+  connect(upGate, 2, count[1]);
+  const std::int32_t up = drive(upGate, 3, 0, "up");
+  const auto selects = [&](std::int32_t o, bool openUp) {
+    connect(o, 1, load);
+    connect(o, 2, count[0]);
+    connect(o, 3, count[1]);
+    if (!openUp) connect(o, 4, up);
+    connect(o, 5, count[2]);
+  };
+  std::int32_t previous = 0;
+  for (std::int32_t i = 0; i < 2; ++i) {
+    const std::int32_t shiftRegister = place("ShiftREG", i == 0 ? 4 : 0, i == 1 ? "0010011" : "");
+    selects(shiftRegister, false);
+    connect(shiftRegister, 6, freeSignal(i == 0 ? "9" : "8421", i == 0 ? 4 : 16));
+    const std::int32_t result = drive(shiftRegister, 7, 0, "Q" + std::to_string(i));
+    if (i == 0) previous = result;
+  }
+  for (std::int32_t i = 0; i < 4; ++i) {
+    const std::int32_t shifter = place("SHIFT", i == 2 ? 0 : 4, i == 1 ? "0100000" : "");
+    selects(shifter, i == 3);
+    connect(shifter, 6, i == 2 ? freeSignal("C003", 16) : previous);
+    const std::int32_t result = drive(shifter, 7, 0, "S" + std::to_string(i));
+    if (i == 0) previous = result;
+  }
+}
+
 const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCounter,
                                        kTypeAlu,        kTypeCg4,     kTypeGroupAnd,
                                        kTypeGroupNand,  kTypeGroupOr, kTypeGroupNor};
+
+// The further kinds the tick computes on packed values: shifters.
+const std::vector<std::int16_t> kTypedMore{kTypeShifter, kTypeShiftReg};
 
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
@@ -785,6 +840,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_alus", runningAlus, 40});
   list.push_back({"running_carry_generators", runningCarryGenerators, 40});
   list.push_back({"running_group_gates", runningGroupGates, 40});
+  list.push_back({"running_shifters", runningShifters, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
@@ -799,6 +855,12 @@ std::vector<Design> differentialDesigns() {
   for (std::uint32_t seed = 600; seed < 640; ++seed)
     list.push_back({"typed_" + std::to_string(seed),
                     [seed] { randomDesign(seed, seed % 2 == 0, seed % 5 == 0, false, kTyped); },
+                    24});
+  for (std::uint32_t seed = 700; seed < 740; ++seed)
+    list.push_back({"typed_more_" + std::to_string(seed),
+                    [seed] {
+                      randomDesign(seed, seed % 2 == 0, seed % 5 == 0, seed % 3 == 0, kTypedMore);
+                    },
                     24});
   return list;
 }
