@@ -19,6 +19,7 @@
 #include "core/type_codes.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_arith.h"
+#include "simulation/packed_decoders.h"
 #include "simulation/packed_shifters.h"
 #include "simulation/packed_values.h"
 #include "simulation/tick_schedule.h"
@@ -443,6 +444,8 @@ enum class FastOp : std::uint8_t {
   kCarries,  // K-CG4: rows 10 to 16 from rows 1 to 9, lane by lane
   kGroup,    // the group gates: row 2 from row 1; `a` the type code less K-GAND's
   kShift,    // K-SHIFT, S-ShiftREG (`widenA`): row 7 from rows 1 to 6 (and 7); `t` the width
+  kDecode,   // decoders (group forms `widenA`): rows a + 1 .. a + b from rows 1 .. a; `mask` lanes
+  kPriority, // priority coders, the same
 };
 struct FastStep {
   FastOp op = FastOp::kEndCopy;
@@ -733,6 +736,13 @@ bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, s
         if (!readable(1)) return false;
         wrote[2] = 1;
         continue;
+      case FastOp::kDecode:
+      case FastOp::kPriority:
+        for (std::int32_t k = 1; k <= step.a; ++k)
+          if (!readable(k)) return false;
+        for (std::int32_t k = step.a + 1; k <= step.a + step.b; ++k)
+          wrote[static_cast<std::size_t>(k)] = 1;
+        continue;
       case FastOp::kShift:
         for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kShiftData); ++k)
           if (!readable(k)) return false;
@@ -792,7 +802,23 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   };
   static std::vector<FastStep> steps;
   steps.clear();
-  if (plan.form == kCompiledShifter) {
+  if (plan.form == kCompiledCoding) {
+    // Every address or data input and every output as wide as In1 (the lanes), the enable last;
+    // every output in that width.
+    const bool groupForm = packedCodingGroupForm(plan.typeCode);
+    for (std::int32_t k = 1; k <= nIn; ++k)
+      if (!readable(k)) return;
+    if (!packedCodingFits(width, nIn, plan.nOut, groupForm)) return;
+    FastStep step;
+    step.op = packedCodingOf(plan.typeCode) == PackedCoding::kDecoder ? FastOp::kDecode
+                                                                       : FastOp::kPriority;
+    step.widenA = groupForm;
+    step.a = static_cast<std::uint16_t>(nIn);
+    step.b = static_cast<std::uint16_t>(plan.nOut);
+    step.mask = widthMask(width[1]);
+    steps.push_back(step);
+    for (std::int32_t k = nIn + 1; k <= n; ++k) textWidth[k] = width[1];
+  } else if (plan.form == kCompiledShifter) {
     // One-bit selects and entering bits, the data and, for the shift register, the present
     // result, equally wide; the result in that width.
     const bool shiftRegister = plan.typeCode == kTypeShiftReg;
@@ -1053,6 +1079,8 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
     if (nIn != kCgOutP - 1 || n != kCgOutLast) return false;
   } else if (form == kCompiledGroupGate) {
     if (nIn != 1 || n != 2) return false;
+  } else if (form == kCompiledCoding) {
+    if (nIn < 2 || type.nOut < 1) return false;
   } else if (form == kCompiledShifter) {
     if (nIn != static_cast<std::int32_t>(kShiftData) || n != static_cast<std::int32_t>(kShiftResult))
       return false;
@@ -1596,6 +1624,16 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
           letter[2] = 0;
           continue;
         }
+        case FastOp::kDecode:
+        case FastOp::kPriority:
+          if (step->op == FastOp::kDecode) {
+            packedDecode(r, step->a, step->b, step->widenA, step->mask);
+          } else {
+            packedPriorityCode(r, step->a, step->b, step->widenA, step->mask);
+          }
+          if (plan.letters)
+            for (std::int32_t k = step->a + 1; k <= step->a + step->b; ++k) letter[k] = 0;
+          continue;
         case FastOp::kShift:
           // At most one select is 1 here (each a one-bit number).
           r[kShiftResult] = packedShift(r, step->widenA, step->t, step->mask);
@@ -1770,9 +1808,10 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   // An incrementer, counter, shifter or shift register with "X" or more than one select, or "X"
   // operands, writes "X" even on unchanged inputs: the evaluator computes it.
   if (plan.form == kCompiledCounter || plan.form == kCompiledShifter) return kLeft;
-  // An ALU, carry generator or group gate with "X" inputs: the evaluator.
+  // An ALU, carry generator, group gate, decoder or priority coder with "X" inputs: the evaluator
+  // (a decoder's or coder's "X" address or data input gives "X" even on unchanged inputs).
   if (plan.form == kCompiledAlu || plan.form == kCompiledCarryGenerator ||
-      plan.form == kCompiledGroupGate)
+      plan.form == kCompiledGroupGate || plan.form == kCompiledCoding)
     return kLeft;
   const ObjectRecord& object = *plan.object;
   const std::int32_t nIn = plan.nIn;
@@ -2710,6 +2749,7 @@ std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations) {
   if (typeCode == kTypeCg4) return kCompiledCarryGenerator;
   if (typeCode >= kTypeGroupAnd && typeCode <= kTypeGroupNor) return kCompiledGroupGate;
   if (typeCode == kTypeShifter || typeCode == kTypeShiftReg) return kCompiledShifter;
+  if (packedCodingOf(typeCode) != PackedCoding::kNone) return kCompiledCoding;
   return 0;
 }
 

@@ -817,12 +817,116 @@ void runningShifters() {
   }
 }
 
+// Places an object of type `type` as `place` does (the group decoders and coders share their
+// names with the plain ones).
+std::int32_t placeType(std::int16_t type, std::int16_t expandConn = 0,
+                       const std::string& objNotSign = "") {
+  BazaPodataka_Object_Insert(type);
+  const std::int32_t o = T_Object_LastIDX;
+  if (expandConn > 0 || !objNotSign.empty()) {
+    if (expandConn > 0) T_Object[o].ExpandConn = expandConn;
+    T_Object[o].ObjNotSign = objNotSign;
+    T_Object[o].Stanje_Out_ps.clear();
+    BazaPodataka_Object_Insert_Simulacija(type, o);
+  }
+  return o;
+}
+
+// Decoders and priority coders of every type on a 4-bit counter: one-bit ones on its bits, ones
+// widened to four lanes on its word, group forms of sixteen lanes on the word repeated, with
+// circles on some inputs and outputs, enables from a counter bit, a constant, left open, or a
+// 1-bit BUS that is "Z" or "X" in turn (its second driver puts "X" on it), and data inputs
+// from the same BUS (giving "X" outputs while enabled). Every output is kept by a flip-flop.
+void runningCoders() {
+  const auto [count, word, wide] = countedWords();
+  const std::int32_t bus = freeSignal("Z", 1, true, "BUS");
+  for (std::int32_t d = 0; d < 2; ++d) {
+    const std::int32_t tri = place("Sp-TriState");
+    connect(tri, 1, d == 0 ? count[1] : freeSignal("X", 1));
+    connect(tri, 2, count[static_cast<std::size_t>(2 + d)]);
+    drive(tri, 3, bus, "M" + std::to_string(d));
+  }
+  struct Coder {
+    std::int16_t type;
+    std::int16_t expand;  // 0 one bit, 4 the word, 16 the word repeated
+    const char* circles;
+    std::int32_t enable;  // 0 open, 1 a counter bit, 2 a constant, 3 the BUS
+    bool busData;         // In2 reads the BUS
+  };
+  for (const Coder& c : std::vector<Coder>{{117, 0, "0100010", 1, false},
+                                           {118, 4, "001000000001", 2, false},
+                                           {151, 0, "", 0, false},
+                                           {143, 16, "1000000", 1, false},
+                                           {144, 16, "", 3, false},
+                                           {155, 16, "00001", 1, false},
+                                           {115, 0, "100010000", 1, false},
+                                           {116, 4, "00000000000001", 2, false},
+                                           {152, 0, "", 0, true},
+                                           {141, 16, "010000001", 3, false},
+                                           {142, 4, "", 1, false},
+                                           {156, 16, "", 1, false},
+                                           {117, 4, "", 3, true}}) {
+    const std::int32_t o = placeType(c.type, c.expand, c.circles);
+    const TypeObjRecord& declared = T_TypeObj[c.type];
+    for (std::int16_t k = 1; k < declared.nIn; ++k) {
+      const std::int16_t width = circuit::connectorWidth(o, k);
+      if (c.busData && k == 2) {
+        if (width == 1) connect(o, k, bus);
+        continue;
+      }
+      if (width == 1) {
+        connect(o, k, count[static_cast<std::size_t>((k - 1 + c.type) % 4)]);
+      } else if (width == 4) {
+        connect(o, k, k % 3 == 0 ? freeSignal("5", 4) : word);
+      } else if (width == 16) {
+        connect(o, k, k % 3 == 0 ? freeSignal("00FF", 16) : wide);
+      }
+    }
+    const std::int16_t enableWidth = circuit::connectorWidth(o, declared.nIn);
+    switch (c.enable) {
+      case 1:
+        if (enableWidth == 1) {
+          connect(o, declared.nIn, count[3]);
+        } else if (enableWidth == 4) {
+          connect(o, declared.nIn, word);
+        }
+        break;
+      case 2: {
+        std::string constant;
+        numberToHex(0xAu, enableWidth, constant);
+        connect(o, declared.nIn, freeSignal(constant, enableWidth));
+        break;
+      }
+      case 3:
+        if (enableWidth == 1) connect(o, declared.nIn, bus);
+        break;
+      default:
+        break;
+    }
+    for (std::int16_t k = declared.nIn + 1; k <= declared.nIn + declared.nOut; ++k) {
+      // Each output toggles a flip-flop (a wide one through the OR of its lanes), so that an
+      // output of one clock shows in every later one.
+      std::int32_t out = drive(o, k, 0, "D" + std::to_string(o) + "_" + std::to_string(k));
+      const std::int16_t width = circuit::connectorWidth(o, k);
+      if (width > 1) {
+        const std::int32_t any = place("GOR16/1", width == 16 ? 0 : width);
+        connect(any, 1, out);
+        out = drive(any, 2);
+      }
+      const std::int32_t toggle = place("TFF");
+      connect(toggle, 1, out);
+      startFlipFlop(drive(toggle, 2), false);
+    }
+  }
+}
+
 const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCounter,
                                        kTypeAlu,        kTypeCg4,     kTypeGroupAnd,
                                        kTypeGroupNand,  kTypeGroupOr, kTypeGroupNor};
 
-// The further kinds the tick computes on packed values: shifters.
-const std::vector<std::int16_t> kTypedMore{kTypeShifter, kTypeShiftReg};
+// The further kinds the tick computes on packed values: shifters, decoders and priority coders.
+const std::vector<std::int16_t> kTypedMore{kTypeShifter, kTypeShiftReg, 115, 116, 117, 118, 151,
+                                           152,          155,           156};
 
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
@@ -841,6 +945,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_carry_generators", runningCarryGenerators, 40});
   list.push_back({"running_group_gates", runningGroupGates, 40});
   list.push_back({"running_shifters", runningShifters, 40});
+  list.push_back({"running_coders", runningCoders, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
