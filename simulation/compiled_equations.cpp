@@ -20,6 +20,7 @@
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_arith.h"
 #include "simulation/packed_decoders.h"
+#include "simulation/packed_hidden_tristate.h"
 #include "simulation/packed_shifters.h"
 #include "simulation/packed_values.h"
 #include "simulation/tick_schedule.h"
@@ -802,6 +803,7 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   };
   static std::vector<FastStep> steps;
   steps.clear();
+  if (plan.form == kCompiledPassThrough) return;  // passes any value: see passThrough
   if (plan.form == kCompiledCoding) {
     // Every address or data input and every output as wide as In1 (the lanes), the enable last;
     // every output in that width.
@@ -1081,6 +1083,8 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
     if (nIn != 1 || n != 2) return false;
   } else if (form == kCompiledCoding) {
     if (nIn < 2 || type.nOut < 1) return false;
+  } else if (form == kCompiledPassThrough) {
+    if (nIn != 1 || n != 2) return false;
   } else if (form == kCompiledShifter) {
     if (nIn != static_cast<std::int32_t>(kShiftData) || n != static_cast<std::int32_t>(kShiftResult))
       return false;
@@ -1789,6 +1793,20 @@ inline int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
   return plan.fast(plan, objectIdx);
 }
 
+// The hidden tri-state of an undefined IN port: its input's value, whatever its shape ("Z"
+// included), is its output; an unchanged input ("N") leaves it as it is.
+int passThrough(ObjectPlan& plan, std::int32_t objectIdx) {
+  const auto base = static_cast<std::size_t>(plan.first) - 1;  // connector k at base + k
+  const std::int32_t read = gInput[base + 1];
+  PackedValue pieces[3];
+  if (!packedPassThrough(read > 0 ? &packedSignal(read) : nullptr, pieces[1])) return kLeft;
+  if (!plan.packed) takePieces(plan, objectIdx);
+  if (globSimPass >= 2 && plan.onChangeOnly && pieces[1] == gPiece[base + 1])
+    return startOutcome(plan, kChanged);
+  pieces[2] = pieces[1];
+  return storeEvaluation(plan, objectIdx, pieces, pieces[2] == gPiece[base + 2]);
+}
+
 int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
              std::uint8_t form) {
   if (objectIdx < 1) return kLeft;
@@ -1800,6 +1818,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, form);
   if (plan.state != 1 || plan.form != form) return kLeft;
+  if (plan.form == kCompiledPassThrough) return passThrough(plan, objectIdx);
   if (plan.fastFrom >= 0) {
     if (!plan.packed) takePieces(plan, objectIdx);
     const int outcome = evaluateFast(plan, objectIdx);
@@ -2750,6 +2769,7 @@ std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations) {
   if (typeCode >= kTypeGroupAnd && typeCode <= kTypeGroupNor) return kCompiledGroupGate;
   if (typeCode == kTypeShifter || typeCode == kTypeShiftReg) return kCompiledShifter;
   if (packedCodingOf(typeCode) != PackedCoding::kNone) return kCompiledCoding;
+  if (typeCode == kTypeHiddenTriState) return kCompiledPassThrough;
   return 0;
 }
 

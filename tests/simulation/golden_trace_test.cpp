@@ -190,8 +190,9 @@ void overlappingDecoders() {
 // `specials` adds signal generators of every mode and memories, some addressed by the counter
 // (repeated to 16 bits) at filled words, and makes tri-state drivers common, most of them driving
 // a number while a counter bit is 1, so that drivers of one bus often drive together.
-// The types of `common` are each about as common as all the others together; incrementers and
-// counters among them mostly take their selects from the counter, group gates their operand.
+// The types of `common` are each about as common as all the others together, and each of their
+// outputs is kept by a flip-flop; incrementers, counters and shifters among them mostly take their
+// selects from the counter, group gates their operand, hidden tri-states their input.
 void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = false,
                   bool specials = false, const std::vector<std::int16_t>& common = {}) {
   std::mt19937 rng(seed);
@@ -237,7 +238,9 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
   // A counter keeps the design moving: its bits, and the 4-bit word of them.
   const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, pick(2) == 0);
   for (const std::int32_t q : count) add(q);
-  add(partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}}));
+  const std::int32_t countWord =
+      partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
+  add(countWord);
   // The counter repeated to 16 bits: memory addresses 0000, 1111, ..., FFFF.
   std::vector<std::array<std::int32_t, 3>> repeated;
   for (std::int32_t r = 0; r < 4; ++r)
@@ -260,6 +263,7 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
     std::int16_t width;
   };
   std::vector<Pending> late;
+  std::vector<std::int32_t> latched;  // outputs of the common types
   const std::int32_t objects = 30 + pick(20);
   for (std::int32_t n = 0; n < objects; ++n) {
     const std::int16_t type = types[static_cast<std::size_t>(pick(types.size()))];
@@ -328,6 +332,15 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
         connect(o, k, countAddress);
         continue;
       }
+      if (!common.empty() && type == kTypeHiddenTriState && r <= 6 &&
+          (width == 1 || width == 4 || width == 16)) {
+        // Passing on the counter: a new value in most clocks.
+        connect(o, k,
+                width == 1   ? count[static_cast<std::size_t>(pick(4))]
+                : width == 4 ? countWord
+                             : countAddress);
+        continue;
+      }
       if (type == kTypeMemory && k == 5 && r <= 5) {
         connect(o, k, countAddress);
         continue;
@@ -360,6 +373,8 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
       }
       const std::int32_t s = drive(o, k, bus, "s" + std::to_string(o) + "_" + std::to_string(k));
       if (bus == 0) add(s);
+      if (bus == 0 && std::find(common.begin(), common.end(), type) != common.end())
+        latched.push_back(s);
     }
     placeInMainModule();
     if (pick(5) == 0) {
@@ -394,6 +409,19 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
     const std::vector<std::int32_t>& same = byWidth[p.width];
     if (!same.empty())
       connect(p.object, p.connector, same[static_cast<std::size_t>(pick(same.size()))]);
+  }
+  // Each output of the common types toggles a flip-flop (a wide one through the OR of its bits),
+  // so that an output of one clock shows in every later one.
+  for (std::int32_t s : latched) {
+    const std::int16_t width = T_Signal[s].Bitova;
+    if (width > 1) {
+      const std::int32_t any = place("GOR16/1", width == 16 ? 0 : width);
+      connect(any, 1, s);
+      s = drive(any, 2);
+    }
+    const std::int32_t toggle = place("TFF");
+    connect(toggle, 1, s);
+    startFlipFlop(drive(toggle, 2), false);
   }
 }
 
@@ -920,13 +948,59 @@ void runningCoders() {
   }
 }
 
+// Hidden tri-states of undefined IN ports passing on a counter bit, the counter word (widened to
+// four bits), a 1-bit BUS that is "Z", a number or "X" in turn, a 4-bit BUS the same, a port of
+// lower-case digits (a text of no packed shape) and nothing (an open input); each output toggles
+// a flip-flop through an AND with a counter bit (a wide one through the OR of its bits).
+void runningHiddenTriStates() {
+  const auto [count, word, wide] = countedWords();
+  static_cast<void>(wide);
+  std::vector<std::int32_t> buses;
+  for (const std::int16_t width : {1, 4}) {
+    const std::int32_t bus = freeSignal("Z", width, true, "BUS" + std::to_string(width));
+    for (std::int32_t d = 0; d < 2; ++d) {
+      const std::int32_t tri = place("Sp-TriState", width == 1 ? 0 : width);
+      connect(tri, 1, d == 0 ? (width == 1 ? count[1] : word) : freeSignal("X", width));
+      connect(tri, 2, count[static_cast<std::size_t>(2 + d)]);
+      drive(tri, 3, bus, "M" + std::to_string(width) + "_" + std::to_string(d));
+    }
+    buses.push_back(bus);
+  }
+  struct Hidden {
+    std::int16_t width;
+    std::int32_t input;  // 0 open
+  };
+  for (const Hidden& h : std::vector<Hidden>{{1, count[0]},
+                                             {4, word},
+                                             {1, buses[0]},
+                                             {4, buses[1]},
+                                             {4, freeSignal("0a", 4)},
+                                             {1, 0}}) {
+    const std::int32_t hidden = place("Sp-TriStateUP2011", h.width == 1 ? 0 : h.width);
+    if (h.input != 0) connect(hidden, 1, h.input);
+    std::int32_t out = drive(hidden, 2);
+    if (h.width > 1) {
+      const std::int32_t any = place("GOR16/1", h.width);
+      connect(any, 1, out);
+      out = drive(any, 2);
+    }
+    const std::int32_t gate = place("AND2/1");
+    connect(gate, 1, out);
+    connect(gate, 2, count[1]);
+    const std::int32_t toggle = place("TFF");
+    connect(toggle, 1, drive(gate, 3));
+    startFlipFlop(drive(toggle, 2), false);
+  }
+}
+
 const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCounter,
                                        kTypeAlu,        kTypeCg4,     kTypeGroupAnd,
                                        kTypeGroupNand,  kTypeGroupOr, kTypeGroupNor};
 
-// The further kinds the tick computes on packed values: shifters, decoders and priority coders.
+// The further kinds the tick computes on packed values: shifters, decoders and priority coders,
+// hidden tri-states.
 const std::vector<std::int16_t> kTypedMore{kTypeShifter, kTypeShiftReg, 115, 116, 117, 118, 151,
-                                           152,          155,           156};
+                                           152,          155,           156, kTypeHiddenTriState};
 
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
@@ -946,6 +1020,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_group_gates", runningGroupGates, 40});
   list.push_back({"running_shifters", runningShifters, 40});
   list.push_back({"running_coders", runningCoders, 40});
+  list.push_back({"running_hidden_tristates", runningHiddenTriStates, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
