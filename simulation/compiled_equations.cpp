@@ -20,6 +20,7 @@
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_arith.h"
 #include "simulation/packed_decoders.h"
+#include "simulation/packed_generators.h"
 #include "simulation/packed_hidden_tristate.h"
 #include "simulation/packed_shifters.h"
 #include "simulation/packed_values.h"
@@ -366,6 +367,8 @@ struct ObjectPlan {
   // the decoder, -1 none; with lagPrevious, the decoder's inputs before its last change.
   std::int32_t lagDecoder = -1;
   bool lagPrevious = false;
+  // A signal generator's state (globPackedGenerators), -1 none: its Stanje_In is written from it.
+  std::int32_t generator = -1;
 };
 std::vector<ObjectPlan> gPlans;
 
@@ -803,7 +806,8 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   };
   static std::vector<FastStep> steps;
   steps.clear();
-  if (plan.form == kCompiledPassThrough) return;  // passes any value: see passThrough
+  // Passing any value on, or keeping a state: see passThrough and generate.
+  if (plan.form == kCompiledPassThrough || plan.form == kCompiledGenerator) return;
   if (plan.form == kCompiledCoding) {
     // Every address or data input and every output as wide as In1 (the lanes), the enable last;
     // every output in that width.
@@ -1085,6 +1089,8 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
     if (nIn < 2 || type.nOut < 1) return false;
   } else if (form == kCompiledPassThrough) {
     if (nIn != 1 || n != 2) return false;
+  } else if (form == kCompiledGenerator) {
+    if (nIn != 0 || n != 1) return false;
   } else if (form == kCompiledShifter) {
     if (nIn != static_cast<std::int32_t>(kShiftData) || n != static_cast<std::int32_t>(kShiftResult))
       return false;
@@ -1294,7 +1300,12 @@ void materializePlan(ObjectPlan& plan) {
   if (!plan.stale) return;
   plan.stale = false;
   const auto base = static_cast<std::size_t>(plan.first);
-  writePieces(base, plan.nIn, plan.object->Stanje_In);
+  if (plan.generator >= 0) {
+    writePackedGeneratorState(globPackedGenerators[static_cast<std::size_t>(plan.generator)],
+                              plan.object->Stanje_In);
+  } else {
+    writePieces(base, plan.nIn, plan.object->Stanje_In);
+  }
   writePieces(base + static_cast<std::size_t>(plan.nIn), plan.nOut, plan.object->Stanje_Out);
 }
 
@@ -1807,6 +1818,38 @@ int passThrough(ObjectPlan& plan, std::int32_t objectIdx) {
   return storeEvaluation(plan, objectIdx, pieces, pieces[2] == gPiece[base + 2]);
 }
 
+// The signal generator: its state text read into numbers at its first evaluation (and again
+// whenever its texts have been the truth since), advanced by each evaluation; its Stanje_In and
+// Stanje_Out are written when read. Like its evaluator it leaves Stanje_Out_ps alone.
+int generate(ObjectPlan& plan, std::int32_t objectIdx) {
+  const auto c = static_cast<std::size_t>(plan.first);
+  if (!plan.packed) {
+    if (plan.generator < 0) {
+      plan.generator = static_cast<std::int32_t>(globPackedGenerators.size());
+      globPackedGenerators.emplace_back();
+    }
+    if (!readPackedGenerator(plan.object->Stanje_In, gWidth[c],
+                             globPackedGenerators[static_cast<std::size_t>(plan.generator)]))
+      return kLeft;
+    takePieces(plan, objectIdx);
+  }
+  PackedValue out;
+  bool moved = false;
+  if (!stepPackedGenerator(globPackedGenerators[static_cast<std::size_t>(plan.generator)],
+                           gPiece[c], out, moved))
+    return kLeft;
+  const bool held = out == gPiece[c];
+  gPiece[c] = out;
+  if (moved || !held) {
+    plan.stale = true;
+    if (!plan.listed) {
+      plan.listed = true;
+      gStaleObjects.push_back(objectIdx);
+    }
+  }
+  return held ? kHeld : kChanged;
+}
+
 int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
              std::uint8_t form) {
   if (objectIdx < 1) return kLeft;
@@ -1819,6 +1862,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, form);
   if (plan.state != 1 || plan.form != form) return kLeft;
   if (plan.form == kCompiledPassThrough) return passThrough(plan, objectIdx);
+  if (plan.form == kCompiledGenerator) return generate(plan, objectIdx);
   if (plan.fastFrom >= 0) {
     if (!plan.packed) takePieces(plan, objectIdx);
     const int outcome = evaluateFast(plan, objectIdx);
@@ -2770,6 +2814,7 @@ std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations) {
   if (typeCode == kTypeShifter || typeCode == kTypeShiftReg) return kCompiledShifter;
   if (packedCodingOf(typeCode) != PackedCoding::kNone) return kCompiledCoding;
   if (typeCode == kTypeHiddenTriState) return kCompiledPassThrough;
+  if (typeCode == kTypeGenerator) return kCompiledGenerator;
   return 0;
 }
 
@@ -2840,6 +2885,7 @@ void continueCompiledEquations() { flushCompiledObjectTexts(); }
 void discardCompiledEquations() {
   gPrograms.clear();
   gPlans.clear();
+  globPackedGenerators.clear();
   gWidth.assign(1, 0);
   gCircle.assign(1, 0);
   gInput.assign(1, 0);

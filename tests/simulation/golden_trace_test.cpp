@@ -993,14 +993,66 @@ void runningHiddenTriStates() {
   }
 }
 
+// Signal generators of every mode at widths 1, 4, 16 and 32 (oscillating, counting up and down
+// by steps of 1, 3 and 7, constant, forced to "X" or "Z"), one whose state text has a sixth field
+// and one whose forced output is written as a fraction (read rounded); each output
+// toggles a flip-flop through the OR of its bits and an AND with a counter bit, and the 4-bit
+// ones also feed an adder into a register.
+void runningGenerators() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(2, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  struct Generator {
+    std::int16_t width;
+    const char* state;
+  };
+  std::vector<std::int32_t> fours;
+  for (const Generator& g : std::vector<Generator>{{1, "Osc,1,0,0,0"},
+                                                   {4, "Inc,3,0,E,E"},
+                                                   {4, "Dec,7,0,2,2"},
+                                                   {16, "Inc,1,0,FFFE,FFFE"},
+                                                   {32, "Dec,1,0,00000001,00000001"},
+                                                   {32, "Osc,1,0,A5A5A5A5,A5A5A5A5"},
+                                                   {4, "Const,1,0,9,9"},
+                                                   {4, "Inc,1,1,0,0"},
+                                                   {16, "Osc,1,2,00FF,00FF"},
+                                                   {4, "Inc,2,0,1,1,extra"},
+                                                   {4, "Osc,1,1.5,3,3"}}) {
+    const std::int32_t o = place("Sp-Generator", g.width == 1 ? 0 : g.width);
+    ObjectRecord& generator = T_Object[o];
+    generator.Stanje_In = g.state;
+    generator.Stanje_Out_ps = generator.Stanje_Out + "~" + generator.Stanje_In;
+    std::int32_t out = drive(o, 1);
+    if (g.width == 4) fours.push_back(out);
+    if (g.width > 1) {
+      const std::int32_t any = place("GOR16/1", g.width == 16 ? 0 : g.width);
+      connect(any, 1, out);
+      out = drive(any, 2);
+    }
+    const std::int32_t gate = place("AND2/1");
+    connect(gate, 1, out);
+    connect(gate, 2, count[1]);
+    const std::int32_t toggle = place("TFF");
+    connect(toggle, 1, drive(gate, 3));
+    startFlipFlop(drive(toggle, 2), false);
+  }
+  const std::int32_t adder = place("ADD", 4);
+  connect(adder, 2, fours[0]);
+  connect(adder, 3, fours[1]);
+  drive(adder, 4);
+  const std::int32_t reg = place("REG", 4);  // load input open: loads every clock
+  connect(reg, 2, drive(adder, 5));
+  drive(reg, 3, 0, "sum");
+}
+
 const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCounter,
                                        kTypeAlu,        kTypeCg4,     kTypeGroupAnd,
                                        kTypeGroupNand,  kTypeGroupOr, kTypeGroupNor};
 
 // The further kinds the tick computes on packed values: shifters, decoders and priority coders,
-// hidden tri-states.
-const std::vector<std::int16_t> kTypedMore{kTypeShifter, kTypeShiftReg, 115, 116, 117, 118, 151,
-                                           152,          155,           156, kTypeHiddenTriState};
+// hidden tri-states, signal generators.
+const std::vector<std::int16_t> kTypedMore{
+    kTypeShifter, kTypeShiftReg, 115, 116, 117, 118, 151, 152, 155, 156, kTypeHiddenTriState,
+    kTypeGenerator};
 
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
@@ -1021,6 +1073,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_shifters", runningShifters, 40});
   list.push_back({"running_coders", runningCoders, 40});
   list.push_back({"running_hidden_tristates", runningHiddenTriStates, 40});
+  list.push_back({"running_generators", runningGenerators, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
