@@ -191,7 +191,7 @@ void overlappingDecoders() {
 // (repeated to 16 bits) at filled words, and makes tri-state drivers common, most of them driving
 // a number while a counter bit is 1, so that drivers of one bus often drive together.
 // The types of `common` are each about as common as all the others together, and each of their
-// outputs is kept by a flip-flop; incrementers, counters and shifters among them mostly take their
+// outputs and each BUS is kept by a flip-flop; incrementers, counters and shifters among them mostly take their
 // selects from the counter, group gates their operand, hidden tri-states their input.
 void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = false,
                   bool specials = false, const std::vector<std::int16_t>& common = {}) {
@@ -411,7 +411,8 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
       connect(p.object, p.connector, same[static_cast<std::size_t>(pick(same.size()))]);
   }
   // Each output of the common types toggles a flip-flop (a wide one through the OR of its bits),
-  // so that an output of one clock shows in every later one.
+  // so that an output of one clock shows in every later one; so does each BUS.
+  if (!common.empty()) latched.insert(latched.end(), buses.begin(), buses.end());
   for (std::int32_t s : latched) {
     const std::int16_t width = T_Signal[s].Bitova;
     if (width > 1) {
@@ -1089,6 +1090,11 @@ std::vector<Design> differentialDesigns() {
     list.push_back({"typed_" + std::to_string(seed),
                     [seed] { randomDesign(seed, seed % 2 == 0, seed % 5 == 0, false, kTyped); },
                     24});
+  // Designs crowded with tri-state drivers on buses of 1, 4, 8 and 16 bits, most of them driving
+  // a number while a counter bit is 1, among generators and memories.
+  for (std::uint32_t seed = 800; seed < 840; ++seed)
+    list.push_back({"bus_crowded_" + std::to_string(seed),
+                    [seed] { randomDesign(seed, true, seed % 5 == 0, true, {5}); }, 24});
   for (std::uint32_t seed = 700; seed < 740; ++seed)
     list.push_back({"typed_more_" + std::to_string(seed),
                     [seed] {
