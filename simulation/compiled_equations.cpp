@@ -1795,6 +1795,18 @@ void chooseFast(ObjectPlan& plan) {
     case 8 * 16 + 1:
       setFast<8, 1>(plan);
       break;
+    case 6 * 16 + 1:  // shifters
+      setFast<6, 1>(plan);
+      break;
+    case 3 * 16 + 4:  // decoders 2 to 4
+      setFast<3, 4>(plan);
+      break;
+    case 4 * 16 + 8:  // decoders 3 to 8
+      setFast<4, 8>(plan);
+      break;
+    case 9 * 16 + 5:  // priority coders 8 to 3
+      setFast<9, 5>(plan);
+      break;
     default:
       break;
   }
