@@ -19,6 +19,10 @@
 #include "core/type_codes.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_arith.h"
+#include "simulation/packed_decoders.h"
+#include "simulation/packed_generators.h"
+#include "simulation/packed_hidden_tristate.h"
+#include "simulation/packed_shifters.h"
 #include "simulation/packed_values.h"
 #include "simulation/tick_schedule.h"
 
@@ -365,6 +369,8 @@ struct alignas(32) ObjectPlan {
   std::int32_t (*run)(std::int32_t, std::int32_t, const RunContext&, std::int32_t&,
                       bool&) = nullptr;
   bool lagPrevious = false;  // (see lagDecoder)
+  // A signal generator's state (globPackedGenerators), -1 none: its Stanje_In is written from it.
+  std::int32_t generator = -1;
 };
 std::vector<ObjectPlan> gPlans;
 
@@ -443,6 +449,9 @@ enum class FastOp : std::uint8_t {
   kAlu,      // K-ALU: rows 8 to 10 from rows 1 to 7; `t` A's width
   kCarries,  // K-CG4: rows 10 to 16 from rows 1 to 9, lane by lane
   kGroup,    // the group gates: row 2 from row 1; `a` the type code less K-GAND's
+  kShift,    // K-SHIFT, S-ShiftREG (`widenA`): row 7 from rows 1 to 6 (and 7); `t` the width
+  kDecode,   // decoders (group forms `widenA`): rows a + 1 .. a + b from rows 1 .. a; `mask` lanes
+  kPriority, // priority coders, the same
 };
 struct FastStep {
   FastOp op = FastOp::kEndCopy;
@@ -733,6 +742,19 @@ bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, s
         if (!readable(1)) return false;
         wrote[2] = 1;
         continue;
+      case FastOp::kDecode:
+      case FastOp::kPriority:
+        for (std::int32_t k = 1; k <= step.a; ++k)
+          if (!readable(k)) return false;
+        for (std::int32_t k = step.a + 1; k <= step.a + step.b; ++k)
+          wrote[static_cast<std::size_t>(k)] = 1;
+        continue;
+      case FastOp::kShift:
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kShiftData); ++k)
+          if (!readable(k)) return false;
+        if (step.widenA && !readable(kShiftResult)) return false;
+        wrote[kShiftResult] = 1;
+        continue;
       case FastOp::kCarries:
         for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCgCin); ++k)
           if (!readable(k)) return false;
@@ -786,7 +808,40 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   };
   static std::vector<FastStep> steps;
   steps.clear();
-  if (plan.form == kCompiledGroupGate) {
+  // Passing any value on, or keeping a state: see passThrough and generate.
+  if (plan.form == kCompiledPassThrough || plan.form == kCompiledGenerator) return;
+  if (plan.form == kCompiledCoding) {
+    // Every address or data input and every output as wide as In1 (the lanes), the enable last;
+    // every output in that width.
+    const bool groupForm = packedCodingGroupForm(plan.typeCode);
+    for (std::int32_t k = 1; k <= nIn; ++k)
+      if (!readable(k)) return;
+    if (!packedCodingFits(width, nIn, plan.nOut, groupForm)) return;
+    FastStep step;
+    step.op = packedCodingOf(plan.typeCode) == PackedCoding::kDecoder ? FastOp::kDecode
+                                                                       : FastOp::kPriority;
+    step.widenA = groupForm;
+    step.a = static_cast<std::uint16_t>(nIn);
+    step.b = static_cast<std::uint16_t>(plan.nOut);
+    step.mask = widthMask(width[1]);
+    steps.push_back(step);
+    for (std::int32_t k = nIn + 1; k <= n; ++k) textWidth[k] = width[1];
+  } else if (plan.form == kCompiledShifter) {
+    // One-bit selects and entering bits, the data and, for the shift register, the present
+    // result, equally wide; the result in that width.
+    const bool shiftRegister = plan.typeCode == kTypeShiftReg;
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kShiftData); ++k)
+      if (!readable(k)) return;
+    if (shiftRegister && !readable(kShiftResult)) return;
+    if (!packedShiftFits(width)) return;
+    FastStep step;
+    step.op = FastOp::kShift;
+    step.widenA = shiftRegister;
+    step.t = static_cast<std::uint16_t>(width[kShiftData]);
+    step.mask = widthMask(width[kShiftData]);
+    steps.push_back(step);
+    textWidth[kShiftResult] = width[kShiftData];
+  } else if (plan.form == kCompiledGroupGate) {
     // One operand; one output bit (text width 1).
     if (!readable(1)) return;
     FastStep step;
@@ -1032,6 +1087,15 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
     if (nIn != kCgOutP - 1 || n != kCgOutLast) return false;
   } else if (form == kCompiledGroupGate) {
     if (nIn != 1 || n != 2) return false;
+  } else if (form == kCompiledCoding) {
+    if (nIn < 2 || type.nOut < 1) return false;
+  } else if (form == kCompiledPassThrough) {
+    if (nIn != 1 || n != 2) return false;
+  } else if (form == kCompiledGenerator) {
+    if (nIn != 0 || n != 1) return false;
+  } else if (form == kCompiledShifter) {
+    if (nIn != static_cast<std::int32_t>(kShiftData) || n != static_cast<std::int32_t>(kShiftResult))
+      return false;
   } else {
     if (gPrograms.size() <= slot) gPrograms.resize(slot + 1);
     Program& program = gPrograms[slot];
@@ -1238,7 +1302,12 @@ void materializePlan(ObjectPlan& plan) {
   if (!plan.stale) return;
   plan.stale = false;
   const auto base = static_cast<std::size_t>(plan.first);
-  writePieces(base, plan.nIn, plan.object->Stanje_In);
+  if (plan.generator >= 0) {
+    writePackedGeneratorState(globPackedGenerators[static_cast<std::size_t>(plan.generator)],
+                              plan.object->Stanje_In);
+  } else {
+    writePieces(base, plan.nIn, plan.object->Stanje_In);
+  }
   writePieces(base + static_cast<std::size_t>(plan.nIn), plan.nOut, plan.object->Stanje_Out);
 }
 
@@ -1392,6 +1461,7 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
   // The incrementer tests its selects before it may leave unchanged inputs: more than one of them
   // 1 gives "X" outputs, which the general path computes.
   if (plan.form == kCompiledCounter && r[1] + r[2] + r[3] > 1) return kSlow;
+  if (plan.form == kCompiledShifter && packedShiftSelectsClash(r)) return kSlow;
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
   if (plan.tableFrom >= 0) {
     // Bitwise steps: every written output from its table, all read before any is written.
@@ -1571,6 +1641,21 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
           letter[2] = 0;
           continue;
         }
+        case FastOp::kDecode:
+        case FastOp::kPriority:
+          if (step->op == FastOp::kDecode) {
+            packedDecode(r, step->a, step->b, step->widenA, step->mask);
+          } else {
+            packedPriorityCode(r, step->a, step->b, step->widenA, step->mask);
+          }
+          if (plan.letters)
+            for (std::int32_t k = step->a + 1; k <= step->a + step->b; ++k) letter[k] = 0;
+          continue;
+        case FastOp::kShift:
+          // At most one select is 1 here (each a one-bit number).
+          r[kShiftResult] = packedShift(r, step->widenA, step->t, step->mask);
+          letter[kShiftResult] = 0;
+          continue;
         case FastOp::kCarries: {
           std::uint32_t outputs[7];
           carryLookahead(r + 1, r + kCgG0, r[kCgCin], outputs);
@@ -1712,6 +1797,18 @@ void chooseFast(ObjectPlan& plan) {
     case 8 * 16 + 1:
       setFast<8, 1>(plan);
       break;
+    case 6 * 16 + 1:  // shifters
+      setFast<6, 1>(plan);
+      break;
+    case 3 * 16 + 4:  // decoders 2 to 4
+      setFast<3, 4>(plan);
+      break;
+    case 4 * 16 + 8:  // decoders 3 to 8
+      setFast<4, 8>(plan);
+      break;
+    case 9 * 16 + 5:  // priority coders 8 to 3
+      setFast<9, 5>(plan);
+      break;
     default:
       break;
   }
@@ -1719,6 +1816,52 @@ void chooseFast(ObjectPlan& plan) {
 
 inline int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
   return plan.fast(plan, objectIdx);
+}
+
+// The hidden tri-state of an undefined IN port: its input's value, whatever its shape ("Z"
+// included), is its output; an unchanged input ("N") leaves it as it is.
+int passThrough(ObjectPlan& plan, std::int32_t objectIdx) {
+  const auto base = static_cast<std::size_t>(plan.first) - 1;  // connector k at base + k
+  const std::int32_t read = gInput[base + 1];
+  PackedValue pieces[3];
+  if (!packedPassThrough(read > 0 ? &packedSignal(read) : nullptr, pieces[1])) return kLeft;
+  if (!plan.packed) takePieces(plan, objectIdx);
+  if (globSimPass >= 2 && plan.onChangeOnly && pieces[1] == gPiece[base + 1])
+    return startOutcome(plan, kChanged);
+  pieces[2] = pieces[1];
+  return storeEvaluation(plan, objectIdx, pieces, pieces[2] == gPiece[base + 2]);
+}
+
+// The signal generator: its state text read into numbers at its first evaluation (and again
+// whenever its texts have been the truth since), advanced by each evaluation; its Stanje_In and
+// Stanje_Out are written when read. Like its evaluator it leaves Stanje_Out_ps alone.
+int generate(ObjectPlan& plan, std::int32_t objectIdx) {
+  const auto c = static_cast<std::size_t>(plan.first);
+  if (!plan.packed) {
+    if (plan.generator < 0) {
+      plan.generator = static_cast<std::int32_t>(globPackedGenerators.size());
+      globPackedGenerators.emplace_back();
+    }
+    if (!readPackedGenerator(plan.object->Stanje_In, gWidth[c],
+                             globPackedGenerators[static_cast<std::size_t>(plan.generator)]))
+      return kLeft;
+    takePieces(plan, objectIdx);
+  }
+  PackedValue out;
+  bool moved = false;
+  if (!stepPackedGenerator(globPackedGenerators[static_cast<std::size_t>(plan.generator)],
+                           gPiece[c], out, moved))
+    return kLeft;
+  const bool held = out == gPiece[c];
+  gPiece[c] = out;
+  if (moved || !held) {
+    plan.stale = true;
+    if (!plan.listed) {
+      plan.listed = true;
+      gStaleObjects.push_back(objectIdx);
+    }
+  }
+  return held ? kHeld : kChanged;
 }
 
 int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
@@ -1732,17 +1875,20 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, form);
   if (plan.state != 1 || plan.form != form) return kLeft;
+  if (plan.form == kCompiledPassThrough) return passThrough(plan, objectIdx);
+  if (plan.form == kCompiledGenerator) return generate(plan, objectIdx);
   if (plan.fastFrom >= 0) {
     if (!plan.packed) takePieces(plan, objectIdx);
     const int outcome = evaluateFast(plan, objectIdx);
     if (outcome != kSlow) return outcome;
   }
-  // An incrementer or counter with "X" or more than one select, or "X" operands, writes "X"
-  // even on unchanged inputs: the evaluator computes it.
-  if (plan.form == kCompiledCounter) return kLeft;
-  // An ALU, carry generator or group gate with "X" inputs: the evaluator.
+  // An incrementer, counter, shifter or shift register with "X" or more than one select, or "X"
+  // operands, writes "X" even on unchanged inputs: the evaluator computes it.
+  if (plan.form == kCompiledCounter || plan.form == kCompiledShifter) return kLeft;
+  // An ALU, carry generator, group gate, decoder or priority coder with "X" inputs: the evaluator
+  // (a decoder's or coder's "X" address or data input gives "X" even on unchanged inputs).
   if (plan.form == kCompiledAlu || plan.form == kCompiledCarryGenerator ||
-      plan.form == kCompiledGroupGate)
+      plan.form == kCompiledGroupGate || plan.form == kCompiledCoding)
     return kLeft;
   const ObjectRecord& object = *plan.object;
   const std::int32_t nIn = plan.nIn;
@@ -2701,6 +2847,10 @@ std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations) {
   if (typeCode == kTypeAlu) return kCompiledAlu;
   if (typeCode == kTypeCg4) return kCompiledCarryGenerator;
   if (typeCode >= kTypeGroupAnd && typeCode <= kTypeGroupNor) return kCompiledGroupGate;
+  if (typeCode == kTypeShifter || typeCode == kTypeShiftReg) return kCompiledShifter;
+  if (packedCodingOf(typeCode) != PackedCoding::kNone) return kCompiledCoding;
+  if (typeCode == kTypeHiddenTriState) return kCompiledPassThrough;
+  if (typeCode == kTypeGenerator) return kCompiledGenerator;
   return 0;
 }
 
@@ -2771,6 +2921,7 @@ void continueCompiledEquations() { flushCompiledObjectTexts(); }
 void discardCompiledEquations() {
   gPrograms.clear();
   gPlans.clear();
+  globPackedGenerators.clear();
   gWidth.assign(1, 0);
   gCircle.assign(1, 0);
   gInput.assign(1, 0);
