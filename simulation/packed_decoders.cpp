@@ -35,20 +35,6 @@ PackedCoding packedCodingOf(std::int16_t typeCode) {
   }
 }
 
-bool packedCodingGroupForm(std::int16_t typeCode) {
-  switch (typeCode) {
-    case 141:
-    case 142:
-    case 143:
-    case 144:
-    case 155:
-    case 156:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool packedCodingFits(const std::int16_t* width, std::int32_t nIn, std::int32_t nOut,
                       bool groupForm) {
   const std::int16_t lanes = width[1];

@@ -14,8 +14,6 @@ namespace kel {
 enum class PackedCoding : std::uint8_t { kNone, kDecoder, kPriorityCoder };
 // What a type code is.
 PackedCoding packedCodingOf(std::int16_t typeCode);
-// Whether its enable is one bit for every lane.
-bool packedCodingGroupForm(std::int16_t typeCode);
 
 // Whether connectors of these widths (rows 1..nIn + nOut, the enable row nIn) give outputs of
 // one text shape (the lanes' width).
