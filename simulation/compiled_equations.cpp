@@ -159,6 +159,35 @@ int passThrough(ObjectPlan& plan, std::int32_t objectIdx) {
   return storeEvaluation(plan, objectIdx, pieces, pieces[2] == gPiece[base + 2]);
 }
 
+// A decoder's or priority coder's outputs into the rows from its input rows (numbers or "X"), as
+// its evaluator computes them; whether an address or data input is "X".
+bool codeRows(const ObjectPlan& plan) {
+  const std::int32_t nIn = plan.nIn;
+  const std::int32_t n = nIn + plan.nOut;
+  static std::uint32_t r[kConnValueRows + 1];
+  static std::uint8_t letter[kConnValueRows + 1];
+  std::uint32_t unknown = 0;
+  for (std::int32_t k = 1; k <= nIn; ++k) {
+    const Row& row = gRows[static_cast<std::size_t>(k)];
+    if (row.kind == Kind::kX) unknown |= 1u << (k - 1);
+    r[k] = row.kind == Kind::kNumber ? row.bits : 0u;
+  }
+  const std::int16_t lanes = gRows[1].width;
+  packedCodingWithUnknowns(r, letter, unknown, nIn, plan.nOut, packedCodingOf(plan.typeCode),
+                           packedCodingGroupForm(plan.typeCode), widthMask(lanes));
+  for (std::int32_t k = nIn + 1; k <= n; ++k) {
+    Row& row = gRows[static_cast<std::size_t>(k)];
+    if (letter[k] != 0) {
+      row.kind = Kind::kX;
+    } else {
+      row.kind = Kind::kNumber;
+      row.bits = r[k];
+      row.textWidth = lanes;
+    }
+  }
+  return packedCodingDataUnknown(unknown, nIn);
+}
+
 // The signal generator: its state text read into numbers at its first evaluation (and again
 // whenever its texts have been the truth since), advanced by each evaluation; its Stanje_In and
 // Stanje_Out are written when read. Like its evaluator it leaves Stanje_Out_ps alone.
@@ -212,10 +241,10 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   // An incrementer, counter, shifter or shift register with "X" or more than one select, or "X"
   // operands, writes "X" even on unchanged inputs: the evaluator computes it.
   if (plan.form == kCompiledCounter || plan.form == kCompiledShifter) return kLeft;
-  // An ALU, carry generator, group gate, decoder or priority coder with "X" inputs: the evaluator
-  // (a decoder's or coder's "X" address or data input gives "X" even on unchanged inputs).
+  // An ALU, carry generator or group gate with "X" inputs: the evaluator. A decoder or coder
+  // computes them below (where its widths have a fast program).
   if (plan.form == kCompiledAlu || plan.form == kCompiledCarryGenerator ||
-      plan.form == kCompiledGroupGate || plan.form == kCompiledCoding)
+      plan.form == kCompiledGroupGate || (plan.form == kCompiledCoding && plan.fastFrom < 0))
     return kLeft;
   const ObjectRecord& object = *plan.object;
   const std::int32_t nIn = plan.nIn;
@@ -271,9 +300,13 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     if (gCircle[c] != 0 && !invert(row)) return kLeft;
   }
 
+  // A decoder's or coder's outputs, before the skip: an "X" address or data input gives them even
+  // on unchanged inputs.
+  const bool codedFirst = plan.form == kCompiledCoding && codeRows(plan);
+
   // The evaluator's skip of an unchanged "N" object. Each input's text is a letter or exactly
   // the digits of its width, so the texts are equal exactly when the pieces are.
-  if (globSimPass > 1 && plan.onChangeOnly) {
+  if (!codedFirst && globSimPass > 1 && plan.onChangeOnly) {
     bool same = true;
     if (plan.packed) {
       for (std::int32_t k = 1; k <= nIn && same; ++k)
@@ -301,6 +334,8 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     if (!add()) return kLeft;
   } else if (plan.form == kCompiledComparator) {
     if (!compare()) return kLeft;
+  } else if (plan.form == kCompiledCoding) {
+    // Computed above.
   } else {
     for (const Step& step : gPrograms[plan.program].steps)
       if (!run(step, plan.multiBit)) return kLeft;

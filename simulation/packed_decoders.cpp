@@ -78,4 +78,25 @@ void packedPriorityCode(std::uint32_t* r, std::int32_t nIn, std::int32_t nOut, b
   r[nIn + nOut] = unclaimed & laneMask;
 }
 
+void packedCodingWithUnknowns(std::uint32_t* r, std::uint8_t* letter, std::uint32_t unknown,
+                              std::int32_t nIn, std::int32_t nOut, PackedCoding coding,
+                              bool groupForm, std::uint32_t laneMask) {
+  const bool enableUnknown = ((unknown >> (nIn - 1)) & 1u) != 0;
+  if (packedCodingDataUnknown(unknown, nIn)) {
+    const bool enabled = enableUnknown || r[nIn] != 0;
+    for (std::int32_t k = nIn + 1; k <= nIn + nOut; ++k) {
+      r[k] = 0;
+      letter[k] = enabled ? 1 : 0;
+    }
+    return;
+  }
+  if (enableUnknown) r[nIn] = groupForm ? 1u : laneMask;
+  if (coding == PackedCoding::kDecoder) {
+    packedDecode(r, nIn, nOut, groupForm, laneMask);
+  } else {
+    packedPriorityCode(r, nIn, nOut, groupForm, laneMask);
+  }
+  for (std::int32_t k = nIn + 1; k <= nIn + nOut; ++k) letter[k] = enableUnknown && r[k] != 0;
+}
+
 }  // namespace kel

@@ -28,4 +28,18 @@ void packedDecode(std::uint32_t* r, std::int32_t nIn, std::int32_t nOut, bool gr
 void packedPriorityCode(std::uint32_t* r, std::int32_t nIn, std::int32_t nOut, bool groupForm,
                         std::uint32_t laneMask);
 
+// The same where inputs may be "X" (bit k - 1 of `unknown` set for input k, its row then 0), as
+// the evaluator computes them: an "X" address or data input makes every output "X" when the
+// component is enabled at all (an "X" enable counts), else zero; an "X" enable sets every lane,
+// and an output with a lane set then shows "X". `letter` k is set to 1 for an "X" output row k
+// (rows nIn + 1 ..), else 0.
+void packedCodingWithUnknowns(std::uint32_t* r, std::uint8_t* letter, std::uint32_t unknown,
+                              std::int32_t nIn, std::int32_t nOut, PackedCoding coding,
+                              bool groupForm, std::uint32_t laneMask);
+// Whether an address or data input is "X" (the evaluator tests it before it may leave unchanged
+// inputs).
+inline bool packedCodingDataUnknown(std::uint32_t unknown, std::int32_t nIn) {
+  return (unknown & ((1u << (nIn - 1)) - 1u)) != 0;
+}
+
 }  // namespace kel
