@@ -1,7 +1,5 @@
 // The decoders of the compiled row loop (see DecoderGroup): found among consecutive rows of one
 // entry, their inputs read once for all members, and each member's output from the inputs' key.
-#include "simulation/compiled_internal.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +11,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
+#include "simulation/compiled_internal.h"
 #include "simulation/evaluation.h"
 #include "simulation/packed_values.h"
 #include "simulation/tick_schedule.h"
@@ -37,7 +36,6 @@ std::vector<std::int32_t> gDecoderTable;
 std::vector<std::int32_t> gDecoderAt;
 std::vector<std::int32_t> gSharedBefore;
 std::vector<std::uint8_t> gDecoderRange;
-
 
 // The decoder member object `o` (its plan `plan`) would be, if its program is such an AND.
 bool decoderMemberOf(const ObjectPlan& plan, DecoderMember& m) {

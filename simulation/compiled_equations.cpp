@@ -25,6 +25,7 @@
 #include "simulation/compiled_internal.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_arith.h"
+#include "simulation/evaluators_decoders.h"
 #include "simulation/packed_decoders.h"
 #include "simulation/packed_generators.h"
 #include "simulation/packed_hidden_tristate.h"
@@ -80,7 +81,8 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   } else if (form == kCompiledGenerator) {
     if (nIn != 0 || n != 1) return false;
   } else if (form == kCompiledShifter) {
-    if (nIn != static_cast<std::int32_t>(kShiftData) || n != static_cast<std::int32_t>(kShiftResult))
+    if (nIn != static_cast<std::int32_t>(kShiftData) ||
+        n != static_cast<std::int32_t>(kShiftResult))
       return false;
   } else {
     if (gPrograms.size() <= slot) gPrograms.resize(slot + 1);
@@ -174,7 +176,7 @@ bool codeRows(const ObjectPlan& plan) {
   }
   const std::int16_t lanes = gRows[1].width;
   packedCodingWithUnknowns(r, letter, unknown, nIn, plan.nOut, packedCodingOf(plan.typeCode),
-                           packedCodingGroupForm(plan.typeCode), widthMask(lanes));
+                           codingGroupForm(plan.typeCode), widthMask(lanes));
   for (std::int32_t k = nIn + 1; k <= n; ++k) {
     Row& row = gRows[static_cast<std::size_t>(k)];
     if (letter[k] != 0) {
@@ -362,7 +364,6 @@ int leaveToEvaluator(std::int32_t objectIdx) {
 
 }  // namespace
 
-
 int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
                            std::uint8_t form) {
   // The usual case first: a plan taken, with a fast program and its state in pieces.
@@ -378,7 +379,6 @@ int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std:
   const int outcome = evaluate(typeCode, functionRow, objectIdx, form);
   return outcome < 0 ? leaveToEvaluator(objectIdx) : outcome;
 }
-
 
 std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations) {
   if (equations) return kCompiledSteps;

@@ -1,8 +1,6 @@
 // The fast programs of the compiled evaluation: per object, from its connector widths and
 // circles, the steps on bare numbers for the usual case that every value is a number, and where
 // the steps are all bitwise the same program as truth tables or cubes.
-#include "simulation/compiled_internal.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +12,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
+#include "simulation/compiled_internal.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_decoders.h"
 #include "simulation/packed_decoders.h"
@@ -306,7 +305,7 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
     if (!packedCodingFits(width, nIn, plan.nOut, groupForm)) return;
     FastStep step;
     step.op = packedCodingOf(plan.typeCode) == PackedCoding::kDecoder ? FastOp::kDecode
-                                                                       : FastOp::kPriority;
+                                                                      : FastOp::kPriority;
     step.widenA = groupForm;
     step.a = static_cast<std::uint16_t>(nIn);
     step.b = static_cast<std::uint16_t>(plan.nOut);

@@ -109,7 +109,6 @@ bool run(const Step& step, bool multiBit);
 bool add();
 bool compare();
 
-
 // What an object's evaluation reads, taken once per run: its record, its program, and per
 // connector the width, the inversion circle and (inputs) the signal whose value is read (a BUS
 // member's BUS), 0 when open. The records do not move while a run lasts.
@@ -229,18 +228,18 @@ enum class FastOp : std::uint8_t {
   kNotBit,   // t = 1 - a (a above 1: the general path)
   kAnd,      // t = A & B, A and B each widened from one bit to `mask` when flagged
   kOr,
-  kEndCopy,  // t = a & mask, a number
-  kEndX,     // t becomes "X" unless a is 0
-  kEndZ,     // t becomes "Z" when a is 1
-  kAdd,      // K-ADD: rows 4 and 5 from rows 1 to 3
-  kCompare,  // K-CMP: rows 6 to 8 from rows 1 to 5; `a` bit k - 1: cascade row k is one digit
-  kCount,    // K-INC-DEC, S-COUNTER (`widenA`): rows 5 to 7 from rows 1 to 4 (and 7)
-  kAlu,      // K-ALU: rows 8 to 10 from rows 1 to 7; `t` A's width
-  kCarries,  // K-CG4: rows 10 to 16 from rows 1 to 9, lane by lane
-  kGroup,    // the group gates: row 2 from row 1; `a` the type code less K-GAND's
-  kShift,    // K-SHIFT, S-ShiftREG (`widenA`): row 7 from rows 1 to 6 (and 7); `t` the width
-  kDecode,   // decoders (group forms `widenA`): rows a + 1 .. a + b from rows 1 .. a; `mask` lanes
-  kPriority, // priority coders, the same
+  kEndCopy,   // t = a & mask, a number
+  kEndX,      // t becomes "X" unless a is 0
+  kEndZ,      // t becomes "Z" when a is 1
+  kAdd,       // K-ADD: rows 4 and 5 from rows 1 to 3
+  kCompare,   // K-CMP: rows 6 to 8 from rows 1 to 5; `a` bit k - 1: cascade row k is one digit
+  kCount,     // K-INC-DEC, S-COUNTER (`widenA`): rows 5 to 7 from rows 1 to 4 (and 7)
+  kAlu,       // K-ALU: rows 8 to 10 from rows 1 to 7; `t` A's width
+  kCarries,   // K-CG4: rows 10 to 16 from rows 1 to 9, lane by lane
+  kGroup,     // the group gates: row 2 from row 1; `a` the type code less K-GAND's
+  kShift,     // K-SHIFT, S-ShiftREG (`widenA`): row 7 from rows 1 to 6 (and 7); `t` the width
+  kDecode,    // decoders (group forms `widenA`): rows a + 1 .. a + b from rows 1 .. a; `mask` lanes
+  kPriority,  // priority coders, the same
 };
 struct FastStep {
   FastOp op = FastOp::kEndCopy;
@@ -356,7 +355,6 @@ inline int startOutcome(ObjectPlan& plan, int outcome) {
 constexpr std::int32_t kFewRows = 31;
 constexpr int kSlow = -2;  // the fast program cannot take these values: the general path can
 
-
 // A decoder's member (see DecoderGroup).
 struct DecoderMember {
   std::int32_t object = 0;
@@ -399,8 +397,7 @@ void markSharedDecoders(std::int32_t from, std::int32_t last);
 std::int32_t findDecoder(std::int32_t from, std::int32_t last);
 bool readDecoderInputs(const DecoderGroup& g, PackedValue* shared, std::uint32_t& key);
 bool takeDecoderInputs(std::int32_t group, const PackedValue* fresh, std::uint32_t key);
-int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint32_t key,
-                          bool took);
+int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint32_t key, bool took);
 
 // The pieces of the objects' state (see compiled_pieces.cpp).
 // A register row read from a value (parseText on its text): false where the text path is needed.
@@ -453,8 +450,7 @@ void materializePlan(ObjectPlan& plan);
 // The object's state texts are the truth again (every text it has written is in them).
 void dropPieces(ObjectPlan& plan, std::int32_t objectIdx);
 // Keeps an evaluation's input and output texts (pieces[1..n]) as the object's state.
-int storeEvaluation(ObjectPlan& plan, std::int32_t objectIdx, const PackedValue* pieces,
-                    bool held);
+int storeEvaluation(ObjectPlan& plan, std::int32_t objectIdx, const PackedValue* pieces, bool held);
 // Cuts a state text into the pieces of `count` connectors from `c` as the evaluator cuts it: a
 // letter is one character, a number the digits of its connector's width, the last piece the rest.
 // A piece of any other shape is kText.
@@ -469,4 +465,3 @@ void takePieces(ObjectPlan& plan, std::int32_t objectIdx);
 extern std::vector<std::uint8_t> gDenseRows;
 
 }  // namespace kel::compiled
-

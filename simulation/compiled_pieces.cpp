@@ -1,8 +1,6 @@
 // The state of the compiled objects within a run as pieces: each connector's text as a packed
 // value, cut from the object's state texts at its first evaluation, kept by every evaluation, and
 // written back to Stanje_In and Stanje_Out where something reads them.
-#include "simulation/compiled_internal.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +12,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
+#include "simulation/compiled_internal.h"
 #include "simulation/evaluation.h"
 #include "simulation/packed_generators.h"
 #include "simulation/packed_values.h"

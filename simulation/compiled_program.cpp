@@ -2,8 +2,6 @@
 // once into a program, run with the widths and letters of every register row as the equation
 // evaluator's numeric path (simulation/evaluator_dispatch.cpp) would hold them, by the same rules
 // (simulation/equation_step_rules.h), and the typed adder and comparator on those rows.
-#include "simulation/compiled_internal.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +13,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
+#include "simulation/compiled_internal.h"
 #include "simulation/equation_step_rules.h"
 #include "simulation/evaluation.h"
 #include "simulation/packed_values.h"
@@ -84,7 +83,6 @@ void compile(Program& program, std::int16_t functionRow, std::int32_t rows) {
   }
   program.usable = true;
 }
-
 
 // The value an open or "Z" input (or an inverted one) reads as: `digit` repeated; false when the
 // digit is neither 0 nor 1 (the text would be empty).

@@ -1,8 +1,6 @@
 // The fast evaluation of the compiled objects: one object by its fast program on its pieces, laid
 // out per count of inputs and outputs, and the tick's row loop with its evaluation of runs of like
 // rows and of decoders.
-#include "simulation/compiled_internal.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +12,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
+#include "simulation/compiled_internal.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_arith.h"
 #include "simulation/packed_decoders.h"
@@ -399,8 +398,10 @@ void setFast(ObjectPlan& plan) {
   }
 }
 
+}  // namespace
+
 // Chooses the plan's evaluations by its counts of inputs and outputs (after buildFast).
-void chooseFast(ObjectPlan& plan) {
+void compiled::chooseFast(ObjectPlan& plan) {
   setFast<-1, -1>(plan);
   if (plan.fastRows > kFewRows) return;
   switch (plan.nIn * 16 + plan.nOut) {
@@ -441,8 +442,6 @@ void chooseFast(ObjectPlan& plan) {
       break;
   }
 }
-
-}  // namespace
 
 // Per first row of a run of rows the tick's loop passes with jumps: 1 when at least three
 // quarters of them were evaluated in its last pass; runs shorter than kDenseSpan always jump.
