@@ -449,7 +449,7 @@ enum class FastOp : std::uint8_t {
   kGroup,    // the group gates: row 2 from row 1; `a` the type code less K-GAND's
   kShift,    // K-SHIFT, S-ShiftREG (`widenA`): row 7 from rows 1 to 6 (and 7); `t` the width
   kDecode,   // decoders (group forms `widenA`): rows a + 1 .. a + b from rows 1 .. a; `mask` lanes
-  kPriority, // priority coders, the same
+  kCode,     // priority coders, the same
 };
 struct FastStep {
   FastOp op = FastOp::kEndCopy;
@@ -741,7 +741,7 @@ bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, s
         wrote[2] = 1;
         continue;
       case FastOp::kDecode:
-      case FastOp::kPriority:
+      case FastOp::kCode:
         for (std::int32_t k = 1; k <= step.a; ++k)
           if (!readable(k)) return false;
         for (std::int32_t k = step.a + 1; k <= step.a + step.b; ++k)
@@ -816,8 +816,8 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
       if (!readable(k)) return;
     if (!packedCodingFits(width, nIn, plan.nOut, groupForm)) return;
     FastStep step;
-    step.op = packedCodingOf(plan.typeCode) == PackedCoding::kDecoder ? FastOp::kDecode
-                                                                       : FastOp::kPriority;
+    step.op =
+        packedCodingOf(plan.typeCode) == PackedCoding::kDecoder ? FastOp::kDecode : FastOp::kCode;
     step.widenA = groupForm;
     step.a = static_cast<std::uint16_t>(nIn);
     step.b = static_cast<std::uint16_t>(plan.nOut);
@@ -1092,7 +1092,8 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   } else if (form == kCompiledGenerator) {
     if (nIn != 0 || n != 1) return false;
   } else if (form == kCompiledShifter) {
-    if (nIn != static_cast<std::int32_t>(kShiftData) || n != static_cast<std::int32_t>(kShiftResult))
+    if (nIn != static_cast<std::int32_t>(kShiftData) ||
+        n != static_cast<std::int32_t>(kShiftResult))
       return false;
   } else {
     if (gPrograms.size() <= slot) gPrograms.resize(slot + 1);
@@ -1640,7 +1641,7 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
           continue;
         }
         case FastOp::kDecode:
-        case FastOp::kPriority:
+        case FastOp::kCode:
           if (step->op == FastOp::kDecode) {
             packedDecode(r, step->a, step->b, step->widenA, step->mask);
           } else {
