@@ -77,7 +77,8 @@ void build(std::int32_t copies) {
     connect(decoder, 3, word);
     connect(decoder, 4, word);
     const std::int32_t coder = place("CDp8/3", 4);
-    for (std::int16_t k = 5; k <= 12; ++k) connect(coder, static_cast<std::int16_t>(k - 4), drive(decoder, k));
+    for (std::int16_t k = 5; k <= 12; ++k)
+      connect(coder, static_cast<std::int16_t>(k - 4), drive(decoder, k));
     connect(coder, 9, word);
     for (std::int16_t k = 10; k <= 14; ++k) drive(coder, k);
     // A generator counting up, a hidden tri-state passing it on, a counter and a comparator.
@@ -137,9 +138,10 @@ int main(int argc, char** argv) {
     std::uint64_t h = 1469598103934665603ull;
     for (std::int32_t s = 1; s <= kel::T_Signal_cur; ++s)
       h = fnv1a(h, kel::T_Signal[s].Stanje + ";");
-    std::printf("copies=%d objects=%d clocks=%lld cpu_seconds=%.3f cpu_clocks/s=%.0f signature=%016llx\n",
-                copies, kel::T_Object_cur, static_cast<long long>(clocks), seconds,
-                static_cast<double>(clocks) / seconds, static_cast<unsigned long long>(h));
+    std::printf(
+        "copies=%d objects=%d clocks=%lld cpu_seconds=%.3f cpu_clocks/s=%.0f signature=%016llx\n",
+        copies, kel::T_Object_cur, static_cast<long long>(clocks), seconds,
+        static_cast<double>(clocks) / seconds, static_cast<unsigned long long>(h));
     std::fflush(stdout);
   }
   return 0;

@@ -190,6 +190,37 @@ bool codeRows(const ObjectPlan& plan) {
   return packedCodingDataUnknown(unknown, nIn);
 }
 
+// A shifter's or shift register's result into its row from its rows (numbers, "X", and for the
+// shift register's present result also "Z"), as its evaluator computes it: kShiftUnknown,
+// kShiftKept or kShiftNumber (see packedShiftWithUnknowns); -1 where a present result that is
+// not a number would be shifted or kept, which the evaluator computes.
+int shiftRows(const ObjectPlan& plan) {
+  std::uint32_t r[kShiftResult + 1] = {};
+  std::uint32_t unknown = 0;
+  for (std::size_t k = 1; k <= kShiftResult; ++k) {
+    const Row& row = gRows[k];
+    if (row.kind == Kind::kX) unknown |= 1u << (k - 1);
+    r[k] = row.kind == Kind::kNumber ? row.bits : 0u;
+  }
+  const bool shiftRegister = plan.typeCode == kTypeShiftReg;
+  const std::int16_t width = gRows[kShiftData].width;
+  std::uint32_t result = 0;
+  const int outcome =
+      packedShiftWithUnknowns(r, unknown, shiftRegister, width, widthMask(width), result);
+  Row& out = gRows[kShiftResult];
+  if (outcome == kShiftUnknown) {
+    out.kind = Kind::kX;
+    return outcome;
+  }
+  if (shiftRegister && out.kind != Kind::kNumber && !(r[kShiftLoad] == 1)) return -1;
+  if (outcome == kShiftNumber) {
+    out.kind = Kind::kNumber;
+    out.bits = result;
+    out.textWidth = width;
+  }
+  return outcome;
+}
+
 // The signal generator: its state text read into numbers at its first evaluation (and again
 // whenever its texts have been the truth since), advanced by each evaluation; its Stanje_In and
 // Stanje_Out are written when read. Like its evaluator it leaves Stanje_Out_ps alone.
@@ -242,7 +273,9 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   }
   // An incrementer, counter, shifter or shift register with "X" or more than one select, or "X"
   // operands, writes "X" even on unchanged inputs: the evaluator computes it.
-  if (plan.form == kCompiledCounter || plan.form == kCompiledShifter) return kLeft;
+  // (A shifter or shift register computes them below where its widths have a fast program.)
+  if (plan.form == kCompiledCounter || (plan.form == kCompiledShifter && plan.fastFrom < 0))
+    return kLeft;
   // An ALU, carry generator or group gate with "X" inputs: the evaluator. A decoder or coder
   // computes them below (where its widths have a fast program).
   if (plan.form == kCompiledAlu || plan.form == kCompiledCarryGenerator ||
@@ -304,7 +337,11 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
 
   // A decoder's or coder's outputs, before the skip: an "X" address or data input gives them even
   // on unchanged inputs.
-  const bool codedFirst = plan.form == kCompiledCoding && codeRows(plan);
+  // A shifter's or shift register's "X" result, the same.
+  const int shifted = plan.form == kCompiledShifter ? shiftRows(plan) : kShiftNumber;
+  if (shifted < 0) return kLeft;
+  const bool codedFirst =
+      (plan.form == kCompiledCoding && codeRows(plan)) || shifted == kShiftUnknown;
 
   // The evaluator's skip of an unchanged "N" object. Each input's text is a letter or exactly
   // the digits of its width, so the texts are equal exactly when the pieces are.
@@ -336,7 +373,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     if (!add()) return kLeft;
   } else if (plan.form == kCompiledComparator) {
     if (!compare()) return kLeft;
-  } else if (plan.form == kCompiledCoding) {
+  } else if (plan.form == kCompiledCoding || plan.form == kCompiledShifter) {
     // Computed above.
   } else {
     for (const Step& step : gPrograms[plan.program].steps)

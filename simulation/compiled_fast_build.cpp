@@ -229,7 +229,7 @@ bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, s
         wrote[2] = 1;
         continue;
       case FastOp::kDecode:
-      case FastOp::kPriority:
+      case FastOp::kCode:
         for (std::int32_t k = 1; k <= step.a; ++k)
           if (!readable(k)) return false;
         for (std::int32_t k = step.a + 1; k <= step.a + step.b; ++k)
@@ -304,8 +304,8 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
       if (!readable(k)) return;
     if (!packedCodingFits(width, nIn, plan.nOut, groupForm)) return;
     FastStep step;
-    step.op = packedCodingOf(plan.typeCode) == PackedCoding::kDecoder ? FastOp::kDecode
-                                                                      : FastOp::kPriority;
+    step.op =
+        packedCodingOf(plan.typeCode) == PackedCoding::kDecoder ? FastOp::kDecode : FastOp::kCode;
     step.widenA = groupForm;
     step.a = static_cast<std::uint16_t>(nIn);
     step.b = static_cast<std::uint16_t>(plan.nOut);

@@ -228,18 +228,18 @@ enum class FastOp : std::uint8_t {
   kNotBit,   // t = 1 - a (a above 1: the general path)
   kAnd,      // t = A & B, A and B each widened from one bit to `mask` when flagged
   kOr,
-  kEndCopy,   // t = a & mask, a number
-  kEndX,      // t becomes "X" unless a is 0
-  kEndZ,      // t becomes "Z" when a is 1
-  kAdd,       // K-ADD: rows 4 and 5 from rows 1 to 3
-  kCompare,   // K-CMP: rows 6 to 8 from rows 1 to 5; `a` bit k - 1: cascade row k is one digit
-  kCount,     // K-INC-DEC, S-COUNTER (`widenA`): rows 5 to 7 from rows 1 to 4 (and 7)
-  kAlu,       // K-ALU: rows 8 to 10 from rows 1 to 7; `t` A's width
-  kCarries,   // K-CG4: rows 10 to 16 from rows 1 to 9, lane by lane
-  kGroup,     // the group gates: row 2 from row 1; `a` the type code less K-GAND's
-  kShift,     // K-SHIFT, S-ShiftREG (`widenA`): row 7 from rows 1 to 6 (and 7); `t` the width
-  kDecode,    // decoders (group forms `widenA`): rows a + 1 .. a + b from rows 1 .. a; `mask` lanes
-  kPriority,  // priority coders, the same
+  kEndCopy,  // t = a & mask, a number
+  kEndX,     // t becomes "X" unless a is 0
+  kEndZ,     // t becomes "Z" when a is 1
+  kAdd,      // K-ADD: rows 4 and 5 from rows 1 to 3
+  kCompare,  // K-CMP: rows 6 to 8 from rows 1 to 5; `a` bit k - 1: cascade row k is one digit
+  kCount,    // K-INC-DEC, S-COUNTER (`widenA`): rows 5 to 7 from rows 1 to 4 (and 7)
+  kAlu,      // K-ALU: rows 8 to 10 from rows 1 to 7; `t` A's width
+  kCarries,  // K-CG4: rows 10 to 16 from rows 1 to 9, lane by lane
+  kGroup,    // the group gates: row 2 from row 1; `a` the type code less K-GAND's
+  kShift,    // K-SHIFT, S-ShiftREG (`widenA`): row 7 from rows 1 to 6 (and 7); `t` the width
+  kDecode,   // decoders (group forms `widenA`): rows a + 1 .. a + b from rows 1 .. a; `mask` lanes
+  kCode,     // priority coders, the same
 };
 struct FastStep {
   FastOp op = FastOp::kEndCopy;

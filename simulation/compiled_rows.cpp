@@ -269,7 +269,7 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
           continue;
         }
         case FastOp::kDecode:
-        case FastOp::kPriority:
+        case FastOp::kCode:
           if (step->op == FastOp::kDecode) {
             packedDecode(r, step->a, step->b, step->widenA, step->mask);
           } else {

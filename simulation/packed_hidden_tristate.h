@@ -14,8 +14,7 @@ inline bool packedPassThrough(const PackedValue* in, PackedValue& out) {
     out = packedLetter(PackedKind::kZ);
     return true;
   }
-  if (in->kind != PackedKind::kNumber && in->kind != PackedKind::kX &&
-      in->kind != PackedKind::kZ)
+  if (in->kind != PackedKind::kNumber && in->kind != PackedKind::kX && in->kind != PackedKind::kZ)
     return false;
   out = *in;
   return true;

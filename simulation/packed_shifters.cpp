@@ -22,4 +22,24 @@ std::uint32_t packedShift(const std::uint32_t* r, bool shiftRegister, std::int32
   return shiftRegister ? operand : 0u;
 }
 
+int packedShiftWithUnknowns(const std::uint32_t* r, std::uint32_t unknown, bool shiftRegister,
+                            std::int32_t width, std::uint32_t mask, std::uint32_t& result) {
+  const auto unknownRow = [unknown](std::size_t k) { return ((unknown >> (k - 1)) & 1u) != 0; };
+  const auto one = [&](std::size_t k) { return !unknownRow(k) && r[k] == 1; };
+  if (unknownRow(kShiftLoad) || unknownRow(kShiftDown) || unknownRow(kShiftUp))
+    return kShiftUnknown;
+  const bool load = one(kShiftLoad);
+  const bool down = one(kShiftDown);
+  const bool up = one(kShiftUp);
+  if ((load ? 1 : 0) + (down ? 1 : 0) + (up ? 1 : 0) > 1) return kShiftUnknown;
+  const std::size_t operand = shiftRegister ? kShiftResult : kShiftData;
+  if ((load && unknownRow(kShiftData)) ||
+      (down && (unknownRow(operand) || unknownRow(kShiftDownIn))) ||
+      (up && (unknownRow(operand) || unknownRow(kShiftUpIn))))
+    return kShiftUnknown;
+  if (shiftRegister && !load && !down && !up) return kShiftKept;
+  result = packedShift(r, shiftRegister, width, mask);
+  return kShiftNumber;
+}
+
 }  // namespace kel

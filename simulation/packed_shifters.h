@@ -33,4 +33,15 @@ inline bool packedShiftSelectsClash(const std::uint32_t* r) {
 std::uint32_t packedShift(const std::uint32_t* r, bool shiftRegister, std::int32_t width,
                           std::uint32_t mask);
 
+// The same where rows may be "X" (bit k - 1 of `unknown` set for row k, its number then 0), as
+// the evaluator decides: kShiftUnknown where the result is "X" (an "X" select, more than one
+// select 1, or an "X" operand or entering bit of the selected operation; decided before the skip
+// of unchanged inputs), kShiftKept where the shift register keeps its present result (nothing
+// selected), else kShiftNumber with the result in `result`.
+inline constexpr int kShiftNumber = 0;
+inline constexpr int kShiftUnknown = 1;
+inline constexpr int kShiftKept = 2;
+int packedShiftWithUnknowns(const std::uint32_t* r, std::uint32_t unknown, bool shiftRegister,
+                            std::int32_t width, std::uint32_t mask, std::uint32_t& result);
+
 }  // namespace kel

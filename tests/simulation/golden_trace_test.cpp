@@ -191,8 +191,9 @@ void overlappingDecoders() {
 // (repeated to 16 bits) at filled words, and makes tri-state drivers common, most of them driving
 // a number while a counter bit is 1, so that drivers of one bus often drive together.
 // The types of `common` are each about as common as all the others together, and each of their
-// outputs and each BUS is kept by a flip-flop; incrementers, counters and shifters among them mostly take their
-// selects from the counter, group gates their operand, hidden tri-states their input.
+// outputs and each BUS is kept by a flip-flop; incrementers, counters and shifters among them
+// mostly take their selects from the counter, group gates their operand, hidden tri-states their
+// input.
 void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = false,
                   bool specials = false, const std::vector<std::int16_t>& common = {}) {
   std::mt19937 rng(seed);
@@ -322,7 +323,7 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
         // lowest.
         const bool lowest = k == 2 ? r <= 3 : r > 3;
         connect(o, k,
-                k == 1    ? count[static_cast<std::size_t>(1 + pick(3))]
+                k == 1   ? count[static_cast<std::size_t>(1 + pick(3))]
                 : lowest ? count[0]
                          : freeSignal("0", 1));
         continue;
@@ -1087,8 +1088,8 @@ const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCount
 // The further kinds the tick computes on packed values: shifters, decoders and priority coders,
 // hidden tri-states, signal generators.
 const std::vector<std::int16_t> kTypedMore{
-    kTypeShifter, kTypeShiftReg, 115, 116, 117, 118, 151, 152, 155, 156, kTypeHiddenTriState,
-    kTypeGenerator};
+    kTypeShifter, kTypeShiftReg,       115,           116, 117, 118, 151, 152, 155,
+    156,          kTypeHiddenTriState, kTypeGenerator};
 
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
@@ -1132,11 +1133,10 @@ std::vector<Design> differentialDesigns() {
     list.push_back({"bus_crowded_" + std::to_string(seed),
                     [seed] { randomDesign(seed, true, seed % 5 == 0, true, {5}); }, 24});
   for (std::uint32_t seed = 700; seed < 740; ++seed)
-    list.push_back({"typed_more_" + std::to_string(seed),
-                    [seed] {
-                      randomDesign(seed, seed % 2 == 0, seed % 5 == 0, seed % 3 == 0, kTypedMore);
-                    },
-                    24});
+    list.push_back(
+        {"typed_more_" + std::to_string(seed),
+         [seed] { randomDesign(seed, seed % 2 == 0, seed % 5 == 0, seed % 3 == 0, kTypedMore); },
+         24});
   return list;
 }
 
