@@ -19,6 +19,7 @@ enum TypeCode : std::int16_t {
   // The hidden tri-state that stands behind an undefined IN port of the main module.
   kTypeUndefPortTriState = 9,
   kTypeHiddenTriState = kTypeUndefPortTriState,
+  kTypeShifter = 123,
   kTypeIncDec = 124,
   kTypeAdd = 125,
   kTypeComparator = 126,

@@ -234,7 +234,7 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
 
 void Simulacija_Main(const std::string& mode) {
   const char* step = "1";  // the failure report's step marker
-  try {
+  guarded("Simulacija_Main", step, [&] {
     // Aux6 of the BUS signals: whether a member wrote the bus in this tick.
     const ScratchClaim busWrites("the clock tick", AuxTable::Signal, {6});
     if (T_Clock_cur == 0) return;
@@ -412,9 +412,7 @@ void Simulacija_Main(const std::string& mode) {
       flushPackedTexts();
       Simulacija_ObjectValueSnapshot_OVS("NoStart", spacing);
     }
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_Main", step, "END");
-  }
+  });
 }
 
 void resetClockTick() {

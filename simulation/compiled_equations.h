@@ -46,8 +46,10 @@ int Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow, std:
 
 // The compiled forms of an object (TickRowPlan::compiled): its equation steps, or the typed
 // computation of the adder K-ADD, the comparator K-CMP, the incrementer K-INC-DEC and counter
-// S-COUNTER, the ALU K-ALU, the carry generator K-CG4 or the group gates K-GAND, K-GNAND, K-GOR and
-// K-GNOR, each as its typed evaluator computes it.
+// S-COUNTER, the ALU K-ALU, the carry generator K-CG4, the group gates K-GAND, K-GNAND, K-GOR and
+// K-GNOR, the shifter K-SHIFT and shift register S-ShiftREG, the decoders and priority coders, the
+// hidden tri-state of an undefined IN port, or the signal generator, each as its typed evaluator
+// computes it.
 inline constexpr std::uint8_t kCompiledSteps = 1;
 inline constexpr std::uint8_t kCompiledAdder = 2;
 inline constexpr std::uint8_t kCompiledComparator = 3;
@@ -55,6 +57,10 @@ inline constexpr std::uint8_t kCompiledCounter = 4;
 inline constexpr std::uint8_t kCompiledAlu = 5;
 inline constexpr std::uint8_t kCompiledCarryGenerator = 6;
 inline constexpr std::uint8_t kCompiledGroupGate = 7;
+inline constexpr std::uint8_t kCompiledShifter = 8;
+inline constexpr std::uint8_t kCompiledCoding = 9;
+inline constexpr std::uint8_t kCompiledPassThrough = 10;
+inline constexpr std::uint8_t kCompiledGenerator = 11;
 // The form of an object of type `typeCode` (`equations`: evaluated by its equation steps); 0 none.
 std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations);
 

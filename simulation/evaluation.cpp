@@ -67,9 +67,4 @@ bool skipUnchangedObject(std::int32_t objectIdx) {
          globInputState == object.Stanje_In;
 }
 
-void reportEvaluatorFailure(const std::string& evaluator, const std::string& step,
-                            std::int32_t objectIdx) {
-  MsgCriticalCaught(evaluator, step + ".[" + std::to_string(objectIdx) + "]", "END");
-}
-
 }  // namespace kel

@@ -2,7 +2,7 @@
 // connector-value register `globConnValues`, the input-state text `globInputState`, the run
 // counter `globSimPass`, the simulation time, and small allocation-free helpers for reading and
 // writing register values (hexadecimal texts, "X", "Z"), the skip test of unchanged objects and
-// the failure report of an evaluator. The evaluator families (simulation/evaluators_*.h,
+// the failure handler of an evaluator. The evaluator families (simulation/evaluators_*.h,
 // simulation/memory_eval.h) and the dispatch (simulation/evaluator_dispatch.h) include this file.
 //
 // Frame of every evaluator: SimulacijaPripremaVrednostiSignala(type, object, -1); tests for "X"
@@ -13,7 +13,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "core/errors.h"
 #include "core/records.h"
 #include "simulation/evaluator_io.h"
 
@@ -134,9 +137,23 @@ inline void regSetX(std::int32_t r) { globConnValues[r].value.assign(1, 'X'); }
 // without writing anything.
 bool skipUnchangedObject(std::int32_t objectIdx);
 
-// For an evaluator's catch(...) block: reports the failure being handled to the error reporter
-// with the evaluator's name, the marker `step` + ".[" + object index + "]" and the mode "END".
-void reportEvaluatorFailure(const std::string& evaluator, const std::string& step,
-                            std::int32_t objectIdx);
+// The step marker of an evaluator's failure: `step` + ".[" + object index + "]", read when the
+// failure is caught (a body that moves its marker along is reported where it had got to).
+template <class Step>
+struct EvaluatorStep {
+  const Step& step;
+  std::int32_t objectIdx;
+  explicit operator std::string() const {
+    return std::string(step) + ".[" + std::to_string(objectIdx) + "]";
+  }
+};
+
+// The failure handler of an evaluator: runs `body`; a failure it raises is reported under the
+// evaluator's name at the marker above and ends the program.
+template <class Step, class Body>
+void guardedEvaluator(std::string_view evaluator, const Step& step, std::int32_t objectIdx,
+                      Body&& body) {
+  guarded(evaluator, EvaluatorStep<Step>{step, objectIdx}, std::forward<Body>(body));
+}
 
 }  // namespace kel

@@ -11,6 +11,7 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "platform/services.h"
+#include "simulation/equation_step_rules.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_arith.h"
 #include "simulation/evaluators_compare.h"
@@ -391,9 +392,13 @@ inline void forget(std::int32_t r) {
   if (isRow(r)) gNumeric[r].mark = 0;
 }
 
-// Whether an operand's text is the one digit `digit` (0 or 1).
-inline bool isDigitText(const NumericRow& n, std::int32_t width, std::uint32_t digit) {
-  return n.kind == Kind::kNumber && n.bits == digit && width <= 4;
+// Writes a step's result to row r.
+inline void storeResult(std::int32_t r, const StepResult& result) {
+  if (result.x) {
+    storeX(r, result.width);
+  } else {
+    storeNumber(r, result.bits, result.width);
+  }
 }
 
 // One step on the numeric path; false when the step needs the text path.
@@ -404,75 +409,21 @@ bool numericStep(Op op, const FunDetailsRecord& detail, bool multiBit) {
   const NumericRow a = operandOf(detail.Operand1);
   if (a.kind == Kind::kOther) return false;
   const std::int32_t wA = std::as_const(globConnValues)[detail.Operand1].width;
+  const StepOperand numberA{a.kind == Kind::kX, a.bits};
+  StepResult result;
   switch (op) {
-    case Op::kNot: {
-      const std::int32_t target = detail.Operand2;
-      if (multiBit && wA != 1) {
-        if (a.kind == Kind::kX) {
-          storeX(target, wA);
-        } else {
-          storeNumber(target, ~a.bits & widthMask(wA), wA);
-        }
-        return true;
-      }
-      if (a.kind == Kind::kX) {
-        storeX(target, 1);
-        return true;
-      }
-      if (a.bits > 1) return false;  // a decimal text below zero
-      storeNumber(target, 1 - a.bits, 1);
+    case Op::kNot:
+      if (!numericNot(numberA, wA, multiBit, result)) return false;
+      storeResult(detail.Operand2, result);
       return true;
-    }
     case Op::kAnd:
     case Op::kOr: {
-      const bool isAnd = op == Op::kAnd;
       const NumericRow b = operandOf(detail.Operand2);
       if (b.kind == Kind::kOther) return false;
-      std::int32_t wB = std::as_const(globConnValues)[detail.Operand2].width;
-      const std::int32_t target = detail.Rezultat;
-      const bool xA = a.kind == Kind::kX, xB = b.kind == Kind::kX;
-      if (multiBit) {
-        if (!xA && !xB) {
-          std::uint32_t nA = a.bits, nB = b.bits;
-          std::int32_t width = wA;
-          if (wA != wB) {
-            if (wA == 1) {
-              nA = nA != 0 ? widthMask(wB) : 0u;
-              width = wB;
-            } else if (wB == 1) {
-              nB = nB != 0 ? widthMask(wA) : 0u;
-            } else {
-              return false;  // the text path reports the widths
-            }
-          }
-          storeNumber(target, isAnd ? (nA & nB) : (nA | nB), width);
-          return true;
-        }
-        const std::uint32_t fill = isAnd ? 0u : 0xFFFFFFFFu;
-        // An "X" never equals a run of digits; a number equals the fill in its own width.
-        const auto isFill = [fill](const NumericRow& n, std::int32_t w) {
-          return n.kind == Kind::kNumber && n.bits == (fill & widthMask(w));
-        };
-        if (isFill(b, wB) || isFill(a, wA)) {
-          const std::int32_t m = wA > wB ? wA : wB;
-          storeNumber(target, fill, m);
-        } else {
-          storeX(target, 1);
-        }
-        return true;
-      }
-      if (!xA && !xB) {
-        const std::uint32_t number = isAnd ? (a.bits & b.bits) : (a.bits | b.bits);
-        if (number > 1) return false;  // a decimal text of more than one bit
-        storeNumber(target, number, 1);
-        return true;
-      }
-      const std::uint32_t dominant = isAnd ? 0u : 1u;
-      if (isDigitText(a, wA, dominant) || isDigitText(b, wB, dominant)) {
-        storeNumber(target, dominant, 1);
-      } else {
-        storeX(target, 1);
-      }
+      const std::int32_t wB = std::as_const(globConnValues)[detail.Operand2].width;
+      const StepOperand numberB{b.kind == Kind::kX, b.bits};
+      if (!numericAndOr(op == Op::kAnd, numberA, wA, numberB, wB, multiBit, result)) return false;
+      storeResult(detail.Rezultat, result);
       return true;
     }
     case Op::kEnd: {
@@ -490,7 +441,7 @@ bool numericStep(Op op, const FunDetailsRecord& detail, bool multiBit) {
           if (!(a.kind == Kind::kNumber && a.bits == 0)) row.value.assign(1, 'X');
           break;
         case -2:
-          if (isDigitText(a, wA, 1)) row.value.assign(1, 'Z');
+          if (stepOperandIsDigit(numberA, wA, 1)) row.value.assign(1, 'Z');
           break;
         default:
           break;
@@ -508,7 +459,7 @@ bool numericStep(Op op, const FunDetailsRecord& detail, bool multiBit) {
 void Simulacija_Obrada_TipFun_DVA(std::int16_t typeCode, std::int16_t functionRow,
                                   std::int32_t objectIdx) {
   const char* step = "[1]";
-  try {
+  guardedEvaluator(kEvaluatorDVA, step, objectIdx, [&] {
     SimulacijaPripremaVrednostiSignala(typeCode, objectIdx, -1);
     step = "[2]";
     if (skipUnchangedObject(objectIdx)) {
@@ -567,14 +518,12 @@ void Simulacija_Obrada_TipFun_DVA(std::int16_t typeCode, std::int16_t functionRo
     }
     step = "[13]";
     SimulacijaFormiranjeIzlaza(objectIdx, -1);
-  } catch (...) {
-    reportEvaluatorFailure(kEvaluatorDVA, step, objectIdx);
-  }
+  });
 }
 
 void Simulacija_Obrada_TipFun_IdxFunVeciOd2(std::int16_t typeCode, std::int16_t /*functionRow*/,
                                             std::int32_t objectIdx) {
-  try {
+  guardedEvaluator(kEvaluatorTyped, "[1]", objectIdx, [&] {
     switch (typeCode) {
       case 6:
         Simulacija_Obrada_TipFun_Generator(objectIdx);
@@ -630,9 +579,7 @@ void Simulacija_Obrada_TipFun_IdxFunVeciOd2(std::int16_t typeCode, std::int16_t 
       default:
         break;
     }
-  } catch (...) {
-    reportEvaluatorFailure(kEvaluatorTyped, "[1]", objectIdx);
-  }
+  });
 }
 
 }  // namespace kel

@@ -18,12 +18,6 @@ namespace {
 
 constexpr char kModeOutput[] = "IZLAZ";
 
-// The width of a connector: the object's ExpandConn for an expandable connector when it is 1 or
-// more, else the declared width.
-inline std::int16_t connectorWidth(const ConnexionRecord& connector, std::int16_t expandConn) {
-  return (connector.Tip == 1 && expandConn > 0) ? expandConn : connector.SirSig;
-}
-
 // The value a "Z" or open input reads as: w digits `digit` as hexadecimal (Fn_Bin2Hex of them).
 inline void zFill(const std::string& digit, std::int32_t width, std::string& out) {
   const char d = digit.size() == 1 ? digit[0] : ' ';
@@ -176,7 +170,7 @@ std::string fn_SignalNot(const std::string& value, std::int32_t width, const std
 
 void Simulacija_Obrada_TipFun_SpTriStateUP2011(std::int32_t objectIdx) {
   const char* step = "[1]";
-  try {
+  guardedEvaluator("Simulacija_Obrada_TipFun_SpTriStateUP2011", step, objectIdx, [&] {
     if (!T_Object.inRange(objectIdx)) throw subscriptOutOfRange();
     ObjectRecord& object = T_Object[objectIdx];
     const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od;
@@ -194,9 +188,7 @@ void Simulacija_Obrada_TipFun_SpTriStateUP2011(std::int32_t objectIdx) {
     object.Stanje_In = value;
     object.Stanje_Out = value;
     if (object.Stanje_Out_ps.empty() || SysClock_NumOfClk == 0) object.Stanje_Out_ps = value;
-  } catch (...) {
-    reportEvaluatorFailure("Simulacija_Obrada_TipFun_SpTriStateUP2011", step, objectIdx);
-  }
+  });
 }
 
 }  // namespace kel

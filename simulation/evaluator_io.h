@@ -8,7 +8,15 @@
 #include <cstdint>
 #include <string>
 
+#include "core/tables_library.h"
+
 namespace kel {
+
+// The width of a connector: the object's ExpandConn for an expandable connector when it is 1 or
+// more, else the declared width.
+inline std::int16_t connectorWidth(const ConnexionRecord& connector, std::int16_t expandConn) {
+  return (connector.Tip == 1 && expandConn > 0) ? expandConn : connector.SirSig;
+}
 
 // Fills register rows 1..nIn + nOut of type `typeCode` for object `objectIdx` and
 // globInputState. `negationMode` -1 applies every connector's inversion circle to the loaded

@@ -49,7 +49,7 @@ constexpr AluOp kAluOps[8] = {AluOp::kAdd, AluOp::kSubtract, AluOp::kIncrement, 
 }  // namespace
 
 void Simulacija_Obrada_TipFun_K_ADD(std::int32_t objectIdx) {
-  try {
+  guardedEvaluator("Simulacija_Obrada_TipFun_K_ADD", "[1]", objectIdx, [&] {
     SimulacijaPripremaVrednostiSignala(kTypeAdd, objectIdx, -1);
     if (skipUnchangedObject(objectIdx)) return;
 
@@ -65,13 +65,11 @@ void Simulacija_Obrada_TipFun_K_ADD(std::int32_t objectIdx) {
       numberToHex(static_cast<std::uint32_t>(sum & mask), width, reg(kAddSum).value);
     }
     SimulacijaFormiranjeIzlaza(objectIdx, -1);
-  } catch (...) {
-    reportEvaluatorFailure("Simulacija_Obrada_TipFun_K_ADD", "[1]", objectIdx);
-  }
+  });
 }
 
 void Simulacija_Obrada_TipFun_K_CG4(std::int32_t objectIdx) {
-  try {
+  guardedEvaluator("Simulacija_Obrada_TipFun_K_CG4", "[1]", objectIdx, [&] {
     SimulacijaPripremaVrednostiSignala(kTypeCg4, objectIdx, -1);
     if (skipUnchangedObject(objectIdx)) return;
 
@@ -99,13 +97,11 @@ void Simulacija_Obrada_TipFun_K_CG4(std::int32_t objectIdx) {
       }
     }
     SimulacijaFormiranjeIzlaza(objectIdx, -1);
-  } catch (...) {
-    reportEvaluatorFailure("Simulacija_Obrada_TipFun_K_CG4", "[1]", objectIdx);
-  }
+  });
 }
 
 void Simulacija_Obrada_TipFun_K_ALU(std::int32_t objectIdx) {
-  try {
+  guardedEvaluator("Simulacija_Obrada_TipFun_K_ALU", "[1]", objectIdx, [&] {
     SimulacijaPripremaVrednostiSignala(kTypeAlu, objectIdx, -1);
     if (skipUnchangedObject(objectIdx)) return;
 
@@ -190,9 +186,7 @@ void Simulacija_Obrada_TipFun_K_ALU(std::int32_t objectIdx) {
     }
     if (undefined) regSetX(kAluResult);
     SimulacijaFormiranjeIzlaza(objectIdx, -1);
-  } catch (...) {
-    reportEvaluatorFailure("Simulacija_Obrada_TipFun_K_ALU", "[1]", objectIdx);
-  }
+  });
 }
 
 }  // namespace kel

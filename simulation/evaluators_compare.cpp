@@ -35,7 +35,7 @@ constexpr std::int32_t kRowGroupOut = 2;
 }  // namespace
 
 void Simulacija_Obrada_TipFun_K_CMP(std::int32_t objectIdx) {
-  try {
+  guardedEvaluator(kComparatorName, "[1]", objectIdx, [&] {
     SimulacijaPripremaVrednostiSignala(kTypeComparator, objectIdx, -1);
     if (skipUnchangedObject(objectIdx)) return;
 
@@ -63,13 +63,11 @@ void Simulacija_Obrada_TipFun_K_CMP(std::int32_t objectIdx) {
       regSetBit(kRowLn, less);
     }
     SimulacijaFormiranjeIzlaza(objectIdx, -1);
-  } catch (...) {
-    reportEvaluatorFailure(kComparatorName, "[1]", objectIdx);
-  }
+  });
 }
 
 void Simulacija_Obrada_TipFun_K_GroupAndNandOrNor(std::int32_t objectIdx, std::int16_t typeCode) {
-  try {
+  guardedEvaluator(kGroupGateName, "[1]", objectIdx, [&] {
     SimulacijaPripremaVrednostiSignala(kTypeGroupAnd, objectIdx, -1);
     if (skipUnchangedObject(objectIdx)) return;
 
@@ -98,9 +96,7 @@ void Simulacija_Obrada_TipFun_K_GroupAndNandOrNor(std::int32_t objectIdx, std::i
       }
     }
     SimulacijaFormiranjeIzlaza(objectIdx, -1);
-  } catch (...) {
-    reportEvaluatorFailure(kGroupGateName, "[1]", objectIdx);
-  }
+  });
 }
 
 }  // namespace kel

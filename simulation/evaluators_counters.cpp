@@ -48,7 +48,7 @@ bool selectUndefined(std::int32_t s1, std::int32_t s2, std::int32_t s3) {
 }  // namespace
 
 void Simulacija_Obrada_TipFun_K_IncDec(std::int32_t objectIdx) {
-  try {
+  guardedEvaluator("Simulacija_Obrada_TipFun_K_IncDec", "[1]", objectIdx, [&] {
     const std::int16_t typeCode = objectType(objectIdx);
     SimulacijaPripremaVrednostiSignala(typeCode, objectIdx, -1);
     const bool counter = typeCode == kTypeCounter;
@@ -97,13 +97,11 @@ void Simulacija_Obrada_TipFun_K_IncDec(std::int32_t objectIdx) {
     regSetBit(kIdCarry, carry);
     regSetBit(kIdBorrow, borrow);
     SimulacijaFormiranjeIzlaza(objectIdx, -1);
-  } catch (...) {
-    reportEvaluatorFailure("Simulacija_Obrada_TipFun_K_IncDec", "[1]", objectIdx);
-  }
+  });
 }
 
 void Simulacija_Obrada_TipFun_K_SHIFT(std::int32_t objectIdx) {
-  try {
+  guardedEvaluator("Simulacija_Obrada_TipFun_K_SHIFT", "[1]", objectIdx, [&] {
     const std::int16_t typeCode = objectType(objectIdx);
     SimulacijaPripremaVrednostiSignala(typeCode, objectIdx, -1);
     const bool shiftRegister = typeCode == kTypeShiftReg;
@@ -143,9 +141,7 @@ void Simulacija_Obrada_TipFun_K_SHIFT(std::int32_t objectIdx) {
       numberToHex(0u, resultWidth, result);
     }  // a shift register with nothing selected keeps its present result
     SimulacijaFormiranjeIzlaza(objectIdx, -1);
-  } catch (...) {
-    reportEvaluatorFailure("Simulacija_Obrada_TipFun_K_SHIFT", "[1]", objectIdx);
-  }
+  });
 }
 
 }  // namespace kel

@@ -20,21 +20,6 @@ namespace {
 constexpr char kDecoderName[] = "Simulacija_Obrada_TipFun_K_DC";
 constexpr char kCoderName[] = "Simulacija_Obrada_TipFun_K_CDp";
 
-// The group forms, whose enable is one bit for every lane.
-bool isGroupForm(std::int16_t typeCode) {
-  switch (typeCode) {
-    case 141:  // K-gCDp4-2
-    case 142:  // K-gCDp8-3
-    case 143:  // K-gDC2-4
-    case 144:  // K-gDC3-8
-    case 155:  // K-gDC4-16
-    case 156:  // K-gCDp16-4
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The enable input of one evaluation, read from its register row.
 struct Enable {
   bool undefined = false;   // its value is "X": every lane counts as set, "1" results show as "X"
@@ -94,8 +79,22 @@ void writeLanes(std::int32_t row, std::uint32_t bits, const Enable& enable, std:
 
 }  // namespace
 
+bool codingGroupForm(std::int16_t typeCode) {
+  switch (typeCode) {
+    case 141:  // K-gCDp4-2
+    case 142:  // K-gCDp8-3
+    case 143:  // K-gDC2-4
+    case 144:  // K-gDC3-8
+    case 155:  // K-gDC4-16
+    case 156:  // K-gCDp16-4
+      return true;
+    default:
+      return false;
+  }
+}
+
 void Simulacija_Obrada_TipFun_K_DC(std::int32_t objectIdx) {
-  try {
+  guardedEvaluator(kDecoderName, "[1]", objectIdx, [&] {
     const std::int16_t typeCode = std::as_const(T_Object)[objectIdx].ID_T_TObj;
     SimulacijaPripremaVrednostiSignala(typeCode, objectIdx, -1);
     const TypeObjRecord& type = std::as_const(T_TypeObj)[typeCode];
@@ -105,7 +104,7 @@ void Simulacija_Obrada_TipFun_K_DC(std::int32_t objectIdx) {
     const std::int32_t lastOut = type.nIn + type.nOut;
     const std::int32_t lanes = reg(1).width;
     const std::uint32_t laneMask = widthMask(lanes);
-    const Enable enable = readEnable(enableRow, isGroupForm(typeCode), laneMask);
+    const Enable enable = readEnable(enableRow, codingGroupForm(typeCode), laneMask);
 
     if (anyUndefined(1, addressInputs)) {
       writeUndefinedPath(firstOut, lastOut, enable.overall, lanes);
@@ -126,13 +125,11 @@ void Simulacija_Obrada_TipFun_K_DC(std::int32_t objectIdx) {
       writeLanes(out, hot & laneMask, enable, lanes);
     }
     SimulacijaFormiranjeIzlaza(objectIdx, -1);
-  } catch (...) {
-    reportEvaluatorFailure(kDecoderName, "[1]", objectIdx);
-  }
+  });
 }
 
 void Simulacija_Obrada_TipFun_K_CDp(std::int32_t objectIdx) {
-  try {
+  guardedEvaluator(kCoderName, "[1]", objectIdx, [&] {
     const std::int16_t typeCode = std::as_const(T_Object)[objectIdx].ID_T_TObj;
     SimulacijaPripremaVrednostiSignala(typeCode, objectIdx, -1);
     const TypeObjRecord& type = std::as_const(T_TypeObj)[typeCode];
@@ -145,7 +142,7 @@ void Simulacija_Obrada_TipFun_K_CDp(std::int32_t objectIdx) {
     const std::int32_t rowEo = lastOut;
     const std::int32_t lanes = reg(1).width;
     const std::uint32_t laneMask = widthMask(lanes);
-    const Enable enable = readEnable(enableRow, isGroupForm(typeCode), laneMask);
+    const Enable enable = readEnable(enableRow, codingGroupForm(typeCode), laneMask);
 
     if (anyUndefined(1, dataInputs)) {
       writeUndefinedPath(firstOut, lastOut, enable.overall, lanes);
@@ -171,9 +168,7 @@ void Simulacija_Obrada_TipFun_K_CDp(std::int32_t objectIdx) {
     writeLanes(rowW, (enable.lanes & ~unclaimed) & laneMask, enable, lanes);
     writeLanes(rowEo, unclaimed & laneMask, enable, lanes);
     SimulacijaFormiranjeIzlaza(objectIdx, -1);
-  } catch (...) {
-    reportEvaluatorFailure(kCoderName, "[1]", objectIdx);
-  }
+  });
 }
 
 }  // namespace kel

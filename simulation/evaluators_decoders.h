@@ -7,6 +7,9 @@
 
 namespace kel {
 
+// Whether a decoder or priority coder is a group form, whose enable is one bit for every lane.
+bool codingGroupForm(std::int16_t typeCode);
+
 // Decoders 117, 118, 151 and their group forms 143, 144, 155: one-hot outputs from the address.
 void Simulacija_Obrada_TipFun_K_DC(std::int32_t objectIdx);
 // Priority coders 115, 116, 152 and their group forms 141, 142, 156: the number of the highest

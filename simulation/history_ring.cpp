@@ -71,17 +71,15 @@ void fillRow(SigGraphRow& row, std::int32_t time) {
 }  // namespace
 
 void SigGraph_RecordInitialRow() {
-  try {
+  guarded("Simulacija_Main", "2.1", [&] {
     globSigGraphWriteRow = 1;
     globSigGraphWrapped = 0;
     fillRow(Ts_SigGraph[1], 0);
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_Main", "2.1", "END");
-  }
+  });
 }
 
 void SigGraph_RecordClockRow(std::int32_t time) {
-  try {
+  guarded("Simulacija_Main", "12", [&] {
     if (time % 5 != 0 && globSigGraphWriteRow == 0) return;
     ++globSigGraphWriteRow;
     if (globSigGraphWriteRow > kSigGraphRingRows) {
@@ -89,14 +87,12 @@ void SigGraph_RecordClockRow(std::int32_t time) {
       globSigGraphWrapped = -1;
     }
     fillRow(Ts_SigGraph[globSigGraphWriteRow], time);
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_Main", "12", "END");
-  }
+  });
 }
 
 void Taster_SignalGraph_Clear(const std::string& mode, const std::string& second) {
   std::string step = "1";
-  try {
+  guarded("Taster_SignalGraph_Clear", step, [&] {
     if (mode == "INIT_SG" || mode == "ClearData_SG") {
       globSigGraphViewFrom = -1;
       globSigGraphLastCommand = -1;
@@ -125,14 +121,12 @@ void Taster_SignalGraph_Clear(const std::string& mode, const std::string& second
       globSigGraphViewFrom = -1;
       globSigGraphLastCommand = -1;
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_SignalGraph_Clear", step, "END");
-  }
+  });
 }
 
 void Taster_SignalGraph_ExitDialogWithNewSigIDX() {
   std::string step = "1";
-  try {
+  guarded("Taster_SignalGraph_ExitDialogWithNewSigIDX", step, [&] {
     bool same = true;
     for (std::int32_t k = 1; k <= kSigGraphColumns; ++k)
       if (T_SigGraph_SigIDX[k] != T_SigGraph_SigIDX_Old[k]) same = false;
@@ -157,13 +151,11 @@ void Taster_SignalGraph_ExitDialogWithNewSigIDX() {
       for (std::int32_t a = 1; a <= T_SigGraph_Sig_cur; ++a)
         row.SigValue[a] = source[a] > 0 ? copied[source[a]] : std::string(kSigGraphNoData);
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_SignalGraph_ExitDialogWithNewSigIDX", step, "END");
-  }
+  });
 }
 
 void Taster_SignalGraph_RangeClocks() {
-  try {
+  guarded("Taster_SignalGraph_RangeClocks", "1", [&] {
     if (globSigGraphWriteRow >= 1) {
       if (globSigGraphWrapped == -1) {
         const std::int32_t oldest =
@@ -179,9 +171,7 @@ void Taster_SignalGraph_RangeClocks() {
       globSigGraphRangeFrom = -1;
       globSigGraphRangeTo = -1;
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_SignalGraph_RangeClocks", "1", "END");
-  }
+  });
 }
 
 void resetHistoryRing() {

@@ -79,7 +79,7 @@ void laneOfWord(std::string& out) {
 
 void Simulacija_Obrada_TipFun_Memorija(std::int32_t objectIdx) {
   const char* step = "[1]";
-  try {
+  guardedEvaluator(kEvaluatorName, step, objectIdx, [&] {
     step = "[2]";
     const std::int16_t expandConn = std::as_const(T_Object)[objectIdx].ExpandConn;
     step = "[3]";
@@ -148,9 +148,7 @@ void Simulacija_Obrada_TipFun_Memorija(std::int32_t objectIdx) {
     step = "[17]";
     SimulacijaFormiranjeIzlaza(objectIdx, -1);
     step = "[100]";
-  } catch (...) {
-    reportEvaluatorFailure(kEvaluatorName, step, objectIdx);
-  }
+  });
 }
 
 }  // namespace kel

@@ -149,11 +149,6 @@ void partCloneValue(std::int32_t signalIdx, std::string& out) {
   writeRun(BitRun{static_cast<std::uint32_t>(joined), width}, out);
 }
 
-// The width of a connector of an object by the connector-width rule.
-inline std::int32_t connectorWidth(const ConnexionRecord& connector, std::int16_t expandConn) {
-  return (connector.Tip == 1 && expandConn > 0) ? expandConn : connector.SirSig;
-}
-
 // Where the value of output connector `connector` (inputs counted first) of object `objectIdx`
 // stands in its output state text: `size` characters from `start` of `text` (none when the text
 // is shorter than `start`).
@@ -589,6 +584,18 @@ std::int32_t firstNeighbourRow(std::int32_t level, std::int32_t levelIdx) {
   return lo;
 }
 
+// The step marker of Simulacija_ObjectOut_u_Izlazne_Signale: "[4]" before its first row, else
+// "[4.row.signal]" and the sub-step it had reached.
+struct LevelStep {
+  const std::int32_t& row;
+  const std::int32_t& signalIdx;
+  const char* const& subStep;
+  explicit operator std::string() const {
+    if (row <= 0) return "[4]";
+    return "[4." + std::to_string(row) + "." + std::to_string(signalIdx) + "]" + subStep;
+  }
+};
+
 }  // namespace
 
 void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t scope,
@@ -597,7 +604,8 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
   std::int32_t row = 0;
   std::int32_t signalIdx = 0;
   const char* subStep = "";
-  try {
+  const LevelStep step{row, signalIdx, subStep};
+  guarded(kProcLevel, step, [&] {
     // Level 0 is passed also without a level-0 object: clones and part-clones of input ports and
     // undriven signals stand there.
     TickSchedule& schedule = globTickSchedule;
@@ -765,12 +773,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
           Simulacija_ObjectOut_u_Izlazne_Signale(entry.Nivo, scope, -1);
       }
     }
-  } catch (...) {
-    std::string step = "[4]";
-    if (row > 0)
-      step = "[4." + std::to_string(row) + "." + std::to_string(signalIdx) + "]" + subStep;
-    MsgCriticalCaught(kProcLevel, step, "END");
-  }
+  });
 }
 
 std::int32_t plannedMemberBus(std::int32_t row) {
@@ -793,7 +796,7 @@ void resetPropagationPlans() {
 }
 
 void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t signal) {
-  try {
+  guarded(kProcBus, "[1]", [&] {
     if (!T_Signal.inRange(bus) || !T_Signal.inRange(signal)) throw subscriptOutOfRange();
     const std::int32_t scheduled = globTickSchedule.signalCount;
     if (bus <= scheduled && signal <= scheduled && packedSignalsActive(bus) &&
@@ -826,9 +829,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t s
       g.Stanje.assign(1, 'X');
       TickSchedule_SignalChanged(bus);
     }
-  } catch (...) {
-    MsgCriticalCaught(kProcBus, "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

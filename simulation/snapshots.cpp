@@ -30,7 +30,7 @@ void takeSnapshot(std::int32_t slot) {
 
 void Simulacija_ObjectValueSnapshot_OVS(const std::string& mode, std::int32_t spacing) {
   std::string step = "1";
-  try {
+  guarded("Simulacija_ObjectValueSnapshot_OVS", step, [&] {
     if (mode == "Start") {
       OVS_Generation = 1;
       OVS_RingPos = 1;
@@ -66,9 +66,7 @@ void Simulacija_ObjectValueSnapshot_OVS(const std::string& mode, std::int32_t sp
     } else if (time % 400 == 0) {
       takeSnapshot(kSlot400);
     }
-  } catch (...) {
-    MsgCriticalCaught("Simulacija_ObjectValueSnapshot_OVS", step, "END");
-  }
+  });
 }
 
 void resetSnapshots() {

@@ -190,8 +190,10 @@ void overlappingDecoders() {
 // `specials` adds signal generators of every mode and memories, some addressed by the counter
 // (repeated to 16 bits) at filled words, and makes tri-state drivers common, most of them driving
 // a number while a counter bit is 1, so that drivers of one bus often drive together.
-// The types of `common` are each about as common as all the others together; incrementers and
-// counters among them mostly take their selects from the counter, group gates their operand.
+// The types of `common` are each about as common as all the others together, and each of their
+// outputs and each BUS is kept by a flip-flop; incrementers, counters and shifters among them
+// mostly take their selects from the counter, group gates their operand, hidden tri-states their
+// input.
 void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = false,
                   bool specials = false, const std::vector<std::int16_t>& common = {}) {
   std::mt19937 rng(seed);
@@ -237,7 +239,9 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
   // A counter keeps the design moving: its bits, and the 4-bit word of them.
   const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, pick(2) == 0);
   for (const std::int32_t q : count) add(q);
-  add(partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}}));
+  const std::int32_t countWord =
+      partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
+  add(countWord);
   // The counter repeated to 16 bits: memory addresses 0000, 1111, ..., FFFF.
   std::vector<std::array<std::int32_t, 3>> repeated;
   for (std::int32_t r = 0; r < 4; ++r)
@@ -260,6 +264,7 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
     std::int16_t width;
   };
   std::vector<Pending> late;
+  std::vector<std::int32_t> latched;  // outputs of the common types
   const std::int32_t objects = 30 + pick(20);
   for (std::int32_t n = 0; n < objects; ++n) {
     const std::int16_t type = types[static_cast<std::size_t>(pick(types.size()))];
@@ -312,9 +317,29 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
                          : freeSignal("0", 1));
         continue;
       }
+      if (!common.empty() && (type == kTypeShifter || type == kTypeShiftReg) &&
+          (k == 1 || k == 2 || k == 4) && r <= 6) {
+        // Loading on a higher counter bit, shifting down or up (or both, giving "X") on the
+        // lowest.
+        const bool lowest = k == 2 ? r <= 3 : r > 3;
+        connect(o, k,
+                k == 1   ? count[static_cast<std::size_t>(1 + pick(3))]
+                : lowest ? count[0]
+                         : freeSignal("0", 1));
+        continue;
+      }
       if (!common.empty() && type >= kTypeGroupAnd && type <= kTypeGroupNor && width == 16 &&
           r <= 6) {
         connect(o, k, countAddress);
+        continue;
+      }
+      if (!common.empty() && type == kTypeHiddenTriState && r <= 6 &&
+          (width == 1 || width == 4 || width == 16)) {
+        // Passing on the counter: a new value in most clocks.
+        connect(o, k,
+                width == 1   ? count[static_cast<std::size_t>(pick(4))]
+                : width == 4 ? countWord
+                             : countAddress);
         continue;
       }
       if (type == kTypeMemory && k == 5 && r <= 5) {
@@ -349,6 +374,8 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
       }
       const std::int32_t s = drive(o, k, bus, "s" + std::to_string(o) + "_" + std::to_string(k));
       if (bus == 0) add(s);
+      if (bus == 0 && std::find(common.begin(), common.end(), type) != common.end())
+        latched.push_back(s);
     }
     placeInMainModule();
     if (pick(5) == 0) {
@@ -383,6 +410,20 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
     const std::vector<std::int32_t>& same = byWidth[p.width];
     if (!same.empty())
       connect(p.object, p.connector, same[static_cast<std::size_t>(pick(same.size()))]);
+  }
+  // Each output of the common types toggles a flip-flop (a wide one through the OR of its bits),
+  // so that an output of one clock shows in every later one; so does each BUS.
+  if (!common.empty()) latched.insert(latched.end(), buses.begin(), buses.end());
+  for (std::int32_t s : latched) {
+    const std::int16_t width = T_Signal[s].Bitova;
+    if (width > 1) {
+      const std::int32_t any = place("GOR16/1", width == 16 ? 0 : width);
+      connect(any, 1, s);
+      s = drive(any, 2);
+    }
+    const std::int32_t toggle = place("TFF");
+    connect(toggle, 1, s);
+    startFlipFlop(drive(toggle, 2), false);
   }
 }
 
@@ -800,9 +841,255 @@ void runningLoadedRegisters() {
   }
 }
 
+// Shift registers and shifters selected by a 3-bit counter: load at count 4, shift down at the
+// odd counts, up at 2 and 6, the entering bits from the counter. A 4-bit shift register loaded
+// from a constant, one 16 bits wide with circles on its data, an entering bit and its result;
+// shifters chained on the first register's result, one 16 bits wide, and one told to shift down
+// at the even counts through a circle, so that it shifts down and up at once (giving "X") at 2
+// and 6; one whose up input is open (reading 1), so that it gives "X" at the odd counts.
+void runningShifters() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(3, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t loadGate = place("AND3/1", 0, "1100");
+  for (std::int16_t k = 1; k <= 3; ++k)
+    connect(loadGate, k, count[static_cast<std::size_t>(k - 1)]);
+  const std::int32_t load = drive(loadGate, 4, 0, "load");
+  const std::int32_t upGate = place("AND2/1", 0, "100");
+  connect(upGate, 1, count[0]);
+  connect(upGate, 2, count[1]);
+  const std::int32_t up = drive(upGate, 3, 0, "up");
+  const auto selects = [&](std::int32_t o, bool openUp) {
+    connect(o, 1, load);
+    connect(o, 2, count[0]);
+    connect(o, 3, count[1]);
+    if (!openUp) connect(o, 4, up);
+    connect(o, 5, count[2]);
+  };
+  std::int32_t previous = 0;
+  for (std::int32_t i = 0; i < 2; ++i) {
+    const std::int32_t shiftRegister = place("ShiftREG", i == 0 ? 4 : 0, i == 1 ? "0010011" : "");
+    selects(shiftRegister, false);
+    connect(shiftRegister, 6, freeSignal(i == 0 ? "9" : "8421", i == 0 ? 4 : 16));
+    const std::int32_t result = drive(shiftRegister, 7, 0, "Q" + std::to_string(i));
+    if (i == 0) previous = result;
+  }
+  for (std::int32_t i = 0; i < 4; ++i) {
+    const std::int32_t shifter = place("SHIFT", i == 2 ? 0 : 4, i == 1 ? "0100000" : "");
+    selects(shifter, i == 3);
+    connect(shifter, 6, i == 2 ? freeSignal("C003", 16) : previous);
+    const std::int32_t result = drive(shifter, 7, 0, "S" + std::to_string(i));
+    if (i == 0) previous = result;
+  }
+}
+
+// Places an object of type `type` as `place` does (the group decoders and coders share their
+// names with the plain ones).
+std::int32_t placeType(std::int16_t type, std::int16_t expandConn = 0,
+                       const std::string& objNotSign = "") {
+  BazaPodataka_Object_Insert(type);
+  const std::int32_t o = T_Object_LastIDX;
+  if (expandConn > 0 || !objNotSign.empty()) {
+    if (expandConn > 0) T_Object[o].ExpandConn = expandConn;
+    T_Object[o].ObjNotSign = objNotSign;
+    T_Object[o].Stanje_Out_ps.clear();
+    BazaPodataka_Object_Insert_Simulacija(type, o);
+  }
+  return o;
+}
+
+// Decoders and priority coders of every type on a 4-bit counter: one-bit ones on its bits, ones
+// widened to four lanes on its word, group forms of sixteen lanes on the word repeated, with
+// circles on some inputs and outputs, enables from a counter bit, a constant, left open, or a
+// 1-bit BUS that is "Z" or "X" in turn (its second driver puts "X" on it), and data inputs
+// from the same BUS (giving "X" outputs while enabled). Every output is kept by a flip-flop.
+void runningCoders() {
+  const auto [count, word, wide] = countedWords();
+  const std::int32_t bus = freeSignal("Z", 1, true, "BUS");
+  for (std::int32_t d = 0; d < 2; ++d) {
+    const std::int32_t tri = place("Sp-TriState");
+    connect(tri, 1, d == 0 ? count[1] : freeSignal("X", 1));
+    connect(tri, 2, count[static_cast<std::size_t>(2 + d)]);
+    drive(tri, 3, bus, "M" + std::to_string(d));
+  }
+  struct Coder {
+    std::int16_t type;
+    std::int16_t expand;  // 0 one bit, 4 the word, 16 the word repeated
+    const char* circles;
+    std::int32_t enable;  // 0 open, 1 a counter bit, 2 a constant, 3 the BUS
+    bool busData;         // In2 reads the BUS
+  };
+  for (const Coder& c : std::vector<Coder>{{117, 0, "0100010", 1, false},
+                                           {118, 4, "001000000001", 2, false},
+                                           {151, 0, "", 0, false},
+                                           {143, 16, "1000000", 1, false},
+                                           {144, 16, "", 3, false},
+                                           {155, 16, "00001", 1, false},
+                                           {115, 0, "100010000", 1, false},
+                                           {116, 4, "00000000000001", 2, false},
+                                           {152, 0, "", 0, true},
+                                           {141, 16, "010000001", 3, false},
+                                           {142, 4, "", 1, false},
+                                           {156, 16, "", 1, false},
+                                           {117, 4, "", 3, true}}) {
+    const std::int32_t o = placeType(c.type, c.expand, c.circles);
+    const TypeObjRecord& declared = T_TypeObj[c.type];
+    for (std::int16_t k = 1; k < declared.nIn; ++k) {
+      const std::int16_t width = circuit::connectorWidth(o, k);
+      if (c.busData && k == 2) {
+        if (width == 1) connect(o, k, bus);
+        continue;
+      }
+      if (width == 1) {
+        connect(o, k, count[static_cast<std::size_t>((k - 1 + c.type) % 4)]);
+      } else if (width == 4) {
+        connect(o, k, k % 3 == 0 ? freeSignal("5", 4) : word);
+      } else if (width == 16) {
+        connect(o, k, k % 3 == 0 ? freeSignal("00FF", 16) : wide);
+      }
+    }
+    const std::int16_t enableWidth = circuit::connectorWidth(o, declared.nIn);
+    switch (c.enable) {
+      case 1:
+        if (enableWidth == 1) {
+          connect(o, declared.nIn, count[3]);
+        } else if (enableWidth == 4) {
+          connect(o, declared.nIn, word);
+        }
+        break;
+      case 2: {
+        std::string constant;
+        numberToHex(0xAu, enableWidth, constant);
+        connect(o, declared.nIn, freeSignal(constant, enableWidth));
+        break;
+      }
+      case 3:
+        if (enableWidth == 1) connect(o, declared.nIn, bus);
+        break;
+      default:
+        break;
+    }
+    for (std::int16_t k = declared.nIn + 1; k <= declared.nIn + declared.nOut; ++k) {
+      // Each output toggles a flip-flop (a wide one through the OR of its lanes), so that an
+      // output of one clock shows in every later one.
+      std::int32_t out = drive(o, k, 0, "D" + std::to_string(o) + "_" + std::to_string(k));
+      const std::int16_t width = circuit::connectorWidth(o, k);
+      if (width > 1) {
+        const std::int32_t any = place("GOR16/1", width == 16 ? 0 : width);
+        connect(any, 1, out);
+        out = drive(any, 2);
+      }
+      const std::int32_t toggle = place("TFF");
+      connect(toggle, 1, out);
+      startFlipFlop(drive(toggle, 2), false);
+    }
+  }
+}
+
+// Hidden tri-states of undefined IN ports passing on a counter bit, the counter word (widened to
+// four bits), a 1-bit BUS that is "Z", a number or "X" in turn, a 4-bit BUS the same, a port of
+// lower-case digits (a text of no packed shape) and nothing (an open input); each output toggles
+// a flip-flop through an AND with a counter bit (a wide one through the OR of its bits).
+void runningHiddenTriStates() {
+  const auto [count, word, wide] = countedWords();
+  static_cast<void>(wide);
+  std::vector<std::int32_t> buses;
+  for (const std::int16_t width : {1, 4}) {
+    const std::int32_t bus = freeSignal("Z", width, true, "BUS" + std::to_string(width));
+    for (std::int32_t d = 0; d < 2; ++d) {
+      const std::int32_t tri = place("Sp-TriState", width == 1 ? 0 : width);
+      connect(tri, 1, d == 0 ? (width == 1 ? count[1] : word) : freeSignal("X", width));
+      connect(tri, 2, count[static_cast<std::size_t>(2 + d)]);
+      drive(tri, 3, bus, "M" + std::to_string(width) + "_" + std::to_string(d));
+    }
+    buses.push_back(bus);
+  }
+  struct Hidden {
+    std::int16_t width;
+    std::int32_t input;  // 0 open
+  };
+  for (const Hidden& h : std::vector<Hidden>{{1, count[0]},
+                                             {4, word},
+                                             {1, buses[0]},
+                                             {4, buses[1]},
+                                             {4, freeSignal("0a", 4)},
+                                             {1, 0}}) {
+    const std::int32_t hidden = place("Sp-TriStateUP2011", h.width == 1 ? 0 : h.width);
+    if (h.input != 0) connect(hidden, 1, h.input);
+    std::int32_t out = drive(hidden, 2);
+    if (h.width > 1) {
+      const std::int32_t any = place("GOR16/1", h.width);
+      connect(any, 1, out);
+      out = drive(any, 2);
+    }
+    const std::int32_t gate = place("AND2/1");
+    connect(gate, 1, out);
+    connect(gate, 2, count[1]);
+    const std::int32_t toggle = place("TFF");
+    connect(toggle, 1, drive(gate, 3));
+    startFlipFlop(drive(toggle, 2), false);
+  }
+}
+
+// Signal generators of every mode at widths 1, 4, 16 and 32 (oscillating, counting up and down
+// by steps of 1, 3 and 7, constant, forced to "X" or "Z"), one whose state text has a sixth field
+// and one whose forced output is written as a fraction (read rounded); each output
+// toggles a flip-flop through the OR of its bits and an AND with a counter bit, and the 4-bit
+// ones also feed an adder into a register.
+void runningGenerators() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(2, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  struct Generator {
+    std::int16_t width;
+    const char* state;
+  };
+  std::vector<std::int32_t> fours;
+  for (const Generator& g : std::vector<Generator>{{1, "Osc,1,0,0,0"},
+                                                   {4, "Inc,3,0,E,E"},
+                                                   {4, "Dec,7,0,2,2"},
+                                                   {16, "Inc,1,0,FFFE,FFFE"},
+                                                   {32, "Dec,1,0,00000001,00000001"},
+                                                   {32, "Osc,1,0,A5A5A5A5,A5A5A5A5"},
+                                                   {4, "Const,1,0,9,9"},
+                                                   {4, "Inc,1,1,0,0"},
+                                                   {16, "Osc,1,2,00FF,00FF"},
+                                                   {4, "Inc,2,0,1,1,extra"},
+                                                   {4, "Osc,1,1.5,3,3"}}) {
+    const std::int32_t o = place("Sp-Generator", g.width == 1 ? 0 : g.width);
+    ObjectRecord& generator = T_Object[o];
+    generator.Stanje_In = g.state;
+    generator.Stanje_Out_ps = generator.Stanje_Out + "~" + generator.Stanje_In;
+    std::int32_t out = drive(o, 1);
+    if (g.width == 4) fours.push_back(out);
+    if (g.width > 1) {
+      const std::int32_t any = place("GOR16/1", g.width == 16 ? 0 : g.width);
+      connect(any, 1, out);
+      out = drive(any, 2);
+    }
+    const std::int32_t gate = place("AND2/1");
+    connect(gate, 1, out);
+    connect(gate, 2, count[1]);
+    const std::int32_t toggle = place("TFF");
+    connect(toggle, 1, drive(gate, 3));
+    startFlipFlop(drive(toggle, 2), false);
+  }
+  const std::int32_t adder = place("ADD", 4);
+  connect(adder, 2, fours[0]);
+  connect(adder, 3, fours[1]);
+  drive(adder, 4);
+  const std::int32_t reg = place("REG", 4);  // load input open: loads every clock
+  connect(reg, 2, drive(adder, 5));
+  drive(reg, 3, 0, "sum");
+}
+
 const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCounter,
                                        kTypeAlu,        kTypeCg4,     kTypeGroupAnd,
                                        kTypeGroupNand,  kTypeGroupOr, kTypeGroupNor};
+
+// The further kinds the tick computes on packed values: shifters, decoders and priority coders,
+// hidden tri-states, signal generators.
+const std::vector<std::int16_t> kTypedMore{
+    kTypeShifter, kTypeShiftReg,       115,           116, 117, 118, 151, 152, 155,
+    156,          kTypeHiddenTriState, kTypeGenerator};
 
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
@@ -821,6 +1108,10 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_carry_generators", runningCarryGenerators, 40});
   list.push_back({"running_group_gates", runningGroupGates, 40});
   list.push_back({"running_loaded_registers", runningLoadedRegisters, 40});
+  list.push_back({"running_shifters", runningShifters, 40});
+  list.push_back({"running_coders", runningCoders, 40});
+  list.push_back({"running_hidden_tristates", runningHiddenTriStates, 40});
+  list.push_back({"running_generators", runningGenerators, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
@@ -836,6 +1127,16 @@ std::vector<Design> differentialDesigns() {
     list.push_back({"typed_" + std::to_string(seed),
                     [seed] { randomDesign(seed, seed % 2 == 0, seed % 5 == 0, false, kTyped); },
                     24});
+  // Designs crowded with tri-state drivers on buses of 1, 4, 8 and 16 bits, most of them driving
+  // a number while a counter bit is 1, among generators and memories.
+  for (std::uint32_t seed = 800; seed < 840; ++seed)
+    list.push_back({"bus_crowded_" + std::to_string(seed),
+                    [seed] { randomDesign(seed, true, seed % 5 == 0, true, {5}); }, 24});
+  for (std::uint32_t seed = 700; seed < 740; ++seed)
+    list.push_back(
+        {"typed_more_" + std::to_string(seed),
+         [seed] { randomDesign(seed, seed % 2 == 0, seed % 5 == 0, seed % 3 == 0, kTypedMore); },
+         24});
   return list;
 }
 

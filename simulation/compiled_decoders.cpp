@@ -1,0 +1,331 @@
+// The decoders of the compiled row loop (see DecoderGroup): found among consecutive rows of one
+// entry, their inputs read once for all members, and each member's output from the inputs' key.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "core/tables_signals.h"
+#include "core/type_codes.h"
+#include "simulation/compiled_internal.h"
+#include "simulation/evaluation.h"
+#include "simulation/packed_values.h"
+#include "simulation/tick_schedule.h"
+
+namespace kel::compiled {
+
+std::vector<DecoderGroup> gDecoders;
+
+// Copies a following decoder member's inputs into its pieces: it no longer follows.
+void syncDecoderInputs(ObjectPlan& plan) {
+  DecoderGroup& g = gDecoders[static_cast<std::size_t>(plan.lagDecoder)];
+  const PackedValue* from = plan.lagPrevious ? g.previous : g.inputs;
+  std::copy(from + 1, from + plan.nIn + 1, gPiece.data() + plan.first);
+  --g.lagging;
+  if (plan.lagPrevious) --g.pending;
+  plan.lagDecoder = -1;
+  plan.lagPrevious = false;
+}
+
+std::vector<DecoderMember> gDecoderMembers;
+std::vector<std::int32_t> gDecoderTable;
+std::vector<std::int32_t> gDecoderAt;
+std::vector<std::int32_t> gSharedBefore;
+std::vector<std::uint8_t> gDecoderRange;
+
+// The decoder member object `o` (its plan `plan`) would be, if its program is such an AND.
+bool decoderMemberOf(const ObjectPlan& plan, DecoderMember& m) {
+  if (plan.state != 1 || plan.ready != 1 || plan.fastFrom < 0 || plan.form != kCompiledSteps ||
+      plan.letters || plan.tableFrom < 0 || plan.tableCount != 1 || plan.tableMask != 1 ||
+      plan.nOut != 1 || plan.nIn < 1 || plan.nIn > kDecoderMaxInputs || plan.fastRows > kFewRows)
+    return false;
+  const TableOutput& t = gTables[static_cast<std::size_t>(plan.tableFrom)];
+  const std::int32_t nIn = plan.nIn;
+  if (!t.cube || !t.oneBit || t.row != nIn + 1) return false;
+  if ((t.cubeRows & ~(((1u << nIn) - 1u) << 1)) != 0) return false;  // inputs only
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  m.want = 0;
+  m.care = 0;
+  m.never = false;
+  m.invert = t.invert;
+  for (std::int32_t k = 1; k <= nIn; ++k) {
+    const FastConnector& f = gFastConn[base + static_cast<std::size_t>(k)];
+    if (f.mask != 1) return false;
+    if (((t.cubeRows >> k) & 1u) == 0) continue;
+    const std::uint32_t ones = (t.cubeOnes >> k) & 1u;
+    if (gInput[base + static_cast<std::size_t>(k)] > 0) {
+      m.care |= 1u << (k - 1);
+      m.want |= (ones ^ (f.flip & 1u)) << (k - 1);
+    } else {
+      if (!f.fillOk) return false;
+      if ((f.fillRead & 1u) != ones) m.never = true;
+    }
+  }
+  const FastConnector& f = gFastConn[base + static_cast<std::size_t>(nIn + 1)];
+  for (std::uint32_t b = 0; b < 2; ++b) {
+    std::uint32_t bits = b;
+    if (f.circle) {
+      if (bits > f.checkMask) return false;
+      bits = ~bits;
+    }
+    PackedValue out = f.fillPiece;
+    out.bits = bits & f.outMask;
+    if (packedHead(out) != f.head || out.bits > f.mask) return false;
+    m.out[b] = out;
+  }
+  return true;
+}
+
+inline bool decoderMatch(const DecoderMember& m, std::uint32_t key) {
+  return !m.never && ((key ^ m.want) & m.care) == 0;
+}
+
+// Whether objects a and b read the same signals through connectors of the same shapes.
+bool sameDecoderInputs(const ObjectPlan& a, const ObjectPlan& b) {
+  if (a.nIn != b.nIn) return false;
+  for (std::int32_t k = 1; k <= a.nIn; ++k) {
+    const auto ia = static_cast<std::size_t>(a.first - 1 + k);
+    const auto ib = static_cast<std::size_t>(b.first - 1 + k);
+    const FastConnector& fa = gFastConn[ia];
+    const FastConnector& fb = gFastConn[ib];
+    if (gInput[ia] != gInput[ib] || fa.head != fb.head || fa.mask != fb.mask ||
+        fa.fillOk != fb.fillOk || !(fa.fillPiece == fb.fillPiece))
+      return false;
+  }
+  return true;
+}
+
+// The table of a new decoder (see DecoderGroup::tableFrom), when it is small and no key matches
+// two members.
+void buildDecoderTable(DecoderGroup& g) {
+  g.tableFrom = -1;
+  if (g.nIn > kDecoderTableInputs) return;
+  const std::uint32_t keys = 1u << g.nIn;
+  const std::size_t from = gDecoderTable.size();
+  gDecoderTable.resize(from + keys, -1);
+  for (std::int32_t i = 0; i < g.memberCount; ++i) {
+    const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom + i)];
+    if (m.never) continue;
+    for (std::uint32_t key = 0; key < keys; ++key) {
+      if (!decoderMatch(m, key)) continue;
+      std::int32_t& slot = gDecoderTable[from + key];
+      if (slot >= 0) {
+        gDecoderTable.resize(from);
+        return;
+      }
+      slot = i;
+    }
+  }
+  g.tableFrom = static_cast<std::int32_t>(from);
+}
+
+// Lets a new decoder's first member stand for all in the reader lists (see DecoderGroup).
+void shareDecoderMarks(DecoderGroup& g) {
+  std::vector<std::int32_t> objects;
+  for (std::int32_t i = 0; i < g.memberCount; ++i)
+    objects.push_back(gDecoderMembers[static_cast<std::size_t>(g.memberFrom + i)].object);
+  g.shared = TickSchedule_ShareReaderMarks(objects.data(), g.memberCount);
+  if (!g.shared) return;
+  const std::size_t rows = globTickSchedule.rows.size() + 1;
+  if (gSharedBefore.size() != rows) gSharedBefore.assign(rows, 0);
+  for (std::size_t r = static_cast<std::size_t>(g.firstRow) + 1; r < rows; ++r) ++gSharedBefore[r];
+}
+
+// Marks every member of a decoder dirty (its marks shared, where it is not evaluated as one).
+void markDecoderMembers(const DecoderGroup& g) {
+  const DecoderMember* m = gDecoderMembers.data() + g.memberFrom;
+  for (const DecoderMember* end = m + g.memberCount; m != end; ++m)
+    TickSchedule_MarkDirty(m->object);
+}
+
+// In rows from..last evaluated without decoders: the members of every decoder with shared marks
+// there whose first member is dirty.
+void markSharedDecoders(std::int32_t from, std::int32_t last) {
+  const TickSchedule& t = globTickSchedule;
+  for (const DecoderGroup& g : gDecoders)
+    if (g.shared && g.firstRow >= from && g.firstRow <= last &&
+        t.dirty[static_cast<std::size_t>(g.firstObject)] != 0)
+      markDecoderMembers(g);
+}
+
+// The decoder starting at row `from` (found up to `last`): its group, or -1.
+std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
+  std::int32_t& at = gDecoderAt[static_cast<std::size_t>(from)];
+  if (at >= kDecoderFirst) return at - kDecoderFirst;
+  if (at >= kDecoderTries) return -1;
+  const TickRowPlan* rows = globTickSchedule.rows.data();
+  const auto planOf = [&](std::int32_t r) -> const ObjectPlan* {
+    const auto o = static_cast<std::size_t>(rows[r].object);
+    if (rows[r].compiled != 1 || o == 0 || o >= gPlans.size()) return nullptr;
+    return &gPlans[o];
+  };
+  const ObjectPlan* first = planOf(from);
+  DecoderMember m;
+  if (first == nullptr || first->state == 0 || !first->packed) {
+    if (++at >= kDecoderTries) at = kDecoderNone;  // not taken yet: looked at again later
+    return -1;
+  }
+  if (!decoderMemberOf(*first, m)) {
+    at = kDecoderNone;
+    return -1;
+  }
+  const auto memberFrom = static_cast<std::int32_t>(gDecoderMembers.size());
+  std::int32_t r = from;
+  for (; r <= last; ++r) {
+    // (A row of another decoder ends this one.)
+    if (r > from && gDecoderAt[static_cast<std::size_t>(r)] >= kDecoderInside) break;
+    const ObjectPlan* plan = planOf(r);
+    if (plan == nullptr || !decoderMemberOf(*plan, m) || !sameDecoderInputs(*first, *plan)) break;
+    m.object = rows[r].object;
+    gDecoderMembers.push_back(m);
+  }
+  const std::int32_t count = static_cast<std::int32_t>(gDecoderMembers.size()) - memberFrom;
+  if (count < kDecoderMinMembers) {
+    gDecoderMembers.resize(static_cast<std::size_t>(memberFrom));
+    at = kDecoderNone;
+    return -1;
+  }
+  DecoderGroup g;
+  g.firstRow = from;
+  g.lastRow = r - 1;
+  g.nIn = first->nIn;
+  g.firstObject = rows[from].object;
+  g.memberFrom = memberFrom;
+  g.memberCount = count;
+  buildDecoderTable(g);
+  shareDecoderMarks(g);
+  gDecoders.push_back(g);
+  for (std::int32_t inside = from + 1; inside <= g.lastRow; ++inside)
+    gDecoderAt[static_cast<std::size_t>(inside)] = kDecoderInside;
+  at = kDecoderFirst + static_cast<std::int32_t>(gDecoders.size()) - 1;
+  return at - kDecoderFirst;
+}
+
+// Reads a decoder's inputs once: their pieces (shared[1..nIn]) and the connected ones' bits as a
+// number. False when one is not a number of its width (every member then takes its own path).
+bool readDecoderInputs(const DecoderGroup& g, PackedValue* shared, std::uint32_t& key) {
+  const ObjectPlan& plan = gPlans[static_cast<std::size_t>(g.firstObject)];
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  const PackedValue* const values = globPackedSignals.value.data();
+  key = 0;
+  for (std::int32_t k = 1; k <= g.nIn; ++k) {
+    const FastConnector& f = gFastConn[base + static_cast<std::size_t>(k)];
+    const std::int32_t read = gInput[base + static_cast<std::size_t>(k)];
+    if (read <= 0) {
+      shared[k] = f.fillPiece;
+      continue;
+    }
+    const PackedValue* value = values + read;
+    if (packedHead(*value) != f.head) value = &packedSignal(read);
+    if (packedHead(*value) != f.head || value->bits > f.mask) return false;
+    shared[k] = *value;
+    key |= value->bits << (k - 1);
+  }
+  return true;
+}
+
+// A following member whose match changes with the decoder's new inputs: it keeps the previous
+// ones until it is evaluated, and is marked for it.
+void decoderMatchChanged(DecoderGroup& g, std::int32_t group, std::int32_t member) {
+  const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom + member)];
+  ObjectPlan& plan = gPlans[static_cast<std::size_t>(m.object)];
+  if (plan.lagDecoder != group || plan.lagPrevious) return;
+  plan.lagPrevious = true;
+  ++g.pending;
+  if (g.shared) TickSchedule_MarkDirty(m.object);
+}
+
+// Takes a decoder's inputs of this pass (`fresh` and their `key`, read by readDecoderInputs);
+// returns whether they differ from its last ones. Marks the members that need an evaluation.
+bool takeDecoderInputs(std::int32_t group, const PackedValue* fresh, std::uint32_t key) {
+  DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
+  const bool took = !g.hasInputs || !std::equal(fresh + 1, fresh + g.nIn + 1, g.inputs + 1);
+  const DecoderMember* const members = gDecoderMembers.data() + g.memberFrom;
+  if (took) {
+    if (g.pending > 0) {
+      // Members not evaluated since the last change take its inputs before they go.
+      for (std::int32_t i = 0; i < g.memberCount; ++i) {
+        ObjectPlan& plan = gPlans[static_cast<std::size_t>(members[i].object)];
+        if (plan.lagDecoder == group && plan.lagPrevious) syncDecoderInputs(plan);
+      }
+    }
+    std::copy(g.inputs + 1, g.inputs + g.nIn + 1, g.previous + 1);
+    std::copy(fresh + 1, fresh + g.nIn + 1, g.inputs + 1);
+    const std::uint32_t before = g.key;
+    g.key = key;
+    if (g.hasInputs && g.lagging > 0) {
+      if (g.tableFrom >= 0) {
+        const std::int32_t* table = gDecoderTable.data() + g.tableFrom;
+        const std::int32_t was = table[before];
+        const std::int32_t now = table[key];
+        if (was != now) {
+          if (was >= 0) decoderMatchChanged(g, group, was);
+          if (now >= 0) decoderMatchChanged(g, group, now);
+        }
+      } else {
+        for (std::int32_t i = 0; i < g.memberCount; ++i)
+          if (decoderMatch(members[i], before) != decoderMatch(members[i], key))
+            decoderMatchChanged(g, group, i);
+      }
+    }
+    g.hasInputs = true;
+  }
+  if (g.shared && g.lagging < g.memberCount) {
+    // Those not following read the inputs themselves.
+    for (std::int32_t i = 0; i < g.memberCount; ++i)
+      if (gPlans[static_cast<std::size_t>(members[i].object)].lagDecoder != group)
+        TickSchedule_MarkDirty(members[i].object);
+  }
+  return took;
+}
+
+// Evaluates member `m` of decoder `group` from the decoder's inputs (their connected bits `key`;
+// `took`: this pass took them new) as its fast program would; kSlow, with nothing changed, where
+// it must take its own path.
+int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint32_t key,
+                          bool took) {
+  const std::int32_t o = m.object;
+  ObjectPlan& plan = gPlans[static_cast<std::size_t>(o)];
+  if (plan.ready != 1) return kSlow;
+  ObjectRecord& target = *plan.object;
+  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty())) return kSlow;
+  DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
+  const std::int32_t nIn = g.nIn;
+  if (plan.lagDecoder >= 0 && plan.lagDecoder != group) syncDecoderInputs(plan);
+  PackedValue* kept = gPiece.data() + plan.first - 1;
+  const PackedValue out = m.out[(decoderMatch(m, key) != m.invert) ? 1 : 0];
+  const PackedValue stored = kept[nIn + 1];
+  if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;
+  const bool following = plan.lagDecoder == group;
+  const bool inputsSame =
+      following ? !plan.lagPrevious && !took : std::equal(kept + 1, kept + nIn + 1, g.inputs + 1);
+  const bool held = out == stored;
+  if (inputsSame && globSimPass > 1 && plan.onChangeOnly) {
+    // Left as it is; it follows from now on when its output is the one its inputs give.
+    if (following || !held) return startOutcome(plan, kChanged);
+  } else if (!held) {
+    kept[nIn + 1] = out;
+  }
+  globCompiledPieces.direct[static_cast<std::size_t>(o)] = 1;
+  if (!following) {
+    plan.lagDecoder = group;
+    ++g.lagging;
+  } else if (plan.lagPrevious) {
+    plan.lagPrevious = false;
+    --g.pending;
+  }
+  // Its texts are behind as soon as the decoder's inputs change.
+  plan.stale = true;
+  if (!plan.listed) {
+    plan.listed = true;
+    gStaleObjects.push_back(o);
+  }
+  if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
+  return startOutcome(plan, held ? kHeld : kChanged);
+}
+
+}  // namespace kel::compiled

@@ -1,0 +1,549 @@
+// The fast programs of the compiled evaluation: per object, from its connector widths and
+// circles, the steps on bare numbers for the usual case that every value is a number, and where
+// the steps are all bitwise the same program as truth tables or cubes.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "core/tables_signals.h"
+#include "core/type_codes.h"
+#include "simulation/compiled_internal.h"
+#include "simulation/evaluation.h"
+#include "simulation/evaluators_decoders.h"
+#include "simulation/packed_decoders.h"
+#include "simulation/packed_generators.h"
+#include "simulation/packed_hidden_tristate.h"
+#include "simulation/packed_shifters.h"
+#include "simulation/packed_values.h"
+#include "simulation/tick_schedule.h"
+
+namespace kel::compiled {
+
+std::vector<FastStep> gFast;
+std::vector<FastConnector> gFastConn;
+std::vector<TableOutput> gTables;
+
+// Whether the truth table `t` (`words` words over the minterms of `vars` rows, row k + 1 holding
+// bit k of the minterm) is 1 on exactly one cube: then `fixed` holds the rows it depends on and
+// `ones` those it needs at 1.
+bool truthCube(const std::uint64_t* t, std::int32_t words, std::int32_t vars, std::uint32_t& fixed,
+               std::uint32_t& ones) {
+  std::uint64_t count = 0;
+  std::uint32_t all = ~0u;  // AND of the minterms where t is 1
+  std::uint32_t any = 0;    // their OR
+  for (std::int32_t i = 0; i < words; ++i) {
+    for (std::uint64_t w = t[i]; w != 0; w &= w - 1) {
+      const auto m = static_cast<std::uint32_t>(i * 64 + __builtin_ctzll(w));
+      all &= m;
+      any |= m;
+      ++count;
+    }
+  }
+  if (count == 0) return false;
+  const std::uint32_t space = (1u << vars) - 1;
+  fixed = (all | ~any) & space;
+  ones = all & space;
+  const std::int32_t free = vars - __builtin_popcount(fixed);
+  return count == (std::uint64_t{1} << free);
+}
+
+// Builds the tables of a fast program whose rows 1..n have the widths `width`; leaves tableFrom
+// -1 when a step is not bitwise on those widths, or an output is neither a table of at most three
+// rows nor a cube. The steps are run once on truth tables (row k holding bit k - 1 of each
+// minterm), so that each output row ends holding its truth table over rows 1..n.
+void buildTables(ObjectPlan& plan, const std::vector<FastStep>& steps, std::int32_t n,
+                 std::int32_t rowCount, const std::int16_t* width) {
+  plan.tableFrom = -1;
+  if (n < 1 || n > kCubeRows) return;
+  std::int32_t w = 1;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    if (width[k] == 1) continue;
+    if (w != 1 && width[k] != w) return;
+    w = width[k];
+  }
+  if (w != 1 && !plan.multiBit) return;  // one-bit steps on wider rows
+  const std::uint32_t mask = widthMask(w);
+  const std::int32_t vars = std::max(n, 6);
+  const std::int32_t words = 1 << (vars - 6);
+  static std::vector<std::uint64_t> tt;  // the truth table of row r at tt[r * words]
+  static std::vector<std::uint8_t> oneBit;
+  static std::vector<std::uint8_t> written;
+  tt.assign(static_cast<std::size_t>(rowCount + 1) * static_cast<std::size_t>(words), 0);
+  oneBit.assign(static_cast<std::size_t>(rowCount) + 1, 0);
+  written.assign(static_cast<std::size_t>(n) + 1, 0);
+  const auto row = [words](std::int32_t r) {
+    return tt.data() + static_cast<std::size_t>(r) * words;
+  };
+  constexpr std::uint64_t kPatterns[6] = {0xAAAAAAAAAAAAAAAAull, 0xCCCCCCCCCCCCCCCCull,
+                                          0xF0F0F0F0F0F0F0F0ull, 0xFF00FF00FF00FF00ull,
+                                          0xFFFF0000FFFF0000ull, 0xFFFFFFFF00000000ull};
+  std::uint16_t oneBitRows = 0;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    std::uint64_t* t = row(k);
+    for (std::int32_t i = 0; i < words; ++i)
+      t[i] = k <= 6 ? kPatterns[k - 1] : (((i >> (k - 7)) & 1) != 0 ? ~0ull : 0ull);
+    oneBit[static_cast<std::size_t>(k)] = width[k] == 1 ? 1 : 0;
+    if (width[k] == 1) oneBitRows = static_cast<std::uint16_t>(oneBitRows | (1u << k));
+  }
+  for (const FastStep& step : steps) {
+    const bool oneA = oneBit[step.a] != 0;
+    bool one = oneA;
+    const std::uint64_t* a = row(step.a);
+    std::uint64_t* t = row(step.t);
+    switch (step.op) {
+      case FastOp::kNotMask:
+      case FastOp::kNotBit:
+        if (step.op == FastOp::kNotMask ? (oneA || step.mask != mask) : !oneA) return;
+        for (std::int32_t i = 0; i < words; ++i) t[i] = ~a[i];
+        break;
+      case FastOp::kAnd:
+      case FastOp::kOr: {
+        const bool oneB = oneBit[step.b] != 0;
+        if (step.bitResult) {
+          if (!oneA || !oneB) return;
+        } else if (step.widenA || step.widenB) {
+          // A one-bit row widened to the other's W bits.
+          if (step.widenA ? (!oneA || oneB) : (oneA || !oneB)) return;
+          if (step.mask != mask) return;
+          one = false;
+        } else {
+          if (oneA != oneB || step.mask != (oneA ? 1u : mask)) return;
+        }
+        const std::uint64_t* b = row(step.b);
+        for (std::int32_t i = 0; i < words; ++i)
+          t[i] = step.op == FastOp::kAnd ? (a[i] & b[i]) : (a[i] | b[i]);
+        break;
+      }
+      case FastOp::kEndCopy:
+        if (step.mask != (oneA ? 1u : mask)) return;
+        std::copy(a, a + words, t);
+        break;
+      default:
+        return;
+    }
+    oneBit[step.t] = one ? 1 : 0;
+    if (step.t <= n) written[step.t] = 1;
+  }
+  std::vector<TableOutput> outputs;
+  for (std::int32_t k = plan.nIn + 1; k <= n; ++k) {
+    if (written[static_cast<std::size_t>(k)] == 0) continue;  // keeps its stored value
+    const std::uint64_t* table = row(k);
+    TableOutput out;
+    out.row = static_cast<std::uint8_t>(k);
+    out.oneBit = oneBit[static_cast<std::size_t>(k)] != 0;
+    if (n <= kTableRows) {
+      std::int32_t vars4[kTableRows];
+      const auto bit = [table](std::uint32_t m) { return (table[0] >> m) & 1u; };
+      bool fits = true;
+      for (std::int32_t v = 0; v < n && fits; ++v) {
+        bool depends = false;
+        for (std::uint32_t i = 0; i < 16 && !depends; ++i) depends = bit(i) != bit(i ^ (1u << v));
+        if (!depends) continue;
+        if (out.count == 3) {
+          fits = false;
+          break;
+        }
+        vars4[out.count] = v;
+        out.rows[out.count] = static_cast<std::uint8_t>(v + 1);
+        ++out.count;
+      }
+      if (fits) {
+        for (std::uint32_t idx = 0; idx < (1u << out.count); ++idx) {
+          std::uint32_t i = 0;
+          for (std::int32_t b = 0; b < out.count; ++b)
+            if (((idx >> b) & 1u) != 0) i |= 1u << vars4[b];
+          out.leaf[idx] = bit(i) != 0 ? mask : 0u;
+        }
+        outputs.push_back(out);
+        continue;
+      }
+      out.count = 0;
+    }
+    std::uint32_t fixed = 0;
+    std::uint32_t ones = 0;
+    static std::vector<std::uint64_t> complement;
+    complement.assign(table, table + words);
+    for (std::uint64_t& word : complement) word = ~word;
+    if (truthCube(table, words, vars, fixed, ones)) {
+      out.invert = false;
+    } else if (truthCube(complement.data(), words, vars, fixed, ones)) {
+      out.invert = true;
+    } else {
+      return;
+    }
+    if ((fixed >> n) != 0) return;  // never: rows above n are not read
+    out.cube = true;
+    out.cubeRows = static_cast<std::uint16_t>(fixed << 1);
+    out.cubeOnes = static_cast<std::uint16_t>(ones << 1);
+    outputs.push_back(out);
+  }
+  plan.tableFrom = static_cast<std::int32_t>(gTables.size());
+  plan.tableCount = static_cast<std::int32_t>(outputs.size());
+  plan.tableMask = mask;
+  plan.tableOneBitRows = oneBitRows;
+  gTables.insert(gTables.end(), outputs.begin(), outputs.end());
+}
+
+bool fillDigit(const std::string& digit, std::uint32_t& bits, std::int32_t width) {
+  if (digit.size() != 1 || (digit[0] != '1' && digit[0] != '0')) return false;
+  bits = digit[0] == '1' ? widthMask(width) : 0u;
+  return true;
+}
+
+// Whether the steps write every output row (nIn + 1 .. n) with a value before any step reads it.
+bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, std::int32_t n,
+                         std::int32_t rows) {
+  std::vector<std::uint8_t> wrote(static_cast<std::size_t>(std::max(rows, n)) + 1, 0);
+  const auto readable = [&](std::int32_t r) {
+    return r <= nIn || r > n || wrote[static_cast<std::size_t>(r)] != 0;
+  };
+  for (const FastStep& step : steps) {
+    switch (step.op) {
+      case FastOp::kAdd:
+        if (!readable(1) || !readable(2) || !readable(3)) return false;
+        wrote[4] = wrote[5] = 1;
+        continue;
+      case FastOp::kCompare:
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCmpB); ++k)
+          if (!readable(k)) return false;
+        for (std::size_t k = kCmpGreater; k <= kCmpOut; ++k) wrote[k] = 1;
+        continue;
+      case FastOp::kCount:
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCountData); ++k)
+          if (!readable(k)) return false;
+        if (step.widenA && !readable(kCountResult)) return false;
+        for (std::size_t k = kCountCarry; k <= kCountResult; ++k) wrote[k] = 1;
+        continue;
+      case FastOp::kAlu:
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kAluB); ++k)
+          if (!readable(k)) return false;
+        for (std::size_t k = kAluCn; k <= kAluResult; ++k) wrote[k] = 1;
+        continue;
+      case FastOp::kGroup:
+        if (!readable(1)) return false;
+        wrote[2] = 1;
+        continue;
+      case FastOp::kDecode:
+      case FastOp::kCode:
+        for (std::int32_t k = 1; k <= step.a; ++k)
+          if (!readable(k)) return false;
+        for (std::int32_t k = step.a + 1; k <= step.a + step.b; ++k)
+          wrote[static_cast<std::size_t>(k)] = 1;
+        continue;
+      case FastOp::kShift:
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kShiftData); ++k)
+          if (!readable(k)) return false;
+        if (step.widenA && !readable(kShiftResult)) return false;
+        wrote[kShiftResult] = 1;
+        continue;
+      case FastOp::kCarries:
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCgCin); ++k)
+          if (!readable(k)) return false;
+        for (std::size_t k = kCgOutP; k <= kCgOutLast; ++k) wrote[k] = 1;
+        continue;
+      case FastOp::kAnd:
+      case FastOp::kOr:
+        if (!readable(step.b)) return false;
+        break;
+      default:
+        break;
+    }
+    if (!readable(step.a)) return false;
+    if (step.op != FastOp::kEndX && step.op != FastOp::kEndZ) wrote[step.t] = 1;
+  }
+  for (std::int32_t k = nIn + 1; k <= n; ++k)
+    if (wrote[static_cast<std::size_t>(k)] == 0) return false;
+  return true;
+}
+
+// Builds the fast program of a plan whose connectors are taken; leaves fastFrom -1 when the
+// program's outcome depends on more than the numbers.
+void buildFastProgram(ObjectPlan& plan, const Program* program) {
+  plan.fastFrom = -1;
+  plan.tableFrom = -1;
+  const std::int32_t nIn = plan.nIn;
+  const std::int32_t n = nIn + plan.nOut;
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  std::int32_t rows = n;
+  if (program != nullptr)
+    for (const Step& step : program->steps)
+      rows = std::max<std::int32_t>(rows, std::max({step.a, step.b, step.target}));
+  // Per row: width, text width, written, may be a letter.
+  if (rows > kConnValueRows) return;
+  static std::int16_t width[kConnValueRows + 1];  // reused between objects
+  static std::int16_t textWidth[kConnValueRows + 1];
+  static std::uint8_t letter[kConnValueRows + 1];
+  std::fill(width, width + rows + 1, std::int16_t{0});
+  std::fill(textWidth, textWidth + rows + 1, std::int16_t{0});
+  std::fill(letter, letter + rows + 1, std::uint8_t{0});
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const std::int16_t w = gWidth[base + static_cast<std::size_t>(k)];
+    if (w < 1 || w > 32) return;
+    width[static_cast<std::size_t>(k)] = w;
+    textWidth[static_cast<std::size_t>(k)] = w;
+  }
+  // An operand must read as a number exactly as `operand` reads it.
+  const auto readable = [&](std::int32_t r) {
+    const auto i = static_cast<std::size_t>(r);
+    return letter[i] == 0 && width[i] >= 1 && width[i] <= 32 && textWidth[i] == width[i];
+  };
+  static std::vector<FastStep> steps;
+  steps.clear();
+  // Passing any value on, or keeping a state: see passThrough and generate.
+  if (plan.form == kCompiledPassThrough || plan.form == kCompiledGenerator) return;
+  if (plan.form == kCompiledCoding) {
+    // Every address or data input and every output as wide as In1 (the lanes), the enable last;
+    // every output in that width.
+    const bool groupForm = codingGroupForm(plan.typeCode);
+    for (std::int32_t k = 1; k <= nIn; ++k)
+      if (!readable(k)) return;
+    if (!packedCodingFits(width, nIn, plan.nOut, groupForm)) return;
+    FastStep step;
+    step.op =
+        packedCodingOf(plan.typeCode) == PackedCoding::kDecoder ? FastOp::kDecode : FastOp::kCode;
+    step.widenA = groupForm;
+    step.a = static_cast<std::uint16_t>(nIn);
+    step.b = static_cast<std::uint16_t>(plan.nOut);
+    step.mask = widthMask(width[1]);
+    steps.push_back(step);
+    for (std::int32_t k = nIn + 1; k <= n; ++k) textWidth[k] = width[1];
+  } else if (plan.form == kCompiledShifter) {
+    // One-bit selects and entering bits, the data and, for the shift register, the present
+    // result, equally wide; the result in that width.
+    const bool shiftRegister = plan.typeCode == kTypeShiftReg;
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kShiftData); ++k)
+      if (!readable(k)) return;
+    if (shiftRegister && !readable(kShiftResult)) return;
+    if (!packedShiftFits(width)) return;
+    FastStep step;
+    step.op = FastOp::kShift;
+    step.widenA = shiftRegister;
+    step.t = static_cast<std::uint16_t>(width[kShiftData]);
+    step.mask = widthMask(width[kShiftData]);
+    steps.push_back(step);
+    textWidth[kShiftResult] = width[kShiftData];
+  } else if (plan.form == kCompiledGroupGate) {
+    // One operand; one output bit (text width 1).
+    if (!readable(1)) return;
+    FastStep step;
+    step.op = FastOp::kGroup;
+    step.a = static_cast<std::uint16_t>(plan.typeCode - kTypeGroupAnd);
+    step.mask = widthMask(width[1]);
+    steps.push_back(step);
+    textWidth[2] = 1;
+  } else if (plan.form == kCompiledCarryGenerator) {
+    // Every connector as wide as In1 (the lanes); every output in that width.
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCgCin); ++k)
+      if (!readable(k)) return;
+    for (std::size_t k = 2; k <= kCgOutLast; ++k)
+      if (width[k] != width[1]) return;
+    FastStep step;
+    step.op = FastOp::kCarries;
+    steps.push_back(step);
+    for (std::size_t k = kCgOutP; k <= kCgOutLast; ++k) textWidth[k] = width[1];
+  } else if (plan.form == kCompiledAlu) {
+    // Five one-bit inputs (selects, carry and borrow in), A and B; carry and borrow out (text
+    // width 1) and the result in A's width, which must be the result's own.
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kAluB); ++k)
+      if (!readable(k)) return;
+    for (std::size_t k = 1; k < kAluA; ++k)
+      if (width[k] != 1) return;
+    if (width[kAluA] != width[kAluResult]) return;
+    FastStep step;
+    step.op = FastOp::kAlu;
+    step.t = static_cast<std::uint16_t>(width[kAluA]);
+    step.mask = widthMask(width[kAluA]);
+    steps.push_back(step);
+    textWidth[kAluCn] = textWidth[kAluCn + 1] = 1;
+    textWidth[kAluResult] = width[kAluA];
+  } else if (plan.form == kCompiledCounter) {
+    // Three one-bit selects (each read as one digit), the data and, for the counter, the present
+    // result; carry and borrow (text width 1) and the result, whose text has the same digits
+    // whichever way it is computed only where data and result are equally wide.
+    const bool counter = plan.counter;
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCountData); ++k)
+      if (!readable(k)) return;
+    if (counter && !readable(kCountResult)) return;
+    for (std::size_t k = kCountLoad; k < kCountData; ++k)
+      if (width[k] != 1) return;
+    if (width[kCountData] != width[kCountResult]) return;
+    FastStep step;
+    step.op = FastOp::kCount;
+    step.widenA = counter;
+    step.mask = widthMask(width[kCountResult]);
+    steps.push_back(step);
+    textWidth[kCountCarry] = textWidth[kCountCarry + 1] = 1;
+    textWidth[kCountResult] = width[kCountResult];
+  } else if (plan.form == kCompiledComparator) {
+    // K-CMP: three cascade bits, A, B; three output bits (text width 1).
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCmpB); ++k)
+      if (!readable(k)) return;
+    FastStep step;
+    step.op = FastOp::kCompare;
+    step.mask = widthMask(width[kCmpA]);
+    for (std::int32_t k = 0; k < 3; ++k)
+      if (hexDigitsOfWidth(textWidth[kCmpGreaterIn + static_cast<std::size_t>(k)]) == 1)
+        step.a = static_cast<std::uint16_t>(step.a | (1u << k));
+    steps.push_back(step);
+    for (std::size_t k = kCmpGreater; k <= kCmpOut; ++k) textWidth[k] = 1;
+  } else if (program == nullptr) {
+    // K-ADD: carry in, A, B; carry out (text width 1) and sum (text width of A).
+    if (!readable(1) || !readable(2) || !readable(3)) return;
+    FastStep step;
+    step.op = FastOp::kAdd;
+    step.mask = widthMask(width[2]);
+    step.bitResult = hexDigitsOfWidth(textWidth[1]) == 1;  // the carry in counts
+    steps.push_back(step);
+    textWidth[4] = 1;
+    textWidth[5] = width[2];
+  } else {
+    for (const Step& s : program->steps) {
+      if (!readable(s.a)) return;
+      const std::int32_t wA = width[static_cast<std::size_t>(s.a)];
+      FastStep step;
+      step.a = static_cast<std::uint16_t>(s.a);
+      step.b = static_cast<std::uint16_t>(s.b);
+      step.t = static_cast<std::uint16_t>(s.target);
+      const auto t = static_cast<std::size_t>(s.target);
+      switch (s.op) {
+        case StepOp::kNot:
+          if (plan.multiBit && wA != 1) {
+            step.op = FastOp::kNotMask;
+            step.mask = widthMask(wA);
+            width[t] = textWidth[t] = static_cast<std::int16_t>(wA);
+          } else {
+            step.op = FastOp::kNotBit;
+            width[t] = textWidth[t] = 1;
+          }
+          letter[t] = 0;
+          break;
+        case StepOp::kAnd:
+        case StepOp::kOr: {
+          if (!readable(s.b)) return;
+          const std::int32_t wB = width[static_cast<std::size_t>(s.b)];
+          step.op = s.op == StepOp::kAnd ? FastOp::kAnd : FastOp::kOr;
+          std::int32_t w = 1;
+          if (plan.multiBit) {
+            w = wA;
+            if (wA != wB) {
+              if (wA == 1) {
+                step.widenA = true;
+                w = wB;
+              } else if (wB == 1) {
+                step.widenB = true;
+              } else {
+                return;
+              }
+            }
+            step.mask = widthMask(w);
+          } else {
+            step.bitResult = true;
+          }
+          width[t] = textWidth[t] = static_cast<std::int16_t>(w);
+          letter[t] = 0;
+          break;
+        }
+        case StepOp::kEnd:
+          if (s.endCode == 1) {
+            step.op = FastOp::kEndCopy;
+            step.mask = widthMask(wA);
+            textWidth[t] = static_cast<std::int16_t>(wA);
+            letter[t] = 0;
+          } else if (s.endCode == -1) {
+            step.op = FastOp::kEndX;
+            letter[t] = 1;
+          } else if (s.endCode == -2) {
+            if (wA > 4) continue;  // never "Z"
+            step.op = FastOp::kEndZ;
+            letter[t] = 1;
+          } else {
+            continue;
+          }
+          break;
+      }
+      steps.push_back(step);
+    }
+  }
+  // The outputs' texts.
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const std::size_t c = base + static_cast<std::size_t>(k);
+    FastConnector& f = gFastConn[c];
+    const auto i = static_cast<std::size_t>(k);
+    f.circle = gCircle[c] != 0;
+    f.mask = widthMask(width[i]);
+    f.digits = static_cast<std::uint8_t>(hexDigitsOfWidth(width[i]));
+    f.head = packedHead(packedNumber(0, f.digits));
+    f.flip = f.circle ? f.mask : 0u;
+    if (k <= nIn) {
+      f.fillOk = fillDigit(globZInputValue, f.fill, width[i]) &&
+                 (!f.circle || fillDigit(globZInputValueNot, f.fillRead, width[i]));
+      if (!f.circle) f.fillRead = f.fill;
+      f.fillPiece = packedNumber(f.fill, f.digits);
+      continue;
+    }
+    std::int32_t tw = textWidth[i];
+    if (f.circle) {
+      if (hexDigitsOfWidth(tw) != hexDigitsOfWidth(width[i])) return;
+      f.checkMask = widthMask(width[i]);
+      tw = width[i];
+    }
+    if (tw < 1) return;
+    f.outDigits = static_cast<std::uint8_t>(std::min(hexDigitsOfWidth(tw), 8));
+    f.outMask = widthMask(tw);
+    f.fillPiece = packedNumber(0, f.outDigits);
+  }
+  plan.fastFrom = static_cast<std::int32_t>(gFast.size());
+  plan.fastCount = static_cast<std::int32_t>(steps.size());
+  plan.fastRows = rows;
+  gFast.insert(gFast.end(), steps.begin(), steps.end());
+  plan.letters = std::any_of(steps.begin(), steps.end(), [](const FastStep& step) {
+    return step.op == FastOp::kEndX || step.op == FastOp::kEndZ;
+  });
+  plan.outputsFree = outputsWrittenFirst(steps, nIn, n, rows);
+  for (std::int32_t k = nIn + 1; k <= n; ++k)
+    if (gCircle[base + static_cast<std::size_t>(k)] != 0) plan.outputsFree = false;
+  buildTables(plan, steps, n, rows, width);
+}
+
+// The plan the last fast program was built for: objects of one type, widths and circles come in
+// runs, and share their program.
+// (Its index in gPlans, which grows: no pointer into it.)
+std::ptrdiff_t gLastFast = -1;
+
+void buildFast(ObjectPlan& plan, const Program* program) {
+  const ObjectPlan* last = gLastFast >= 0 ? &gPlans[static_cast<std::size_t>(gLastFast)] : nullptr;
+  const std::int32_t n = plan.nIn + plan.nOut;
+  bool same = last != nullptr && last->program == plan.program && last->form == plan.form &&
+              last->typeCode == plan.typeCode && last->multiBit == plan.multiBit &&
+              last->nIn == plan.nIn && last->nOut == plan.nOut;
+  for (std::int32_t k = 0; same && k < n; ++k) {
+    const auto a = static_cast<std::size_t>(last->first + k);
+    const auto b = static_cast<std::size_t>(plan.first + k);
+    same = gWidth[a] == gWidth[b] && gCircle[a] == gCircle[b];
+  }
+  if (!same) {
+    buildFastProgram(plan, program);
+    gLastFast = &plan - gPlans.data();
+    return;
+  }
+  plan.fastFrom = last->fastFrom;
+  plan.fastCount = last->fastCount;
+  plan.fastRows = last->fastRows;
+  plan.tableFrom = last->tableFrom;
+  plan.tableCount = last->tableCount;
+  plan.tableMask = last->tableMask;
+  plan.tableOneBitRows = last->tableOneBitRows;
+  plan.letters = last->letters;
+  plan.outputsFree = last->outputsFree;
+  if (plan.fastFrom >= 0)
+    for (std::int32_t k = 0; k < n; ++k)
+      gFastConn[static_cast<std::size_t>(plan.first + k)] =
+          gFastConn[static_cast<std::size_t>(last->first + k)];
+}
+
+}  // namespace kel::compiled

@@ -1,0 +1,467 @@
+// The state the compiled evaluation's parts share (see compiled_equations.h): the programs
+// compiled from the equation steps and the register rows of their general form, the per-object
+// plans and the flat per-connector arrays they index, the fast programs and their tables, and the
+// decoders. For the files of the compiled evaluation only.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "simulation/compiled_equations.h"
+#include "simulation/evaluation.h"
+#include "simulation/packed_values.h"
+#include "simulation/tick_schedule.h"
+
+namespace kel::compiled {
+
+enum class StepOp : std::uint8_t { kNot, kAnd, kOr, kEnd };
+
+// K-ADD: its type code and connector rows.
+constexpr std::size_t kAddCarryIn = 1;
+constexpr std::size_t kAddA = 2;
+constexpr std::size_t kAddB = 3;
+constexpr std::size_t kAddCn = 4;
+constexpr std::size_t kAddSum = 5;
+
+// K-CMP: cascade inputs greater, equal, less; operands A and B; outputs greater, equal, less.
+constexpr std::size_t kCmpGreaterIn = 1;
+constexpr std::size_t kCmpA = 4;
+constexpr std::size_t kCmpB = 5;
+constexpr std::size_t kCmpGreater = 6;
+constexpr std::size_t kCmpOut = 8;  // the last row
+
+// K-INC-DEC and S-COUNTER: load, increment, decrement, data; carry, borrow, result. The counter
+// counts its present result, the incrementer its data input.
+constexpr std::size_t kCountLoad = 1;
+constexpr std::size_t kCountData = 4;
+constexpr std::size_t kCountCarry = 5;
+constexpr std::size_t kCountResult = 7;
+
+// K-ALU: three select bits, carry in, borrow in, A, B; carry out, borrow out, result.
+constexpr std::size_t kAluCarryIn = 4;
+constexpr std::size_t kAluA = 6;
+constexpr std::size_t kAluB = 7;
+constexpr std::size_t kAluCn = 8;
+constexpr std::size_t kAluResult = 10;
+
+// K-CG4: propagate P0..P3, generate G0..G3, carry in; P, G, C0..C4. Bit k of every row is lane k.
+constexpr std::size_t kCgG0 = 5;
+constexpr std::size_t kCgCin = 9;
+constexpr std::size_t kCgOutP = 10;
+constexpr std::size_t kCgOutLast = 16;
+
+struct Step {
+  StepOp op = StepOp::kEnd;
+  std::int16_t a = 0;        // operand 1
+  std::int16_t b = 0;        // operand 2 (AND, OR)
+  std::int16_t target = 0;   // the row written
+  std::int16_t endCode = 0;  // END: 1 copy, -1 "X" unless zero, -2 "Z" when one
+};
+
+struct Program {
+  bool built = false;
+  bool usable = false;
+  std::int32_t rows = 0;  // inputs and outputs of the type (rows 1..rows)
+  std::vector<Step> steps;
+};
+
+// Per function row and multi-bit mode: index 2 * row + multiBit.
+extern std::vector<Program> gPrograms;
+
+enum class Kind : std::uint8_t { kNumber, kX, kZ };
+
+// One register row: its value as the evaluator's text would hold it. A number's text is
+// hexDigitsOfWidth(textWidth) upper-case digits of `bits`.
+struct Row {
+  std::uint32_t bits = 0;
+  std::int16_t width = 0;
+  std::int16_t textWidth = 0;
+  Kind kind = Kind::kNumber;
+};
+extern std::vector<Row> gRows;
+
+inline void setNumber(Row& row, std::uint32_t bits, std::int32_t width) {
+  row.kind = Kind::kNumber;
+  row.width = static_cast<std::int16_t>(width);
+  row.textWidth = static_cast<std::int16_t>(width);
+  row.bits = bits & widthMask(width);
+}
+inline void setX(Row& row, std::int32_t width) {
+  row.kind = Kind::kX;
+  row.width = static_cast<std::int16_t>(width);
+}
+
+// Compiles the steps of a function row (see compiled_program.cpp).
+void compile(Program& program, std::int16_t functionRow, std::int32_t rows);
+// The value an open or "Z" input (or an inverted one) reads as: `digit` repeated; false when the
+// digit is neither 0 nor 1.
+bool fill(const std::string& digit, std::int32_t width, Row& row);
+// The complement through an inversion circle of a row read from a text.
+bool invert(Row& row);
+// Runs one step on gRows; false where the evaluator would take its text path.
+bool run(const Step& step, bool multiBit);
+// K-ADD and K-CMP on gRows; false where the evaluator would take its text path.
+bool add();
+bool compare();
+
+// What an object's evaluation reads, taken once per run: its record, its program, and per
+// connector the width, the inversion circle and (inputs) the signal whose value is read (a BUS
+// member's BUS), 0 when open. The records do not move while a run lasts.
+//
+// After its first evaluation in a run the object's state lives in `gPiece` (`packed`): per input
+// the text it read, per output the text it wrote, each as a packed value; its Stanje_In and
+// Stanje_Out are written from them only where something reads them (`stale` until then).
+struct RunContext;
+// (What a row loop reads of every plan it passes comes first, within 32 bytes: with the plan
+// aligned to them, one cache line holds it.)
+struct alignas(32) ObjectPlan {
+  std::uint8_t state = 0;  // 0 not taken yet, 1 usable, 2 left to the evaluator
+  bool onChangeOnly = false;
+  bool multiBit = false;
+  std::uint8_t form = 0;  // kCompiledSteps, or a typed computation (kCompiledAdder, ...)
+  bool counter = false;   // S-COUNTER (form kCompiledCounter): counts its present result
+  // Its form while the fast program runs on its pieces (state 1, a fast program, packed), else
+  // 0: the value a tick row plan's `compiled` must hold to use it.
+  std::uint8_t ready = 0;
+  std::int16_t typeCode = 0;
+  bool packed = false;    // gPiece holds its state texts
+  bool stale = false;     // Stanje_In and Stanje_Out are behind gPiece
+  bool listed = false;    // on gStaleObjects (which so holds each object once)
+  bool startSet = false;  // Stanje_Out_ps seen not empty after time 0 (nothing empties it then)
+  std::int16_t nIn = 0;
+  std::int16_t nOut = 0;
+  std::int32_t first = 0;  // its connectors in the flat arrays below
+  // Its straight program for number inputs and outputs (see FastStep), gFast[fastFrom ..
+  // fastFrom + fastCount); fastFrom -1 when it has none.
+  std::int32_t fastFrom = -1;
+  // A decoder member whose inputs are the decoder's (see DecoderGroup) rather than its pieces:
+  // the decoder, -1 none; with lagPrevious, the decoder's inputs before its last change.
+  std::int32_t lagDecoder = -1;
+  std::int32_t fastCount = 0;
+  std::int32_t fastRows = 0;  // the register rows it uses
+  // The same program as tables (see TableOutput), gTables[tableFrom .. tableFrom + tableCount),
+  // over numbers cut to tableMask; tableFrom -1 when the steps are not all bitwise.
+  std::int32_t tableFrom = -1;
+  std::int32_t tableCount = 0;
+  std::uint32_t tableMask = 0;
+  std::uint16_t tableOneBitRows = 0;  // bit k: row k is one bit (read as all ones or zero)
+  bool letters = false;               // a step may make an output "X" or "Z"
+  // The program writes every output before any step reads it and no output has a circle: a
+  // stored output may then be a letter, which nothing reads.
+  bool outputsFree = false;
+  ObjectRecord* object = nullptr;
+  std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
+  // Its fast program's evaluation, laid out for its counts (set with the program).
+  int (*fast)(ObjectPlan&, std::int32_t) = nullptr;
+  // The same within the tick's row loop (see evaluateRowFor).
+  int (*fastRow)(ObjectPlan&, std::int32_t, const TickRowPlan&, bool, bool) = nullptr;
+  // The evaluation of a run of like rows starting with its own (see evaluateRun); nullptr where
+  // its program is neither tables nor the adder's step, or its counts are not laid out.
+  std::int32_t (*run)(std::int32_t, std::int32_t, const RunContext&, std::int32_t&,
+                      bool&) = nullptr;
+  bool lagPrevious = false;  // (see lagDecoder)
+  // A signal generator's state (globPackedGenerators), -1 none: its Stanje_In is written from it.
+  std::int32_t generator = -1;
+};
+extern std::vector<ObjectPlan> gPlans;
+
+// A decoder: consecutive rows of one entry whose objects read the same one-bit signals on the
+// same inputs and each compute one output bit as the AND of those inputs or their complements
+// (through circles), like the enables of a bus's drivers decoded from a counter. The inputs are
+// read once for all of them, and each object's output follows from the inputs as a number (its
+// `key`): it is 1 exactly where the number matches the object's pattern.
+//
+// A member evaluated as one of them follows the decoder from then on: its inputs are the
+// decoder's `inputs` and its output the one they give, without a copy in its pieces (which it
+// takes before anything else reads them, and so stops following). When the inputs change, only
+// the members whose match changes can change their outputs: they are marked to be evaluated and
+// until then have the `previous` inputs; every other follower has evaluated the new inputs to the
+// output it holds. With `shared` marks, a change of the inputs marks only the first member, and
+// the decoder marks the others that need it; where the decoder is not evaluated as one, every
+// member is marked when the first is dirty.
+constexpr std::int32_t kDecoderMaxInputs = 16;
+constexpr std::int32_t kDecoderTableInputs = 10;  // a decoder of more inputs has no table
+struct DecoderGroup {
+  std::int32_t firstRow = 0;
+  std::int32_t lastRow = 0;
+  std::int32_t nIn = 0;
+  std::int32_t firstObject = 0;  // whose connectors stand for all (heads, masks, fills equal)
+  std::int32_t memberFrom = 0;   // gDecoderMembers[memberFrom .. memberFrom + memberCount)
+  std::int32_t memberCount = 0;
+  std::int32_t lagging = 0;  // members following it
+  std::int32_t pending = 0;  // of them, those on the previous inputs
+  // The member matching each key, -1 none (gDecoderTable[tableFrom + key]), where no key matches
+  // two; tableFrom -1 when there is no table.
+  std::int32_t tableFrom = -1;
+  bool hasInputs = false;
+  bool shared = false;
+  std::uint32_t key = 0;  // of `inputs`
+  PackedValue inputs[kDecoderMaxInputs + 1];
+  PackedValue previous[kDecoderMaxInputs + 1];
+};
+extern std::vector<DecoderGroup> gDecoders;
+
+inline void refreshReady(ObjectPlan& plan) {
+  plan.ready = plan.state == 1 && plan.fastFrom >= 0 && plan.packed ? plan.form : 0;
+}
+extern std::vector<std::int16_t> gWidth;
+extern std::vector<std::uint8_t> gCircle;
+extern std::vector<std::int32_t> gInput;
+inline std::vector<PackedValue>& gPiece = globCompiledPieces.piece;
+
+// Copies a following decoder member's inputs into its pieces: it no longer follows.
+void syncDecoderInputs(ObjectPlan& plan);
+extern std::vector<std::int32_t> gStaleObjects;
+
+// The program of an object for the usual case, every input and stored output a number (an open
+// or "Z" input reads as its fill): then every width the steps give is known beforehand, and the
+// steps work on bare numbers. Built per object from its connector widths and circles by following
+// the widths through the steps as `run` does; any step whose outcome would depend on more than
+// the numbers leaves the object without one.
+enum class FastOp : std::uint8_t {
+  kNotMask,  // t = ~a & mask
+  kNotBit,   // t = 1 - a (a above 1: the general path)
+  kAnd,      // t = A & B, A and B each widened from one bit to `mask` when flagged
+  kOr,
+  kEndCopy,  // t = a & mask, a number
+  kEndX,     // t becomes "X" unless a is 0
+  kEndZ,     // t becomes "Z" when a is 1
+  kAdd,      // K-ADD: rows 4 and 5 from rows 1 to 3
+  kCompare,  // K-CMP: rows 6 to 8 from rows 1 to 5; `a` bit k - 1: cascade row k is one digit
+  kCount,    // K-INC-DEC, S-COUNTER (`widenA`): rows 5 to 7 from rows 1 to 4 (and 7)
+  kAlu,      // K-ALU: rows 8 to 10 from rows 1 to 7; `t` A's width
+  kCarries,  // K-CG4: rows 10 to 16 from rows 1 to 9, lane by lane
+  kGroup,    // the group gates: row 2 from row 1; `a` the type code less K-GAND's
+  kShift,    // K-SHIFT, S-ShiftREG (`widenA`): row 7 from rows 1 to 6 (and 7); `t` the width
+  kDecode,   // decoders (group forms `widenA`): rows a + 1 .. a + b from rows 1 .. a; `mask` lanes
+  kCode,     // priority coders, the same
+};
+struct FastStep {
+  FastOp op = FastOp::kEndCopy;
+  bool widenA = false;
+  bool widenB = false;
+  bool bitResult = false;  // AND/OR in one-bit mode: a result above 1 needs the general path
+  std::uint16_t a = 0;
+  std::uint16_t b = 0;
+  std::uint16_t t = 0;
+  std::uint32_t mask = 0;
+};
+// Per connector of an object with a fast program: inputs, the digits and mask of its width and
+// the number a fill reads as (before and after its circle); outputs, how their text is written.
+struct FastConnector {
+  std::uint8_t digits = 0;
+  bool circle = false;
+  bool fillOk = false;
+  std::uint32_t mask = 0;
+  std::uint32_t fill = 0;         // an open or "Z" input's text
+  std::uint32_t fillRead = 0;     // what it reads as through its circle
+  std::uint8_t outDigits = 0;     // outputs: the digits of its text
+  std::uint32_t outMask = 0;      // and the mask its number is cut to
+  std::uint32_t checkMask = ~0u;  // an inverted output's number must fit this
+  std::uint32_t head = 0;         // packedHead of a number of the width's digits
+  std::uint32_t flip = 0;         // the mask when it has a circle: a number reads as bits ^ flip
+  PackedValue fillPiece;          // inputs: the text of the fill; outputs: the text's shape
+};
+extern std::vector<FastStep> gFast;
+extern std::vector<FastConnector> gFastConn;  // parallel to gWidth
+
+// A program whose steps are all bitwise (NOT, AND, OR, END copy; no letters) on rows of one
+// width W, or of W and one bit where a one-bit row is widened wherever it meets a W-bit one,
+// computes each bit of an output from the same bit of the rows it reads, a one-bit row read as
+// all its bits. Per output row it writes, either a table: the rows the value depends on (at most
+// three, `rows`) and its truth table over them as words (leaf[i] all ones where the value is 1
+// when row rows[b] holds bit b of i); or a cube, the AND of rows or their complements (the rows
+// of `cubeRows`, complemented where `cubeOnes` is 0), complemented as a whole when `invert`, which
+// covers the AND, OR, NAND and NOR of any number of inputs. `oneBit`: the value is one bit.
+struct TableOutput {
+  std::uint8_t row = 0;
+  std::uint8_t count = 0;
+  bool oneBit = false;
+  bool cube = false;
+  bool invert = false;
+  std::uint8_t rows[3] = {0, 0, 0};
+  std::uint16_t cubeRows = 0;
+  std::uint16_t cubeOnes = 0;
+  std::uint32_t leaf[8] = {};
+};
+extern std::vector<TableOutput> gTables;
+constexpr std::int32_t kTableRows = 4;  // rows a table may read
+constexpr std::int32_t kCubeRows = 10;  // rows a cube program may have
+
+// Chooses b where `select` has 1 bits, else a.
+inline std::uint32_t pick(std::uint32_t a, std::uint32_t b, std::uint32_t select) {
+  return a ^ ((a ^ b) & select);
+}
+
+// The value of a table output from the rows `x` (numbers cut to the width `mask`, one-bit rows
+// as all ones or zero), bit by bit.
+inline __attribute__((always_inline)) std::uint32_t tableValue(const TableOutput& t,
+                                                               const std::uint32_t* x,
+                                                               std::uint32_t mask) {
+  const std::uint32_t* c = t.leaf;
+  if (t.cube) {
+    std::uint32_t v = mask;
+    for (std::uint32_t rows = t.cubeRows; rows != 0; rows &= rows - 1) {
+      const auto k = static_cast<std::uint32_t>(__builtin_ctz(rows));
+      v &= ((t.cubeOnes >> k) & 1u) != 0 ? x[k] : ~x[k];
+    }
+    return t.invert ? ~v & mask : v;
+  }
+  switch (t.count) {
+    case 0:
+      return c[0];
+    case 1:
+      return pick(c[0], c[1], x[t.rows[0]]);
+    case 2: {
+      const std::uint32_t a = x[t.rows[0]];
+      return pick(pick(c[0], c[1], a), pick(c[2], c[3], a), x[t.rows[1]]);
+    }
+    default: {
+      const std::uint32_t a = x[t.rows[0]];
+      const std::uint32_t b = x[t.rows[1]];
+      return pick(pick(pick(c[0], c[1], a), pick(c[2], c[3], a), b),
+                  pick(pick(c[4], c[5], a), pick(c[6], c[7], a), b), x[t.rows[2]]);
+    }
+  }
+}
+
+// Builds the fast program of a plan whose connectors are taken, or takes that of the last plan
+// built when it is alike; leaves fastFrom -1 when the program's outcome depends on more than the
+// numbers.
+void buildFast(ObjectPlan& plan, const Program* program);
+// The plan the last fast program was built for (its index in gPlans), -1 none.
+extern std::ptrdiff_t gLastFast;
+// Chooses the plan's evaluations by its counts of inputs and outputs (after buildFast).
+void chooseFast(ObjectPlan& plan);
+
+// Evaluates the object; kLeft (nothing changed) where the evaluator must compute it.
+enum Outcome : int { kLeft = -1, kChanged = 0, kHeld = 1 };
+
+// The outcome with kCompiledStarted added when the object's Stanje_Out_ps is not empty.
+inline int startOutcome(ObjectPlan& plan, int outcome) {
+  if (!plan.startSet) {
+    if (plan.object->Stanje_Out_ps.empty()) return outcome;
+    plan.startSet = SysClock_NumOfClk != 0;
+  }
+  return outcome | kCompiledStarted;
+}
+
+// The register rows of a program whose evaluation is laid out for its counts, at most.
+constexpr std::int32_t kFewRows = 31;
+constexpr int kSlow = -2;  // the fast program cannot take these values: the general path can
+
+// A decoder's member (see DecoderGroup).
+struct DecoderMember {
+  std::int32_t object = 0;
+  std::uint32_t want = 0;  // the connected inputs' bits (bit k - 1 for input k) that match
+  std::uint32_t care = 0;  // the connected inputs the AND reads
+  bool never = false;      // an open input it reads never matches
+  bool invert = false;
+  PackedValue out[2];  // the output's piece for the value 0 and 1
+};
+extern std::vector<DecoderMember> gDecoderMembers;
+extern std::vector<std::int32_t> gDecoderTable;  // see DecoderGroup::tableFrom
+// Per Ts_ModuleObject row: 0 not looked at yet; 1..kDecoderTries - 1 looked at so often without
+// all plans ready; kDecoderNone no decoder starts there; kDecoderInside a decoder's member other
+// than its first; else kDecoderFirst + its group.
+extern std::vector<std::int32_t> gDecoderAt;
+constexpr std::int32_t kDecoderTries = 4;
+constexpr std::int32_t kDecoderNone = 5;
+constexpr std::int32_t kDecoderInside = 6;
+constexpr std::int32_t kDecoderFirst = 7;
+constexpr std::int32_t kDecoderMinMembers = 4;
+// Per Ts_ModuleObject row r: the decoders with shared marks whose first row is before r (empty
+// while there are none).
+extern std::vector<std::int32_t> gSharedBefore;
+
+// Per first row of a run of rows: how many passes over it (with decoders looked for) found none,
+// up to kDecoderRangeNone, from when on they are no longer looked for there.
+extern std::vector<std::uint8_t> gDecoderRange;
+constexpr std::uint8_t kDecoderRangeNone = 8;
+
+// Whether a decoder with shared marks starts in rows from..last.
+inline bool sharedDecoderIn(std::int32_t from, std::int32_t last) {
+  if (gSharedBefore.empty()) return false;
+  const auto end = std::min(static_cast<std::size_t>(last) + 1, gSharedBefore.size() - 1);
+  return gSharedBefore[end] > gSharedBefore[static_cast<std::size_t>(from)];
+}
+
+// The decoders (see compiled_decoders.cpp).
+void markDecoderMembers(const DecoderGroup& g);
+void markSharedDecoders(std::int32_t from, std::int32_t last);
+std::int32_t findDecoder(std::int32_t from, std::int32_t last);
+bool readDecoderInputs(const DecoderGroup& g, PackedValue* shared, std::uint32_t& key);
+bool takeDecoderInputs(std::int32_t group, const PackedValue* fresh, std::uint32_t key);
+int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint32_t key, bool took);
+
+// The pieces of the objects' state (see compiled_pieces.cpp).
+// A register row read from a value (parseText on its text): false where the text path is needed.
+inline bool readPiece(const PackedValue& v, std::int32_t width, Row& row) {
+  row.width = static_cast<std::int16_t>(width);
+  if (v.kind == PackedKind::kX || v.kind == PackedKind::kZ) {
+    row.kind = v.kind == PackedKind::kX ? Kind::kX : Kind::kZ;
+    return true;
+  }
+  if (v.kind != PackedKind::kNumber || width < 1 || width > 32) return false;
+  if (v.digits != hexDigitsOfWidth(width) || v.bits > widthMask(width)) return false;
+  setNumber(row, v.bits, width);
+  return true;
+}
+
+// The text appendOutput writes for a row, as a packed value; false where it writes none of the
+// shapes (or fails).
+inline bool outputPiece(const Row& row, bool inverted, PackedValue& out) {
+  if (row.kind == Kind::kX) {
+    out = packedLetter(PackedKind::kX);
+    return true;
+  }
+  if (row.kind == Kind::kZ) {
+    out = packedLetter(PackedKind::kZ);
+    return true;
+  }
+  std::int32_t width = row.textWidth;
+  std::uint32_t bits = row.bits;
+  if (inverted) {
+    // The complement of the text in the row's width, padded to the text's length.
+    if (row.width < 1 || row.width > 32) return false;
+    if (hexDigitsOfWidth(row.textWidth) != hexDigitsOfWidth(row.width)) return false;
+    if (bits > widthMask(row.width)) return false;
+    width = row.width;
+    bits = ~bits & widthMask(width);
+  }
+  std::int32_t digits = hexDigitsOfWidth(width);
+  if (digits > 8) digits = 8;
+  if (digits < 1) return false;
+  out = packedNumber(bits & widthMask(width), digits);
+  return true;
+}
+// Whether every output piece of a plan with a fast program has the shape that program writes.
+bool outputShapesFit(const ObjectPlan& plan);
+// Sets the object's direct flag (see CompiledPieces) from its plan.
+void setDirect(const ObjectPlan& plan, std::int32_t objectIdx, bool known = false);
+// Writes the pieces from..from + count as one text.
+void writePieces(std::size_t from, std::int32_t count, std::string& out);
+void materializePlan(ObjectPlan& plan);
+// The object's state texts are the truth again (every text it has written is in them).
+void dropPieces(ObjectPlan& plan, std::int32_t objectIdx);
+// Keeps an evaluation's input and output texts (pieces[1..n]) as the object's state.
+int storeEvaluation(ObjectPlan& plan, std::int32_t objectIdx, const PackedValue* pieces, bool held);
+// Cuts a state text into the pieces of `count` connectors from `c` as the evaluator cuts it: a
+// letter is one character, a number the digits of its connector's width, the last piece the rest.
+// A piece of any other shape is kText.
+void cutPieces(const std::string& text, std::size_t c, std::int32_t count);
+// The object's state texts as pieces, at its first evaluation in a run. They join to exactly its
+// texts where every piece has one of the shapes; where one does not, an input text made of shaped
+// pieces never equals the stored one, and stored outputs of another shape need the general path
+// as they would without the pieces.
+void takePieces(ObjectPlan& plan, std::int32_t objectIdx);
+
+// The row evaluation (see compiled_rows.cpp).
+extern std::vector<std::uint8_t> gDenseRows;
+
+}  // namespace kel::compiled

@@ -1,0 +1,214 @@
+// The state of the compiled objects within a run as pieces: each connector's text as a packed
+// value, cut from the object's state texts at its first evaluation, kept by every evaluation, and
+// written back to Stanje_In and Stanje_Out where something reads them.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "core/tables_signals.h"
+#include "core/type_codes.h"
+#include "simulation/compiled_internal.h"
+#include "simulation/evaluation.h"
+#include "simulation/packed_generators.h"
+#include "simulation/packed_values.h"
+#include "simulation/tick_schedule.h"
+
+namespace kel::compiled {
+
+// Whether every output piece of a plan with a fast program has the shape that program writes.
+bool outputShapesFit(const ObjectPlan& plan) {
+  if (plan.fastFrom < 0) return false;
+  const auto base = static_cast<std::size_t>(plan.first + plan.nIn);
+  for (std::int32_t k = 0; k < plan.nOut; ++k) {
+    const PackedValue& v = gPiece[base + static_cast<std::size_t>(k)];
+    if (v.kind == PackedKind::kX || v.kind == PackedKind::kZ) continue;
+    if (v.kind != PackedKind::kNumber ||
+        v.digits != gFastConn[base + static_cast<std::size_t>(k)].outDigits)
+      return false;
+  }
+  return true;
+}
+
+// Sets the object's direct flag (see CompiledPieces) from its plan.
+void setDirect(const ObjectPlan& plan, std::int32_t objectIdx, bool known) {
+  std::vector<std::uint8_t>& direct = globCompiledPieces.direct;
+  if (direct.size() <= static_cast<std::size_t>(objectIdx))
+    direct.resize(static_cast<std::size_t>(objectIdx) + 1, 0);
+  direct[static_cast<std::size_t>(objectIdx)] =
+      plan.packed && (known || outputShapesFit(plan)) ? 1 : 0;
+}
+
+// Writes the pieces from..from + count as one text.
+void writePieces(std::size_t from, std::int32_t count, std::string& out) {
+  char buffer[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+  std::size_t size = 0;
+  for (std::int32_t i = 0; i < count; ++i)
+    size += formatPacked(gPiece[from + static_cast<std::size_t>(i)], buffer + size);
+  out.assign(buffer, size);
+}
+
+void materializePlan(ObjectPlan& plan) {
+  if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
+  if (!plan.stale) return;
+  plan.stale = false;
+  const auto base = static_cast<std::size_t>(plan.first);
+  if (plan.generator >= 0) {
+    writePackedGeneratorState(globPackedGenerators[static_cast<std::size_t>(plan.generator)],
+                              plan.object->Stanje_In);
+  } else {
+    writePieces(base, plan.nIn, plan.object->Stanje_In);
+  }
+  writePieces(base + static_cast<std::size_t>(plan.nIn), plan.nOut, plan.object->Stanje_Out);
+}
+
+// The object's state texts are the truth again (every text it has written is in them).
+void dropPieces(ObjectPlan& plan, std::int32_t objectIdx) {
+  materializePlan(plan);
+  plan.packed = false;
+  refreshReady(plan);
+  setDirect(plan, objectIdx);
+}
+
+// Keeps an evaluation's input and output texts (pieces[1..n]) as the object's state.
+int storeEvaluation(ObjectPlan& plan, std::int32_t objectIdx, const PackedValue* pieces,
+                    bool held) {
+  const std::int32_t n = plan.nIn + plan.nOut;
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  ObjectRecord& target = *plan.object;
+  // The texts stay as they are when they hold the pieces and the pieces stay the same.
+  bool same = plan.packed && !plan.stale;
+  if (same) {
+    for (std::int32_t k = 1; k <= n; ++k) {
+      PackedValue& kept = gPiece[base + static_cast<std::size_t>(k)];
+      if (kept == pieces[k]) continue;
+      kept = pieces[k];
+      same = false;
+    }
+  } else {
+    std::copy(pieces + 1, pieces + n + 1, gPiece.begin() + static_cast<std::ptrdiff_t>(base) + 1);
+  }
+  plan.packed = true;
+  refreshReady(plan);
+  setDirect(plan, objectIdx);
+  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
+    writePieces(base + 1 + static_cast<std::size_t>(plan.nIn), plan.nOut, target.Stanje_Out_ps);
+  if (same) return startOutcome(plan, held ? kHeld : kChanged);
+  plan.stale = true;
+  if (!plan.listed) {
+    plan.listed = true;
+    gStaleObjects.push_back(objectIdx);
+  }
+  return startOutcome(plan, held ? kHeld : kChanged);
+}
+
+// Cuts a state text into the pieces of `count` connectors from `c` as the evaluator cuts it: a
+// letter is one character, a number the digits of its connector's width, the last piece the rest.
+// A piece of any other shape is kText.
+void cutPieces(const std::string& text, std::size_t c, std::int32_t count) {
+  std::size_t pos = 0;
+  for (std::int32_t k = 1; k <= count; ++k, ++c) {
+    const std::size_t rest = pos < text.size() ? text.size() - pos : 0;
+    std::size_t take = rest;
+    if (k < count) {
+      std::size_t digits = 1;
+      if (rest > 0 && text[pos] != 'X' && text[pos] != 'Z')
+        digits = static_cast<std::size_t>(hexDigitsOfWidth(gWidth[c]));
+      take = std::min(digits, rest);
+    }
+    gPiece[c] = parsePacked(text.data() + pos, take);
+    pos += take;
+  }
+}
+
+// The object's state texts as pieces, at its first evaluation in a run. They join to exactly its
+// texts where every piece has one of the shapes; where one does not, an input text made of shaped
+// pieces never equals the stored one, and stored outputs of another shape need the general path
+// as they would without the pieces.
+void takePieces(ObjectPlan& plan, std::int32_t objectIdx) {
+  const auto first = static_cast<std::size_t>(plan.first);
+  cutPieces(plan.object->Stanje_In, first, plan.nIn);
+  cutPieces(plan.object->Stanje_Out, first + static_cast<std::size_t>(plan.nIn), plan.nOut);
+  plan.packed = true;
+  refreshReady(plan);
+  setDirect(plan, objectIdx);
+}
+
+}  // namespace kel::compiled
+
+namespace kel {
+
+using namespace compiled;
+
+void materializeEvaluatorInputs(std::int32_t objectIdx) {
+  if (!T_Object.inRange(objectIdx)) {
+    flushPackedTexts();
+    return;
+  }
+  const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
+  if (!T_TypeObj.inRange(object.ID_T_TObj)) {
+    flushPackedTexts();
+    return;
+  }
+  const std::int32_t nIn = std::as_const(T_TypeObj)[object.ID_T_TObj].nIn;
+  for (std::int32_t k = 1; k <= nIn; ++k) {
+    const std::int32_t linkRow = object.ID_Ti_ObjSig_UL_od + k - 1;
+    if (!Ti_ObjSig.inRange(linkRow)) continue;
+    const std::int32_t s = std::as_const(Ti_ObjSig)[linkRow].ID_T_Signal;
+    if (s < 1 || !T_Signal.inRange(s)) continue;
+    materializeSignal(s);
+    materializeSignal(std::as_const(T_Signal)[s].TipSignala);
+  }
+  if (static_cast<std::size_t>(objectIdx) < gPlans.size())
+    dropPieces(gPlans[static_cast<std::size_t>(objectIdx)], objectIdx);
+}
+
+const PackedValue* compiledOutputPieces(std::int32_t objectIdx, std::int32_t& count) {
+  if (objectIdx < 1 || static_cast<std::size_t>(objectIdx) >= gPlans.size()) return nullptr;
+  const ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  if (!plan.packed) return nullptr;
+  count = plan.nOut;
+  return gPiece.data() + plan.first + plan.nIn;
+}
+
+std::int32_t compiledOutputPiece(std::int32_t objectIdx, std::int32_t output,
+                                 std::int32_t& digits) {
+  if (objectIdx < 1 || static_cast<std::size_t>(objectIdx) >= gPlans.size()) return 0;
+  const ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  if (plan.state != 1 || plan.fastFrom < 0 || output < 0 || output >= plan.nOut) return 0;
+  const std::int32_t piece = plan.first + plan.nIn + output;
+  digits = gFastConn[static_cast<std::size_t>(piece)].outDigits;
+  return piece;
+}
+
+const char* compiledOutputText(std::int32_t objectIdx, std::size_t& size) {
+  if (objectIdx < 1 || static_cast<std::size_t>(objectIdx) >= gPlans.size()) return nullptr;
+  const ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  if (!plan.stale) return nullptr;
+  static char text[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+  size = 0;
+  const auto from = static_cast<std::size_t>(plan.first + plan.nIn);
+  for (std::int32_t i = 0; i < plan.nOut; ++i)
+    size += formatPacked(gPiece[from + static_cast<std::size_t>(i)], text + size);
+  return text;
+}
+
+void materializeCompiledObject(std::int32_t objectIdx) {
+  if (objectIdx >= 1 && static_cast<std::size_t>(objectIdx) < gPlans.size())
+    materializePlan(gPlans[static_cast<std::size_t>(objectIdx)]);
+}
+
+void flushCompiledObjectTexts() {
+  for (const std::int32_t o : gStaleObjects) {
+    ObjectPlan& plan = gPlans[static_cast<std::size_t>(o)];
+    materializePlan(plan);
+    plan.listed = false;
+  }
+  gStaleObjects.clear();
+}
+
+}  // namespace kel

@@ -1,0 +1,245 @@
+// The equation compiler and the general form of the compiled steps: a function row's steps read
+// once into a program, run with the widths and letters of every register row as the equation
+// evaluator's numeric path (simulation/evaluator_dispatch.cpp) would hold them, by the same rules
+// (simulation/equation_step_rules.h), and the typed adder and comparator on those rows.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "core/tables_signals.h"
+#include "core/type_codes.h"
+#include "simulation/compiled_internal.h"
+#include "simulation/equation_step_rules.h"
+#include "simulation/evaluation.h"
+#include "simulation/packed_values.h"
+#include "simulation/tick_schedule.h"
+
+namespace kel::compiled {
+
+std::vector<Program> gPrograms;
+std::vector<Row> gRows(static_cast<std::size_t>(kConnValueRows) + 1);
+
+// The operator of a step text as the evaluator reads it; -1 for INC/DEC (not compiled), -2 for
+// text the evaluator passes over.
+int opCode(const std::string& text) {
+  if (text.size() != 2 && text.size() != 3) return -2;
+  std::string upper = text;
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (upper == "NOT") return static_cast<int>(StepOp::kNot);
+  if (upper == "AND") return static_cast<int>(StepOp::kAnd);
+  if (upper == "OR") return static_cast<int>(StepOp::kOr);
+  if (upper == "END") return static_cast<int>(StepOp::kEnd);
+  if (upper == "INC" || upper == "DEC") return -1;
+  return -2;
+}
+
+// Compiles the steps of a function row; unusable when a step needs the text path always (INC,
+// DEC) or reads a row that neither the input preparation nor an earlier step has written.
+void compile(Program& program, std::int16_t functionRow, std::int32_t rows) {
+  program.built = true;
+  program.usable = false;
+  program.rows = rows;
+  program.steps.clear();
+  if (rows < 1 || rows > kConnValueRows) return;
+  const FunctionRecord& function = std::as_const(T_Function)[functionRow];
+  if (function.ID_T_FunDetails_od <= 0) {
+    program.usable = true;
+    return;
+  }
+  std::vector<bool> written(static_cast<std::size_t>(kConnValueRows) + 1, false);
+  for (std::int32_t r = 1; r <= rows; ++r) written[static_cast<std::size_t>(r)] = true;
+  const auto valid = [](std::int32_t r) { return r >= 1 && r <= kConnValueRows; };
+  for (std::int32_t d = function.ID_T_FunDetails_od; d <= function.ID_T_FunDetails_do; ++d) {
+    if (!T_FunDetails.inRange(d)) return;
+    const FunDetailsRecord& detail = std::as_const(T_FunDetails)[d];
+    const int code = opCode(detail.Oper);
+    if (code == -2) continue;
+    if (code == -1) return;
+    Step step;
+    step.op = static_cast<StepOp>(code);
+    step.a = detail.Operand1;
+    if (!valid(step.a) || !written[static_cast<std::size_t>(step.a)]) return;
+    if (step.op == StepOp::kAnd || step.op == StepOp::kOr) {
+      step.b = detail.Operand2;
+      step.target = detail.Rezultat;
+      if (!valid(step.b) || !written[static_cast<std::size_t>(step.b)]) return;
+    } else {
+      step.target = detail.Operand2;
+      step.endCode = detail.Rezultat;
+    }
+    if (!valid(step.target)) return;
+    // END writes only for its codes; a row it leaves as it was must have been written.
+    if (step.op != StepOp::kEnd || step.endCode == 1)
+      written[static_cast<std::size_t>(step.target)] = true;
+    else if (!written[static_cast<std::size_t>(step.target)])
+      return;
+    program.steps.push_back(step);
+  }
+  program.usable = true;
+}
+
+// The value an open or "Z" input (or an inverted one) reads as: `digit` repeated; false when the
+// digit is neither 0 nor 1 (the text would be empty).
+bool fill(const std::string& digit, std::int32_t width, Row& row) {
+  if (digit.size() != 1 || (digit[0] != '1' && digit[0] != '0')) return false;
+  if (width < 1 || width > 32) return false;
+  setNumber(row, digit[0] == '1' ? 0xFFFFFFFFu : 0u, width);
+  return true;
+}
+
+// The complement through an inversion circle of a row read from a text (fn_SignalNot): "X"
+// stays, "Z" reads as the inverted fill, a number is complemented in its width.
+bool invert(Row& row) {
+  if (row.kind == Kind::kX) return true;
+  if (row.kind == Kind::kZ) return fill(globZInputValueNot, row.width, row);
+  setNumber(row, ~row.bits, row.width);
+  return true;
+}
+
+// A row as the steps read it (the numeric path's operand): false where the text path is needed.
+bool operand(const Row& row, StepOperand& out) {
+  out.x = row.kind == Kind::kX;
+  if (out.x) return true;
+  if (row.width < 1 || row.width > 32) return false;
+  if (row.kind == Kind::kZ) {
+    out.bits = widthMask(row.width);
+    return true;
+  }
+  if (hexDigitsOfWidth(row.textWidth) != hexDigitsOfWidth(row.width)) return false;
+  if (row.bits > widthMask(row.width)) return false;
+  out.bits = row.bits;
+  return true;
+}
+
+// Writes a step's result to its target row.
+inline void setResult(Row& target, const StepResult& result) {
+  if (result.x) {
+    setX(target, result.width);
+  } else {
+    setNumber(target, result.bits, result.width);
+  }
+}
+
+// Runs one step; false where the evaluator would take its text path.
+bool run(const Step& step, bool multiBit) {
+  StepOperand a;
+  if (!operand(gRows[static_cast<std::size_t>(step.a)], a)) return false;
+  const std::int32_t wA = gRows[static_cast<std::size_t>(step.a)].width;
+  Row& target = gRows[static_cast<std::size_t>(step.target)];
+  StepResult result;
+  switch (step.op) {
+    case StepOp::kNot:
+      if (!numericNot(a, wA, multiBit, result)) return false;
+      setResult(target, result);
+      return true;
+    case StepOp::kAnd:
+    case StepOp::kOr: {
+      StepOperand b;
+      if (!operand(gRows[static_cast<std::size_t>(step.b)], b)) return false;
+      const std::int32_t wB = gRows[static_cast<std::size_t>(step.b)].width;
+      if (!numericAndOr(step.op == StepOp::kAnd, a, wA, b, wB, multiBit, result)) return false;
+      setResult(target, result);
+      return true;
+    }
+    case StepOp::kEnd:
+      switch (step.endCode) {
+        case 1:
+          // The text of A in A's width, the row keeping its own width.
+          if (a.x) {
+            target.kind = Kind::kX;
+          } else {
+            if (wA < 1 || wA > 32) return false;
+            target.kind = Kind::kNumber;
+            target.bits = a.bits & widthMask(wA);
+            target.textWidth = static_cast<std::int16_t>(wA);
+          }
+          return true;
+        case -1:
+          if (!(!a.x && a.bits == 0)) target.kind = Kind::kX;
+          return true;
+        case -2:
+          if (stepOperandIsDigit(a, wA, 1)) target.kind = Kind::kZ;
+          return true;
+        default:
+          return true;
+      }
+  }
+  return false;
+}
+
+// K-ADD on the rows: carry in, A, B; carry out and sum. Any "X" operand makes both outputs "X";
+// else the sum in A's width and the carry out of it.
+bool add() {
+  Row& carryIn = gRows[kAddCarryIn];
+  Row& a = gRows[kAddA];
+  Row& b = gRows[kAddB];
+  Row& carryOut = gRows[kAddCn];
+  Row& sum = gRows[kAddSum];
+  if (carryIn.kind == Kind::kX || a.kind == Kind::kX || b.kind == Kind::kX) {
+    carryOut.kind = Kind::kX;
+    sum.kind = Kind::kX;
+    return true;
+  }
+  // The rows are numbers here (inputs are read as numbers or "X"); a number's text is its
+  // digits in its text width, read back in the row's width.
+  if (carryIn.kind != Kind::kNumber || a.kind != Kind::kNumber || b.kind != Kind::kNumber)
+    return false;
+  const std::int32_t width = a.width;
+  if (width < 1 || width > 32) return false;
+  const std::uint64_t mask = widthMask(width);
+  const std::uint64_t total =
+      std::uint64_t{a.bits & widthMask(a.width)} +
+      (std::uint64_t{b.bits & widthMask(b.width)} & mask) +
+      (hexDigitsOfWidth(carryIn.textWidth) == 1 && carryIn.bits == 1 ? 1u : 0u);
+  carryOut.kind = Kind::kNumber;
+  carryOut.bits = ((total >> width) & 1u) != 0 ? 1u : 0u;
+  carryOut.textWidth = 1;
+  sum.kind = Kind::kNumber;
+  sum.bits = static_cast<std::uint32_t>(total & mask);
+  sum.textWidth = static_cast<std::int16_t>(width);
+  return true;
+}
+
+// K-CMP on the rows: cascade inputs, A, B; greater, equal, less. Any "X" input makes the three
+// outputs "X"; else A and B in A's width decide where they differ, the cascade inputs (each 1
+// exactly when its text is "1") where they are equal.
+bool compare() {
+  for (std::size_t k = kCmpGreaterIn; k <= kCmpB; ++k)
+    if (gRows[k].kind == Kind::kX) {
+      for (std::size_t o = kCmpGreater; o <= kCmpOut; ++o) gRows[o].kind = Kind::kX;
+      return true;
+    }
+  for (std::size_t k = kCmpGreaterIn; k <= kCmpB; ++k)
+    if (gRows[k].kind != Kind::kNumber) return false;
+  const Row& a = gRows[kCmpA];
+  const Row& b = gRows[kCmpB];
+  if (a.width < 1 || a.width > 32) return false;
+  std::uint32_t out[3];
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Row& cascade = gRows[kCmpGreaterIn + k];
+    out[k] = hexDigitsOfWidth(cascade.textWidth) == 1 && cascade.bits == 1 ? 1u : 0u;
+  }
+  const std::uint32_t mask = widthMask(a.width);
+  const std::uint32_t numberA = a.bits & widthMask(a.width) & mask;
+  const std::uint32_t numberB = b.bits & widthMask(b.width) & mask;
+  if (numberA != numberB) {
+    out[0] = numberA > numberB ? 1u : 0u;
+    out[1] = 0;
+    out[2] = numberA < numberB ? 1u : 0u;
+  }
+  for (std::size_t k = 0; k < 3; ++k) {
+    Row& row = gRows[kCmpGreater + k];
+    row.kind = Kind::kNumber;
+    row.bits = out[k];
+    row.textWidth = 1;
+  }
+  return true;
+}
+
+}  // namespace kel::compiled

@@ -1,0 +1,919 @@
+// The fast evaluation of the compiled objects: one object by its fast program on its pieces, laid
+// out per count of inputs and outputs, and the tick's row loop with its evaluation of runs of like
+// rows and of decoders.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "core/tables_signals.h"
+#include "core/type_codes.h"
+#include "simulation/compiled_internal.h"
+#include "simulation/evaluation.h"
+#include "simulation/evaluators_arith.h"
+#include "simulation/packed_decoders.h"
+#include "simulation/packed_shifters.h"
+#include "simulation/packed_values.h"
+#include "simulation/tick_schedule.h"
+
+namespace kel {
+
+using namespace compiled;
+
+namespace {
+
+// a value is not a number of its width or a step needs the general path. The pieces are compared
+// and written in place (as storeEvaluation would keep them).
+// Written once per count of inputs and outputs (kIn, kOut; -1 the plan's) so that the usual small
+// objects run with their loops laid out; with the counts fixed, the program's rows are at most
+// kFewRows (small arrays on the stack).
+template <int kIn, int kOut>
+inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::int32_t objectIdx) {
+  if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
+  constexpr bool kFixed = kIn >= 0 && kOut >= 0;
+  constexpr std::int32_t kRows = kFixed ? kFewRows : kConnValueRows;
+  std::uint32_t r[kRows + 1];
+  std::uint8_t letter[kRows + 1];  // 1 "X", 2 "Z"
+  static PackedValue shared[kFixed ? 1 : kConnValueRows + 1];
+  PackedValue few[kFixed ? kIn + kOut + 1 : 1];
+  PackedValue* const pieces = kFixed ? few : shared;
+  const std::int32_t nIn = kIn >= 0 ? kIn : plan.nIn;
+  const std::int32_t n = nIn + (kOut >= 0 ? kOut : plan.nOut);
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  const FastConnector* conn = gFastConn.data() + base;
+  const std::int32_t* input = gInput.data() + base;
+  PackedValue* kept = gPiece.data() + base;
+  const PackedValue* const values = globPackedSignals.value.data();
+  bool inputsSame = true;
+  for (std::int32_t k = 1; k <= nIn; ++k) {
+    const FastConnector& f = conn[k];
+    const std::int32_t read = input[k];
+    PackedValue piece;
+    if (read > 0) {
+      // (A value not read yet fails the first test.)
+      const PackedValue* value = values + read;
+      if (packedHead(*value) != f.head) value = &packedSignal(read);
+      const PackedValue& v = *value;
+      if (packedHead(v) == f.head && v.bits <= f.mask) {
+        piece = v;
+        r[k] = v.bits ^ f.flip;
+      } else {
+        if (v.kind != PackedKind::kZ || !f.fillOk) return kSlow;
+        piece = f.fillPiece;
+        r[k] = f.fillRead;
+      }
+    } else {
+      if (!f.fillOk) return kSlow;
+      piece = f.fillPiece;
+      r[k] = f.fillRead;
+    }
+    inputsSame = inputsSame && piece == kept[k];
+    pieces[k] = piece;
+  }
+  for (std::int32_t k = nIn + 1; k <= n; ++k) {
+    const FastConnector& f = conn[k];
+    const PackedValue& v = kept[k];
+    if (packedHead(v) != f.head || v.bits > f.mask) {
+      // A letter the program does not read (a tri-state driver that held "Z").
+      if (!plan.outputsFree || (v.kind != PackedKind::kX && v.kind != PackedKind::kZ)) return kSlow;
+      r[k] = 0;
+      continue;
+    }
+    r[k] = v.bits ^ f.flip;
+  }
+  // The incrementer tests its selects before it may leave unchanged inputs: more than one of them
+  // 1 gives "X" outputs, which the general path computes.
+  if (plan.form == kCompiledCounter && r[1] + r[2] + r[3] > 1) return kSlow;
+  if (plan.form == kCompiledShifter && packedShiftSelectsClash(r)) return kSlow;
+  if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
+  if (plan.tableFrom >= 0) {
+    // Bitwise steps: every written output from its table, all read before any is written.
+    std::uint32_t wide[kCubeRows + 1];
+    const std::uint32_t mask = plan.tableMask;
+    const std::uint32_t* x = r;  // one-bit rows read as all their bits
+    if (mask != 1 && plan.tableOneBitRows != 0) {
+      for (std::int32_t k = 1; k <= n; ++k)
+        wide[k] = ((plan.tableOneBitRows >> k) & 1u) != 0 ? (r[k] != 0 ? mask : 0u) : r[k];
+      x = wide;
+    }
+    const TableOutput* table = gTables.data() + plan.tableFrom;
+    if constexpr (kOut == 1) {
+      // One output: at most one table, nothing read after it is written.
+      if (plan.tableCount == 1) {
+        const std::uint32_t v = tableValue(table[0], x, mask);
+        r[table[0].row] = table[0].oneBit ? v & 1u : v;
+      }
+    } else {
+      std::uint32_t value[kCubeRows + 1];
+      for (std::int32_t i = 0; i < plan.tableCount; ++i) {
+        const std::uint32_t v = tableValue(table[i], x, mask);
+        value[i] = table[i].oneBit ? v & 1u : v;
+      }
+      for (std::int32_t i = 0; i < plan.tableCount; ++i) r[table[i].row] = value[i];
+    }
+  } else if (plan.form == kCompiledAdder && plan.fastCount == 1) {
+    // K-ADD's program is its one step (FastOp::kAdd), which writes no letter.
+    const FastStep& step = gFast[static_cast<std::size_t>(plan.fastFrom)];
+    const std::uint64_t total =
+        std::uint64_t{r[2]} + (r[3] & step.mask) + (step.bitResult && r[1] == 1 ? 1u : 0u);
+    r[4] = total > step.mask ? 1u : 0u;
+    r[5] = static_cast<std::uint32_t>(total) & step.mask;
+  } else {
+    if (plan.letters)
+      for (std::int32_t k = nIn + 1; k <= n; ++k) letter[k] = 0;
+    const FastStep* step = gFast.data() + plan.fastFrom;
+    for (const FastStep* end = step + plan.fastCount; step != end; ++step) {
+      switch (step->op) {
+        case FastOp::kNotMask:
+          r[step->t] = ~r[step->a] & step->mask;
+          break;
+        case FastOp::kNotBit:
+          if (r[step->a] > 1) return kSlow;
+          r[step->t] = 1 - r[step->a];
+          break;
+        case FastOp::kAnd:
+        case FastOp::kOr: {
+          std::uint32_t a = r[step->a];
+          std::uint32_t b = r[step->b];
+          if (step->widenA) a = a != 0 ? step->mask : 0u;
+          if (step->widenB) b = b != 0 ? step->mask : 0u;
+          const std::uint32_t result = step->op == FastOp::kAnd ? (a & b) : (a | b);
+          if (step->bitResult && result > 1) return kSlow;
+          r[step->t] = result;
+          break;
+        }
+        case FastOp::kEndCopy:
+          r[step->t] = r[step->a] & step->mask;
+          break;
+        case FastOp::kEndX:
+          if (r[step->a] != 0) letter[step->t] = 1;
+          continue;
+        case FastOp::kEndZ:
+          if (r[step->a] == 1) letter[step->t] = 2;
+          continue;
+        case FastOp::kAdd: {
+          const std::uint64_t total =
+              std::uint64_t{r[2]} + (r[3] & step->mask) + (step->bitResult && r[1] == 1 ? 1u : 0u);
+          r[4] = total > step->mask ? 1u : 0u;
+          r[5] = static_cast<std::uint32_t>(total) & step->mask;
+          letter[4] = letter[5] = 0;
+          continue;
+        }
+        case FastOp::kCompare: {
+          std::uint32_t greater = (step->a & 1u) != 0 && r[1] == 1 ? 1u : 0u;
+          std::uint32_t equal = (step->a & 2u) != 0 && r[2] == 1 ? 1u : 0u;
+          std::uint32_t less = (step->a & 4u) != 0 && r[3] == 1 ? 1u : 0u;
+          const std::uint32_t a = r[kCmpA] & step->mask;
+          const std::uint32_t b = r[kCmpB] & step->mask;
+          if (a != b) {
+            greater = a > b ? 1u : 0u;
+            equal = 0;
+            less = a < b ? 1u : 0u;
+          }
+          r[6] = greater;
+          r[7] = equal;
+          r[8] = less;
+          letter[6] = letter[7] = letter[8] = 0;
+          continue;
+        }
+        case FastOp::kCount: {
+          // At most one select is 1 here (each a one-bit number).
+          std::uint32_t carry = 0;
+          std::uint32_t borrow = 0;
+          std::uint32_t& result = r[kCountResult];
+          if (r[kCountLoad] != 0) {
+            result = r[kCountData] & step->mask;
+          } else if (r[2] != 0 || r[3] != 0) {
+            const std::uint32_t operand = step->widenA ? result : r[kCountData];
+            if (r[2] != 0) {
+              carry = operand == step->mask ? 1u : 0u;
+              result = (operand + 1u) & step->mask;
+            } else {
+              borrow = operand == 0 ? 1u : 0u;
+              result = (operand - 1u) & step->mask;
+            }
+          } else if (!step->widenA) {
+            result = 0;
+          }  // a counter with nothing selected keeps its present result
+          r[kCountCarry] = carry;
+          r[kCountCarry + 1] = borrow;
+          letter[5] = letter[6] = letter[7] = 0;
+          continue;
+        }
+        case FastOp::kAlu: {
+          // The operation by select code In1 + 2 * In2 + 4 * In3 (each a one-bit number).
+          const std::uint32_t mask = step->mask;
+          const std::uint64_t a = r[kAluA];
+          const std::uint64_t b = r[kAluB] & mask;
+          std::uint32_t carry = 0;
+          std::uint32_t borrow = 0;
+          std::uint32_t result = 0;
+          switch (r[1] + 2 * r[2] + 4 * r[3]) {
+            case 0:    // add
+            case 2: {  // increment
+              const std::uint64_t sum = a + (r[2] == 0 ? b : 1u) + r[kAluCarryIn];
+              carry = (sum >> step->t) != 0 ? 1u : 0u;
+              result = static_cast<std::uint32_t>(sum) & mask;
+              break;
+            }
+            case 1:    // subtract
+            case 3: {  // decrement
+              const std::int64_t difference = static_cast<std::int64_t>(a) -
+                                              static_cast<std::int64_t>(r[2] == 0 ? b : 1u) -
+                                              static_cast<std::int64_t>(r[kAluCarryIn + 1]);
+              borrow = difference < 0 ? 1u : 0u;
+              result = static_cast<std::uint32_t>(static_cast<std::uint64_t>(difference)) & mask;
+              break;
+            }
+            case 4:
+              result = static_cast<std::uint32_t>(a & r[kAluB]) & mask;
+              break;
+            case 5:
+              result = static_cast<std::uint32_t>(a | r[kAluB]) & mask;
+              break;
+            case 6:
+              result = static_cast<std::uint32_t>(a ^ r[kAluB]) & mask;
+              break;
+            default:
+              result = ~static_cast<std::uint32_t>(a) & mask;
+              break;
+          }
+          r[kAluCn] = carry;
+          r[kAluCn + 1] = borrow;
+          r[kAluResult] = result;
+          letter[8] = letter[9] = letter[10] = 0;
+          continue;
+        }
+        case FastOp::kGroup: {
+          const bool allOnes = r[1] == step->mask;
+          const bool someOne = r[1] != 0;
+          switch (step->a) {
+            case 0:
+              r[2] = allOnes ? 1u : 0u;
+              break;
+            case 1:
+              r[2] = allOnes ? 0u : 1u;
+              break;
+            case 2:
+              r[2] = someOne ? 1u : 0u;
+              break;
+            default:
+              r[2] = someOne ? 0u : 1u;
+              break;
+          }
+          letter[2] = 0;
+          continue;
+        }
+        case FastOp::kDecode:
+        case FastOp::kCode:
+          if (step->op == FastOp::kDecode) {
+            packedDecode(r, step->a, step->b, step->widenA, step->mask);
+          } else {
+            packedPriorityCode(r, step->a, step->b, step->widenA, step->mask);
+          }
+          if (plan.letters)
+            for (std::int32_t k = step->a + 1; k <= step->a + step->b; ++k) letter[k] = 0;
+          continue;
+        case FastOp::kShift:
+          // At most one select is 1 here (each a one-bit number).
+          r[kShiftResult] = packedShift(r, step->widenA, step->t, step->mask);
+          letter[kShiftResult] = 0;
+          continue;
+        case FastOp::kCarries: {
+          std::uint32_t outputs[7];
+          carryLookahead(r + 1, r + kCgG0, r[kCgCin], outputs);
+          std::copy(outputs, outputs + 7, r + kCgOutP);
+          for (std::size_t k = kCgOutP; k <= kCgOutLast; ++k) letter[k] = 0;
+          continue;
+        }
+      }
+      letter[step->t] = 0;
+    }
+  }
+  bool held = true;
+  for (std::int32_t k = nIn + 1; k <= n; ++k) {
+    const FastConnector& f = conn[k];
+    PackedValue out;
+    if (plan.letters && letter[k] != 0) {
+      out = packedLetter(letter[k] == 1 ? PackedKind::kX : PackedKind::kZ);
+    } else {
+      std::uint32_t bits = r[k];
+      if (f.circle) {
+        if (bits > f.checkMask) return kSlow;
+        bits = ~bits;
+      }
+      out = f.fillPiece;
+      out.bits = bits & f.outMask;
+    }
+    held = held && out == kept[k];
+    pieces[k] = out;
+  }
+  // As storeEvaluation: the texts stay as they are when they hold the pieces and the pieces stay
+  // the same.
+  ObjectRecord& target = *plan.object;
+  const bool same = !plan.stale && inputsSame && held;
+  if (!same)
+    for (std::int32_t k = 1; k <= n; ++k) kept[k] = pieces[k];  // (laid out for small objects)
+  globCompiledPieces.direct[static_cast<std::size_t>(objectIdx)] = 1;  // the program's shapes
+  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
+    writePieces(base + 1 + static_cast<std::size_t>(nIn), plan.nOut, target.Stanje_Out_ps);
+  if (!same) {
+    plan.stale = true;
+    if (!plan.listed) {
+      plan.listed = true;
+      gStaleObjects.push_back(objectIdx);
+    }
+  }
+  return startOutcome(plan, held ? kHeld : kChanged);
+}
+
+template <int kIn, int kOut>
+__attribute__((noinline)) int evaluateFastFor(ObjectPlan& plan, std::int32_t objectIdx) {
+  return evaluateFastOf<kIn, kOut>(plan, objectIdx);
+}
+
+// The same for Ts_ModuleObject row `r` (its plan `row`) within the tick's row loop, with the
+// row's marks settled after it as TickSchedule_Evaluated sets them (its outputs written at once
+// by TickSchedule_FusedOutputs when `fused` and the object may have them so); with `dense` the
+// row's visit bit is left set (see Simulacija_CompiledRows). One call per object, so that the loop
+// keeps little across it.
+inline __attribute__((always_inline)) void settleRow(std::int32_t r, std::int32_t o, int outcome,
+                                                     bool fused, bool dense) {
+  const bool clean = (outcome & kCompiledStarted) != 0;
+  const bool held = (outcome & kCompiledHeld) != 0;
+  TickSchedule& t = globTickSchedule;
+  const auto slot = static_cast<std::size_t>(o);
+  if (fused && t.objectFused[slot] != 0) {
+    TickSchedule_FusedOutputs(o, gPiece.data());
+  } else {
+    TickSchedule_OutputsPending(o);
+  }
+  ++t.evaluations[slot];
+  t.dirty[slot] = clean ? 0 : 1;
+  t.held[slot] = held ? 1 : 0;
+  if (!dense) TickSchedule_RowSettled(r, clean, held);
+}
+
+// The same for a decoder member whose output stayed as it was (its pieces as its last
+// evaluation left them): its output signals already hold, or are still marked to take, that
+// output, so they are not marked again.
+inline __attribute__((always_inline)) void settleHeldMember(std::int32_t r, std::int32_t o,
+                                                            int outcome, bool dense) {
+  const bool clean = (outcome & kCompiledStarted) != 0;
+  TickSchedule& t = globTickSchedule;
+  const auto slot = static_cast<std::size_t>(o);
+  t.dirty[slot] = clean ? 0 : 1;
+  t.held[slot] = 1;
+  if (!dense) TickSchedule_RowSettled(r, clean, true);
+}
+
+template <int kIn, int kOut>
+__attribute__((noinline)) int evaluateRowFor(ObjectPlan& plan, std::int32_t r,
+                                             const TickRowPlan& row, bool fused, bool dense) {
+  const std::int32_t o = row.object;
+  const int outcome = evaluateFastOf<kIn, kOut>(plan, o);
+  if (outcome == kSlow) return kSlow;
+  settleRow(r, o, outcome, fused, dense);
+  return outcome;
+}
+
+template <int kIn, int kOut>
+std::int32_t evaluateRun(std::int32_t r, std::int32_t last, const RunContext& context,
+                         std::int32_t& evaluated, bool& slow);
+
+template <int kIn, int kOut>
+void setFast(ObjectPlan& plan) {
+  plan.fast = &evaluateFastFor<kIn, kOut>;
+  plan.fastRow = &evaluateRowFor<kIn, kOut>;
+  plan.run = nullptr;
+  if constexpr (kIn >= 0 && kOut >= 0) {
+    const bool tables = plan.tableFrom >= 0;
+    const bool adder = plan.form == kCompiledAdder && plan.tableFrom < 0 && plan.fastCount == 1;
+    if (plan.fastFrom >= 0 && !plan.letters && (tables || adder))
+      plan.run = &evaluateRun<kIn, kOut>;
+  }
+}
+
+}  // namespace
+
+// Chooses the plan's evaluations by its counts of inputs and outputs (after buildFast).
+void compiled::chooseFast(ObjectPlan& plan) {
+  setFast<-1, -1>(plan);
+  if (plan.fastRows > kFewRows) return;
+  switch (plan.nIn * 16 + plan.nOut) {
+    case 1 * 16 + 1:
+      setFast<1, 1>(plan);
+      break;
+    case 1 * 16 + 2:
+      setFast<1, 2>(plan);
+      break;
+    case 2 * 16 + 1:
+      setFast<2, 1>(plan);
+      break;
+    case 3 * 16 + 1:
+      setFast<3, 1>(plan);
+      break;
+    case 3 * 16 + 2:
+      setFast<3, 2>(plan);
+      break;
+    case 4 * 16 + 1:
+      setFast<4, 1>(plan);
+      break;
+    case 8 * 16 + 1:
+      setFast<8, 1>(plan);
+      break;
+    case 6 * 16 + 1:  // shifters
+      setFast<6, 1>(plan);
+      break;
+    case 3 * 16 + 4:  // decoders 2 to 4
+      setFast<3, 4>(plan);
+      break;
+    case 4 * 16 + 8:  // decoders 3 to 8
+      setFast<4, 8>(plan);
+      break;
+    case 9 * 16 + 5:  // priority coders 8 to 3
+      setFast<9, 5>(plan);
+      break;
+    default:
+      break;
+  }
+}
+
+// Per first row of a run of rows the tick's loop passes with jumps: 1 when at least three
+// quarters of them were evaluated in its last pass; runs shorter than kDenseSpan always jump.
+std::vector<std::uint8_t> compiled::gDenseRows;
+constexpr std::int32_t kDenseSpan = 8;
+
+// What the run evaluation (evaluateRun) reads of the tick and the compiled objects, taken once
+// per row loop: none of these arrays grows while the loop lasts, and a local copy of the pointers
+// is not reloaded after every store of a mark.
+struct compiled::RunContext {
+  const TickRowPlan* rows = nullptr;
+  ObjectPlan* plans = nullptr;
+  std::size_t planCount = 0;
+  const std::int32_t* decoderAt = nullptr;  // with decoders looked for
+  const FastConnector* fastConn = nullptr;
+  const std::int32_t* input = nullptr;
+  PackedValue* piece = nullptr;
+  const TableOutput* tables = nullptr;
+  const FastStep* fast = nullptr;
+  std::uint8_t* direct = nullptr;
+  PackedValue* values = nullptr;
+  std::uint8_t* stale = nullptr;
+  std::uint8_t* listed = nullptr;
+  std::uint8_t* dirty = nullptr;
+  std::uint8_t* held = nullptr;
+  std::uint32_t* evaluations = nullptr;
+  const std::uint8_t* objectFused = nullptr;
+  const std::int32_t* outRowFrom = nullptr;
+  const std::int32_t* outRows = nullptr;
+  const std::int32_t* outPiece = nullptr;
+  const std::int32_t* outSignal = nullptr;
+  std::uint64_t* signalVisit = nullptr;
+  std::uint64_t* rowVisit = nullptr;
+  std::uint64_t* entryVisit = nullptr;
+  std::uint8_t* entryDirty = nullptr;
+  const std::uint8_t* busSignal = nullptr;
+  const std::int32_t* readerFrom = nullptr;
+  const std::int32_t* readerTo = nullptr;
+  const ReaderMark* readerMarks = nullptr;
+  std::int32_t clock = 0;
+  bool mayLeave = false;
+  bool laterPass = false;
+  bool jumping = false;
+  bool dense = false;
+  bool modes = false;
+  bool fused = false;
+  bool jumpable = false;
+};
+
+namespace {
+
+RunContext runContext(bool jumping, bool dense, bool modes, bool fused, bool decoders) {
+  TickSchedule& t = globTickSchedule;
+  PackedSignals& p = globPackedSignals;
+  RunContext c;
+  c.rows = t.rows.data();
+  c.plans = gPlans.data();
+  c.planCount = gPlans.size();
+  c.decoderAt = decoders ? gDecoderAt.data() : nullptr;
+  c.fastConn = gFastConn.data();
+  c.input = gInput.data();
+  c.piece = gPiece.data();
+  c.tables = gTables.data();
+  c.fast = gFast.data();
+  c.direct = globCompiledPieces.direct.data();
+  c.values = p.value.data();
+  c.stale = p.stale.data();
+  c.listed = p.listed.data();
+  c.dirty = t.dirty.data();
+  c.held = t.held.data();
+  c.evaluations = t.evaluations.data();
+  c.objectFused = t.objectFused.data();
+  c.outRowFrom = t.outRowFrom.data();
+  c.outRows = t.outRows.data();
+  c.outPiece = t.outPiece.data();
+  c.outSignal = t.outSignal.data();
+  c.signalVisit = t.signalVisit.data();
+  c.rowVisit = t.rowVisit.data();
+  c.entryVisit = t.entryVisit.data();
+  c.entryDirty = t.entryDirty.data();
+  c.busSignal = t.busSignal.data();
+  c.readerFrom = t.readerFrom.data();
+  c.readerTo = t.readerTo.data();
+  c.readerMarks = t.readerMarks.data();
+  c.clock = SysClock_NumOfClk;
+  c.mayLeave = !t.fresh && SysClock_NumOfClk != 0;
+  c.laterPass = globSimPass > 1;
+  c.jumping = jumping;
+  c.dense = dense;
+  c.modes = modes;
+  c.fused = fused;
+  c.jumpable = t.jumpable;
+  return c;
+}
+
+inline __attribute__((always_inline)) void setBit(std::uint64_t* bits, std::int32_t i, bool on) {
+  const auto word = static_cast<std::size_t>(i) >> 6;
+  const std::uint64_t mask = std::uint64_t{1} << (static_cast<unsigned>(i) & 63u);
+  bits[word] = on ? (bits[word] | mask) : (bits[word] & ~mask);
+}
+
+// TickSchedule_ReadersChanged through the context (apart from the loop, which keeps its
+// registers for the evaluation).
+__attribute__((noinline)) void runReadersChanged(const RunContext& c, std::size_t slot) {
+  if (c.busSignal[slot] != 0) globTickSchedule.busChanges += c.busSignal[slot];
+  const ReaderMark* mark = c.readerMarks + c.readerFrom[slot];
+  for (const ReaderMark* end = c.readerMarks + c.readerTo[slot]; mark != end; ++mark) {
+    const auto o = static_cast<std::size_t>(mark->object);
+    if (c.dirty[o] != 0) continue;
+    c.dirty[o] = 1;
+    c.entryDirty[static_cast<std::size_t>(mark->entry)] = 1;
+    if (mark->row >= 0) {
+      setBit(c.entryVisit, mark->entry, true);
+      setBit(c.rowVisit, mark->row, true);
+    }
+  }
+}
+
+// TickSchedule_SetPacked through the context.
+inline __attribute__((always_inline)) void runSetPacked(const RunContext& c, std::int32_t s,
+                                                        const PackedValue& value) {
+  const auto slot = static_cast<std::size_t>(s);
+  if (c.values[slot].kind == PackedKind::kUnread) packedSignal(s);
+  if (c.values[slot] == value) return;
+  runReadersChanged(c, slot);
+  c.values[slot] = value;
+  c.stale[slot] = 1;
+  if (c.listed[slot] == 0) {
+    c.listed[slot] = 1;
+    globPackedSignals.staleList.push_back(s);
+  }
+}
+
+// evaluateFastOf for a plan whose program is tables or the adder's step and writes no letter,
+// with the connectors' shapes of the run (`shape`, 1..n), its tables (`table`) and its first
+// plan (`lead`) standing for all; settleRow after it. kSlow, with nothing changed, as there.
+template <int kIn, int kOut>
+inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, ObjectPlan& plan,
+                                                       const ObjectPlan& lead,
+                                                       const FastConnector* shape,
+                                                       const TableOutput* table,
+                                                       std::uint32_t widenInputs, bool widenCopy,
+                                                       std::int32_t r, std::int32_t o) {
+  constexpr std::int32_t n = kIn + kOut;
+  if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
+  std::uint32_t x[kFewRows + 1];
+  PackedValue pieces[n + 1];
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  const std::int32_t* input = c.input + base;
+  PackedValue* kept = c.piece + base;
+  bool inputsSame = true;
+  for (std::int32_t k = 1; k <= kIn; ++k) {
+    const FastConnector& f = shape[k];
+    const std::int32_t read = input[k];
+    PackedValue piece;
+    if (read > 0) {
+      const PackedValue& known = c.values[read];
+      if (packedHead(known) == f.head && known.bits <= f.mask) {
+        piece = known;
+        x[k] = known.bits ^ f.flip;
+      } else {
+        // (A value not read yet is read here.)
+        const PackedValue& v = packedSignal(read);
+        if (packedHead(v) == f.head && v.bits <= f.mask) {
+          piece = v;
+          x[k] = v.bits ^ f.flip;
+        } else {
+          if (v.kind != PackedKind::kZ || !f.fillOk) return kSlow;
+          piece = f.fillPiece;
+          x[k] = f.fillRead;
+        }
+      }
+    } else {
+      if (!f.fillOk) return kSlow;
+      piece = f.fillPiece;
+      x[k] = f.fillRead;
+    }
+    inputsSame = inputsSame && piece == kept[k];
+    pieces[k] = piece;
+  }
+  for (std::int32_t k = kIn + 1; k <= n; ++k) {
+    const FastConnector& f = shape[k];
+    const PackedValue& v = kept[k];
+    if (packedHead(v) != f.head || v.bits > f.mask) {
+      if (!lead.outputsFree || (v.kind != PackedKind::kX && v.kind != PackedKind::kZ)) return kSlow;
+      x[k] = 0;
+      continue;
+    }
+    x[k] = v.bits ^ f.flip;
+  }
+  int outcome;
+  if (inputsSame && c.laterPass && lead.onChangeOnly) {
+    outcome = startOutcome(plan, kChanged);
+  } else {
+    if (lead.tableFrom >= 0) {
+      std::uint32_t wide[kCubeRows + 1];
+      const std::uint32_t mask = lead.tableMask;
+      const std::uint32_t* in = x;
+      if (widenInputs != 0) {
+        // Only inputs are one bit: widened where they are (nothing reads an input after the
+        // tables).
+        for (std::uint32_t rows = widenInputs; rows != 0; rows &= rows - 1) {
+          const auto k = static_cast<std::uint32_t>(__builtin_ctz(rows));
+          x[k] = x[k] != 0 ? mask : 0u;
+        }
+      } else if (widenCopy) {
+        for (std::int32_t k = 1; k <= n; ++k)
+          wide[k] = ((lead.tableOneBitRows >> k) & 1u) != 0 ? (x[k] != 0 ? mask : 0u) : x[k];
+        in = wide;
+      }
+      if constexpr (kOut == 1) {
+        if (lead.tableCount == 1) {
+          const std::uint32_t v = tableValue(table[0], in, mask);
+          x[table[0].row] = table[0].oneBit ? v & 1u : v;
+        }
+      } else {
+        std::uint32_t value[kCubeRows + 1];
+        for (std::int32_t i = 0; i < lead.tableCount; ++i) {
+          const std::uint32_t v = tableValue(table[i], in, mask);
+          value[i] = table[i].oneBit ? v & 1u : v;
+        }
+        for (std::int32_t i = 0; i < lead.tableCount; ++i) x[table[i].row] = value[i];
+      }
+    } else {
+      const FastStep& step = c.fast[static_cast<std::size_t>(lead.fastFrom)];
+      const std::uint64_t total =
+          std::uint64_t{x[2]} + (x[3] & step.mask) + (step.bitResult && x[1] == 1 ? 1u : 0u);
+      x[4] = total > step.mask ? 1u : 0u;
+      x[5] = static_cast<std::uint32_t>(total) & step.mask;
+    }
+    bool held = true;
+    for (std::int32_t k = kIn + 1; k <= n; ++k) {
+      const FastConnector& f = shape[k];
+      std::uint32_t bits = x[k];
+      if (f.circle) {
+        if (bits > f.checkMask) return kSlow;
+        bits = ~bits;
+      }
+      PackedValue out = f.fillPiece;
+      out.bits = bits & f.outMask;
+      held = held && out == kept[k];
+      pieces[k] = out;
+    }
+    const bool same = !plan.stale && inputsSame && held;
+    if (!same)
+      for (std::int32_t k = 1; k <= n; ++k) kept[k] = pieces[k];
+    c.direct[static_cast<std::size_t>(o)] = 1;
+    if (c.clock == 0 || (!plan.startSet && plan.object->Stanje_Out_ps.empty()))
+      writePieces(base + 1 + static_cast<std::size_t>(kIn), kOut, plan.object->Stanje_Out_ps);
+    if (!same) {
+      plan.stale = true;
+      if (!plan.listed) {
+        plan.listed = true;
+        gStaleObjects.push_back(o);
+      }
+    }
+    outcome = startOutcome(plan, held ? kHeld : kChanged);
+  }
+  // settleRow
+  const bool clean = (outcome & kCompiledStarted) != 0;
+  const bool heldOut = (outcome & kCompiledHeld) != 0;
+  const auto slot = static_cast<std::size_t>(o);
+  const std::int32_t from = c.outRowFrom[slot];
+  const std::int32_t to = c.outRowFrom[slot + 1];
+  if (c.fused && c.objectFused[slot] != 0) {
+    for (std::int32_t i = from; i < to; ++i) {
+      const std::int32_t piece = c.outPiece[i];
+      if (piece <= 0) {
+        setBit(c.signalVisit, c.outRows[i], true);
+        continue;
+      }
+      runSetPacked(c, c.outSignal[i], c.piece[piece]);
+    }
+  } else {
+    for (std::int32_t i = from; i < to; ++i) setBit(c.signalVisit, c.outRows[i], true);
+  }
+  ++c.evaluations[slot];
+  c.dirty[slot] = clean ? 0 : 1;
+  c.held[slot] = heldOut ? 1 : 0;
+  if (!c.dense && c.jumpable) {
+    const TickRowPlan& row = c.rows[r];
+    const bool leave =
+        clean && row.skipClass != 0 && (row.skipClass == 1 || heldOut) && row.evalMode != 1;
+    setBit(c.rowVisit, r, !leave);
+  }
+  return outcome;
+}
+
+// Evaluates row r (its plan ready, with a run evaluation) and the rows after it up to `last`
+// whose plans share its fast program, as the row loop would one by one: rows left out as clean
+// are passed over as there, and the run ends before a row of another program (or one the loop
+// must look at for decoders). Returns the row the loop goes on with; with `slow` set, the row
+// whose values the fast program cannot take (nothing changed), which the tick evaluates itself.
+template <int kIn, int kOut>
+__attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t last,
+                                                   const RunContext& context,
+                                                   std::int32_t& evaluated, bool& slow) {
+  const RunContext c = context;
+  // (Copies: read from here, not again after every store of a mark.)
+  const ObjectPlan lead = c.plans[static_cast<std::size_t>(c.rows[r].object)];
+  TableOutput tables[kOut > 0 ? kOut : 1];
+  if (lead.tableFrom >= 0)
+    std::copy(c.tables + lead.tableFrom,
+              c.tables + lead.tableFrom + std::min(lead.tableCount, kOut), tables);
+  const std::int32_t fastFrom = lead.fastFrom;
+  const std::uint8_t ready = lead.ready;
+  FastConnector shape[kIn + kOut + 1];
+  std::copy(c.fastConn + lead.first, c.fastConn + lead.first + kIn + kOut, shape + 1);
+  // The tables' one-bit rows (read as all ones or zero): widened in place where all are inputs,
+  // else in a copy.
+  const std::uint32_t oneBit =
+      lead.tableFrom >= 0 && lead.tableMask != 1 ? std::uint32_t{lead.tableOneBitRows} : 0u;
+  const bool inPlace = (oneBit >> (kIn + 1)) == 0;
+  const std::uint32_t widenInputs = inPlace ? oneBit : 0u;
+  const bool widenCopy = !inPlace;
+  std::int32_t count = 0;
+  for (;;) {
+    const TickRowPlan& row = c.rows[r];
+    const auto o = static_cast<std::size_t>(row.object);
+    if (c.mayLeave && row.skipClass != 0 && c.dirty[o] == 0 &&
+        (c.held[o] != 0 || (c.laterPass && row.skipClass == 1))) {
+      if (c.jumping && row.evalMode != 1) setBit(c.rowVisit, r, false);
+    } else {
+      // (The same fast program: the same type and counts, and so the same run evaluation; the
+      // lead's `ready` is not 0.)
+      if (row.compiled != ready || (c.modes && row.evalMode != 0) || o >= c.planCount) break;
+      ObjectPlan& plan = c.plans[o];
+      if (plan.ready != ready || plan.fastFrom != fastFrom) break;
+      if (evaluateLike<kIn, kOut>(c, plan, lead, shape, tables, widenInputs, widenCopy, r,
+                                  row.object) == kSlow) {
+        slow = true;
+        break;
+      }
+      ++count;
+    }
+    r = c.jumping && !c.dense ? nextVisitBit(globTickSchedule.rowVisit, r + 1, last) : r + 1;
+    if (r > last) break;
+    if (c.decoderAt != nullptr && c.decoderAt[r] != kDecoderNone) break;
+  }
+  evaluated += count;
+  return r;
+}
+
+}  // namespace
+
+// The row loop of Simulacija_CompiledRows, with decoders looked for and evaluated together or
+// not (kDecoders); `found` tells whether a decoder was found.
+template <bool kDecoders>
+std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping, bool modes,
+                              bool fused, bool& found) {
+  TickSchedule& schedule = globTickSchedule;
+  // As Simulacija_Main_EvaluateRow leaves out a clean row.
+  const bool mayLeave = !schedule.fresh && SysClock_NumOfClk != 0;
+  const bool laterPass = globSimPass > 1;
+  const TickRowPlan* rows = schedule.rows.data();
+  if (from < 1) return from;
+  // (An evaluation by the fast program moves no plan.)
+  ObjectPlan* const plans = gPlans.data();
+  const std::size_t planCount = gPlans.size();
+  // A run of rows that were mostly evaluated in their last pass is passed row by row: its visit
+  // bits are then only set (a set bit only has a row visited, where a clean one is left out as
+  // without bits), which costs less than searching and settling them for every row.
+  const std::int32_t span = last - from + 1;
+  const bool wide = jumping && span >= kDenseSpan;
+  if (wide && gDenseRows.size() < schedule.rows.size()) gDenseRows.resize(schedule.rows.size(), 0);
+  const bool dense = wide && gDenseRows[static_cast<std::size_t>(from)] != 0;
+  std::int32_t evaluated = 0;
+  // Decoders are looked for once the run's plans are taken.
+  const std::int32_t* decoderAt = gDecoderAt.data();
+  PackedValue fresh[kDecoderMaxInputs + 1];
+  std::int32_t decoderEnd = -1;  // the last row of the decoder being passed
+  std::int32_t decoder = -1;     // its group while its inputs are numbers
+  std::int32_t decoderFirst = 0;
+  bool decoderTook = false;  // its pass took new inputs
+  std::uint32_t key = 0;
+  static RunContext context;  // taken at the first run of like rows (kept: no setting up)
+  bool haveContext = false;
+  for (std::int32_t r = from; r <= last; ++r) {
+    if (jumping && !dense) {
+      r = nextVisitBit(schedule.rowVisit, r, last);
+      if (r > last) break;
+    }
+    if (kDecoders && r > decoderEnd && decoderAt[r] != kDecoderNone) {
+      decoder = -1;
+      const std::int32_t g = findDecoder(r, last);
+      if (g >= 0) {
+        found = true;
+        DecoderGroup& d = gDecoders[static_cast<std::size_t>(g)];
+        if (d.lastRow > last) {
+          // Passed in part: its members take their own paths.
+          if (d.shared) markDecoderMembers(d);
+        } else {
+          decoderEnd = d.lastRow;
+          decoderFirst = d.firstRow;
+          if (readDecoderInputs(d, fresh, key)) {
+            decoder = g;
+            decoderTook = takeDecoderInputs(g, fresh, key);
+          } else if (d.shared) {
+            markDecoderMembers(d);
+          }
+        }
+      }
+    }
+    const TickRowPlan& row = rows[r];
+    const auto o = static_cast<std::size_t>(row.object);
+    if (mayLeave && row.skipClass != 0 && schedule.dirty[o] == 0 &&
+        (schedule.held[o] != 0 || (laterPass && row.skipClass == 1))) {
+      // Left out as clean: its bit clear, as its settling would have left it (a bit left set
+      // by a pass row by row).
+      if (jumping && row.evalMode != 1) setVisitBit(schedule.rowVisit, r, false);
+      continue;
+    }
+    if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= planCount) return r;
+    ObjectPlan& plan = plans[o];
+    if (plan.ready != row.compiled) return r;
+    if (kDecoders && decoder >= 0 && r <= decoderEnd) {
+      const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(
+          gDecoders[static_cast<std::size_t>(decoder)].memberFrom + r - decoderFirst)];
+      const int outcome = evaluateDecoderMember(m, decoder, key, decoderTook);
+      if (outcome != kSlow) {
+        if ((outcome & kCompiledHeld) != 0) {
+          settleHeldMember(r, row.object, outcome, dense);
+        } else {
+          settleRow(r, row.object, outcome, fused, dense);
+        }
+        ++evaluated;
+        continue;
+      }
+    }
+    // Runs where rows are passed one by one (most of them evaluated); where the loop jumps
+    // between the few marked rows, the setting up of a run would cost more than it saves.
+    if (plan.run != nullptr && (!jumping || dense) &&
+        (!kDecoders || decoder < 0 || r > decoderEnd)) {
+      if (!haveContext) {
+        context = runContext(jumping, dense, modes, fused, kDecoders);
+        haveContext = true;
+      }
+      bool slow = false;
+      const std::int32_t next = plan.run(r, last, context, evaluated, slow);
+      if (slow) return next;
+      // (The loop's own step and search go on from the row after the run.)
+      r = next - 1;
+      continue;
+    }
+    if (plan.fastRow(plan, r, row, fused, dense) == kSlow) return r;
+    ++evaluated;
+  }
+  if (wide) gDenseRows[static_cast<std::size_t>(from)] = evaluated * 4 >= span * 3 ? 1 : 0;
+  return last + 1;
+}
+
+std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping, bool modes,
+                                     bool fused) {
+  const TickSchedule& schedule = globTickSchedule;
+  bool found = false;
+  // Decoders are looked for once the run's plans are taken.
+  if (from < 1 || schedule.fresh || SysClock_NumOfClk == 0 || globSimPass <= 1) {
+    if (from >= 1 && sharedDecoderIn(from, last)) markSharedDecoders(from, last);
+    return compiledRowsLoop<false>(from, last, jumping, modes, fused, found);
+  }
+  if (gDecoderAt.size() < schedule.rows.size()) {
+    gDecoderAt.resize(schedule.rows.size(), 0);
+    gDecoderRange.resize(schedule.rows.size(), 0);
+  }
+  std::uint8_t& range = gDecoderRange[static_cast<std::size_t>(from)];
+  if (range >= kDecoderRangeNone) {
+    if (sharedDecoderIn(from, last)) markSharedDecoders(from, last);
+    return compiledRowsLoop<false>(from, last, jumping, modes, fused, found);
+  }
+  const std::int32_t next = compiledRowsLoop<true>(from, last, jumping, modes, fused, found);
+  range = found || sharedDecoderIn(from, last) ? 0 : static_cast<std::uint8_t>(range + 1);
+  return next;
+}
+
+}  // namespace kel
