@@ -15,17 +15,15 @@ void Taster_EndProgram() {
 }
 
 void Taster_mnu_File_Exit() {
-  try {
+  const bool ends = guarded("Taster_mnu_File_Exit", [&] {
     if (fn_SaveQuestionApplies()) {
       const int answer = fn_AskSaveQuestion("Close Application");
-      if (answer == platform::kAnsCancel) return;
-      if (answer == platform::kAnsYes && !fn_SaveBeforeDiscard()) return;
+      if (answer == platform::kAnsCancel) return false;
+      if (answer == platform::kAnsYes && !fn_SaveBeforeDiscard()) return false;
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_File_Exit", "[1]", "END");
-    return;
-  }
-  Taster_EndProgram();
+    return true;
+  });
+  if (ends) Taster_EndProgram();
 }
 
 }  // namespace kel

@@ -80,7 +80,7 @@ void replaceAll(std::string& text, const std::string& piece, const std::string& 
 void Parsing_Main(const std::string& equation, std::int16_t functionRow,
                   std::int16_t connectorCount) {
   std::string step = "[1]";
-  try {
+  guarded("Parsing_Main", step, [&] {
     globParsingEquation = equation;
     globParsingFunction = functionRow;
     if (connectorCount == 32767) throw overflow();
@@ -91,13 +91,11 @@ void Parsing_Main(const std::string& equation, std::int16_t functionRow,
     globParsingRightSide = eq == npos ? equation : equation.substr(eq + 1);
     step = "[3]";
     Parsing_Fn_AndOr();
-  } catch (...) {
-    MsgCriticalCaught("Parsing_Main", step, "END");
-  }
+  });
 }
 
 void Parsing_Fn_UklanjanjeViskaZagrada_1() {
-  try {
+  guarded("Parsing_Fn_UklanjanjeViskaZagrada_1", [&] {
     std::string& rs = globParsingRightSide;
     std::size_t search = 0;
     while (true) {
@@ -114,14 +112,12 @@ void Parsing_Fn_UklanjanjeViskaZagrada_1() {
       }
       search = open + 1;
     }
-  } catch (...) {
-    MsgCriticalCaught("Parsing_Fn_UklanjanjeViskaZagrada_1", "[1]", "END");
-  }
+  });
 }
 
 void Parsing_Fn_EXPAND() {
   std::string step = "[1]";
-  try {
+  guarded("Parsing_Fn_EXPAND", step, [&] {
     std::string& rs = globParsingRightSide;
     std::size_t start = 0;
     while (true) {
@@ -173,14 +169,12 @@ void Parsing_Fn_EXPAND() {
       replaceAll(rs, piece, replacement);
       takeTemp();
     }
-  } catch (...) {
-    MsgCriticalCaught("Parsing_Fn_EXPAND", step, "END");
-  }
+  });
 }
 
 void Parsing_Fn_NOT() {
   std::string step = "[1]";
-  try {
+  guarded("Parsing_Fn_NOT", step, [&] {
     std::string& rs = globParsingRightSide;
     while (true) {
       step = "[1]";
@@ -199,14 +193,12 @@ void Parsing_Fn_NOT() {
       rs.replace(at, 4 + k.size(), std::string(1, '[').append(std::to_string(temp)));
       takeTemp();
     }
-  } catch (...) {
-    MsgCriticalCaught("Parsing_Fn_NOT", step, "END");
-  }
+  });
 }
 
 void Parsing_Fn_AndOr() {
   std::string step = "[1]";
-  try {
+  guarded("Parsing_Fn_AndOr", step, [&] {
     std::string& rs = globParsingRightSide;
     int pass = 0;
     while (true) {
@@ -281,9 +273,7 @@ void Parsing_Fn_AndOr() {
       writeStep("END", valueRegister, leadingNumber(output), flag);
       return;
     }
-  } catch (...) {
-    MsgCriticalCaught("Parsing_Fn_AndOr", step, "END");
-  }
+  });
 }
 
 }  // namespace kel

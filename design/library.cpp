@@ -99,7 +99,7 @@ void fillTypeObjUpTo(std::int32_t upTo) {
 }  // namespace
 
 void InicijalizacijaInternaBiblioteka(const std::string& key) {
-  try {
+  guarded("InicijalizacijaInternaBiblioteka", [&] {
     const ComponentDeclaration* found = nullptr;
     for (const ComponentDeclaration& decl : kComponentDeclarations) {
       if (equalNoCase(decl.key, key)) {
@@ -114,13 +114,11 @@ void InicijalizacijaInternaBiblioteka(const std::string& key) {
     storeFields(kDeclLayout, found->layout, 4 * connectors);
     storeFields(kDeclEquations, found->equations, wholeNumber16(DeklaracijaPolja[kDeclHeader][6]));
     storeFields(kDeclNames, found->names, -1);
-  } catch (...) {
-    MsgCriticalCaught("InicijalizacijaInternaBiblioteka", "[1]", "END");
-  }
+  });
 }
 
 void Deklaracija_Kolo(const std::string& key) {
-  try {
+  guarded("Deklaracija_Kolo", [&] {
     for (int row = 1; row <= 4; ++row) {
       for (int slot = 1; slot <= kDeclSlots; ++slot) {
         DeklaracijaPolja[static_cast<std::size_t>(row)][static_cast<std::size_t>(slot)].clear();
@@ -163,9 +161,7 @@ void Deklaracija_Kolo(const std::string& key) {
             DeklaracijaPolja[kDeclEquations][static_cast<std::size_t>(j)];
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("Deklaracija_Kolo", "[1]", "END");
-  }
+  });
 }
 
 void Deklaracija_VelicineSlika() {
@@ -179,7 +175,7 @@ void Deklaracija_VelicineSlika() {
 }
 
 void Inicijalizacija_Biblioteke_Kola_Punjenje() {
-  try {
+  guarded("Inicijalizacija_Biblioteke_Kola_Punjenje", [&] {
     const DeclarationOfType& decl = DeklaracijaKola;
     const std::int32_t firstConn = T_Connexion_cur;
     const std::int32_t connectors = decl.inputs + decl.outputs;
@@ -205,14 +201,12 @@ void Inicijalizacija_Biblioteke_Kola_Punjenje() {
         T_Function[functionRow].ID_T_FunDetails_do = T_FunDetails_LastIDX;
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("Inicijalizacija_Biblioteke_Kola_Punjenje", "[1]", "END");
-  }
+  });
 }
 
 void Inicijalizacija_Tp_GOM(std::int16_t group, std::int16_t row, std::int16_t column,
                             std::int16_t typeCode, std::int32_t pictureTop) {
-  try {
+  guarded("Inicijalizacija_Tp_GOM", [&] {
     Tp_GOM_cur += 1;
     PaletteGridRecord& record = Tp_GOM[Tp_GOM_cur];
     record.Group = group;
@@ -220,13 +214,11 @@ void Inicijalizacija_Tp_GOM(std::int16_t group, std::int16_t row, std::int16_t c
     record.Column = column;
     record.TypeCode = typeCode;
     record.PictureTop = pictureTop;
-  } catch (...) {
-    MsgCriticalCaught("Inicijalizacija_Tp_GOM", "[1]", "END");
-  }
+  });
 }
 
 void Inicijalizacija_Biblioteke_Kola() {
-  try {
+  guarded("Inicijalizacija_Biblioteke_Kola", [&] {
     T_TypeObj_cur = 0;
     T_TypeFunction_cur = 0;
     T_Function_cur = 0;
@@ -248,9 +240,7 @@ void Inicijalizacija_Biblioteke_Kola() {
     for (const PaletteGridEntry& entry : kPaletteGrid) {
       Inicijalizacija_Tp_GOM(entry.group, entry.row, entry.column, entry.typeCode, 0);
     }
-  } catch (...) {
-    MsgCriticalCaught("Inicijalizacija_Biblioteke_Kola", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -188,7 +188,7 @@ LineDeleteQuestion lineDeleteQuestion(std::int32_t line) {
 }  // namespace
 
 void BazaPodataka_SignalLine_Delete_Provere(std::int32_t line, std::int16_t silent) {
-  try {
+  guarded("BazaPodataka_SignalLine_Delete_Provere", [&] {
     globLineDelOK = -1;
     if (lin(line).Tip_od == "O") {
       globLineDelOK = 0;
@@ -196,13 +196,11 @@ void BazaPodataka_SignalLine_Delete_Provere(std::int32_t line, std::int16_t sile
         GMsgBoxText(kSourceLineEnglish, kSourceLineSerbian, kMsgCritical, "Edit", -1,
                     kSourceLineCode);
     }
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_SignalLine_Delete_Provere", "[1]", "END");
-  }
+  });
 }
 
 void BazaPodataka_SignalLine_Delete(std::int32_t line, const std::string& mode) {
-  try {
+  guarded("BazaPodataka_SignalLine_Delete", [&] {
     // Aux6: the signals whose junction dots the deletion looks at again.
     const ScratchClaim auxMarks("the signal line deletion", AuxTable::Signal, {6});
     // A line that is not in use has nothing left to delete.
@@ -336,13 +334,11 @@ void BazaPodataka_SignalLine_Delete(std::int32_t line, const std::string& mode) 
         }
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_SignalLine_Delete", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Signal_DeleteLineOfSignal_Link(std::int32_t line) {
-  try {
+  guarded("Taster_mnu_PM_Signal_DeleteLineOfSignal_Link", [&] {
     globLineLinkModule = -1;
     globLineLinkSignal = -1;
     for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
@@ -359,14 +355,12 @@ void Taster_mnu_PM_Signal_DeleteLineOfSignal_Link(std::int32_t line) {
         globLineLinkModule = std::as_const(T_Screen)[screen].ID_T_Module;
       break;
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_DeleteLineOfSignal_Link", "[1]", "END");
-  }
+  });
 }
 
 void Taster_mnu_PM_Signal_DeleteLineOfSignal(std::int32_t line, std::int16_t ask) {
   std::string step = "[1]";
-  try {
+  guarded("Taster_mnu_PM_Signal_DeleteLineOfSignal", step, [&] {
     Taster_mnu_PM_Signal_DeleteLineOfSignal_Link(line);
     if (ask == -1 && mnu_Project_DelSigConfirm.checked()) {
       step = "[2]";
@@ -392,9 +386,7 @@ void Taster_mnu_PM_Signal_DeleteLineOfSignal(std::int32_t line, std::int16_t ask
     }
     step = "[5]";
     windowServices().canvas.signalEditClear();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_DeleteLineOfSignal", step, "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -38,7 +38,7 @@ std::int32_t fn_PozicijaLSN(const std::string& orientation, const std::string& a
 }
 
 std::int32_t fn_LSN_ZastitaMargina(const std::string& axis, std::int32_t value, std::int32_t size) {
-  try {
+  return guarded("fn_LSN_ZastitaMargina", [&]() -> std::int32_t {
     const std::int32_t s = globLabelSpacing;
     const auto [width, height] = windowServices().canvas.size();
     if (axis == "X") {
@@ -57,10 +57,7 @@ std::int32_t fn_LSN_ZastitaMargina(const std::string& axis, std::int32_t value, 
       return value;
     }
     return value;
-  } catch (...) {
-    MsgCriticalCaught("fn_LSN_ZastitaMargina", "[1]", "END");
-    return value;
-  }
+  });
 }
 
 std::pair<std::int32_t, std::int32_t> NameLabelBesideSegmentEnd(std::int32_t x1, std::int32_t y1,
@@ -112,19 +109,13 @@ void writeRowsBack(std::int32_t only) {
 }  // namespace
 
 void BazaPodataka_Tp_LineScr_u_T_Line() {
-  try {
-    writeRowsBack(0);
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_Tp_LineScr_u_T_Line", "[1]", "END");
-  }
+  guarded("BazaPodataka_Tp_LineScr_u_T_Line", [&] { writeRowsBack(0); });
 }
 
 void BazaPodataka_Tp_LineScr_u_T_Line_OneLine(std::int32_t line) {
-  try {
+  guarded("BazaPodataka_Tp_LineScr_u_T_Line", [&] {
     if (line != 0) writeRowsBack(line);
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_Tp_LineScr_u_T_Line", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -52,7 +52,7 @@ std::int32_t domainOf(std::int32_t x) {
 }  // namespace
 
 void BazaPodataka_T_Module_AuxLong_ParentModuleAndLevel(std::int32_t a) {
-  try {
+  guarded("BazaPodataka_T_Module_AuxLong_ParentModuleAndLevel", [&] {
     for (std::int32_t m = 1; m <= kModuleSlots; ++m) {
       T_Module[m].Aux5 = -1;
       T_Module[m].Aux6 = -1;
@@ -93,13 +93,11 @@ void BazaPodataka_T_Module_AuxLong_ParentModuleAndLevel(std::int32_t a) {
         subtree.push_back(m);
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_T_Module_AuxLong_ParentModuleAndLevel", "[1]", "END");
-  }
+  });
 }
 
 void BazaPodataka_T_Module_AuxLong_VidljivostSignala(std::int32_t a) {
-  try {
+  guarded("BazaPodataka_T_Module_AuxLong_VidljivostSignala", [&] {
     for (std::int32_t m = 1; m <= kModuleSlots; ++m) {
       ModuleRecord& module = T_Module[m];
       module.Aux1 = 0;
@@ -136,13 +134,11 @@ void BazaPodataka_T_Module_AuxLong_VidljivostSignala(std::int32_t a) {
       }
       T_Module[k].Aux7 = c == a ? 1 : 0;
     }
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_T_Module_AuxLong_VidljivostSignala", "[1]", "END");
-  }
+  });
 }
 
 void BazaPodataka_T_Signal_AuxLong_PripadnostSignala(std::int32_t a) {
-  try {
+  guarded("BazaPodataka_T_Signal_AuxLong_PripadnostSignala", [&] {
     for (std::int32_t s = 1; s <= T_Signal_cur; ++s) T_Signal[s].Aux5 = 0;
     BazaPodataka_T_Module_AuxLong_ParentModuleAndLevel(a);
     for (std::int32_t i = 1; i <= T_Line_cur; ++i) {
@@ -154,9 +150,7 @@ void BazaPodataka_T_Signal_AuxLong_PripadnostSignala(std::int32_t a) {
         continue;
       if (decltype(T_Signal)::inRange(line.ID_T_Sig)) T_Signal[line.ID_T_Sig].Aux5 = 1;
     }
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_T_Signal_AuxLong_PripadnostSignala", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -310,7 +310,7 @@ void releaseWhatNamesFreedRecords(std::int32_t object) {
 
 void BazaPodataka_Object_Delete_Provere(std::int32_t object, std::int16_t silent) {
   std::string step = "[1]";
-  try {
+  guarded("BazaPodataka_Object_Delete_Provere", step, [&] {
     // Aux4: the output signals that go with the object; Aux5: the signals of its module.
     const ScratchClaim auxMarks(kObjectDeletion, AuxTable::Signal, {4, 5});
     globObjectDeleteAllowed = -1;
@@ -338,14 +338,12 @@ void BazaPodataka_Object_Delete_Provere(std::int32_t object, std::int16_t silent
         checkOrdinaryObject(object, silent);
         return;
     }
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_Object_Delete_Provere", step, "END");
-  }
+  });
 }
 
 void BazaPodataka_Object_Delete(std::int32_t pictureIdx, std::int16_t silent, std::int16_t mode,
                                 std::int16_t& selectionFlag) {
-  try {
+  guarded("BazaPodataka_Object_Delete", [&] {
     const ScratchClaim auxMarks(kObjectDeletion, AuxTable::Signal, {4, 5});
     const std::int32_t placement = Tp_Image[pictureIdx].ScrObj;
     const std::int32_t object = Ti_ScrObj[placement].ID_T_Obj;
@@ -427,9 +425,7 @@ void BazaPodataka_Object_Delete(std::int32_t pictureIdx, std::int16_t silent, st
 
     if (module > 0 && T_Module[module].OpenMode == 0 && globProgramMode == "Edit")
       windowServices().hierarchyTree.remove("r" + std::to_string(module));
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_Object_Delete", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -123,19 +123,16 @@ bool roomForObject(std::int16_t typeCode) {
 }  // namespace
 
 std::int16_t fn_BazaPodataka_Object_Insert_TipObjekta(const std::string& name) {
-  try {
+  return guarded("fn_BazaPodataka_Object_Insert_TipObjekta", [&]() -> std::int16_t {
     const std::string wanted = upper(name);
     for (const PaletteName& entry : kPaletteNames)
       if (upper(entry.name) == wanted) return entry.code;
     return 0;
-  } catch (...) {
-    MsgCriticalCaught("fn_BazaPodataka_Object_Insert_TipObjekta", "[1]", "END");
-    return 0;
-  }
+  });
 }
 
 void BazaPodataka_Object_Insert(std::int16_t typeCode) {
-  try {
+  guarded("BazaPodataka_Object_Insert", [&] {
     globObjectInsertOK = -1;
     if (!roomForObject(typeCode)) {
       GMsgBoxText(kMsg305English, kMsg305Serbian, kMsgCritical, "Misc", -1, kMsg305Code);
@@ -191,13 +188,11 @@ void BazaPodataka_Object_Insert(std::int16_t typeCode) {
 
     T_Screen[Screen_ID_show].Object_broj =
         static_cast<std::int16_t>(T_Screen[Screen_ID_show].Object_broj + 1);
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_Object_Insert", "[1]", "END");
-  }
+  });
 }
 
 void BazaPodataka_Object_Insert_Simulacija(std::int16_t typeCode, std::int32_t objectIdx) {
-  try {
+  guarded("BazaPodataka_Object_Insert_Simulacija", [&] {
     if (typeCode == kTypeSubModule || typeCode == kTypeScreenStartPort || typeCode == kTypeBus)
       return;
 
@@ -227,9 +222,7 @@ void BazaPodataka_Object_Insert_Simulacija(std::int16_t typeCode, std::int32_t o
     } else if (object.Stanje_Out_ps.empty() || SysClock_NumOfClk == 0) {
       object.Stanje_Out_ps = object.Stanje_Out;
     }
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_Object_Insert_Simulacija", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel

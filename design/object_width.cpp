@@ -244,24 +244,19 @@ void changeWidth(std::int32_t object, std::int32_t width) {
 }  // namespace
 
 void Taster_frmDialog_Object_ChangeExpandValue(std::int32_t object, std::int32_t width) {
-  try {
+  guarded("Taster_frmDialog_Object_ChangeExpandValue", [&] {
     changeWidth(object, width);
     windowServices().propertyPanel.refill("");
-  } catch (...) {
-    MsgCriticalCaught("Taster_frmDialog_Object_ChangeExpandValue", "[1]", "END");
-  }
+  });
 }
 
 bool Taster_frmDialog_Object_ChangeExpandValue_Tp_SubMemory(std::int32_t object,
                                                             std::int32_t width) {
-  try {
+  return guarded("Taster_frmDialog_Object_ChangeExpandValue_Tp_SubMemory", [&]() -> bool {
     if (!narrowWidth(width) || ownWordRecord(object) == 0) return false;
     if (!joinFreeLane(object, width)) reformatOwnRecord(object, width);
     return true;
-  } catch (...) {
-    MsgCriticalCaught("Taster_frmDialog_Object_ChangeExpandValue_Tp_SubMemory", "[1]", "END");
-    return false;
-  }
+  });
 }
 
 }  // namespace kel

@@ -315,7 +315,7 @@ void resetSignalDeleteValues() {
 // Checks.
 
 void BazaPodataka_Signal_Delete_Provere_MasterClnPCln_in_T_Sig_AuxLong2_3() {
-  try {
+  guarded("BazaPodataka_Signal_Delete_Provere_MasterClnPCln_in_T_Sig_AuxLong2_3", [&] {
     const ScratchClaim auxMarks(kSignalDeletion, AuxTable::Signal, {2, 3});
     const std::int32_t count = T_Signal_cur;
     for (std::int32_t s = 1; s <= count; ++s) {
@@ -338,15 +338,12 @@ void BazaPodataka_Signal_Delete_Provere_MasterClnPCln_in_T_Sig_AuxLong2_3() {
         if (signalInRange(source)) T_Signal[source].Aux2 = j;
       }
     }
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_Signal_Delete_Provere_MasterClnPCln_in_T_Sig_AuxLong2_3", "[1]",
-                      "END");
-  }
+  });
 }
 
 void BazaPodataka_Signal_Delete_Provere(std::int32_t signal, std::int16_t silent, std::int32_t line,
                                         std::int16_t interactive) {
-  try {
+  guarded("BazaPodataka_Signal_Delete_Provere", [&] {
     const ScratchClaim auxMarks(kSignalDeletion, AuxTable::Signal, {1, 2, 3});
     globSigDelOK = -1;
     globSigDelBlockIDX = -1;
@@ -465,16 +462,14 @@ void BazaPodataka_Signal_Delete_Provere(std::int32_t signal, std::int16_t silent
       }
       answeredYes = true;
     }
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_Signal_Delete_Provere", "[1]", "END");
-  }
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Deletion.
 
 void BazaPodataka_Signal_Delete(std::int32_t signal, std::int32_t line) {
-  try {
+  guarded("BazaPodataka_Signal_Delete", [&] {
     // Aux1: the signals that go; Aux2, Aux3: clone and part-clone counts of the checks.
     const ScratchClaim auxMarks(kSignalDeletion, AuxTable::Signal, {1, 2, 3});
     if (signal < 1 || !signalLive(signal)) return;
@@ -564,14 +559,12 @@ void BazaPodataka_Signal_Delete(std::int32_t signal, std::int32_t line) {
       T_Signal_Delete(s);
       --marks.count();
     }
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_Signal_Delete", "[1]", "END");
-  }
+  });
 }
 
 void BazaPodataka_Signal_Delete_OslobadjanjePorta(std::int32_t signal, std::int32_t line,
                                                   std::int16_t mode) {
-  try {
+  guarded("BazaPodataka_Signal_Delete_OslobadjanjePorta", [&] {
     const bool haveLine = line > 0 && lineInRange(line);
     const LineRecord noLine{};
     const LineRecord& released = haveLine ? lin(line) : noLine;
@@ -672,13 +665,11 @@ void BazaPodataka_Signal_Delete_OslobadjanjePorta(std::int32_t signal, std::int3
       UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(behind, 0, 0);
     }
     T_Signal[behind].Stanje = "X";
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_Signal_Delete_OslobadjanjePorta", "[1]", "END");
-  }
+  });
 }
 
 void BazaPodataka_Signal_Delete_DelTp_LineScr(std::int32_t line) {
-  try {
+  guarded("BazaPodataka_Signal_Delete_DelTp_LineScr", [&] {
     for (std::int32_t r = 1; r <= Tp_LineScr_cur[TpLSaIDX]; ++r) {
       if (!Tp_LineScr.isLive(r) || std::as_const(Tp_LineScr)[r].Line != line) continue;
       const LineScrRecord& segment = std::as_const(Tp_LineScr)[r];
@@ -698,9 +689,7 @@ void BazaPodataka_Signal_Delete_DelTp_LineScr(std::int32_t line) {
       }
       Tp_LineScreen_Delete(r);
     }
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_Signal_Delete_DelTp_LineScr", "[1]", "END");
-  }
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -709,7 +698,7 @@ void BazaPodataka_Signal_Delete_DelTp_LineScr(std::int32_t line) {
 void Taster_mnu_PM_Signal_DeleteSignal(std::int32_t signal, std::int32_t line, std::int16_t ask,
                                        std::int16_t check) {
   std::string step = "[1]";
-  try {
+  guarded("Taster_mnu_PM_Signal_DeleteSignal", step, [&] {
     if (ask == -1 && mnu_Project_DelSigConfirm.checked()) {
       step = "[2]";
       std::string word = "signal";
@@ -740,9 +729,7 @@ void Taster_mnu_PM_Signal_DeleteSignal(std::int32_t signal, std::int32_t line, s
     }
     step = "[5]";
     windowServices().canvas.signalEditClear();
-  } catch (...) {
-    MsgCriticalCaught("Taster_mnu_PM_Signal_DeleteSignal", step, "END");
-  }
+  });
 }
 
 }  // namespace kel

@@ -36,7 +36,7 @@ std::int32_t moduleOfScreen(std::int32_t screen) { return T_Screen[screen].ID_T_
 }  // namespace
 
 void Taster_Delete_Sp_SubModule(std::int32_t module) {
-  try {
+  guarded("Taster_Delete_Sp_SubModule", [&] {
     // Aux5, Aux6: parents and levels of the modules; Aux9: the modules below this one.
     const ScratchClaim auxMarks("the sub-module deletion", AuxTable::Module, {5, 6, 9});
     BazaPodataka_T_Module_AuxLong_ParentModuleAndLevel(module);
@@ -86,13 +86,11 @@ void Taster_Delete_Sp_SubModule(std::int32_t module) {
     for (std::int32_t m = 1; m <= moduleCount; ++m) {
       if (m != module && T_Module[m].VEntry != 0 && inMarkedSubtree(m)) T_Module_Delete(m);
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_Delete_Sp_SubModule", "[1]", "END");
-  }
+  });
 }
 
 void BazaPodataka_Object_Delete_DelSpSubModule(std::int32_t object) {
-  try {
+  guarded("BazaPodataka_Object_Delete_DelSpSubModule", [&] {
     const ObjectRecord& record = T_Object[object];
     const TypeObjRecord& type = T_TypeObj[record.ID_T_TObj];
 
@@ -128,13 +126,11 @@ void BazaPodataka_Object_Delete_DelSpSubModule(std::int32_t object) {
       const std::int32_t first = record.ID_Ti_ObjSig_UL_od;
       Ti_ObjectSignal_Delete(first, first + connectors - 1);
     }
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_Object_Delete_DelSpSubModule", "[1]", "END");
-  }
+  });
 }
 
 void Taster_Delete_UnVisibleIntlCln(std::int32_t bus) {
-  try {
+  guarded("Taster_Delete_UnVisibleIntlCln", [&] {
     const std::int32_t signalCount = T_Signal_cur;
     for (std::int32_t i = 1; i <= signalCount; ++i) {
       const SignalRecord& signal = T_Signal[i];
@@ -145,13 +141,11 @@ void Taster_Delete_UnVisibleIntlCln(std::int32_t bus) {
           signal.locCloneSig > 0 && T_Signal[signal.locCloneSig].TipSignala == bus;
       if (member || cloneOfMember) T_Signal_Delete(i);
     }
-  } catch (...) {
-    MsgCriticalCaught("Taster_Delete_UnVisibleIntlCln", "[1]", "END");
-  }
+  });
 }
 
 void BazaPodataka_Object_Delete_DelSpSubMemory(std::int32_t object) {
-  try {
+  guarded("BazaPodataka_Object_Delete_DelSpSubMemory", [&] {
     const std::int32_t memoryCount = T_SpMemory_cur;
     for (std::int32_t r = 1; r <= memoryCount; ++r) {
       SpMemoryRecord& memory = T_SpMemory[r];
@@ -181,9 +175,7 @@ void BazaPodataka_Object_Delete_DelSpSubMemory(std::int32_t object) {
       if (memory.slogID_T_Obj == fn_JoinCommaList(empty)) T_SpMemory_Delete(r);
       return;
     }
-  } catch (...) {
-    MsgCriticalCaught("BazaPodataka_Object_Delete_DelSpSubMemory", "[1]", "END");
-  }
+  });
 }
 
 }  // namespace kel
