@@ -148,7 +148,9 @@ TEST_P(HalfAdderThroughPorts, GivesTheTruthTableAtItsOutputPorts) {
   Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
   const std::int32_t genA = placeGenerator(4000, 3000);
   const std::int32_t genB = undefinedPort ? 0 : placeGenerator(4000, 4500);
-  if (!undefinedPort) ASSERT_LT(genA, genB) << "A's generator comes first";
+  if (!undefinedPort) {
+    ASSERT_LT(genA, genB) << "A's generator comes first";
+  }
   generatorToPort(genA, 1);
   if (undefinedPort) {
     backend->answerNextBox(platform::kAnsYes);
