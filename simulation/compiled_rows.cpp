@@ -96,7 +96,7 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
     const std::uint32_t mask = plan.tableMask;
     const std::uint32_t* x = r;  // one-bit rows read as all their bits
     if (mask != 1 && plan.tableOneBitRows != 0) {
-      for (std::int32_t k = 1; k <= n; ++k)
+      for (std::int32_t k = 1; k <= n && k <= kCubeRows; ++k)
         wide[k] = ((plan.tableOneBitRows >> k) & 1u) != 0 ? (r[k] != 0 ? mask : 0u) : r[k];
       x = wide;
     }
@@ -648,7 +648,8 @@ inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, Obje
           x[k] = x[k] != 0 ? mask : 0u;
         }
       } else if (widenCopy) {
-        for (std::int32_t k = 1; k <= n; ++k)
+        // (n is at most kCubeRows where there are tables; the bound says so to the compiler.)
+        for (std::int32_t k = 1; k <= n && k <= kCubeRows; ++k)
           wide[k] = ((lead.tableOneBitRows >> k) & 1u) != 0 ? (x[k] != 0 ? mask : 0u) : x[k];
         in = wide;
       }

@@ -8,8 +8,8 @@
 //   Next Clock: the 20 000-object design of bench/preparation_design.h (shallow); the
 //   milliseconds from the click to the end of the handler and to the painted window after it.
 // Prints one line per measurement and the load of the machine; run it under a virtual X server:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_qt_simulation_strip \
-//       [clocks [accumulators [tries]]]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_qt_simulation_strip
+//       [clocks [accumulators [tries]]]   (one command line)
 // With a number of tries the Run comparison alone is measured (Next Clock left out), which keeps a
 // profile (perf, callgrind) of it short.
 #include "commands/simulation_strip.h"
