@@ -50,11 +50,10 @@ inline void startProject() {
   kel::testing::insertMainModule();
 }
 
-// Places an object of the named type; `expandConn` above 0 widens its expandable connectors (and
-// evaluates it again, as the Expand Connectors command does). Returns the object index.
-inline std::int32_t place(const std::string& typeName, std::int16_t expandConn = 0,
-                          const std::string& objNotSign = "") {
-  const std::int16_t type = typeNamed(typeName);
+// Places an object of type code `type`; `expandConn` above 0 widens its expandable connectors
+// (and evaluates it again, as the Expand Connectors command does). Returns the object index.
+inline std::int32_t placeType(std::int16_t type, std::int16_t expandConn = 0,
+                              const std::string& objNotSign = "") {
   BazaPodataka_Object_Insert(type);
   const std::int32_t o = T_Object_LastIDX;
   if (expandConn > 0 || !objNotSign.empty()) {
@@ -64,6 +63,12 @@ inline std::int32_t place(const std::string& typeName, std::int16_t expandConn =
     BazaPodataka_Object_Insert_Simulacija(type, o);
   }
   return o;
+}
+
+// The same for the named type (the library's header name, e.g. "COUNTER").
+inline std::int32_t place(const std::string& typeName, std::int16_t expandConn = 0,
+                          const std::string& objNotSign = "") {
+  return placeType(typeNamed(typeName), expandConn, objNotSign);
 }
 
 // Width of connector k of an object.

@@ -39,6 +39,7 @@ using circuit::connect;
 using circuit::drive;
 using circuit::freeSignal;
 using circuit::place;
+using circuit::placeType;
 using circuit::startFlipFlop;
 
 // ---- designs --------------------------------------------------------------------------------
@@ -685,22 +686,36 @@ void runningComparators() {
   }
 }
 
+struct CountedSelects {
+  std::vector<std::int32_t> count;  // the counter's bits, lowest first
+  std::int32_t load;                // 1 at count 4
+  std::int32_t second;              // 1 at counts 2 and 6 (bit 1 set, bit 0 clear)
+};
+
+// A 3-bit counter from zero and two selects decoded from it, the second named `second`.
+CountedSelects countedSelects(const std::string& second) {
+  CountedSelects s{circuit::buildTFlipFlopCounter(3, false), 0, 0};
+  for (const std::int32_t q : s.count) startFlipFlop(q, false);
+  const std::int32_t loadGate = place("AND3/1", 0, "1100");
+  for (std::int16_t k = 1; k <= 3; ++k)
+    connect(loadGate, k, s.count[static_cast<std::size_t>(k - 1)]);
+  s.load = drive(loadGate, 4, 0, "load");
+  const std::int32_t secondGate = place("AND2/1", 0, "100");
+  connect(secondGate, 1, s.count[0]);
+  connect(secondGate, 2, s.count[1]);
+  s.second = drive(secondGate, 3, 0, second);
+  return s;
+}
+
 // Counters and incrementers selected by a 3-bit counter: load at count 4, increment at the odd
 // counts, decrement at 2 and 6. A counter loaded from a constant, one with circles on its data
 // and its result; incrementers chained on the first counter's result, one of them 16 bits wide
 // and one incrementing at the even counts through a circle, so that it is told to increment and
 // decrement at once (giving "X") at 2 and 6.
 void runningCounters() {
-  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(3, false);
-  for (const std::int32_t q : count) startFlipFlop(q, false);
-  const std::int32_t loadGate = place("AND3/1", 0, "1100");
-  for (std::int16_t k = 1; k <= 3; ++k)
-    connect(loadGate, k, count[static_cast<std::size_t>(k - 1)]);
-  const std::int32_t load = drive(loadGate, 4, 0, "load");
-  const std::int32_t downGate = place("AND2/1", 0, "100");
-  connect(downGate, 1, count[0]);
-  connect(downGate, 2, count[1]);
-  const std::int32_t down = drive(downGate, 3, 0, "down");
+  const CountedSelects selected = countedSelects("down");
+  const std::vector<std::int32_t>& count = selected.count;
+  const std::int32_t load = selected.load, down = selected.second;
   const auto selects = [&](std::int32_t o) {
     connect(o, 1, load);
     connect(o, 2, count[0]);
@@ -848,16 +863,9 @@ void runningLoadedRegisters() {
 // at the even counts through a circle, so that it shifts down and up at once (giving "X") at 2
 // and 6; one whose up input is open (reading 1), so that it gives "X" at the odd counts.
 void runningShifters() {
-  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(3, false);
-  for (const std::int32_t q : count) startFlipFlop(q, false);
-  const std::int32_t loadGate = place("AND3/1", 0, "1100");
-  for (std::int16_t k = 1; k <= 3; ++k)
-    connect(loadGate, k, count[static_cast<std::size_t>(k - 1)]);
-  const std::int32_t load = drive(loadGate, 4, 0, "load");
-  const std::int32_t upGate = place("AND2/1", 0, "100");
-  connect(upGate, 1, count[0]);
-  connect(upGate, 2, count[1]);
-  const std::int32_t up = drive(upGate, 3, 0, "up");
+  const CountedSelects selected = countedSelects("up");
+  const std::vector<std::int32_t>& count = selected.count;
+  const std::int32_t load = selected.load, up = selected.second;
   const auto selects = [&](std::int32_t o, bool openUp) {
     connect(o, 1, load);
     connect(o, 2, count[0]);
@@ -880,21 +888,6 @@ void runningShifters() {
     const std::int32_t result = drive(shifter, 7, 0, "S" + std::to_string(i));
     if (i == 0) previous = result;
   }
-}
-
-// Places an object of type `type` as `place` does (the group decoders and coders share their
-// names with the plain ones).
-std::int32_t placeType(std::int16_t type, std::int16_t expandConn = 0,
-                       const std::string& objNotSign = "") {
-  BazaPodataka_Object_Insert(type);
-  const std::int32_t o = T_Object_LastIDX;
-  if (expandConn > 0 || !objNotSign.empty()) {
-    if (expandConn > 0) T_Object[o].ExpandConn = expandConn;
-    T_Object[o].ObjNotSign = objNotSign;
-    T_Object[o].Stanje_Out_ps.clear();
-    BazaPodataka_Object_Insert_Simulacija(type, o);
-  }
-  return o;
 }
 
 // Decoders and priority coders of every type on a 4-bit counter: one-bit ones on its bits, ones
