@@ -138,12 +138,14 @@ class Drawings : public LineEndScenario {
     for (std::int32_t l = 1; l <= T_Line.cur; ++l) {
       if (!T_Line.isLive(l)) continue;
       const LineRecord& r = T_Line[l];
-      if (r.Tip_od == "O" && linked(r.OLV_od))
+      if (r.Tip_od == "O" && linked(r.OLV_od)) {
         ASSERT_NE(link(r.OLV_od, r.OLVpoz_od), 0)
             << "drawing " << drawing << ": the start of line " << l << "\n" << liveRecords();
-      if (r.Tip_do == "O" && linked(r.OLV_do))
+      }
+      if (r.Tip_do == "O" && linked(r.OLV_do)) {
         ASSERT_NE(link(r.OLV_do, r.OLVpoz_do), 0)
             << "drawing " << drawing << ": the end of line " << l << "\n" << liveRecords();
+      }
     }
   }
 

@@ -257,7 +257,9 @@ TEST_F(ConnectionApply, AnUndefinedSignalIntoAnInPortIsOfferedAnUndefinedInPort)
               std::string::npos)
         << globLogMisc;
     // Yes builds the undefined IN port's structure (its hidden objects); No leaves nothing.
-    if (answer == platform::kAnsNo) EXPECT_EQ(preparedRecords(), before);
+    if (answer == platform::kAnsNo) {
+      EXPECT_EQ(preparedRecords(), before);
+    }
     EXPECT_EQ(T_Object.live() > objects, answer == platform::kAnsYes);
     ASSERT_EQ(backend->boxes().size(), 1U);
     const auto& box = backend->boxes().front();

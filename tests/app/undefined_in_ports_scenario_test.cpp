@@ -254,7 +254,9 @@ TEST_F(UndefinedInPortScenario, DeleteSignalOnTheLineRemovesTheStructure) {
     EXPECT_EQ(structure().object, 0);
     EXPECT_TRUE(shownLines().size() == 1U) << "only A's line is left";
     for (std::int32_t o = 1; o <= T_Object.cur; ++o)
-      if (T_Object.isLive(o)) EXPECT_EQ(o, kPortModule);
+      if (T_Object.isLive(o)) {
+        EXPECT_EQ(o, kPortModule);
+      }
     std::vector<std::string> ports;
     for (std::int32_t x = 1; x <= T_Signal.cur; ++x)
       if (T_Signal.isLive(x) && T_Signal[x].PortTip == 1 && x != kPi)

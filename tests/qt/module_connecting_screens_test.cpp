@@ -160,8 +160,9 @@ TEST_F(ModuleConnectingScreens, OnePortEndNamesTheNewLine) {
   ASSERT_TRUE(window->visible());
   EXPECT_EQ(window->cmbNPCTypeSig[0].text(), "Input");
   for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r)
-    if (Tp_LineScr.isLive(r) && Tp_LineScr[r].Line == T_Line_LastIDX)
+    if (Tp_LineScr.isLive(r) && Tp_LineScr[r].Line == T_Line_LastIDX) {
       EXPECT_EQ(frmGE->lblSigName[Tp_LineScr[r].IdxLineConn].caption(), "S");
+    }
   saveScreen("module-connecting-one-port");
   input().clickButton(window->cmdNPCCancel);
 }
