@@ -53,13 +53,6 @@ std::vector<std::string> groupsFromRight(const std::string& bits) {
   return groups;
 }
 
-int hexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::string Fn_Hex2Bin(const std::string& hex) {

@@ -8,6 +8,14 @@
 
 namespace kel {
 
+// The value of one hexadecimal digit (either case), -1 for another character.
+constexpr int hexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
 // Four bits per hexadecimal digit (either case); any other character is skipped.
 std::string Fn_Hex2Bin(const std::string& hex);
 // Upper-case hexadecimal of the rightmost 32 bits, one digit per group of four counted from the

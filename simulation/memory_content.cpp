@@ -10,24 +10,12 @@
 #include "core/bits.h"
 #include "core/errors.h"
 #include "core/tables_design.h"
+#include "core/textlines.h"
 
 namespace kel {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-void toUpperInPlace(std::string& text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-}
 
 // The number at the start of a list element, as the system reads numbers out of texts: leading
 // blanks, an optional sign, then the digits up to the first other character (0 when none).
@@ -68,7 +56,7 @@ std::int32_t addressNumber(const std::string& address) {
   if (address.size() > 4) throw Failure(kErrInvalidCall, kProgramName, kDescInvalidCall);
   std::int32_t number = 0;
   for (char c : address) {
-    const int value = c == ' ' ? 0 : hexValue(c);
+    const int value = c == ' ' ? 0 : hexDigitValue(c);
     if (value >= 0) number = number * 16 + value;
   }
   return number;
@@ -88,7 +76,7 @@ std::int32_t readInto(const std::string& address, const std::string& state) {
   }
   const std::int32_t wordOffset = addressValue % 32;
   globSpMemoryWord.assign(globSpMemoryRowText, static_cast<std::size_t>(4 * wordOffset), 4);
-  toUpperInPlace(globSpMemoryWord);
+  globSpMemoryWord = upper(std::move(globSpMemoryWord));
   globSpMemoryAddress = addressValue;
   globSpMemoryRow = row;
   return wordOffset;
@@ -175,7 +163,7 @@ void SpMemoryWrite(const std::string& address, const std::string& value, const s
     const std::int32_t wordOffset = readInto(address, state);
     const std::size_t digit = static_cast<std::size_t>(4 * wordOffset);
     std::string newWord = laneWritten(globSpMemoryRowText.substr(digit, 4), value);
-    toUpperInPlace(newWord);
+    newWord = upper(std::move(newWord));
     std::string newRow;
     newRow.reserve(kMemoryRowDigits);
     newRow.append(globSpMemoryRowText, 0, digit);
@@ -189,7 +177,7 @@ void SpMemoryWrite(const std::string& address, const std::string& value, const s
 
 std::string fn_Math_HexToBin4(char digit) {
   return guarded("fn_Math_HexToBin4", [&]() -> std::string {
-    const int value = digit == ' ' ? 0 : hexValue(digit);
+    const int value = digit == ' ' ? 0 : hexDigitValue(digit);
     if (value < 0) return "";
     std::string bits(4, '0');
     for (int bit = 0; bit < 4; ++bit) {
@@ -224,7 +212,7 @@ std::string fn_Math_DecToHex4_OnlyForMemory(std::int32_t number) {
 std::int16_t fn_Math_LogKontrolaHex(const std::string& text) {
   if (text.empty()) return 0;
   for (char c : text) {
-    if (hexValue(c) < 0) return 0;
+    if (hexDigitValue(c) < 0) return 0;
   }
   return -1;
 }

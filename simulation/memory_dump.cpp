@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/bits.h"
 #include "core/errors.h"
 #include "core/records.h"
 #include "core/tables_design.h"
+#include "core/textlines.h"
 #include "core/window_services.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/memory_content.h"
@@ -47,13 +49,6 @@ std::string fullRow(const MemoryRows* rows, std::int32_t row) {
     text.append(static_cast<std::size_t>(kMemoryRowDigits) - text.size(), '0');
   }
   return text;
-}
-
-int hexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
 }
 
 // Appends the lane value of the 4-digit word at `word` as a 4-character text: "000" and one
@@ -128,12 +123,6 @@ std::string lineBody(const std::string& quarter, std::int16_t width) {
   return body;
 }
 
-void toUpperInPlace(std::string& text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-}
-
 // The listing framed by the notices of an unfinished page.
 std::string framed(const std::string& listing) {
   return std::string(kMemDumpHeadNotice) + kCrLf + kCrLf + listing + kCrLf + kMemDumpTailNotice;
@@ -185,11 +174,11 @@ std::string buildDump(std::int16_t memoryIdx, const std::string& state) {
     if (lineCount > kMemDumpPageLines && row < kMemoryRows) {
       globSpMemoryDumpStartRow = row;
       globSpMemoryDumpNext = 32 * row;
-      toUpperInPlace(listing);
+      listing = upper(std::move(listing));
       return framed(listing);
     }
   }
-  toUpperInPlace(listing);
+  listing = upper(std::move(listing));
   globSpMemoryDumpNext = -1;
   if (windowServices().dialog.memoryDumpContinueVisible()) return framed(listing);
   return listing;
