@@ -181,6 +181,24 @@ void overlappingDecoders() {
   placeInMainModule();
 }
 
+// A T flip-flop from zero that toggles in every clock in which `value` is 1, so that a wrong value
+// in one clock shows in the later ones.
+void toggleOn(std::int32_t value) {
+  const std::int32_t toggle = place("TFF");
+  connect(toggle, 1, value);
+  startFlipFlop(drive(toggle, 2), false);
+}
+
+// The same through an AND of `value` and `bit` (placed before the flip-flop).
+void toggleWhenBoth(std::int32_t value, std::int32_t bit) {
+  const std::int32_t gate = place("AND2/1");
+  connect(gate, 1, value);
+  connect(gate, 2, bit);
+  const std::int32_t toggle = place("TFF");
+  connect(toggle, 1, drive(gate, 3));
+  startFlipFlop(drive(toggle, 2), false);
+}
+
 // A random design from `seed`: objects of the combinational and sequential types and tri-state
 // drivers, inputs linked mostly to earlier signals of their width (sequential objects also to
 // later ones), some open, some to ports holding 0, 1, a number, "X" or "Z"; buses of 1 and 16
@@ -422,9 +440,7 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
       connect(any, 1, s);
       s = drive(any, 2);
     }
-    const std::int32_t toggle = place("TFF");
-    connect(toggle, 1, s);
-    startFlipFlop(drive(toggle, 2), false);
+    toggleOn(s);
   }
 }
 
@@ -971,9 +987,7 @@ void runningCoders() {
         connect(any, 1, out);
         out = drive(any, 2);
       }
-      const std::int32_t toggle = place("TFF");
-      connect(toggle, 1, out);
-      startFlipFlop(drive(toggle, 2), false);
+      toggleOn(out);
     }
   }
 }
@@ -1014,12 +1028,7 @@ void runningHiddenTriStates() {
       connect(any, 1, out);
       out = drive(any, 2);
     }
-    const std::int32_t gate = place("AND2/1");
-    connect(gate, 1, out);
-    connect(gate, 2, count[1]);
-    const std::int32_t toggle = place("TFF");
-    connect(toggle, 1, drive(gate, 3));
-    startFlipFlop(drive(toggle, 2), false);
+    toggleWhenBoth(out, count[1]);
   }
 }
 
@@ -1058,12 +1067,7 @@ void runningGenerators() {
       connect(any, 1, out);
       out = drive(any, 2);
     }
-    const std::int32_t gate = place("AND2/1");
-    connect(gate, 1, out);
-    connect(gate, 2, count[1]);
-    const std::int32_t toggle = place("TFF");
-    connect(toggle, 1, drive(gate, 3));
-    startFlipFlop(drive(toggle, 2), false);
+    toggleWhenBoth(out, count[1]);
   }
   const std::int32_t adder = place("ADD", 4);
   connect(adder, 2, fours[0]);
