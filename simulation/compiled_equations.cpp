@@ -29,6 +29,7 @@
 #include "simulation/packed_decoders.h"
 #include "simulation/packed_generators.h"
 #include "simulation/packed_hidden_tristate.h"
+#include "simulation/packed_memories.h"
 #include "simulation/packed_shifters.h"
 #include "simulation/packed_values.h"
 #include "simulation/tick_schedule.h"
@@ -80,6 +81,8 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
     if (nIn != 1 || n != 2) return false;
   } else if (form == kCompiledGenerator) {
     if (nIn != 0 || n != 1) return false;
+  } else if (form == kCompiledMemory) {
+    if (nIn != 6 || n != 7) return false;
   } else if (form == kCompiledShifter) {
     if (nIn != static_cast<std::int32_t>(kShiftData) ||
         n != static_cast<std::int32_t>(kShiftResult))
@@ -266,6 +269,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   if (plan.state != 1 || plan.form != form) return kLeft;
   if (plan.form == kCompiledPassThrough) return passThrough(plan, objectIdx);
   if (plan.form == kCompiledGenerator) return generate(plan, objectIdx);
+  if (plan.form == kCompiledMemory) return evaluatePackedMemory(plan, objectIdx);
   if (plan.fastFrom >= 0) {
     if (!plan.packed) takePieces(plan, objectIdx);
     const int outcome = evaluateFast(plan, objectIdx);
@@ -429,6 +433,7 @@ std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations) {
   if (packedCodingOf(typeCode) != PackedCoding::kNone) return kCompiledCoding;
   if (typeCode == kTypeHiddenTriState) return kCompiledPassThrough;
   if (typeCode == kTypeGenerator) return kCompiledGenerator;
+  if (typeCode == kTypeMemory) return kCompiledMemory;
   return 0;
 }
 
@@ -456,6 +461,7 @@ void discardCompiledEquations() {
   gPrograms.clear();
   gPlans.clear();
   globPackedGenerators.clear();
+  discardPackedMemories();
   gWidth.assign(1, 0);
   gCircle.assign(1, 0);
   gInput.assign(1, 0);

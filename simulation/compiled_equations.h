@@ -48,8 +48,8 @@ int Simulacija_CompiledAdd(std::int16_t typeCode, std::int16_t functionRow, std:
 // computation of the adder K-ADD, the comparator K-CMP, the incrementer K-INC-DEC and counter
 // S-COUNTER, the ALU K-ALU, the carry generator K-CG4, the group gates K-GAND, K-GNAND, K-GOR and
 // K-GNOR, the shifter K-SHIFT and shift register S-ShiftREG, the decoders and priority coders, the
-// hidden tri-state of an undefined IN port, or the signal generator, each as its typed evaluator
-// computes it.
+// hidden tri-state of an undefined IN port, the signal generator, or the memory module, each as
+// its typed evaluator computes it.
 inline constexpr std::uint8_t kCompiledSteps = 1;
 inline constexpr std::uint8_t kCompiledAdder = 2;
 inline constexpr std::uint8_t kCompiledComparator = 3;
@@ -61,6 +61,7 @@ inline constexpr std::uint8_t kCompiledShifter = 8;
 inline constexpr std::uint8_t kCompiledCoding = 9;
 inline constexpr std::uint8_t kCompiledPassThrough = 10;
 inline constexpr std::uint8_t kCompiledGenerator = 11;
+inline constexpr std::uint8_t kCompiledMemory = 12;
 // The form of an object of type `typeCode` (`equations`: evaluated by its equation steps); 0 none.
 std::uint8_t compiledFormOf(std::int16_t typeCode, bool equations);
 

@@ -294,8 +294,10 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   };
   static std::vector<FastStep> steps;
   steps.clear();
-  // Passing any value on, or keeping a state: see passThrough and generate.
-  if (plan.form == kCompiledPassThrough || plan.form == kCompiledGenerator) return;
+  // Passing any value on, or keeping a state: see passThrough, generate and the memory module.
+  if (plan.form == kCompiledPassThrough || plan.form == kCompiledGenerator ||
+      plan.form == kCompiledMemory)
+    return;
   if (plan.form == kCompiledCoding) {
     // Every address or data input and every output as wide as In1 (the lanes), the enable last;
     // every output in that width.

@@ -12,6 +12,7 @@
 #include "core/type_codes.h"
 #include "simulation/evaluation.h"
 #include "simulation/memory_content.h"
+#include "simulation/packed_memories.h"
 
 namespace kel {
 namespace {
@@ -75,7 +76,41 @@ void laneOfWord(std::string& out) {
   }
 }
 
+bool fullWidthObject(std::int16_t expandConn) {
+  return expandConn == -1 || expandConn == 0 || expandConn == 16;
+}
+
 }  // namespace
+
+MemorySelection memorySelectionOf(std::int32_t objectIdx) {
+  const std::int16_t idx = globSpMemoryIDX;
+  const std::int32_t object = globSpMemoryObjectIDX;
+  const std::int16_t lane = globSpMemoryLane;
+  const std::int16_t width = globSpMemoryDATAlines;
+  MemorySelection s;
+  s.fullWidth = fullWidthObject(std::as_const(T_Object)[objectIdx].ExpandConn);
+  if (s.fullWidth) {
+    selectFullWidthMemory(objectIdx);
+  } else {
+    Taster_SET_globSpMemoryIDX(objectIdx);
+  }
+  s.record = globSpMemoryIDX;
+  s.lane = globSpMemoryLane;
+  s.width = globSpMemoryDATAlines;
+  globSpMemoryIDX = idx;
+  globSpMemoryObjectIDX = object;
+  globSpMemoryLane = lane;
+  globSpMemoryDATAlines = width;
+  return s;
+}
+
+void selectMemory(const MemorySelection& s, std::int32_t objectIdx) {
+  globSpMemoryIDX = s.record;
+  if (s.record < 1) return;
+  if (!s.fullWidth) globSpMemoryObjectIDX = objectIdx;
+  globSpMemoryLane = s.lane;
+  globSpMemoryDATAlines = s.width;
+}
 
 void Simulacija_Obrada_TipFun_Memorija(std::int32_t objectIdx) {
   const char* step = "[1]";
@@ -113,7 +148,7 @@ void Simulacija_Obrada_TipFun_Memorija(std::int32_t objectIdx) {
     step = "[9]";
     if (!(undefined && !write)) {
       step = "[9.1]";
-      if (expandConn == -1 || expandConn == 0 || expandConn == 16) {
+      if (fullWidthObject(expandConn)) {
         step = "[9.1.1]";
         selectFullWidthMemory(objectIdx);
         step = "[9.1.2]";
@@ -144,6 +179,7 @@ void Simulacija_Obrada_TipFun_Memorija(std::int32_t objectIdx) {
     if (write && memoryFound) {
       step = "[16]";
       SpMemoryWrite(address, dataIn, kStateCurrent);
+      packedMemoryRowWritten(globSpMemoryIDX, globSpMemoryRow);
     }
     step = "[17]";
     SimulacijaFormiranjeIzlaza(objectIdx, -1);

@@ -18,4 +18,18 @@ namespace kel {
 // where it would read and writes nothing.
 void Simulacija_Obrada_TipFun_Memorija(std::int32_t objectIdx);
 
+// The memory an evaluation of object `objectIdx` selects: its record (-1 none), lane and data
+// width, as the evaluator would set the current memory for it. The current memory is left as it
+// is.
+struct MemorySelection {
+  std::int16_t record = -1;
+  std::int16_t lane = 1;
+  std::int16_t width = 16;
+  bool fullWidth = false;  // found by the object's own record (lane 1, 16 bits)
+};
+MemorySelection memorySelectionOf(std::int32_t objectIdx);
+
+// Makes `s` the current memory exactly as the evaluator's selection for object `objectIdx` does.
+void selectMemory(const MemorySelection& s, std::int32_t objectIdx);
+
 }  // namespace kel

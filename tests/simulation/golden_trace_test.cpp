@@ -27,7 +27,9 @@
 #include <vector>
 
 #include "core/type_codes.h"
+#include "design/object_width.h"
 #include "simulation/memory_content.h"
+#include "simulation/memory_dump.h"
 #include "simulation/state_transfer.h"
 #include "simulation/tick_schedule.h"
 #include "tests/simulation/tick_fixture.h"
@@ -284,6 +286,7 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
   };
   std::vector<Pending> late;
   std::vector<std::int32_t> latched;  // outputs of the common types
+  const bool memoriesCommon = std::find(common.begin(), common.end(), kTypeMemory) != common.end();
   const std::int32_t objects = 30 + pick(20);
   for (std::int32_t n = 0; n < objects; ++n) {
     const std::int16_t type = types[static_cast<std::size_t>(pick(types.size()))];
@@ -300,7 +303,13 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
       Module_ID_show = 2;
       Screen_ID_show = 2;
     }
-    const std::int32_t o = place(declared.Naziv, expand, circles);
+    const bool narrowMemory = memoriesCommon && type == kTypeMemory && expand != 0;
+    const std::int32_t o = place(declared.Naziv, narrowMemory ? 0 : expand, circles);
+    // Memories of the crowded designs narrowed as the width command narrows them: lanes of
+    // 1, 2, 4 or 8 bits sharing records.
+    if (narrowMemory)
+      Taster_frmDialog_Object_ChangeExpandValue(
+          o, std::array<std::int32_t, 4>{1, 2, 4, 8}[expand % 4]);
     const bool sequential = declared.Klasa == "S";
     if (type == kTypeGenerator) {
       static constexpr std::array<const char*, 4> kModes{"Osc", "Inc", "Dec", "Const"};
@@ -363,6 +372,13 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
       }
       if (type == kTypeMemory && k == 5 && r <= 5) {
         connect(o, k, countAddress);
+        continue;
+      }
+      if (memoriesCommon && type == kTypeMemory && k <= 4 && r <= 7) {
+        // Selected and enabled mostly always, reading and writing on counter bits: most memories
+        // read and write in turn, some in the same clock.
+        connect(o, k,
+                k <= 2 && r <= 5 ? freeSignal("1", 1) : count[static_cast<std::size_t>(pick(4))]);
         continue;
       }
       if (specials && type == 5 && r <= 6) {
@@ -454,7 +470,11 @@ struct Design {
 
 void PrintTo(const Design& design, std::ostream* os) { *os << design.name; }
 
-// The state texts of every signal and object, one line each.
+// Whether the state lines also hold the memories' current content (the differential tests).
+bool gTraceMemories = false;
+
+// The state texts of every signal and object, one line each, and (gTraceMemories) one line per
+// memory record with its current content rows that are not empty.
 std::vector<std::string> stateLines() {
   std::vector<std::string> lines;
   for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
@@ -467,6 +487,17 @@ std::vector<std::string> stateLines() {
     if (object.VEntry == 0) continue;
     lines.push_back("O" + std::to_string(o) + " " + object.Stanje_In + " | " + object.Stanje_Out +
                     " | " + object.Stanje_Out_ps);
+  }
+  if (!gTraceMemories) return lines;
+  for (std::int32_t m = 1; m <= T_SpMemory_cur; ++m) {
+    const SpMemoryRecord& record = std::as_const(T_SpMemory)[m];
+    if (record.VEntry == 0) continue;
+    std::string line = "M" + std::to_string(m) + " " + record.slogID_T_Obj;
+    for (std::int32_t r = 1; r <= kMemoryRows; ++r) {
+      const std::string& row = std::as_const(record.SpMemoryConteiner.TekuceStanje)[r];
+      if (!row.empty()) line += " " + std::to_string(r) + "=" + row;
+    }
+    lines.push_back(line);
   }
   return lines;
 }
@@ -577,8 +608,13 @@ TEST_P(GoldenTraceTest, TickValuesMatchTheRecordedTrace) {
 // designs above and on many more random ones.
 class ChangeDrivenTickTest : public TickTest, public ::testing::WithParamInterface<Design> {
  protected:
+  void SetUp() override {
+    TickTest::SetUp();
+    gTraceMemories = true;
+  }
   void TearDown() override {
     globTickSchedule.enabled = true;
+    gTraceMemories = false;
     TickTest::TearDown();
   }
 };
@@ -1082,11 +1118,191 @@ const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCount
                                        kTypeAlu,        kTypeCg4,     kTypeGroupAnd,
                                        kTypeGroupNand,  kTypeGroupOr, kTypeGroupNor};
 
+// Memories written and read in every clock, each DATAout kept by a flip-flop: two of 16 bits
+// addressed by the counter repeated (one always reading and writing on a counter bit, one whose
+// address and data come through buses that are a number, "Z" or "X" in turn and whose select
+// follows a counter bit), one addressed by the other's output, and lanes of 8, 4, 2 and 1 bits
+// sharing records, written on different counter bits with the counter word, some with circles
+// on rd, wr or DATAout.
+void runningMemories() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  std::vector<std::array<std::int32_t, 3>> repeated;
+  for (std::int32_t r = 0; r < 4; ++r)
+    for (std::int32_t b = 3; b >= 0; --b)
+      repeated.push_back({count[static_cast<std::size_t>(b)], 1, 1});
+  const std::int32_t address = partCloneOfParts(repeated);
+  std::vector<std::array<std::int32_t, 3>> mixed;
+  for (std::int32_t r = 0; r < 4; ++r)
+    for (const std::int32_t b : {0, 2, 1, 3})
+      mixed.push_back({count[static_cast<std::size_t>(b)], 1, 1});
+  const std::int32_t data = partCloneOfParts(mixed);
+  const std::int32_t one = freeSignal("1", 1);
+  const std::int32_t zero = freeSignal("0", 1);
+  const auto fillWords = [](std::int32_t o) {
+    Taster_SET_globSpMemoryIDX(o);
+    for (std::int32_t a = 0; a < 16; ++a) {
+      for (const char* state : {kStateCurrent, kStateInitial})
+        SpMemoryWrite(fn_Math_DecToHex4_OnlyForMemory(a * 0x1111),
+                      fn_Math_DecToHex4_OnlyForMemory((a * 0x9E37 + 0x1234) & 0xFFFF), state);
+    }
+  };
+  const auto keep = [](std::int32_t out, std::int16_t width) {
+    if (width > 1) {
+      const std::int32_t any = place("GOR16/1", width == 16 ? 0 : width);
+      connect(any, 1, out);
+      out = drive(any, 2);
+    }
+    toggleOn(out);
+  };
+  // Always reading, writing while q0 is 0 (a write shows the old word).
+  const std::int32_t a = place("Sp-Memory");
+  fillWords(a);
+  connect(a, 1, one);
+  connect(a, 2, one);
+  connect(a, 3, zero);
+  connect(a, 4, count[0]);
+  connect(a, 5, address);
+  connect(a, 6, data);
+  const std::int32_t outA = drive(a, 7, 0, "memA");
+  keep(outA, 16);
+  // Address and data through buses: the counter while q1 is 1, "X" while q2 is 1 ("X" when both
+  // drive, "Z" when neither does); selected while q3 is 0 (cs with a circle), reading while q0
+  // is 1 (rd with a circle), writing while q1 is 0.
+  const std::int32_t addressBus = freeSignal("Z", 16, true, "ADRBUS");
+  const std::int32_t dataBus = freeSignal("Z", 16, true, "DATABUS");
+  for (const std::int32_t bus : {addressBus, dataBus}) {
+    for (std::int32_t d = 0; d < 2; ++d) {
+      const std::int32_t tri = place("Sp-TriState", 16);
+      connect(tri, 1, d == 0 ? (bus == addressBus ? address : data) : freeSignal("X", 16));
+      connect(tri, 2, count[static_cast<std::size_t>(1 + d)]);
+      drive(tri, 3, bus);
+    }
+  }
+  const std::int32_t b = place("Sp-Memory", 0, "1010000");
+  fillWords(b);
+  connect(b, 1, count[3]);
+  connect(b, 2, one);
+  connect(b, 3, count[0]);
+  connect(b, 4, count[1]);
+  connect(b, 5, addressBus);
+  connect(b, 6, dataBus);
+  keep(drive(b, 7, 0, "memB"), 16);
+  // Addressed by the first memory's output, writing the counter's bits while q2 is 0.
+  const std::int32_t c = place("Sp-Memory");
+  fillWords(c);
+  connect(c, 1, one);
+  connect(c, 2, count[3]);
+  connect(c, 3, zero);
+  connect(c, 4, count[2]);
+  connect(c, 5, outA);
+  connect(c, 6, address);
+  keep(drive(c, 7, 0, "memC"), 16);
+  // Lanes: 2 of 8 bits, 4 of 4, 3 of 2, 3 of 1.
+  const std::int32_t word =
+      partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
+  std::int32_t n = 0;
+  for (const auto& [width, lanes] :
+       std::vector<std::pair<std::int16_t, std::int32_t>>{{8, 2}, {4, 4}, {2, 3}, {1, 3}}) {
+    for (std::int32_t lane = 0; lane < lanes; ++lane, ++n) {
+      std::string circles = "0000000";
+      if (n % 3 == 1) circles[3] = '1';
+      if (n % 4 == 2) circles[6] = '1';
+      if (n % 5 == 3) circles[2] = '1';
+      const std::int32_t o = place("Sp-Memory", 0, circles);
+      Taster_frmDialog_Object_ChangeExpandValue(o, width);
+      fillWords(o);
+      connect(o, 1, one);
+      connect(o, 2, one);
+      connect(o, 3, count[static_cast<std::size_t>((n + 1) % 4)]);
+      connect(o, 4, count[static_cast<std::size_t>(n % 4)]);
+      connect(o, 5, address);
+      std::int32_t in = count[static_cast<std::size_t>(n % 4)];
+      if (width == 4) {
+        in = word;
+      } else if (width == 8) {
+        in = partCloneOfParts({{word, 4, 1}, {word, 4, 1}});
+      } else if (width == 2) {
+        in = partCloneOfParts({{count[static_cast<std::size_t>(n % 4)], 1, 1},
+                               {count[static_cast<std::size_t>((n + 2) % 4)], 1, 1}});
+      }
+      connect(o, 6, in);
+      keep(drive(o, 7, 0, "lane" + std::to_string(n)), width);
+    }
+  }
+}
+
 // The further kinds the tick computes on packed values: shifters, decoders and priority coders,
 // hidden tri-states, signal generators.
 const std::vector<std::int16_t> kTypedMore{
     kTypeShifter, kTypeShiftReg,       115,           116, 117, 118, 151, 152, 155,
     156,          kTypeHiddenTriState, kTypeGenerator};
+
+// The running memories' content as the dump lists it (every memory object's lane, current
+// state), the state lines, and the time, after each step of a session: runs of several passes, a
+// step back to the snapshot before and runs from there, the way back to the latest state, the
+// reset and a run from it.
+std::string memorySession() {
+  circuit::startProject();
+  runningMemories();
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  std::ostringstream out;
+  const auto note = [&out](const std::string& heading) {
+    out << heading << " time " << SysClock_NumOfClk << "\n";
+    for (const std::string& line : stateLines()) out << line << "\n";
+    for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
+      if (std::as_const(T_Object)[o].VEntry == 0 ||
+          std::as_const(T_Object)[o].ID_T_TObj != kTypeMemory)
+        continue;
+      Taster_SET_globSpMemoryIDX(o);
+      globSpMemoryDumpStartRow = 0;
+      out << "dump " << o << "\n" << SpMemoryDump(globSpMemoryIDX, "TS") << "\n";
+    }
+  };
+  const auto run = [&note](std::int32_t passes, std::int32_t clocks) {
+    for (std::int32_t p = 0; p < passes; ++p) {
+      globRunMode = "MultiClock";
+      Simulacija_Running("FullSimulation", clocks, 0);
+      note("pass " + std::to_string(clocks));
+    }
+  };
+  run(3, 3);
+  run(1, 7);
+  Simulacija_TransferStanja("Set_MaxPrev", 0);
+  note("back");
+  run(2, 2);
+  Simulacija_TransferStanja("SetTrenStanje", 0);
+  note("latest");
+  run(2, 3);
+  Simulacija_TransferStanja("SetPocStanje", 0);
+  Simulacija_Running("CombinationalOnly", 1, -1);
+  note("reset");
+  run(3, 4);
+  return out.str();
+}
+
+class MemorySessionTest : public TickTest {
+ protected:
+  void SetUp() override {
+    TickTest::SetUp();
+    gTraceMemories = true;
+  }
+  void TearDown() override {
+    globTickSchedule.enabled = true;
+    gTraceMemories = false;
+    TickTest::TearDown();
+  }
+};
+
+TEST_F(MemorySessionTest, ReadBackBetweenPassesStepBackAndResetAsTheFullTick) {
+  globTickSchedule.enabled = false;
+  const std::string reference = memorySession();
+  globTickSchedule.enabled = true;
+  const std::string scheduled = memorySession();
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  EXPECT_NE(reference.find("dump"), std::string::npos);
+  expectSameTrace(reference, scheduled, "memory session");
+}
 
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
@@ -1109,6 +1325,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_coders", runningCoders, 40});
   list.push_back({"running_hidden_tristates", runningHiddenTriStates, 40});
   list.push_back({"running_generators", runningGenerators, 40});
+  list.push_back({"running_memories", runningMemories, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
@@ -1133,6 +1350,13 @@ std::vector<Design> differentialDesigns() {
     list.push_back(
         {"typed_more_" + std::to_string(seed),
          [seed] { randomDesign(seed, seed % 2 == 0, seed % 5 == 0, seed % 3 == 0, kTypedMore); },
+         24});
+  // Designs crowded with memories (full words and lanes of 1 to 8 bits), most of them reading and
+  // writing on counter bits.
+  for (std::uint32_t seed = 900; seed < 940; ++seed)
+    list.push_back(
+        {"memories_" + std::to_string(seed),
+         [seed] { randomDesign(seed, seed % 2 == 0, seed % 5 == 0, seed % 3 == 0, {kTypeMemory}); },
          24});
   return list;
 }

@@ -1,0 +1,255 @@
+// The memory module on numbers (see packed_memories.h).
+#include "simulation/packed_memories.h"
+
+#include <cstddef>
+#include <string>
+
+#include "core/bits.h"
+#include "simulation/compiled_internal.h"
+#include "simulation/evaluation.h"
+#include "simulation/memory_content.h"
+#include "simulation/packed_values.h"
+
+namespace kel {
+namespace {
+
+constexpr std::int32_t kWords = kMemoryRows * (kMemoryRowDigits / 4);
+constexpr std::int32_t kRowWords = kMemoryRowDigits / 4;
+
+// Reads one content row into its words; false where it is neither empty nor 128 hexadecimal
+// digits (either case, as the read upper-cases the word).
+bool readRow(const std::string& text, std::uint16_t* words) {
+  if (text.empty()) {
+    for (std::int32_t i = 0; i < kRowWords; ++i) words[i] = 0;
+    return true;
+  }
+  if (text.size() != static_cast<std::size_t>(kMemoryRowDigits)) return false;
+  for (std::int32_t i = 0; i < kRowWords; ++i) {
+    std::uint32_t word = 0;
+    for (std::int32_t d = 0; d < 4; ++d) {
+      const int value = hexDigitValue(text[static_cast<std::size_t>(4 * i + d)]);
+      if (value < 0) return false;
+      word = (word << 4) | static_cast<std::uint32_t>(value);
+    }
+    words[i] = static_cast<std::uint16_t>(word);
+  }
+  return true;
+}
+
+// Writes word `address` into its content row as the text write leaves the row: the row of zeros
+// the empty text, else the word's four upper-case digits in place (an empty row first made 128
+// zeros).
+void writeWordText(PackedMemoryContent& c, std::uint32_t address) {
+  const std::uint16_t word = c.words[address];
+  const std::uint32_t rowIndex = address / kRowWords;
+  std::string& text = c.rows->items[rowIndex + 1];
+  if (word == 0) {
+    if (text.empty()) return;
+    const std::uint16_t* row = c.words.data() + rowIndex * kRowWords;
+    bool zero = true;
+    for (std::int32_t i = 0; i < kRowWords && zero; ++i) zero = row[i] == 0;
+    if (zero) {
+      text.clear();
+      return;
+    }
+  } else if (text.empty()) {
+    text.assign(static_cast<std::size_t>(kMemoryRowDigits), '0');
+  }
+  char* at = text.data() + 4 * (address % kRowWords);
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  at[0] = kDigits[(word >> 12) & 0xF];
+  at[1] = kDigits[(word >> 8) & 0xF];
+  at[2] = kDigits[(word >> 4) & 0xF];
+  at[3] = kDigits[word & 0xF];
+}
+
+}  // namespace
+
+PackedMemoryContent* packedMemoryContent(std::int16_t record) {
+  if (record < 1 || record > T_SpMemory.capacity()) return nullptr;
+  std::vector<PackedMemoryContent>& all = globPackedMemories.content;
+  if (all.size() <= static_cast<std::size_t>(record))
+    all.resize(static_cast<std::size_t>(record) + 1);
+  PackedMemoryContent& c = all[static_cast<std::size_t>(record)];
+  if (c.state == 0) {
+    c.state = 2;
+    if (!T_SpMemory.isLive(record)) return nullptr;
+    c.rows = &T_SpMemory[record].SpMemoryConteiner.TekuceStanje;
+    c.words.assign(static_cast<std::size_t>(kWords), 0);
+    for (std::int32_t r = 1; r <= kMemoryRows; ++r) {
+      if (!readRow(c.rows->items[static_cast<std::size_t>(r)],
+                   c.words.data() + static_cast<std::size_t>((r - 1) * kRowWords))) {
+        c.words.clear();
+        return nullptr;
+      }
+    }
+    c.state = 1;
+  }
+  return c.state == 1 ? &c : nullptr;
+}
+
+void packedMemoryRowWritten(std::int16_t record, std::int32_t row) {
+  std::vector<PackedMemoryContent>& all = globPackedMemories.content;
+  if (record < 1 || static_cast<std::size_t>(record) >= all.size()) return;
+  PackedMemoryContent& c = all[static_cast<std::size_t>(record)];
+  if (c.state != 1) return;
+  if (row < 1 || row > kMemoryRows ||
+      !readRow(c.rows->items[static_cast<std::size_t>(row)],
+               c.words.data() + static_cast<std::size_t>((row - 1) * kRowWords))) {
+    // A row of another shape: the record is left to the evaluator from now on.
+    c.state = 2;
+    c.words.clear();
+  }
+}
+
+void discardPackedMemories() {
+  globPackedMemories.content.clear();
+  globPackedMemories.objects.clear();
+}
+
+void writePackedMemoryLane(PackedMemoryContent& c, std::uint32_t address, std::int32_t width,
+                           std::int32_t lane, std::uint32_t value) {
+  const std::int32_t shift = 16 - width * lane;
+  const std::uint32_t mask = ((1u << width) - 1u) << shift;
+  const std::uint32_t old = c.words[address];
+  c.words[address] = static_cast<std::uint16_t>((old & ~mask) | ((value << shift) & mask));
+  writeWordText(c, address);
+}
+
+PackedMemoryDecision packedMemoryDecision(const std::uint32_t* r, std::uint32_t unknown,
+                                          bool found) {
+  const auto isX = [unknown](std::int32_t k) { return ((unknown >> (k - 1)) & 1u) != 0; };
+  const auto is = [&](std::int32_t k, std::uint32_t v) { return !isX(k) && r[k] == v; };
+  const bool noOutput = is(1, 0) || is(2, 0) || is(3, 1);
+  const bool undefined = isX(1) || isX(2) || isX(3) || isX(5);
+  const bool read = is(1, 1) && is(2, 1) && is(3, 0);
+  PackedMemoryDecision d;
+  d.write = is(1, 1) && is(4, 0) && !isX(5) && !isX(6);
+  d.select = !(undefined && !d.write);
+  if (noOutput || (read && !undefined && !found)) {
+    d.output = PackedMemoryOutput::kZero;
+  } else if (undefined) {
+    d.output = PackedMemoryOutput::kUnknown;
+  } else if (read) {
+    d.output = PackedMemoryOutput::kRead;
+  }
+  d.write = d.write && found;
+  return d;
+}
+
+namespace compiled {
+namespace {
+
+constexpr std::int32_t kMemoryInputs = 6;
+constexpr std::int32_t kMemoryAddress = 5;
+constexpr std::int32_t kMemoryDataIn = 6;
+constexpr std::int32_t kMemoryDataOut = 7;
+
+// The object's selection, taken at its first evaluation in the run; nullptr where the evaluator
+// must compute it: a lane or width the evaluator would fail on or treat otherwise, select inputs
+// that are not one bit, or an address, data input or output whose text is not the lane's.
+const PackedMemoryObject* memoryObject(const ObjectPlan& plan, std::int32_t objectIdx) {
+  std::vector<PackedMemoryObject>& all = globPackedMemories.objects;
+  if (all.size() <= static_cast<std::size_t>(objectIdx))
+    all.resize(static_cast<std::size_t>(objectIdx) + 1);
+  PackedMemoryObject& m = all[static_cast<std::size_t>(objectIdx)];
+  if (m.state == 0) {
+    m.state = 2;
+    m.selection = memorySelectionOf(objectIdx);
+    const auto width = [&plan](std::int32_t k) {
+      return gWidth[static_cast<std::size_t>(plan.first + k - 1)];
+    };
+    for (std::int32_t k = 1; k <= 4; ++k)
+      if (width(k) != 1) return nullptr;
+    if (width(kMemoryDataOut) < 1 || width(kMemoryDataOut) > 32) return nullptr;
+    const MemorySelection& s = m.selection;
+    if (s.record >= 1) {
+      if (s.width != 1 && s.width != 2 && s.width != 4 && s.width != 8 && s.width != 16)
+        return nullptr;
+      if (s.lane < 1 || s.lane > 16 / s.width) return nullptr;
+      if (width(kMemoryAddress) < 1 || width(kMemoryAddress) > 16) return nullptr;
+      if (width(kMemoryDataIn) != s.width || width(kMemoryDataOut) != s.width) return nullptr;
+    }
+    m.state = 1;
+  }
+  return m.state == 1 ? &m : nullptr;
+}
+
+}  // namespace
+
+int evaluatePackedMemory(ObjectPlan& plan, std::int32_t objectIdx) {
+  if (plan.nIn != kMemoryInputs || plan.nOut != 1) return kLeft;
+  const PackedMemoryObject* m = memoryObject(plan, objectIdx);
+  if (m == nullptr) return kLeft;
+  const MemorySelection& s = m->selection;
+  const bool found = s.record >= 1;
+  PackedMemoryContent* content = nullptr;
+  if (found) {
+    content = packedMemoryContent(s.record);
+    if (content == nullptr) return kLeft;
+  }
+  const auto base = static_cast<std::size_t>(plan.first) - 1;  // connector k at base + k
+  PackedValue pieces[kMemoryDataOut + 1];
+  std::uint32_t r[kMemoryDataOut + 1] = {};
+  std::uint32_t unknown = 0;
+  Row row;
+  // The input preparation: each input's value (an open or "Z" input reads as the fill).
+  for (std::int32_t k = 1; k <= kMemoryInputs; ++k) {
+    const std::size_t c = base + static_cast<std::size_t>(k);
+    const std::int16_t width = gWidth[c];
+    const std::int32_t read = gInput[c];
+    const PackedValue* value = read > 0 ? &packedSignal(read) : nullptr;
+    if (value == nullptr || value->kind == PackedKind::kZ) {
+      if (!fill(globZInputValue, width, row)) return kLeft;
+      pieces[k] = packedNumber(row.bits, hexDigitsOfWidth(width));
+      if (gCircle[c] != 0 && !fill(globZInputValueNot, width, row)) return kLeft;
+    } else {
+      if (!readPiece(*value, width, row)) return kLeft;
+      pieces[k] = *value;
+      if (gCircle[c] != 0 && !invert(row)) return kLeft;
+    }
+    if (row.kind == Kind::kX) {
+      unknown |= 1u << (k - 1);
+    } else if (row.kind == Kind::kNumber) {
+      r[k] = row.bits;
+    } else {
+      return kLeft;
+    }
+  }
+  // The stored output: the piece written last, or (at the first evaluation in the run) the text.
+  const std::size_t out = base + kMemoryDataOut;
+  const std::int16_t outWidth = gWidth[out];
+  pieces[kMemoryDataOut] = plan.packed ? gPiece[out] : parsePacked(plan.object->Stanje_Out);
+  if (!readPiece(pieces[kMemoryDataOut], outWidth, row)) return kLeft;
+  if (gCircle[out] != 0 && !invert(row)) return kLeft;
+
+  const PackedMemoryDecision d = packedMemoryDecision(r, unknown, found);
+  std::uint32_t address = 0;
+  if (found && (d.write || d.output == PackedMemoryOutput::kRead)) address = r[kMemoryAddress];
+  switch (d.output) {
+    case PackedMemoryOutput::kZero:
+      setNumber(row, 0, outWidth);
+      break;
+    case PackedMemoryOutput::kUnknown:
+      setX(row, outWidth);
+      break;
+    case PackedMemoryOutput::kRead:
+      setNumber(row, packedMemoryLaneOf(content->words[address], s.width, s.lane), outWidth);
+      break;
+    case PackedMemoryOutput::kKept:
+      break;
+  }
+  PackedValue piece;
+  if (!outputPiece(row, gCircle[out] != 0, piece)) return kLeft;
+  // Nothing is left to the evaluator from here: the selection and the write are the
+  // evaluation's own.
+  if (d.select) selectMemory(s, objectIdx);
+  if (d.write) writePackedMemoryLane(*content, address, s.width, s.lane, r[kMemoryDataIn]);
+  const bool held = piece == pieces[kMemoryDataOut];
+  pieces[kMemoryDataOut] = piece;
+  // Its evaluator's outcome never counts as clean: the memory is evaluated whenever its row is.
+  return storeEvaluation(plan, objectIdx, pieces, held) & ~kCompiledStarted;
+}
+
+}  // namespace compiled
+}  // namespace kel

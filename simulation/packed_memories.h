@@ -1,0 +1,83 @@
+// The memory module computed on numbers within a run, exactly as its evaluator computes it on
+// texts (simulation/memory_eval.cpp): each memory record's current content is read once into
+// 16-bit words, each evaluation reads its lane of the addressed word from them and writes its
+// lane into them, and every write also goes into the record's content row at once (four digits,
+// or the row emptied when it becomes all zero, as the text write leaves it). The content rows so
+// stay the truth for everything that reads them (the dump, the dialogs, snapshots, the reset, the
+// project file) without a write-back; the words are refreshed where the evaluator writes a row
+// itself. A record whose rows are not all of the shapes the words can keep, and an object whose
+// lane, widths or texts are not the usual ones, are left to the evaluator.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/tables_design.h"
+#include "simulation/memory_eval.h"
+
+namespace kel {
+
+// A record's current content as words (word A at index A).
+struct PackedMemoryContent {
+  std::uint8_t state = 0;  // 0 not read yet, 1 in words, 2 left to the evaluator
+  MemoryRows* rows = nullptr;
+  std::vector<std::uint16_t> words;
+};
+
+// What an evaluation of a memory object computes: DATAout zero, "X", its lane of the word read,
+// or kept as it is; and whether it writes its lane.
+enum class PackedMemoryOutput : std::uint8_t { kZero, kUnknown, kRead, kKept };
+
+// A memory object's selection, taken at its first evaluation in a run.
+struct PackedMemoryObject {
+  std::uint8_t state = 0;  // 0 not taken yet, 1 on words, 2 left to the evaluator
+  MemorySelection selection;
+};
+
+struct PackedMemories {
+  std::vector<PackedMemoryContent> content;  // per record
+  std::vector<PackedMemoryObject> objects;   // per object
+};
+inline PackedMemories globPackedMemories;
+
+// The words of a record, read from its content rows at the first use in a run; nullptr where its
+// rows are not all empty or 128 hexadecimal digits.
+PackedMemoryContent* packedMemoryContent(std::int16_t record);
+
+// The evaluator has written row `row` of the record's current content: its words follow.
+void packedMemoryRowWritten(std::int16_t record, std::int32_t row);
+
+// Forgets every record's words (the records are read again when next used).
+void discardPackedMemories();
+
+// The object's lane of a word: `width` bits (1, 2, 4, 8 or 16) of lane `lane`, lane 1 the most
+// significant.
+inline std::uint32_t packedMemoryLaneOf(std::uint16_t word, std::int32_t width, std::int32_t lane) {
+  const std::int32_t shift = 16 - width * lane;
+  return (static_cast<std::uint32_t>(word) >> shift) & ((1u << width) - 1u);
+}
+
+// Writes `value`'s low `width` bits into lane `lane` of word `address` of the content, and the
+// word into its content row.
+void writePackedMemoryLane(PackedMemoryContent& c, std::uint32_t address, std::int32_t width,
+                           std::int32_t lane, std::uint32_t value);
+
+// The conditions of one evaluation from the inputs cs, oe, rd, wr, ADR, DATAin (r[1..6], numbers
+// where bit k - 1 of `unknown` is clear, "X" where it is set), as the evaluator decides them: the
+// output, whether the object's memory is selected, whether it writes.
+struct PackedMemoryDecision {
+  PackedMemoryOutput output = PackedMemoryOutput::kKept;
+  bool select = false;
+  bool write = false;
+};
+PackedMemoryDecision packedMemoryDecision(const std::uint32_t* r, std::uint32_t unknown,
+                                          bool found);
+
+namespace compiled {
+struct ObjectPlan;
+// Evaluates memory object `objectIdx` on its pieces; kLeft (nothing changed) where the evaluator
+// must compute it.
+int evaluatePackedMemory(ObjectPlan& plan, std::int32_t objectIdx);
+}  // namespace compiled
+
+}  // namespace kel
