@@ -324,9 +324,13 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
       generator.Stanje_Out_ps = generator.Stanje_Out + "~" + generator.Stanje_In;
     } else if (type == kTypeMemory) {
       Taster_SET_globSpMemoryIDX(o);
+      // (Words of the lane's width in most of the crowded designs; elsewhere 16-bit words, which
+      // an 8-bit lane writes as more digits than the word has.)
+      const std::int16_t wordWidth =
+          memoriesCommon && seed % 4 != 0 ? circuit::connectorWidth(o, 6) : 16;
       for (std::int32_t a = 0; a < 16; ++a) {
         std::string word;
-        numberToHex(static_cast<std::uint32_t>(pick(0x10000)), 16, word);
+        numberToHex(static_cast<std::uint32_t>(pick(0x10000)), wordWidth, word);
         for (const char* state : {kStateCurrent, kStateInitial})
           SpMemoryWrite(fn_Math_DecToHex4_OnlyForMemory(a * 0x1111), word, state);
       }
@@ -1139,12 +1143,15 @@ void runningMemories() {
   const std::int32_t data = partCloneOfParts(mixed);
   const std::int32_t one = freeSignal("1", 1);
   const std::int32_t zero = freeSignal("0", 1);
+  // Words of the lane's width at the addresses the counter reaches.
   const auto fillWords = [](std::int32_t o) {
     Taster_SET_globSpMemoryIDX(o);
+    const std::int16_t width = circuit::connectorWidth(o, 6);
     for (std::int32_t a = 0; a < 16; ++a) {
+      std::string word;
+      numberToHex(static_cast<std::uint32_t>(a * 0x9E37 + 0x1234), width, word);
       for (const char* state : {kStateCurrent, kStateInitial})
-        SpMemoryWrite(fn_Math_DecToHex4_OnlyForMemory(a * 0x1111),
-                      fn_Math_DecToHex4_OnlyForMemory((a * 0x9E37 + 0x1234) & 0xFFFF), state);
+        SpMemoryWrite(fn_Math_DecToHex4_OnlyForMemory(a * 0x1111), word, state);
     }
   };
   const auto keep = [](std::int32_t out, std::int16_t width) {

@@ -1,0 +1,148 @@
+// A run of a design crowded with memory modules, built through the object insertion (lanes made
+// by the width command) and run as the Run button runs it, in passes of 200 clocks: a 4-bit
+// counter of T flip-flops addresses (repeated to 16 bits) `copies` groups of a 16-bit memory that
+// reads in every clock and writes while q0 is 0, four 4-bit lanes of one record and two 8-bit
+// lanes of another, each reading and writing on other counter bits, one 4-bit lane addressed by
+// the 16-bit memory's output. Prints per size one line: the clocks run, processor seconds of the
+// clock loop, clocks/s and a signature of every signal's final value text and every memory's
+// current content (FNV-1a 64), which must not depend on the engine path the tick takes.
+//
+// usage: bench_memories_run [--clocks N] [copies...]   (default 4000 clocks; copies 4 16)
+#include <time.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/tables_work.h"
+#include "design/object_width.h"
+#include "tests/simulation/circuit_builder.h"
+
+namespace {
+
+namespace circuit = kel::circuit;
+using circuit::connect;
+using circuit::drive;
+using circuit::freeSignal;
+using circuit::place;
+
+constexpr std::int32_t kClocksPerPass = 200;
+
+double processorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::uint64_t fnv1a(std::uint64_t h, const std::string& text) {
+  for (const char c : text) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// Some words of the lane's width at the addresses the counter reaches, in both content states.
+void fill(std::int32_t o, std::int32_t seed) {
+  kel::Taster_SET_globSpMemoryIDX(o);
+  const std::int16_t width = circuit::connectorWidth(o, 6);
+  for (std::int32_t a = 0; a < 16; ++a) {
+    std::string word;
+    kel::numberToHex(static_cast<std::uint32_t>(a * 0x9E37 + seed * 0x1234), width, word);
+    for (const char* state : {kel::kStateCurrent, kel::kStateInitial})
+      kel::SpMemoryWrite(kel::fn_Math_DecToHex4_OnlyForMemory(a * 0x1111), word, state);
+  }
+}
+
+void build(std::int32_t copies) {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
+  for (const std::int32_t q : count) circuit::startFlipFlop(q, false);
+  const std::int32_t word = circuit::partCloneOf({count[3], count[2], count[1], count[0]}, "word");
+  std::vector<std::int32_t> repeated;
+  for (std::int32_t r = 0; r < 4; ++r)
+    for (std::int32_t b = 3; b >= 0; --b) repeated.push_back(count[static_cast<std::size_t>(b)]);
+  const std::int32_t address = circuit::partCloneOf(repeated, "address");
+  const std::int32_t byte = circuit::partCloneOf(
+      {count[0], count[1], count[2], count[3], count[3], count[2], count[1], count[0]}, "byte");
+  const std::int32_t one = freeSignal("1", 1);
+  const std::int32_t zero = freeSignal("0", 1);
+  for (std::int32_t i = 0; i < copies; ++i) {
+    const std::int32_t full = place("Sp-Memory");
+    fill(full, i);
+    connect(full, 1, one);
+    connect(full, 2, one);
+    connect(full, 3, zero);
+    connect(full, 4, count[0]);
+    connect(full, 5, address);
+    connect(full, 6, address);
+    const std::int32_t read = drive(full, 7);
+    for (const auto& [width, lanes] :
+         std::vector<std::pair<std::int32_t, std::int32_t>>{{4, 4}, {8, 2}}) {
+      for (std::int32_t lane = 0; lane < lanes; ++lane) {
+        const std::int32_t o = place("Sp-Memory");
+        kel::Taster_frmDialog_Object_ChangeExpandValue(o, width);
+        fill(o, i + lane);
+        connect(o, 1, one);
+        connect(o, 2, one);
+        connect(o, 3, count[static_cast<std::size_t>((lane + 1) % 4)]);
+        connect(o, 4, count[static_cast<std::size_t>(lane % 4)]);
+        connect(o, 5, width == 4 && lane == 3 ? read : address);
+        connect(o, 6, width == 4 ? word : byte);
+        drive(o, 7);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::int64_t clocksWanted = 4000;
+  std::vector<std::int32_t> sizes;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--clocks" && i + 1 < argc) {
+      clocksWanted = std::atoll(argv[++i]);
+    } else {
+      sizes.push_back(std::atoi(arg.c_str()));
+    }
+  }
+  if (sizes.empty()) sizes = {4, 16};
+  circuit::buildLibrary();
+  for (const std::int32_t copies : sizes) {
+    circuit::startProject();
+    build(copies);
+    kel::T_SigGraph_Sig_cur = 0;
+    kel::Simulacija_Refresh("Prep-Simul-Boje");
+    if (kel::globSimulPrepFailed == -1) {
+      std::printf("copies=%d preparation failed\n", copies);
+      return 1;
+    }
+    const double start = processorSeconds();
+    std::int64_t clocks = 0;
+    while (clocks < clocksWanted) {
+      kel::globRunMode = "MultiClock";
+      kel::Simulacija_Running("FullSimulation", kClocksPerPass, 0);
+      clocks += kClocksPerPass;
+    }
+    const double seconds = processorSeconds() - start;
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::int32_t s = 1; s <= kel::T_Signal_cur; ++s)
+      h = fnv1a(h, kel::T_Signal[s].Stanje + ";");
+    for (std::int32_t m = 1; m <= kel::T_SpMemory_cur; ++m) {
+      const kel::SpMemoryRecord& record = std::as_const(kel::T_SpMemory)[m];
+      if (record.VEntry != -1) continue;
+      for (std::int32_t r = 1; r <= kel::kMemoryRows; ++r)
+        h = fnv1a(h, std::as_const(record.SpMemoryConteiner.TekuceStanje)[r] + ";");
+    }
+    std::printf(
+        "copies=%d objects=%d clocks=%lld cpu_seconds=%.3f cpu_clocks/s=%.0f signature=%016llx\n",
+        copies, kel::T_Object_cur, static_cast<long long>(clocks), seconds,
+        static_cast<double>(clocks) / seconds, static_cast<unsigned long long>(h));
+    std::fflush(stdout);
+  }
+  return 0;
+}
