@@ -2,7 +2,8 @@
 // The memory module's evaluator: at each evaluation of a memory object (type 7) it reads the
 // addressed word of its memory's current content onto DATAout and, when asked, writes DATAin
 // into its lane of that word. The evaluator dispatch calls it during the clock tick and once
-// when a memory is placed.
+// when a memory is placed; within a run the tick computes memories on numbers
+// (simulation/packed_memories.h) and calls it only for what it leaves to it.
 #pragma once
 
 #include <cstdint>
