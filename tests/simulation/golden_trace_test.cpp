@@ -1311,6 +1311,45 @@ TEST_F(MemorySessionTest, ReadBackBetweenPassesStepBackAndResetAsTheFullTick) {
   expectSameTrace(reference, scheduled, "memory session");
 }
 
+// Memory content written between two runs (as the content dialog writes a word) is read by the
+// next run, whether it goes on with the run built before or builds it again.
+TEST_F(MemorySessionTest, ContentWrittenBetweenRunsIsReadByTheNextRun) {
+  const auto session = [](bool dropKept) {
+    circuit::startProject();
+    runningMemories();
+    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+    std::vector<std::string> lines;
+    const auto run = [&lines, dropKept] {
+      for (std::int32_t pass = 0; pass < 3; ++pass) {
+        if (dropKept) globTickSchedule.kept = false;
+        globRunMode = "MultiClock";
+        Simulacija_Running("FullSimulation", 2, 0);
+        const std::vector<std::string> now = stateLines();
+        lines.insert(lines.end(), now.begin(), now.end());
+      }
+    };
+    run();
+    for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
+      if (std::as_const(T_Object)[o].VEntry == 0 ||
+          std::as_const(T_Object)[o].ID_T_TObj != kTypeMemory)
+        continue;
+      Taster_SET_globSpMemoryIDX(o);
+      for (std::int32_t a = 0; a < 16; ++a) {
+        std::string word;
+        numberToHex(static_cast<std::uint32_t>(0xA5C3 ^ (a * 0x0101)),
+                    circuit::connectorWidth(o, 6), word);
+        SpMemoryWrite(fn_Math_DecToHex4_OnlyForMemory(a * 0x1111), word, kStateCurrent);
+      }
+    }
+    run();
+    return lines;
+  };
+  const std::vector<std::string> rebuilt = session(true);
+  const std::vector<std::string> kept = session(false);
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  EXPECT_EQ(rebuilt, kept);
+}
+
 std::vector<Design> differentialDesigns() {
   std::vector<Design> list = designs();
   list.push_back({"running_accumulators_24", [] { runningAccumulators(24); }, 40});
