@@ -225,6 +225,8 @@ bool resolvePacked(TickSchedule& schedule) {
 
 }  // namespace
 
+bool BusResolution_ByGroups() { return gResolveByGroups && gRunRowsTaken; }
+
 void BusResolution_TakeRows() {
   gResolveByGroups = false;
   gRunRows.clear();
@@ -327,6 +329,13 @@ void Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo() {
 }
 
 void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
+  {
+    // Within a run, nothing it reads has changed since it last ran (the same test as below,
+    // before the guard, as it runs after every level).
+    const TickSchedule& t = globTickSchedule;
+    if (t.inRun && !t.fresh && t.busChanges == t.busChangesResolved && !t.resolvedBuses.empty())
+      return;
+  }
   const char* step = "1";  // runs after every level of every tick: no text to build
   guarded("Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja", step, [&] {
     const std::int32_t count = Tp_OutBus4Bus_cur;
