@@ -329,13 +329,12 @@ void Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo() {
 }
 
 void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
-  {
-    // Within a run, nothing it reads has changed since it last ran (the same test as below,
-    // before the guard, as it runs after every level).
-    const TickSchedule& t = globTickSchedule;
-    if (t.inRun && !t.fresh && t.busChanges == t.busChangesResolved && !t.resolvedBuses.empty())
-      return;
-  }
+  // No bus, or within a run nothing it reads has changed since it last ran (the same tests as
+  // below, before the guard, as it runs after every level).
+  if (Tp_OutBus4Bus_cur == 0) return;
+  if (const TickSchedule& t = globTickSchedule;
+      t.inRun && !t.fresh && t.busChanges == t.busChangesResolved && !t.resolvedBuses.empty())
+    return;
   const char* step = "1";  // runs after every level of every tick: no text to build
   guarded("Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja", step, [&] {
     const std::int32_t count = Tp_OutBus4Bus_cur;

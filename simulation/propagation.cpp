@@ -776,7 +776,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
       row = 0;
       signalIdx = 0;
       subStep = "";
-      if (levelHasBusGroups(schedule, levelIdx))
+      if (!schedule.busGroups.empty() && levelHasBusGroups(schedule, levelIdx))
         settleBusGroups(schedule, levelIdx, last, skipping, busOff);
     }
     if (busOff == 0 && (!copied || schedule.levelsRepassed)) {
