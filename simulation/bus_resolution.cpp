@@ -225,6 +225,8 @@ bool resolvePacked(TickSchedule& schedule) {
 
 }  // namespace
 
+bool BusResolution_ByGroups() { return gResolveByGroups && gRunRowsTaken; }
+
 void BusResolution_TakeRows() {
   gResolveByGroups = false;
   gRunRows.clear();
@@ -326,7 +328,11 @@ void Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo() {
   });
 }
 
-void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
+namespace {
+
+// The resolution itself (Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja), apart from
+// the tests that leave it out, so that they cost no more than a call.
+__attribute__((noinline)) void resolveTrees() {
   const char* step = "1";  // runs after every level of every tick: no text to build
   guarded("Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja", step, [&] {
     const std::int32_t count = Tp_OutBus4Bus_cur;
@@ -400,6 +406,18 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
       schedule.busChangesResolved = schedule.busChanges;
     }
   });
+}
+
+}  // namespace
+
+void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
+  // No bus, or within a run nothing it reads has changed since it last ran (the same tests as in
+  // the resolution, which runs after every level).
+  if (Tp_OutBus4Bus_cur == 0) return;
+  if (const TickSchedule& t = globTickSchedule;
+      t.inRun && !t.fresh && t.busChanges == t.busChangesResolved && !t.resolvedBuses.empty())
+    return;
+  resolveTrees();
 }
 
 void resetBusResolution() {

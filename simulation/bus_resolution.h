@@ -38,6 +38,12 @@ void Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo();
 // Resolves every tree for the current tick and gives every BUS of a tree its ROOT's value.
 void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja();
 
+// Within a run: whether every BUS takes its value from the resolution after each level alone,
+// as the merged value of its one group of members (the tick schedule's BUS groups). The
+// propagation then only notes that the members wrote their BUS in the tick: a member that
+// changed has counted a change of the resolution's signals, which runs the resolution again.
+bool BusResolution_ByGroups();
+
 // Takes the rows as the runs read them until the next preparation (the tick schedule's build).
 void BusResolution_TakeRows();
 

@@ -368,9 +368,10 @@ void Simulacija_Main(const std::string& mode) {
     step = "9";
     for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) {
       const std::int32_t bus = Ts_BUS[b];
+      if (std::as_const(T_Signal)[bus].Aux6 != 0) continue;  // (its text is not needed then)
       materializeSignal(bus);
       const SignalRecord& signal = std::as_const(T_Signal)[bus];
-      if (signal.Aux6 != 0 || isZ(signal.Stanje)) continue;
+      if (isZ(signal.Stanje)) continue;
       T_Signal[bus].Stanje.assign(1, 'Z');
       TickSchedule_SignalChanged(bus);
     }

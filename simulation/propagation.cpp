@@ -16,6 +16,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "simulation/bus_resolution.h"
 #include "simulation/compiled_equations.h"
 #include "simulation/evaluation.h"
 #include "simulation/packed_values.h"
@@ -490,9 +491,15 @@ __attribute__((noinline)) void propagateGroupedMember(TickSchedule& schedule, st
 void mergeBusGroups(TickSchedule& schedule, std::int32_t levelIdx, std::int32_t last) {
   const auto level = static_cast<std::size_t>(levelIdx);
   const std::int32_t* rows = schedule.groupRows.data();
+  const bool resolved = BusResolution_ByGroups();
   for (std::int32_t i = schedule.levelGroupFrom[level]; i < schedule.levelGroupFrom[level + 1];
        ++i) {
     BusGroup& group = schedule.busGroups[static_cast<std::size_t>(i)];
+    if (resolved && group.lastRow <= last) {
+      // The resolution after the level gives the BUS its members' merged value.
+      T_Signal[group.bus].Aux6 += group.to - group.from;
+      continue;
+    }
     TickSchedule_RefreshGroup(group);
     const PackedValue current = packedSignal(group.bus);
     if (group.lastRow > last || group.text != 0 || current.kind == PackedKind::kText) {
@@ -515,6 +522,13 @@ void mergeBusGroups(TickSchedule& schedule, std::int32_t levelIdx, std::int32_t 
     const PackedValue merged = TickSchedule_MergeStep(current, group.merged);
     TickSchedule_SetPacked(group.bus, merged);
   }
+}
+
+// Whether the level at Ts_NSP row `levelIdx` has BUS groups.
+inline bool levelHasBusGroups(const TickSchedule& schedule, std::int32_t levelIdx) {
+  const auto level = static_cast<std::size_t>(levelIdx);
+  return level + 1 < schedule.levelGroupFrom.size() &&
+         schedule.levelGroupFrom[level] != schedule.levelGroupFrom[level + 1];
 }
 
 // After the rows up to `last` of the level at Ts_NSP row `levelIdx` were passed: merges the
@@ -762,7 +776,8 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
       row = 0;
       signalIdx = 0;
       subStep = "";
-      if (!schedule.busGroups.empty()) settleBusGroups(schedule, levelIdx, last, skipping, busOff);
+      if (!schedule.busGroups.empty() && levelHasBusGroups(schedule, levelIdx))
+        settleBusGroups(schedule, levelIdx, last, skipping, busOff);
     }
     if (busOff == 0 && (!copied || schedule.levelsRepassed)) {
       // The marked levels next to this one: L - 1, L and L + 1 (rows in rising level).

@@ -201,6 +201,74 @@ void toggleWhenBoth(std::int32_t value, std::int32_t bit) {
   startFlipFlop(drive(toggle, 2), false);
 }
 
+// Tri-state drivers switching on and off on 16-bit BUSes made before every other signal, so that
+// the ring records their values at every clock. On BUS, from a 3-bit counter starting at 0: all off
+// at count 0 ("Z"), one driver alone at counts 1, 4 and 5, two drivers of the same value at counts
+// 3 and 7, two of different values (the conflict, "X") at count 6, a driver whose enable is "X" at
+// count 2 (an AND with an "X" port); every enable is such an AND, so that the drivers stand in one
+// level. BUSn has no driver and starts at a number. kBusEnable adds BUSz, with a driver whose
+// enable is itself a 1-bit BUS, "Z" in every other clock; kLinked also has half of BUS's drivers
+// drive a second BUS linked to it. At odd counts, where BUS is a number, each BUS is folded by XOR
+// into a register and the lowest bit of each driven one toggles a flip-flop.
+enum class BusDrivers { kOneLevel, kBusEnable, kLinked };
+void switchingBusDrivers(BusDrivers variant) {
+  const bool linked = variant == BusDrivers::kLinked;
+  const std::int32_t bus = freeSignal("Z", 16, true, "BUS");
+  const std::int32_t inner = linked ? freeSignal("Z", 16, true, "BUSi") : bus;
+  const std::int32_t idle = freeSignal("0007", 16, true, "BUSn");
+  if (linked) {
+    ASSERT_TRUE(T_Line_Insert("V", "V", 0, 0, 1, 1, bus, 0, 0, 0, "", "", 1, 0));
+    T_Signal[inner].LinkLineIDX = T_Line_LastIDX;
+  }
+  const std::vector<std::int32_t> q = circuit::buildTFlipFlopCounter(3, false);
+  for (const std::int32_t b : q) startFlipFlop(b, false);
+  const auto driver = [](const std::string& word, std::int32_t enable, std::int32_t onto,
+                         const std::string& name) {
+    const std::int32_t tri = place("Sp-TriState", 16);
+    connect(tri, 1, freeSignal(word, 16));
+    connect(tri, 2, enable);
+    drive(tri, 3, onto, name);
+  };
+  // An AND of the counter bits, `bits` saying per bit "1" (read), "0" (read through a circle) or
+  // "-" (left open), and of `extra` (0 none).
+  const auto countIs = [&q](const std::string& bits, std::int32_t extra) {
+    std::string circles(9, '0');
+    for (std::size_t b = 0; b < 3; ++b) circles[b] = bits[b] == '0' ? '1' : '0';
+    const std::int32_t gate = place("AND8/1", 0, circles);
+    for (std::int16_t b = 0; b < 3; ++b)
+      if (bits[static_cast<std::size_t>(b)] != '-')
+        connect(gate, b + 1, q[static_cast<std::size_t>(b)]);
+    if (extra != 0) connect(gate, 4, extra);
+    return drive(gate, 9);
+  };
+  driver("0005", countIs("1--", 0), bus, "A");
+  driver("0005", countIs("-1-", 0), inner, "B");
+  driver("00A0", countIs("0-1", 0), bus, "C");
+  driver("0003", countIs("010", freeSignal("X", 1)), inner, "D");
+  std::vector<std::int32_t> read = {bus, idle};
+  if (linked) read.push_back(inner);
+  if (variant != BusDrivers::kOneLevel) {
+    const std::int32_t busZ = freeSignal("Z", 16, true, "BUSz");
+    const std::int32_t enableBus = freeSignal("Z", 1, true, "BUSe");
+    const std::int32_t toEnable = place("Sp-TriState");
+    connect(toEnable, 1, q[2]);
+    connect(toEnable, 2, q[0]);
+    drive(toEnable, 3, enableBus, "E");
+    driver("0F00", enableBus, busZ, "F");
+    driver("1234", countIs("110", 0), busZ, "G");
+    read.push_back(busZ);
+  }
+  for (const std::int32_t b : read) {
+    const std::int32_t r = place("REG");
+    const std::int32_t fold = place("ExOR2/1", 16);
+    connect(fold, 1, drive(r, 3));
+    connect(fold, 2, b);
+    connect(r, 1, q[0]);
+    connect(r, 2, drive(fold, 3));
+    if (b != idle) toggleWhenBoth(cloneOf(b, 0, 0), q[0]);
+  }
+}
+
 // A random design from `seed`: objects of the combinational and sequential types and tri-state
 // drivers, inputs linked mostly to earlier signals of their width (sequential objects also to
 // later ones), some open, some to ports holding 0, 1, a number, "X" or "Z"; buses of 1 and 16
@@ -630,6 +698,64 @@ TEST_P(ChangeDrivenTickTest, LeavesEveryTextAsTheFullTickWrites) {
   globTickSchedule.enabled = true;
   const std::string scheduled = traceOf(design);
   ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  expectSameTrace(reference, scheduled, design.name);
+}
+
+// Runs the design past the snapshots of clocks 400 and 800, steps back to them, runs from one,
+// steps forward, returns to the latest state and runs on, noting every value after each step and
+// the ring at the end.
+std::string stepBackTraceOf(const Design& design) {
+  circuit::startProject();
+  design.build();
+  T_SigGraph_Sig_cur = 0;
+  for (std::int32_t s = 1; s <= T_Signal_cur && T_SigGraph_Sig_cur < 24; ++s)
+    T_SigGraph_SigIDX[++T_SigGraph_Sig_cur] = s;
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  std::ostringstream out;
+  const auto note = [&out](const std::string& heading) {
+    out << heading << " time " << SysClock_NumOfClk << "\n";
+    for (const std::string& l : stateLines()) out << l << "\n";
+  };
+  const auto run = [](std::int32_t clocks) {
+    globRunMode = "MultiClock";
+    Simulacija_Running("FullSimulation", clocks, 0);
+  };
+  for (std::int32_t pass = 0; pass < 4; ++pass) run(200);
+  run(37);
+  note("run");
+  Simulacija_TransferStanja("Set_MaxPrev", 0);
+  note("back");
+  Simulacija_TransferStanja("Set_MaxPrev", 0);
+  note("back");
+  run(9);
+  note("run from the snapshot");
+  Simulacija_TransferStanja("Set_MinNext", 0);
+  note("forward");
+  Simulacija_TransferStanja("SetTrenStanje", 0);
+  note("latest");
+  run(9);
+  note("run");
+  out << "ring rows " << globSigGraphWriteRow << "\n";
+  for (std::int32_t r = 1; r <= globSigGraphWriteRow; ++r) {
+    const SigGraphRow& row = std::as_const(Ts_SigGraph)[r];
+    out << "R" << row.Tclk;
+    for (std::int32_t c = 1; c <= T_SigGraph_Sig_cur; ++c) out << " " << row.SigValue[c];
+    out << "\n";
+  }
+  return out.str();
+}
+
+// The same comparison through snapshots and steps back and forth, on designs with buses.
+class ChangeDrivenStepBackTest : public ChangeDrivenTickTest {};
+
+TEST_P(ChangeDrivenStepBackTest, SnapshotsAndStepsLeaveEveryTextAsTheFullTickWrites) {
+  const Design& design = GetParam();
+  globTickSchedule.enabled = false;
+  const std::string reference = stepBackTraceOf(design);
+  globTickSchedule.enabled = true;
+  const std::string scheduled = stepBackTraceOf(design);
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  EXPECT_NE(reference.find("back time 400"), std::string::npos) << "no step back to clock 400";
   expectSameTrace(reference, scheduled, design.name);
 }
 
@@ -1372,6 +1498,10 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_hidden_tristates", runningHiddenTriStates, 40});
   list.push_back({"running_generators", runningGenerators, 40});
   list.push_back({"running_memories", runningMemories, 40});
+  list.push_back({"switching_bus_drivers", [] { switchingBusDrivers(BusDrivers::kOneLevel); }, 40});
+  list.push_back(
+      {"bus_enabled_bus_drivers", [] { switchingBusDrivers(BusDrivers::kBusEnable); }, 40});
+  list.push_back({"linked_bus_drivers", [] { switchingBusDrivers(BusDrivers::kLinked); }, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
@@ -1415,6 +1545,16 @@ INSTANTIATE_TEST_SUITE_P(Designs, ChangeDrivenTickTest, ::testing::ValuesIn(diff
                          [](const ::testing::TestParamInfo<Design>& info) {
                            return info.param.name;
                          });
+INSTANTIATE_TEST_SUITE_P(
+    Designs, ChangeDrivenStepBackTest,
+    ::testing::Values(
+        Design{"switching_bus_drivers", [] { switchingBusDrivers(BusDrivers::kOneLevel); }, 0},
+        Design{"bus_enabled_bus_drivers", [] { switchingBusDrivers(BusDrivers::kBusEnable); }, 0},
+        Design{"linked_bus_drivers", [] { switchingBusDrivers(BusDrivers::kLinked); }, 0},
+        Design{"counting_bus_8", [] { runningTriStateBus(8, true); }, 0},
+        Design{"bus_crowded_800", [] { randomDesign(800, true, true, true, {5}); }, 0},
+        Design{"bus_crowded_803", [] { randomDesign(803, true, false, true, {5}); }, 0}),
+    [](const ::testing::TestParamInfo<Design>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kel::testing
