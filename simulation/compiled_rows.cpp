@@ -582,6 +582,26 @@ inline __attribute__((always_inline)) void runSetPacked(const RunContext& c, std
   }
 }
 
+// A dense span's run of like rows whose objects each have one output row (and, where the object's
+// outputs may be written as it is evaluated, that row's piece known), taken once per run of the
+// tick (the schedule's epoch): the rows, objects, output rows, signals and pieces as one stream,
+// so that a pass reads neither the rows nor the tables of output rows. What it holds stays true
+// while the epoch lasts; whether each object's plan still has the run's program is looked at in
+// every pass.
+struct DenseMember {
+  std::int32_t row = 0;
+  std::int32_t object = 0;
+  std::int32_t outRow = 0;  // its Ts_NivoSignal row
+  std::int32_t signal = 0;
+  std::int32_t piece = 0;  // 0 where the object's outputs are left to the propagation
+};
+struct DenseBlock {
+  std::uint64_t epoch = 0;
+  std::int32_t first = 0;
+  std::int32_t last = 0;             // its last row
+  std::int32_t tries = 0;            // taken in this epoch without all pieces known yet
+  std::vector<DenseMember> members;  // empty: none here
+};
 // A connector's shape as one test of a packed value's word: a number of its digits that fits its
 // width (packedHead(v) == head && v.bits <= mask, the mask being all ones below the width).
 struct ShapeKey {
@@ -606,14 +626,11 @@ constexpr int kRunMoved = 4;
 // evaluateFastOf for a plan whose program is tables or the adder's step and writes no letter,
 // with the connectors' shapes of the run (`shape`, 1..n), its tables (`table`) and its first
 // plan (`lead`) standing for all; settleRow after it. kSlow, with nothing changed, as there.
-template <int kIn, int kOut, bool kDense>
-inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, ObjectPlan& plan,
-                                                       const ObjectPlan& lead,
-                                                       const FastConnector* shape,
-                                                       const TableOutput* table,
-                                                       const ShapeKey* key,
-                                                       std::uint32_t widenInputs, bool widenCopy,
-                                                       std::int32_t r, std::int32_t o) {
+template <int kIn, int kOut, bool kDense, bool kBlock>
+inline __attribute__((always_inline)) int evaluateLike(
+    const RunContext& c, ObjectPlan& plan, const ObjectPlan& lead, const FastConnector* shape,
+    const TableOutput* table, const ShapeKey* key, std::uint32_t widenInputs, bool widenCopy,
+    std::int32_t r, std::int32_t o, const DenseMember* member = nullptr) {
   constexpr std::int32_t n = kIn + kOut;
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   std::uint32_t x[kFewRows + 1];
@@ -736,9 +753,16 @@ inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, Obje
   const bool clean = (outcome & kCompiledStarted) != 0;
   const bool heldOut = (outcome & kCompiledHeld) != 0;
   const auto slot = static_cast<std::size_t>(o);
-  const std::int32_t from = c.outRowFrom[slot];
-  const std::int32_t to = c.outRowFrom[slot + 1];
-  if (c.fused && c.objectFused[slot] != 0) {
+  const std::int32_t from = kBlock ? 0 : c.outRowFrom[slot];
+  const std::int32_t to = kBlock ? 0 : c.outRowFrom[slot + 1];
+  if (kBlock) {
+    // A member of a dense block: one output row, written now where it is fused.
+    if (c.fused && member->piece > 0) {
+      runSetPacked(c, member->signal, c.piece[member->piece]);
+    } else {
+      setBit(c.signalVisit, member->outRow, true);
+    }
+  } else if (c.fused && c.objectFused[slot] != 0) {
     if (to == from + 1 && c.outPiece[from] > 0) {
       // (The usual case: one output row, its piece known.)
       runSetPacked(c, c.outSignal[from], c.piece[c.outPiece[from]]);
@@ -780,6 +804,61 @@ inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, Obje
   return outcome;
 }
 
+// Per Ts_ModuleObject row where a block starts: its slot in gDenseBlockList, 0 none yet.
+std::vector<std::int32_t> gDenseBlockAt;
+std::vector<DenseBlock> gDenseBlockList(1);
+constexpr std::int32_t kDenseBlockTries = 4;
+
+// The block of rows from `r` (the first of a run of like rows, `lead` its plan) within `last`,
+// taken when there is none for this epoch; nullptr where there is none.
+const DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32_t r,
+                               std::int32_t last) {
+  const TickSchedule& t = globTickSchedule;
+  if (gDenseBlockAt.size() < t.rows.size()) gDenseBlockAt.resize(t.rows.size(), 0);
+  std::int32_t& at = gDenseBlockAt[static_cast<std::size_t>(r)];
+  if (at == 0) {
+    at = static_cast<std::int32_t>(gDenseBlockList.size());
+    gDenseBlockList.emplace_back();
+  }
+  DenseBlock& block = gDenseBlockList[static_cast<std::size_t>(at)];
+  if (block.epoch != t.epoch || block.first != r) {
+    block.epoch = t.epoch;
+    block.first = r;
+    block.tries = 0;
+    block.members.clear();
+    block.last = r - 1;
+  } else if (!block.members.empty() || block.tries >= kDenseBlockTries) {
+    return block.members.empty() || block.last > last ? nullptr : &block;
+  }
+  ++block.tries;
+  block.members.clear();
+  bool unknown = false;  // a piece not known yet (the row's first propagation still to come)
+  for (std::int32_t q = r; q <= last; ++q) {
+    const TickRowPlan& row = c.rows[q];
+    const auto o = static_cast<std::size_t>(row.object);
+    if (row.compiled != lead.ready || (c.modes && row.evalMode != 0) || o >= c.planCount) break;
+    const ObjectPlan& plan = c.plans[o];
+    if (plan.ready != lead.ready || plan.fastFrom != lead.fastFrom) break;
+    const std::int32_t from = c.outRowFrom[o];
+    if (c.outRowFrom[o + 1] != from + 1) break;
+    const bool fused = c.objectFused[o] != 0;
+    if (fused && c.outPiece[from] <= 0) {
+      unknown = c.outPiece[from] == 0;
+      break;
+    }
+    block.members.push_back(
+        {q, row.object, c.outRows[from], c.outSignal[from], fused ? c.outPiece[from] : 0});
+  }
+  if (static_cast<std::int32_t>(block.members.size()) < kDenseSpan) {
+    block.members.clear();
+    if (!unknown) block.tries = kDenseBlockTries;
+    return nullptr;
+  }
+  block.tries = kDenseBlockTries;
+  block.last = r + static_cast<std::int32_t>(block.members.size()) - 1;
+  return &block;
+}
+
 // The loop of evaluateRun over its rows from `r` (left at the row the loop goes on with); returns
 // the rows evaluated, in a dense span the objects that moved. In a dense span (kDense: most of
 // its rows evaluated in its last pass) every row is evaluated without the test for clean rows,
@@ -797,6 +876,31 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
   const std::int32_t fastFrom = lead.fastFrom;
   const std::uint8_t ready = lead.ready;
   std::int32_t count = 0;
+  if constexpr (kDense) {
+    // (A block is not taken where decoders are looked for.)
+    const DenseBlock* block =
+        kPlain || c.decoderAt == nullptr ? denseBlockAt(c, lead, r, last) : nullptr;
+    if (block != nullptr) {
+      const DenseMember* m = block->members.data();
+      for (const DenseMember* end = m + block->members.size(); m != end; ++m) {
+        const auto o = static_cast<std::size_t>(m->object);
+        if (o >= c.planCount || (!kPlain && c.modes && c.rows[m->row].evalMode != 0)) break;
+        ObjectPlan& plan = c.plans[o];
+        if (plan.ready != ready || plan.fastFrom != fastFrom) break;
+        const int outcome = evaluateLike<kIn, kOut, true, true>(
+            c, plan, lead, shape, tables, key, widenInputs, widenCopy, m->row, m->object, m);
+        if (outcome == kSlow) {
+          slow = true;
+          r = m->row;
+          return count;
+        }
+        if ((outcome & kRunMoved) != 0) ++count;
+      }
+      // (From the first member it could not take on, else the row after the block.)
+      r = m != block->members.data() + block->members.size() ? m->row : block->last + 1;
+      if (r > last) return count;
+    }
+  }
   for (;;) {
     const TickRowPlan& row = c.rows[r];
     const auto o = static_cast<std::size_t>(row.object);
@@ -806,12 +910,11 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
     } else {
       // (The same fast program: the same type and counts, and so the same run evaluation; the
       // lead's `ready` is not 0.)
-      if (row.compiled != ready || (!kPlain && c.modes && row.evalMode != 0) ||
-          o >= c.planCount)
+      if (row.compiled != ready || (!kPlain && c.modes && row.evalMode != 0) || o >= c.planCount)
         break;
       ObjectPlan& plan = c.plans[o];
       if (plan.ready != ready || plan.fastFrom != fastFrom) break;
-      const int outcome = evaluateLike<kIn, kOut, kDense>(
+      const int outcome = evaluateLike<kIn, kOut, kDense, false>(
           c, plan, lead, shape, tables, key, widenInputs, widenCopy, r, row.object);
       if (outcome == kSlow) {
         slow = true;

@@ -966,14 +966,14 @@ void runningGatedAccumulators(std::int32_t n, bool busMixed, bool stopping) {
     connect(counted, 2, count[3]);
     drive(counted, 3, bus, "W");
   }
-  const std::int32_t top =
-      stopping ? partCloneOfParts(std::vector<std::array<std::int32_t, 3>>(
-                     16, std::array<std::int32_t, 3>{count[3], 1, 1}))
-               : 0;
+  const std::int32_t top = stopping ? partCloneOfParts(std::vector<std::array<std::int32_t, 3>>(
+                                          16, std::array<std::int32_t, 3>{count[3], 1, 1}))
+                                    : 0;
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int32_t loadBit = i % 2 == 0 ? 3 : 2;
-    if (i % 7 != 5) connect(a.registers[static_cast<std::size_t>(i)], 1,
-                            count[static_cast<std::size_t>(loadBit)]);
+    if (i % 7 != 5)
+      connect(a.registers[static_cast<std::size_t>(i)], 1,
+              count[static_cast<std::size_t>(loadBit)]);
     // A second chain beside the first, like rows of the same levels.
     const std::int32_t mix = place("ExOR2/1", 16);
     connect(mix, 1, a.acc[static_cast<std::size_t>(i)]);
@@ -1006,7 +1006,8 @@ void denseLanes(std::uint32_t seed) {
   const auto pick = [&rng](std::uint32_t n) { return static_cast<std::int32_t>(rng() % n); };
   const std::int32_t width = std::array<std::int32_t, 3>{4, 8, 16}[pick(3)];
   const std::int32_t lanes = 8 + pick(33);
-  const std::string gate = std::array<const char*, 4>{"ExOR2/1", "AND2/1", "OR2/1", "NAND2/1"}[pick(4)];
+  const std::string gate =
+      std::array<const char*, 4>{"ExOR2/1", "AND2/1", "OR2/1", "NAND2/1"}[pick(4)];
   const auto expand = [width] { return static_cast<std::int16_t>(width == 16 ? 0 : width); };
   const CountedWords words = countedWords();
   const std::vector<std::int32_t>& count = words.count;
@@ -1292,10 +1293,10 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_generators", runningGenerators, 40});
   // Levels of like rows that change in every tick for stretches and then in few.
   list.push_back({"gated_accumulators_24", [] { runningGatedAccumulators(24, false, false); }, 60});
-  list.push_back({"gated_accumulators_bus_24", [] { runningGatedAccumulators(24, true, false); },
-                  60});
-  list.push_back({"gated_accumulators_stopping_40",
-                  [] { runningGatedAccumulators(40, true, true); }, 60});
+  list.push_back(
+      {"gated_accumulators_bus_24", [] { runningGatedAccumulators(24, true, false); }, 60});
+  list.push_back(
+      {"gated_accumulators_stopping_40", [] { runningGatedAccumulators(40, true, true); }, 60});
   list.push_back({"running_accumulators_64", [] { runningAccumulators(64); }, 40});
   for (std::uint32_t seed = 900; seed < 940; ++seed)
     list.push_back({"dense_lanes_" + std::to_string(seed), [seed] { denseLanes(seed); }, 40});
