@@ -595,9 +595,10 @@ TEST_P(ChangeDrivenTickTest, LeavesEveryTextAsTheFullTickWrites) {
   expectSameTrace(reference, scheduled, design.name);
 }
 
-// The change-driven tick against the full tick through the other ways a run meets its state:
-// runs stopped by a trigger on a signal of the design's last level and resumed, a step back to
-// the snapshot before, runs from there, the way back to the latest state and a run after it.
+// The trace of a design through the other ways a run meets its state: runs stopped by a trigger
+// on the last signal that changed in the pass before (each stopping after a tick) and resumed, a
+// run past the snapshot at 400, a step back to it, runs from there, the way back to the latest
+// state and runs after it; the ring records the last 24 signals.
 std::string interruptedTraceOf(const Design& design) {
   circuit::startProject();
   design.build();
@@ -650,6 +651,7 @@ std::string interruptedTraceOf(const Design& design) {
   return out.str();
 }
 
+// The change-driven tick against the full tick through those ways.
 class InterruptedRunTest : public ChangeDrivenTickTest {};
 
 TEST_P(InterruptedRunTest, RunsStoppedSteppedBackAndResumedLeaveTheSameTexts) {
@@ -942,13 +944,15 @@ void runningLoadedRegisters() {
 }
 
 // Registered 16-bit accumulators as in the reference circuit (acc[i] += acc[i - 1] XOR the LFSR),
-// built first so that the ring records some of them, whose registers load only while a bit of a
-// 4-bit counter is 1: the levels of their gates, adders and registers change in every tick for
-// stretches and in few or none for others. With `busMixed`, every fourth gate mixes in a 16-bit
-// BUS instead of the LFSR, which is "Z", a number, or "X" (two drivers disagreeing) by the
-// counter, so that values the evaluation of like rows cannot take enter a busy level; with
-// `stopping`, the accumulators that load on the counter's top bit also add nothing (their
-// operand zeroed through an AND with it), so that whole levels fall silent.
+// whose registers load only while a bit of a 4-bit counter is 1 (one in seven in every clock),
+// and beside them a second chain of like rows in the same levels: register i adds acc[i] XOR the
+// LFSR to itself, loading on the other of the counter's two top bits. The levels of gates, adders
+// and registers so change in every tick for stretches and in few for others. With `busMixed`,
+// every fourth gate of the second chain reads a 16-bit BUS instead of the LFSR, which is "Z", a
+// number, or "X" (two drivers disagreeing) by the counter: values the evaluation of like rows
+// cannot take enter a busy level. With `stopping`, half of the second chain adds nothing while
+// the counter's top bit is 0 (its operand ANDed with that bit). The accumulators are built first,
+// so that the ring records some of them.
 void runningGatedAccumulators(std::int32_t n, bool busMixed, bool stopping) {
   const circuit::Accumulators a = circuit::buildAccumulators(n, true);
   for (std::int32_t i = 0; i < 16; ++i) startFlipFlop(a.lfsrBits[i], ((0xACE1u >> i) & 1u) != 0);
@@ -974,7 +978,7 @@ void runningGatedAccumulators(std::int32_t n, bool busMixed, bool stopping) {
     if (i % 7 != 5)
       connect(a.registers[static_cast<std::size_t>(i)], 1,
               count[static_cast<std::size_t>(loadBit)]);
-    // A second chain beside the first, like rows of the same levels.
+    // The second chain.
     const std::int32_t mix = place("ExOR2/1", 16);
     connect(mix, 1, a.acc[static_cast<std::size_t>(i)]);
     connect(mix, 2, busMixed && i % 4 == 3 ? bus : a.lfsrWord);
@@ -1336,6 +1340,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, ChangeDrivenTickTest, ::testing::ValuesIn(diff
                          [](const ::testing::TestParamInfo<Design>& info) {
                            return info.param.name;
                          });
+
 // The designs with levels of many like rows, and some random ones.
 std::vector<Design> interruptedDesigns() {
   std::vector<Design> list;
