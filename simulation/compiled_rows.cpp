@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -444,7 +445,8 @@ void compiled::chooseFast(ObjectPlan& plan) {
 }
 
 // Per first row of a run of rows the tick's loop passes with jumps: 1 when at least three
-// quarters of them were evaluated in its last pass; runs shorter than kDenseSpan always jump.
+// quarters of them were evaluated in its last pass (of those passed by a run evaluation in a dense
+// span, the objects that moved; see runLoop); runs shorter than kDenseSpan always jump.
 std::vector<std::uint8_t> compiled::gDenseRows;
 constexpr std::int32_t kDenseSpan = 8;
 
@@ -566,7 +568,12 @@ inline __attribute__((always_inline)) void runSetPacked(const RunContext& c, std
   const auto slot = static_cast<std::size_t>(s);
   if (c.values[slot].kind == PackedKind::kUnread) packedSignal(s);
   if (c.values[slot] == value) return;
-  runReadersChanged(c, slot);
+  // Where every reader is dirty already (its span dense, say) there is nothing to mark but a bus
+  // change: looked at here, without the call.
+  const ReaderMark* mark = c.readerMarks + c.readerFrom[slot];
+  const ReaderMark* const end = c.readerMarks + c.readerTo[slot];
+  while (mark != end && c.dirty[static_cast<std::size_t>(mark->object)] != 0) ++mark;
+  if (__builtin_expect(mark != end || c.busSignal[slot] != 0, 0)) runReadersChanged(c, slot);
   c.values[slot] = value;
   c.stale[slot] = 1;
   if (c.listed[slot] == 0) {
@@ -575,16 +582,55 @@ inline __attribute__((always_inline)) void runSetPacked(const RunContext& c, std
   }
 }
 
+// A dense span's run of like rows whose objects each have one output row (and, where the object's
+// outputs may be written as it is evaluated, that row's piece known), taken once per run of the
+// tick (the schedule's epoch): the rows, objects, output rows, signals and pieces as one stream,
+// so that a pass reads neither the rows nor the tables of output rows. What it holds stays true
+// while the epoch lasts; whether each object's plan still has the run's program is looked at in
+// every pass.
+struct DenseMember {
+  std::int32_t row = 0;
+  std::int32_t object = 0;
+  std::int32_t outRow = 0;  // its Ts_NivoSignal row
+  std::int32_t signal = 0;
+  std::int32_t piece = 0;  // 0 where the object's outputs are left to the propagation
+};
+struct DenseBlock {
+  std::uint64_t epoch = 0;
+  std::int32_t first = 0;
+  std::int32_t last = 0;             // its last row
+  std::int32_t tries = 0;            // taken in this epoch without all pieces known yet
+  std::vector<DenseMember> members;  // empty: none here
+};
+// A connector's shape as one test of a packed value's word: a number of its digits that fits its
+// width (packedHead(v) == head && v.bits <= mask, the mask being all ones below the width).
+struct ShapeKey {
+  std::uint64_t keep = 0;
+  std::uint64_t want = 0;
+  void take(const FastConnector& f) {
+    keep = ~std::uint64_t{f.mask};
+    want = std::uint64_t{f.head} << 32;
+  }
+  bool fits(const PackedValue& v) const {
+    std::uint64_t word;
+    std::memcpy(&word, &v, sizeof word);
+    return (word & keep) == want;
+  }
+};
+static_assert(offsetof(PackedValue, bits) == 0 && sizeof(PackedValue::bits) == 4);
+
+// Added by evaluateLike in a dense span to the outcome of an object whose inputs or outputs
+// moved.
+constexpr int kRunMoved = 4;
+
 // evaluateFastOf for a plan whose program is tables or the adder's step and writes no letter,
 // with the connectors' shapes of the run (`shape`, 1..n), its tables (`table`) and its first
 // plan (`lead`) standing for all; settleRow after it. kSlow, with nothing changed, as there.
-template <int kIn, int kOut>
-inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, ObjectPlan& plan,
-                                                       const ObjectPlan& lead,
-                                                       const FastConnector* shape,
-                                                       const TableOutput* table,
-                                                       std::uint32_t widenInputs, bool widenCopy,
-                                                       std::int32_t r, std::int32_t o) {
+template <int kIn, int kOut, bool kDense, bool kBlock>
+inline __attribute__((always_inline)) int evaluateLike(
+    const RunContext& c, ObjectPlan& plan, const ObjectPlan& lead, const FastConnector* shape,
+    const TableOutput* table, const ShapeKey* key, std::uint32_t widenInputs, bool widenCopy,
+    std::int32_t r, std::int32_t o, const DenseMember* member = nullptr) {
   constexpr std::int32_t n = kIn + kOut;
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   std::uint32_t x[kFewRows + 1];
@@ -599,7 +645,7 @@ inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, Obje
     PackedValue piece;
     if (read > 0) {
       const PackedValue& known = c.values[read];
-      if (packedHead(known) == f.head && known.bits <= f.mask) {
+      if (key[k].fits(known)) {
         piece = known;
         x[k] = known.bits ^ f.flip;
       } else {
@@ -625,7 +671,7 @@ inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, Obje
   for (std::int32_t k = kIn + 1; k <= n; ++k) {
     const FastConnector& f = shape[k];
     const PackedValue& v = kept[k];
-    if (packedHead(v) != f.head || v.bits > f.mask) {
+    if (!key[k].fits(v)) {
       if (!lead.outputsFree || (v.kind != PackedKind::kX && v.kind != PackedKind::kZ)) return kSlow;
       x[k] = 0;
       continue;
@@ -633,6 +679,7 @@ inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, Obje
     x[k] = v.bits ^ f.flip;
   }
   int outcome;
+  int moved = 0;
   if (inputsSame && c.laterPass && lead.onChangeOnly) {
     outcome = startOutcome(plan, kChanged);
   } else {
@@ -689,6 +736,7 @@ inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, Obje
     const bool same = !plan.stale && inputsSame && held;
     if (!same)
       for (std::int32_t k = 1; k <= n; ++k) kept[k] = pieces[k];
+    if (!inputsSame || !held) moved = kRunMoved;
     c.direct[static_cast<std::size_t>(o)] = 1;
     if (c.clock == 0 || (!plan.startSet && plan.object->Stanje_Out_ps.empty()))
       writePieces(base + 1 + static_cast<std::size_t>(kIn), kOut, plan.object->Stanje_Out_ps);
@@ -705,30 +753,180 @@ inline __attribute__((always_inline)) int evaluateLike(const RunContext& c, Obje
   const bool clean = (outcome & kCompiledStarted) != 0;
   const bool heldOut = (outcome & kCompiledHeld) != 0;
   const auto slot = static_cast<std::size_t>(o);
-  const std::int32_t from = c.outRowFrom[slot];
-  const std::int32_t to = c.outRowFrom[slot + 1];
-  if (c.fused && c.objectFused[slot] != 0) {
-    for (std::int32_t i = from; i < to; ++i) {
-      const std::int32_t piece = c.outPiece[i];
-      if (piece <= 0) {
-        setBit(c.signalVisit, c.outRows[i], true);
-        continue;
+  const std::int32_t from = kBlock ? 0 : c.outRowFrom[slot];
+  const std::int32_t to = kBlock ? 0 : c.outRowFrom[slot + 1];
+  if (kBlock) {
+    // A member of a dense block: one output row, written now where it is fused.
+    if (c.fused && member->piece > 0) {
+      runSetPacked(c, member->signal, c.piece[member->piece]);
+    } else {
+      setBit(c.signalVisit, member->outRow, true);
+    }
+  } else if (c.fused && c.objectFused[slot] != 0) {
+    if (to == from + 1 && c.outPiece[from] > 0) {
+      // (The usual case: one output row, its piece known.)
+      runSetPacked(c, c.outSignal[from], c.piece[c.outPiece[from]]);
+    } else {
+      for (std::int32_t i = from; i < to; ++i) {
+        const std::int32_t piece = c.outPiece[i];
+        if (piece <= 0) {
+          setBit(c.signalVisit, c.outRows[i], true);
+          continue;
+        }
+        runSetPacked(c, c.outSignal[i], c.piece[piece]);
       }
-      runSetPacked(c, c.outSignal[i], c.piece[piece]);
     }
   } else {
     for (std::int32_t i = from; i < to; ++i) setBit(c.signalVisit, c.outRows[i], true);
   }
   ++c.evaluations[slot];
-  c.dirty[slot] = clean ? 0 : 1;
   c.held[slot] = heldOut ? 1 : 0;
-  if (!c.dense && c.jumpable) {
+  if constexpr (kDense) {
+    // An object whose inputs or outputs moved stays dirty, its row marked, while its span is
+    // dense (see runLoop); the others settle as anywhere, their rows left marked.
+    if (moved != 0) {
+      if (c.dirty[slot] == 0) {
+        c.dirty[slot] = 1;
+        setBit(c.rowVisit, r, true);
+      }
+      return outcome | moved;
+    }
+    c.dirty[slot] = clean ? 0 : 1;
+    return outcome;
+  }
+  c.dirty[slot] = clean ? 0 : 1;
+  if (c.jumpable) {
     const TickRowPlan& row = c.rows[r];
     const bool leave =
         clean && row.skipClass != 0 && (row.skipClass == 1 || heldOut) && row.evalMode != 1;
     setBit(c.rowVisit, r, !leave);
   }
   return outcome;
+}
+
+// Per Ts_ModuleObject row where a block starts: its slot in gDenseBlockList, 0 none yet.
+std::vector<std::int32_t> gDenseBlockAt;
+std::vector<DenseBlock> gDenseBlockList(1);
+constexpr std::int32_t kDenseBlockTries = 4;
+
+// The block of rows from `r` (the first of a run of like rows, `lead` its plan) within `last`,
+// taken when there is none for this epoch; nullptr where there is none.
+const DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32_t r,
+                               std::int32_t last) {
+  const TickSchedule& t = globTickSchedule;
+  if (gDenseBlockAt.size() < t.rows.size()) gDenseBlockAt.resize(t.rows.size(), 0);
+  std::int32_t& at = gDenseBlockAt[static_cast<std::size_t>(r)];
+  if (at == 0) {
+    at = static_cast<std::int32_t>(gDenseBlockList.size());
+    gDenseBlockList.emplace_back();
+  }
+  DenseBlock& block = gDenseBlockList[static_cast<std::size_t>(at)];
+  if (block.epoch != t.epoch || block.first != r) {
+    block.epoch = t.epoch;
+    block.first = r;
+    block.tries = 0;
+    block.members.clear();
+    block.last = r - 1;
+  } else if (!block.members.empty() || block.tries >= kDenseBlockTries) {
+    return block.members.empty() || block.last > last ? nullptr : &block;
+  }
+  ++block.tries;
+  block.members.clear();
+  bool unknown = false;  // a piece not known yet (the row's first propagation still to come)
+  for (std::int32_t q = r; q <= last; ++q) {
+    const TickRowPlan& row = c.rows[q];
+    const auto o = static_cast<std::size_t>(row.object);
+    if (row.compiled != lead.ready || (c.modes && row.evalMode != 0) || o >= c.planCount) break;
+    const ObjectPlan& plan = c.plans[o];
+    if (plan.ready != lead.ready || plan.fastFrom != lead.fastFrom) break;
+    const std::int32_t from = c.outRowFrom[o];
+    if (c.outRowFrom[o + 1] != from + 1) break;
+    const bool fused = c.objectFused[o] != 0;
+    if (fused && c.outPiece[from] <= 0) {
+      unknown = c.outPiece[from] == 0;
+      break;
+    }
+    block.members.push_back(
+        {q, row.object, c.outRows[from], c.outSignal[from], fused ? c.outPiece[from] : 0});
+  }
+  if (static_cast<std::int32_t>(block.members.size()) < kDenseSpan) {
+    block.members.clear();
+    if (!unknown) block.tries = kDenseBlockTries;
+    return nullptr;
+  }
+  block.tries = kDenseBlockTries;
+  block.last = r + static_cast<std::int32_t>(block.members.size()) - 1;
+  return &block;
+}
+
+// The loop of evaluateRun over its rows from `r` (left at the row the loop goes on with); returns
+// the rows evaluated, in a dense span the objects that moved. In a dense span (kDense: most of
+// its rows evaluated in its last pass) every row is evaluated without the test for clean rows,
+// and an object whose inputs or outputs moved is left dirty: a change of a signal it reads then
+// finds it dirty and marks nothing (in a busy level the marks are a fifth of the work), and it is
+// evaluated again in the next pass, as its inputs would almost always have asked. An evaluation
+// on unchanged inputs gives the values the object holds, so the extra ones change nothing. The
+// span's measure is then the objects that moved, so that a level falling silent goes back to
+// being passed by its marks.
+template <int kIn, int kOut, bool kDense, bool kPlain>
+__attribute__((always_inline)) inline std::int32_t runLoop(
+    const RunContext& c, const ObjectPlan& lead, const FastConnector* shape,
+    const TableOutput* tables, const ShapeKey* key, std::uint32_t widenInputs, bool widenCopy,
+    std::int32_t& r, std::int32_t last, bool& slow) {
+  const std::int32_t fastFrom = lead.fastFrom;
+  const std::uint8_t ready = lead.ready;
+  std::int32_t count = 0;
+  if constexpr (kDense) {
+    // (A block is not taken where decoders are looked for.)
+    const DenseBlock* block =
+        kPlain || c.decoderAt == nullptr ? denseBlockAt(c, lead, r, last) : nullptr;
+    if (block != nullptr) {
+      const DenseMember* m = block->members.data();
+      for (const DenseMember* end = m + block->members.size(); m != end; ++m) {
+        const auto o = static_cast<std::size_t>(m->object);
+        if (o >= c.planCount || (!kPlain && c.modes && c.rows[m->row].evalMode != 0)) break;
+        ObjectPlan& plan = c.plans[o];
+        if (plan.ready != ready || plan.fastFrom != fastFrom) break;
+        const int outcome = evaluateLike<kIn, kOut, true, true>(
+            c, plan, lead, shape, tables, key, widenInputs, widenCopy, m->row, m->object, m);
+        if (outcome == kSlow) {
+          slow = true;
+          r = m->row;
+          return count;
+        }
+        if ((outcome & kRunMoved) != 0) ++count;
+      }
+      // (From the first member it could not take on, else the row after the block.)
+      r = m != block->members.data() + block->members.size() ? m->row : block->last + 1;
+      if (r > last) return count;
+    }
+  }
+  for (;;) {
+    const TickRowPlan& row = c.rows[r];
+    const auto o = static_cast<std::size_t>(row.object);
+    if (!kDense && c.mayLeave && row.skipClass != 0 && c.dirty[o] == 0 &&
+        (c.held[o] != 0 || (c.laterPass && row.skipClass == 1))) {
+      if (c.jumping && row.evalMode != 1) setBit(c.rowVisit, r, false);
+    } else {
+      // (The same fast program: the same type and counts, and so the same run evaluation; the
+      // lead's `ready` is not 0.)
+      if (row.compiled != ready || (!kPlain && c.modes && row.evalMode != 0) || o >= c.planCount)
+        break;
+      ObjectPlan& plan = c.plans[o];
+      if (plan.ready != ready || plan.fastFrom != fastFrom) break;
+      const int outcome = evaluateLike<kIn, kOut, kDense, false>(
+          c, plan, lead, shape, tables, key, widenInputs, widenCopy, r, row.object);
+      if (outcome == kSlow) {
+        slow = true;
+        break;
+      }
+      if (!kDense || (outcome & kRunMoved) != 0) ++count;
+    }
+    r = c.jumping && !kDense ? nextVisitBit(globTickSchedule.rowVisit, r + 1, last) : r + 1;
+    if (r > last) break;
+    if (!kPlain && c.decoderAt != nullptr && c.decoderAt[r] != kDecoderNone) break;
+  }
+  return count;
 }
 
 // Evaluates row r (its plan ready, with a run evaluation) and the rows after it up to `last`
@@ -747,8 +945,6 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
   if (lead.tableFrom >= 0)
     std::copy(c.tables + lead.tableFrom,
               c.tables + lead.tableFrom + std::min(lead.tableCount, kOut), tables);
-  const std::int32_t fastFrom = lead.fastFrom;
-  const std::uint8_t ready = lead.ready;
   FastConnector shape[kIn + kOut + 1];
   std::copy(c.fastConn + lead.first, c.fastConn + lead.first + kIn + kOut, shape + 1);
   // The tables' one-bit rows (read as all ones or zero): widened in place where all are inputs,
@@ -758,29 +954,21 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
   const bool inPlace = (oneBit >> (kIn + 1)) == 0;
   const std::uint32_t widenInputs = inPlace ? oneBit : 0u;
   const bool widenCopy = !inPlace;
-  std::int32_t count = 0;
-  for (;;) {
-    const TickRowPlan& row = c.rows[r];
-    const auto o = static_cast<std::size_t>(row.object);
-    if (c.mayLeave && row.skipClass != 0 && c.dirty[o] == 0 &&
-        (c.held[o] != 0 || (c.laterPass && row.skipClass == 1))) {
-      if (c.jumping && row.evalMode != 1) setBit(c.rowVisit, r, false);
-    } else {
-      // (The same fast program: the same type and counts, and so the same run evaluation; the
-      // lead's `ready` is not 0.)
-      if (row.compiled != ready || (c.modes && row.evalMode != 0) || o >= c.planCount) break;
-      ObjectPlan& plan = c.plans[o];
-      if (plan.ready != ready || plan.fastFrom != fastFrom) break;
-      if (evaluateLike<kIn, kOut>(c, plan, lead, shape, tables, widenInputs, widenCopy, r,
-                                  row.object) == kSlow) {
-        slow = true;
-        break;
-      }
-      ++count;
-    }
-    r = c.jumping && !c.dense ? nextVisitBit(globTickSchedule.rowVisit, r + 1, last) : r + 1;
-    if (r > last) break;
-    if (c.decoderAt != nullptr && c.decoderAt[r] != kDecoderNone) break;
+  ShapeKey key[kIn + kOut + 1];
+  for (std::int32_t k = 1; k <= kIn + kOut; ++k) key[k].take(shape[k]);
+  // (kPlain: no row of a level 0 entry's modes, no decoders looked for.)
+  const bool plain = !c.modes && c.decoderAt == nullptr;
+  std::int32_t count;
+  if (c.dense) {
+    count = plain ? runLoop<kIn, kOut, true, true>(c, lead, shape, tables, key, widenInputs,
+                                                   widenCopy, r, last, slow)
+                  : runLoop<kIn, kOut, true, false>(c, lead, shape, tables, key, widenInputs,
+                                                    widenCopy, r, last, slow);
+  } else {
+    count = plain ? runLoop<kIn, kOut, false, true>(c, lead, shape, tables, key, widenInputs,
+                                                    widenCopy, r, last, slow)
+                  : runLoop<kIn, kOut, false, false>(c, lead, shape, tables, key, widenInputs,
+                                                     widenCopy, r, last, slow);
   }
   evaluated += count;
   return r;

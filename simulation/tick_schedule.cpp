@@ -509,6 +509,7 @@ bool TickSchedule_Jumping() {
 void TickSchedule_Build() {
   PackedSignals_Begin(T_Signal_cur);  // writes the texts a previous build left behind
   TickSchedule& t = globTickSchedule;
+  ++t.epoch;
   t.objectCount = T_Object_cur;
   t.signalCount = T_Signal_cur;
   t.dirty.assign(static_cast<std::size_t>(t.objectCount) + 1, 1);
@@ -639,6 +640,7 @@ void TickSchedule_BeginRun() {
   }
   t.kept = false;
   t.inRun = true;
+  ++t.epoch;
 }
 
 void TickSchedule_KeepForNextRun() {
@@ -658,8 +660,10 @@ void TickSchedule_EndRun() {
 
 void resetTickSchedule() {
   const bool enabled = globTickSchedule.enabled;
+  const std::uint64_t epoch = globTickSchedule.epoch;
   globTickSchedule = TickSchedule{};
   globTickSchedule.enabled = enabled;
+  globTickSchedule.epoch = epoch + 1;  // (never one a taken table may still hold)
   globPackedSignals = PackedSignals{};
   discardCompiledEquations();
 }

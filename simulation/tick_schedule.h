@@ -180,6 +180,9 @@ struct TickSchedule {
   // The fast compiled programs also hold what an open or "Z" input reads as (the option).
   bool kept = false;
   std::uint64_t keptGeneration = 0;
+  // Counts the starts of runs and the builds: what is taken from the tables above (rows, output
+  // rows and their pieces, fused objects) holds while it stays the same.
+  std::uint64_t epoch = 0;
   std::vector<std::int64_t> keptCounts;
   std::string keptZInput;
 };

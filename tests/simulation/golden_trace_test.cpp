@@ -30,8 +30,10 @@
 #include "design/object_width.h"
 #include "simulation/memory_content.h"
 #include "simulation/memory_dump.h"
+#include "simulation/run_control.h"
 #include "simulation/state_transfer.h"
 #include "simulation/tick_schedule.h"
+#include "simulation/triggers.h"
 #include "tests/simulation/tick_fixture.h"
 
 namespace kel::testing {
@@ -745,6 +747,62 @@ std::string stepBackTraceOf(const Design& design) {
   return out.str();
 }
 
+// The trace of a design through the other ways a run meets its state: runs stopped by a trigger
+// on the last signal that changed in the pass before (each stopping after a tick) and resumed, a
+// run past the snapshot at 400, a step back to it, runs from there, the way back to the latest
+// state and runs after it; the ring records the last 24 signals.
+std::string interruptedTraceOf(const Design& design) {
+  circuit::startProject();
+  design.build();
+  T_SigGraph_Sig_cur = 0;
+  for (std::int32_t s = T_Signal_cur; s >= 1 && T_SigGraph_Sig_cur < 24; --s)
+    T_SigGraph_SigIDX[++T_SigGraph_Sig_cur] = s;
+  std::ostringstream out;
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  std::vector<std::string> last = stateLines();
+  std::int32_t moving = 0;  // the last signal that changed in the last pass
+  const auto note = [&out, &last, &moving](const std::string& heading) {
+    out << heading << " time " << SysClock_NumOfClk << " stopped " << globTriggerStopped << "\n";
+    const std::vector<std::string> now = stateLines();
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      if (i < last.size() && now[i] == last[i]) continue;
+      out << now[i] << "\n";
+      if (now[i][0] == 'S') moving = std::atoi(now[i].c_str() + 1);
+    }
+    last = now;
+  };
+  const auto run = [&](std::int32_t passes, std::int32_t clocks) {
+    for (std::int32_t p = 0; p < passes; ++p) {
+      globRunMode = "MultiClock";
+      Simulacija_Running("FullSimulation", clocks, 0);
+      note("pass " + std::to_string(clocks));
+    }
+  };
+  run(3, 9);
+  if (moving > 0) {
+    EXPECT_TRUE(T_Trigg_Insert(moving, 99, "", ""));
+    Set_TriggersPrevState();
+    run(5, 7);
+    EXPECT_TRUE(T_Trigg_Delete(T_Trigg_cur));
+  }
+  // Past the snapshot at 400, and back to it.
+  run(1, 420 - SysClock_NumOfClk);
+  Simulacija_TransferStanja("Set_MaxPrev", 0);
+  note("back");
+  run(2, 5);
+  Simulacija_TransferStanja("SetTrenStanje", 0);
+  note("latest");
+  run(2, 6);
+  out << "ring rows " << globSigGraphWriteRow << "\n";
+  for (std::int32_t r = 1; r <= globSigGraphWriteRow; ++r) {
+    const SigGraphRow& row = std::as_const(Ts_SigGraph)[r];
+    out << "R" << row.Tclk;
+    for (std::int32_t c = 1; c <= T_SigGraph_Sig_cur; ++c) out << " " << row.SigValue[c];
+    out << "\n";
+  }
+  return out.str();
+}
+
 // The same comparison through snapshots and steps back and forth, on designs with buses.
 class ChangeDrivenStepBackTest : public ChangeDrivenTickTest {};
 
@@ -756,6 +814,19 @@ TEST_P(ChangeDrivenStepBackTest, SnapshotsAndStepsLeaveEveryTextAsTheFullTickWri
   const std::string scheduled = stepBackTraceOf(design);
   ASSERT_EQ(services.endCount, 0) << "the run ended the program";
   EXPECT_NE(reference.find("back time 400"), std::string::npos) << "no step back to clock 400";
+  expectSameTrace(reference, scheduled, design.name);
+}
+
+// The change-driven tick against the full tick through those ways.
+class InterruptedRunTest : public ChangeDrivenTickTest {};
+
+TEST_P(InterruptedRunTest, RunsStoppedSteppedBackAndResumedLeaveTheSameTexts) {
+  const Design& design = GetParam();
+  globTickSchedule.enabled = false;
+  const std::string reference = interruptedTraceOf(design);
+  globTickSchedule.enabled = true;
+  const std::string scheduled = interruptedTraceOf(design);
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
   expectSameTrace(reference, scheduled, design.name);
 }
 
@@ -1035,6 +1106,121 @@ void runningLoadedRegisters() {
       connect(r, 1, count[static_cast<std::size_t>(i % 4)]);
     }
     connect(r, 2, drive(mix, 3));
+  }
+}
+
+// Registered 16-bit accumulators as in the reference circuit (acc[i] += acc[i - 1] XOR the LFSR),
+// whose registers load only while a bit of a 4-bit counter is 1 (one in seven in every clock),
+// and beside them a second chain of like rows in the same levels: register i adds acc[i] XOR the
+// LFSR to itself, loading on the other of the counter's two top bits. The levels of gates, adders
+// and registers so change in every tick for stretches and in few for others. With `busMixed`,
+// every fourth gate of the second chain reads a 16-bit BUS instead of the LFSR, which is "Z", a
+// number, or "X" (two drivers disagreeing) by the counter: values the evaluation of like rows
+// cannot take enter a busy level. With `stopping`, half of the second chain adds nothing while
+// the counter's top bit is 0 (its operand ANDed with that bit). The accumulators are built first,
+// so that the ring records some of them.
+void runningGatedAccumulators(std::int32_t n, bool busMixed, bool stopping) {
+  const circuit::Accumulators a = circuit::buildAccumulators(n, true);
+  for (std::int32_t i = 0; i < 16; ++i) startFlipFlop(a.lfsrBits[i], ((0xACE1u >> i) & 1u) != 0);
+  const CountedWords words = countedWords();
+  const std::vector<std::int32_t>& count = words.count;
+  std::int32_t bus = 0;
+  if (busMixed) {
+    bus = freeSignal("Z", 16, true, "BUS16");
+    const std::int32_t constant = place("Sp-TriState", 16);
+    connect(constant, 1, freeSignal("8001", 16));
+    connect(constant, 2, count[2]);
+    drive(constant, 3, bus, "C");
+    const std::int32_t counted = place("Sp-TriState", 16);
+    connect(counted, 1, words.wide);
+    connect(counted, 2, count[3]);
+    drive(counted, 3, bus, "W");
+  }
+  const std::int32_t top = stopping ? partCloneOfParts(std::vector<std::array<std::int32_t, 3>>(
+                                          16, std::array<std::int32_t, 3>{count[3], 1, 1}))
+                                    : 0;
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::int32_t loadBit = i % 2 == 0 ? 3 : 2;
+    if (i % 7 != 5)
+      connect(a.registers[static_cast<std::size_t>(i)], 1,
+              count[static_cast<std::size_t>(loadBit)]);
+    // The second chain.
+    const std::int32_t mix = place("ExOR2/1", 16);
+    connect(mix, 1, a.acc[static_cast<std::size_t>(i)]);
+    connect(mix, 2, busMixed && i % 4 == 3 ? bus : a.lfsrWord);
+    std::int32_t operand = drive(mix, 3);
+    if (stopping && loadBit == 3) {
+      const std::int32_t gate = place("AND2/1", 16);
+      connect(gate, 1, operand);
+      connect(gate, 2, top);
+      operand = drive(gate, 3);
+    }
+    const std::int32_t adder = place("ADD", 0, "1");
+    const std::int32_t reg = place("REG", 0, i % 5 == 4 ? "010" : "");
+    const std::int32_t q = drive(reg, 3, 0, "B" + std::to_string(i));
+    connect(adder, 2, q);
+    connect(adder, 3, operand);
+    connect(reg, 2, drive(adder, 5));
+    connect(reg, 1, count[static_cast<std::size_t>(5 - loadBit)]);
+  }
+}
+
+// Lanes of like rows of one width, each a register, a gate of one kind and an adder, that fill
+// levels of many like rows: the adder adds the gate's output to the lane's register, which loads
+// the sum on a counter bit chosen per lane (or in every clock), so that the levels are busy for
+// stretches and quiet for others. The gate reads the lane's register and a neighbour's, the
+// counter word or a BUS that is "Z", a number or "X" (two drivers disagreeing) by the counter;
+// circles on some connectors, the registers started at values drawn from `seed`.
+void denseLanes(std::uint32_t seed) {
+  std::mt19937 rng(seed);
+  const auto pick = [&rng](std::uint32_t n) { return static_cast<std::int32_t>(rng() % n); };
+  const std::int32_t width = std::array<std::int32_t, 3>{4, 8, 16}[pick(3)];
+  const std::int32_t lanes = 8 + pick(33);
+  const std::string gate =
+      std::array<const char*, 4>{"ExOR2/1", "AND2/1", "OR2/1", "NAND2/1"}[pick(4)];
+  const auto expand = [width] { return static_cast<std::int16_t>(width == 16 ? 0 : width); };
+  const CountedWords words = countedWords();
+  const std::vector<std::int32_t>& count = words.count;
+  std::vector<std::array<std::int32_t, 3>> repeated;
+  for (std::int32_t b = 0; b < width; ++b)
+    repeated.push_back({count[static_cast<std::size_t>(b % 4)], 1, 1});
+  const std::int32_t counted = partCloneOfParts(repeated);
+  const std::int32_t bus = freeSignal("Z", static_cast<std::int16_t>(width), true, "BUS");
+  for (std::int32_t d = 0; d < 2; ++d) {
+    const std::int32_t tri = place("Sp-TriState", static_cast<std::int16_t>(width));
+    std::string constant;
+    numberToHex(static_cast<std::uint32_t>(pick(0x10000)), width, constant);
+    connect(tri, 1, d == 0 ? freeSignal(constant, static_cast<std::int16_t>(width)) : counted);
+    connect(tri, 2, count[static_cast<std::size_t>(2 + d)]);
+    drive(tri, 3, bus, d == 0 ? "C" : "W");
+  }
+  std::vector<std::int32_t> registers;
+  std::vector<std::int32_t> q;
+  for (std::int32_t i = 0; i < lanes; ++i) {
+    registers.push_back(place("REG", expand(), pick(4) == 0 ? "010" : ""));
+    std::string start;
+    numberToHex(static_cast<std::uint32_t>(pick(0x10000)), width, start);
+    T_Object[registers.back()].Stanje_Out = start;
+    q.push_back(drive(registers.back(), 3, 0, "L" + std::to_string(i)));
+    T_Signal[q.back()].Stanje = start;
+  }
+  for (std::int32_t i = 0; i < lanes; ++i) {
+    static const std::array<const char*, 4> kCircles{"", "100", "010", "001"};
+    const std::int32_t mix =
+        place(gate, static_cast<std::int16_t>(width), pick(3) == 0 ? kCircles[pick(4)] : "");
+    connect(mix, 1, q[static_cast<std::size_t>(i)]);
+    const std::int32_t other = pick(6);
+    connect(mix, 2,
+            other == 0   ? bus
+            : other <= 2 ? counted
+                         : q[static_cast<std::size_t>((i + 1) % lanes)]);
+    const std::int32_t adder = place("ADD", expand(), pick(2) == 0 ? "1" : "");
+    connect(adder, 2, q[static_cast<std::size_t>(i)]);
+    connect(adder, 3, drive(mix, 3));
+    const std::int32_t r = registers[static_cast<std::size_t>(i)];
+    connect(r, 2, drive(adder, 5));
+    const std::int32_t load = pick(5);
+    if (load < 4) connect(r, 1, count[static_cast<std::size_t>(load)]);
   }
 }
 
@@ -1502,6 +1688,15 @@ std::vector<Design> differentialDesigns() {
   list.push_back(
       {"bus_enabled_bus_drivers", [] { switchingBusDrivers(BusDrivers::kBusEnable); }, 40});
   list.push_back({"linked_bus_drivers", [] { switchingBusDrivers(BusDrivers::kLinked); }, 40});
+  // Levels of like rows that change in every tick for stretches and then in few.
+  list.push_back({"gated_accumulators_24", [] { runningGatedAccumulators(24, false, false); }, 60});
+  list.push_back(
+      {"gated_accumulators_bus_24", [] { runningGatedAccumulators(24, true, false); }, 60});
+  list.push_back(
+      {"gated_accumulators_stopping_40", [] { runningGatedAccumulators(40, true, true); }, 60});
+  list.push_back({"running_accumulators_64", [] { runningAccumulators(64); }, 40});
+  for (std::uint32_t seed = 900; seed < 940; ++seed)
+    list.push_back({"dense_lanes_" + std::to_string(seed), [seed] { denseLanes(seed); }, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
@@ -1555,6 +1750,21 @@ INSTANTIATE_TEST_SUITE_P(
         Design{"bus_crowded_800", [] { randomDesign(800, true, true, true, {5}); }, 0},
         Design{"bus_crowded_803", [] { randomDesign(803, true, false, true, {5}); }, 0}),
     [](const ::testing::TestParamInfo<Design>& info) { return info.param.name; });
+
+// The designs with levels of many like rows, and some random ones.
+std::vector<Design> interruptedDesigns() {
+  std::vector<Design> list;
+  for (const Design& d : differentialDesigns())
+    if (d.name.find("accumulators") != std::string::npos ||
+        d.name.find("dense") != std::string::npos || d.name.find("random_10") == 0 ||
+        d.name.find("random_11") == 0 || d.name.find("counting_bus") != std::string::npos)
+      list.push_back(d);
+  return list;
+}
+INSTANTIATE_TEST_SUITE_P(Designs, InterruptedRunTest, ::testing::ValuesIn(interruptedDesigns()),
+                         [](const ::testing::TestParamInfo<Design>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace kel::testing
