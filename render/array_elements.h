@@ -2,6 +2,7 @@
 // a pass over thousands of segments or pictures then finds each control without a look-up.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -11,13 +12,16 @@
 namespace kel {
 
 // Element i at position i; nullptr where no element is loaded.
+// Each element knows its index, so one walk over the array does (a walk over thousands of
+// scattered elements is a good part of a recolouring pass).
 template <class T>
 std::vector<T*> elementsByIndex(const platform::ControlArray<T>& array) {
-  const std::vector<int> indexes = array.indexes();
   const std::vector<T*> elements = array.elements();
-  std::vector<T*> out(indexes.empty() ? 0 : static_cast<std::size_t>(indexes.back()) + 1, nullptr);
-  for (std::size_t i = 0; i < indexes.size(); ++i)
-    if (indexes[i] >= 0) out[static_cast<std::size_t>(indexes[i])] = elements[i];
+  std::vector<T*> out(
+      elements.empty() ? 0 : static_cast<std::size_t>(std::max(0, elements.back()->index())) + 1,
+      nullptr);
+  for (T* element : elements)
+    if (element->index() >= 0) out[static_cast<std::size_t>(element->index())] = element;
   return out;
 }
 

@@ -5,6 +5,7 @@
 // ending follows the option.
 #include "render/line_colours.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,15 +76,23 @@ platform::Rgb colourOfSignal(std::int32_t signal, const ValueColours& colours) {
   return colours.mixed;
 }
 
-// The caption of a state label in its form: "0x" + value, or "0b" + the value's rightmost bits.
-std::string stateCaption(const SignalRecord& s, std::uint8_t form) {
+// The caption of a state label in its form, written into `caption`: "0x" + value, or "0b" + the
+// value's rightmost bits.
+void stateCaption(const SignalRecord& s, std::uint8_t form, std::string& caption) {
   const std::string& value = s.Stanje;
-  if (form != 1) return globStateHexPrefix + value;
+  if (form != 1) {
+    caption.assign(globStateHexPrefix).append(value);
+    return;
+  }
   const char last = value.empty() ? ' ' : upper(value.substr(value.size() - 1))[0];
-  if (last == 'X' || last == 'Z') return globStateBinPrefix + last;
+  if (last == 'X' || last == 'Z') {
+    caption.assign(globStateBinPrefix).push_back(last);
+    return;
+  }
   const std::string bits = Fn_Hex2Bin(value);
   const std::size_t width = s.Bitova > 0 ? static_cast<std::size_t>(s.Bitova) : 1;
-  return globStateBinPrefix + (bits.size() > width ? bits.substr(bits.size() - width) : bits);
+  caption.assign(globStateBinPrefix)
+      .append(bits.size() > width ? std::string_view(bits).substr(bits.size() - width) : bits);
 }
 
 }  // namespace
@@ -108,14 +117,18 @@ void Farbanje_linija() {
         lastColour = colourOfSignal(signal, colours);
         lastSignal = signal;
       }
-      if (platform::Line* line = elementAt(lines, seg.IdxLineConn))
-        line->setBorderColor(lastColour);
+      platform::Line* line = elementAt(lines, seg.IdxLineConn);
+      if (line != nullptr && line->borderColor() != lastColour) line->setBorderColor(lastColour);
       for (const std::int16_t dot : {seg.sc1, seg.sc2}) {
         if (dot <= 0) continue;
-        if (platform::Shape* shape = elementAt(dots, dot)) shape->setFillColor(lastColour);
+        platform::Shape* shape = elementAt(dots, dot);
+        if (shape != nullptr && shape->fillColor() != lastColour) shape->setFillColor(lastColour);
       }
     }
     const std::vector<platform::Label*> stateLabels = elementsByIndex(ge.lblSigState);
+    const bool withBits = mnu_Project_LSSwithNbits.checked();
+    // One text for all labels: a caption is handed over only where it changes.
+    std::string caption;
     for (std::int32_t row = 1; row <= T_LineSS.cur; ++row) {
       const LineSSRecord& label = std::as_const(T_LineSS)[row];
       if (label.VEntry != -1) continue;
@@ -124,10 +137,15 @@ void Farbanje_linija() {
       platform::Label* shown = elementAt(stateLabels, label.IDX_LabSigState);
       if (shown == nullptr) continue;
       const std::int32_t signal = shownSignal(line);
-      const std::string caption =
-          signal > 0 ? stateCaption(std::as_const(T_Signal)[signal], label.LabSigTip)
-                     : globStateHexPrefix;
-      shown->setCaption(fn_LSS_Caption(caption, signal, "Create"));
+      if (signal > 0) {
+        const SignalRecord& s = std::as_const(T_Signal)[signal];
+        stateCaption(s, label.LabSigTip, caption);
+        // The state with its width, as fn_LSS_Caption writes it for "Create".
+        if (withBits) caption.append("/").append(std::to_string(s.Bitova));
+      } else {
+        caption.assign(globStateHexPrefix);
+      }
+      if (shown->caption() != caption) shown->setCaption(caption);
     }
   });
 }

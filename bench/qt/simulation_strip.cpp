@@ -9,12 +9,13 @@
 //   milliseconds from the click to the end of the handler and to the painted window after it.
 // Prints one line per measurement and the load of the machine; run it under a virtual X server:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_qt_simulation_strip
-//       [clocks [accumulators [tries [colours]]]]   (one command line)
+//       [clocks [accumulators [tries [colours|colours-in-view]]]]   (one command line)
 // With a number of tries the Run comparison alone is measured (Next Clock left out), which keeps a
 // profile (perf, callgrind) of it short. A fourth argument "colours" draws every signal as a line
-// at the top of the screen (bench/accumulator_screen.h: the lines and a thousand state labels in
-// the window, the pictures below them) and checks "Refresh Signal Line Color", so that every pass
-// recolours the canvas as well.
+// (bench/accumulator_screen.h: the pictures in the window, as bench/run_with_graph.cpp has them,
+// the lines and a thousand state labels below them) and checks "Refresh Signal Line Color", so
+// that every pass recolours the canvas as well; "colours-in-view" puts the lines and labels at
+// the top instead, in the window, so that every pass also repaints a thousand new captions.
 #include "commands/simulation_strip.h"
 
 #include <time.h>
@@ -102,10 +103,13 @@ void printSteps(const std::vector<std::pair<const char*, std::function<void()>>>
   }
 }
 
-// New Project, then the accumulators with the LFSR started at ACE1 (with `colours` drawn as lines
-// and recoloured after every pass), the graph lists, the preparation and the graph shown over the
-// canvas.
-bool openAccumulators(std::int32_t count, bool colours) {
+enum class Lines { kNone, kBelow, kInView };
+
+// New Project, then the accumulators with the LFSR started at ACE1 (unless `lines` is kNone drawn
+// as lines and recoloured after every pass), the graph lists, the preparation and the graph shown
+// over the canvas.
+bool openAccumulators(std::int32_t count, Lines lines) {
+  const bool colours = lines != Lines::kNone;
   kel::Taster_mnu_File_NewProject("NonStartUp", 0);
   const kel::circuit::Accumulators a = kel::circuit::buildAccumulators(count, true);
   for (std::int32_t i = 0; i < 16; ++i) {
@@ -114,7 +118,7 @@ bool openAccumulators(std::int32_t count, bool colours) {
     kel::T_Object[kel::T_Signal[q].ID_T_Obj_od].Stanje_Out = one ? "10" : "01";
     kel::T_Signal[q].Stanje = one ? "1" : "0";
   }
-  if (colours) kel::bench::drawAccumulatorScreen(true);
+  if (colours) kel::bench::drawAccumulatorScreen(lines == Lines::kInView);
   for (std::int16_t c = 1; c <= 24; ++c) kel::T_SigGraph_SigIDX[c] = a.acc[c - 1];
   kel::T_SigGraph_Sig_cur = 24;
   kel::T_SigGraph_ClockIDX[1] = 1;
@@ -187,11 +191,17 @@ Rate runLoop(std::int64_t clocks) {
   const double done = kel::SysClock_NumOfClk - from;
   std::printf("  (the waveform pane painted %d times in %.0f passes)\n", wavePaints() - paintsBefore,
               done / (kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1));
+  if (auto* canvas = theBackend->canvasOf(kel::frmGE->picHW)) {
+    const auto& last = canvas->lastPaint();
+    std::printf("  (the canvas painted %d times so far; the last paint %dx%d at %d,%d, %d items)\n",
+                last.paints, last.rect.width(), last.rect.height(), last.rect.x(), last.rect.y(),
+                last.itemsPainted);
+  }
   return {done / (ms / 1000.0), done / cpu};
 }
 
-void measureRun(std::int64_t clocks, std::int32_t accumulators, int tries, bool colours) {
-  if (!openAccumulators(accumulators, colours)) {
+void measureRun(std::int64_t clocks, std::int32_t accumulators, int tries, Lines lines) {
+  if (!openAccumulators(accumulators, lines)) {
     std::printf("accumulators: preparation failed\n");
     return;
   }
@@ -232,6 +242,11 @@ void measureRun(std::int64_t clocks, std::int32_t accumulators, int tries, bool 
          kel::globRunMode = "MultiClock";
          kel::Simulacija_Running("FullSimulation", pass, 0);
        }},
+      {"engine pass and the canvas colours (new values)",
+       [pass] {
+         kel::globRunMode = "MultiClock";
+         kel::Simulacija_Running("FullSimulation", pass, -1);
+       }},
       {"label", [] { kel::frmGE->lblToolbar[1].setCaption(kel::fn_SimulClockLabel()); }},
       {"graph", [] { kel::Taster_SignalGraph_Refresh(kel::kSigGraphFollow); }},
       {"graph and its painting",
@@ -239,7 +254,7 @@ void measureRun(std::int64_t clocks, std::int32_t accumulators, int tries, bool 
          kel::Taster_SignalGraph_Refresh(kel::kSigGraphFollow);
          QCoreApplication::processEvents();
        }},
-      {"canvas colours", [] { kel::Farbanje_linija(); }},
+      {"canvas colours (values as they were)", [] { kel::Farbanje_linija(); }},
       {"canvas colours and their painting",
        [] {
          kel::Farbanje_linija();
@@ -313,7 +328,10 @@ int main(int argc, char** argv) {
   const std::int32_t accumulators = argc > 2 ? std::atoi(argv[2]) : 256;
   const int tries = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
   const bool nextClock = argc <= 3;
-  const bool colours = argc > 4 && std::string(argv[4]) == "colours";
+  const std::string linesArgument = argc > 4 ? argv[4] : "";
+  const Lines lines = linesArgument == "colours"           ? Lines::kBelow
+                      : linesArgument == "colours-in-view" ? Lines::kInView
+                                                           : Lines::kNone;
   if (!kel::bench::startProgram()) return 1;
   QTimer poll;
   poll.setInterval(50);
@@ -321,7 +339,7 @@ int main(int argc, char** argv) {
     if (kel::bench::shownCanvas(backend) == nullptr) return;
     poll.stop();
     std::printf("load before: %s\n", loadAverage().c_str());
-    measureRun(clocks, accumulators, tries, colours);
+    measureRun(clocks, accumulators, tries, lines);
     if (nextClock) measureNextClock();
     std::printf("load after: %s\n", loadAverage().c_str());
     std::fflush(stdout);

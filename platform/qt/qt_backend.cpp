@@ -373,6 +373,8 @@ Twips QtBackend::textWidth(const Font& font, const std::string& text) {
 
 Twips QtBackend::textHeight(const Font& font, const std::string& text) {
   const QFontMetrics& fm = metricsOf(font).metrics;
+  // One line without an underline (an auto-size label's value after every pass).
+  if (!font.underline && text.find('\n') == std::string::npos) return fm.height() * tpp_;
   const auto lines = std::max<qsizetype>(1, toQt(text).count(QLatin1Char('\n')) + 1);
   int height = static_cast<int>(lines) * fm.height();
   if (font.underline) {

@@ -395,9 +395,15 @@ void CanvasWidget::invalidate(const QRect& r) {
   // instead: a change of many items (a segment dragged with its branches) paints where they are,
   // not the whole canvas, and the pending region stays one rectangle.
   constexpr int kMostRects = 128;
+  // Once that rectangle is asked for, a change inside it asks for nothing more (a run re-captions
+  // a screen's thousand state labels after every pass).
   if (wholePending_) return;
+  const QRect before = pendingBounds_;
   pendingBounds_ = pendingBounds_.united(r);
-  update(++pendingRects_ > kMostRects ? pendingBounds_ : r);
+  if (++pendingRects_ <= kMostRects)
+    update(r);
+  else if (pendingRects_ == kMostRects + 1 || pendingBounds_ != before)
+    update(pendingBounds_);
 }
 
 void CanvasWidget::itemChanged(Control& c, bool textChanged) {
