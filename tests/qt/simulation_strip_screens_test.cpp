@@ -124,6 +124,8 @@ TEST_F(LineColourScreens, CanvasEqualsAFullRecolourThroughRunStopNextClockAndRes
   if (!frmMDI->mnu_Simulation_Refresh[0].checked()) frmMDI->mnu_Simulation_Refresh[0].raiseMenuClick();
   ASSERT_TRUE(frmMDI->mnu_Simulation_Refresh[0].checked());
   ASSERT_GT(frmGE->LineConn.count(), 1);
+  // The alert that tells of the option goes before the screens are compared.
+  ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
 
   // During the Run, a few passes in (the check recolours between two passes, as a pass does).
   int passes = 0;
