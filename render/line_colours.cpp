@@ -5,6 +5,7 @@
 // ending follows the option.
 #include "render/line_colours.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -103,8 +104,17 @@ void Farbanje_linija() {
   guarded("Farbanje_linija", [&] {
     FrmGE& ge = *frmGE;
     const ValueColours colours = settingColours();
-    const std::vector<platform::Line*> lines = elementsByIndex(ge.LineConn);
-    const std::vector<platform::Shape*> dots = elementsByIndex(ge.shpConn);
+    const std::vector<platform::Line*>& lines = elementsByIndexKept(ge.LineConn);
+    const std::vector<platform::Shape*>& dots = elementsByIndexKept(ge.shpConn);
+    // First each segment's and dot's colour from the records, then the controls compared and
+    // set in a loop of their own: that loop's reads of thousands of controls do not wait on one
+    // another.
+    struct Coloured {
+      platform::Control* control;
+      platform::Rgb colour;
+    };
+    std::vector<Coloured> segments, junctions;
+    segments.reserve(static_cast<std::size_t>(std::max(0, Tp_LineScr.cur)));
     // One colour per signal per pass: many segments share a signal.
     std::int32_t lastSignal = 0;
     platform::Rgb lastColour = colours.x;
@@ -117,15 +127,22 @@ void Farbanje_linija() {
         lastColour = colourOfSignal(signal, colours);
         lastSignal = signal;
       }
-      platform::Line* line = elementAt(lines, seg.IdxLineConn);
-      if (line != nullptr && line->borderColor() != lastColour) line->setBorderColor(lastColour);
+      if (platform::Line* line = elementAt(lines, seg.IdxLineConn))
+        segments.push_back({line, lastColour});
       for (const std::int16_t dot : {seg.sc1, seg.sc2}) {
         if (dot <= 0) continue;
-        platform::Shape* shape = elementAt(dots, dot);
-        if (shape != nullptr && shape->fillColor() != lastColour) shape->setFillColor(lastColour);
+        if (platform::Shape* shape = elementAt(dots, dot)) junctions.push_back({shape, lastColour});
       }
     }
-    const std::vector<platform::Label*> stateLabels = elementsByIndex(ge.lblSigState);
+    for (const Coloured& s : segments) {
+      auto& line = static_cast<platform::Line&>(*s.control);
+      if (line.borderColor() != s.colour) line.setBorderColor(s.colour);
+    }
+    for (const Coloured& j : junctions) {
+      auto& shape = static_cast<platform::Shape&>(*j.control);
+      if (shape.fillColor() != j.colour) shape.setFillColor(j.colour);
+    }
+    const std::vector<platform::Label*>& stateLabels = elementsByIndexKept(ge.lblSigState);
     const bool withBits = mnu_Project_LSSwithNbits.checked();
     // One text for all labels: a caption is handed over only where it changes.
     std::string caption;
