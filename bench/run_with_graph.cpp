@@ -23,6 +23,7 @@
 
 #include "app/frm_mdi.h"
 #include "app/startup.h"
+#include "bench/accumulator_screen.h"
 #include "commands/simulation_strip.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
@@ -96,26 +97,7 @@ class Program {
       T_Object[T_Signal[q].ID_T_Obj_od].Stanje_Out = one ? "10" : "01";
       T_Signal[q].Stanje = one ? "1" : "0";
     }
-    // The pictures in a grid of 64 columns; every signal a line of two segments beside them, the
-    // first thousand with a state label.
-    std::int32_t placed = 0;
-    for (std::int32_t r = 1; r <= Ti_ScrObj_cur; ++r) {
-      if (!Ti_ScrObj.isLive(r) || std::as_const(Ti_ScrObj)[r].ID_T_Scr != Screen_ID_show) continue;
-      ScrObjRecord& placement = Ti_ScrObj[r];
-      placement.Left = 600 + (placed % 64) * 470;
-      placement.Top = 600 + (placed / 64) * 330;
-      ++placed;
-    }
-    std::int32_t lines = 0;
-    for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
-      if (!T_Signal.isLive(s)) continue;
-      const std::int32_t x = 700 + (lines % 50) * 600, y = 22000 + (lines / 50) * 210;
-      T_Line_Insert("V", "V", 0, 0, 0, 0, s, 0, 0, 0,
-                    std::to_string(x) + "," + std::to_string(y) + ",300,,,100,", ",,1,,,6,",
-                    Screen_ID_show, 0);
-      if (lines < 1000) T_LineSS_Insert(T_Line_LastIDX, 1, 0, x + 100, y - 200, 1);
-      ++lines;
-    }
+    bench::drawAccumulatorScreen();
     for (int c = 1; c <= kGraphRows; ++c) T_SigGraph_SigIDX[c] = a.acc[c - 1];
     T_SigGraph_Sig_cur = kGraphRows;
     T_SigGraph_ClockIDX[1] = 1;
@@ -123,8 +105,6 @@ class Program {
     globSigGraphSigRows = kGraphRows;
     globSigGraphClkRows = 1;
     globSigGraphAllRows = 0;
-    Restauracije_seme_clear_all(Screen_ID_show);
-    Restauracija_seme(Screen_ID_show);
     Taster_SignalGraph_Refresh_LabelSigClk(-1);
     Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
     ready_ = globSimulPrepFailed != -1;

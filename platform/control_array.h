@@ -5,6 +5,7 @@
 // missing one, or unloading a design element raises ControlError, which callers report.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -26,6 +27,9 @@ class ControlArrayBase {
   bool isDesignElement(int index) const;
   std::vector<int> indexes() const;  // ascending, design elements included
   int count() const { return static_cast<int>(elements_.size()); }
+  // Changes whenever an element is loaded or unloaded, and no two arrays ever share one: a table
+  // of the elements taken at one stamp holds as long as the stamp stays.
+  std::uint64_t stamp() const { return stamp_; }
   int lbound() const;  // lowest loaded index (ControlError when empty)
   int ubound() const;  // highest loaded index
   // The element at index; ControlError kErrNoSuchElement when not loaded.
@@ -57,6 +61,10 @@ class ControlArrayBase {
   std::map<int, std::unique_ptr<Control>> elements_;
   std::vector<int> design_;
   std::string name_;
+
+ private:
+  static std::uint64_t nextStamp();
+  std::uint64_t stamp_ = nextStamp();
 };
 
 template <class T>

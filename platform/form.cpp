@@ -234,6 +234,11 @@ std::vector<MenuItem*> menuBar(const Container& form) {
 // ---------------------------------------------------------------------------------------------
 // ControlArrayBase
 
+std::uint64_t ControlArrayBase::nextStamp() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 ControlArrayBase::~ControlArrayBase() {
   // Highest index first, so run-time elements go before the design elements they copied.
   while (!elements_.empty()) elements_.erase(std::prev(elements_.end()));
@@ -273,6 +278,7 @@ void ControlArrayBase::unload(int index) {
   if (isDesignElement(index)) {
     throw ControlError(kErrCantUnloadDesign, "Can't unload controls created at design time");
   }
+  stamp_ = nextStamp();
   auto node = elements_.extract(index);  // out of the array before its destructor runs
 }
 
@@ -281,6 +287,7 @@ void ControlArrayBase::unloadRunTime() {
   for (const auto& [i, e] : elements_) {
     if (!isDesignElement(i)) runTime.push_back(i);
   }
+  if (!runTime.empty()) stamp_ = nextStamp();
   for (auto it = runTime.rbegin(); it != runTime.rend(); ++it) elements_.extract(*it);
 }
 
@@ -295,6 +302,7 @@ Control& ControlArrayBase::adopt(int index, std::unique_ptr<Control> element, bo
   element->array_ = this;
   Control& ref = *element;
   elements_[index] = std::move(element);
+  stamp_ = nextStamp();
   if (design) design_.push_back(index);
   return ref;
 }

@@ -5,6 +5,8 @@
 // ending follows the option.
 #include "render/line_colours.h"
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,15 +77,23 @@ platform::Rgb colourOfSignal(std::int32_t signal, const ValueColours& colours) {
   return colours.mixed;
 }
 
-// The caption of a state label in its form: "0x" + value, or "0b" + the value's rightmost bits.
-std::string stateCaption(const SignalRecord& s, std::uint8_t form) {
+// The caption of a state label in its form, written into `caption`: "0x" + value, or "0b" + the
+// value's rightmost bits.
+void stateCaption(const SignalRecord& s, std::uint8_t form, std::string& caption) {
   const std::string& value = s.Stanje;
-  if (form != 1) return globStateHexPrefix + value;
+  if (form != 1) {
+    caption.assign(globStateHexPrefix).append(value);
+    return;
+  }
   const char last = value.empty() ? ' ' : upper(value.substr(value.size() - 1))[0];
-  if (last == 'X' || last == 'Z') return globStateBinPrefix + last;
+  if (last == 'X' || last == 'Z') {
+    caption.assign(globStateBinPrefix).push_back(last);
+    return;
+  }
   const std::string bits = Fn_Hex2Bin(value);
   const std::size_t width = s.Bitova > 0 ? static_cast<std::size_t>(s.Bitova) : 1;
-  return globStateBinPrefix + (bits.size() > width ? bits.substr(bits.size() - width) : bits);
+  caption.assign(globStateBinPrefix)
+      .append(bits.size() > width ? std::string_view(bits).substr(bits.size() - width) : bits);
 }
 
 }  // namespace
@@ -94,8 +104,17 @@ void Farbanje_linija() {
   guarded("Farbanje_linija", [&] {
     FrmGE& ge = *frmGE;
     const ValueColours colours = settingColours();
-    const std::vector<platform::Line*> lines = elementsByIndex(ge.LineConn);
-    const std::vector<platform::Shape*> dots = elementsByIndex(ge.shpConn);
+    const std::vector<platform::Line*>& lines = elementsByIndexKept(ge.LineConn);
+    const std::vector<platform::Shape*>& dots = elementsByIndexKept(ge.shpConn);
+    // First each segment's and dot's colour from the records, then the controls compared and
+    // set in a loop of their own: that loop's reads of thousands of controls do not wait on one
+    // another.
+    struct Coloured {
+      platform::Control* control;
+      platform::Rgb colour;
+    };
+    std::vector<Coloured> segments, junctions;
+    segments.reserve(static_cast<std::size_t>(std::max(0, Tp_LineScr.cur)));
     // One colour per signal per pass: many segments share a signal.
     std::int32_t lastSignal = 0;
     platform::Rgb lastColour = colours.x;
@@ -109,13 +128,24 @@ void Farbanje_linija() {
         lastSignal = signal;
       }
       if (platform::Line* line = elementAt(lines, seg.IdxLineConn))
-        line->setBorderColor(lastColour);
+        segments.push_back({line, lastColour});
       for (const std::int16_t dot : {seg.sc1, seg.sc2}) {
         if (dot <= 0) continue;
-        if (platform::Shape* shape = elementAt(dots, dot)) shape->setFillColor(lastColour);
+        if (platform::Shape* shape = elementAt(dots, dot)) junctions.push_back({shape, lastColour});
       }
     }
-    const std::vector<platform::Label*> stateLabels = elementsByIndex(ge.lblSigState);
+    for (const Coloured& s : segments) {
+      auto& line = static_cast<platform::Line&>(*s.control);
+      if (line.borderColor() != s.colour) line.setBorderColor(s.colour);
+    }
+    for (const Coloured& j : junctions) {
+      auto& shape = static_cast<platform::Shape&>(*j.control);
+      if (shape.fillColor() != j.colour) shape.setFillColor(j.colour);
+    }
+    const std::vector<platform::Label*>& stateLabels = elementsByIndexKept(ge.lblSigState);
+    const bool withBits = mnu_Project_LSSwithNbits.checked();
+    // One text for all labels: a caption is handed over only where it changes.
+    std::string caption;
     for (std::int32_t row = 1; row <= T_LineSS.cur; ++row) {
       const LineSSRecord& label = std::as_const(T_LineSS)[row];
       if (label.VEntry != -1) continue;
@@ -124,10 +154,15 @@ void Farbanje_linija() {
       platform::Label* shown = elementAt(stateLabels, label.IDX_LabSigState);
       if (shown == nullptr) continue;
       const std::int32_t signal = shownSignal(line);
-      const std::string caption =
-          signal > 0 ? stateCaption(std::as_const(T_Signal)[signal], label.LabSigTip)
-                     : globStateHexPrefix;
-      shown->setCaption(fn_LSS_Caption(caption, signal, "Create"));
+      if (signal > 0) {
+        const SignalRecord& s = std::as_const(T_Signal)[signal];
+        stateCaption(s, label.LabSigTip, caption);
+        // The state with its width, as fn_LSS_Caption writes it for "Create".
+        if (withBits) caption.append("/").append(std::to_string(s.Bitova));
+      } else {
+        caption.assign(globStateHexPrefix);
+      }
+      if (shown->caption() != caption) shown->setCaption(caption);
     }
   });
 }

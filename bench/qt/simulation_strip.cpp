@@ -9,9 +9,13 @@
 //   milliseconds from the click to the end of the handler and to the painted window after it.
 // Prints one line per measurement and the load of the machine; run it under a virtual X server:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_qt_simulation_strip
-//       [clocks [accumulators [tries]]]   (one command line)
+//       [clocks [accumulators [tries [colours|colours-in-view]]]]   (one command line)
 // With a number of tries the Run comparison alone is measured (Next Clock left out), which keeps a
-// profile (perf, callgrind) of it short.
+// profile (perf, callgrind) of it short. A fourth argument "colours" draws every signal as a line
+// (bench/accumulator_screen.h: the pictures in the window, as bench/run_with_graph.cpp has them,
+// the lines and a thousand state labels below them) and checks "Refresh Signal Line Color", so
+// that every pass recolours the canvas as well; "colours-in-view" puts the lines and labels at
+// the top instead, in the window, so that every pass also repaints a thousand new captions.
 #include "commands/simulation_strip.h"
 
 #include <time.h>
@@ -28,11 +32,15 @@
 #include <vector>
 
 #include "app/ui_state.h"
+#include "bench/accumulator_screen.h"
 #include "bench/preparation_design.h"
 #include "bench/qt/program_start.h"
 #include "core/design_generation.h"
+#include "core/main_window_values.h"
 #include "editor/frm_ge.h"
 #include "files/new_project.h"
+#include "platform/input.h"
+#include "render/line_colours.h"
 #include "render/property_panel.h"
 #include "simulation/history_ring.h"
 #include "simulation/preparation.h"
@@ -95,9 +103,13 @@ void printSteps(const std::vector<std::pair<const char*, std::function<void()>>>
   }
 }
 
-// New Project, then the accumulators with the LFSR started at ACE1, the graph lists, the
-// preparation and the graph shown over the canvas.
-bool openAccumulators(std::int32_t count) {
+enum class Lines { kNone, kBelow, kInView };
+
+// New Project, then the accumulators with the LFSR started at ACE1 (unless `lines` is kNone drawn
+// as lines and recoloured after every pass), the graph lists, the preparation and the graph shown
+// over the canvas.
+bool openAccumulators(std::int32_t count, Lines lines) {
+  const bool colours = lines != Lines::kNone;
   kel::Taster_mnu_File_NewProject("NonStartUp", 0);
   const kel::circuit::Accumulators a = kel::circuit::buildAccumulators(count, true);
   for (std::int32_t i = 0; i < 16; ++i) {
@@ -106,6 +118,7 @@ bool openAccumulators(std::int32_t count) {
     kel::T_Object[kel::T_Signal[q].ID_T_Obj_od].Stanje_Out = one ? "10" : "01";
     kel::T_Signal[q].Stanje = one ? "1" : "0";
   }
+  if (colours) kel::bench::drawAccumulatorScreen(lines == Lines::kInView);
   for (std::int16_t c = 1; c <= 24; ++c) kel::T_SigGraph_SigIDX[c] = a.acc[c - 1];
   kel::T_SigGraph_Sig_cur = 24;
   kel::T_SigGraph_ClockIDX[1] = 1;
@@ -116,6 +129,8 @@ bool openAccumulators(std::int32_t count) {
   kel::Taster_SignalGraph_Refresh_LabelSigClk(-1);
   kel::Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
   if (kel::globSimulPrepFailed == -1) return false;
+  if (colours && !kel::mnu_Simulation_Refresh[0].checked())
+    kel::platform::input().clickMenu(kel::frmMDI->mnu_Simulation_Refresh[0]);
   kel::cmdSG_Click(1);
   settle();
   return true;
@@ -143,12 +158,26 @@ int wavePaints() {
   return pane == nullptr ? 0 : pane->lastPaint().paints;
 }
 
-// The Run button, stopped as toolbar button 9 stops it once `clocks` have run.
+// With KEL_SCREENSHOT_DIR set, the main window as it is on screen saved there as `name`.png.
+void saveScreen(const char* name) {
+  const char* dir = std::getenv("KEL_SCREENSHOT_DIR");
+  QWidget* main = theBackend == nullptr ? nullptr : theBackend->windowOf(*kel::frmMDI);
+  if (dir == nullptr || main == nullptr) return;
+  main->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+}
+
+// The Run button, stopped as toolbar button 9 stops it once `clocks` have run; the first Run
+// saves the screen half way (see saveScreen).
 Rate runLoop(std::int64_t clocks) {
+  static bool saved = false;
   const std::int32_t from = kel::SysClock_NumOfClk;
   QTimer stop;
   stop.setInterval(0);
   QObject::connect(&stop, &QTimer::timeout, [&] {
+    if (!saved && kel::SysClock_NumOfClk - from >= clocks / 2) {
+      saved = true;
+      saveScreen("bench-run-running");
+    }
     if (kel::SysClock_NumOfClk - from >= clocks) kel::globStopSimulation = -1;
   });
   stop.start();
@@ -162,20 +191,27 @@ Rate runLoop(std::int64_t clocks) {
   const double done = kel::SysClock_NumOfClk - from;
   std::printf("  (the waveform pane painted %d times in %.0f passes)\n", wavePaints() - paintsBefore,
               done / (kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1));
+  if (auto* canvas = theBackend->canvasOf(kel::frmGE->picHW)) {
+    const auto& last = canvas->lastPaint();
+    std::printf("  (the canvas painted %d times so far; the last paint %dx%d at %d,%d, %d items)\n",
+                last.paints, last.rect.width(), last.rect.height(), last.rect.x(), last.rect.y(),
+                last.itemsPainted);
+  }
   return {done / (ms / 1000.0), done / cpu};
 }
 
-void measureRun(std::int64_t clocks, std::int32_t accumulators, int tries) {
-  if (!openAccumulators(accumulators)) {
+void measureRun(std::int64_t clocks, std::int32_t accumulators, int tries, Lines lines) {
+  if (!openAccumulators(accumulators, lines)) {
     std::printf("accumulators: preparation failed\n");
     return;
   }
   std::printf(
       "Run, %d accumulators, %d objects, %d live signals, %d clocks a pass, %lld clocks a try, "
-      "graph shown %d with %d signal rows\n",
+      "graph shown %d with %d signal rows, %d segments, line colours %s\n",
       accumulators, kel::T_Object.live(), kel::T_Signal.live(),
       kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1, static_cast<long long>(clocks),
-      kel::globSigGraphShown, kel::globSigGraphSigRows);
+      kel::globSigGraphShown, kel::globSigGraphSigRows, kel::Tp_LineScr.cur,
+      kel::mnu_Simulation_Refresh[0].checked() ? "refreshed every pass" : "off");
   // Tries alternate, so that a change of the machine's load falls on both; the best try of each
   // is the one least disturbed, and the ratio of the two halves of one try is taken try by try.
   Rate bestAlone, bestRun;
@@ -196,13 +232,20 @@ void measureRun(std::int64_t clocks, std::int32_t accumulators, int tries) {
   }
   std::sort(wallRatios.begin(), wallRatios.end());
   std::sort(cpuRatios.begin(), cpuRatios.end());
+  saveScreen("bench-run-stopped");
   std::printf("  the steps of a pass:\n");
   const std::int32_t pass = kel::fn_Simul_BrPetljiRunSimul(kel::T_Signal.live()) + 1;
+  const std::int16_t lineFlag = kel::mnu_Simulation_Refresh[0].checked() ? -1 : 0;
   printSteps({
       {"engine pass",
        [pass] {
          kel::globRunMode = "MultiClock";
          kel::Simulacija_Running("FullSimulation", pass, 0);
+       }},
+      {"engine pass and the canvas colours (new values)",
+       [pass] {
+         kel::globRunMode = "MultiClock";
+         kel::Simulacija_Running("FullSimulation", pass, -1);
        }},
       {"label", [] { kel::frmGE->lblToolbar[1].setCaption(kel::fn_SimulClockLabel()); }},
       {"graph", [] { kel::Taster_SignalGraph_Refresh(kel::kSigGraphFollow); }},
@@ -211,13 +254,19 @@ void measureRun(std::int64_t clocks, std::int32_t accumulators, int tries) {
          kel::Taster_SignalGraph_Refresh(kel::kSigGraphFollow);
          QCoreApplication::processEvents();
        }},
+      {"canvas colours (values as they were)", [] { kel::Farbanje_linija(); }},
+      {"canvas colours and their painting",
+       [] {
+         kel::Farbanje_linija();
+         QCoreApplication::processEvents();
+       }},
       {"yield", [] { QCoreApplication::processEvents(); }},
       // A whole pass as the Run loop makes it: beside the steps alone, what the engine loses when
       // the painting before it has taken its data out of the processor's caches.
-      {"engine pass, graph and its painting",
-       [pass] {
+      {"engine pass (with the colours when checked), graph and its painting",
+       [pass, lineFlag] {
          kel::globRunMode = "MultiClock";
-         kel::Simulacija_Running("FullSimulation", pass, 0);
+         kel::Simulacija_Running("FullSimulation", pass, lineFlag);
          kel::Taster_SignalGraph_Refresh(kel::kSigGraphFollow);
          QCoreApplication::processEvents();
        }},
@@ -279,6 +328,10 @@ int main(int argc, char** argv) {
   const std::int32_t accumulators = argc > 2 ? std::atoi(argv[2]) : 256;
   const int tries = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
   const bool nextClock = argc <= 3;
+  const std::string linesArgument = argc > 4 ? argv[4] : "";
+  const Lines lines = linesArgument == "colours"           ? Lines::kBelow
+                      : linesArgument == "colours-in-view" ? Lines::kInView
+                                                           : Lines::kNone;
   if (!kel::bench::startProgram()) return 1;
   QTimer poll;
   poll.setInterval(50);
@@ -286,7 +339,7 @@ int main(int argc, char** argv) {
     if (kel::bench::shownCanvas(backend) == nullptr) return;
     poll.stop();
     std::printf("load before: %s\n", loadAverage().c_str());
-    measureRun(clocks, accumulators, tries);
+    measureRun(clocks, accumulators, tries, lines);
     if (nextClock) measureNextClock();
     std::printf("load after: %s\n", loadAverage().c_str());
     std::fflush(stdout);

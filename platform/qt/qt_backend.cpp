@@ -343,7 +343,8 @@ QtBackend::FontMetricsEntry& QtBackend::metricsOf(const Font& font) {
   constexpr std::size_t kFontsKept = 16;
   if (fontMetrics_.size() >= kFontsKept) fontMetrics_.clear();
   const QFont qfont = toQFont(font, tpp_);
-  fontMetrics_.push_back({font, tpp_, QFontMetrics(qfont), QFontMetricsF(qfont), {}});
+  fontMetrics_.push_back(
+      {font, tpp_, QFontMetrics(qfont), QFontMetricsF(qfont), {}, ValueTextMetrics(qfont)});
   return fontMetrics_.back();
 }
 
@@ -351,6 +352,10 @@ QtBackend::FontMetricsEntry& QtBackend::metricsOf(const Font& font) {
 // with its fraction rounded up (a rounded advance can be a pixel short of the drawn text).
 Twips QtBackend::textWidth(const Font& font, const std::string& text) {
   FontMetricsEntry& entry = metricsOf(font);
+  if (!font.underline) {
+    if (const std::optional<double> advance = entry.valueTexts.advance(text))
+      return static_cast<int>(std::ceil(*advance)) * tpp_;
+  }
   if (auto known = entry.widths.find(text); known != entry.widths.end()) return known->second;
   constexpr std::size_t kWidthsKept = 4096;
   if (entry.widths.size() >= kWidthsKept) entry.widths.clear();
@@ -368,6 +373,8 @@ Twips QtBackend::textWidth(const Font& font, const std::string& text) {
 
 Twips QtBackend::textHeight(const Font& font, const std::string& text) {
   const QFontMetrics& fm = metricsOf(font).metrics;
+  // One line without an underline (an auto-size label's value after every pass).
+  if (!font.underline && text.find('\n') == std::string::npos) return fm.height() * tpp_;
   const auto lines = std::max<qsizetype>(1, toQt(text).count(QLatin1Char('\n')) + 1);
   int height = static_cast<int>(lines) * fm.height();
   if (font.underline) {

@@ -27,6 +27,7 @@
 
 #include "platform/backend.h"
 #include "platform/form.h"
+#include "platform/qt/qt_value_text.h"
 #include "platform/services.h"
 
 class QAction;
@@ -236,6 +237,8 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
     // The widths measured in this font: a run re-captions the graph's ruler after every pass,
     // mostly with numbers measured before.
     std::unordered_map<std::string, Twips> widths;
+    // Value texts (a state label's value after every pass) measured without shaping.
+    ValueTextMetrics valueTexts;
   };
   std::vector<FontMetricsEntry> fontMetrics_;
   int yielding_ = 0;                   // DoEvents calls under way

@@ -395,9 +395,15 @@ void CanvasWidget::invalidate(const QRect& r) {
   // instead: a change of many items (a segment dragged with its branches) paints where they are,
   // not the whole canvas, and the pending region stays one rectangle.
   constexpr int kMostRects = 128;
+  // Once that rectangle is asked for, a change inside it asks for nothing more (a run re-captions
+  // a screen's thousand state labels after every pass).
   if (wholePending_) return;
+  const QRect before = pendingBounds_;
   pendingBounds_ = pendingBounds_.united(r);
-  update(++pendingRects_ > kMostRects ? pendingBounds_ : r);
+  if (++pendingRects_ <= kMostRects)
+    update(r);
+  else if (pendingRects_ == kMostRects + 1 || pendingBounds_ != before)
+    update(pendingBounds_);
 }
 
 void CanvasWidget::itemChanged(Control& c, bool textChanged) {
@@ -425,6 +431,7 @@ int CanvasWidget::fontIndex(const Font& f) {
     if (fonts_[i].first == f) return static_cast<int>(i);
   }
   fonts_.emplace_back(f, toQFont(f, backend_.twipsPerPixel()));
+  valueTexts_.emplace_back(fonts_.back().second);
   return static_cast<int>(fonts_.size()) - 1;
 }
 
@@ -604,17 +611,29 @@ void CanvasWidget::prepareText(const Label& label, Item& it, QRgb color) {
     it.textSize = it.text->deviceIndependentSize();
     return;
   }
-  QStaticText layout(text);
-  layout.setTextFormat(Qt::PlainText);
-  QTextOption option;
-  option.setAlignment(label.alignment() == kAlignRight    ? Qt::AlignRight
-                      : label.alignment() == kAlignCenter ? Qt::AlignHCenter
-                                                          : Qt::AlignLeft);
-  option.setWrapMode(free ? QTextOption::NoWrap : QTextOption::WordWrap);
-  layout.setTextOption(option);
-  layout.setTextWidth(wrapWidth);
-  layout.prepare(QTransform(), fonts_[font].second);
-  const QSizeF size = layout.size();
+  // A one-line value text in a free, left-aligned label (a signal's state) is placed glyph by
+  // glyph from its font's measured advances, without laying it out: the same glyphs at the same
+  // places, so the same pixels.
+  const bool valueText =
+      free && label.alignment() == kAlignLeft && dpr == 1.0 && isValueText(label.caption());
+  QStaticText layout;
+  QGlyphRun glyphs;
+  QSizeF size;
+  if (valueText) {
+    glyphs = valueTexts_[static_cast<std::size_t>(font)].glyphRun(label.caption(), size);
+  } else {
+    layout.setText(text);
+    layout.setTextFormat(Qt::PlainText);
+    QTextOption option;
+    option.setAlignment(label.alignment() == kAlignRight    ? Qt::AlignRight
+                        : label.alignment() == kAlignCenter ? Qt::AlignHCenter
+                                                            : Qt::AlignLeft);
+    option.setWrapMode(free ? QTextOption::NoWrap : QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.setTextWidth(wrapWidth);
+    layout.prepare(QTransform(), fonts_[font].second);
+    size = layout.size();
+  }
   // One spare pixel on the right for the overhang of italic and bold glyphs.
   const QSize logical(std::max(1, static_cast<int>(std::ceil(size.width())) + 1),
                       std::max(1, static_cast<int>(std::ceil(size.height()))));
@@ -623,9 +642,13 @@ void CanvasWidget::prepareText(const Label& label, Item& it, QRgb color) {
   image->fill(Qt::transparent);
   {
     QPainter ip(image.get());
-    ip.setFont(fonts_[font].second);
     ip.setPen(QColor::fromRgb(color));
-    ip.drawStaticText(QPointF(0, 0), layout);
+    if (valueText) {
+      ip.drawGlyphRun(QPointF(0, 0), glyphs);
+    } else {
+      ip.setFont(fonts_[font].second);
+      ip.drawStaticText(QPointF(0, 0), layout);
+    }
   }
   if (textImages_.size() > 65536) textImages_.clear();  // the labels keep their own images
   textImages_.insert(key, image);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/qt/qt_value_text.h"
 
 class QPainter;
 
@@ -132,6 +133,7 @@ class CanvasWidget : public QWidget {
   std::vector<Shown> shown_;
   bool orderDirty_ = true;
   std::vector<std::pair<Font, QFont>> fonts_;
+  std::vector<ValueTextMetrics> valueTexts_;  // beside fonts_, one per font
   // Caption images shared by labels with the same text, font, colour and layout.
   struct TextKey {
     int font = 0;

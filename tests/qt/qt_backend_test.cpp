@@ -680,6 +680,52 @@ TEST_F(QtBackendTest, TextMetricsComeFromRealFonts) {
   EXPECT_EQ(form_->lblSigName.width(), services().textWidth(form_->lblSigName.font(), "Sig_A"));
 }
 
+// Value texts are measured from their characters and neighbouring pairs, not laid out whole: the
+// widths must be those of the laid-out line, in every font kind and size, for every hexadecimal
+// value of four digits with its width ending and for mixed texts of the characters it takes.
+TEST_F(QtBackendTest, ValueTextWidthsAreThoseOfTheLaidOutLine) {
+  const std::string characters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZxbz/ .,-:=()";
+  std::vector<std::string> texts;
+  const char* digits = "0123456789ABCDEF";
+  for (int v = 0; v < 0x10000; v += 13)
+    texts.push_back(std::string("0x") + digits[v >> 12] + digits[(v >> 8) & 15] +
+                    digits[(v >> 4) & 15] + digits[v & 15] + "/16");
+  std::uint32_t seed = 12345;
+  for (int k = 0; k < 2000; ++k) {
+    std::string text;
+    seed = seed * 1103515245u + 12345u;
+    const std::size_t length = 1 + (seed >> 16) % 14;
+    for (std::size_t i = 0; i < length; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      text += characters[(seed >> 16) % characters.size()];
+    }
+    texts.push_back(text);
+  }
+  struct FontCase {
+    const char* name;
+    double size;
+    bool bold, italic;
+  };
+  for (const FontCase& c : {FontCase{"MS Sans Serif", 8.25, false, false},
+                            FontCase{"Arial", 10, true, false}, FontCase{"Courier New", 9, false, false},
+                            FontCase{"Times New Roman", 12, false, true},
+                            FontCase{"Tahoma", 14, true, true}}) {
+    Font font;
+    font.name = c.name;
+    font.size = c.size;
+    font.bold = c.bold;
+    font.italic = c.italic;
+    const double tpp = backend_->twipsPerPixel();
+    const QFontMetricsF exact(toQFont(font, tpp));
+    int differing = 0;
+    for (const std::string& text : texts) {
+      const Twips expected = std::ceil(exact.horizontalAdvance(QString::fromStdString(text))) * tpp;
+      if (services().textWidth(font, text) != expected) ++differing;
+    }
+    EXPECT_EQ(differing, 0) << c.name;
+  }
+}
+
 // A main window with a child window inside it, and a modal dialog window.
 class MainWindowForm : public Form {
  public:

@@ -1,0 +1,101 @@
+// Value texts without shaping (see qt_value_text.h).
+#include "platform/qt/qt_value_text.h"
+
+#include <QStaticText>
+#include <QTextOption>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+namespace kel::platform {
+
+namespace {
+
+constexpr std::size_t kCharacters = 128;
+
+bool isValueTextCharacter(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == 'x' || c == 'b' || c == 'z' ||
+         c == '/' || c == ' ' || c == '.' || c == ',' || c == '-' || c == ':' || c == '=' ||
+         c == '(' || c == ')';
+}
+
+std::size_t at(char c) { return static_cast<unsigned char>(c); }
+
+}  // namespace
+
+bool isValueText(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), isValueTextCharacter);
+}
+
+ValueTextMetrics::ValueTextMetrics(const QFont& font)
+    : font_(font),
+      metrics_(font),
+      advances_(kCharacters, std::nan("")),
+      pairChanges_(kCharacters * kCharacters, std::nan("")) {}
+
+double ValueTextMetrics::advanceOf(char c) {
+  double& advance = advances_[at(c)];
+  if (std::isnan(advance)) advance = metrics_.horizontalAdvance(QLatin1Char(c));
+  return advance;
+}
+
+double ValueTextMetrics::pairChange(char a, char b) {
+  double& change = pairChanges_[at(a) * kCharacters + at(b)];
+  if (std::isnan(change)) {
+    const char pair[] = {a, b};
+    change = metrics_.horizontalAdvance(QString::fromLatin1(pair, 2)) - advanceOf(a) - advanceOf(b);
+  }
+  return change;
+}
+
+// Advances are whole 64ths of a pixel, so the sums are exact.
+std::optional<double> ValueTextMetrics::advance(const std::string& text) {
+  if (!isValueText(text)) return std::nullopt;
+  double sum = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    sum += advanceOf(text[i]) + (i > 0 ? pairChange(text[i - 1], text[i]) : 0.0);
+  return sum;
+}
+
+QGlyphRun ValueTextMetrics::glyphRun(const std::string& text, QSizeF& size) {
+  if (!raw_) {
+    raw_ = QRawFont::fromFont(font_);
+    glyphs_.assign(kCharacters, 0);
+    // The height of a line as the text layout gives it.
+    QStaticText line(QStringLiteral("0"));
+    line.setTextFormat(Qt::PlainText);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    line.setTextOption(option);
+    line.setTextWidth(-1);
+    line.prepare(QTransform(), font_);
+    lineHeight_ = line.size().height();
+  }
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+  glyphs.reserve(static_cast<qsizetype>(text.size()));
+  positions.reserve(static_cast<qsizetype>(text.size()));
+  const double baseline = metrics_.ascent();
+  double x = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    quint32& glyph = glyphs_[at(c)];
+    if (glyph == 0) {
+      const QList<quint32> found = raw_->glyphIndexesForString(QString(QLatin1Char(c)));
+      glyph = found.isEmpty() ? 0 : found.front();
+    }
+    if (i > 0) x += pairChange(text[i - 1], c);
+    glyphs.push_back(glyph);
+    positions.push_back(QPointF(x, baseline));
+    x += advanceOf(c);
+  }
+  size = QSizeF(x + std::max<qreal>(0, -metrics_.rightBearing(QLatin1Char(text.back()))),
+                lineHeight_);
+  QGlyphRun run;
+  run.setRawFont(*raw_);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  return run;
+}
+
+}  // namespace kel::platform
