@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -1078,6 +1079,148 @@ void runningGenerators() {
   drive(reg, 3, 0, "sum");
 }
 
+// "X" coming and going: ALUs, carry generators, group gates, counters, incrementers and counting
+// registers (whose equations increment) read buses that carry the 4-bit counter's bits or words,
+// except at the counts where the low three bits are all 1, when a second driver puts "X" on them;
+// the counters' selects are decoded from the counter (load at 6 and 7, increment at 1 and 5,
+// decrement at 10 and 11), or read such a bus, or clash. Each output is kept by an accumulator,
+// next = (accumulator XOR output) AND keep, which an "X" spoils and keep (0 at the counts 3 and
+// 11) clears again, so that a wrong value, "X" or number, shows in the clocks after it.
+void runningUnknownArith() {
+  const auto [count, word, wide] = countedWords();
+  const auto gate = [](const char* name, const std::string& circles,
+                       const std::vector<std::int32_t>& inputs, const std::string& label) {
+    const std::int32_t g = place(name, 0, circles);
+    for (std::size_t k = 0; k < inputs.size(); ++k)
+      connect(g, static_cast<std::int16_t>(k + 1), inputs[k]);
+    return drive(g, static_cast<std::int16_t>(inputs.size() + 1), 0, label);
+  };
+  const std::int32_t unknownAt = gate("AND3/1", "", {count[0], count[1], count[2]}, "xsel");
+  const std::int32_t keep = gate("AND3/1", "0011", {count[0], count[1], count[2]}, "keep");
+  const auto repeated = [](std::int32_t bit, std::int32_t times) {
+    std::vector<std::array<std::int32_t, 3>> parts(static_cast<std::size_t>(times), {bit, 1, 1});
+    return partCloneOfParts(parts);
+  };
+  const std::int32_t keep4 = repeated(keep, 4);
+  const std::int32_t keep16 = repeated(keep, 16);
+  const auto expandOf = [](std::int16_t width) {
+    return static_cast<std::int16_t>(width == 1 ? 0 : width);
+  };
+  const auto unknownSometimes = [&](std::int32_t value, std::int16_t width,
+                                    const std::string& name) {
+    const std::int32_t bus = freeSignal("Z", width, true, name);
+    const std::int32_t a = place("Sp-TriState", expandOf(width), "010");
+    connect(a, 1, value);
+    connect(a, 2, unknownAt);
+    drive(a, 3, bus, name + "a");
+    const std::int32_t b = place("Sp-TriState", expandOf(width));
+    connect(b, 1, freeSignal("X", width));
+    connect(b, 2, unknownAt);
+    drive(b, 3, bus, name + "b");
+    return bus;
+  };
+  const std::int32_t xBit = unknownSometimes(count[0], 1, "XB");
+  const std::int32_t xWord = unknownSometimes(word, 4, "XW");
+  const std::int32_t xWide = unknownSometimes(wide, 16, "XV");
+  const auto observe = [&](std::int32_t out, std::int16_t width) {
+    std::int32_t acc = 0;
+    std::int32_t q = 0;
+    std::int16_t data = 1;
+    if (width == 1) {
+      acc = place("DFF");
+      q = drive(acc, 2);
+      startFlipFlop(q, false);
+    } else {
+      acc = place("REG", width == 16 ? 0 : width);  // load open: loads every clock
+      q = drive(acc, 3);
+      const std::string zero(static_cast<std::size_t>(width / 4), '0');
+      T_Object[acc].Stanje_Out = zero;
+      T_Signal[q].Stanje = zero;
+      data = 2;
+    }
+    const std::int32_t mix = place("ExOR2/1", expandOf(width));
+    connect(mix, 1, out);
+    connect(mix, 2, q);
+    const std::int32_t kept = place("AND2/1", expandOf(width));
+    connect(kept, 1, drive(mix, 3));
+    connect(kept, 2, width == 1 ? keep : width == 4 ? keep4 : keep16);
+    connect(acc, data, drive(kept, 3));
+  };
+  const auto observeAll = [&](std::int32_t o, std::int16_t from, std::int16_t to) {
+    for (std::int16_t k = from; k <= to; ++k)
+      observe(drive(o, k, 0, "O" + std::to_string(o) + "_" + std::to_string(k)),
+              circuit::connectorWidth(o, k));
+  };
+  // ALUs: "X" operands, carry and borrow; an "X" select; a 16-bit one with circles.
+  struct Alu {
+    std::int16_t expand;
+    const char* circles;
+    std::array<std::int32_t, 7> in;
+  };
+  for (const Alu& a : std::vector<Alu>{
+           {4, "", {count[0], count[1], count[2], xBit, count[3], xWord, freeSignal("9", 4)}},
+           {4, "0100", {xBit, count[1], count[2], count[0], xBit, word, xWord}},
+           {0, "0000000001", {count[2], count[0], count[1], count[1], count[0], xWide, wide}}}) {
+    const std::int32_t alu = place("ALU", a.expand, a.circles);
+    for (std::int16_t k = 1; k <= 7; ++k) connect(alu, k, a.in[static_cast<std::size_t>(k - 1)]);
+    observeAll(alu, 8, 10);
+  }
+  // Carry generators of one lane (one propagate input "X" at times) and of four lanes.
+  const std::int32_t narrow = place("CG4", 0, "0100000000010000");
+  for (std::int16_t k = 1; k <= 9; ++k)
+    connect(narrow, k, k == 4 ? xBit : count[static_cast<std::size_t>((k * 3) % 4)]);
+  observeAll(narrow, 10, 16);
+  const std::int32_t lanes = place("CG4", 4);
+  for (std::int16_t k = 1; k <= 9; ++k)
+    connect(lanes, k, k % 3 == 0 ? xWord : k == 9 ? freeSignal("6", 4) : word);
+  observeAll(lanes, 10, 16);
+  // The four group gates on the word and on the word repeated.
+  std::int32_t i = 0;
+  for (const char* name : {"GAND16/1", "GNAND16/1", "GOR16/1", "GNOR16/1"}) {
+    for (std::int32_t w = 0; w < 2; ++w, ++i) {
+      const std::int32_t g = place(name, w == 0 ? 4 : 0,
+                                   i % 3 == 0   ? "10"
+                                   : i % 3 == 1 ? "01"
+                                                : "");
+      connect(g, 1, w == 0 ? xWord : xWide);
+      observeAll(g, 2, 2);
+    }
+  }
+  // Counters and incrementers.
+  const std::int32_t load = gate("AND2/1", "", {count[2], count[1]}, "load");
+  const std::int32_t up = gate("AND2/1", "010", {count[0], count[1]}, "up");
+  const std::int32_t down = gate("AND3/1", "0010", {count[3], count[1], count[2]}, "down");
+  const std::int32_t zero = freeSignal("0", 1);
+  struct Counting {
+    const char* type;
+    std::int16_t expand;
+    std::array<std::int32_t, 4> in;
+  };
+  for (const Counting& c :
+       std::vector<Counting>{{"COUNTER", 4, {load, up, down, xWord}},
+                             {"COUNTER", 4, {xBit, up, zero, freeSignal("3", 4)}},
+                             {"COUNTER", 4, {load, count[0], down, word}},
+                             {"INC-DEC", 4, {load, up, down, xWord}},
+                             {"INC-DEC", 0, {load, count[0], down, xWide}}}) {
+    const std::int32_t o = place(c.type, c.expand);
+    for (std::int16_t k = 1; k <= 4; ++k) connect(o, k, c.in[static_cast<std::size_t>(k - 1)]);
+    observeAll(o, 5, 7);
+  }
+  // Counting registers: load the data at the counts 3, 7, 11 and 15 ("X" at 7 and 15), else
+  // increment their own value.
+  const std::int32_t every4 = gate("AND2/1", "", {count[0], count[1]}, "every4");
+  for (const std::int16_t expand : {4, 0}) {
+    const std::int32_t o = place("COUNTERinc", expand);
+    connect(o, 1, every4);
+    connect(o, 2, expand == 4 ? xWord : xWide);
+    const std::int32_t q = drive(o, 3, 0, "CI" + std::to_string(o));
+    const std::string zeros(expand == 4 ? 1 : 4, '0');
+    T_Object[o].Stanje_Out = zeros;
+    T_Signal[q].Stanje = zeros;
+    observe(q, expand == 4 ? 4 : 16);
+  }
+}
+
 const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCounter,
                                        kTypeAlu,        kTypeCg4,     kTypeGroupAnd,
                                        kTypeGroupNand,  kTypeGroupOr, kTypeGroupNor};
@@ -1109,6 +1252,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_coders", runningCoders, 40});
   list.push_back({"running_hidden_tristates", runningHiddenTriStates, 40});
   list.push_back({"running_generators", runningGenerators, 40});
+  list.push_back({"running_unknown_arith", runningUnknownArith, 48});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
@@ -1135,6 +1279,71 @@ std::vector<Design> differentialDesigns() {
          [seed] { randomDesign(seed, seed % 2 == 0, seed % 5 == 0, seed % 3 == 0, kTypedMore); },
          24});
   return list;
+}
+
+// The census of evaluations within a run that still fall to a text evaluator (counted in debug
+// builds), per type code over every differential design; KEL_PRINT_CENSUS=1 prints it with the
+// designs each type falls in. The typed kinds the tick computes on packed values reach no text
+// evaluator in the designs made for them, "X" cases included.
+class TextEvaluationCensusTest : public TickTest {};
+
+constexpr std::int16_t kCountingRegister = 2112;  // COUNTERinc: its equations increment
+
+TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the census is counted in debug builds";
+#else
+  const char* print = std::getenv("KEL_PRINT_CENSUS");
+  const bool printing = print != nullptr && print[0] == '1';
+  struct Count {
+    std::uint64_t evaluations = 0;
+    std::int32_t designs = 0;
+    std::string firstDesigns;
+  };
+  std::vector<Count> total;
+  const std::vector<std::string> packedDesigns = {
+      "running_counters", "running_alus",   "running_carry_generators", "running_group_gates",
+      "running_shifters", "running_coders", "running_unknown_arith",    "running_comparators"};
+  const std::vector<std::int16_t> packedKinds = {
+      kTypeAdd,     kTypeComparator, kTypeIncDec,    kTypeCounter,     kTypeAlu,
+      kTypeCg4,     kTypeGroupAnd,   kTypeGroupNand, kTypeGroupOr,     kTypeGroupNor,
+      kTypeShifter, kTypeShiftReg,   kTypeGenerator, kCountingRegister};
+  for (const Design& design : differentialDesigns()) {
+    if (!printing &&
+        std::find(packedDesigns.begin(), packedDesigns.end(), design.name) == packedDesigns.end())
+      continue;
+    globTickSchedule.enabled = true;
+    static_cast<void>(traceOf(design));
+    const std::vector<std::uint64_t>& counts = globTickSchedule.textEvaluations;
+    if (std::find(packedDesigns.begin(), packedDesigns.end(), design.name) != packedDesigns.end()) {
+      for (const std::int16_t kind : packedKinds) {
+        EXPECT_EQ(static_cast<std::size_t>(kind) < counts.size()
+                      ? counts[static_cast<std::size_t>(kind)]
+                      : 0u,
+                  0u)
+            << design.name << ": type " << kind << " evaluated on its texts";
+      }
+    }
+    if (total.size() < counts.size()) total.resize(counts.size());
+    for (std::size_t t = 0; t < counts.size(); ++t) {
+      if (counts[t] == 0) continue;
+      Count& c = total[t];
+      c.evaluations += counts[t];
+      if (++c.designs <= 4) c.firstDesigns += " " + design.name;
+    }
+  }
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  if (!printing) return;
+  for (std::size_t t = 0; t < total.size(); ++t) {
+    if (total[t].evaluations == 0) continue;
+    const std::string name = T_TypeObj.inRange(static_cast<std::int32_t>(t))
+                                 ? std::as_const(T_TypeObj)[static_cast<std::int32_t>(t)].Naziv
+                                 : std::string("?");
+    std::printf("census type %zu %s: %llu evaluations in %d designs:%s\n", t, name.c_str(),
+                static_cast<unsigned long long>(total[t].evaluations), total[t].designs,
+                total[t].firstDesigns.c_str());
+  }
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, GoldenTraceTest, ::testing::ValuesIn(designs()),
