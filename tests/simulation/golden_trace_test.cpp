@@ -200,6 +200,81 @@ void toggleWhenBoth(std::int32_t value, std::int32_t bit) {
   startFlipFlop(drive(toggle, 2), false);
 }
 
+// "X" that comes and goes, and what keeps a wrong value visible when it may be "X": `unknownAt`
+// is 1 at the counts where the low three bits of a 4-bit counter are all 1 (7 and 15), `keep` 0
+// at the counts 3 and 11.
+struct ComingUnknowns {
+  std::int32_t unknownAt = 0;
+  std::int32_t keep = 0;
+  std::int32_t one = 0;
+  std::vector<std::int32_t> keepOfWidth = std::vector<std::int32_t>(33, 0);  // keep repeated
+};
+
+ComingUnknowns comingUnknowns(const std::vector<std::int32_t>& count) {
+  ComingUnknowns u;
+  const std::int32_t at = place("AND3/1");
+  const std::int32_t keep = place("AND3/1", 0, "0011");
+  for (std::int16_t k = 1; k <= 3; ++k) {
+    connect(at, k, count[static_cast<std::size_t>(k - 1)]);
+    connect(keep, k, count[static_cast<std::size_t>(k - 1)]);
+  }
+  u.unknownAt = drive(at, 4, 0, "unknownAt");
+  u.keep = drive(keep, 4, 0, "keep");
+  u.one = freeSignal("1", 1);
+  return u;
+}
+
+// A BUS driven by `value` always and by its complement while `at` (by default unknownAt) is 1:
+// "X" then.
+std::int32_t sometimesUnknown(const ComingUnknowns& u, std::int32_t value, std::int16_t width,
+                              const std::string& name, std::int32_t at = 0) {
+  const auto expand = static_cast<std::int16_t>(width == 1 ? 0 : width);
+  const std::int32_t bus = freeSignal("Z", width, true, name);
+  const std::int32_t a = place("Sp-TriState", expand);
+  connect(a, 1, value);
+  connect(a, 2, u.one);
+  drive(a, 3, bus, name + "a");
+  const std::int32_t b = place("Sp-TriState", expand, "100");
+  connect(b, 1, value);
+  connect(b, 2, at != 0 ? at : u.unknownAt);
+  drive(b, 3, bus, name + "b");
+  return bus;
+}
+
+// Keeps `out` (`width` bits) in an accumulator from zero, next = (accumulator XOR out) AND keep:
+// an "X" spoils it until keep clears it, a wrong number shows until then.
+void accumulate(ComingUnknowns& u, std::int32_t out, std::int16_t width) {
+  const auto expand = static_cast<std::int16_t>(width == 1 ? 0 : width);
+  std::int32_t acc = 0;
+  std::int32_t q = 0;
+  std::int16_t data = 1;
+  if (width == 1) {
+    acc = place("DFF");
+    q = drive(acc, 2);
+    startFlipFlop(q, false);
+  } else {
+    acc = place("REG", width == 16 ? 0 : width);  // load open: loads every clock
+    q = drive(acc, 3);
+    const std::string zero(static_cast<std::size_t>(hexDigitsOfWidth(width)), '0');
+    T_Object[acc].Stanje_Out = zero;
+    T_Signal[q].Stanje = zero;
+    data = 2;
+  }
+  std::int32_t& keep = u.keepOfWidth[static_cast<std::size_t>(width)];
+  if (keep == 0) {
+    keep = width == 1 ? u.keep
+                      : partCloneOfParts(std::vector<std::array<std::int32_t, 3>>(
+                            static_cast<std::size_t>(width), {u.keep, 1, 1}));
+  }
+  const std::int32_t mix = place("ExOR2/1", expand);
+  connect(mix, 1, out);
+  connect(mix, 2, q);
+  const std::int32_t kept = place("AND2/1", expand);
+  connect(kept, 1, drive(mix, 3));
+  connect(kept, 2, keep);
+  connect(acc, data, drive(kept, 3));
+}
+
 // A random design from `seed`: objects of the combinational and sequential types and tri-state
 // drivers, inputs linked mostly to earlier signals of their width (sequential objects also to
 // later ones), some open, some to ports holding 0, 1, a number, "X" or "Z"; buses of 1 and 16
@@ -213,9 +288,13 @@ void toggleWhenBoth(std::int32_t value, std::int32_t bit) {
 // The types of `common` are each about as common as all the others together, and each of their
 // outputs and each BUS is kept by a flip-flop; incrementers, counters and shifters among them
 // mostly take their selects from the counter, group gates their operand, hidden tri-states their
-// input.
+// input. `unknownsComeAndGo` adds buses of 1, 4 and 16 bits that carry the counter's bit, word
+// or repetition except at two counts of sixteen, when they are "X", as likely sources of inputs,
+// and keeps each output of the common types in an accumulator that a reset clears (see
+// accumulate) instead of a flip-flop.
 void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = false,
-                  bool specials = false, const std::vector<std::int16_t>& common = {}) {
+                  bool specials = false, const std::vector<std::int16_t>& common = {},
+                  bool unknownsComeAndGo = false) {
   std::mt19937 rng(seed);
   const auto pick = [&rng](std::uint32_t n) { return static_cast<std::int32_t>(rng() % n); };
   std::vector<std::int16_t> types{5};
@@ -272,6 +351,17 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
        busHeavy ? std::vector<std::int16_t>{1, 4, 8, 16} : std::vector<std::int16_t>{1, 16}) {
     buses.push_back(freeSignal("Z", w, true, "BUS" + std::to_string(w)));
     add(buses.back());
+  }
+  ComingUnknowns unknowns;
+  if (unknownsComeAndGo) {
+    unknowns = comingUnknowns(count);
+    const std::int32_t sources[] = {count[0], countWord, countAddress};
+    for (const std::int32_t source : sources) {
+      if (source == 0) continue;
+      const std::int16_t width = T_Signal[source].Bitova;
+      const std::int32_t bus = sometimesUnknown(unknowns, source, width, "U");
+      for (std::int32_t copies = 0; copies < 3; ++copies) add(bus);
+    }
   }
   const bool twoDomains = seed % 2 == 1;
   if (twoDomains) {
@@ -436,6 +526,10 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
   if (!common.empty()) latched.insert(latched.end(), buses.begin(), buses.end());
   for (std::int32_t s : latched) {
     const std::int16_t width = T_Signal[s].Bitova;
+    if (unknownsComeAndGo) {
+      accumulate(unknowns, s, width);
+      continue;
+    }
     if (width > 1) {
       const std::int32_t any = place("GOR16/1", width == 16 ? 0 : width);
       connect(any, 1, s);
@@ -1081,7 +1175,8 @@ void runningGenerators() {
 
 // "X" coming and going: ALUs, carry generators, group gates, counters, incrementers and counting
 // registers (whose equations increment) read buses that carry the 4-bit counter's bits or words,
-// except at the counts where the low three bits are all 1, when a second driver puts "X" on them;
+// except at the counts where the low three bits are all 1, when a second driver puts their
+// complement on them too ("X");
 // the counters' selects are decoded from the counter (load at 6 and 7, increment at 1 and 5,
 // decrement at 10 and 11), or read such a bus, or clash. Each output is kept by an accumulator,
 // next = (accumulator XOR output) AND keep, which an "X" spoils and keep (0 at the counts 3 and
@@ -1095,56 +1190,12 @@ void runningUnknownArith() {
       connect(g, static_cast<std::int16_t>(k + 1), inputs[k]);
     return drive(g, static_cast<std::int16_t>(inputs.size() + 1), 0, label);
   };
-  const std::int32_t unknownAt = gate("AND3/1", "", {count[0], count[1], count[2]}, "xsel");
-  const std::int32_t keep = gate("AND3/1", "0011", {count[0], count[1], count[2]}, "keep");
-  const auto repeated = [](std::int32_t bit, std::int32_t times) {
-    std::vector<std::array<std::int32_t, 3>> parts(static_cast<std::size_t>(times), {bit, 1, 1});
-    return partCloneOfParts(parts);
-  };
-  const std::int32_t keep4 = repeated(keep, 4);
-  const std::int32_t keep16 = repeated(keep, 16);
-  const auto expandOf = [](std::int16_t width) {
-    return static_cast<std::int16_t>(width == 1 ? 0 : width);
-  };
-  const auto unknownSometimes = [&](std::int32_t value, std::int16_t width,
-                                    const std::string& name) {
-    const std::int32_t bus = freeSignal("Z", width, true, name);
-    const std::int32_t a = place("Sp-TriState", expandOf(width), "010");
-    connect(a, 1, value);
-    connect(a, 2, unknownAt);
-    drive(a, 3, bus, name + "a");
-    const std::int32_t b = place("Sp-TriState", expandOf(width));
-    connect(b, 1, freeSignal("X", width));
-    connect(b, 2, unknownAt);
-    drive(b, 3, bus, name + "b");
-    return bus;
-  };
-  const std::int32_t xBit = unknownSometimes(count[0], 1, "XB");
-  const std::int32_t xWord = unknownSometimes(word, 4, "XW");
-  const std::int32_t xWide = unknownSometimes(wide, 16, "XV");
-  const auto observe = [&](std::int32_t out, std::int16_t width) {
-    std::int32_t acc = 0;
-    std::int32_t q = 0;
-    std::int16_t data = 1;
-    if (width == 1) {
-      acc = place("DFF");
-      q = drive(acc, 2);
-      startFlipFlop(q, false);
-    } else {
-      acc = place("REG", width == 16 ? 0 : width);  // load open: loads every clock
-      q = drive(acc, 3);
-      const std::string zero(static_cast<std::size_t>(width / 4), '0');
-      T_Object[acc].Stanje_Out = zero;
-      T_Signal[q].Stanje = zero;
-      data = 2;
-    }
-    const std::int32_t mix = place("ExOR2/1", expandOf(width));
-    connect(mix, 1, out);
-    connect(mix, 2, q);
-    const std::int32_t kept = place("AND2/1", expandOf(width));
-    connect(kept, 1, drive(mix, 3));
-    connect(kept, 2, width == 1 ? keep : width == 4 ? keep4 : keep16);
-    connect(acc, data, drive(kept, 3));
+  ComingUnknowns unknowns = comingUnknowns(count);
+  const std::int32_t xBit = sometimesUnknown(unknowns, count[0], 1, "XB");
+  const std::int32_t xWord = sometimesUnknown(unknowns, word, 4, "XW");
+  const std::int32_t xWide = sometimesUnknown(unknowns, wide, 16, "XV");
+  const auto observe = [&unknowns](std::int32_t out, std::int16_t width) {
+    accumulate(unknowns, out, width);
   };
   const auto observeAll = [&](std::int32_t o, std::int16_t from, std::int16_t to) {
     for (std::int16_t k = from; k <= to; ++k)
@@ -1207,12 +1258,24 @@ void runningUnknownArith() {
     observeAll(o, 5, 7);
   }
   // Counting registers: load the data at the counts 3, 7, 11 and 15 ("X" at 7 and 15), else
-  // increment their own value.
+  // increment their own value; two more load at 2, 6, 10 and 14 ("X" at 6 and 14), so that
+  // they increment "X" at 7 and 15.
   const std::int32_t every4 = gate("AND2/1", "", {count[0], count[1]}, "every4");
-  for (const std::int16_t expand : {4, 0}) {
+  const std::int32_t at6 = gate("AND3/1", "100", {count[0], count[1], count[2]}, "at6");
+  const std::int32_t load2 = gate("AND2/1", "10", {count[0], count[1]}, "load2");
+  const std::int32_t xWord6 = sometimesUnknown(unknowns, word, 4, "XW6", at6);
+  const std::int32_t xWide6 = sometimesUnknown(unknowns, wide, 16, "XV6", at6);
+  struct CountingRegister {
+    std::int16_t expand;
+    std::int32_t load;
+    std::int32_t data;
+  };
+  for (const CountingRegister& c : std::vector<CountingRegister>{
+           {4, every4, xWord}, {0, every4, xWide}, {4, load2, xWord6}, {0, load2, xWide6}}) {
+    const std::int16_t expand = c.expand;
     const std::int32_t o = place("COUNTERinc", expand);
-    connect(o, 1, every4);
-    connect(o, 2, expand == 4 ? xWord : xWide);
+    connect(o, 1, c.load);
+    connect(o, 2, c.data);
     const std::int32_t q = drive(o, 3, 0, "CI" + std::to_string(o));
     const std::string zeros(expand == 4 ? 1 : 4, '0');
     T_Object[o].Stanje_Out = zeros;
@@ -1273,6 +1336,14 @@ std::vector<Design> differentialDesigns() {
   for (std::uint32_t seed = 800; seed < 840; ++seed)
     list.push_back({"bus_crowded_" + std::to_string(seed),
                     [seed] { randomDesign(seed, true, seed % 5 == 0, true, {5}); }, 24});
+  // Designs crowded with the typed components reading buses that are "X" at some counts.
+  for (std::uint32_t seed = 900; seed < 940; ++seed)
+    list.push_back({"typed_unknowns_" + std::to_string(seed),
+                    [seed] {
+                      randomDesign(seed, seed % 2 == 0, false, false,
+                                   seed % 3 == 0 ? kTypedMore : kTyped, true);
+                    },
+                    24});
   for (std::uint32_t seed = 700; seed < 740; ++seed)
     list.push_back(
         {"typed_more_" + std::to_string(seed),
