@@ -287,6 +287,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   static PackedValue pieces[kConnValueRows + 1];  // this evaluation's inputs, then its outputs
 
   // The input preparation: each input's value (an open or "Z" input reads as the fill).
+  bool loose = false;  // an input number has more or fewer digits than its width
   for (std::int32_t k = 1; k <= nIn; ++k) {
     Row& row = gRows[static_cast<std::size_t>(k)];
     const std::size_t c = base + static_cast<std::size_t>(k);
@@ -298,7 +299,10 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
       pieces[k] = packedNumber(row.bits, hexDigitsOfWidth(width));
       if (gCircle[c] != 0 && !fill(globZInputValueNot, width, row)) return kLeft;
     } else {
-      if (!readPiece(*value, width, row)) return kLeft;
+      if (!readPiece(*value, width, row)) {
+        if (gCircle[c] != 0 || !readLooseNumber(plan, k, *value, width, row)) return kLeft;
+        loose = true;
+      }
       pieces[k] = *value;
       if (gCircle[c] != 0 && !invert(row)) return kLeft;
     }
@@ -329,7 +333,9 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
       piece = parsePacked(stored.data() + pos, take);
       pos += take;
     }
-    if (!readPiece(piece, width, row)) return kLeft;
+    if (!readPiece(piece, width, row) &&
+        (gCircle[c] != 0 || !readLooseOutput(plan, nIn + k, piece, width, row)))
+      return kLeft;
     if (gCircle[c] != 0 && !invert(row)) return kLeft;
   }
 
@@ -348,7 +354,13 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   // the digits of its width, so the texts are equal exactly when the pieces are.
   if (!codedFirst && globSimPass > 1 && plan.onChangeOnly) {
     bool same = true;
-    if (plan.packed) {
+    if (loose) {
+      // The texts, which pieces of other digits may join to equally.
+      const int compared = sameInputTexts(plan, pieces);
+      if (compared < 0) return kLeft;
+      same = compared != 0;
+      if (same) return startOutcome(plan, 0);
+    } else if (plan.packed) {
       for (std::int32_t k = 1; k <= nIn && same; ++k)
         same = pieces[k] == gPiece[base + static_cast<std::size_t>(k)];
     } else {
@@ -394,7 +406,10 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     held = held && out == pieces[r];
     pieces[r] = out;
   }
-  return storeEvaluation(plan, objectIdx, pieces, held);
+  const int outcome = storeEvaluation(plan, objectIdx, pieces, held);
+  // Inputs of other digits are not kept as pieces: the next evaluation compares by the texts.
+  if (loose) dropPieces(plan, objectIdx);
+  return outcome;
 }
 
 // An evaluation left to the evaluator: every text it may read is written first, and the object's

@@ -449,6 +449,19 @@ inline bool outputPiece(const Row& row, bool inverted, PackedValue& out) {
   out = packedNumber(bits & widthMask(width), digits);
   return true;
 }
+// An input value of the ALU, carry generator, group gates or incrementer/counter that is a number
+// of more or fewer digits than its width (`k` its connector), as the evaluator reads it: a select,
+// carry or borrow bit counts as 1 exactly when its text is "1", any other input as its number cut
+// to the width. False for other kinds and shapes.
+bool readLooseNumber(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                     std::int32_t width, Row& row);
+// The same for a stored output that the evaluator overwrites without reading it (not the
+// counter's present result).
+bool readLooseOutput(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                     std::int32_t width, Row& row);
+// Whether the input texts joined from `pieces` equal those of the object's last evaluation: 1
+// or 0, -1 where they are not known as texts.
+int sameInputTexts(const ObjectPlan& plan, const PackedValue* pieces);
 // Whether every output piece of a plan with a fast program has the shape that program writes.
 bool outputShapesFit(const ObjectPlan& plan);
 // Sets the object's direct flag (see CompiledPieces) from its plan.

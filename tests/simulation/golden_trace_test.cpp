@@ -353,6 +353,7 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
     add(buses.back());
   }
   ComingUnknowns unknowns;
+  std::vector<std::int32_t> unknownOfWidth(33, 0);
   if (unknownsComeAndGo) {
     unknowns = comingUnknowns(count);
     const std::int32_t sources[] = {count[0], countWord, countAddress};
@@ -361,6 +362,7 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
       const std::int16_t width = T_Signal[source].Bitova;
       const std::int32_t bus = sometimesUnknown(unknowns, source, width, "U");
       for (std::int32_t copies = 0; copies < 3; ++copies) add(bus);
+      unknownOfWidth[static_cast<std::size_t>(width)] = bus;
     }
   }
   const bool twoDomains = seed % 2 == 1;
@@ -450,6 +452,12 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
                 width == 1   ? count[static_cast<std::size_t>(pick(4))]
                 : width == 4 ? countWord
                              : countAddress);
+        continue;
+      }
+      if (unknownsComeAndGo && r >= 7 && unknownOfWidth[static_cast<std::size_t>(width)] != 0 &&
+          std::find(common.begin(), common.end(), type) != common.end()) {
+        // Most inputs of the common types that can read a bus that is "X" at times read it.
+        connect(o, k, unknownOfWidth[static_cast<std::size_t>(width)]);
         continue;
       }
       if (type == kTypeMemory && k == 5 && r <= 5) {
@@ -1373,8 +1381,9 @@ TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
   };
   std::vector<Count> total;
   const std::vector<std::string> packedDesigns = {
-      "running_counters", "running_alus",   "running_carry_generators", "running_group_gates",
-      "running_shifters", "running_coders", "running_unknown_arith",    "running_comparators"};
+      "running_counters",      "running_alus",        "running_carry_generators",
+      "running_group_gates",   "running_shifters",    "running_coders",
+      "running_unknown_arith", "running_comparators", "running_generators"};
   const std::vector<std::int16_t> packedKinds = {
       kTypeAdd,     kTypeComparator, kTypeIncDec,    kTypeCounter,     kTypeAlu,
       kTypeCg4,     kTypeGroupAnd,   kTypeGroupNand, kTypeGroupOr,     kTypeGroupNor,
