@@ -242,8 +242,9 @@ std::int32_t sometimesUnknown(const ComingUnknowns& u, std::int32_t value, std::
 }
 
 // Keeps `out` (`width` bits) in an accumulator from zero, next = (accumulator XOR out) AND keep:
-// an "X" spoils it until keep clears it, a wrong number shows until then.
-void accumulate(ComingUnknowns& u, std::int32_t out, std::int16_t width) {
+// an "X" spoils it until keep clears it, a wrong number shows until then. `ownKeep` (one bit)
+// stands for keep where given.
+void accumulate(ComingUnknowns& u, std::int32_t out, std::int16_t width, std::int32_t ownKeep = 0) {
   const auto expand = static_cast<std::int16_t>(width == 1 ? 0 : width);
   std::int32_t acc = 0;
   std::int32_t q = 0;
@@ -260,11 +261,13 @@ void accumulate(ComingUnknowns& u, std::int32_t out, std::int16_t width) {
     T_Signal[q].Stanje = zero;
     data = 2;
   }
-  std::int32_t& keep = u.keepOfWidth[static_cast<std::size_t>(width)];
+  std::int32_t ownWide = 0;
+  std::int32_t& keep = ownKeep != 0 ? ownWide : u.keepOfWidth[static_cast<std::size_t>(width)];
   if (keep == 0) {
-    keep = width == 1 ? u.keep
+    const std::int32_t bit = ownKeep != 0 ? ownKeep : u.keep;
+    keep = width == 1 ? bit
                       : partCloneOfParts(std::vector<std::array<std::int32_t, 3>>(
-                            static_cast<std::size_t>(width), {u.keep, 1, 1}));
+                            static_cast<std::size_t>(width), {bit, 1, 1}));
   }
   const std::int32_t mix = place("ExOR2/1", expand);
   connect(mix, 1, out);
@@ -1266,20 +1269,23 @@ void runningUnknownArith() {
     observeAll(o, 5, 7);
   }
   // Counting registers: load the data at the counts 3, 7, 11 and 15 ("X" at 7 and 15), else
-  // increment their own value; two more load at 2, 6, 10 and 14 ("X" at 6 and 14), so that
-  // they increment "X" at 7 and 15.
+  // increment their own value; two more load at 1, 5, 9 and 13 ("X" at 5 and 13), so that
+  // they increment "X" in the clocks after (they read the counter of the clock before); their
+  // accumulators are cleared after the "X" is loaded (keep 0 at the counts 6 and 14), so that
+  // the increments of the "X" show.
   const std::int32_t every4 = gate("AND2/1", "", {count[0], count[1]}, "every4");
-  const std::int32_t at6 = gate("AND3/1", "100", {count[0], count[1], count[2]}, "at6");
-  const std::int32_t load2 = gate("AND2/1", "10", {count[0], count[1]}, "load2");
-  const std::int32_t xWord6 = sometimesUnknown(unknowns, word, 4, "XW6", at6);
-  const std::int32_t xWide6 = sometimesUnknown(unknowns, wide, 16, "XV6", at6);
+  const std::int32_t at5 = gate("AND3/1", "010", {count[0], count[1], count[2]}, "at5");
+  const std::int32_t load1 = gate("AND2/1", "010", {count[0], count[1]}, "load1");
+  const std::int32_t xWord5 = sometimesUnknown(unknowns, word, 4, "XW5", at5);
+  const std::int32_t xWide5 = sometimesUnknown(unknowns, wide, 16, "XV5", at5);
+  const std::int32_t keepAfter5 = gate("AND3/1", "1001", {count[0], count[1], count[2]}, "keep6");
   struct CountingRegister {
     std::int16_t expand;
     std::int32_t load;
     std::int32_t data;
   };
   for (const CountingRegister& c : std::vector<CountingRegister>{
-           {4, every4, xWord}, {0, every4, xWide}, {4, load2, xWord6}, {0, load2, xWide6}}) {
+           {4, every4, xWord}, {0, every4, xWide}, {4, load1, xWord5}, {0, load1, xWide5}}) {
     const std::int16_t expand = c.expand;
     const std::int32_t o = place("COUNTERinc", expand);
     connect(o, 1, c.load);
@@ -1288,7 +1294,7 @@ void runningUnknownArith() {
     const std::string zeros(expand == 4 ? 1 : 4, '0');
     T_Object[o].Stanje_Out = zeros;
     T_Signal[q].Stanje = zeros;
-    observe(q, expand == 4 ? 4 : 16);
+    accumulate(unknowns, q, expand == 4 ? 4 : 16, c.load == load1 ? keepAfter5 : 0);
   }
 }
 
