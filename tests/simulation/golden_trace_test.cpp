@@ -1298,6 +1298,57 @@ void runningUnknownArith() {
   }
 }
 
+// Numbers of more or fewer digits than their port on inputs of ALUs, carry generators, group
+// gates, an incrementer and a counter beside the bits and words of a counter: ports holding "1F"
+// (16 bits), "01F" (4 bits) and "01" (1 bit, which is not the text "1"). (A tri-state driver
+// writes its input in its port's digits, so such a text comes from a port or an equation's own
+// one-bit result.) Every output is kept by an accumulator.
+void runningOddDigits() {
+  const auto [count, word, wide] = countedWords();
+  ComingUnknowns unknowns = comingUnknowns(count);
+  const std::int32_t oddWide = freeSignal("1F", 16);
+  const std::int32_t oddWord = freeSignal("01F", 4);
+  const std::int32_t oddBit = freeSignal("01", 1);
+  const auto observeAll = [&](std::int32_t o, std::int16_t from, std::int16_t to) {
+    for (std::int16_t k = from; k <= to; ++k)
+      accumulate(unknowns, drive(o, k, 0, "O" + std::to_string(o) + "_" + std::to_string(k)),
+                 circuit::connectorWidth(o, k));
+  };
+  const std::int32_t alu = place("ALU", 4);
+  for (std::int16_t k = 1; k <= 7; ++k) {
+    const std::int32_t in[] = {oddBit, count[1], count[2], oddBit, count[0], oddWord, word};
+    connect(alu, k, in[k - 1]);
+  }
+  observeAll(alu, 8, 10);
+  const std::int32_t wideAlu = place("ALU");
+  for (std::int16_t k = 1; k <= 7; ++k) {
+    const std::int32_t in[] = {count[2], count[0], count[1], count[1], oddBit, oddWide, wide};
+    connect(wideAlu, k, in[k - 1]);
+  }
+  observeAll(wideAlu, 8, 10);
+  const std::int32_t lanes = place("CG4", 4);
+  for (std::int16_t k = 1; k <= 9; ++k) connect(lanes, k, k % 2 == 0 ? oddWord : word);
+  observeAll(lanes, 10, 16);
+  const std::int32_t narrow = place("CG4");
+  for (std::int16_t k = 1; k <= 9; ++k)
+    connect(narrow, k, k % 3 == 0 ? oddBit : count[static_cast<std::size_t>(k % 4)]);
+  observeAll(narrow, 10, 16);
+  for (const char* name : {"GAND16/1", "GNAND16/1", "GOR16/1", "GNOR16/1"}) {
+    for (const std::int16_t width : {4, 16}) {
+      const std::int32_t g = place(name, width == 4 ? 4 : 0);
+      connect(g, 1, width == 4 ? oddWord : oddWide);
+      observeAll(g, 2, 2);
+    }
+  }
+  const std::int32_t zero = freeSignal("0", 1);
+  for (const char* type : {"INC-DEC", "COUNTER"}) {
+    const std::int32_t o = place(type, 4);
+    const std::int32_t in[] = {oddBit, count[0], zero, oddWord};
+    for (std::int16_t k = 1; k <= 4; ++k) connect(o, k, in[k - 1]);
+    observeAll(o, 5, 7);
+  }
+}
+
 const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCounter,
                                        kTypeAlu,        kTypeCg4,     kTypeGroupAnd,
                                        kTypeGroupNand,  kTypeGroupOr, kTypeGroupNor};
@@ -1330,6 +1381,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_hidden_tristates", runningHiddenTriStates, 40});
   list.push_back({"running_generators", runningGenerators, 40});
   list.push_back({"running_unknown_arith", runningUnknownArith, 48});
+  list.push_back({"running_odd_digits", runningOddDigits, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
@@ -1387,9 +1439,9 @@ TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
   };
   std::vector<Count> total;
   const std::vector<std::string> packedDesigns = {
-      "running_counters",      "running_alus",        "running_carry_generators",
-      "running_group_gates",   "running_shifters",    "running_coders",
-      "running_unknown_arith", "running_comparators", "running_generators"};
+      "running_counters",   "running_alus",      "running_carry_generators", "running_group_gates",
+      "running_shifters",   "running_coders",    "running_unknown_arith",    "running_comparators",
+      "running_generators", "running_odd_digits"};
   const std::vector<std::int16_t> packedKinds = {
       kTypeAdd,     kTypeComparator, kTypeIncDec,    kTypeCounter,     kTypeAlu,
       kTypeCg4,     kTypeGroupAnd,   kTypeGroupNand, kTypeGroupOr,     kTypeGroupNor,
