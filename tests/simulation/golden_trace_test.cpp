@@ -341,6 +341,10 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
   // A counter keeps the design moving: its bits, and the 4-bit word of them.
   const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, pick(2) == 0);
   for (const std::int32_t q : count) add(q);
+  // (Started at 0 where "X" is to come and go, so that it comes at the same clocks in every
+  // such design.)
+  if (unknownsComeAndGo)
+    for (const std::int32_t q : count) startFlipFlop(q, false);
   const std::int32_t countWord =
       partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
   add(countWord);
@@ -457,10 +461,14 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
                              : countAddress);
         continue;
       }
-      if (unknownsComeAndGo && r >= 7 && unknownOfWidth[static_cast<std::size_t>(width)] != 0 &&
+      if (unknownsComeAndGo && r >= 2 && unknownOfWidth[static_cast<std::size_t>(width)] != 0 &&
           std::find(common.begin(), common.end(), type) != common.end()) {
-        // Most inputs of the common types that can read a bus that is "X" at times read it.
-        connect(o, k, unknownOfWidth[static_cast<std::size_t>(width)]);
+        // Most inputs of the common types that can read a bus that is "X" at times read it, or
+        // the counter's value of their width (rather than signals that may stay "X").
+        const std::int32_t counted = width == 1   ? count[static_cast<std::size_t>(pick(4))]
+                                     : width == 4 ? countWord
+                                                  : countAddress;
+        connect(o, k, r >= 6 ? unknownOfWidth[static_cast<std::size_t>(width)] : counted);
         continue;
       }
       if (type == kTypeMemory && k == 5 && r <= 5) {
