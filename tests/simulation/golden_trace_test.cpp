@@ -1357,6 +1357,8 @@ void runningOddDigits() {
   }
 }
 
+constexpr std::int16_t kCountingRegister = 2112;  // COUNTERinc: its equations increment
+
 const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCounter,
                                        kTypeAlu,        kTypeCg4,     kTypeGroupAnd,
                                        kTypeGroupNand,  kTypeGroupOr, kTypeGroupNor};
@@ -1410,12 +1412,14 @@ std::vector<Design> differentialDesigns() {
   for (std::uint32_t seed = 800; seed < 840; ++seed)
     list.push_back({"bus_crowded_" + std::to_string(seed),
                     [seed] { randomDesign(seed, true, seed % 5 == 0, true, {5}); }, 24});
-  // Designs crowded with the typed components reading buses that are "X" at some counts.
+  // Designs crowded with the typed components (and counting registers) reading buses that are
+  // "X" at some counts.
   for (std::uint32_t seed = 900; seed < 940; ++seed)
     list.push_back({"typed_unknowns_" + std::to_string(seed),
                     [seed] {
-                      randomDesign(seed, seed % 2 == 0, false, false,
-                                   seed % 3 == 0 ? kTypedMore : kTyped, true);
+                      std::vector<std::int16_t> common = seed % 3 == 0 ? kTypedMore : kTyped;
+                      common.push_back(kCountingRegister);
+                      randomDesign(seed, seed % 2 == 0, false, false, common, true);
                     },
                     24});
   for (std::uint32_t seed = 700; seed < 740; ++seed)
@@ -1431,8 +1435,6 @@ std::vector<Design> differentialDesigns() {
 // designs each type falls in. The typed kinds the tick computes on packed values reach no text
 // evaluator in the designs made for them, "X" cases included.
 class TextEvaluationCensusTest : public TickTest {};
-
-constexpr std::int16_t kCountingRegister = 2112;  // COUNTERinc: its equations increment
 
 TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
 #ifdef NDEBUG
