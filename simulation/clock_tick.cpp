@@ -154,6 +154,7 @@ bool evaluateEquations(std::int16_t typeCode, std::int16_t functionRow, std::int
 
 bool evaluateEquationsByText(std::int16_t typeCode, std::int16_t functionRow,
                              std::int32_t objectIdx) {
+  TickSchedule_CountTextEvaluation(typeCode);
   if (evaluatedOnChangeOnly(std::as_const(T_TypeObj)[typeCode])) {
     Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
     return false;
@@ -219,6 +220,7 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
     }
   } else {
     if (!compiledTried && globTickSchedule.inRun) materializeEvaluatorInputs(objectIdx);
+    TickSchedule_CountTextEvaluation(typeCode);
     Simulacija_Obrada_TipFun_IdxFunVeciOd2(typeCode, entry.ID_T_Function, objectIdx);
   }
   if (!scheduled || objectIdx < 1 || objectIdx > schedule.objectCount) return;

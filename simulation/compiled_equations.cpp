@@ -26,6 +26,7 @@
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_arith.h"
 #include "simulation/evaluators_decoders.h"
+#include "simulation/packed_arith.h"
 #include "simulation/packed_decoders.h"
 #include "simulation/packed_generators.h"
 #include "simulation/packed_hidden_tristate.h"
@@ -195,8 +196,8 @@ bool codeRows(const ObjectPlan& plan) {
 
 // A shifter's or shift register's result into its row from its rows (numbers, "X", and for the
 // shift register's present result also "Z"), as its evaluator computes it: kShiftUnknown,
-// kShiftKept or kShiftNumber (see packedShiftWithUnknowns); -1 where a present result that is
-// not a number would be shifted or kept, which the evaluator computes.
+// kShiftKept or kShiftNumber (see packedShiftWithUnknowns); -1 where a present result "Z" would be
+// shifted or kept, which the evaluator computes.
 int shiftRows(const ObjectPlan& plan) {
   std::uint32_t r[kShiftResult + 1] = {};
   std::uint32_t unknown = 0;
@@ -215,7 +216,8 @@ int shiftRows(const ObjectPlan& plan) {
     out.kind = Kind::kX;
     return outcome;
   }
-  if (shiftRegister && out.kind != Kind::kNumber && !(r[kShiftLoad] == 1)) return -1;
+  // (A present result "X" is shifted to "X" above, or kept.)
+  if (shiftRegister && out.kind == Kind::kZ && !(r[kShiftLoad] == 1)) return -1;
   if (outcome == kShiftNumber) {
     out.kind = Kind::kNumber;
     out.bits = result;
@@ -275,15 +277,11 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     const int outcome = evaluateFast(plan, objectIdx);
     if (outcome != kSlow) return outcome;
   }
-  // An incrementer, counter, shifter or shift register with "X" or more than one select, or "X"
-  // operands, writes "X" even on unchanged inputs: the evaluator computes it.
-  // (A shifter or shift register computes them below where its widths have a fast program.)
-  if (plan.form == kCompiledCounter || (plan.form == kCompiledShifter && plan.fastFrom < 0))
-    return kLeft;
-  // An ALU, carry generator or group gate with "X" inputs: the evaluator. A decoder or coder
-  // computes them below (where its widths have a fast program).
-  if (plan.form == kCompiledAlu || plan.form == kCompiledCarryGenerator ||
-      plan.form == kCompiledGroupGate || (plan.form == kCompiledCoding && plan.fastFrom < 0))
+  // A typed kind with "X" inputs (or an incrementer or shifter with more than one select) is
+  // computed below where its widths have a fast program (so that its texts have that program's
+  // shapes); with other widths the evaluator computes it.
+  if (plan.form != kCompiledSteps && plan.form != kCompiledAdder &&
+      plan.form != kCompiledComparator && plan.fastFrom < 0)
     return kLeft;
   const ObjectRecord& object = *plan.object;
   const std::int32_t nIn = plan.nIn;
@@ -293,6 +291,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   static PackedValue pieces[kConnValueRows + 1];  // this evaluation's inputs, then its outputs
 
   // The input preparation: each input's value (an open or "Z" input reads as the fill).
+  bool loose = false;  // an input number has more or fewer digits than its width
   for (std::int32_t k = 1; k <= nIn; ++k) {
     Row& row = gRows[static_cast<std::size_t>(k)];
     const std::size_t c = base + static_cast<std::size_t>(k);
@@ -304,7 +303,10 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
       pieces[k] = packedNumber(row.bits, hexDigitsOfWidth(width));
       if (gCircle[c] != 0 && !fill(globZInputValueNot, width, row)) return kLeft;
     } else {
-      if (!readPiece(*value, width, row)) return kLeft;
+      if (!readPiece(*value, width, row)) {
+        if (gCircle[c] != 0 || !readLooseNumber(plan, k, *value, width, row)) return kLeft;
+        loose = true;
+      }
       pieces[k] = *value;
       if (gCircle[c] != 0 && !invert(row)) return kLeft;
     }
@@ -335,23 +337,34 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
       piece = parsePacked(stored.data() + pos, take);
       pos += take;
     }
-    if (!readPiece(piece, width, row)) return kLeft;
+    if (!readPiece(piece, width, row) &&
+        (gCircle[c] != 0 || !readLooseOutput(plan, nIn + k, piece, width, row)))
+      return kLeft;
     if (gCircle[c] != 0 && !invert(row)) return kLeft;
   }
 
   // A decoder's or coder's outputs, before the skip: an "X" address or data input gives them even
   // on unchanged inputs.
   // A shifter's or shift register's "X" result, the same.
+  // An incrementer's or counter's "X" outputs, the same.
   const int shifted = plan.form == kCompiledShifter ? shiftRows(plan) : kShiftNumber;
   if (shifted < 0) return kLeft;
-  const bool codedFirst =
-      (plan.form == kCompiledCoding && codeRows(plan)) || shifted == kShiftUnknown;
+  const int counted = plan.form == kCompiledCounter ? countRows(plan) : kCountNumber;
+  if (counted == kCountText) return kLeft;
+  const bool codedFirst = (plan.form == kCompiledCoding && codeRows(plan)) ||
+                          shifted == kShiftUnknown || counted == kCountUnknown;
 
   // The evaluator's skip of an unchanged "N" object. Each input's text is a letter or exactly
   // the digits of its width, so the texts are equal exactly when the pieces are.
   if (!codedFirst && globSimPass > 1 && plan.onChangeOnly) {
     bool same = true;
-    if (plan.packed) {
+    if (loose) {
+      // The texts, which pieces of other digits may join to equally.
+      const int compared = sameInputTexts(plan, pieces);
+      if (compared < 0) return kLeft;
+      same = compared != 0;
+      if (same) return startOutcome(plan, 0);
+    } else if (plan.packed) {
       for (std::int32_t k = 1; k <= nIn && same; ++k)
         same = pieces[k] == gPiece[base + static_cast<std::size_t>(k)];
     } else {
@@ -377,8 +390,12 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     if (!add()) return kLeft;
   } else if (plan.form == kCompiledComparator) {
     if (!compare()) return kLeft;
-  } else if (plan.form == kCompiledCoding || plan.form == kCompiledShifter) {
+  } else if (plan.form == kCompiledCoding || plan.form == kCompiledShifter ||
+             plan.form == kCompiledCounter) {
     // Computed above.
+  } else if (plan.form == kCompiledAlu || plan.form == kCompiledCarryGenerator ||
+             plan.form == kCompiledGroupGate) {
+    computeTypedRows(plan);
   } else {
     for (const Step& step : gPrograms[plan.program].steps)
       if (!run(step, plan.multiBit)) return kLeft;
@@ -393,7 +410,10 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     held = held && out == pieces[r];
     pieces[r] = out;
   }
-  return storeEvaluation(plan, objectIdx, pieces, held);
+  const int outcome = storeEvaluation(plan, objectIdx, pieces, held);
+  // Inputs of other digits are not kept as pieces: the next evaluation compares by the texts.
+  if (loose) dropPieces(plan, objectIdx);
+  return outcome;
 }
 
 // An evaluation left to the evaluator: every text it may read is written first, and the object's

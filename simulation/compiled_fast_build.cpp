@@ -450,6 +450,9 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
           letter[t] = 0;
           break;
         }
+        case StepOp::kInc:
+        case StepOp::kDec:
+          return;  // the general form computes them
         case StepOp::kEnd:
           if (s.endCode == 1) {
             step.op = FastOp::kEndCopy;

@@ -19,7 +19,7 @@
 
 namespace kel::compiled {
 
-enum class StepOp : std::uint8_t { kNot, kAnd, kOr, kEnd };
+enum class StepOp : std::uint8_t { kNot, kAnd, kOr, kEnd, kInc, kDec };
 
 // K-ADD: its type code and connector rows.
 constexpr std::size_t kAddCarryIn = 1;
@@ -58,7 +58,7 @@ constexpr std::size_t kCgOutLast = 16;
 struct Step {
   StepOp op = StepOp::kEnd;
   std::int16_t a = 0;        // operand 1
-  std::int16_t b = 0;        // operand 2 (AND, OR)
+  std::int16_t b = 0;        // operand 2 (AND, OR, INC, DEC)
   std::int16_t target = 0;   // the row written
   std::int16_t endCode = 0;  // END: 1 copy, -1 "X" unless zero, -2 "Z" when one
 };
@@ -108,6 +108,15 @@ bool run(const Step& step, bool multiBit);
 // K-ADD and K-CMP on gRows; false where the evaluator would take its text path.
 bool add();
 bool compare();
+
+struct ObjectPlan;
+// The incrementer's or counter's outputs into rows 5..7 from rows 1..7 (numbers or "X"), as its
+// evaluator decides them before it may leave unchanged inputs: the outcome of
+// packedCountWithUnknowns (kCountText: nothing written, the evaluator computes it).
+int countRows(const ObjectPlan& plan);
+// The ALU's, carry generator's or group gate's outputs into their rows from the input rows
+// (numbers or "X"), as the evaluator computes them after its skip of unchanged inputs.
+void computeTypedRows(const ObjectPlan& plan);
 
 // What an object's evaluation reads, taken once per run: its record, its program, and per
 // connector the width, the inversion circle and (inputs) the signal whose value is read (a BUS
@@ -440,6 +449,19 @@ inline bool outputPiece(const Row& row, bool inverted, PackedValue& out) {
   out = packedNumber(bits & widthMask(width), digits);
   return true;
 }
+// An input value of the ALU, carry generator, group gates or incrementer/counter that is a number
+// of more or fewer digits than its width (`k` its connector), as the evaluator reads it: a select,
+// carry or borrow bit counts as 1 exactly when its text is "1", any other input as its number cut
+// to the width. False for other kinds and shapes.
+bool readLooseNumber(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                     std::int32_t width, Row& row);
+// The same for a stored output that the evaluator overwrites without reading it (not the
+// counter's present result).
+bool readLooseOutput(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                     std::int32_t width, Row& row);
+// Whether the input texts joined from `pieces` equal those of the object's last evaluation: 1
+// or 0, -1 where they are not known as texts.
+int sameInputTexts(const ObjectPlan& plan, const PackedValue* pieces);
 // Whether every output piece of a plan with a fast program has the shape that program writes.
 bool outputShapesFit(const ObjectPlan& plan);
 // Sets the object's direct flag (see CompiledPieces) from its plan.

@@ -138,6 +138,51 @@ void takePieces(ObjectPlan& plan, std::int32_t objectIdx) {
   setDirect(plan, objectIdx);
 }
 
+bool readLooseNumber(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                     std::int32_t width, Row& row) {
+  if (v.kind != PackedKind::kNumber || width < 1 || width > 32) return false;
+  bool bitRead = false;  // the evaluator tests the text for "1"
+  if (plan.form == kCompiledAlu) {
+    bitRead = k < static_cast<std::int32_t>(kAluA);
+  } else if (plan.form == kCompiledCounter) {
+    bitRead = k < static_cast<std::int32_t>(kCountData);
+  } else if (plan.form != kCompiledCarryGenerator && plan.form != kCompiledGroupGate) {
+    return false;
+  }
+  setNumber(row, bitRead ? (v.digits == 1 && v.bits == 1 ? 1u : 0u) : v.bits, width);
+  return true;
+}
+
+bool readLooseOutput(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                     std::int32_t width, Row& row) {
+  if (v.kind != PackedKind::kNumber || width < 1 || width > 32) return false;
+  // The counter keeps and counts its present result.
+  if (plan.form != kCompiledAlu && plan.form != kCompiledCarryGenerator &&
+      plan.form != kCompiledGroupGate && (plan.form != kCompiledCounter || plan.counter))
+    return false;
+  static_cast<void>(k);
+  setNumber(row, v.bits, width);
+  return true;
+}
+
+int sameInputTexts(const ObjectPlan& plan, const PackedValue* pieces) {
+  char now[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+  std::size_t size = 0;
+  for (std::int32_t k = 1; k <= plan.nIn; ++k) size += formatPacked(pieces[k], now + size);
+  const std::string& text = plan.object->Stanje_In;
+  if (!plan.packed || !plan.stale)
+    return text.size() == size && std::equal(now, now + size, text.data()) ? 1 : 0;
+  char before[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+  std::size_t length = 0;
+  const auto base = static_cast<std::size_t>(plan.first);
+  for (std::int32_t k = 0; k < plan.nIn; ++k) {
+    const PackedValue& kept = gPiece[base + static_cast<std::size_t>(k)];
+    if (kept.kind == PackedKind::kText || kept.kind == PackedKind::kUnread) return -1;
+    length += formatPacked(kept, before + length);
+  }
+  return length == size && std::equal(now, now + size, before) ? 1 : 0;
+}
+
 }  // namespace kel::compiled
 
 namespace kel {

@@ -16,6 +16,7 @@
 #include "simulation/compiled_internal.h"
 #include "simulation/equation_step_rules.h"
 #include "simulation/evaluation.h"
+#include "simulation/packed_arith.h"
 #include "simulation/packed_values.h"
 #include "simulation/tick_schedule.h"
 
@@ -24,8 +25,7 @@ namespace kel::compiled {
 std::vector<Program> gPrograms;
 std::vector<Row> gRows(static_cast<std::size_t>(kConnValueRows) + 1);
 
-// The operator of a step text as the evaluator reads it; -1 for INC/DEC (not compiled), -2 for
-// text the evaluator passes over.
+// The operator of a step text as the evaluator reads it; -2 for text the evaluator passes over.
 int opCode(const std::string& text) {
   if (text.size() != 2 && text.size() != 3) return -2;
   std::string upper = text;
@@ -35,12 +35,13 @@ int opCode(const std::string& text) {
   if (upper == "AND") return static_cast<int>(StepOp::kAnd);
   if (upper == "OR") return static_cast<int>(StepOp::kOr);
   if (upper == "END") return static_cast<int>(StepOp::kEnd);
-  if (upper == "INC" || upper == "DEC") return -1;
+  if (upper == "INC") return static_cast<int>(StepOp::kInc);
+  if (upper == "DEC") return static_cast<int>(StepOp::kDec);
   return -2;
 }
 
-// Compiles the steps of a function row; unusable when a step needs the text path always (INC,
-// DEC) or reads a row that neither the input preparation nor an earlier step has written.
+// Compiles the steps of a function row; unusable when a step reads a row that neither the input
+// preparation nor an earlier step has written.
 void compile(Program& program, std::int16_t functionRow, std::int32_t rows) {
   program.built = true;
   program.usable = false;
@@ -60,12 +61,12 @@ void compile(Program& program, std::int16_t functionRow, std::int32_t rows) {
     const FunDetailsRecord& detail = std::as_const(T_FunDetails)[d];
     const int code = opCode(detail.Oper);
     if (code == -2) continue;
-    if (code == -1) return;
     Step step;
     step.op = static_cast<StepOp>(code);
     step.a = detail.Operand1;
     if (!valid(step.a) || !written[static_cast<std::size_t>(step.a)]) return;
-    if (step.op == StepOp::kAnd || step.op == StepOp::kOr) {
+    if (step.op == StepOp::kAnd || step.op == StepOp::kOr || step.op == StepOp::kInc ||
+        step.op == StepOp::kDec) {
       step.b = detail.Operand2;
       step.target = detail.Rezultat;
       if (!valid(step.b) || !written[static_cast<std::size_t>(step.b)]) return;
@@ -145,6 +146,30 @@ bool run(const Step& step, bool multiBit) {
       const std::int32_t wB = gRows[static_cast<std::size_t>(step.b)].width;
       if (!numericAndOr(step.op == StepOp::kAnd, a, wA, b, wB, multiBit, result)) return false;
       setResult(target, result);
+      return true;
+    }
+    case StepOp::kInc:
+    case StepOp::kDec: {
+      // Row B plus or minus 1 in B's width when A reads as the decimal number 1, else zero; "X"
+      // where an operand it needs is "X". A is read as a decimal text: its digits must all be 0
+      // to 9 (a letter digit fails on the text path, which reports it).
+      StepOperand b;
+      if (!operand(gRows[static_cast<std::size_t>(step.b)], b)) return false;
+      const std::int32_t wB = gRows[static_cast<std::size_t>(step.b)].width;
+      if (a.x) {
+        setX(target, wB);
+        return true;
+      }
+      for (std::uint32_t bits = a.bits, d = 0; d < static_cast<std::uint32_t>(hexDigitsOfWidth(wA));
+           ++d, bits >>= 4)
+        if ((bits & 0xFu) > 9) return false;
+      if (a.bits != 1) {
+        setNumber(target, 0, wB);
+      } else if (b.x) {
+        setX(target, wB);
+      } else {
+        setNumber(target, step.op == StepOp::kInc ? b.bits + 1u : b.bits - 1u, wB);
+      }
       return true;
     }
     case StepOp::kEnd:
@@ -240,6 +265,69 @@ bool compare() {
     row.textWidth = 1;
   }
   return true;
+}
+
+// The rows' numbers and which of rows 1..n are "X" (bit k - 1 for row k).
+std::uint32_t unknownRows(std::uint32_t* r, std::int32_t n) {
+  std::uint32_t unknown = 0;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const Row& row = gRows[static_cast<std::size_t>(k)];
+    if (row.kind == Kind::kX) unknown |= 1u << (k - 1);
+    r[k] = row.kind == Kind::kNumber ? row.bits : 0u;
+  }
+  return unknown;
+}
+
+// Output rows from..to as the numbers `r` (text width `textWidth`) or "X" where `unknown` says.
+void setOutputRows(const std::uint32_t* r, std::uint32_t unknown, std::size_t from, std::size_t to,
+                   std::int16_t textWidth) {
+  for (std::size_t k = from; k <= to; ++k) {
+    Row& row = gRows[k];
+    if ((unknown >> (k - 1) & 1u) != 0) {
+      row.kind = Kind::kX;
+    } else {
+      row.kind = Kind::kNumber;
+      row.bits = r[k];
+      row.textWidth = textWidth;
+    }
+  }
+}
+
+int countRows(const ObjectPlan& plan) {
+  std::uint32_t r[kCountResult + 1];
+  const std::uint32_t unknown = unknownRows(r, static_cast<std::int32_t>(kCountResult));
+  const Row& present = gRows[kCountResult];
+  const std::int16_t width = present.width;
+  const int outcome =
+      packedCountWithUnknowns(r, unknown, plan.counter, present.kind == Kind::kNumber, width);
+  if (outcome == kCountUnknown) {
+    setOutputRows(r, ~0u, kCountCarry, kCountResult, 1);
+  } else if (outcome == kCountKept || outcome == kCountNumber) {
+    setOutputRows(r, 0, kCountCarry, kCountCarry + 1, 1);
+    if (outcome == kCountNumber) setOutputRows(r, 0, kCountResult, kCountResult, width);
+  }
+  return outcome;
+}
+
+void computeTypedRows(const ObjectPlan& plan) {
+  std::uint32_t r[kCgOutLast + 1];
+  if (plan.form == kCompiledAlu) {
+    const std::uint32_t unknown = unknownRows(r, static_cast<std::int32_t>(kAluB));
+    const std::int16_t width = gRows[kAluA].width;
+    const std::uint32_t out = packedAluWithUnknowns(r, unknown, width);
+    setOutputRows(r, out, kAluCn, kAluCn + 1, 1);
+    setOutputRows(r, out, kAluResult, kAluResult, width);
+  } else if (plan.form == kCompiledCarryGenerator) {
+    const std::uint32_t unknown = unknownRows(r, static_cast<std::int32_t>(kCgCin));
+    const std::int16_t lanes = gRows[1].width;
+    const std::uint32_t out = packedCarriesWithUnknowns(r, unknown, lanes);
+    setOutputRows(r, out, kCgOutP, kCgOutLast, lanes);
+  } else if (plan.form == kCompiledGroupGate) {
+    const std::uint32_t unknown = unknownRows(r, 1);
+    const std::uint32_t out =
+        packedGroupWithUnknowns(r, unknown, plan.typeCode - kTypeGroupAnd, gRows[1].width);
+    setOutputRows(r, out, 2, 2, 1);
+  }
 }
 
 }  // namespace kel::compiled

@@ -130,6 +130,9 @@ struct TickSchedule {
   std::vector<std::int32_t> objectEntry;
   std::vector<std::uint8_t> entryDirty;
   std::vector<std::uint8_t> entryShortcut;
+  // Debug builds only: per type code, the evaluations within the run that a text evaluator
+  // computed (what the packed evaluation leaves to the texts); empty in other builds.
+  std::vector<std::uint64_t> textEvaluations;
   // Per object: counts the evaluations run; per signal: that count of its driving object when the
   // signal was last propagated from it.
   std::vector<std::uint32_t> evaluations;
@@ -423,5 +426,18 @@ void TickSchedule_EntryRun(std::int32_t e);
 
 // Start state (tests and New Project).
 void resetTickSchedule();  // keeps `enabled`
+
+// Counts an evaluation within a run left to a text evaluator (debug builds only).
+inline void TickSchedule_CountTextEvaluation(std::int16_t typeCode) {
+#ifndef NDEBUG
+  TickSchedule& t = globTickSchedule;
+  if (!t.inRun || typeCode < 0) return;
+  if (t.textEvaluations.size() <= static_cast<std::size_t>(typeCode))
+    t.textEvaluations.resize(static_cast<std::size_t>(typeCode) + 1, 0);
+  ++t.textEvaluations[static_cast<std::size_t>(typeCode)];
+#else
+  static_cast<void>(typeCode);
+#endif
+}
 
 }  // namespace kel

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -271,6 +272,84 @@ void switchingBusDrivers(BusDrivers variant) {
   }
 }
 
+// "X" that comes and goes, and what keeps a wrong value visible when it may be "X": `unknownAt`
+// is 1 at the counts where the low three bits of a 4-bit counter are all 1 (7 and 15), `keep` 0
+// at the counts 3 and 11.
+struct ComingUnknowns {
+  std::int32_t unknownAt = 0;
+  std::int32_t keep = 0;
+  std::int32_t one = 0;
+  std::vector<std::int32_t> keepOfWidth = std::vector<std::int32_t>(33, 0);  // keep repeated
+};
+
+ComingUnknowns comingUnknowns(const std::vector<std::int32_t>& count) {
+  ComingUnknowns u;
+  const std::int32_t at = place("AND3/1");
+  const std::int32_t keep = place("AND3/1", 0, "0011");
+  for (std::int16_t k = 1; k <= 3; ++k) {
+    connect(at, k, count[static_cast<std::size_t>(k - 1)]);
+    connect(keep, k, count[static_cast<std::size_t>(k - 1)]);
+  }
+  u.unknownAt = drive(at, 4, 0, "unknownAt");
+  u.keep = drive(keep, 4, 0, "keep");
+  u.one = freeSignal("1", 1);
+  return u;
+}
+
+// A BUS driven by `value` always and by its complement while `at` (by default unknownAt) is 1:
+// "X" then.
+std::int32_t sometimesUnknown(const ComingUnknowns& u, std::int32_t value, std::int16_t width,
+                              const std::string& name, std::int32_t at = 0) {
+  const auto expand = static_cast<std::int16_t>(width == 1 ? 0 : width);
+  const std::int32_t bus = freeSignal("Z", width, true, name);
+  const std::int32_t a = place("Sp-TriState", expand);
+  connect(a, 1, value);
+  connect(a, 2, u.one);
+  drive(a, 3, bus, name + "a");
+  const std::int32_t b = place("Sp-TriState", expand, "100");
+  connect(b, 1, value);
+  connect(b, 2, at != 0 ? at : u.unknownAt);
+  drive(b, 3, bus, name + "b");
+  return bus;
+}
+
+// Keeps `out` (`width` bits) in an accumulator from zero, next = (accumulator XOR out) AND keep:
+// an "X" spoils it until keep clears it, a wrong number shows until then. `ownKeep` (one bit)
+// stands for keep where given.
+void accumulate(ComingUnknowns& u, std::int32_t out, std::int16_t width, std::int32_t ownKeep = 0) {
+  const auto expand = static_cast<std::int16_t>(width == 1 ? 0 : width);
+  std::int32_t acc = 0;
+  std::int32_t q = 0;
+  std::int16_t data = 1;
+  if (width == 1) {
+    acc = place("DFF");
+    q = drive(acc, 2);
+    startFlipFlop(q, false);
+  } else {
+    acc = place("REG", width == 16 ? 0 : width);  // load open: loads every clock
+    q = drive(acc, 3);
+    const std::string zero(static_cast<std::size_t>(hexDigitsOfWidth(width)), '0');
+    T_Object[acc].Stanje_Out = zero;
+    T_Signal[q].Stanje = zero;
+    data = 2;
+  }
+  std::int32_t ownWide = 0;
+  std::int32_t& keep = ownKeep != 0 ? ownWide : u.keepOfWidth[static_cast<std::size_t>(width)];
+  if (keep == 0) {
+    const std::int32_t bit = ownKeep != 0 ? ownKeep : u.keep;
+    keep = width == 1 ? bit
+                      : partCloneOfParts(std::vector<std::array<std::int32_t, 3>>(
+                            static_cast<std::size_t>(width), {bit, 1, 1}));
+  }
+  const std::int32_t mix = place("ExOR2/1", expand);
+  connect(mix, 1, out);
+  connect(mix, 2, q);
+  const std::int32_t kept = place("AND2/1", expand);
+  connect(kept, 1, drive(mix, 3));
+  connect(kept, 2, keep);
+  connect(acc, data, drive(kept, 3));
+}
+
 // A random design from `seed`: objects of the combinational and sequential types and tri-state
 // drivers, inputs linked mostly to earlier signals of their width (sequential objects also to
 // later ones), some open, some to ports holding 0, 1, a number, "X" or "Z"; buses of 1 and 16
@@ -284,9 +363,13 @@ void switchingBusDrivers(BusDrivers variant) {
 // The types of `common` are each about as common as all the others together, and each of their
 // outputs and each BUS is kept by a flip-flop; incrementers, counters and shifters among them
 // mostly take their selects from the counter, group gates their operand, hidden tri-states their
-// input.
+// input. `unknownsComeAndGo` adds buses of 1, 4 and 16 bits that carry the counter's bit, word
+// or repetition except at two counts of sixteen, when they are "X", as likely sources of inputs,
+// and keeps each output of the common types in an accumulator that a reset clears (see
+// accumulate) instead of a flip-flop.
 void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = false,
-                  bool specials = false, const std::vector<std::int16_t>& common = {}) {
+                  bool specials = false, const std::vector<std::int16_t>& common = {},
+                  bool unknownsComeAndGo = false) {
   std::mt19937 rng(seed);
   const auto pick = [&rng](std::uint32_t n) { return static_cast<std::int32_t>(rng() % n); };
   std::vector<std::int16_t> types{5};
@@ -330,6 +413,10 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
   // A counter keeps the design moving: its bits, and the 4-bit word of them.
   const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, pick(2) == 0);
   for (const std::int32_t q : count) add(q);
+  // (Started at 0 where "X" is to come and go, so that it comes at the same clocks in every
+  // such design.)
+  if (unknownsComeAndGo)
+    for (const std::int32_t q : count) startFlipFlop(q, false);
   const std::int32_t countWord =
       partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
   add(countWord);
@@ -343,6 +430,19 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
        busHeavy ? std::vector<std::int16_t>{1, 4, 8, 16} : std::vector<std::int16_t>{1, 16}) {
     buses.push_back(freeSignal("Z", w, true, "BUS" + std::to_string(w)));
     add(buses.back());
+  }
+  ComingUnknowns unknowns;
+  std::vector<std::int32_t> unknownOfWidth(33, 0);
+  if (unknownsComeAndGo) {
+    unknowns = comingUnknowns(count);
+    const std::int32_t sources[] = {count[0], countWord, countAddress};
+    for (const std::int32_t source : sources) {
+      if (source == 0) continue;
+      const std::int16_t width = T_Signal[source].Bitova;
+      const std::int32_t bus = sometimesUnknown(unknowns, source, width, "U");
+      for (std::int32_t copies = 0; copies < 3; ++copies) add(bus);
+      unknownOfWidth[static_cast<std::size_t>(width)] = bus;
+    }
   }
   const bool twoDomains = seed % 2 == 1;
   if (twoDomains) {
@@ -444,6 +544,16 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
                              : countAddress);
         continue;
       }
+      if (unknownsComeAndGo && r >= 2 && unknownOfWidth[static_cast<std::size_t>(width)] != 0 &&
+          std::find(common.begin(), common.end(), type) != common.end()) {
+        // Most inputs of the common types that can read a bus that is "X" at times read it, or
+        // the counter's value of their width (rather than signals that may stay "X").
+        const std::int32_t counted = width == 1   ? count[static_cast<std::size_t>(pick(4))]
+                                     : width == 4 ? countWord
+                                                  : countAddress;
+        connect(o, k, r >= 6 ? unknownOfWidth[static_cast<std::size_t>(width)] : counted);
+        continue;
+      }
       if (type == kTypeMemory && k == 5 && r <= 5) {
         connect(o, k, countAddress);
         continue;
@@ -525,6 +635,10 @@ void randomDesign(std::uint32_t seed, bool busHeavy = false, bool oddTexts = fal
   if (!common.empty()) latched.insert(latched.end(), buses.begin(), buses.end());
   for (std::int32_t s : latched) {
     const std::int16_t width = T_Signal[s].Bitova;
+    if (unknownsComeAndGo) {
+      accumulate(unknowns, s, width);
+      continue;
+    }
     if (width > 1) {
       const std::int32_t any = place("GOR16/1", width == 16 ? 0 : width);
       connect(any, 1, s);
@@ -1430,6 +1544,173 @@ void runningGenerators() {
   drive(reg, 3, 0, "sum");
 }
 
+// "X" coming and going: ALUs, carry generators, group gates, counters, incrementers and counting
+// registers (whose equations increment) read buses that carry the 4-bit counter's bits or words,
+// except at the counts where the low three bits are all 1, when a second driver puts their
+// complement on them too ("X");
+// the counters' selects are decoded from the counter (load at 6 and 7, increment at 1 and 5,
+// decrement at 10 and 11), or read such a bus, or clash. Each output is kept by an accumulator,
+// next = (accumulator XOR output) AND keep, which an "X" spoils and keep (0 at the counts 3 and
+// 11) clears again, so that a wrong value, "X" or number, shows in the clocks after it.
+void runningUnknownArith() {
+  const auto [count, word, wide] = countedWords();
+  const auto gate = [](const char* name, const std::string& circles,
+                       const std::vector<std::int32_t>& inputs, const std::string& label) {
+    const std::int32_t g = place(name, 0, circles);
+    for (std::size_t k = 0; k < inputs.size(); ++k)
+      connect(g, static_cast<std::int16_t>(k + 1), inputs[k]);
+    return drive(g, static_cast<std::int16_t>(inputs.size() + 1), 0, label);
+  };
+  ComingUnknowns unknowns = comingUnknowns(count);
+  const std::int32_t xBit = sometimesUnknown(unknowns, count[0], 1, "XB");
+  const std::int32_t xWord = sometimesUnknown(unknowns, word, 4, "XW");
+  const std::int32_t xWide = sometimesUnknown(unknowns, wide, 16, "XV");
+  const auto observe = [&unknowns](std::int32_t out, std::int16_t width) {
+    accumulate(unknowns, out, width);
+  };
+  const auto observeAll = [&](std::int32_t o, std::int16_t from, std::int16_t to) {
+    for (std::int16_t k = from; k <= to; ++k)
+      observe(drive(o, k, 0, "O" + std::to_string(o) + "_" + std::to_string(k)),
+              circuit::connectorWidth(o, k));
+  };
+  // ALUs: "X" operands, carry and borrow; an "X" select; a 16-bit one with circles.
+  struct Alu {
+    std::int16_t expand;
+    const char* circles;
+    std::array<std::int32_t, 7> in;
+  };
+  for (const Alu& a : std::vector<Alu>{
+           {4, "", {count[0], count[1], count[2], xBit, count[3], xWord, freeSignal("9", 4)}},
+           {4, "0100", {xBit, count[1], count[2], count[0], xBit, word, xWord}},
+           {0, "0000000001", {count[2], count[0], count[1], count[1], count[0], xWide, wide}}}) {
+    const std::int32_t alu = place("ALU", a.expand, a.circles);
+    for (std::int16_t k = 1; k <= 7; ++k) connect(alu, k, a.in[static_cast<std::size_t>(k - 1)]);
+    observeAll(alu, 8, 10);
+  }
+  // Carry generators of one lane (one propagate input "X" at times) and of four lanes.
+  const std::int32_t narrow = place("CG4", 0, "0100000000010000");
+  for (std::int16_t k = 1; k <= 9; ++k)
+    connect(narrow, k, k == 4 ? xBit : count[static_cast<std::size_t>((k * 3) % 4)]);
+  observeAll(narrow, 10, 16);
+  const std::int32_t lanes = place("CG4", 4);
+  for (std::int16_t k = 1; k <= 9; ++k)
+    connect(lanes, k, k % 3 == 0 ? xWord : k == 9 ? freeSignal("6", 4) : word);
+  observeAll(lanes, 10, 16);
+  // The four group gates on the word and on the word repeated.
+  std::int32_t i = 0;
+  for (const char* name : {"GAND16/1", "GNAND16/1", "GOR16/1", "GNOR16/1"}) {
+    for (std::int32_t w = 0; w < 2; ++w, ++i) {
+      const std::int32_t g = place(name, w == 0 ? 4 : 0,
+                                   i % 3 == 0   ? "10"
+                                   : i % 3 == 1 ? "01"
+                                                : "");
+      connect(g, 1, w == 0 ? xWord : xWide);
+      observeAll(g, 2, 2);
+    }
+  }
+  // Counters and incrementers.
+  const std::int32_t load = gate("AND2/1", "", {count[2], count[1]}, "load");
+  const std::int32_t up = gate("AND2/1", "010", {count[0], count[1]}, "up");
+  const std::int32_t down = gate("AND3/1", "0010", {count[3], count[1], count[2]}, "down");
+  const std::int32_t zero = freeSignal("0", 1);
+  struct Counting {
+    const char* type;
+    std::int16_t expand;
+    std::array<std::int32_t, 4> in;
+  };
+  for (const Counting& c :
+       std::vector<Counting>{{"COUNTER", 4, {load, up, down, xWord}},
+                             {"COUNTER", 4, {xBit, up, zero, freeSignal("3", 4)}},
+                             {"COUNTER", 4, {load, count[0], down, word}},
+                             {"INC-DEC", 4, {load, up, down, xWord}},
+                             {"INC-DEC", 0, {load, count[0], down, xWide}}}) {
+    const std::int32_t o = place(c.type, c.expand);
+    for (std::int16_t k = 1; k <= 4; ++k) connect(o, k, c.in[static_cast<std::size_t>(k - 1)]);
+    observeAll(o, 5, 7);
+  }
+  // Counting registers: load the data at the counts 3, 7, 11 and 15 ("X" at 7 and 15), else
+  // increment their own value; two more load at 1, 5, 9 and 13 ("X" at 5 and 13), so that
+  // they increment "X" in the clocks after (they read the counter of the clock before); their
+  // accumulators are cleared after the "X" is loaded (keep 0 at the counts 6 and 14), so that
+  // the increments of the "X" show.
+  const std::int32_t every4 = gate("AND2/1", "", {count[0], count[1]}, "every4");
+  const std::int32_t at5 = gate("AND3/1", "010", {count[0], count[1], count[2]}, "at5");
+  const std::int32_t load1 = gate("AND2/1", "010", {count[0], count[1]}, "load1");
+  const std::int32_t xWord5 = sometimesUnknown(unknowns, word, 4, "XW5", at5);
+  const std::int32_t xWide5 = sometimesUnknown(unknowns, wide, 16, "XV5", at5);
+  const std::int32_t keepAfter5 = gate("AND3/1", "1001", {count[0], count[1], count[2]}, "keep6");
+  struct CountingRegister {
+    std::int16_t expand;
+    std::int32_t load;
+    std::int32_t data;
+  };
+  for (const CountingRegister& c : std::vector<CountingRegister>{
+           {4, every4, xWord}, {0, every4, xWide}, {4, load1, xWord5}, {0, load1, xWide5}}) {
+    const std::int16_t expand = c.expand;
+    const std::int32_t o = place("COUNTERinc", expand);
+    connect(o, 1, c.load);
+    connect(o, 2, c.data);
+    const std::int32_t q = drive(o, 3, 0, "CI" + std::to_string(o));
+    const std::string zeros(expand == 4 ? 1 : 4, '0');
+    T_Object[o].Stanje_Out = zeros;
+    T_Signal[q].Stanje = zeros;
+    accumulate(unknowns, q, expand == 4 ? 4 : 16, c.load == load1 ? keepAfter5 : 0);
+  }
+}
+
+// Numbers of more or fewer digits than their port on inputs of ALUs, carry generators, group
+// gates, an incrementer and a counter beside the bits and words of a counter: ports holding "1F"
+// (16 bits), "01F" (4 bits) and "01" (1 bit, which is not the text "1"). (A tri-state driver
+// writes its input in its port's digits, so such a text comes from a port or an equation's own
+// one-bit result.) Every output is kept by an accumulator.
+void runningOddDigits() {
+  const auto [count, word, wide] = countedWords();
+  ComingUnknowns unknowns = comingUnknowns(count);
+  const std::int32_t oddWide = freeSignal("1F", 16);
+  const std::int32_t oddWord = freeSignal("01F", 4);
+  const std::int32_t oddBit = freeSignal("01", 1);
+  const auto observeAll = [&](std::int32_t o, std::int16_t from, std::int16_t to) {
+    for (std::int16_t k = from; k <= to; ++k)
+      accumulate(unknowns, drive(o, k, 0, "O" + std::to_string(o) + "_" + std::to_string(k)),
+                 circuit::connectorWidth(o, k));
+  };
+  const std::int32_t alu = place("ALU", 4);
+  for (std::int16_t k = 1; k <= 7; ++k) {
+    const std::int32_t in[] = {oddBit, count[1], count[2], oddBit, count[0], oddWord, word};
+    connect(alu, k, in[k - 1]);
+  }
+  observeAll(alu, 8, 10);
+  const std::int32_t wideAlu = place("ALU");
+  for (std::int16_t k = 1; k <= 7; ++k) {
+    const std::int32_t in[] = {count[2], count[0], count[1], count[1], oddBit, oddWide, wide};
+    connect(wideAlu, k, in[k - 1]);
+  }
+  observeAll(wideAlu, 8, 10);
+  const std::int32_t lanes = place("CG4", 4);
+  for (std::int16_t k = 1; k <= 9; ++k) connect(lanes, k, k % 2 == 0 ? oddWord : word);
+  observeAll(lanes, 10, 16);
+  const std::int32_t narrow = place("CG4");
+  for (std::int16_t k = 1; k <= 9; ++k)
+    connect(narrow, k, k % 3 == 0 ? oddBit : count[static_cast<std::size_t>(k % 4)]);
+  observeAll(narrow, 10, 16);
+  for (const char* name : {"GAND16/1", "GNAND16/1", "GOR16/1", "GNOR16/1"}) {
+    for (const std::int16_t width : {4, 16}) {
+      const std::int32_t g = place(name, width == 4 ? 4 : 0);
+      connect(g, 1, width == 4 ? oddWord : oddWide);
+      observeAll(g, 2, 2);
+    }
+  }
+  const std::int32_t zero = freeSignal("0", 1);
+  for (const char* type : {"INC-DEC", "COUNTER"}) {
+    const std::int32_t o = place(type, 4);
+    const std::int32_t in[] = {oddBit, count[0], zero, oddWord};
+    for (std::int16_t k = 1; k <= 4; ++k) connect(o, k, in[k - 1]);
+    observeAll(o, 5, 7);
+  }
+}
+
+constexpr std::int16_t kCountingRegister = 2112;  // COUNTERinc: its equations increment
+
 const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCounter,
                                        kTypeAlu,        kTypeCg4,     kTypeGroupAnd,
                                        kTypeGroupNand,  kTypeGroupOr, kTypeGroupNor};
@@ -1697,6 +1978,8 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_accumulators_64", [] { runningAccumulators(64); }, 40});
   for (std::uint32_t seed = 900; seed < 940; ++seed)
     list.push_back({"dense_lanes_" + std::to_string(seed), [seed] { denseLanes(seed); }, 40});
+  list.push_back({"running_unknown_arith", runningUnknownArith, 48});
+  list.push_back({"running_odd_digits", runningOddDigits, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
@@ -1717,6 +2000,16 @@ std::vector<Design> differentialDesigns() {
   for (std::uint32_t seed = 800; seed < 840; ++seed)
     list.push_back({"bus_crowded_" + std::to_string(seed),
                     [seed] { randomDesign(seed, true, seed % 5 == 0, true, {5}); }, 24});
+  // Designs crowded with the typed components (and counting registers) reading buses that are
+  // "X" at some counts.
+  for (std::uint32_t seed = 900; seed < 940; ++seed)
+    list.push_back({"typed_unknowns_" + std::to_string(seed),
+                    [seed] {
+                      std::vector<std::int16_t> common = seed % 3 == 0 ? kTypedMore : kTyped;
+                      common.push_back(kCountingRegister);
+                      randomDesign(seed, seed % 2 == 0, false, false, common, true);
+                    },
+                    24});
   for (std::uint32_t seed = 700; seed < 740; ++seed)
     list.push_back(
         {"typed_more_" + std::to_string(seed),
@@ -1730,6 +2023,70 @@ std::vector<Design> differentialDesigns() {
          [seed] { randomDesign(seed, seed % 2 == 0, seed % 5 == 0, seed % 3 == 0, {kTypeMemory}); },
          24});
   return list;
+}
+
+// The census of evaluations within a run that still fall to a text evaluator (counted in debug
+// builds), per type code over every differential design; KEL_PRINT_CENSUS=1 prints it with the
+// designs each type falls in. The typed kinds the tick computes on packed values reach no text
+// evaluator in the designs made for them, "X" cases included.
+class TextEvaluationCensusTest : public TickTest {};
+
+TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the census is counted in debug builds";
+#else
+  const char* print = std::getenv("KEL_PRINT_CENSUS");
+  const bool printing = print != nullptr && print[0] == '1';
+  struct Count {
+    std::uint64_t evaluations = 0;
+    std::int32_t designs = 0;
+    std::string firstDesigns;
+  };
+  std::vector<Count> total;
+  const std::vector<std::string> packedDesigns = {
+      "running_counters",   "running_alus",      "running_carry_generators", "running_group_gates",
+      "running_shifters",   "running_coders",    "running_unknown_arith",    "running_comparators",
+      "running_generators", "running_odd_digits"};
+  const std::vector<std::int16_t> packedKinds = {
+      kTypeAdd,     kTypeComparator, kTypeIncDec,    kTypeCounter,     kTypeAlu,
+      kTypeCg4,     kTypeGroupAnd,   kTypeGroupNand, kTypeGroupOr,     kTypeGroupNor,
+      kTypeShifter, kTypeShiftReg,   kTypeGenerator, kCountingRegister};
+  for (const Design& design : differentialDesigns()) {
+    if (!printing &&
+        std::find(packedDesigns.begin(), packedDesigns.end(), design.name) == packedDesigns.end())
+      continue;
+    globTickSchedule.enabled = true;
+    static_cast<void>(traceOf(design));
+    const std::vector<std::uint64_t>& counts = globTickSchedule.textEvaluations;
+    if (std::find(packedDesigns.begin(), packedDesigns.end(), design.name) != packedDesigns.end()) {
+      for (const std::int16_t kind : packedKinds) {
+        EXPECT_EQ(static_cast<std::size_t>(kind) < counts.size()
+                      ? counts[static_cast<std::size_t>(kind)]
+                      : 0u,
+                  0u)
+            << design.name << ": type " << kind << " evaluated on its texts";
+      }
+    }
+    if (total.size() < counts.size()) total.resize(counts.size());
+    for (std::size_t t = 0; t < counts.size(); ++t) {
+      if (counts[t] == 0) continue;
+      Count& c = total[t];
+      c.evaluations += counts[t];
+      if (++c.designs <= 4) c.firstDesigns += " " + design.name;
+    }
+  }
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  if (!printing) return;
+  for (std::size_t t = 0; t < total.size(); ++t) {
+    if (total[t].evaluations == 0) continue;
+    const std::string name = T_TypeObj.inRange(static_cast<std::int32_t>(t))
+                                 ? std::as_const(T_TypeObj)[static_cast<std::int32_t>(t)].Naziv
+                                 : std::string("?");
+    std::printf("census type %zu %s: %llu evaluations in %d designs:%s\n", t, name.c_str(),
+                static_cast<unsigned long long>(total[t].evaluations), total[t].designs,
+                total[t].firstDesigns.c_str());
+  }
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, GoldenTraceTest, ::testing::ValuesIn(designs()),

@@ -1,0 +1,64 @@
+// The ALU K-ALU, the carry generator K-CG4, the group gates K-GAND, K-GNAND, K-GOR and K-GNOR and
+// the incrementer K-INC-DEC / counter S-COUNTER computed on numbers within a run where inputs may
+// be "X", exactly as their typed evaluators compute them on texts
+// (simulation/evaluators_arith.cpp, evaluators_compare.cpp, evaluators_counters.cpp), for the
+// shapes their fast programs take: the one-bit inputs one bit each, operands and results equally
+// wide (the carry generator: every connector as wide as its lanes).
+//
+// Rows `r` hold the inputs after their circles (an "X" row 0, its bit k - 1 set in `unknown`);
+// each function writes the output rows and returns the "X" outputs as a mask, bit k - 1 for row k.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kel {
+
+// K-ALU: three select bits, carry in, borrow in, A, B; carry out, borrow out, result. An "X"
+// select makes every output "X"; else an "X" operand of the selected operation makes the result
+// "X" with the carry (adding) or the borrow (subtracting), the other one 0. `width` is A's and
+// the result's width. (The evaluator decides after its skip of unchanged inputs.)
+inline constexpr std::size_t kArithAluCarryIn = 4;
+inline constexpr std::size_t kArithAluBorrowIn = 5;
+inline constexpr std::size_t kArithAluA = 6;
+inline constexpr std::size_t kArithAluB = 7;
+inline constexpr std::size_t kArithAluCarry = 8;
+inline constexpr std::size_t kArithAluBorrow = 9;
+inline constexpr std::size_t kArithAluResult = 10;
+std::uint32_t packedAluWithUnknowns(std::uint32_t* r, std::uint32_t unknown, std::int32_t width);
+
+// K-CG4: P0..P3, G0..G3, carry in; P, G, C0..C4, lane by lane in `lanes` bits. Any "X" input
+// makes every output "X". (After the skip.)
+inline constexpr std::size_t kArithCgIn = 9;
+inline constexpr std::size_t kArithCgOutFirst = 10;
+inline constexpr std::size_t kArithCgOutLast = 16;
+std::uint32_t packedCarriesWithUnknowns(std::uint32_t* r, std::uint32_t unknown,
+                                        std::int32_t lanes);
+
+// A group gate (`gate` 0 AND, 1 NAND, 2 OR, 3 NOR) of row 1 (`width` bits) into the bit of row 2;
+// an "X" input gives "X". (After the skip.)
+std::uint32_t packedGroupWithUnknowns(std::uint32_t* r, std::uint32_t unknown, std::int32_t gate,
+                                      std::int32_t width);
+
+// K-INC-DEC and S-COUNTER (`counter`): load, increment, decrement, data; carry, borrow, result
+// (row 7 also the counter's present result, counted and kept). The outcome, decided as the
+// evaluator decides it: kCountUnknown (every output "X": an "X" select, more than one select 1,
+// or an "X" operand of the selected operation; before the skip of unchanged inputs), kCountKept
+// (a counter with nothing selected keeps its present result, carry and borrow 0), kCountNumber
+// (rows 5..7 computed), or kCountText where the counter would count a present result that is
+// neither a number nor "X" (`presentNumber` false), which the evaluator computes.
+inline constexpr std::size_t kArithCountLoad = 1;
+inline constexpr std::size_t kArithCountIncrement = 2;
+inline constexpr std::size_t kArithCountDecrement = 3;
+inline constexpr std::size_t kArithCountData = 4;
+inline constexpr std::size_t kArithCountCarry = 5;
+inline constexpr std::size_t kArithCountBorrow = 6;
+inline constexpr std::size_t kArithCountResult = 7;
+inline constexpr int kCountNumber = 0;
+inline constexpr int kCountUnknown = 1;
+inline constexpr int kCountKept = 2;
+inline constexpr int kCountText = -1;
+int packedCountWithUnknowns(std::uint32_t* r, std::uint32_t unknown, bool counter,
+                            bool presentNumber, std::int32_t width);
+
+}  // namespace kel
