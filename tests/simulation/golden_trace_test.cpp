@@ -810,23 +810,24 @@ std::string ringListTraceOf(std::string& failures) {
   };
   clocks(8010);
   check("wrapped");
-  // The Signal Graph Manager's OK: positions 6 and 7 lose their signals.
-  T_SigGraph_SigIDX_Old = T_SigGraph_SigIDX;
-  setList({c0, 0, bus, 0, c2, 0, 0, c1});
-  Taster_SignalGraph_ExitDialogWithNewSigIDX();
-  listChanged();
-  clocks(40);
-  check("new list");
-  // A listed signal deleted (the list is closed up).
-  T_SigGraph_Signal_SpecDelete("Signal", c0);
+  // A listed signal deleted (the list is closed up), in a ring all of whose rows were written
+  // with the list before.
+  T_SigGraph_Signal_SpecDelete("Signal", c1);
   listChanged();
   clocks(40);
   check("signal deleted");
   // The list rewritten in place, with empty positions again.
-  setList({bus, 0, c2, 0, c1, 0});
+  setList({bus, 0, c2, 0, c0, 0, c1});
   listChanged();
   clocks(40);
   check("list rewritten");
+  // The Signal Graph Manager's OK: positions 5 and 7 lose their signals.
+  T_SigGraph_SigIDX_Old = T_SigGraph_SigIDX;
+  setList({c0, 0, bus, 0, 0, c2, 0, c1});
+  Taster_SignalGraph_ExitDialogWithNewSigIDX();
+  listChanged();
+  clocks(40);
+  check("new list");
   Taster_SignalGraph_Clear("ClearData_SG", "");
   listChanged();
   clocks(40);
