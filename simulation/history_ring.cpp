@@ -39,10 +39,44 @@ void forgetNoSignalColumns() {
   globNoSignalColumns.count = -1;
 }
 
-// Copies the current value of every listed signal into the ring row. Within a run a value held
-// as a number is written from it (the signal's own text is written when something reads it), and
-// a value not read yet is read once; a column already holding the text is left as it is (columns
-// of no signal hold the same text in every row, and are left out where the row is known to).
+// Writes the current value of signal s (0: no signal, the text `none`) into a row's column.
+// Within a run a value held as a number is written from it (the signal's own text is written when
+// something reads it), and a value not read yet is read once; a column already holding the text
+// is left as it is. assign() keeps the column's storage, so recording allocates nothing once the
+// ring is warm.
+inline __attribute__((always_inline)) void fillColumn(std::string& out, std::int32_t s,
+                                                      const PackedValue* values,
+                                                      std::int64_t valueCount,
+                                                      const std::string& none) {
+  if (s > 0 && s < valueCount) {
+    // (A value not read yet is read from its text once.)
+    const PackedValue& v = values[s].kind != PackedKind::kUnread ? values[s] : packedSignal(s);
+    if (v.kind == PackedKind::kNumber && v.digits == 1 && out.size() <= 1) {
+      // One digit (most columns are bits) into a column of one or none (a row not used yet).
+      const char digit = "0123456789ABCDEF"[v.bits & 0xFu];
+      if (out.empty()) {
+        out.push_back(digit);
+      } else {
+        out[0] = digit;
+      }
+      return;
+    }
+    if (v.kind == PackedKind::kNumber || v.kind == PackedKind::kX || v.kind == PackedKind::kZ) {
+      formatPacked(v, out);
+      return;
+    }
+  }
+  if (s == 0) {
+    if (out != none) out.assign(none);
+    return;
+  }
+  materializeSignal(s);
+  const std::string& text = std::as_const(T_Signal)[s].Stanje;
+  if (out != text) out.assign(text);
+}
+
+// Copies the current value of every listed signal into the ring row (columns of no signal hold
+// the same text in every row, and are left out where the row is known to hold it).
 void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time) {
   row.Tclk = time;
   const std::int32_t count = T_SigGraph_Sig_cur;
@@ -56,7 +90,11 @@ void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time) {
   const std::int32_t filled = std::min(count, columns);
   const std::string& none = std::as_const(T_Signal)[0].Stanje;
   NoSignalColumns& known = globNoSignalColumns;
-  if (known.count != count || known.list.items != std::as_const(T_SigGraph_SigIDX).items) {
+  // (The lists compared whole, without an early exit: it is a few vector instructions.)
+  std::int32_t differs = known.count ^ count;
+  for (std::size_t c = 0; c < known.list.items.size(); ++c)
+    differs |= known.list.items[c] ^ listed[c];
+  if (differs != 0) {
     ++known.stamp;
     known.count = count;
     known.list.items = std::as_const(T_SigGraph_SigIDX).items;
@@ -67,47 +105,16 @@ void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time) {
   if (known.rowStamp.size() != static_cast<std::size_t>(kSigGraphRingRows) + 1)
     known.rowStamp.assign(static_cast<std::size_t>(kSigGraphRingRows) + 1, 0);
   const auto slot = static_cast<std::size_t>(rowIndex);
-  const bool skipNone =
-      none.empty() && slot < known.rowStamp.size() && known.rowStamp[slot] == known.stamp;
-  // Every column, or only those naming a signal.
-  static constexpr std::array<std::int32_t, kSigGraphColumns> kEveryColumn = [] {
-    std::array<std::int32_t, kSigGraphColumns> every{};
-    for (std::int32_t c = 0; c < kSigGraphColumns; ++c) every[static_cast<std::size_t>(c)] = c + 1;
-    return every;
-  }();
-  const std::int32_t* const order = skipNone ? known.listedColumns.data() : kEveryColumn.data();
-  const std::int32_t orderCount = skipNone ? known.listedCount : filled;
-  for (std::int32_t k = 0; k < orderCount; ++k) {
-    const std::int32_t c = order[k];
-    // assign() keeps the row's storage, so recording allocates nothing once the ring is warm.
-    const std::int32_t s = listed[c];
-    if (s > 0 && s < valueCount) {
-      // (A value not read yet is read from its text once.)
-      const PackedValue& v = values[s].kind != PackedKind::kUnread ? values[s] : packedSignal(s);
-      std::string& out = column[c];
-      if (v.kind == PackedKind::kNumber && v.digits == 1 && out.size() <= 1) {
-        // One digit (most columns are bits) into a column of one or none (a row not used yet).
-        const char digit = "0123456789ABCDEF"[v.bits & 0xFu];
-        if (out.empty()) {
-          out.push_back(digit);
-        } else {
-          out[0] = digit;
-        }
-        continue;
-      }
-      if (v.kind == PackedKind::kNumber || v.kind == PackedKind::kX || v.kind == PackedKind::kZ) {
-        formatPacked(v, out);
-        continue;
-      }
+  const bool skipNone = known.listedCount < filled && none.empty() &&
+                        slot < known.rowStamp.size() && known.rowStamp[slot] == known.stamp;
+  if (skipNone) {
+    for (std::int32_t k = 0; k < known.listedCount; ++k) {
+      const std::int32_t c = known.listedColumns[static_cast<std::size_t>(k)];
+      fillColumn(column[c], listed[c], values, valueCount, none);
     }
-    if (s == 0) {
-      // The column of no signal (record 0's text).
-      if (column[c] != none) column[c].assign(none);
-      continue;
-    }
-    materializeSignal(s);
-    const std::string& text = std::as_const(T_Signal)[s].Stanje;
-    if (column[c] != text) column[c].assign(text);
+  } else {
+    for (std::int32_t c = 1; c <= filled; ++c)
+      fillColumn(column[c], listed[c], values, valueCount, none);
   }
   if (count > columns) throw subscriptOutOfRange();
   row.Used = -1;
