@@ -2,6 +2,7 @@
 #include "simulation/history_ring.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -16,11 +17,67 @@ namespace kel {
 
 namespace {
 
-// Copies the current value of every listed signal into the ring row. Within a run a value held
-// as a number is written from it (the signal's own text is written when something reads it), and
-// a value not read yet is read once; a column already holding the text is left as it is (columns
-// of no signal hold the same text in every row).
-void fillRow(SigGraphRow& row, std::int32_t time) {
+// Rows whose columns of no signal are known to hold that column's text (empty), so that a clock
+// row writes only the columns of listed signals. A row counts when its stamp equals the current
+// one; the stamp moves on whenever the list, its length or the text of no signal changed, and
+// whenever the ring's rows were rewritten otherwise (restart, clearing, new list). A list change
+// that moves columns always changes the list itself, so the rows written before it are not
+// trusted afterwards.
+struct NoSignalColumns {
+  std::vector<std::uint32_t> rowStamp;  // per ring row (1..8000)
+  std::uint32_t stamp = 1;
+  CheckedArray<std::int32_t, kSigGraphColumns + 1> list{};
+  std::int32_t count = -1;
+  // The columns of that list naming a signal, in order.
+  std::array<std::int32_t, kSigGraphColumns> listedColumns{};
+  std::int32_t listedCount = 0;
+};
+NoSignalColumns globNoSignalColumns;
+
+void forgetNoSignalColumns() {
+  ++globNoSignalColumns.stamp;
+  globNoSignalColumns.count = -1;
+}
+
+// Writes the current value of signal s (0: no signal, the text `none`) into a row's column.
+// Within a run a value held as a number is written from it (the signal's own text is written when
+// something reads it), and a value not read yet is read once; a column already holding the text
+// is left as it is. assign() keeps the column's storage, so recording allocates nothing once the
+// ring is warm.
+inline __attribute__((always_inline)) void fillColumn(std::string& out, std::int32_t s,
+                                                      const PackedValue* values,
+                                                      std::int64_t valueCount,
+                                                      const std::string& none) {
+  if (s > 0 && s < valueCount) {
+    // (A value not read yet is read from its text once.)
+    const PackedValue& v = values[s].kind != PackedKind::kUnread ? values[s] : packedSignal(s);
+    if (v.kind == PackedKind::kNumber && v.digits == 1 && out.size() <= 1) {
+      // One digit (most columns are bits) into a column of one or none (a row not used yet).
+      const char digit = "0123456789ABCDEF"[v.bits & 0xFu];
+      if (out.empty()) {
+        out.push_back(digit);
+      } else {
+        out[0] = digit;
+      }
+      return;
+    }
+    if (v.kind == PackedKind::kNumber || v.kind == PackedKind::kX || v.kind == PackedKind::kZ) {
+      formatPacked(v, out);
+      return;
+    }
+  }
+  if (s == 0) {
+    if (out != none) out.assign(none);
+    return;
+  }
+  materializeSignal(s);
+  const std::string& text = std::as_const(T_Signal)[s].Stanje;
+  if (out != text) out.assign(text);
+}
+
+// Copies the current value of every listed signal into the ring row (columns of no signal hold
+// the same text in every row, and are left out where the row is known to hold it).
+void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time) {
   row.Tclk = time;
   const std::int32_t count = T_SigGraph_Sig_cur;
   const PackedValue* const values = globPackedSignals.value.data();
@@ -31,41 +88,37 @@ void fillRow(SigGraphRow& row, std::int32_t time) {
   const std::int32_t* const listed = std::as_const(T_SigGraph_SigIDX).items.data();
   const std::int32_t columns = static_cast<std::int32_t>(row.SigValue.items.size()) - 1;
   const std::int32_t filled = std::min(count, columns);
-  const std::string* none = nullptr;
-  for (std::int32_t c = 1; c <= filled; ++c) {
-    // assign() keeps the row's storage, so recording allocates nothing once the ring is warm.
-    const std::int32_t s = listed[c];
-    if (s > 0 && s < valueCount) {
-      // (A value not read yet is read from its text once.)
-      const PackedValue& v = values[s].kind != PackedKind::kUnread ? values[s] : packedSignal(s);
-      std::string& out = column[c];
-      if (v.kind == PackedKind::kNumber && v.digits == 1 && out.size() <= 1) {
-        // One digit (most columns are bits) into a column of one or none (a row not used yet).
-        const char digit = "0123456789ABCDEF"[v.bits & 0xFu];
-        if (out.empty()) {
-          out.push_back(digit);
-        } else {
-          out[0] = digit;
-        }
-        continue;
-      }
-      if (v.kind == PackedKind::kNumber || v.kind == PackedKind::kX || v.kind == PackedKind::kZ) {
-        formatPacked(v, out);
-        continue;
-      }
+  const std::string& none = std::as_const(T_Signal)[0].Stanje;
+  NoSignalColumns& known = globNoSignalColumns;
+  // (The lists compared whole, without an early exit: it is a few vector instructions.)
+  std::int32_t differs = known.count ^ count;
+  for (std::size_t c = 0; c < known.list.items.size(); ++c)
+    differs |= known.list.items[c] ^ listed[c];
+  if (differs != 0) {
+    ++known.stamp;
+    known.count = count;
+    known.list.items = std::as_const(T_SigGraph_SigIDX).items;
+    known.listedCount = 0;
+    for (std::int32_t c = 1; c <= filled; ++c)
+      if (listed[c] != 0) known.listedColumns[static_cast<std::size_t>(known.listedCount++)] = c;
+  }
+  if (known.rowStamp.size() != static_cast<std::size_t>(kSigGraphRingRows) + 1)
+    known.rowStamp.assign(static_cast<std::size_t>(kSigGraphRingRows) + 1, 0);
+  const auto slot = static_cast<std::size_t>(rowIndex);
+  const bool skipNone = known.listedCount < filled && none.empty() &&
+                        slot < known.rowStamp.size() && known.rowStamp[slot] == known.stamp;
+  if (skipNone) {
+    for (std::int32_t k = 0; k < known.listedCount; ++k) {
+      const std::int32_t c = known.listedColumns[static_cast<std::size_t>(k)];
+      fillColumn(column[c], listed[c], values, valueCount, none);
     }
-    if (s == 0) {
-      // The column of no signal (record 0 read once per row).
-      if (none == nullptr) none = &std::as_const(T_Signal)[0].Stanje;
-      if (column[c] != *none) column[c].assign(*none);
-      continue;
-    }
-    materializeSignal(s);
-    const std::string& text = std::as_const(T_Signal)[s].Stanje;
-    if (column[c] != text) column[c].assign(text);
+  } else {
+    for (std::int32_t c = 1; c <= filled; ++c)
+      fillColumn(column[c], listed[c], values, valueCount, none);
   }
   if (count > columns) throw subscriptOutOfRange();
   row.Used = -1;
+  if (slot < known.rowStamp.size()) known.rowStamp[slot] = none.empty() ? known.stamp : 0;
 }
 
 }  // namespace
@@ -74,7 +127,8 @@ void SigGraph_RecordInitialRow() {
   guarded("Simulacija_Main", "2.1", [&] {
     globSigGraphWriteRow = 1;
     globSigGraphWrapped = 0;
-    fillRow(Ts_SigGraph[1], 0);
+    forgetNoSignalColumns();
+    fillRow(Ts_SigGraph[1], 1, 0);
   });
 }
 
@@ -86,13 +140,14 @@ void SigGraph_RecordClockRow(std::int32_t time) {
       globSigGraphWriteRow = 1;
       globSigGraphWrapped = -1;
     }
-    fillRow(Ts_SigGraph[globSigGraphWriteRow], time);
+    fillRow(Ts_SigGraph[globSigGraphWriteRow], globSigGraphWriteRow, time);
   });
 }
 
 void Taster_SignalGraph_Clear(const std::string& mode, const std::string& second) {
   std::string step = "1";
   guarded("Taster_SignalGraph_Clear", step, [&] {
+    forgetNoSignalColumns();
     if (mode == "INIT_SG" || mode == "ClearData_SG") {
       globSigGraphViewFrom = -1;
       globSigGraphLastCommand = -1;
@@ -144,6 +199,7 @@ void Taster_SignalGraph_ExitDialogWithNewSigIDX() {
       }
     }
     step = "3";
+    forgetNoSignalColumns();
     std::vector<std::string> copied(kSigGraphColumns + 1);
     for (std::int32_t r = 1; r <= kSigGraphRingRows; ++r) {
       SigGraphRow& row = Ts_SigGraph[r];
@@ -175,6 +231,7 @@ void Taster_SignalGraph_RangeClocks() {
 }
 
 void resetHistoryRing() {
+  forgetNoSignalColumns();
   globSigGraphWriteRow = 0;
   globSigGraphWrapped = 0;
   T_SigGraph_SigIDX_Old = {};

@@ -29,9 +29,11 @@
 
 #include "core/type_codes.h"
 #include "design/object_width.h"
+#include "simulation/history_ring.h"
 #include "simulation/memory_content.h"
 #include "simulation/memory_dump.h"
 #include "simulation/run_control.h"
+#include "simulation/packed_values.h"
 #include "simulation/state_transfer.h"
 #include "simulation/tick_schedule.h"
 #include "simulation/triggers.h"
@@ -942,6 +944,97 @@ TEST_P(InterruptedRunTest, RunsStoppedSteppedBackAndResumedLeaveTheSameTexts) {
   const std::string scheduled = interruptedTraceOf(design);
   ASSERT_EQ(services.endCount, 0) << "the run ended the program";
   expectSameTrace(reference, scheduled, design.name);
+}
+
+// The ring through a run longer than its 8000 rows while the graph's signal list changes: a list
+// with empty positions, refilled by the Signal Graph Manager, a signal deleted from it, the list
+// rewritten as a project read does, and the data cleared. Every row written since the list last
+// changed must hold the texts of its clock (an empty position the text of no signal); the other
+// rows are left as the change made them. Returns the whole ring; mismatches go to `failures`.
+std::string ringListTraceOf(std::string& failures) {
+  circuit::startProject();
+  const circuit::TriStateBus t = circuit::buildTriStateBus(8, true);
+  const std::int32_t bus = t.bus;
+  const std::int32_t c0 = t.count[0];
+  const std::int32_t c1 = t.count[1];
+  const std::int32_t c2 = t.count[2];
+  const auto setList = [](const std::vector<std::int32_t>& list) {
+    T_SigGraph_SigIDX = {};
+    T_SigGraph_Sig_cur = 0;
+    for (const std::int32_t s : list) T_SigGraph_SigIDX[++T_SigGraph_Sig_cur] = s;
+  };
+  setList({bus, 0, c0, 0, 0, c1, c2, 0});
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  const auto rowText = [](std::int32_t r) {
+    const SigGraphRow& row = std::as_const(Ts_SigGraph)[r];
+    std::string text = "R" + std::to_string(row.Tclk);
+    for (std::int32_t c = 1; c <= T_SigGraph_Sig_cur; ++c) text += " " + row.SigValue[c];
+    return text;
+  };
+  // Per ring row, what it must hold; empty for rows not written since the last change.
+  std::vector<std::string> expected(static_cast<std::size_t>(kSigGraphRingRows) + 1);
+  const auto listChanged = [&expected] { std::fill(expected.begin(), expected.end(), ""); };
+  const auto clocks = [&](std::int32_t n) {
+    for (std::int32_t i = 0; i < n; ++i) {
+      globRunMode = "MultiClock";
+      Simulacija_Running("FullSimulation", 1, 0);
+      flushPackedTexts();
+      std::string text = "R" + std::to_string(SysClock_NumOfClk);
+      for (std::int32_t c = 1; c <= T_SigGraph_Sig_cur; ++c)
+        text += " " + std::as_const(T_Signal)[std::as_const(T_SigGraph_SigIDX)[c]].Stanje;
+      expected[static_cast<std::size_t>(globSigGraphWriteRow)] = text;
+    }
+  };
+  const auto check = [&](const std::string& when) {
+    for (std::int32_t r = 1; r <= kSigGraphRingRows; ++r) {
+      const std::string& want = expected[static_cast<std::size_t>(r)];
+      if (!want.empty() && rowText(r) != want)
+        failures += when + ": row " + std::to_string(r) + " \"" + rowText(r) + "\", expected \"" +
+                    want + "\"\n";
+    }
+  };
+  clocks(8010);
+  check("wrapped");
+  // A listed signal deleted (the list is closed up), in a ring all of whose rows were written
+  // with the list before.
+  T_SigGraph_Signal_SpecDelete("Signal", c1);
+  listChanged();
+  clocks(40);
+  check("signal deleted");
+  // The list rewritten in place, with empty positions again.
+  setList({bus, 0, c2, 0, c0, 0, c1});
+  listChanged();
+  clocks(40);
+  check("list rewritten");
+  // The Signal Graph Manager's OK: positions 5 and 7 lose their signals.
+  T_SigGraph_SigIDX_Old = T_SigGraph_SigIDX;
+  setList({c0, 0, bus, 0, 0, c2, 0, c1});
+  Taster_SignalGraph_ExitDialogWithNewSigIDX();
+  listChanged();
+  clocks(40);
+  check("new list");
+  Taster_SignalGraph_Clear("ClearData_SG", "");
+  listChanged();
+  clocks(40);
+  check("cleared");
+  std::string ring = "ring rows " + std::to_string(globSigGraphWriteRow) + "\n";
+  for (std::int32_t r = 1; r <= kSigGraphRingRows; ++r) ring += rowText(r) + "\n";
+  return ring;
+}
+
+class RingListTest : public ChangeDrivenTickTest {};
+
+TEST_F(RingListTest, RingRowsFollowTheSignalListThroughWrapAndChanges) {
+  globTickSchedule.enabled = false;
+  std::string referenceFailures;
+  const std::string reference = ringListTraceOf(referenceFailures);
+  globTickSchedule.enabled = true;
+  std::string failures;
+  const std::string scheduled = ringListTraceOf(failures);
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  EXPECT_EQ(referenceFailures, "");
+  EXPECT_EQ(failures, "");
+  expectSameTrace(reference, scheduled, "ring list");
 }
 
 // A record written between two runs, or the option of what an open input reads as, reaches the
