@@ -8,18 +8,13 @@
 // current content (FNV-1a 64), which must not depend on the engine path the tick takes.
 //
 // usage: bench_memories_run [--clocks N] [copies...]   (default 4000 clocks; copies 4 16)
-#include <time.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/tables_work.h"
+#include "bench/crowded_run.h"
 #include "design/object_width.h"
-#include "tests/simulation/circuit_builder.h"
 
 namespace {
 
@@ -28,22 +23,6 @@ using circuit::connect;
 using circuit::drive;
 using circuit::freeSignal;
 using circuit::place;
-
-constexpr std::int32_t kClocksPerPass = 200;
-
-double processorSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-std::uint64_t fnv1a(std::uint64_t h, const std::string& text) {
-  for (const char c : text) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 1099511628211ull;
-  }
-  return h;
-}
 
 // Some words of the lane's width at the addresses the counter reaches, in both content states.
 void fill(std::int32_t o, std::int32_t seed) {
@@ -100,49 +79,14 @@ void build(std::int32_t copies) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::int64_t clocksWanted = 4000;
-  std::vector<std::int32_t> sizes;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--clocks" && i + 1 < argc) {
-      clocksWanted = std::atoll(argv[++i]);
-    } else {
-      sizes.push_back(std::atoi(arg.c_str()));
-    }
-  }
-  if (sizes.empty()) sizes = {4, 16};
-  circuit::buildLibrary();
-  for (const std::int32_t copies : sizes) {
-    circuit::startProject();
-    build(copies);
-    kel::T_SigGraph_Sig_cur = 0;
-    kel::Simulacija_Refresh("Prep-Simul-Boje");
-    if (kel::globSimulPrepFailed == -1) {
-      std::printf("copies=%d preparation failed\n", copies);
-      return 1;
-    }
-    const double start = processorSeconds();
-    std::int64_t clocks = 0;
-    while (clocks < clocksWanted) {
-      kel::globRunMode = "MultiClock";
-      kel::Simulacija_Running("FullSimulation", kClocksPerPass, 0);
-      clocks += kClocksPerPass;
-    }
-    const double seconds = processorSeconds() - start;
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::int32_t s = 1; s <= kel::T_Signal_cur; ++s)
-      h = fnv1a(h, kel::T_Signal[s].Stanje + ";");
+  // The memories' current content joins the signature.
+  return kel::bench::runCrowded(argc, argv, {4, 16}, build, [](std::uint64_t h) {
     for (std::int32_t m = 1; m <= kel::T_SpMemory_cur; ++m) {
       const kel::SpMemoryRecord& record = std::as_const(kel::T_SpMemory)[m];
       if (record.VEntry != -1) continue;
       for (std::int32_t r = 1; r <= kel::kMemoryRows; ++r)
-        h = fnv1a(h, std::as_const(record.SpMemoryConteiner.TekuceStanje)[r] + ";");
+        h = kel::bench::fnv1a(h, std::as_const(record.SpMemoryConteiner.TekuceStanje)[r] + ";");
     }
-    std::printf(
-        "copies=%d objects=%d clocks=%lld cpu_seconds=%.3f cpu_clocks/s=%.0f signature=%016llx\n",
-        copies, kel::T_Object_cur, static_cast<long long>(clocks), seconds,
-        static_cast<double>(clocks) / seconds, static_cast<unsigned long long>(h));
-    std::fflush(stdout);
-  }
-  return 0;
+    return h;
+  });
 }

@@ -295,20 +295,13 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   for (std::int32_t k = 1; k <= nIn; ++k) {
     Row& row = gRows[static_cast<std::size_t>(k)];
     const std::size_t c = base + static_cast<std::size_t>(k);
-    const std::int16_t width = gWidth[c];
-    const std::int32_t read = gInput[c];
-    const PackedValue* value = read > 0 ? &packedSignal(read) : nullptr;
-    if (value == nullptr || value->kind == PackedKind::kZ) {
-      if (!fill(globZInputValue, width, row)) return kLeft;
-      pieces[k] = packedNumber(row.bits, hexDigitsOfWidth(width));
-      if (gCircle[c] != 0 && !fill(globZInputValueNot, width, row)) return kLeft;
-    } else {
-      if (!readPiece(*value, width, row)) {
-        if (gCircle[c] != 0 || !readLooseNumber(plan, k, *value, width, row)) return kLeft;
-        loose = true;
-      }
-      pieces[k] = *value;
-      if (gCircle[c] != 0 && !invert(row)) return kLeft;
+    const InputRead got = readInput(c, row, pieces[k]);
+    if (got == InputRead::kFailed) return kLeft;
+    if (got == InputRead::kUnshaped) {
+      const PackedValue& value = packedSignal(gInput[c]);
+      if (gCircle[c] != 0 || !readLooseNumber(plan, k, value, gWidth[c], row)) return kLeft;
+      loose = true;
+      pieces[k] = value;
     }
   }
 

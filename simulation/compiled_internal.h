@@ -422,6 +422,27 @@ inline bool readPiece(const PackedValue& v, std::int32_t width, Row& row) {
   return true;
 }
 
+// Reads the input at connector slot `c` into `row` and `piece` as a general evaluation prepares
+// it: an open or "Z" input reads as the fill (the circled fill under a circle), anything else as
+// its packed value, inverted under a circle. kInputUnshaped, with nothing read, when the value is
+// no packed shape of the connector's width; kInputFailed when the evaluator must take the object.
+enum class InputRead { kRead, kFailed, kUnshaped };
+inline InputRead readInput(std::size_t c, Row& row, PackedValue& piece) {
+  const std::int16_t width = gWidth[c];
+  const std::int32_t read = gInput[c];
+  const PackedValue* value = read > 0 ? &packedSignal(read) : nullptr;
+  if (value == nullptr || value->kind == PackedKind::kZ) {
+    if (!fill(globZInputValue, width, row)) return InputRead::kFailed;
+    piece = packedNumber(row.bits, hexDigitsOfWidth(width));
+    if (gCircle[c] != 0 && !fill(globZInputValueNot, width, row)) return InputRead::kFailed;
+    return InputRead::kRead;
+  }
+  if (!readPiece(*value, width, row)) return InputRead::kUnshaped;
+  piece = *value;
+  if (gCircle[c] != 0 && !invert(row)) return InputRead::kFailed;
+  return InputRead::kRead;
+}
+
 // The text appendOutput writes for a row, as a packed value; false where it writes none of the
 // shapes (or fails).
 inline bool outputPiece(const Row& row, bool inverted, PackedValue& out) {

@@ -16,6 +16,7 @@
 #include "simulation/compiled_internal.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_arith.h"
+#include "simulation/packed_arith.h"
 #include "simulation/packed_decoders.h"
 #include "simulation/packed_shifters.h"
 #include "simulation/packed_values.h"
@@ -252,20 +253,7 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
         case FastOp::kGroup: {
           const bool allOnes = r[1] == step->mask;
           const bool someOne = r[1] != 0;
-          switch (step->a) {
-            case 0:
-              r[2] = allOnes ? 1u : 0u;
-              break;
-            case 1:
-              r[2] = allOnes ? 0u : 1u;
-              break;
-            case 2:
-              r[2] = someOne ? 1u : 0u;
-              break;
-            default:
-              r[2] = someOne ? 0u : 1u;
-              break;
-          }
+          r[2] = groupGateBit(step->a, allOnes, someOne);
           letter[2] = 0;
           continue;
         }

@@ -99,20 +99,7 @@ std::uint32_t packedGroupWithUnknowns(std::uint32_t* r, std::uint32_t unknown, s
   const std::uint32_t mask = widthMask(width);
   const bool allOnes = (r[1] & mask) == mask;
   const bool someOne = (r[1] & mask) != 0;
-  switch (gate) {
-    case 0:
-      r[2] = allOnes ? 1u : 0u;
-      break;
-    case 1:
-      r[2] = allOnes ? 0u : 1u;
-      break;
-    case 2:
-      r[2] = someOne ? 1u : 0u;
-      break;
-    default:
-      r[2] = someOne ? 0u : 1u;
-      break;
-  }
+  r[2] = groupGateBit(gate, allOnes, someOne);
   return 0;
 }
 

@@ -35,6 +35,21 @@ inline constexpr std::size_t kArithCgOutLast = 16;
 std::uint32_t packedCarriesWithUnknowns(std::uint32_t* r, std::uint32_t unknown,
                                         std::int32_t lanes);
 
+// The bit a group gate (`gate` 0 AND, 1 NAND, 2 OR, 3 NOR) gives when its input is all ones
+// (`allOnes`) or has some one (`someOne`).
+inline std::uint32_t groupGateBit(std::int32_t gate, bool allOnes, bool someOne) {
+  switch (gate) {
+    case 0:
+      return allOnes ? 1u : 0u;
+    case 1:
+      return allOnes ? 0u : 1u;
+    case 2:
+      return someOne ? 1u : 0u;
+    default:
+      return someOne ? 0u : 1u;
+  }
+}
+
 // A group gate (`gate` 0 AND, 1 NAND, 2 OR, 3 NOR) of row 1 (`width` bits) into the bit of row 2;
 // an "X" input gives "X". (After the skip.)
 std::uint32_t packedGroupWithUnknowns(std::uint32_t* r, std::uint32_t unknown, std::int32_t gate,

@@ -195,19 +195,8 @@ int evaluatePackedMemory(ObjectPlan& plan, std::int32_t objectIdx) {
   Row row;
   // The input preparation: each input's value (an open or "Z" input reads as the fill).
   for (std::int32_t k = 1; k <= kMemoryInputs; ++k) {
-    const std::size_t c = base + static_cast<std::size_t>(k);
-    const std::int16_t width = gWidth[c];
-    const std::int32_t read = gInput[c];
-    const PackedValue* value = read > 0 ? &packedSignal(read) : nullptr;
-    if (value == nullptr || value->kind == PackedKind::kZ) {
-      if (!fill(globZInputValue, width, row)) return kLeft;
-      pieces[k] = packedNumber(row.bits, hexDigitsOfWidth(width));
-      if (gCircle[c] != 0 && !fill(globZInputValueNot, width, row)) return kLeft;
-    } else {
-      if (!readPiece(*value, width, row)) return kLeft;
-      pieces[k] = *value;
-      if (gCircle[c] != 0 && !invert(row)) return kLeft;
-    }
+    if (readInput(base + static_cast<std::size_t>(k), row, pieces[k]) != InputRead::kRead)
+      return kLeft;
     if (row.kind == Kind::kX) {
       unknown |= 1u << (k - 1);
     } else if (row.kind == Kind::kNumber) {
