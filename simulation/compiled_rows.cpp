@@ -597,9 +597,10 @@ struct DenseMember {
 };
 struct DenseBlock {
   std::uint64_t epoch = 0;
-  // The count of gPlanMoves at which a pass found every member with the run's program and
-  // following no decoder, 0 none, and the schedule's modeMoves then: while both stay, a pass looks
-  // at no member's plan (nor, with `modesClear`, at its row's mode).
+  // The count of gPlanMoves at which a pass found every member with the run's program, following
+  // no decoder and with its start set (which stays so while the plan does), 0 none, and the
+  // schedule's modeMoves then: while both stay, a pass looks at no member's plan (nor, with
+  // `modesClear`, at its row's mode).
   std::uint64_t checked = 0;
   std::uint64_t checkedModes = 0;
   bool modesClear = false;  // then every member's row had evalMode 0
@@ -687,7 +688,7 @@ inline __attribute__((always_inline)) int evaluateLike(
   int outcome;
   int moved = 0;
   if (inputsSame && c.laterPass && lead.onChangeOnly) {
-    outcome = startOutcome(plan, kChanged);
+    outcome = kChecked ? kChanged | kCompiledStarted : startOutcome(plan, kChanged);
   } else {
     if (lead.tableFrom >= 0) {
       std::uint32_t wide[kCubeRows + 1];
@@ -744,7 +745,8 @@ inline __attribute__((always_inline)) int evaluateLike(
       for (std::int32_t k = 1; k <= n; ++k) kept[k] = pieces[k];
     if (!inputsSame || !held) moved = kRunMoved;
     c.direct[static_cast<std::size_t>(o)] = 1;
-    if (c.clock == 0 || (!plan.startSet && plan.object->Stanje_Out_ps.empty()))
+    // (A checked block's members have their start set.)
+    if (c.clock == 0 || (!kChecked && !plan.startSet && plan.object->Stanje_Out_ps.empty()))
       writePieces(base + 1 + static_cast<std::size_t>(kIn), kOut, plan.object->Stanje_Out_ps);
     if (!same) {
       plan.stale = true;
@@ -753,7 +755,8 @@ inline __attribute__((always_inline)) int evaluateLike(
         gStaleObjects.push_back(o);
       }
     }
-    outcome = startOutcome(plan, held ? kHeld : kChanged);
+    outcome = kChecked ? (held ? kHeld : kChanged) | kCompiledStarted
+                       : startOutcome(plan, held ? kHeld : kChanged);
   }
   // settleRow
   const bool clean = (outcome & kCompiledStarted) != 0;
@@ -908,7 +911,7 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
       } else {
         const std::uint64_t moves = gPlanMoves;
         const std::uint64_t modeMoves = globTickSchedule.modeMoves;
-        bool following = false;  // a member following a decoder
+        bool following = false;  // a member following a decoder or without its start set
         bool modesClear = true;
         for (; m != end; ++m) {
           const auto o = static_cast<std::size_t>(m->object);
@@ -926,6 +929,7 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
             return count;
           }
           if ((outcome & kRunMoved) != 0) ++count;
+          following = following || !plan.startSet;
         }
         if (m == end && !following && moves == gPlanMoves &&
             modeMoves == globTickSchedule.modeMoves) {
