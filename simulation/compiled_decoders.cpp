@@ -29,6 +29,7 @@ void syncDecoderInputs(ObjectPlan& plan) {
   if (plan.lagPrevious) --g.pending;
   plan.lagDecoder = -1;
   plan.lagPrevious = false;
+  ++gPlanMoves;
 }
 
 std::vector<DecoderMember> gDecoderMembers;
@@ -313,6 +314,7 @@ int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint3
   globCompiledPieces.direct[static_cast<std::size_t>(o)] = 1;
   if (!following) {
     plan.lagDecoder = group;
+    ++gPlanMoves;
     ++g.lagging;
   } else if (plan.lagPrevious) {
     plan.lagPrevious = false;

@@ -44,6 +44,7 @@ std::vector<std::int16_t> gWidth;
 std::vector<std::uint8_t> gCircle;
 std::vector<std::int32_t> gInput;
 std::vector<std::int32_t> gStaleObjects;
+std::uint64_t gPlanMoves = 1;
 
 }  // namespace compiled
 
@@ -263,6 +264,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   if (objectIdx < 1) return kLeft;
   if (gPlans.size() <= static_cast<std::size_t>(objectIdx)) {
     gPlans.resize(static_cast<std::size_t>(objectIdx) + 1);
+    ++gPlanMoves;
     globCompiledPieces.direct.resize(gPlans.size(), 0);
   }
   ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
@@ -473,6 +475,7 @@ void continueCompiledEquations() { flushCompiledObjectTexts(); }
 void discardCompiledEquations() {
   gPrograms.clear();
   gPlans.clear();
+  ++gPlanMoves;
   globPackedGenerators.clear();
   discardPackedMemories();
   gWidth.assign(1, 0);

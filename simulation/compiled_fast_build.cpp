@@ -264,6 +264,7 @@ bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, s
 // Builds the fast program of a plan whose connectors are taken; leaves fastFrom -1 when the
 // program's outcome depends on more than the numbers.
 void buildFastProgram(ObjectPlan& plan, const Program* program) {
+  ++gPlanMoves;
   plan.fastFrom = -1;
   plan.tableFrom = -1;
   const std::int32_t nIn = plan.nIn;
@@ -536,6 +537,7 @@ void buildFast(ObjectPlan& plan, const Program* program) {
     gLastFast = &plan - gPlans.data();
     return;
   }
+  ++gPlanMoves;
   plan.fastFrom = last->fastFrom;
   plan.fastCount = last->fastCount;
   plan.fastRows = last->fastRows;

@@ -215,8 +215,14 @@ struct DecoderGroup {
 };
 extern std::vector<DecoderGroup> gDecoders;
 
+// Counts the moves of any plan's `ready`, `fastFrom` or `lagDecoder` and of gPlans' size (never
+// 0): a dense block whose members were all seen with the run's program at one count needs no
+// look at them while it stays (see DenseBlock).
+extern std::uint64_t gPlanMoves;
 inline void refreshReady(ObjectPlan& plan) {
-  plan.ready = plan.state == 1 && plan.fastFrom >= 0 && plan.packed ? plan.form : 0;
+  const std::uint8_t ready = plan.state == 1 && plan.fastFrom >= 0 && plan.packed ? plan.form : 0;
+  if (ready != plan.ready) ++gPlanMoves;
+  plan.ready = ready;
 }
 extern std::vector<std::int16_t> gWidth;
 extern std::vector<std::uint8_t> gCircle;

@@ -585,6 +585,13 @@ struct DenseMember {
 };
 struct DenseBlock {
   std::uint64_t epoch = 0;
+  // The count of gPlanMoves at which a pass found every member with the run's program, following
+  // no decoder and with its start set (which stays so while the plan does), 0 none, and the
+  // schedule's modeMoves then: while both stay, a pass looks at no member's plan (nor, with
+  // `modesClear`, at its row's mode).
+  std::uint64_t checked = 0;
+  std::uint64_t checkedModes = 0;
+  bool modesClear = false;  // then every member's row had evalMode 0
   std::int32_t first = 0;
   std::int32_t last = 0;             // its last row
   std::int32_t tries = 0;            // taken in this epoch without all pieces known yet
@@ -614,13 +621,13 @@ constexpr int kRunMoved = 4;
 // evaluateFastOf for a plan whose program is tables or the adder's step and writes no letter,
 // with the connectors' shapes of the run (`shape`, 1..n), its tables (`table`) and its first
 // plan (`lead`) standing for all; settleRow after it. kSlow, with nothing changed, as there.
-template <int kIn, int kOut, bool kDense, bool kBlock>
+template <int kIn, int kOut, bool kDense, bool kBlock, bool kChecked = false>
 inline __attribute__((always_inline)) int evaluateLike(
     const RunContext& c, ObjectPlan& plan, const ObjectPlan& lead, const FastConnector* shape,
     const TableOutput* table, const ShapeKey* key, std::uint32_t widenInputs, bool widenCopy,
     std::int32_t r, std::int32_t o, const DenseMember* member = nullptr) {
   constexpr std::int32_t n = kIn + kOut;
-  if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
+  if (!kChecked && plan.lagDecoder >= 0) syncDecoderInputs(plan);
   std::uint32_t x[kFewRows + 1];
   PackedValue pieces[n + 1];
   const auto base = static_cast<std::size_t>(plan.first) - 1;
@@ -669,7 +676,7 @@ inline __attribute__((always_inline)) int evaluateLike(
   int outcome;
   int moved = 0;
   if (inputsSame && c.laterPass && lead.onChangeOnly) {
-    outcome = startOutcome(plan, kChanged);
+    outcome = kChecked ? kChanged | kCompiledStarted : startOutcome(plan, kChanged);
   } else {
     if (lead.tableFrom >= 0) {
       std::uint32_t wide[kCubeRows + 1];
@@ -726,7 +733,8 @@ inline __attribute__((always_inline)) int evaluateLike(
       for (std::int32_t k = 1; k <= n; ++k) kept[k] = pieces[k];
     if (!inputsSame || !held) moved = kRunMoved;
     c.direct[static_cast<std::size_t>(o)] = 1;
-    if (c.clock == 0 || (!plan.startSet && plan.object->Stanje_Out_ps.empty()))
+    // (A checked block's members have their start set.)
+    if (c.clock == 0 || (!kChecked && !plan.startSet && plan.object->Stanje_Out_ps.empty()))
       writePieces(base + 1 + static_cast<std::size_t>(kIn), kOut, plan.object->Stanje_Out_ps);
     if (!same) {
       plan.stale = true;
@@ -735,7 +743,8 @@ inline __attribute__((always_inline)) int evaluateLike(
         gStaleObjects.push_back(o);
       }
     }
-    outcome = startOutcome(plan, held ? kHeld : kChanged);
+    outcome = kChecked ? (held ? kHeld : kChanged) | kCompiledStarted
+                       : startOutcome(plan, held ? kHeld : kChanged);
   }
   // settleRow
   const bool clean = (outcome & kCompiledStarted) != 0;
@@ -799,7 +808,7 @@ constexpr std::int32_t kDenseBlockTries = 4;
 
 // The block of rows from `r` (the first of a run of like rows, `lead` its plan) within `last`,
 // taken when there is none for this epoch; nullptr where there is none.
-const DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32_t r,
+DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32_t r,
                                std::int32_t last) {
   const TickSchedule& t = globTickSchedule;
   if (gDenseBlockAt.size() < t.rows.size()) gDenseBlockAt.resize(t.rows.size(), 0);
@@ -811,6 +820,7 @@ const DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std:
   DenseBlock& block = gDenseBlockList[static_cast<std::size_t>(at)];
   if (block.epoch != t.epoch || block.first != r) {
     block.epoch = t.epoch;
+    block.checked = 0;
     block.first = r;
     block.tries = 0;
     block.members.clear();
@@ -819,6 +829,7 @@ const DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std:
     return block.members.empty() || block.last > last ? nullptr : &block;
   }
   ++block.tries;
+  block.checked = 0;
   block.members.clear();
   bool unknown = false;  // a piece not known yet (the row's first propagation still to come)
   for (std::int32_t q = r; q <= last; ++q) {
@@ -866,23 +877,54 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
   std::int32_t count = 0;
   if constexpr (kDense) {
     // (A block is not taken where decoders are looked for.)
-    const DenseBlock* block =
+    DenseBlock* block =
         kPlain || c.decoderAt == nullptr ? denseBlockAt(c, lead, r, last) : nullptr;
     if (block != nullptr) {
       const DenseMember* m = block->members.data();
-      for (const DenseMember* end = m + block->members.size(); m != end; ++m) {
-        const auto o = static_cast<std::size_t>(m->object);
-        if (o >= c.planCount || (!kPlain && c.modes && c.rows[m->row].evalMode != 0)) break;
-        ObjectPlan& plan = c.plans[o];
-        if (plan.ready != ready || plan.fastFrom != fastFrom) break;
-        const int outcome = evaluateLike<kIn, kOut, true, true>(
-            c, plan, lead, shape, tables, key, widenInputs, widenCopy, m->row, m->object, m);
-        if (outcome == kSlow) {
-          slow = true;
-          r = m->row;
-          return count;
+      const DenseMember* const end = m + block->members.size();
+      if (block->checked == gPlanMoves && (kPlain || !c.modes || block->modesClear) &&
+          block->checkedModes == globTickSchedule.modeMoves) {
+        // No plan has moved since every member was seen with the run's program.
+        for (; m != end; ++m) {
+          ObjectPlan& plan = c.plans[static_cast<std::size_t>(m->object)];
+          const int outcome = evaluateLike<kIn, kOut, true, true, true>(
+              c, plan, lead, shape, tables, key, widenInputs, widenCopy, m->row, m->object, m);
+          if (outcome == kSlow) {
+            slow = true;
+            r = m->row;
+            return count;
+          }
+          if ((outcome & kRunMoved) != 0) ++count;
         }
-        if ((outcome & kRunMoved) != 0) ++count;
+      } else {
+        const std::uint64_t moves = gPlanMoves;
+        const std::uint64_t modeMoves = globTickSchedule.modeMoves;
+        bool following = false;  // a member following a decoder or without its start set
+        bool modesClear = true;
+        for (; m != end; ++m) {
+          const auto o = static_cast<std::size_t>(m->object);
+          const bool modeClear = c.rows[m->row].evalMode == 0;
+          if (o >= c.planCount || (!kPlain && c.modes && !modeClear)) break;
+          modesClear = modesClear && modeClear;
+          ObjectPlan& plan = c.plans[o];
+          if (plan.ready != ready || plan.fastFrom != fastFrom) break;
+          following = following || plan.lagDecoder >= 0;
+          const int outcome = evaluateLike<kIn, kOut, true, true>(
+              c, plan, lead, shape, tables, key, widenInputs, widenCopy, m->row, m->object, m);
+          if (outcome == kSlow) {
+            slow = true;
+            r = m->row;
+            return count;
+          }
+          if ((outcome & kRunMoved) != 0) ++count;
+          following = following || !plan.startSet;
+        }
+        if (m == end && !following && moves == gPlanMoves &&
+            modeMoves == globTickSchedule.modeMoves) {
+          block->checked = moves;
+          block->checkedModes = modeMoves;
+          block->modesClear = modesClear;
+        }
       }
       // (From the first member it could not take on, else the row after the block.)
       r = m != block->members.data() + block->members.size() ? m->row : block->last + 1;

@@ -490,6 +490,7 @@ void continueRun(TickSchedule& t) {
   continueCompiledEquations();
   for (std::size_t r = 1; r < t.rows.size(); ++r)
     t.rows[r].evalMode = std::as_const(Ts_ModuleObject)[t.rows[r].record].EvalMode;
+  ++t.modeMoves;
   for (std::size_t e = 1; e < t.entries.size(); ++e)
     t.entries[e] = std::as_const(Ts_NTV)[static_cast<std::int64_t>(e)];
   for (BusGroup& group : t.busGroups) {

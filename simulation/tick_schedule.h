@@ -186,6 +186,8 @@ struct TickSchedule {
   // Counts the starts of runs and the builds: what is taken from the tables above (rows, output
   // rows and their pieces, fused objects) holds while it stays the same.
   std::uint64_t epoch = 0;
+  // Counts the changes of a row's evalMode within a run (see TickSchedule_RowMarksChanged).
+  std::uint64_t modeMoves = 0;
   std::vector<std::int64_t> keptCounts;
   std::string keptZInput;
 };
@@ -288,9 +290,11 @@ inline void TickSchedule_OutputsPending(std::int32_t o) {
   for (std::size_t i = from; i < to; ++i) setVisitBit(t.signalVisit, t.outRows[i], true);
 }
 
-// Recomputes whether Ts_ModuleObject row `r` must be visited (after its object's marks changed).
+// Recomputes whether Ts_ModuleObject row `r` must be visited (after its object's marks or its
+// evalMode changed).
 inline void TickSchedule_RowMarksChanged(std::int32_t r) {
   TickSchedule& t = globTickSchedule;
+  ++t.modeMoves;
   if (!t.jumpable) return;
   const TickRowPlan& plan = t.rows[static_cast<std::size_t>(r)];
   const auto o = static_cast<std::size_t>(plan.object);

@@ -1431,6 +1431,74 @@ void denseLanes(std::uint32_t seed) {
   }
 }
 
+// Lanes as above, 16 bits wide, whose registers load in every clock, so that their levels are
+// busy in every tick; every eighth lane is quiet instead: its register never loads and its gate
+// reads a BUS that holds a constant but, for one clock in sixteen, a text of two digits. In the
+// clocks after it the quiet lane's gate and adder see exactly the inputs they had before: members
+// of a busy level that leave the packed values for a clock in the middle of a run (their texts
+// the truth again) and come back to the same values.
+void pulsedDenseLanes() {
+  const CountedWords words = countedWords();
+  const std::vector<std::int32_t>& count = words.count;
+  const std::int32_t off = freeSignal("0", 1);
+  const std::int32_t on = freeSignal("1", 1);
+  const std::int32_t constant = freeSignal("5A3C", 16);
+  // A BUS of 16 bits driven by the constant and, at count 9 instead, by a driver of 8 bits: its
+  // two digits are a text the packed values of 16 bits do not take. (An "X" would not do: the
+  // packed values take it, and the members keep their pieces.)
+  const std::int32_t pulse = place("AND8/1", 0, "01100000");
+  for (std::int32_t b = 0; b < 4; ++b)
+    connect(pulse, static_cast<std::int16_t>(b + 1), count[static_cast<std::size_t>(b)]);
+  const std::int32_t pulsed = drive(pulse, 9, 0, "P");
+  std::vector<std::int32_t> buses;
+  for (const char* narrow : {"3C", "C5"}) {
+    const std::string name = "BUS" + std::to_string(buses.size());
+    const std::int32_t bus = freeSignal("Z", 16, true, name);
+    const std::int32_t held = place("Sp-TriState", 16, "010");
+    connect(held, 1, constant);
+    connect(held, 2, pulsed);
+    drive(held, 3, bus, name + "H");
+    const std::int32_t short8 = place("Sp-TriState", 8);
+    connect(short8, 1, freeSignal(narrow, 8));
+    connect(short8, 2, pulsed);
+    drive(short8, 3, bus, name + "S");
+    buses.push_back(bus);
+  }
+  // The busy lanes' gates read the counter word through a driver always on, enabled through a
+  // gate as well, so that every gate of the lanes is in the same level.
+  const std::int32_t always = place("OR2/1");
+  connect(always, 1, count[0]);
+  connect(always, 2, on);
+  const std::int32_t counting = freeSignal("Z", 16, true, "BUSW");
+  const std::int32_t through = place("Sp-TriState", 16);
+  connect(through, 1, words.wide);
+  connect(through, 2, drive(always, 3, 0, "ON"));
+  drive(through, 3, counting, "W");
+  constexpr std::int32_t kLanes = 32;
+  std::vector<std::int32_t> registers;
+  std::vector<std::int32_t> q;
+  for (std::int32_t i = 0; i < kLanes; ++i) {
+    registers.push_back(place("REG"));
+    std::string start;
+    numberToHex(0x1234u * static_cast<std::uint32_t>(i + 1) & 0xFFFFu, 16, start);
+    T_Object[registers.back()].Stanje_Out = start;
+    q.push_back(drive(registers.back(), 3, 0, "L" + std::to_string(i)));
+    T_Signal[q.back()].Stanje = start;
+  }
+  for (std::int32_t i = 0; i < kLanes; ++i) {
+    const bool quiet = i % 8 == 3;
+    const std::int32_t mix = place("ExOR2/1", 16);
+    connect(mix, 1, q[static_cast<std::size_t>(i)]);
+    connect(mix, 2, quiet ? buses[static_cast<std::size_t>(i / 8 % 2)] : counting);
+    const std::int32_t adder = place("ADD");
+    connect(adder, 2, q[static_cast<std::size_t>(i)]);
+    connect(adder, 3, drive(mix, 3));
+    const std::int32_t r = registers[static_cast<std::size_t>(i)];
+    connect(r, 2, drive(adder, 5));
+    if (quiet) connect(r, 1, off);
+  }
+}
+
 // Shift registers and shifters selected by a 3-bit counter: load at count 4, shift down at the
 // odd counts, up at 2 and 6, the entering bits from the counter. A 4-bit shift register loaded
 // from a constant, one 16 bits wide with circles on its data, an entering bit and its result;
@@ -2073,6 +2141,7 @@ std::vector<Design> differentialDesigns() {
     list.push_back({"dense_lanes_" + std::to_string(seed), [seed] { denseLanes(seed); }, 40});
   list.push_back({"running_unknown_arith", runningUnknownArith, 48});
   list.push_back({"running_odd_digits", runningOddDigits, 40});
+  list.push_back({"dense_lanes_pulsed", pulsedDenseLanes, 80});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
