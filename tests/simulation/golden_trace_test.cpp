@@ -692,6 +692,17 @@ std::vector<std::string> stateLines() {
   return lines;
 }
 
+// Writes the ring's rows: the clock of each and the value texts of the listed signals.
+void writeRing(std::ostringstream& out) {
+  out << "ring rows " << globSigGraphWriteRow << "\n";
+  for (std::int32_t r = 1; r <= globSigGraphWriteRow; ++r) {
+    const SigGraphRow& row = std::as_const(Ts_SigGraph)[r];
+    out << "R" << row.Tclk;
+    for (std::int32_t c = 1; c <= T_SigGraph_Sig_cur; ++c) out << " " << row.SigValue[c];
+    out << "\n";
+  }
+}
+
 // Runs the design and writes its trace: the full state after the preparation, then after every
 // pass the lines that changed, then the ring.
 std::string traceOf(const Design& design) {
@@ -729,13 +740,7 @@ std::string traceOf(const Design& design) {
   Taster_SignalGraph_Clear("INIT_SG", "T=0");
   note("reset");
   run(design.clocks / 2);
-  out << "ring rows " << globSigGraphWriteRow << "\n";
-  for (std::int32_t r = 1; r <= globSigGraphWriteRow; ++r) {
-    const SigGraphRow& row = std::as_const(Ts_SigGraph)[r];
-    out << "R" << row.Tclk;
-    for (std::int32_t c = 1; c <= T_SigGraph_Sig_cur; ++c) out << " " << row.SigValue[c];
-    out << "\n";
-  }
+  writeRing(out);
   return out.str();
 }
 
@@ -796,7 +801,7 @@ TEST_P(GoldenTraceTest, TickValuesMatchTheRecordedTrace) {
 
 // The change-driven tick against the tick that evaluates and propagates everything, on the
 // designs above and on many more random ones.
-class ChangeDrivenTickTest : public TickTest, public ::testing::WithParamInterface<Design> {
+class MemoryTracingTest : public TickTest {
  protected:
   void SetUp() override {
     TickTest::SetUp();
@@ -808,6 +813,9 @@ class ChangeDrivenTickTest : public TickTest, public ::testing::WithParamInterfa
     TickTest::TearDown();
   }
 };
+
+class ChangeDrivenTickTest : public MemoryTracingTest,
+                             public ::testing::WithParamInterface<Design> {};
 
 TEST_P(ChangeDrivenTickTest, LeavesEveryTextAsTheFullTickWrites) {
   const Design& design = GetParam();
@@ -853,13 +861,7 @@ std::string stepBackTraceOf(const Design& design) {
   note("latest");
   run(9);
   note("run");
-  out << "ring rows " << globSigGraphWriteRow << "\n";
-  for (std::int32_t r = 1; r <= globSigGraphWriteRow; ++r) {
-    const SigGraphRow& row = std::as_const(Ts_SigGraph)[r];
-    out << "R" << row.Tclk;
-    for (std::int32_t c = 1; c <= T_SigGraph_Sig_cur; ++c) out << " " << row.SigValue[c];
-    out << "\n";
-  }
+  writeRing(out);
   return out.str();
 }
 
@@ -909,13 +911,7 @@ std::string interruptedTraceOf(const Design& design) {
   Simulacija_TransferStanja("SetTrenStanje", 0);
   note("latest");
   run(2, 6);
-  out << "ring rows " << globSigGraphWriteRow << "\n";
-  for (std::int32_t r = 1; r <= globSigGraphWriteRow; ++r) {
-    const SigGraphRow& row = std::as_const(Ts_SigGraph)[r];
-    out << "R" << row.Tclk;
-    for (std::int32_t c = 1; c <= T_SigGraph_Sig_cur; ++c) out << " " << row.SigValue[c];
-    out << "\n";
-  }
+  writeRing(out);
   return out.str();
 }
 
@@ -2042,18 +2038,7 @@ std::string memorySession() {
   return out.str();
 }
 
-class MemorySessionTest : public TickTest {
- protected:
-  void SetUp() override {
-    TickTest::SetUp();
-    gTraceMemories = true;
-  }
-  void TearDown() override {
-    globTickSchedule.enabled = true;
-    gTraceMemories = false;
-    TickTest::TearDown();
-  }
-};
+class MemorySessionTest : public MemoryTracingTest {};
 
 TEST_F(MemorySessionTest, ReadBackBetweenPassesStepBackAndResetAsTheFullTick) {
   globTickSchedule.enabled = false;
