@@ -32,8 +32,8 @@
 #include "simulation/history_ring.h"
 #include "simulation/memory_content.h"
 #include "simulation/memory_dump.h"
-#include "simulation/run_control.h"
 #include "simulation/packed_values.h"
+#include "simulation/run_control.h"
 #include "simulation/state_transfer.h"
 #include "simulation/tick_schedule.h"
 #include "simulation/triggers.h"
@@ -1532,14 +1532,15 @@ void runningShifters() {
 // Decoders and priority coders of every type on a 4-bit counter: one-bit ones on its bits, ones
 // widened to four lanes on its word, group forms of sixteen lanes on the word repeated, with
 // circles on some inputs and outputs, enables from a counter bit, a constant, left open, or a
-// 1-bit BUS that is "Z" or "X" in turn (its second driver puts "X" on it), and data inputs
+// 1-bit BUS that is "Z", a number or "X" in turn (its two drivers disagree), and data inputs
 // from the same BUS (giving "X" outputs while enabled). Every output is kept by a flip-flop.
 void runningCoders() {
   const auto [count, word, wide] = countedWords();
   const std::int32_t bus = freeSignal("Z", 1, true, "BUS");
   for (std::int32_t d = 0; d < 2; ++d) {
-    const std::int32_t tri = place("Sp-TriState");
-    connect(tri, 1, d == 0 ? count[1] : freeSignal("X", 1));
+    // The second driver puts the complement: where both drive, the BUS is "X".
+    const std::int32_t tri = place("Sp-TriState", 0, d == 0 ? "" : "100");
+    connect(tri, 1, count[1]);
     connect(tri, 2, count[static_cast<std::size_t>(2 + d)]);
     drive(tri, 3, bus, "M" + std::to_string(d));
   }
@@ -1626,8 +1627,9 @@ void runningHiddenTriStates() {
   for (const std::int16_t width : {1, 4}) {
     const std::int32_t bus = freeSignal("Z", width, true, "BUS" + std::to_string(width));
     for (std::int32_t d = 0; d < 2; ++d) {
-      const std::int32_t tri = place("Sp-TriState", width == 1 ? 0 : width);
-      connect(tri, 1, d == 0 ? (width == 1 ? count[1] : word) : freeSignal("X", width));
+      // The second driver puts the complement: where both drive, the BUS is "X".
+      const std::int32_t tri = place("Sp-TriState", width == 1 ? 0 : width, d == 0 ? "" : "100");
+      connect(tri, 1, width == 1 ? count[1] : word);
       connect(tri, 2, count[static_cast<std::size_t>(2 + d)]);
       drive(tri, 3, bus, "M" + std::to_string(width) + "_" + std::to_string(d));
     }
