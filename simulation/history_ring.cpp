@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,9 +30,16 @@ struct NoSignalColumns {
   std::uint32_t stamp = 1;
   CheckedArray<std::int32_t, kSigGraphColumns + 1> list{};
   std::int32_t count = -1;
-  // The columns of that list naming a signal, in order.
-  std::array<std::int32_t, kSigGraphColumns> listedColumns{};
+  // The columns of that list naming a signal, in order, with their signals.
+  struct Listed {
+    std::int32_t column;
+    std::int32_t signal;
+  };
+  std::array<Listed, kSigGraphColumns> listedColumns{};
   std::int32_t listedCount = 0;
+  // The lowest and highest signal of those columns (0 and 0 when there is none).
+  std::int32_t lowestListed = 0;
+  std::int32_t highestListed = 0;
 };
 NoSignalColumns globNoSignalColumns;
 
@@ -44,10 +53,8 @@ void forgetNoSignalColumns() {
 // something reads it), and a value not read yet is read once; a column already holding the text
 // is left as it is. assign() keeps the column's storage, so recording allocates nothing once the
 // ring is warm.
-inline __attribute__((always_inline)) void fillColumn(std::string& out, std::int32_t s,
-                                                      const PackedValue* values,
-                                                      std::int64_t valueCount,
-                                                      const std::string& none) {
+void fillColumn(std::string& out, std::int32_t s, const PackedValue* values,
+                std::int64_t valueCount, const std::string& none) {
   if (s > 0 && s < valueCount) {
     // (A value not read yet is read from its text once.)
     const PackedValue& v = values[s].kind != PackedKind::kUnread ? values[s] : packedSignal(s);
@@ -75,6 +82,76 @@ inline __attribute__((always_inline)) void fillColumn(std::string& out, std::int
   if (out != text) out.assign(text);
 }
 
+static_assert(std::endian::native == std::endian::little);
+
+// The text of a number of 1..8 hexadecimal digits, most significant first, in the low `digits`
+// bytes of a word (byte 0 the first character; the bytes above are not part of it).
+inline std::uint64_t hexDigitsWord(std::uint32_t bits, unsigned digits) {
+  std::uint64_t x = bits;
+  // Each nibble into a byte of its own, nibble k in byte k ...
+  x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+  x = (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+  x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0Full;
+  // ... then the last `digits` of them in reading order from byte 0 ...
+  x = __builtin_bswap64(x) >> (8 * (8 - digits));
+  // ... and each byte 0..15 turned into its character: 10..15 get 7 more to reach 'A'.
+  const std::uint64_t letters = ((x + 0x0606060606060606ull) >> 4) & 0x0101010101010101ull;
+  return x + 0x3030303030303030ull + letters * 7;
+}
+
+// Writes a value held as a number into a column holding a text of its length (a warm row) or
+// none (a row not used yet); false, nothing written, for any other value or column, which
+// fillColumn then writes.
+inline __attribute__((always_inline)) bool writeDigits(std::string& out, const PackedValue& v) {
+  if (v.kind != PackedKind::kNumber) return false;
+  const std::size_t digits = v.digits;
+  if (out.size() == digits) {
+    char* const text = out.data();
+    if (digits == 1) {
+      // (Most columns are bits.)
+      text[0] = "0123456789ABCDEF"[v.bits & 0xFu];
+      return true;
+    }
+    // (The first `digits` bytes of the word as they lie in memory: the machine is little-endian.)
+    const std::uint64_t word = hexDigitsWord(v.bits, static_cast<unsigned>(digits));
+    switch (digits) {
+      case 2:
+        std::memcpy(text, &word, 2);
+        return true;
+      case 3:
+        std::memcpy(text, &word, 3);
+        return true;
+      case 4:
+        std::memcpy(text, &word, 4);
+        return true;
+      case 5:
+        std::memcpy(text, &word, 5);
+        return true;
+      case 6:
+        std::memcpy(text, &word, 6);
+        return true;
+      case 7:
+        std::memcpy(text, &word, 7);
+        return true;
+      case 8:
+        std::memcpy(text, &word, 8);
+        return true;
+      default:
+        return false;
+    }
+  }
+  if (!out.empty() || digits < 1 || digits > 8) return false;
+  if (digits == 1) {
+    out.push_back("0123456789ABCDEF"[v.bits & 0xFu]);
+  } else {
+    char text[8];
+    const std::uint64_t word = hexDigitsWord(v.bits, static_cast<unsigned>(digits));
+    std::memcpy(text, &word, sizeof text);
+    out.assign(text, digits);
+  }
+  return true;
+}
+
 // Copies the current value of every listed signal into the ring row (columns of no signal hold
 // the same text in every row, and are left out where the row is known to hold it).
 void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time) {
@@ -99,22 +176,44 @@ void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time) {
     known.count = count;
     known.list.items = std::as_const(T_SigGraph_SigIDX).items;
     known.listedCount = 0;
-    for (std::int32_t c = 1; c <= filled; ++c)
-      if (listed[c] != 0) known.listedColumns[static_cast<std::size_t>(known.listedCount++)] = c;
+    known.lowestListed = 0;
+    known.highestListed = 0;
+    for (std::int32_t c = 1; c <= filled; ++c) {
+      const std::int32_t s = listed[c];
+      if (s == 0) continue;
+      known.listedColumns[static_cast<std::size_t>(known.listedCount++)] = {c, s};
+      known.lowestListed = known.listedCount == 1 ? s : std::min(known.lowestListed, s);
+      known.highestListed = std::max(known.highestListed, s);
+    }
   }
   if (known.rowStamp.size() != static_cast<std::size_t>(kSigGraphRingRows) + 1)
     known.rowStamp.assign(static_cast<std::size_t>(kSigGraphRingRows) + 1, 0);
   const auto slot = static_cast<std::size_t>(rowIndex);
   const bool skipNone = known.listedCount < filled && none.empty() &&
                         slot < known.rowStamp.size() && known.rowStamp[slot] == known.stamp;
-  if (skipNone) {
-    for (std::int32_t k = 0; k < known.listedCount; ++k) {
-      const std::int32_t c = known.listedColumns[static_cast<std::size_t>(k)];
-      fillColumn(column[c], listed[c], values, valueCount, none);
+  if (!skipNone && known.listedCount < filled) {
+    // (What fillColumn writes for no signal; the text of no signal is empty almost always.)
+    if (none.empty()) {
+      for (std::int32_t c = 1; c <= filled; ++c)
+        if (listed[c] == 0 && !column[c].empty()) column[c].clear();
+    } else {
+      for (std::int32_t c = 1; c <= filled; ++c)
+        if (listed[c] == 0 && column[c] != none) column[c].assign(none);
+    }
+  }
+  const NoSignalColumns::Listed* const first = known.listedColumns.data();
+  const NoSignalColumns::Listed* const last = first + known.listedCount;
+  if (known.lowestListed > 0 && known.highestListed < valueCount) {
+    // Every listed signal has a value in this run (the usual case): a number goes straight into
+    // its column.
+    for (const NoSignalColumns::Listed* e = first; e != last; ++e) {
+      std::string& out = column[e->column];
+      if (!writeDigits(out, values[e->signal]))
+        fillColumn(out, e->signal, values, valueCount, none);
     }
   } else {
-    for (std::int32_t c = 1; c <= filled; ++c)
-      fillColumn(column[c], listed[c], values, valueCount, none);
+    for (const NoSignalColumns::Listed* e = first; e != last; ++e)
+      fillColumn(column[e->column], e->signal, values, valueCount, none);
   }
   if (count > columns) throw subscriptOutOfRange();
   row.Used = -1;

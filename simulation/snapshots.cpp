@@ -1,6 +1,7 @@
 // Object value snapshots (see snapshots.h).
 #include "simulation/snapshots.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -16,14 +17,41 @@ namespace {
 constexpr std::int32_t kSlot400 = 9;
 constexpr std::int32_t kSlot800 = 10;
 
-// Copies every live object's Stanje_Out into slot k, stamped with the current time.
-void takeSnapshot(std::int32_t slot) {
-  for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
-    if (!T_Object.isLive(o)) continue;
-    OVS_ObjStanje[o][slot] = std::as_const(T_Object)[o].Stanje_Out;
+// A text copied into a snapshot slot; one character (most outputs are bits) over one in place.
+inline void copyText(std::string& to, const std::string& from) {
+  if (from.size() == 1 && to.size() == 1) {
+    to[0] = from[0];
+    return;
   }
-  OVS_SlotTclk[slot] = SysClock_NumOfClk;
-  OVS_SlotUsed[slot] = -1;
+  to = from;
+}
+
+// Copies every live object's Stanje_Out into each of the `count` slots, in one pass over the
+// objects, and stamps the slots with the current time.
+void takeSnapshots(const std::int32_t* slots, std::int32_t count) {
+  if (count == 0) return;
+  for (std::int32_t k = 0; k < count; ++k)
+    if (slots[k] < 0 || slots[k] > kSnapshotSlots) throw subscriptOutOfRange();
+  constexpr std::int32_t kRowsPerChunk = decltype(OVS_ObjStanje)::kChunkLen;
+  const std::int32_t lastObject = T_Object_cur;
+  for (std::int32_t o = 1; o <= lastObject;) {
+    // The objects up to the end of the snapshot rows' storage chunk, read as one run where they
+    // share storage too, and written through one access to the chunk.
+    const std::int32_t n = std::min(lastObject - o + 1, kRowsPerChunk - o % kRowsPerChunk);
+    const ObjectRecord* const objects = T_Object.run(o, n);
+    SnapshotRow* const rows = &OVS_ObjStanje[o];
+    for (std::int32_t i = 0; i < n; ++i) {
+      const ObjectRecord& object = objects != nullptr ? objects[i] : std::as_const(T_Object)[o + i];
+      if (object.VEntry == 0) continue;  // (not live)
+      std::string* const texts = rows[i].items.data();
+      for (std::int32_t k = 0; k < count; ++k) copyText(texts[slots[k]], object.Stanje_Out);
+    }
+    o += n;
+  }
+  for (std::int32_t k = 0; k < count; ++k) {
+    OVS_SlotTclk[slots[k]] = SysClock_NumOfClk;
+    OVS_SlotUsed[slots[k]] = -1;
+  }
 }
 
 }  // namespace
@@ -42,9 +70,12 @@ void Simulacija_ObjectValueSnapshot_OVS(const std::string& mode, std::int32_t sp
     const std::int32_t time = SysClock_NumOfClk;
 
     step = "2";
+    // The slots due at this time, filled together below.
+    std::int32_t due[2];
+    std::int32_t dueCount = 0;
     // A spacing below 1 names no multiple (and would divide by zero): no ring snapshot.
     if (spacing > 0 && time % spacing == 0) {
-      takeSnapshot(OVS_RingSlot[OVS_RingPos]);
+      due[dueCount++] = OVS_RingSlot[OVS_RingPos];
       if (OVS_RingPos == kSnapshotRing) {
         // Thin the ring: the even positions become 1..4, the odd ones 5..8 (to be overwritten).
         CheckedArray<std::int32_t, kSnapshotRing + 1> thinned;
@@ -62,10 +93,11 @@ void Simulacija_ObjectValueSnapshot_OVS(const std::string& mode, std::int32_t sp
 
     step = "3";
     if (time % 800 == 0) {
-      takeSnapshot(kSlot800);
+      due[dueCount++] = kSlot800;
     } else if (time % 400 == 0) {
-      takeSnapshot(kSlot400);
+      due[dueCount++] = kSlot400;
     }
+    takeSnapshots(due, dueCount);
   });
 }
 

@@ -106,5 +106,50 @@ TEST_F(SnapshotTest, OnlyLiveObjectsAreCopied) {
   EXPECT_EQ(OVS_ObjStanje[object][1], "T4000");
 }
 
+// Hundreds of objects (their records and snapshot rows spread over several blocks of storage),
+// every tenth deleted, with outputs of one character and of several, taken into the ring and the
+// slot of 800 at once at 4000 and again at 8000 with other texts: every live object's text in
+// both slots, the deleted ones' rows left alone.
+TEST_F(SnapshotTest, ManyObjectsReachEverySlotTakenAtOnce) {
+  std::vector<std::int32_t> objects{object};
+  for (std::int32_t i = 0; i < 700; ++i)
+    objects.push_back(placeObject(typeNamed("AND2/1"), {"0", "1"}));
+  std::vector<bool> live(objects.size(), true);
+  for (std::size_t i = 5; i < objects.size(); i += 10) {
+    ASSERT_TRUE(T_Object_Delete(objects[i]));
+    live[i] = false;
+  }
+  const auto textOf = [](std::size_t i, std::int32_t time) {
+    // One character changing between the times, one character over several and several over
+    // one, and texts of several characters.
+    const bool first = time == 4000;
+    switch (i % 4) {
+      case 0:
+        return std::string(1, "01"[(i + (first ? 0 : 1)) % 2]);
+      case 1:
+        return std::string(first ? "1" : "A5C");
+      case 2:
+        return first ? "T" + std::to_string(i) : std::string("0");
+      default:
+        return "T" + std::to_string(i) + "-" + std::to_string(time);
+    }
+  };
+  for (const std::int32_t time : {4000, 8000}) {
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      if (live[i]) T_Object[objects[i]].Stanje_Out = textOf(i, time);
+    SysClock_NumOfClk = time;
+    Simulacija_ObjectValueSnapshot_OVS("NoStart", 4000);
+    const std::int32_t ringSlot = time == 4000 ? 1 : 2;
+    EXPECT_EQ(OVS_SlotTclk[ringSlot], time);
+    EXPECT_EQ(OVS_SlotTclk[10], time);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      const std::string expected = live[i] ? textOf(i, time) : "";
+      EXPECT_EQ(OVS_ObjStanje[objects[i]][ringSlot], expected) << "object " << objects[i];
+      EXPECT_EQ(OVS_ObjStanje[objects[i]][10], expected) << "object " << objects[i];
+      EXPECT_EQ(OVS_ObjStanje[objects[i]][9], "") << "object " << objects[i];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kel::testing
