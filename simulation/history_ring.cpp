@@ -233,7 +233,7 @@ void SigGraph_RecordInitialRow() {
 
 void SigGraph_RecordClockRow(std::int32_t time) {
   guarded("Simulacija_Main", "12", [&] {
-    if (time % 5 != 0 && globSigGraphWriteRow == 0) return;
+    if (globSigGraphWriteRow == 0 && time % 5 != 0) return;
     ++globSigGraphWriteRow;
     if (globSigGraphWriteRow > kSigGraphRingRows) {
       globSigGraphWriteRow = 1;
