@@ -37,6 +37,9 @@ struct NoSignalColumns {
   };
   std::array<Listed, kSigGraphColumns> listedColumns{};
   std::int32_t listedCount = 0;
+  // The columns of that list naming no signal, in order.
+  std::array<std::int32_t, kSigGraphColumns> noneColumns{};
+  std::int32_t noneCount = 0;
   // The lowest and highest signal of those columns (0 and 0 when there is none).
   std::int32_t lowestListed = 0;
   std::int32_t highestListed = 0;
@@ -176,11 +179,15 @@ void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time) {
     known.count = count;
     known.list.items = std::as_const(T_SigGraph_SigIDX).items;
     known.listedCount = 0;
+    known.noneCount = 0;
     known.lowestListed = 0;
     known.highestListed = 0;
     for (std::int32_t c = 1; c <= filled; ++c) {
       const std::int32_t s = listed[c];
-      if (s == 0) continue;
+      if (s == 0) {
+        known.noneColumns[static_cast<std::size_t>(known.noneCount++)] = c;
+        continue;
+      }
       known.listedColumns[static_cast<std::size_t>(known.listedCount++)] = {c, s};
       known.lowestListed = known.listedCount == 1 ? s : std::min(known.lowestListed, s);
       known.highestListed = std::max(known.highestListed, s);
@@ -191,14 +198,16 @@ void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time) {
   const auto slot = static_cast<std::size_t>(rowIndex);
   const bool skipNone = known.listedCount < filled && none.empty() &&
                         slot < known.rowStamp.size() && known.rowStamp[slot] == known.stamp;
-  if (!skipNone && known.listedCount < filled) {
+  if (!skipNone) {
     // (What fillColumn writes for no signal; the text of no signal is empty almost always.)
+    const std::int32_t* const noneFirst = known.noneColumns.data();
+    const std::int32_t* const noneLast = noneFirst + known.noneCount;
     if (none.empty()) {
-      for (std::int32_t c = 1; c <= filled; ++c)
-        if (listed[c] == 0 && !column[c].empty()) column[c].clear();
+      for (const std::int32_t* c = noneFirst; c != noneLast; ++c)
+        if (!column[*c].empty()) column[*c].clear();
     } else {
-      for (std::int32_t c = 1; c <= filled; ++c)
-        if (listed[c] == 0 && column[c] != none) column[c].assign(none);
+      for (const std::int32_t* c = noneFirst; c != noneLast; ++c)
+        if (column[*c] != none) column[*c].assign(none);
     }
   }
   const NoSignalColumns::Listed* const first = known.listedColumns.data();
