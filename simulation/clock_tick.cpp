@@ -300,17 +300,26 @@ void Simulacija_Main(const std::string& mode) {
 
     step = "7";
     if (Ts_NTV_FirstNivoPlus > 0) {
+      // Within a run every entry is read from those kept beside the table (as ntvEntry).
+      const std::vector<NtvEntry>& keptEntries = globTickSchedule.entries;
+      const NtvEntry* const kept =
+          globTickSchedule.inRun && static_cast<std::int32_t>(keptEntries.size()) == Ts_NTV_cur + 1
+              ? keptEntries.data()
+              : nullptr;
+      const auto entryAt = [kept](std::int32_t e) -> const NtvEntry& {
+        return kept != nullptr ? kept[e] : ntvEntry(e);
+      };
       // (With one clock every entry is active at every edge; a tick without an edge visits all.)
-      const bool jumping = TickSchedule_Jumping() && ntvEntry(Ts_NTV_FirstNivoPlus).Active != 0;
+      const bool jumping = TickSchedule_Jumping() && entryAt(Ts_NTV_FirstNivoPlus).Active != 0;
       for (std::int32_t e = Ts_NTV_FirstNivoPlus; e <= Ts_NTV_cur; ++e) {
         if (jumping) {
           // The entries passed over would each be left out whole, as below.
           const std::int32_t next = nextVisitBit(globTickSchedule.entryVisit, e, Ts_NTV_cur);
-          if (next > e) lastPropagated = ntvEntry(next - 1).Nivo;
+          if (next > e) lastPropagated = entryAt(next - 1).Nivo;
           e = next;
           if (e > Ts_NTV_cur) break;
         }
-        const NtvEntry& entry = ntvEntry(e);
+        const NtvEntry& entry = entryAt(e);
         if (entry.RupaOd != 0) {
           for (std::int32_t level = entry.RupaOd; level <= entry.RupaDo; ++level) {
             propagate(level, -1);

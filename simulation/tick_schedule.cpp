@@ -502,11 +502,6 @@ void continueRun(TickSchedule& t) {
 
 }  // namespace
 
-bool TickSchedule_Jumping() {
-  const TickSchedule& t = globTickSchedule;
-  return t.jumpable && TickSchedule_Skipping() && globSimPass > 1 && SysClock_NumOfClk != 0;
-}
-
 void TickSchedule_Build() {
   PackedSignals_Begin(T_Signal_cur);  // writes the texts a previous build left behind
   TickSchedule& t = globTickSchedule;
@@ -602,18 +597,13 @@ bool TickSchedule_ShareReaderMarks(const std::int32_t* objects, std::int32_t cou
   return true;
 }
 
-bool TickSchedule_EntryUnchanged(std::int32_t e) {
-  const TickSchedule& t = globTickSchedule;
-  return TickSchedule_Skipping() && globSimPass > 1 && SysClock_NumOfClk != 0 && e >= 1 &&
-         e < static_cast<std::int32_t>(t.entryShortcut.size()) &&
-         t.entryShortcut[static_cast<std::size_t>(e)] != 0 &&
-         t.entryDirty[static_cast<std::size_t>(e)] == 0;
-}
-
 void TickSchedule_EntryRun(std::int32_t e) {
   TickSchedule& t = globTickSchedule;
   if (!t.inRun || e < 1 || e >= static_cast<std::int32_t>(t.entryDirty.size())) return;
-  const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+  // (Within a run the tick reads the entries kept beside the table.)
+  const NtvEntry& entry = e < static_cast<std::int32_t>(t.entries.size())
+                              ? t.entries[static_cast<std::size_t>(e)]
+                              : std::as_const(Ts_NTV)[e];
   std::uint8_t dirty = 0;
   const std::int32_t from = std::max(entry.Od, 1);
   const std::int32_t to = std::min(entry.Do, Ts_ModuleObject_cur);
