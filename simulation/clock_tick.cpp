@@ -236,7 +236,8 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
 
 void Simulacija_Main(const std::string& mode) {
   const char* step = "1";  // the failure report's step marker
-  guarded("Simulacija_Main", step, [&] {
+  // (Laid out in the tick itself.)
+  guarded("Simulacija_Main", step, [&]() __attribute__((always_inline)) {
     // Aux6 of the BUS signals: whether a member wrote the bus in this tick.
     const ScratchClaim busWrites("the clock tick", AuxTable::Signal, {6});
     if (T_Clock_cur == 0) return;
@@ -310,9 +311,12 @@ void Simulacija_Main(const std::string& mode) {
         return kept != nullptr ? kept[e] : ntvEntry(e);
       };
       // (With one clock every entry is active at every edge; a tick without an edge visits all.)
-      const bool jumping = TickSchedule_Jumping() && entryAt(Ts_NTV_FirstNivoPlus).Active != 0;
+      // (In a run's first tick only the entries: its rows are passed one by one.)
+      const bool jumpingEntries =
+          TickSchedule_JumpingEntries() && entryAt(Ts_NTV_FirstNivoPlus).Active != 0;
+      const bool jumping = jumpingEntries && globSimPass > 1;
       for (std::int32_t e = Ts_NTV_FirstNivoPlus; e <= Ts_NTV_cur; ++e) {
-        if (jumping) {
+        if (jumpingEntries) {
           // The entries passed over would each be left out whole, as below.
           const std::int32_t next = nextVisitBit(globTickSchedule.entryVisit, e, Ts_NTV_cur);
           if (next > e) lastPropagated = entryAt(next - 1).Nivo;

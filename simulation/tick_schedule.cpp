@@ -498,6 +498,17 @@ void continueRun(TickSchedule& t) {
     group.counted = 0;
   }
   t.fresh = false;
+  if (!t.jumpable) return;
+  // In the run's first tick a clean row is left out only where its object's last evaluation
+  // held (see Simulacija_Main_EvaluateRow): the entries of the others are marked to be visited
+  // (a set bit only has an entry visited; that tick passes its rows one by one).
+  for (std::size_t r = 1; r < t.rows.size(); ++r) {
+    const TickRowPlan& plan = t.rows[r];
+    const auto o = static_cast<std::size_t>(plan.object);
+    if (plan.skipClass != 0 && t.dirty[o] == 0 && t.held[o] != 0 && plan.evalMode != 1) continue;
+    setVisitBit(t.entryVisit, t.objectEntry[o], true);
+  }
+  t.firstTickMarked = true;
 }
 
 }  // namespace
@@ -506,6 +517,7 @@ void TickSchedule_Build() {
   PackedSignals_Begin(T_Signal_cur);  // writes the texts a previous build left behind
   TickSchedule& t = globTickSchedule;
   ++t.epoch;
+  t.firstTickMarked = false;
   t.objectCount = T_Object_cur;
   t.signalCount = T_Signal_cur;
   t.dirty.assign(static_cast<std::size_t>(t.objectCount) + 1, 1);
@@ -645,6 +657,7 @@ void TickSchedule_KeepForNextRun() {
 
 void TickSchedule_EndRun() {
   PackedSignals_End();
+  globTickSchedule.firstTickMarked = false;
   globTickSchedule.inRun = false;
   globTickSchedule.fresh = true;
 }

@@ -174,6 +174,9 @@ struct TickSchedule {
   // before or holes precede it.
   bool jumpable = false;
   bool uniformActive = false;  // every kept entry holds the same Active (set by the tick)
+  // The first tick of a run evaluates also the clean "N" objects whose last evaluation did not
+  // hold: their entries have been marked for it, so that this tick may pass over the others.
+  bool firstTickMarked = false;
   std::vector<std::int32_t> objectRow;
   std::vector<std::uint64_t> rowVisit;
   std::vector<std::uint64_t> entryVisit;
@@ -424,6 +427,12 @@ inline __attribute__((always_inline)) void TickSchedule_FusedOutputs(std::int32_
 inline bool TickSchedule_Jumping() {
   const TickSchedule& t = globTickSchedule;
   return t.jumpable && TickSchedule_Skipping() && globSimPass > 1 && SysClock_NumOfClk != 0;
+}
+// The same for the entries alone (also in a run's first tick, once its entries are marked).
+inline bool TickSchedule_JumpingEntries() {
+  const TickSchedule& t = globTickSchedule;
+  return t.jumpable && TickSchedule_Skipping() && (globSimPass > 1 || t.firstTickMarked) &&
+         SysClock_NumOfClk != 0;
 }
 
 // Whether Ts_NTV entry `e` may be left out whole in this tick: none of its objects would change
