@@ -236,7 +236,8 @@ void Simulacija_Main_EvaluateRow(std::int32_t row) {
 
 void Simulacija_Main(const std::string& mode) {
   const char* step = "1";  // the failure report's step marker
-  guarded("Simulacija_Main", step, [&] {
+  // (Laid out in the tick itself.)
+  guarded("Simulacija_Main", step, [&]() __attribute__((always_inline)) {
     // Aux6 of the BUS signals: whether a member wrote the bus in this tick.
     const ScratchClaim busWrites("the clock tick", AuxTable::Signal, {6});
     if (T_Clock_cur == 0) return;
@@ -300,17 +301,29 @@ void Simulacija_Main(const std::string& mode) {
 
     step = "7";
     if (Ts_NTV_FirstNivoPlus > 0) {
+      // Within a run every entry is read from those kept beside the table (as ntvEntry).
+      const std::vector<NtvEntry>& keptEntries = globTickSchedule.entries;
+      const NtvEntry* const kept =
+          globTickSchedule.inRun && static_cast<std::int32_t>(keptEntries.size()) == Ts_NTV_cur + 1
+              ? keptEntries.data()
+              : nullptr;
+      const auto entryAt = [kept](std::int32_t e) -> const NtvEntry& {
+        return kept != nullptr ? kept[e] : ntvEntry(e);
+      };
       // (With one clock every entry is active at every edge; a tick without an edge visits all.)
-      const bool jumping = TickSchedule_Jumping() && ntvEntry(Ts_NTV_FirstNivoPlus).Active != 0;
+      // (In a run's first tick only the entries: its rows are passed one by one.)
+      const bool jumpingEntries =
+          TickSchedule_JumpingEntries() && entryAt(Ts_NTV_FirstNivoPlus).Active != 0;
+      const bool jumping = jumpingEntries && globSimPass > 1;
       for (std::int32_t e = Ts_NTV_FirstNivoPlus; e <= Ts_NTV_cur; ++e) {
-        if (jumping) {
+        if (jumpingEntries) {
           // The entries passed over would each be left out whole, as below.
           const std::int32_t next = nextVisitBit(globTickSchedule.entryVisit, e, Ts_NTV_cur);
-          if (next > e) lastPropagated = ntvEntry(next - 1).Nivo;
+          if (next > e) lastPropagated = entryAt(next - 1).Nivo;
           e = next;
           if (e > Ts_NTV_cur) break;
         }
-        const NtvEntry& entry = ntvEntry(e);
+        const NtvEntry& entry = entryAt(e);
         if (entry.RupaOd != 0) {
           for (std::int32_t level = entry.RupaOd; level <= entry.RupaDo; ++level) {
             propagate(level, -1);

@@ -598,6 +598,26 @@ std::int32_t firstNeighbourRow(std::int32_t level, std::int32_t levelIdx) {
   return lo;
 }
 
+// Whether the propagation of `level` (`scope`, `busOff` as there) would do nothing: within a run,
+// on the schedule's copy of the levels, with no level passed again after it, when none of the
+// level's rows is pending (every one would be passed over) and it has no BUS group to merge.
+inline bool levelQuiet(std::int16_t level, std::int16_t scope, std::int16_t busOff) {
+  const TickSchedule& schedule = globTickSchedule;
+  if (!TickSchedule_Skipping() || (busOff == 0 && schedule.levelsRepassed) ||
+      schedule.levelRows.empty() ||
+      static_cast<std::int32_t>(schedule.levelRows.size()) != Ts_NSP_cur + 1)
+    return false;
+  if (level < 0 || level >= static_cast<std::int32_t>(schedule.rowOfLevel.size())) return true;
+  const std::int32_t levelIdx = schedule.rowOfLevel[static_cast<std::size_t>(level)];
+  if (levelIdx <= 0) return true;
+  const NspEntry& entry = schedule.levelRows[static_cast<std::size_t>(levelIdx)];
+  const std::int32_t last = scope == -1 ? entry.Pdo : entry.PdoIC;
+  if (last >= static_cast<std::int32_t>(schedule.rowKind.size())) return false;
+  if (entry.Pod <= last && nextVisitBit(schedule.signalVisit, entry.Pod, last) <= last)
+    return false;
+  return schedule.busGroups.empty() || !levelHasBusGroups(schedule, levelIdx);
+}
+
 // The step marker of Simulacija_ObjectOut_u_Izlazne_Signale: "[4]" before its first row, else
 // "[4.row.signal]" and the sub-step it had reached.
 struct LevelStep {
@@ -614,6 +634,7 @@ struct LevelStep {
 
 void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t scope,
                                             std::int16_t busOff) {
+  if (levelQuiet(level, scope, busOff)) return;
   // The step marker is put together only when a failure is reported.
   std::int32_t row = 0;
   std::int32_t signalIdx = 0;

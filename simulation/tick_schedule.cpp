@@ -498,19 +498,26 @@ void continueRun(TickSchedule& t) {
     group.counted = 0;
   }
   t.fresh = false;
+  if (!t.jumpable) return;
+  // In the run's first tick a clean row is left out only where its object's last evaluation
+  // held (see Simulacija_Main_EvaluateRow): the entries of the others are marked to be visited
+  // (a set bit only has an entry visited; that tick passes its rows one by one).
+  for (std::size_t r = 1; r < t.rows.size(); ++r) {
+    const TickRowPlan& plan = t.rows[r];
+    const auto o = static_cast<std::size_t>(plan.object);
+    if (plan.skipClass != 0 && t.dirty[o] == 0 && t.held[o] != 0 && plan.evalMode != 1) continue;
+    setVisitBit(t.entryVisit, t.objectEntry[o], true);
+  }
+  t.firstTickMarked = true;
 }
 
 }  // namespace
-
-bool TickSchedule_Jumping() {
-  const TickSchedule& t = globTickSchedule;
-  return t.jumpable && TickSchedule_Skipping() && globSimPass > 1 && SysClock_NumOfClk != 0;
-}
 
 void TickSchedule_Build() {
   PackedSignals_Begin(T_Signal_cur);  // writes the texts a previous build left behind
   TickSchedule& t = globTickSchedule;
   ++t.epoch;
+  t.firstTickMarked = false;
   t.objectCount = T_Object_cur;
   t.signalCount = T_Signal_cur;
   t.dirty.assign(static_cast<std::size_t>(t.objectCount) + 1, 1);
@@ -602,18 +609,13 @@ bool TickSchedule_ShareReaderMarks(const std::int32_t* objects, std::int32_t cou
   return true;
 }
 
-bool TickSchedule_EntryUnchanged(std::int32_t e) {
-  const TickSchedule& t = globTickSchedule;
-  return TickSchedule_Skipping() && globSimPass > 1 && SysClock_NumOfClk != 0 && e >= 1 &&
-         e < static_cast<std::int32_t>(t.entryShortcut.size()) &&
-         t.entryShortcut[static_cast<std::size_t>(e)] != 0 &&
-         t.entryDirty[static_cast<std::size_t>(e)] == 0;
-}
-
 void TickSchedule_EntryRun(std::int32_t e) {
   TickSchedule& t = globTickSchedule;
   if (!t.inRun || e < 1 || e >= static_cast<std::int32_t>(t.entryDirty.size())) return;
-  const NtvEntry& entry = std::as_const(Ts_NTV)[e];
+  // (Within a run the tick reads the entries kept beside the table.)
+  const NtvEntry& entry = e < static_cast<std::int32_t>(t.entries.size())
+                              ? t.entries[static_cast<std::size_t>(e)]
+                              : std::as_const(Ts_NTV)[e];
   std::uint8_t dirty = 0;
   const std::int32_t from = std::max(entry.Od, 1);
   const std::int32_t to = std::min(entry.Do, Ts_ModuleObject_cur);
@@ -655,6 +657,7 @@ void TickSchedule_KeepForNextRun() {
 
 void TickSchedule_EndRun() {
   PackedSignals_End();
+  globTickSchedule.firstTickMarked = false;
   globTickSchedule.inRun = false;
   globTickSchedule.fresh = true;
 }

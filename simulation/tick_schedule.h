@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "simulation/evaluation.h"
 #include "simulation/evaluation_order.h"
 #include "simulation/packed_values.h"
 
@@ -173,6 +174,9 @@ struct TickSchedule {
   // before or holes precede it.
   bool jumpable = false;
   bool uniformActive = false;  // every kept entry holds the same Active (set by the tick)
+  // The first tick of a run evaluates also the clean "N" objects whose last evaluation did not
+  // hold: their entries have been marked for it, so that this tick may pass over the others.
+  bool firstTickMarked = false;
   std::vector<std::int32_t> objectRow;
   std::vector<std::uint64_t> rowVisit;
   std::vector<std::uint64_t> entryVisit;
@@ -420,11 +424,26 @@ inline __attribute__((always_inline)) void TickSchedule_FusedOutputs(std::int32_
 }
 
 // Whether the tick may pass over the rows and entries whose visit bits are clear.
-bool TickSchedule_Jumping();
+inline bool TickSchedule_Jumping() {
+  const TickSchedule& t = globTickSchedule;
+  return t.jumpable && TickSchedule_Skipping() && globSimPass > 1 && SysClock_NumOfClk != 0;
+}
+// The same for the entries alone (also in a run's first tick, once its entries are marked).
+inline bool TickSchedule_JumpingEntries() {
+  const TickSchedule& t = globTickSchedule;
+  return t.jumpable && TickSchedule_Skipping() && (globSimPass > 1 || t.firstTickMarked) &&
+         SysClock_NumOfClk != 0;
+}
 
 // Whether Ts_NTV entry `e` may be left out whole in this tick: none of its objects would change
 // and its level's propagation would copy nothing new.
-bool TickSchedule_EntryUnchanged(std::int32_t e);
+inline bool TickSchedule_EntryUnchanged(std::int32_t e) {
+  const TickSchedule& t = globTickSchedule;
+  return TickSchedule_Skipping() && globSimPass > 1 && SysClock_NumOfClk != 0 && e >= 1 &&
+         e < static_cast<std::int32_t>(t.entryShortcut.size()) &&
+         t.entryShortcut[static_cast<std::size_t>(e)] != 0 &&
+         t.entryDirty[static_cast<std::size_t>(e)] == 0;
+}
 // After the tick has run entry `e`'s rows: whether one of its objects is still dirty.
 void TickSchedule_EntryRun(std::int32_t e);
 
