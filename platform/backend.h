@@ -5,6 +5,10 @@
 // through the Input dispatcher (input.h), which hit-tests against the model.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 #include "platform/controls.h"
 
 namespace kel::platform {
@@ -62,7 +66,18 @@ const std::vector<Observer*>& observers();
 }
 template <class F>
 void notifyObservers(F&& f) {
-  const auto list = detail::observers();
+  // An observer may add or remove observers while it hears: the list is walked as it was. A
+  // short list is copied on the stack (every property write of a run passes here).
+  const auto& installed = detail::observers();
+  constexpr std::size_t kOnStack = 4;
+  if (installed.size() <= kOnStack) {
+    Observer* list[kOnStack];
+    const std::size_t count = installed.size();
+    std::copy(installed.begin(), installed.end(), list);
+    for (std::size_t i = 0; i < count; ++i) f(*list[i]);
+    return;
+  }
+  const auto list = installed;
   for (Observer* o : list) f(*o);
 }
 

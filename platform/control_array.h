@@ -30,6 +30,9 @@ class ControlArrayBase {
   // Changes whenever an element is loaded or unloaded, and no two arrays ever share one: a table
   // of the elements taken at one stamp holds as long as the stamp stays.
   std::uint64_t stamp() const { return stamp_; }
+  // Counts the property changes of its elements (every notification of one): a reader that
+  // keeps what it last set on the elements can tell that nobody else has set anything since.
+  std::uint64_t changes() const { return changes_; }
   int lbound() const;  // lowest loaded index (ControlError when empty)
   int ubound() const;  // highest loaded index
   // The element at index; ControlError kErrNoSuchElement when not loaded.
@@ -63,8 +66,10 @@ class ControlArrayBase {
   std::string name_;
 
  private:
+  friend class Control;
   static std::uint64_t nextStamp();
   std::uint64_t stamp_ = nextStamp();
+  std::uint64_t changes_ = 0;
 };
 
 template <class T>

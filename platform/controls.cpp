@@ -248,6 +248,7 @@ void Control::drag(int action) {
 bool Control::dragging() const { return input().dragSource_ == this; }
 
 void Control::changed(Prop what) {
+  if (array_) ++array_->changes_;
   notifyObservers([&](Observer& o) { o.propertyChanged(*this, what); });
 }
 
@@ -497,7 +498,17 @@ void PictureBox::add(DrawOp op) {
 
 void PictureBox::stroke(DrawOp::Op op, Twips x1, Twips y1, Twips x2, Twips y2,
                         std::optional<Rgb> color) {
-  add({op, x1, y1, x2, y2, color.value_or(foreColor()), drawWidth_, drawStyle_, "", {}});
+  // Made in place: a run's signal graph draws thousands of these after every pass.
+  DrawOp& made = drawing_.emplace_back();
+  made.op = op;
+  made.x1 = x1;
+  made.y1 = y1;
+  made.x2 = x2;
+  made.y2 = y2;
+  made.color = color.value_or(foreColor());
+  made.width = drawWidth_;
+  made.style = drawStyle_;
+  notifyObservers([this](Observer& o) { o.drawn(*this, drawing_.back()); });
   currentX = x2;
   currentY = y2;
 }
@@ -577,13 +588,14 @@ double Label::offeredFontSize(double size) const { return offeredLabelFontSize(s
 void Label::setCaption(std::string c) {
   if (caption_ == c) return;
   caption_ = std::move(c);
-  fit();
+  // One notification carries the new caption and the size auto-size gives it.
+  fit(false);
   changed(Prop::Caption);
 }
 void Label::setAutoSize(bool on) {
   if (autoSize_ == on) return;
   autoSize_ = on;
-  fit();
+  fit(true);
   changed(Prop::Appearance);
 }
 void Label::setAlignment(int a) { KEL_SET(alignment_, a, Prop::Appearance); }
@@ -592,14 +604,14 @@ void Label::setBorderStyle(int s) { KEL_SET(borderStyle_, s, Prop::Appearance); 
 void Label::setWordWrap(bool on) {
   if (wordWrap_ == on) return;
   wordWrap_ = on;
-  fit();
+  fit(true);
   changed(Prop::Appearance);
 }
 
 // Auto-size: the width of the widest line and the height of all lines; with word wrap the width
 // stays and the caption is broken at blanks to fit it.
-void Label::fit() {
-  if (!autoSize_) return;
+bool Label::fit(bool notify) {
+  if (!autoSize_) return false;
   Services& s = services();
   Twips w = width(), h = 0;
   if (!wordWrap_) {
@@ -635,7 +647,12 @@ void Label::fit() {
     }
     h = lines * lineHeight;
   }
-  Control::move(left(), top(), w, h);
+  if (w == width() && h == height()) return false;
+  if (notify)
+    Control::move(left(), top(), w, h);
+  else
+    setSizeQuietly(w, h);
+  return true;
 }
 
 void Label::copyFrom(const Control& templ) {

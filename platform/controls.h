@@ -50,7 +50,8 @@ enum class Prop {
   Geometry,  // Left, Top, Width, Height, or a line's end points
   Visible,
   Enabled,
-  Caption,    // caption of a form, label, frame, button, check box, option, menu item
+  Caption,    // caption of a form, label, frame, button, check box, option, menu item (an
+              // auto-size label's new size comes with it)
   Text,       // text box and combo box text
   Selection,  // text selection, list index, selected items, selected tab or node
   ForeColor,
@@ -185,6 +186,11 @@ class Control {
   void drag(int action = 1);
   bool dragging() const;
 
+  // A number the backend gives the control so that it finds its own record of it without a
+  // look-up (0: none). Bookkeeping of the backend's, not a property: the model never reads it.
+  std::uint32_t backendSlot() const { return backendSlot_; }
+  void setBackendSlot(std::uint32_t slot) const { backendSlot_ = slot; }
+
   // Events. Mouse coordinates are relative to this control; button and shift as in MouseButton
   // and ShiftMask (on moves, the mask of held buttons). An element of a control array fires both
   // its own event and the array's event, which carries the index first.
@@ -219,6 +225,12 @@ class Control {
   virtual void copyFrom(const Control& templ);
   // Called after a geometry change, before the backend hears of it.
   virtual void geometryChanged() {}
+  // A new width and height whose notification the caller sends with its own (see Label).
+  void setSizeQuietly(Twips width, Twips height) {
+    width_ = width;
+    height_ = height;
+    geometryChanged();
+  }
   // Called after a font change, before the backend hears of it (auto-sized labels re-measure).
   virtual void fontChanged() {}
   // The size the control's font takes when `size` points are asked for.
@@ -243,6 +255,7 @@ class Control {
   Rgb foreColor_ = kWindowText;
   Rgb backColor_ = kButtonFace;
   std::string toolTip_;
+  mutable std::uint32_t backendSlot_ = 0;
 };
 
 // A control that holds other controls: form, picture box, frame.
@@ -379,12 +392,14 @@ class Label : public Control {
 
  protected:
   void copyFrom(const Control& templ) override;
-  void fontChanged() override { fit(); }
+  void fontChanged() override { fit(true); }
   // A label's font takes the nearest size of the label font table (platform/font_sizes.h).
   double offeredFontSize(double size) const override;
 
  private:
-  void fit();
+  // Auto-size; whether the size changed. With `notify` false the new size goes out with the
+  // caller's own notification (a caption change carries the size it gives).
+  bool fit(bool notify);
   std::string caption_;
   bool autoSize_ = false, wordWrap_ = false;
   int alignment_ = kAlignLeft, backStyle_ = 1, borderStyle_ = 0;

@@ -6,6 +6,9 @@
 #include "render/line_colours.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -96,6 +99,49 @@ void stateCaption(const SignalRecord& s, std::uint8_t form, std::string& caption
       .append(bits.size() > width ? std::string_view(bits).substr(bits.size() - width) : bits);
 }
 
+// What the recolour last set on the elements of one control array, by element index. It is
+// trusted while the array has loaded and unloaded nothing (its stamp) and none of its elements
+// has changed a property (its change count) since the recolour ended: an element whose new
+// colour or caption is the one kept then needs no visit, and a run's recolour after every pass
+// touches only the controls whose signal changed. Anything else (a load, a highlight set on a
+// line) makes the next recolour read every control again.
+template <class V>
+class LastSet {
+ public:
+  // Starts a recolour of `array`, whose element table holds `size` places.
+  void begin(const platform::ControlArrayBase& array, std::size_t size) {
+    if (open_ || array_ != &array || stamp_ != array.stamp() || changes_ != array.changes() ||
+        known_.size() != size) {
+      array_ = &array;
+      stamp_ = array.stamp();
+      known_.assign(size, 0);
+      values_.assign(size, V{});
+    }
+    open_ = true;  // a recolour cut short by a fault is not trusted
+  }
+  // Whether element `index` is known to hold `value` already; if not, it is taken to hold it from
+  // now on (the caller sets it).
+  bool holds(std::int32_t index, const V& value) {
+    const auto i = static_cast<std::size_t>(index);
+    if (known_[i] != 0 && values_[i] == value) return true;
+    known_[i] = 1;
+    values_[i] = value;
+    return false;
+  }
+  // The recolour's own changes are over: what it set is what the elements hold.
+  void end(const platform::ControlArrayBase& array) {
+    changes_ = array.changes();
+    open_ = false;
+  }
+
+ private:
+  const platform::ControlArrayBase* array_ = nullptr;
+  std::uint64_t stamp_ = 0, changes_ = 0;
+  bool open_ = false;
+  std::vector<std::uint8_t> known_;
+  std::vector<V> values_;
+};
+
 }  // namespace
 
 // Reads the records only (the engine keeps its run tables while nothing writes to them), and
@@ -106,32 +152,82 @@ void Farbanje_linija() {
     const ValueColours colours = settingColours();
     const std::vector<platform::Line*>& lines = elementsByIndexKept(ge.LineConn);
     const std::vector<platform::Shape*>& dots = elementsByIndexKept(ge.shpConn);
+    static LastSet<platform::Rgb> lineColours, dotColours;
+    static LastSet<std::string> stateCaptions;
+    lineColours.begin(ge.LineConn, lines.size());
+    dotColours.begin(ge.shpConn, dots.size());
     // First each segment's and dot's colour from the records, then the controls compared and
     // set in a loop of their own: that loop's reads of thousands of controls do not wait on one
-    // another.
+    // another. A control already holding its colour (see LastSet) is not read at all.
     struct Coloured {
       platform::Control* control;
       platform::Rgb colour;
     };
     std::vector<Coloured> segments, junctions;
     segments.reserve(static_cast<std::size_t>(std::max(0, Tp_LineScr.cur)));
-    // One colour per signal per pass: many segments share a signal.
-    std::int32_t lastSignal = 0;
-    platform::Rgb lastColour = colours.x;
+    // One colour per signal per recolour: many segments share a signal, not always in a row.
+    static std::vector<std::uint32_t> colouredIn;  // by signal: the recolour that took its colour
+    static std::vector<platform::Rgb> colourOf;    // by signal: that colour
+    static std::uint32_t recolour = 0;
+    if (++recolour == 0) {
+      colouredIn.assign(colouredIn.size(), 0);
+      recolour = 1;
+    }
+    // The shown segments first, in the order of the screen table; then their signals; then their
+    // colours. The second and third steps read records scattered over memory, and each asks for
+    // the record it will need a few segments on before it needs it, so that those reads overlap.
+    struct ShownSegment {
+      std::int32_t line;
+      std::int32_t signal;
+      std::int16_t control, sc1, sc2;
+    };
+    static std::vector<ShownSegment> shown;
+    shown.clear();
     for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
       const LineScrRecord& seg = std::as_const(Tp_LineScr)[row];
-      if (seg.VEntry != -1) continue;
-      // A tap line of a bus shows its member's value: a tri-state driver that is off is "Z".
-      const std::int32_t signal = shownSignal(std::as_const(T_Line)[seg.Line]);
-      if (signal != lastSignal || row == 1) {
-        lastColour = colourOfSignal(signal, colours);
-        lastSignal = signal;
+      if (seg.VEntry == -1) shown.push_back({seg.Line, 0, seg.IdxLineConn, seg.sc1, seg.sc2});
+    }
+    constexpr std::size_t kAhead = 8;
+    constexpr std::int32_t kLabelsAhead = 8;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (i + kAhead < shown.size()) {
+        if (const LineRecord* ahead = T_Line.run(shown[i + kAhead].line, 1)) {
+          __builtin_prefetch(&ahead->ConnBUS);
+          __builtin_prefetch(&ahead->ID_T_Sig);
+        }
       }
-      if (platform::Line* line = elementAt(lines, seg.IdxLineConn))
-        segments.push_back({line, lastColour});
+      // A tap line of a bus shows its member's value: a tri-state driver that is off is "Z".
+      shown[i].signal = shownSignal(std::as_const(T_Line)[shown[i].line]);
+    }
+    std::int32_t lastSignal = 0;
+    platform::Rgb lastColour = colours.x;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (i + kAhead < shown.size() && shown[i + kAhead].signal > 0) {
+        if (const SignalRecord* ahead = T_Signal.run(shown[i + kAhead].signal, 1)) {
+          __builtin_prefetch(&ahead->VEntry);
+          __builtin_prefetch(&ahead->Stanje);
+        }
+      }
+      const ShownSegment& seg = shown[i];
+      if (seg.signal != lastSignal || i == 0) {
+        lastSignal = seg.signal;
+        const auto at = static_cast<std::size_t>(std::max(0, seg.signal));
+        if (at >= colouredIn.size()) {
+          colouredIn.resize(at + 1, 0);
+          colourOf.resize(at + 1);
+        }
+        if (colouredIn[at] != recolour) {
+          colourOf[at] = colourOfSignal(seg.signal, colours);
+          colouredIn[at] = recolour;
+        }
+        lastColour = colourOf[at];
+      }
+      if (platform::Line* line = elementAt(lines, seg.control))
+        if (!lineColours.holds(seg.control, lastColour)) segments.push_back({line, lastColour});
       for (const std::int16_t dot : {seg.sc1, seg.sc2}) {
         if (dot <= 0) continue;
-        if (platform::Shape* shape = elementAt(dots, dot)) junctions.push_back({shape, lastColour});
+        if (platform::Shape* shape = elementAt(dots, dot))
+          if (!dotColours.holds(dot, lastColour)) junctions.push_back({shape, lastColour});
       }
     }
     for (const Coloured& s : segments) {
@@ -142,11 +238,36 @@ void Farbanje_linija() {
       auto& shape = static_cast<platform::Shape&>(*j.control);
       if (shape.fillColor() != j.colour) shape.setFillColor(j.colour);
     }
+    lineColours.end(ge.LineConn);
+    dotColours.end(ge.shpConn);
     const std::vector<platform::Label*>& stateLabels = elementsByIndexKept(ge.lblSigState);
+    stateCaptions.begin(ge.lblSigState, stateLabels.size());
     const bool withBits = mnu_Project_LSSwithNbits.checked();
     // One text for all labels: a caption is handed over only where it changes.
     std::string caption;
+    // As for the segments, the records a few labels on are asked for before they are needed: a
+    // line's record some way ahead, and the signal record and label control of a nearer one
+    // (whose line record has come by then).
+    const auto askAhead = [&](std::int32_t row) {
+      if (row + 2 * kLabelsAhead <= T_LineSS.cur) {
+        const LineSSRecord* far = T_LineSS.run(row + 2 * kLabelsAhead, 1);
+        if (far != nullptr && far->VEntry == -1)
+          if (const LineRecord* line = T_Line.run(far->ID_T_Line, 1))
+            __builtin_prefetch(&line->ID_T_Scr);
+      }
+      if (row + kLabelsAhead > T_LineSS.cur) return;
+      const LineSSRecord* near = T_LineSS.run(row + kLabelsAhead, 1);
+      if (near == nullptr || near->VEntry != -1) return;
+      if (const LineRecord* line = T_Line.run(near->ID_T_Line, 1)) {
+        const std::int32_t signal = shownSignal(*line);
+        if (const SignalRecord* s = signal > 0 ? T_Signal.run(signal, 1) : nullptr)
+          __builtin_prefetch(&s->Stanje);
+      }
+      if (platform::Label* shown = elementAt(stateLabels, near->IDX_LabSigState))
+        __builtin_prefetch(&shown->caption());
+    };
     for (std::int32_t row = 1; row <= T_LineSS.cur; ++row) {
+      askAhead(row);
       const LineSSRecord& label = std::as_const(T_LineSS)[row];
       if (label.VEntry != -1) continue;
       const LineRecord& line = std::as_const(T_Line)[label.ID_T_Line];
@@ -162,8 +283,10 @@ void Farbanje_linija() {
       } else {
         caption.assign(globStateHexPrefix);
       }
-      if (shown->caption() != caption) shown->setCaption(caption);
+      if (!stateCaptions.holds(label.IDX_LabSigState, caption) && shown->caption() != caption)
+        shown->setCaption(caption);
     }
+    stateCaptions.end(ge.lblSigState);
   });
 }
 

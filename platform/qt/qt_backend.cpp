@@ -338,13 +338,24 @@ QRect drawnRect(const QFontMetrics& fm, const QString& text) {
 }  // namespace
 
 QtBackend::FontMetricsEntry& QtBackend::metricsOf(const Font& font) {
-  for (FontMetricsEntry& entry : fontMetrics_)
-    if (entry.tpp == tpp_ && entry.font == font) return entry;
+  // The font asked for last first: a run measures a thousand labels of one font in a row.
+  if (lastMetrics_ < fontMetrics_.size()) {
+    FontMetricsEntry& last = fontMetrics_[lastMetrics_];
+    if (last.tpp == tpp_ && last.font == font) return last;
+  }
+  for (std::size_t i = 0; i < fontMetrics_.size(); ++i) {
+    if (fontMetrics_[i].tpp == tpp_ && fontMetrics_[i].font == font) {
+      lastMetrics_ = i;
+      return fontMetrics_[i];
+    }
+  }
   constexpr std::size_t kFontsKept = 16;
   if (fontMetrics_.size() >= kFontsKept) fontMetrics_.clear();
+  lastMetrics_ = fontMetrics_.size();
   const QFont qfont = toQFont(font, tpp_);
+  const QFontMetrics metrics(qfont);
   fontMetrics_.push_back(
-      {font, tpp_, QFontMetrics(qfont), QFontMetricsF(qfont), {}, ValueTextMetrics(qfont)});
+      {font, tpp_, metrics, QFontMetricsF(qfont), {}, ValueTextMetrics(qfont), metrics.height()});
   return fontMetrics_.back();
 }
 
@@ -372,9 +383,10 @@ Twips QtBackend::textWidth(const Font& font, const std::string& text) {
 }
 
 Twips QtBackend::textHeight(const Font& font, const std::string& text) {
-  const QFontMetrics& fm = metricsOf(font).metrics;
+  const FontMetricsEntry& entry = metricsOf(font);
+  const QFontMetrics& fm = entry.metrics;
   // One line without an underline (an auto-size label's value after every pass).
-  if (!font.underline && text.find('\n') == std::string::npos) return fm.height() * tpp_;
+  if (!font.underline && text.find('\n') == std::string::npos) return entry.lineHeight * tpp_;
   const auto lines = std::max<qsizetype>(1, toQt(text).count(QLatin1Char('\n')) + 1);
   int height = static_cast<int>(lines) * fm.height();
   if (font.underline) {
@@ -736,6 +748,28 @@ void QtBackend::destroyed(Control* c) {
   if (lastPointerForm_ == c) lastPointerForm_ = nullptr;
 }
 
+void QtBackend::giveItemSlot(const Control& c, CanvasWidget& canvas, CanvasWidget::Item& it) {
+  std::uint32_t slot = 0;
+  if (!freeItemSlots_.empty()) {
+    slot = freeItemSlots_.back();
+    freeItemSlots_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(itemSlots_.size());
+    itemSlots_.emplace_back();
+  }
+  itemSlots_[slot] = {&c, &canvas, &it};
+  it.backendSlot = slot;
+  c.setBackendSlot(slot);
+}
+
+void QtBackend::dropItemSlot(const CanvasWidget::Item& it) {
+  if (it.backendSlot == 0 || it.backendSlot >= itemSlots_.size() ||
+      itemSlots_[it.backendSlot].item != &it)
+    return;
+  itemSlots_[it.backendSlot] = {};
+  freeItemSlots_.push_back(it.backendSlot);
+}
+
 void QtBackend::propertyChanged(Control& c, Prop what) {
   if (c.kind() == Kind::Form) {
     auto& form = static_cast<Form&>(c);
@@ -748,12 +782,17 @@ void QtBackend::propertyChanged(Control& c, Prop what) {
     return;
   }
   if (c.windowless()) {
+    const bool text = what == Prop::Caption || what == Prop::Font || what == Prop::Appearance ||
+                      what == Prop::Geometry;
+    if (const std::uint32_t slot = c.backendSlot();
+        slot != 0 && slot < itemSlots_.size() && itemSlots_[slot].control == &c) {
+      itemSlots_[slot].canvas->itemChanged(c, *itemSlots_[slot].item, text);
+      return;
+    }
     auto owner = itemOwner_.find(&c);
     CanvasWidget* canvas =
         owner != itemOwner_.end() ? owner->second : (c.parent() ? canvasOf(*c.parent()) : nullptr);
     if (!canvas) return;
-    const bool text = what == Prop::Caption || what == Prop::Font || what == Prop::Appearance ||
-                      what == Prop::Geometry;
     canvas->itemChanged(c, text);
     return;
   }

@@ -20,6 +20,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRect>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,6 +28,7 @@
 
 #include "platform/backend.h"
 #include "platform/form.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_value_text.h"
 #include "platform/services.h"
 
@@ -239,9 +241,11 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
     std::unordered_map<std::string, Twips> widths;
     // Value texts (a state label's value after every pass) measured without shaping.
     ValueTextMetrics valueTexts;
+    int lineHeight;  // metrics.height(), which asks the font engine each time
   };
   std::vector<FontMetricsEntry> fontMetrics_;
-  int yielding_ = 0;                   // DoEvents calls under way
+  std::size_t lastMetrics_ = 0;  // the entry metricsOf found last
+  int yielding_ = 0;              // DoEvents calls under way
   QElapsedTimer yieldFrame_;           // since the last repaint a yield let through
   const QEvent* passedUpdate_ = nullptr;  // let through (a window's own filter sees it again)
   FontMetricsEntry& metricsOf(const Font& font);
@@ -253,6 +257,19 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
   std::unordered_map<const QObject*, Control*> controls_;
   std::unordered_map<const Control*, FormWindow> windows_;         // by form
   std::unordered_map<const Control*, CanvasWidget*> itemOwner_;    // windowless -> painter
+  // Beside itemOwner_: each canvas item has a slot here whose number its control carries
+  // (Control::backendSlot), so that a property change, thousands of them in a run's pass, finds
+  // its item without two hash look-ups. A slot is freed when its item goes; the control is then
+  // not touched (it may be going too), and a slot taken again names another control.
+  struct ItemSlot {
+    const Control* control = nullptr;
+    CanvasWidget* canvas = nullptr;
+    CanvasWidget::Item* item = nullptr;
+  };
+  std::vector<ItemSlot> itemSlots_ = std::vector<ItemSlot>(1);  // slot 0 stands for none
+  std::vector<std::uint32_t> freeItemSlots_;
+  void giveItemSlot(const Control& c, CanvasWidget& canvas, CanvasWidget::Item& it);
+  void dropItemSlot(const CanvasWidget::Item& it);
   std::unordered_map<const Control*, QTimer*> timers_;             // by timer
   std::unordered_map<const Control*, QPointer<QAction>> actions_;  // by menu item
   std::vector<QPointer<QWidget>> doomed_;  // deleted later; deleted at once when the backend goes

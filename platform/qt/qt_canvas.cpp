@@ -263,6 +263,7 @@ CanvasWidget::CanvasWidget(QtBackend& backend, Container& model, QWidget* parent
 
 CanvasWidget::~CanvasWidget() {
   for (const auto& [c, it] : items_) {
+    backend_.dropItemSlot(it);
     auto owner = backend_.itemOwner_.find(c);
     if (owner != backend_.itemOwner_.end() && owner->second == this) {
       backend_.itemOwner_.erase(owner);
@@ -292,6 +293,7 @@ void CanvasWidget::resizeEvent(QResizeEvent* e) {
 void CanvasWidget::detachModel() {
   // The children outlive this widget only as model controls: none may still point here.
   for (const auto& [c, it] : items_) {
+    backend_.dropItemSlot(it);
     auto owner = backend_.itemOwner_.find(c);
     if (owner != backend_.itemOwner_.end() && owner->second == this) {
       backend_.itemOwner_.erase(owner);
@@ -308,6 +310,7 @@ CanvasWidget::Item& CanvasWidget::item(const Control& c) {
   if (fresh) {
     refreshItem(c, it->second);
     backend_.itemOwner_[&c] = this;
+    backend_.giveItemSlot(c, *this, it->second);
     orderDirty_ = true;
   }
   return it->second;
@@ -406,8 +409,9 @@ void CanvasWidget::invalidate(const QRect& r) {
     update(pendingBounds_);
 }
 
-void CanvasWidget::itemChanged(Control& c, bool textChanged) {
-  Item& it = item(c);
+void CanvasWidget::itemChanged(Control& c, bool textChanged) { itemChanged(c, item(c), textChanged); }
+
+void CanvasWidget::itemChanged(Control& c, Item& it, bool textChanged) {
   if (it.visible && !it.bounds.isEmpty()) invalidate(it.bounds);
   refreshItem(c, it);
   if (textChanged) it.textReady = false;
@@ -418,6 +422,7 @@ void CanvasWidget::itemRemoved(const Control* c) {
   auto it = items_.find(c);
   if (it == items_.end()) return;
   if (it->second.visible && !it->second.bounds.isEmpty()) invalidate(it->second.bounds);
+  backend_.dropItemSlot(it->second);
   items_.erase(it);
   orderDirty_ = true;
   auto owner = backend_.itemOwner_.find(c);

@@ -41,6 +41,9 @@ class CanvasWidget : public QWidget {
 
   // A windowless child appeared, changed or moved: repaints its old and new rectangle.
   void itemChanged(Control& c, bool textChanged);
+  // The same change with its item (what this widget keeps of the child) found already.
+  struct Item;
+  void itemChanged(Control& c, Item& it, bool textChanged);
   // A windowless child left (destroyed or moved to another container): repaints its old area.
   void itemRemoved(const Control* c);
   // The z-order of the windowless children changed.
@@ -67,9 +70,10 @@ class CanvasWidget : public QWidget {
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
- private:
+ public:
   // What painting a windowless child needs, copied from the model whenever the child changes,
-  // so that a full repaint reads a few compact records rather than every control.
+  // so that a full repaint reads a few compact records rather than every control. Public as a
+  // name only: the backend keeps pointers to items (QtBackend::itemSlots_).
   struct Item {
     Kind kind = Kind::Label;
     QRect bounds;  // pixels covered, pen and border included
@@ -93,7 +97,10 @@ class CanvasWidget : public QWidget {
     QRgb textColor = 0;                  // colour the caption image was drawn in
     bool textReady = false;
     std::size_t slot = 0;  // its place in the paint order (order_, shown_), while that holds
+    std::uint32_t backendSlot = 0;  // its slot in the backend's table (QtBackend::itemSlots_)
   };
+
+ private:
   // Keeps the painter's pen across items, setting it only when it changes.
   struct PaintState {
     QRgb penColor = 0;

@@ -21,6 +21,21 @@ bool isValueTextCharacter(char c) {
 
 std::size_t at(char c) { return static_cast<unsigned char>(c); }
 
+// The characters of value texts numbered 0.. in a table of their own, so that the table of pair
+// changes is small enough to stay in the processor's caches between passes of a run.
+struct ValueCharacters {
+  std::size_t count = 0;
+  std::size_t slot[kCharacters] = {};
+  ValueCharacters() {
+    for (std::size_t c = 0; c < kCharacters; ++c)
+      slot[c] = isValueTextCharacter(static_cast<char>(c)) ? count++ : 0;
+  }
+};
+const ValueCharacters kValueCharacters;
+
+// A value text character's number (see ValueCharacters).
+std::size_t slotOf(char c) { return kValueCharacters.slot[at(c) % kCharacters]; }
+
 }  // namespace
 
 bool isValueText(const std::string& text) {
@@ -30,17 +45,17 @@ bool isValueText(const std::string& text) {
 ValueTextMetrics::ValueTextMetrics(const QFont& font)
     : font_(font),
       metrics_(font),
-      advances_(kCharacters, std::nan("")),
-      pairChanges_(kCharacters * kCharacters, std::nan("")) {}
+      advances_(kValueCharacters.count, std::nan("")),
+      pairChanges_(kValueCharacters.count * kValueCharacters.count, std::nan("")) {}
 
 double ValueTextMetrics::advanceOf(char c) {
-  double& advance = advances_[at(c)];
+  double& advance = advances_[slotOf(c)];
   if (std::isnan(advance)) advance = metrics_.horizontalAdvance(QLatin1Char(c));
   return advance;
 }
 
 double ValueTextMetrics::pairChange(char a, char b) {
-  double& change = pairChanges_[at(a) * kCharacters + at(b)];
+  double& change = pairChanges_[slotOf(a) * kValueCharacters.count + slotOf(b)];
   if (std::isnan(change)) {
     const char pair[] = {a, b};
     change = metrics_.horizontalAdvance(QString::fromLatin1(pair, 2)) - advanceOf(a) - advanceOf(b);

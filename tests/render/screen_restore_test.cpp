@@ -424,6 +424,37 @@ TEST_F(ScreenRestore, RecolouringFollowsANewValueAndTheBitsOption) {
   EXPECT_EQ(window->lblSigState[1].caption(), "0xFF");
 }
 
+// A recolour leaves alone the controls it set itself last time when their values are unchanged;
+// a colour or caption that something else set in between is put back all the same, and a new
+// value still reaches them.
+TEST_F(ScreenRestore, RecolouringPutsBackWhatWasSetOnTheLinesInBetween) {
+  const std::int32_t s = signal("S", 8, "00");
+  const std::int32_t l = line(s, "1000,2000,500,,", "");
+  ASSERT_TRUE(T_LineSS_Insert(l, 1, 0, 1600, 2100, 1));
+  restore();
+  mnu_Project_LSSwithNbits.setChecked(false);
+  const platform::Rgb blue = platform::rgb(0, 0, 255), red = platform::rgb(255, 0, 0);
+  Farbanje_linija();
+  ASSERT_EQ(window->LineConn[1].borderColor(), blue);
+  ASSERT_EQ(window->lblSigState[1].caption(), "0x00");
+  for (int pass = 0; pass < 2; ++pass) {
+    window->LineConn[1].setBorderColor(platform::rgb(0, 255, 255));  // a highlight, say
+    window->lblSigState[1].setCaption("?");
+    Farbanje_linija();
+    EXPECT_EQ(window->LineConn[1].borderColor(), blue) << "pass " << pass;
+    EXPECT_EQ(window->lblSigState[1].caption(), "0x00") << "pass " << pass;
+  }
+  Farbanje_linija();
+  T_Signal[s].Stanje = "FF";
+  Farbanje_linija();
+  EXPECT_EQ(window->LineConn[1].borderColor(), red);
+  EXPECT_EQ(window->lblSigState[1].caption(), "0xFF");
+  T_Signal[s].Stanje = "00";
+  Farbanje_linija();
+  EXPECT_EQ(window->LineConn[1].borderColor(), blue);
+  EXPECT_EQ(window->lblSigState[1].caption(), "0x00");
+}
+
 // ------------------------------------------------------------------------------------------
 // Module path and caption.
 
