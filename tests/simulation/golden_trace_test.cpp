@@ -1495,6 +1495,56 @@ void pulsedDenseLanes() {
   }
 }
 
+// Sixteen busy lanes of 16 bits (every register loads in every clock) whose gates' outputs have a
+// second reader on eight lanes: gates of other kinds that read the lane's gate and a constant
+// that fixes their output (0000 into an AND or NAND, FFFF into an OR or NOR). Their outputs never
+// move, so they settle clean and are evaluated only where a change of the gate's output marks
+// them (their inputs' texts show whether they were); each is placed either before its lane's
+// adder or after all lanes (so that it is the first or the last reader of the signal).
+void watchedDenseLanes() {
+  const CountedWords words = countedWords();
+  const std::int32_t zeros = freeSignal("0000", 16);
+  const std::int32_t ones = freeSignal("FFFF", 16);
+  std::vector<std::int32_t> registers;
+  std::vector<std::int32_t> q;
+  for (std::int32_t i = 0; i < 16; ++i) {
+    registers.push_back(place("REG"));
+    std::string start;
+    numberToHex(0x1357u * static_cast<std::uint32_t>(i + 1) & 0xFFFFu, 16, start);
+    T_Object[registers.back()].Stanje_Out = start;
+    q.push_back(drive(registers.back(), 3, 0, "L" + std::to_string(i)));
+    T_Signal[q.back()].Stanje = start;
+  }
+  const std::array<const char*, 4> kWatchers{"AND2/1", "OR2/1", "NAND2/1", "NOR2/1"};
+  std::vector<std::int32_t> later;  // the gates' outputs watched after all lanes
+  for (std::int32_t i = 0; i < 16; ++i) {
+    const std::int32_t mix = place("ExOR2/1", 16);
+    connect(mix, 1, q[static_cast<std::size_t>(i)]);
+    connect(mix, 2, i % 3 == 0 ? words.wide : q[static_cast<std::size_t>((i + 1) % 16)]);
+    const std::int32_t mixed = drive(mix, 3);
+    if (i % 4 == 1) {
+      const auto kind = static_cast<std::size_t>(i / 4);
+      const std::int32_t watcher = place(kWatchers[kind], 16);
+      connect(watcher, 1, mixed);
+      connect(watcher, 2, kind % 2 == 0 ? zeros : ones);
+      drive(watcher, 3, 0, "W" + std::to_string(i));
+    } else if (i % 4 == 3) {
+      later.push_back(mixed);
+    }
+    const std::int32_t adder = place("ADD", 0, "1");
+    connect(adder, 2, q[static_cast<std::size_t>(i)]);
+    connect(adder, 3, mixed);
+    connect(registers[static_cast<std::size_t>(i)], 2, drive(adder, 5));
+  }
+  for (std::size_t i = 0; i < later.size(); ++i) {
+    const std::size_t kind = 3 - i;
+    const std::int32_t watcher = place(kWatchers[kind], 16);
+    connect(watcher, 1, later[i]);
+    connect(watcher, 2, kind % 2 == 0 ? zeros : ones);
+    drive(watcher, 3, 0, "V" + std::to_string(i));
+  }
+}
+
 // Shift registers and shifters selected by a 3-bit counter: load at count 4, shift down at the
 // odd counts, up at 2 and 6, the entering bits from the counter. A 4-bit shift register loaded
 // from a constant, one 16 bits wide with circles on its data, an entering bit and its result;
@@ -2129,6 +2179,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_unknown_arith", runningUnknownArith, 48});
   list.push_back({"running_odd_digits", runningOddDigits, 40});
   list.push_back({"dense_lanes_pulsed", pulsedDenseLanes, 80});
+  list.push_back({"dense_lanes_watched", watchedDenseLanes, 60});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
