@@ -811,12 +811,11 @@ inline __attribute__((always_inline)) int evaluateLike(
   return outcome;
 }
 
-// How a checked block's pass computes its members' outputs: the adder's step, one table of two
-// or three rows (as tableValue with its leaves and rows kept in locals), or the tables as
-// evaluateLike computes them.
-// kXor2 and kMux3 are such tables whose leaves are 0 or one word L: L AND the XOR of the two rows,
-// L AND one row chosen by another.
-enum class BlockForm { kAdder, kPick2, kPick3, kXor2, kMux3, kTables };
+// How a checked block's pass computes its members' outputs: the adder's step, or one table of
+// two rows (as tableValue, its leaves and rows kept in locals); kXor2 and kMux3 are tables whose
+// leaves are 0 or one word L: L AND the XOR of their two rows, L AND one of three rows chosen by
+// another.
+enum class BlockForm { kAdder, kPick2, kXor2, kMux3 };
 
 // Whether the leaves of table `t` (three rows) are 0 or one word and make it a choice: the row
 // rows[order[1]] where rows[order[2]] has 1 bits, else rows[order[0]]; `order` is set so.
@@ -855,14 +854,16 @@ inline void setWord(PackedValue& v, std::uint64_t word) {
 // The pass of a checked dense block (see runLoop) from member `m`: evaluateLike<kIn, kOut, true,
 // true, true> member by member, with the shapes, the program and the flags the members share
 // taken into locals once, each member's plan and pieces found through what the block keeps of
-// it, and the program's form fixed (kForm). Not at clock 0 (no member's Stanje_Out_ps is
-// written). Returns the member whose values the program cannot take (nothing of it changed),
-// `end` when it took all; `count` gains the members that moved.
-template <int kIn, int kOut, BlockForm kForm>
+// it, and the program's form fixed (kForm; its one-bit rows all inputs, widened in place). With
+// kFreeOut (see freeOutputs) the outputs' pieces are looked at only where they are to change or
+// are kept as they are. Not at clock 0 (no member's Stanje_Out_ps is written). Returns the member
+// whose values the program cannot take (nothing of it changed), `end` when it took all; `count`
+// gains the members that moved.
+template <int kIn, int kOut, BlockForm kForm, bool kFreeOut>
 __attribute__((noinline)) const DenseMember* checkedBlockPass(
     const RunContext& c, const ObjectPlan& lead, const FastConnector* shape,
-    const TableOutput* table, const ShapeKey* key, std::uint32_t widenInputs, bool widenCopy,
-    const DenseMember* m, const DenseMember* const end, std::int32_t& count) {
+    const TableOutput* table, const ShapeKey* key, std::uint32_t widenInputs, const DenseMember* m,
+    const DenseMember* const end, std::int32_t& count) {
   constexpr std::int32_t n = kIn + kOut;
   std::uint64_t keep[n + 1];
   std::uint64_t want[n + 1];
@@ -884,16 +885,17 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
   std::uint32_t target = 0;
   std::uint32_t resultMask = ~0u;
   std::uint32_t leafWord = 0;  // kXor2, kMux3: the leaves' word
-  if constexpr (kForm != BlockForm::kAdder && kForm != BlockForm::kTables) {
+  if constexpr (kForm != BlockForm::kAdder) {
     std::copy(table[0].leaf, table[0].leaf + 8, leaf);
     for (std::int32_t i = 0; i < 3; ++i) pickRows[i] = table[0].rows[i];
     target = table[0].row;
     resultMask = table[0].oneBit ? 1u : ~0u;
-    for (const std::uint32_t l : leaf) leafWord |= l;
+    if constexpr (kForm == BlockForm::kXor2) leafWord = leaf[1];
   }
   if constexpr (kForm == BlockForm::kMux3) {
     std::uint32_t order[3] = {0, 1, 2};
     muxTable(table[0], order);
+    for (const std::uint32_t l : leaf) leafWord |= l;  // (each 0 or the word)
     for (std::int32_t i = 0; i < 3; ++i) pickRows[i] = table[0].rows[order[i]];
   }
   std::uint32_t stepMask = 0;
@@ -951,22 +953,36 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
       inputsSame = inputsSame && w == wordOf(kept[k]);
       word[k] = w;
     }
+    const auto outputsTaken = [&] {
+      for (std::int32_t k = kIn + 1; k <= n; ++k) {
+        if ((word[k] & keep[k]) == want[k]) continue;
+        const PackedKind kind = kept[k].kind;
+        if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
+      }
+      return true;
+    };
     for (std::int32_t k = kIn + 1; k <= n; ++k) {
       const std::uint64_t v = wordOf(kept[k]);
-      if ((v & keep[k]) != want[k]) {
-        const PackedKind kind = kept[k].kind;
-        if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) {
-          count += movedCount;  // (the members before it)
-          return m;
-        }
-        x[k] = 0;
-      } else {
-        x[k] = static_cast<std::uint32_t>(v) ^ flip[k];
-      }
       word[k] = v;
+      if constexpr (!kFreeOut) {
+        if ((v & keep[k]) != want[k]) {
+          const PackedKind kind = kept[k].kind;
+          if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) {
+            count += movedCount;  // (the members before it)
+            return m;
+          }
+          x[k] = 0;
+        } else {
+          x[k] = static_cast<std::uint32_t>(v) ^ flip[k];
+        }
+      }
     }
     bool held = true;
     bool moved = false;
+    if (kFreeOut && inputsSame && skipSame && !outputsTaken()) {
+      count += movedCount;
+      return m;
+    }
     if (!(inputsSame && skipSame)) {
       if constexpr (kForm == BlockForm::kAdder) {
         const std::uint64_t total =
@@ -987,37 +1003,22 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
           const std::uint32_t v =
               pick(pick(leaf[0], leaf[1], a), pick(leaf[2], leaf[3], a), x[pickRows[1]]);
           x[target] = v & resultMask;
-        } else if constexpr (kForm == BlockForm::kPick3) {
-          const std::uint32_t a = x[pickRows[0]];
-          const std::uint32_t b = x[pickRows[1]];
-          const std::uint32_t v =
-              pick(pick(pick(leaf[0], leaf[1], a), pick(leaf[2], leaf[3], a), b),
-                   pick(pick(leaf[4], leaf[5], a), pick(leaf[6], leaf[7], a), b), x[pickRows[2]]);
-          x[target] = v & resultMask;
-        } else {
-          std::uint32_t wide[kCubeRows + 1];
-          const std::uint32_t* in = x;
-          if (widenCopy) {
-            for (std::int32_t k = 1; k <= n && k <= kCubeRows; ++k)
-              wide[k] = ((lead.tableOneBitRows >> k) & 1u) != 0 ? (x[k] != 0 ? mask : 0u) : x[k];
-            in = wide;
-          }
-          if constexpr (kOut == 1) {
-            if (lead.tableCount == 1) {
-              const std::uint32_t v = tableValue(table[0], in, mask);
-              x[table[0].row] = table[0].oneBit ? v & 1u : v;
-            }
-          } else {
-            std::uint32_t value[kCubeRows + 1];
-            for (std::int32_t i = 0; i < lead.tableCount; ++i) {
-              const std::uint32_t v = tableValue(table[i], in, mask);
-              value[i] = table[i].oneBit ? v & 1u : v;
-            }
-            for (std::int32_t i = 0; i < lead.tableCount; ++i) x[table[i].row] = value[i];
-          }
         }
       }
-      for (std::int32_t k = kIn + 1; k <= n; ++k) {
+      if constexpr (kFreeOut) {
+        // (No circles; every output formed fits its connector, so kept ones are taken.)
+        std::uint64_t out[n + 1];
+        for (std::int32_t k = kIn + 1; k <= n; ++k) {
+          out[k] = outHead[k] | (x[k] & outMask[k]);
+          held = held && out[k] == word[k];
+        }
+        if (!held && !outputsTaken()) {
+          count += movedCount;
+          return m;
+        }
+        for (std::int32_t k = kIn + 1; k <= n; ++k) word[k] = out[k];
+      }
+      for (std::int32_t k = kIn + 1; k <= n && !kFreeOut; ++k) {
         const FastConnector& f = shape[k];
         std::uint32_t bits = x[k];
         if (f.circle) {
@@ -1091,6 +1092,25 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
   return end;
 }
 
+// Whether the outputs of the run's program need not be looked at before it runs (see
+// checkedBlockPass): its plan says the program writes them before reading them and none has a
+// circle, every output it forms fits its connector, and the rows it reads (`rows`, at most
+// three) are inputs.
+template <int kIn, int kOut>
+bool freeOutputs(const ObjectPlan& lead, const FastConnector* shape, const ShapeKey* key,
+                 const std::uint8_t* rows, std::int32_t count) {
+  if (!lead.outputsFree) return false;
+  for (std::int32_t k = kIn + 1; k <= kIn + kOut; ++k) {
+    const std::uint64_t head = wordOf(shape[k].fillPiece) & ~std::uint64_t{0xFFFFFFFFu};
+    if (shape[k].circle || (head & key[k].keep) != key[k].want ||
+        (std::uint64_t{shape[k].outMask} & key[k].keep) != 0)
+      return false;
+  }
+  for (std::int32_t i = 0; i < count; ++i)
+    if (rows[i] < 1 || rows[i] > kIn) return false;
+  return true;
+}
+
 // checkedBlockPass with the form of the run's program; nullptr where it has none.
 template <int kIn, int kOut>
 inline const DenseMember* checkedBlock(const RunContext& c, const ObjectPlan& lead,
@@ -1098,32 +1118,35 @@ inline const DenseMember* checkedBlock(const RunContext& c, const ObjectPlan& le
                                        const ShapeKey* key, std::uint32_t widenInputs,
                                        bool widenCopy, const DenseMember* m,
                                        const DenseMember* const end, std::int32_t& count) {
+  using Pass = const DenseMember* (*)(const RunContext&, const ObjectPlan&, const FastConnector*,
+                                      const TableOutput*, const ShapeKey*, std::uint32_t,
+                                      const DenseMember*, const DenseMember*, std::int32_t&);
+  Pass pass = nullptr;
   if constexpr (kIn == 3 && kOut == 2) {
+    static constexpr std::uint8_t kAdderRows[3] = {1, 2, 3};
     if (lead.tableFrom < 0)
-      return checkedBlockPass<kIn, kOut, BlockForm::kAdder>(c, lead, shape, table, key, widenInputs,
-                                                            widenCopy, m, end, count);
+      pass = freeOutputs<kIn, kOut>(lead, shape, key, kAdderRows, 3)
+                 ? &checkedBlockPass<kIn, kOut, BlockForm::kAdder, true>
+                 : &checkedBlockPass<kIn, kOut, BlockForm::kAdder, false>;
   }
   if constexpr (kOut == 1) {
     if (lead.tableFrom >= 0 && lead.tableCount == 1 && !table[0].cube && !widenCopy) {
       const TableOutput& t = table[0];
+      const bool free = freeOutputs<kIn, kOut>(lead, shape, key, t.rows, t.count);
       std::uint32_t order[3];
-      if (t.count == 2 && t.leaf[0] == 0 && t.leaf[3] == 0 && t.leaf[1] == t.leaf[2])
-        return checkedBlockPass<kIn, kOut, BlockForm::kXor2>(c, lead, shape, table, key,
-                                                             widenInputs, widenCopy, m, end, count);
-      if (t.count == 3 && muxTable(t, order))
-        return checkedBlockPass<kIn, kOut, BlockForm::kMux3>(c, lead, shape, table, key,
-                                                             widenInputs, widenCopy, m, end, count);
-      if (table[0].count == 2)
-        return checkedBlockPass<kIn, kOut, BlockForm::kPick2>(
-            c, lead, shape, table, key, widenInputs, widenCopy, m, end, count);
-      if (table[0].count == 3)
-        return checkedBlockPass<kIn, kOut, BlockForm::kPick3>(
-            c, lead, shape, table, key, widenInputs, widenCopy, m, end, count);
+      if (t.count == 2 && t.leaf[0] == 0 && t.leaf[3] == 0 && t.leaf[1] == t.leaf[2]) {
+        pass = free ? &checkedBlockPass<kIn, kOut, BlockForm::kXor2, true>
+                    : &checkedBlockPass<kIn, kOut, BlockForm::kXor2, false>;
+      } else if (t.count == 3 && muxTable(t, order)) {
+        pass = free ? &checkedBlockPass<kIn, kOut, BlockForm::kMux3, true>
+                    : &checkedBlockPass<kIn, kOut, BlockForm::kMux3, false>;
+      } else if (t.count == 2) {
+        pass = &checkedBlockPass<kIn, kOut, BlockForm::kPick2, false>;
+      }
     }
   }
-  if (lead.tableFrom < 0) return nullptr;  // (not laid out here)
-  return checkedBlockPass<kIn, kOut, BlockForm::kTables>(c, lead, shape, table, key, widenInputs,
-                                                         widenCopy, m, end, count);
+  // (Other programs: nullptr, the members evaluated one by one by evaluateLike.)
+  return pass != nullptr ? pass(c, lead, shape, table, key, widenInputs, m, end, count) : nullptr;
 }
 
 // Per Ts_ModuleObject row where a block starts: its slot in gDenseBlockList, 0 none yet.
