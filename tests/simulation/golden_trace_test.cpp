@@ -1496,15 +1496,22 @@ void pulsedDenseLanes() {
 }
 
 // Sixteen busy lanes of 16 bits (every register loads in every clock) whose gates' outputs have a
-// second reader on eight lanes: gates of other kinds that read the lane's gate and a constant
-// that fixes their output (0000 into an AND or NAND, FFFF into an OR or NOR). Their outputs never
-// move, so they settle clean and are evaluated only where a change of the gate's output marks
-// them (their inputs' texts show whether they were); each is placed either before its lane's
-// adder or after all lanes (so that it is the first or the last reader of the signal).
+// second reader on six lanes: an OR of the gate's output and a word that is always 0 but comes
+// out of a chain of three gates, so that the OR sits in a later level among twenty gates that
+// never change: a quiet level, passed by its marks, where the OR settles clean after each
+// evaluation and is evaluated again only where a change of the lane's gate marks it. Three ORs
+// are placed before their lane's adder, three after all lanes, so that each is the first or the
+// last reader of its signal.
 void watchedDenseLanes() {
   const CountedWords words = countedWords();
   const std::int32_t zeros = freeSignal("0000", 16);
-  const std::int32_t ones = freeSignal("FFFF", 16);
+  std::int32_t late = zeros;
+  for (std::int32_t g = 0; g < 3; ++g) {
+    const std::int32_t gate = place("AND2/1", 16);
+    connect(gate, 1, late);
+    connect(gate, 2, zeros);
+    late = drive(gate, 3);
+  }
   std::vector<std::int32_t> registers;
   std::vector<std::int32_t> q;
   for (std::int32_t i = 0; i < 16; ++i) {
@@ -1515,20 +1522,21 @@ void watchedDenseLanes() {
     q.push_back(drive(registers.back(), 3, 0, "L" + std::to_string(i)));
     T_Signal[q.back()].Stanje = start;
   }
-  const std::array<const char*, 4> kWatchers{"AND2/1", "OR2/1", "NAND2/1", "NOR2/1"};
+  const auto watch = [late](std::int32_t mixed, const std::string& name) {
+    const std::int32_t watcher = place("OR2/1", 16);
+    connect(watcher, 1, mixed);
+    connect(watcher, 2, late);
+    drive(watcher, 3, 0, name);
+  };
   std::vector<std::int32_t> later;  // the gates' outputs watched after all lanes
   for (std::int32_t i = 0; i < 16; ++i) {
     const std::int32_t mix = place("ExOR2/1", 16);
     connect(mix, 1, q[static_cast<std::size_t>(i)]);
     connect(mix, 2, i % 3 == 0 ? words.wide : q[static_cast<std::size_t>((i + 1) % 16)]);
     const std::int32_t mixed = drive(mix, 3);
-    if (i % 4 == 1) {
-      const auto kind = static_cast<std::size_t>(i / 4);
-      const std::int32_t watcher = place(kWatchers[kind], 16);
-      connect(watcher, 1, mixed);
-      connect(watcher, 2, kind % 2 == 0 ? zeros : ones);
-      drive(watcher, 3, 0, "W" + std::to_string(i));
-    } else if (i % 4 == 3) {
+    if (i % 4 == 1 && i < 12) {
+      watch(mixed, "W" + std::to_string(i));
+    } else if (i % 4 == 3 && i < 12) {
       later.push_back(mixed);
     }
     const std::int32_t adder = place("ADD", 0, "1");
@@ -1536,12 +1544,12 @@ void watchedDenseLanes() {
     connect(adder, 3, mixed);
     connect(registers[static_cast<std::size_t>(i)], 2, drive(adder, 5));
   }
-  for (std::size_t i = 0; i < later.size(); ++i) {
-    const std::size_t kind = 3 - i;
-    const std::int32_t watcher = place(kWatchers[kind], 16);
-    connect(watcher, 1, later[i]);
-    connect(watcher, 2, kind % 2 == 0 ? zeros : ones);
-    drive(watcher, 3, 0, "V" + std::to_string(i));
+  for (std::size_t i = 0; i < later.size(); ++i) watch(later[i], "V" + std::to_string(i));
+  for (std::int32_t g = 0; g < 20; ++g) {
+    const std::int32_t quiet = place("AND2/1", 16);
+    connect(quiet, 1, late);
+    connect(quiet, 2, zeros);
+    drive(quiet, 3, 0, "Q" + std::to_string(g));
   }
 }
 
