@@ -592,6 +592,12 @@ struct DenseMember {
   bool readersKept = false;
   std::int32_t reader[2] = {0, 0};
 };
+struct ShapeKey;
+// A pass over a checked block's members laid out for its program (see checkedBlockPass).
+using BlockPass = const DenseMember* (*)(const RunContext&, const ObjectPlan&, const FastConnector*,
+                                         const TableOutput*, const ShapeKey*, std::uint32_t,
+                                         const std::uint32_t*, const DenseMember*,
+                                         const DenseMember*, std::int32_t&);
 struct DenseBlock {
   std::uint64_t epoch = 0;
   // The count of gPlanMoves at which a pass found every member with the run's program, following
@@ -601,7 +607,12 @@ struct DenseBlock {
   std::uint64_t checked = 0;
   std::uint64_t checkedModes = 0;
   std::uint64_t checkedReaders = 0;  // the schedule's readerMoves then
-  bool modesClear = false;           // then every member's row had evalMode 0
+  // The pass chosen for the check `passFor` (0 none yet), nullptr where there is none, and the
+  // order of a choice's rows (see muxTable).
+  BlockPass pass = nullptr;
+  std::uint64_t passFor = 0;
+  std::uint32_t order[3] = {0, 1, 2};
+  bool modesClear = false;  // then every member's row had evalMode 0
   std::int32_t first = 0;
   std::int32_t last = 0;             // its last row
   std::int32_t tries = 0;            // taken in this epoch without all pieces known yet
@@ -862,8 +873,9 @@ inline void setWord(PackedValue& v, std::uint64_t word) {
 template <int kIn, int kOut, BlockForm kForm, bool kFreeOut>
 __attribute__((noinline)) const DenseMember* checkedBlockPass(
     const RunContext& c, const ObjectPlan& lead, const FastConnector* shape,
-    const TableOutput* table, const ShapeKey* key, std::uint32_t widenInputs, const DenseMember* m,
-    const DenseMember* const end, std::int32_t& count) {
+    const TableOutput* table, const ShapeKey* key, std::uint32_t widenInputs,
+    const std::uint32_t* order, const DenseMember* m, const DenseMember* const end,
+    std::int32_t& count) {
   constexpr std::int32_t n = kIn + kOut;
   std::uint64_t keep[n + 1];
   std::uint64_t want[n + 1];
@@ -893,8 +905,6 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
     if constexpr (kForm == BlockForm::kXor2) leafWord = leaf[1];
   }
   if constexpr (kForm == BlockForm::kMux3) {
-    std::uint32_t order[3] = {0, 1, 2};
-    muxTable(table[0], order);
     for (const std::uint32_t l : leaf) leafWord |= l;  // (each 0 or the word)
     for (std::int32_t i = 0; i < 3; ++i) pickRows[i] = table[0].rows[order[i]];
   }
@@ -1111,21 +1121,15 @@ bool freeOutputs(const ObjectPlan& lead, const FastConnector* shape, const Shape
   return true;
 }
 
-// checkedBlockPass with the form of the run's program; nullptr where it has none.
+// The checkedBlockPass for the form of the run's program (`order` set for a choice), nullptr
+// where there is none (the members are then evaluated one by one by evaluateLike).
 template <int kIn, int kOut>
-inline const DenseMember* checkedBlock(const RunContext& c, const ObjectPlan& lead,
-                                       const FastConnector* shape, const TableOutput* table,
-                                       const ShapeKey* key, std::uint32_t widenInputs,
-                                       bool widenCopy, const DenseMember* m,
-                                       const DenseMember* const end, std::int32_t& count) {
-  using Pass = const DenseMember* (*)(const RunContext&, const ObjectPlan&, const FastConnector*,
-                                      const TableOutput*, const ShapeKey*, std::uint32_t,
-                                      const DenseMember*, const DenseMember*, std::int32_t&);
-  Pass pass = nullptr;
+BlockPass choosePass(const ObjectPlan& lead, const FastConnector* shape, const TableOutput* table,
+                     const ShapeKey* key, bool widenCopy, std::uint32_t* order) {
   if constexpr (kIn == 3 && kOut == 2) {
     static constexpr std::uint8_t kAdderRows[3] = {1, 2, 3};
     if (lead.tableFrom < 0)
-      pass = freeOutputs<kIn, kOut>(lead, shape, key, kAdderRows, 3)
+      return freeOutputs<kIn, kOut>(lead, shape, key, kAdderRows, 3)
                  ? &checkedBlockPass<kIn, kOut, BlockForm::kAdder, true>
                  : &checkedBlockPass<kIn, kOut, BlockForm::kAdder, false>;
   }
@@ -1133,20 +1137,16 @@ inline const DenseMember* checkedBlock(const RunContext& c, const ObjectPlan& le
     if (lead.tableFrom >= 0 && lead.tableCount == 1 && !table[0].cube && !widenCopy) {
       const TableOutput& t = table[0];
       const bool free = freeOutputs<kIn, kOut>(lead, shape, key, t.rows, t.count);
-      std::uint32_t order[3];
-      if (t.count == 2 && t.leaf[0] == 0 && t.leaf[3] == 0 && t.leaf[1] == t.leaf[2]) {
-        pass = free ? &checkedBlockPass<kIn, kOut, BlockForm::kXor2, true>
+      if (t.count == 2 && t.leaf[0] == 0 && t.leaf[3] == 0 && t.leaf[1] == t.leaf[2])
+        return free ? &checkedBlockPass<kIn, kOut, BlockForm::kXor2, true>
                     : &checkedBlockPass<kIn, kOut, BlockForm::kXor2, false>;
-      } else if (t.count == 3 && muxTable(t, order)) {
-        pass = free ? &checkedBlockPass<kIn, kOut, BlockForm::kMux3, true>
+      if (t.count == 3 && muxTable(t, order))
+        return free ? &checkedBlockPass<kIn, kOut, BlockForm::kMux3, true>
                     : &checkedBlockPass<kIn, kOut, BlockForm::kMux3, false>;
-      } else if (t.count == 2) {
-        pass = &checkedBlockPass<kIn, kOut, BlockForm::kPick2, false>;
-      }
+      if (t.count == 2) return &checkedBlockPass<kIn, kOut, BlockForm::kPick2, false>;
     }
   }
-  // (Other programs: nullptr, the members evaluated one by one by evaluateLike.)
-  return pass != nullptr ? pass(c, lead, shape, table, key, widenInputs, m, end, count) : nullptr;
+  return nullptr;
 }
 
 // Per Ts_ModuleObject row where a block starts: its slot in gDenseBlockList, 0 none yet.
@@ -1169,6 +1169,7 @@ DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32
   if (block.epoch != t.epoch || block.first != r) {
     block.epoch = t.epoch;
     block.checked = 0;
+    block.passFor = 0;
     block.first = r;
     block.tries = 0;
     block.members.clear();
@@ -1178,6 +1179,7 @@ DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32
   }
   ++block.tries;
   block.checked = 0;
+  block.passFor = 0;
   block.members.clear();
   bool unknown = false;  // a piece not known yet (the row's first propagation still to come)
   for (std::int32_t q = r; q <= last; ++q) {
@@ -1232,10 +1234,14 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
       if (block->checked == gPlanMoves && (kPlain || !c.modes || block->modesClear) &&
           block->checkedModes == globTickSchedule.modeMoves) {
         // No plan has moved since every member was seen with the run's program.
+        if (block->passFor != block->checked) {
+          block->pass = choosePass<kIn, kOut>(lead, shape, tables, key, widenCopy, block->order);
+          block->passFor = block->checked;
+        }
         const DenseMember* const stop =
-            c.clock != 0 && block->checkedReaders == globTickSchedule.readerMoves
-                ? checkedBlock<kIn, kOut>(c, lead, shape, tables, key, widenInputs, widenCopy, m,
-                                          end, count)
+            c.clock != 0 && block->checkedReaders == globTickSchedule.readerMoves &&
+                    block->pass != nullptr
+                ? block->pass(c, lead, shape, tables, key, widenInputs, block->order, m, end, count)
                 : nullptr;
         if (stop != nullptr) {
           if (stop != end) {
