@@ -582,7 +582,22 @@ struct DenseMember {
   std::int32_t outRow = 0;  // its Ts_NivoSignal row
   std::int32_t signal = 0;
   std::int32_t piece = 0;  // 0 where the object's outputs are left to the propagation
+  // Its plan and the slot before its first connector (plan.first - 1), as the last pass that
+  // looked at every member's plan found them: kept while no plan moves (see DenseBlock::checked).
+  std::int32_t base = 0;
+  ObjectPlan* plan = nullptr;
+  // Where its signal has one or two marks and is no bus's: their objects (the one twice), which
+  // a change of the signal marks unless both are dirty; else `readersKept` is false. Kept while
+  // no marks move (see DenseBlock::checkedReaders).
+  bool readersKept = false;
+  std::int32_t reader[2] = {0, 0};
 };
+struct ShapeKey;
+// A pass over a checked block's members laid out for its program (see checkedBlockPass).
+using BlockPass = const DenseMember* (*)(const RunContext&, const ObjectPlan&, const FastConnector*,
+                                         const TableOutput*, const ShapeKey*, std::uint32_t,
+                                         const std::uint32_t*, const DenseMember*,
+                                         const DenseMember*, std::int32_t&);
 struct DenseBlock {
   std::uint64_t epoch = 0;
   // The count of gPlanMoves at which a pass found every member with the run's program, following
@@ -591,6 +606,12 @@ struct DenseBlock {
   // `modesClear`, at its row's mode).
   std::uint64_t checked = 0;
   std::uint64_t checkedModes = 0;
+  std::uint64_t checkedReaders = 0;  // the schedule's readerMoves then
+  // The pass chosen for the check `passFor` (0 none yet), nullptr where there is none, and the
+  // order of a choice's rows (see muxTable).
+  BlockPass pass = nullptr;
+  std::uint64_t passFor = 0;
+  std::uint32_t order[3] = {0, 1, 2};
   bool modesClear = false;  // then every member's row had evalMode 0
   std::int32_t first = 0;
   std::int32_t last = 0;             // its last row
@@ -801,6 +822,333 @@ inline __attribute__((always_inline)) int evaluateLike(
   return outcome;
 }
 
+// How a checked block's pass computes its members' outputs: the adder's step, or one table of
+// two rows (as tableValue, its leaves and rows kept in locals); kXor2 and kMux3 are tables whose
+// leaves are 0 or one word L: L AND the XOR of their two rows, L AND one of three rows chosen by
+// another.
+enum class BlockForm { kAdder, kPick2, kXor2, kMux3 };
+
+// Whether the leaves of table `t` (three rows) are 0 or one word and make it a choice: the row
+// rows[order[1]] where rows[order[2]] has 1 bits, else rows[order[0]]; `order` is set so.
+bool muxTable(const TableOutput& t, std::uint32_t* order) {
+  std::uint32_t word = 0;
+  for (const std::uint32_t leaf : t.leaf) {
+    if (leaf == 0) continue;
+    if (word != 0 && leaf != word) return false;
+    word = leaf;
+  }
+  static constexpr std::uint32_t kOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                                  {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  for (const auto& o : kOrders) {
+    bool all = true;
+    for (std::uint32_t i = 0; i < 8 && all; ++i) {
+      const std::uint32_t bit = ((i >> o[2]) & 1u) != 0 ? (i >> o[1]) & 1u : (i >> o[0]) & 1u;
+      all = (t.leaf[i] != 0) == (bit != 0);
+    }
+    if (all) {
+      std::copy(o, o + 3, order);
+      return true;
+    }
+  }
+  return false;
+}
+
+inline std::uint64_t wordOf(const PackedValue& v) {
+  std::uint64_t word;
+  std::memcpy(&word, &v, sizeof word);
+  return word;
+}
+inline void setWord(PackedValue& v, std::uint64_t word) {
+  std::memcpy(static_cast<void*>(&v), &word, sizeof word);
+}
+
+// The pass of a checked dense block (see runLoop) from member `m`: evaluateLike<kIn, kOut, true,
+// true, true> member by member, with the shapes, the program and the flags the members share
+// taken into locals once, each member's plan and pieces found through what the block keeps of
+// it, and the program's form fixed (kForm; its one-bit rows all inputs, widened in place). With
+// kFreeOut (see freeOutputs) the outputs' pieces are looked at only where they are to change or
+// are kept as they are. Not at clock 0 (no member's Stanje_Out_ps is written). Returns the member
+// whose values the program cannot take (nothing of it changed), `end` when it took all; `count`
+// gains the members that moved.
+template <int kIn, int kOut, BlockForm kForm, bool kFreeOut>
+__attribute__((noinline)) const DenseMember* checkedBlockPass(
+    const RunContext& c, const ObjectPlan& lead, const FastConnector* shape,
+    const TableOutput* table, const ShapeKey* key, std::uint32_t widenInputs,
+    const std::uint32_t* order, const DenseMember* m, const DenseMember* const end,
+    std::int32_t& count) {
+  constexpr std::int32_t n = kIn + kOut;
+  std::uint64_t keep[n + 1];
+  std::uint64_t want[n + 1];
+  std::uint32_t flip[n + 1];
+  std::uint64_t outHead[n + 1];
+  std::uint32_t outMask[n + 1];
+  for (std::int32_t k = 1; k <= n; ++k) {
+    keep[k] = key[k].keep;
+    want[k] = key[k].want;
+    flip[k] = shape[k].flip;
+    outHead[k] = wordOf(shape[k].fillPiece) & ~std::uint64_t{0xFFFFFFFFu};
+    outMask[k] = shape[k].outMask;
+  }
+  const bool skipSame = c.laterPass && lead.onChangeOnly;
+  const bool outputsFree = lead.outputsFree;
+  const std::uint32_t mask = lead.tableMask;
+  std::uint32_t leaf[8] = {};
+  std::uint32_t pickRows[3] = {0, 0, 0};
+  std::uint32_t target = 0;
+  std::uint32_t resultMask = ~0u;
+  std::uint32_t leafWord = 0;  // kXor2, kMux3: the leaves' word
+  if constexpr (kForm != BlockForm::kAdder) {
+    std::copy(table[0].leaf, table[0].leaf + 8, leaf);
+    for (std::int32_t i = 0; i < 3; ++i) pickRows[i] = table[0].rows[i];
+    target = table[0].row;
+    resultMask = table[0].oneBit ? 1u : ~0u;
+    if constexpr (kForm == BlockForm::kXor2) leafWord = leaf[1];
+  }
+  if constexpr (kForm == BlockForm::kMux3) {
+    for (const std::uint32_t l : leaf) leafWord |= l;  // (each 0 or the word)
+    for (std::int32_t i = 0; i < 3; ++i) pickRows[i] = table[0].rows[order[i]];
+  }
+  std::uint32_t stepMask = 0;
+  bool carryBit = false;
+  if constexpr (kForm == BlockForm::kAdder) {
+    const FastStep& step = c.fast[static_cast<std::size_t>(lead.fastFrom)];
+    stepMask = step.mask;
+    carryBit = step.bitResult;
+  }
+  const bool fused = c.fused;
+  const PackedValue* const values = c.values;
+  PackedValue* const pieces = c.piece;
+  const std::int32_t* const inputs = c.input;
+  std::int32_t movedCount = 0;
+  for (; m != end; ++m) {
+    ObjectPlan& plan = *m->plan;
+    const auto base = static_cast<std::size_t>(m->base);
+    const std::int32_t* input = inputs + base;
+    PackedValue* kept = pieces + base;
+    std::uint32_t x[kFewRows + 1];
+    std::uint64_t word[n + 1];
+    bool inputsSame = true;
+    for (std::int32_t k = 1; k <= kIn; ++k) {
+      const std::int32_t read = input[k];
+      std::uint64_t w;
+      if (read > 0) {
+        w = wordOf(values[read]);
+        if ((w & keep[k]) == want[k]) {
+          x[k] = static_cast<std::uint32_t>(w) ^ flip[k];
+        } else {
+          // (A value not read yet is read here.)
+          const FastConnector& f = shape[k];
+          const PackedValue& v = packedSignal(read);
+          if (packedHead(v) == f.head && v.bits <= f.mask) {
+            w = wordOf(v);
+            x[k] = v.bits ^ f.flip;
+          } else {
+            if (v.kind != PackedKind::kZ || !f.fillOk) {
+              count += movedCount;  // (the members before it)
+              return m;
+            }
+            w = wordOf(f.fillPiece);
+            x[k] = f.fillRead;
+          }
+        }
+      } else {
+        const FastConnector& f = shape[k];
+        if (!f.fillOk) {
+          count += movedCount;  // (the members before it)
+          return m;
+        }
+        w = wordOf(f.fillPiece);
+        x[k] = f.fillRead;
+      }
+      inputsSame = inputsSame && w == wordOf(kept[k]);
+      word[k] = w;
+    }
+    const auto outputsTaken = [&] {
+      for (std::int32_t k = kIn + 1; k <= n; ++k) {
+        if ((word[k] & keep[k]) == want[k]) continue;
+        const PackedKind kind = kept[k].kind;
+        if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
+      }
+      return true;
+    };
+    for (std::int32_t k = kIn + 1; k <= n; ++k) {
+      const std::uint64_t v = wordOf(kept[k]);
+      word[k] = v;
+      if constexpr (!kFreeOut) {
+        if ((v & keep[k]) != want[k]) {
+          const PackedKind kind = kept[k].kind;
+          if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) {
+            count += movedCount;  // (the members before it)
+            return m;
+          }
+          x[k] = 0;
+        } else {
+          x[k] = static_cast<std::uint32_t>(v) ^ flip[k];
+        }
+      }
+    }
+    bool held = true;
+    bool moved = false;
+    if (kFreeOut && inputsSame && skipSame && !outputsTaken()) {
+      count += movedCount;
+      return m;
+    }
+    if (!(inputsSame && skipSame)) {
+      if constexpr (kForm == BlockForm::kAdder) {
+        const std::uint64_t total =
+            std::uint64_t{x[2]} + (x[3] & stepMask) + (carryBit && x[1] == 1 ? 1u : 0u);
+        x[4] = total > stepMask ? 1u : 0u;
+        x[5] = static_cast<std::uint32_t>(total) & stepMask;
+      } else {
+        for (std::uint32_t rows = widenInputs; rows != 0; rows &= rows - 1) {
+          const auto k = static_cast<std::uint32_t>(__builtin_ctz(rows));
+          x[k] = x[k] != 0 ? mask : 0u;
+        }
+        if constexpr (kForm == BlockForm::kXor2) {
+          x[target] = (x[pickRows[0]] ^ x[pickRows[1]]) & leafWord & resultMask;
+        } else if constexpr (kForm == BlockForm::kMux3) {
+          x[target] = pick(x[pickRows[0]], x[pickRows[1]], x[pickRows[2]]) & leafWord & resultMask;
+        } else if constexpr (kForm == BlockForm::kPick2) {
+          const std::uint32_t a = x[pickRows[0]];
+          const std::uint32_t v =
+              pick(pick(leaf[0], leaf[1], a), pick(leaf[2], leaf[3], a), x[pickRows[1]]);
+          x[target] = v & resultMask;
+        }
+      }
+      if constexpr (kFreeOut) {
+        // (No circles; every output formed fits its connector, so kept ones are taken.)
+        std::uint64_t out[n + 1];
+        for (std::int32_t k = kIn + 1; k <= n; ++k) {
+          out[k] = outHead[k] | (x[k] & outMask[k]);
+          held = held && out[k] == word[k];
+        }
+        if (!held && !outputsTaken()) {
+          count += movedCount;
+          return m;
+        }
+        for (std::int32_t k = kIn + 1; k <= n; ++k) word[k] = out[k];
+      }
+      for (std::int32_t k = kIn + 1; k <= n && !kFreeOut; ++k) {
+        const FastConnector& f = shape[k];
+        std::uint32_t bits = x[k];
+        if (f.circle) {
+          if (bits > f.checkMask) {
+            count += movedCount;  // (the members before it)
+            return m;
+          }
+          bits = ~bits;
+        }
+        const std::uint64_t out = outHead[k] | (bits & outMask[k]);
+        held = held && out == word[k];
+        word[k] = out;
+      }
+      const bool same = !plan.stale && inputsSame && held;
+      if (!same) {
+        for (std::int32_t k = 1; k <= n; ++k) setWord(kept[k], word[k]);
+        plan.stale = true;
+        if (!plan.listed) {
+          plan.listed = true;
+          gStaleObjects.push_back(m->object);
+        }
+      }
+      moved = !inputsSame || !held;
+      c.direct[static_cast<std::size_t>(m->object)] = 1;
+    } else {
+      held = false;  // (kChanged)
+    }
+    // settleRow
+    const auto slot = static_cast<std::size_t>(m->object);
+    if (fused && m->piece > 0) {
+      // runSetPacked, its readers' marks looked at through the member where it keeps them.
+      const std::int32_t s = m->signal;
+      const auto at = static_cast<std::size_t>(s);
+      const PackedValue value = c.piece[m->piece];
+      if (c.values[at].kind == PackedKind::kUnread) packedSignal(s);
+      if (!(c.values[at] == value)) {
+        bool mark;
+        if (m->readersKept) {
+          mark = c.dirty[static_cast<std::size_t>(m->reader[0])] == 0 ||
+                 c.dirty[static_cast<std::size_t>(m->reader[1])] == 0;
+        } else {
+          const ReaderMark* r = c.readerMarks + c.readerFrom[at];
+          const ReaderMark* const rEnd = c.readerMarks + c.readerTo[at];
+          while (r != rEnd && c.dirty[static_cast<std::size_t>(r->object)] != 0) ++r;
+          mark = r != rEnd || c.busSignal[at] != 0;
+        }
+        if (__builtin_expect(mark, 0)) runReadersChanged(c, at);
+        c.values[at] = value;
+        c.stale[at] = 1;
+        if (c.listed[at] == 0) {
+          c.listed[at] = 1;
+          globPackedSignals.staleList.push_back(s);
+        }
+      }
+    } else {
+      setBit(c.signalVisit, m->outRow, true);
+    }
+    ++c.evaluations[slot];
+    c.held[slot] = held ? 1 : 0;
+    if (moved) {
+      if (c.dirty[slot] == 0) {
+        c.dirty[slot] = 1;
+        setBit(c.rowVisit, m->row, true);
+      }
+      ++movedCount;
+    } else {
+      c.dirty[slot] = 0;
+    }
+  }
+  count += movedCount;
+  return end;
+}
+
+// Whether the outputs of the run's program need not be looked at before it runs (see
+// checkedBlockPass): its plan says the program writes them before reading them and none has a
+// circle, every output it forms fits its connector, and the rows it reads (`rows`, at most
+// three) are inputs.
+template <int kIn, int kOut>
+bool freeOutputs(const ObjectPlan& lead, const FastConnector* shape, const ShapeKey* key,
+                 const std::uint8_t* rows, std::int32_t count) {
+  if (!lead.outputsFree) return false;
+  for (std::int32_t k = kIn + 1; k <= kIn + kOut; ++k) {
+    const std::uint64_t head = wordOf(shape[k].fillPiece) & ~std::uint64_t{0xFFFFFFFFu};
+    if (shape[k].circle || (head & key[k].keep) != key[k].want ||
+        (std::uint64_t{shape[k].outMask} & key[k].keep) != 0)
+      return false;
+  }
+  for (std::int32_t i = 0; i < count; ++i)
+    if (rows[i] < 1 || rows[i] > kIn) return false;
+  return true;
+}
+
+// The checkedBlockPass for the form of the run's program (`order` set for a choice), nullptr
+// where there is none (the members are then evaluated one by one by evaluateLike).
+template <int kIn, int kOut>
+BlockPass choosePass(const ObjectPlan& lead, const FastConnector* shape, const TableOutput* table,
+                     const ShapeKey* key, bool widenCopy, std::uint32_t* order) {
+  if constexpr (kIn == 3 && kOut == 2) {
+    static constexpr std::uint8_t kAdderRows[3] = {1, 2, 3};
+    if (lead.tableFrom < 0)
+      return freeOutputs<kIn, kOut>(lead, shape, key, kAdderRows, 3)
+                 ? &checkedBlockPass<kIn, kOut, BlockForm::kAdder, true>
+                 : &checkedBlockPass<kIn, kOut, BlockForm::kAdder, false>;
+  }
+  if constexpr (kOut == 1) {
+    if (lead.tableFrom >= 0 && lead.tableCount == 1 && !table[0].cube && !widenCopy) {
+      const TableOutput& t = table[0];
+      const bool free = freeOutputs<kIn, kOut>(lead, shape, key, t.rows, t.count);
+      if (t.count == 2 && t.leaf[0] == 0 && t.leaf[3] == 0 && t.leaf[1] == t.leaf[2])
+        return free ? &checkedBlockPass<kIn, kOut, BlockForm::kXor2, true>
+                    : &checkedBlockPass<kIn, kOut, BlockForm::kXor2, false>;
+      if (t.count == 3 && muxTable(t, order))
+        return free ? &checkedBlockPass<kIn, kOut, BlockForm::kMux3, true>
+                    : &checkedBlockPass<kIn, kOut, BlockForm::kMux3, false>;
+      if (t.count == 2) return &checkedBlockPass<kIn, kOut, BlockForm::kPick2, false>;
+    }
+  }
+  return nullptr;
+}
+
 // Per Ts_ModuleObject row where a block starts: its slot in gDenseBlockList, 0 none yet.
 std::vector<std::int32_t> gDenseBlockAt;
 std::vector<DenseBlock> gDenseBlockList(1);
@@ -809,7 +1157,7 @@ constexpr std::int32_t kDenseBlockTries = 4;
 // The block of rows from `r` (the first of a run of like rows, `lead` its plan) within `last`,
 // taken when there is none for this epoch; nullptr where there is none.
 DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32_t r,
-                               std::int32_t last) {
+                         std::int32_t last) {
   const TickSchedule& t = globTickSchedule;
   if (gDenseBlockAt.size() < t.rows.size()) gDenseBlockAt.resize(t.rows.size(), 0);
   std::int32_t& at = gDenseBlockAt[static_cast<std::size_t>(r)];
@@ -821,6 +1169,7 @@ DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32
   if (block.epoch != t.epoch || block.first != r) {
     block.epoch = t.epoch;
     block.checked = 0;
+    block.passFor = 0;
     block.first = r;
     block.tries = 0;
     block.members.clear();
@@ -830,6 +1179,7 @@ DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32
   }
   ++block.tries;
   block.checked = 0;
+  block.passFor = 0;
   block.members.clear();
   bool unknown = false;  // a piece not known yet (the row's first propagation still to come)
   for (std::int32_t q = r; q <= last; ++q) {
@@ -877,14 +1227,30 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
   std::int32_t count = 0;
   if constexpr (kDense) {
     // (A block is not taken where decoders are looked for.)
-    DenseBlock* block =
-        kPlain || c.decoderAt == nullptr ? denseBlockAt(c, lead, r, last) : nullptr;
+    DenseBlock* block = kPlain || c.decoderAt == nullptr ? denseBlockAt(c, lead, r, last) : nullptr;
     if (block != nullptr) {
       const DenseMember* m = block->members.data();
       const DenseMember* const end = m + block->members.size();
       if (block->checked == gPlanMoves && (kPlain || !c.modes || block->modesClear) &&
           block->checkedModes == globTickSchedule.modeMoves) {
         // No plan has moved since every member was seen with the run's program.
+        if (block->passFor != block->checked) {
+          block->pass = choosePass<kIn, kOut>(lead, shape, tables, key, widenCopy, block->order);
+          block->passFor = block->checked;
+        }
+        const DenseMember* const stop =
+            c.clock != 0 && block->checkedReaders == globTickSchedule.readerMoves &&
+                    block->pass != nullptr
+                ? block->pass(c, lead, shape, tables, key, widenInputs, block->order, m, end, count)
+                : nullptr;
+        if (stop != nullptr) {
+          if (stop != end) {
+            slow = true;
+            r = stop->row;
+            return count;
+          }
+          m = end;
+        }
         for (; m != end; ++m) {
           ObjectPlan& plan = c.plans[static_cast<std::size_t>(m->object)];
           const int outcome = evaluateLike<kIn, kOut, true, true, true>(
@@ -899,6 +1265,7 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
       } else {
         const std::uint64_t moves = gPlanMoves;
         const std::uint64_t modeMoves = globTickSchedule.modeMoves;
+        const std::uint64_t readerMoves = globTickSchedule.readerMoves;
         bool following = false;  // a member following a decoder or without its start set
         bool modesClear = true;
         for (; m != end; ++m) {
@@ -908,6 +1275,20 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
           modesClear = modesClear && modeClear;
           ObjectPlan& plan = c.plans[o];
           if (plan.ready != ready || plan.fastFrom != fastFrom) break;
+          // (Kept for the checked passes, which find the member through them.)
+          DenseMember& member = block->members[static_cast<std::size_t>(m - block->members.data())];
+          member.plan = &plan;
+          member.base = plan.first - 1;
+          {
+            const auto s = static_cast<std::size_t>(member.signal);
+            const std::int32_t from = c.readerFrom[s];
+            const std::int32_t marks = c.readerTo[s] - from;
+            member.readersKept = c.busSignal[s] == 0 && (marks == 1 || marks == 2);
+            if (member.readersKept) {
+              member.reader[0] = c.readerMarks[from].object;
+              member.reader[1] = c.readerMarks[from + marks - 1].object;
+            }
+          }
           following = following || plan.lagDecoder >= 0;
           const int outcome = evaluateLike<kIn, kOut, true, true>(
               c, plan, lead, shape, tables, key, widenInputs, widenCopy, m->row, m->object, m);
@@ -923,6 +1304,7 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
             modeMoves == globTickSchedule.modeMoves) {
           block->checked = moves;
           block->checkedModes = modeMoves;
+          block->checkedReaders = readerMoves;
           block->modesClear = modesClear;
         }
       }

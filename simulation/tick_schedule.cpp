@@ -596,6 +596,7 @@ bool TickSchedule_ShareReaderMarks(const std::int32_t* objects, std::int32_t cou
   lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
   std::vector<std::int32_t> others(objects + 1, objects + count);
   std::sort(others.begin(), others.end());
+  ++t.readerMoves;
   for (const std::int32_t s : lists) {
     const auto slot = static_cast<std::size_t>(s);
     auto to = static_cast<std::size_t>(t.readerFrom[slot]);

@@ -192,6 +192,8 @@ struct TickSchedule {
   std::uint64_t epoch = 0;
   // Counts the changes of a row's evalMode within a run (see TickSchedule_RowMarksChanged).
   std::uint64_t modeMoves = 0;
+  // Counts the runs of readers made to share one mark (TickSchedule_ShareReaderMarks).
+  std::uint64_t readerMoves = 0;
   std::vector<std::int64_t> keptCounts;
   std::string keptZInput;
 };

@@ -1495,6 +1495,64 @@ void pulsedDenseLanes() {
   }
 }
 
+// Sixteen busy lanes of 16 bits (every register loads in every clock) whose gates' outputs have a
+// second reader on six lanes: an OR of the gate's output and a word that is always 0 but comes
+// out of a chain of three gates, so that the OR sits in a later level among twenty gates that
+// never change: a quiet level, passed by its marks, where the OR settles clean after each
+// evaluation and is evaluated again only where a change of the lane's gate marks it. Three ORs
+// are placed before their lane's adder, three after all lanes, so that each is the first or the
+// last reader of its signal.
+void watchedDenseLanes() {
+  const CountedWords words = countedWords();
+  const std::int32_t zeros = freeSignal("0000", 16);
+  std::int32_t late = zeros;
+  for (std::int32_t g = 0; g < 3; ++g) {
+    const std::int32_t gate = place("AND2/1", 16);
+    connect(gate, 1, late);
+    connect(gate, 2, zeros);
+    late = drive(gate, 3);
+  }
+  std::vector<std::int32_t> registers;
+  std::vector<std::int32_t> q;
+  for (std::int32_t i = 0; i < 16; ++i) {
+    registers.push_back(place("REG"));
+    std::string start;
+    numberToHex(0x1357u * static_cast<std::uint32_t>(i + 1) & 0xFFFFu, 16, start);
+    T_Object[registers.back()].Stanje_Out = start;
+    q.push_back(drive(registers.back(), 3, 0, "L" + std::to_string(i)));
+    T_Signal[q.back()].Stanje = start;
+  }
+  const auto watch = [late](std::int32_t mixed, const std::string& name) {
+    const std::int32_t watcher = place("OR2/1", 16);
+    connect(watcher, 1, mixed);
+    connect(watcher, 2, late);
+    drive(watcher, 3, 0, name);
+  };
+  std::vector<std::int32_t> later;  // the gates' outputs watched after all lanes
+  for (std::int32_t i = 0; i < 16; ++i) {
+    const std::int32_t mix = place("ExOR2/1", 16);
+    connect(mix, 1, q[static_cast<std::size_t>(i)]);
+    connect(mix, 2, i % 3 == 0 ? words.wide : q[static_cast<std::size_t>((i + 1) % 16)]);
+    const std::int32_t mixed = drive(mix, 3);
+    if (i % 4 == 1 && i < 12) {
+      watch(mixed, "W" + std::to_string(i));
+    } else if (i % 4 == 3 && i < 12) {
+      later.push_back(mixed);
+    }
+    const std::int32_t adder = place("ADD", 0, "1");
+    connect(adder, 2, q[static_cast<std::size_t>(i)]);
+    connect(adder, 3, mixed);
+    connect(registers[static_cast<std::size_t>(i)], 2, drive(adder, 5));
+  }
+  for (std::size_t i = 0; i < later.size(); ++i) watch(later[i], "V" + std::to_string(i));
+  for (std::int32_t g = 0; g < 20; ++g) {
+    const std::int32_t quiet = place("AND2/1", 16);
+    connect(quiet, 1, late);
+    connect(quiet, 2, zeros);
+    drive(quiet, 3, 0, "Q" + std::to_string(g));
+  }
+}
+
 // Shift registers and shifters selected by a 3-bit counter: load at count 4, shift down at the
 // odd counts, up at 2 and 6, the entering bits from the counter. A 4-bit shift register loaded
 // from a constant, one 16 bits wide with circles on its data, an entering bit and its result;
@@ -2129,6 +2187,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_unknown_arith", runningUnknownArith, 48});
   list.push_back({"running_odd_digits", runningOddDigits, 40});
   list.push_back({"dense_lanes_pulsed", pulsedDenseLanes, 80});
+  list.push_back({"dense_lanes_watched", watchedDenseLanes, 60});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
