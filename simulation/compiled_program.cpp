@@ -16,6 +16,7 @@
 #include "simulation/compiled_internal.h"
 #include "simulation/equation_step_rules.h"
 #include "simulation/evaluation.h"
+#include "simulation/evaluators_decoders.h"
 #include "simulation/packed_arith.h"
 #include "simulation/packed_values.h"
 #include "simulation/tick_schedule.h"
@@ -99,7 +100,63 @@ bool fill(const std::string& digit, std::int32_t width, Row& row) {
 bool invert(Row& row) {
   if (row.kind == Kind::kX) return true;
   if (row.kind == Kind::kZ) return fill(globZInputValueNot, row.width, row);
-  setNumber(row, ~row.bits, row.width);
+  if (row.textWidth == row.width) {
+    setNumber(row, ~row.bits, row.width);
+    return true;
+  }
+  PackedValue complement;
+  if (!outputPiece(row, true, complement)) return false;
+  setLooseNumber(row, complement.bits, complement.digits, row.width);
+  return true;
+}
+
+bool complementPiece(std::uint32_t value, std::int32_t digits, std::int32_t width,
+                     PackedValue& out) {
+  if (width < 1 || width > 32 || digits < 1 || digits > 8) return false;
+  const std::int64_t difference =
+      static_cast<std::int64_t>(widthMask(width)) - static_cast<std::int64_t>(value);
+  std::uint32_t number;
+  std::int32_t count;
+  if (width > 31) {
+    number = difference < 0 ? 0u : static_cast<std::uint32_t>(difference);
+    count = 8;
+  } else {
+    number = static_cast<std::uint32_t>(difference);  // two's complement when negative
+    count = 1;
+    while (count < 8 && (number >> (4 * count)) != 0) ++count;
+  }
+  out = packedNumber(number, std::max(digits, count));
+  return true;
+}
+
+bool readLooseStored(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                     std::int32_t width, bool circle, Row& row) {
+  if (v.kind != PackedKind::kNumber || width < 1 || width > 32) return false;
+  if (plan.form == kCompiledCoding) {
+    if (circle) return false;
+    setNumber(row, v.bits, width);
+    return true;
+  }
+  if (plan.form != kCompiledSteps) return false;
+  // The pieces of an object's outputs join to its stored text: the evaluator cuts every output
+  // but the last by its width's digits, so a piece of other digits before the last is not what it
+  // would read.
+  const bool last = k == plan.nIn + plan.nOut;
+  if (plan.packed && !last && v.digits != hexDigitsOfWidth(width)) return false;
+  setLooseNumber(row, v.bits, v.digits, width);
+  return !circle || invert(row);
+}
+
+bool readLooseCodingInput(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                          std::int32_t width, Row& row) {
+  if (plan.form != kCompiledCoding || v.kind != PackedKind::kNumber || width < 1 || width > 32)
+    return false;
+  if (k < plan.nIn) {
+    setNumber(row, v.bits, width);
+  } else {
+    if (codingGroupForm(plan.typeCode)) return false;
+    setLooseNumber(row, v.bits, v.digits, width);
+  }
   return true;
 }
 
