@@ -494,6 +494,7 @@ void discardCompiledEquations() {
   globCompiledPieces.direct.clear();
   gFastConn.assign(1, FastConnector{});
   gFast.clear();
+  gCounting.clear();
   gTables.clear();
   gLastFast = -1;
   gStaleObjects.clear();

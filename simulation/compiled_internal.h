@@ -176,6 +176,10 @@ struct alignas(32) ObjectPlan {
   bool lagPrevious = false;  // (see lagDecoder)
   // A signal generator's state (globPackedGenerators), -1 none: its Stanje_In is written from it.
   std::int32_t generator = -1;
+  // A program that increments or decrements (see CountingStep): its steps, gCounting[countingFrom
+  // .. countingFrom + fastCount), which its fast program (fastFrom, no steps in gFast) runs;
+  // -1 none.
+  std::int32_t countingFrom = -1;
 };
 extern std::vector<ObjectPlan> gPlans;
 
@@ -284,6 +288,22 @@ struct FastConnector {
 };
 extern std::vector<FastStep> gFast;
 extern std::vector<FastConnector> gFastConn;  // parallel to gWidth
+
+// A step of a fast program that increments or decrements (an equation step INC or DEC, as of a
+// counting register): `step` as in gFast, except that for kInc and kDec it holds the rows
+// (t := B plus or minus 1 cut to `mask`, B's width, when A is 1, else 0) with the read and write
+// pattern of an AND. `aDigits`: A's digits, each of which must be a decimal digit (the evaluator
+// reads A as a decimal number; a letter digit takes the general path, which leaves it to the text
+// path).
+enum class CountingOp : std::uint8_t { kStep, kInc, kDec };
+struct CountingStep {
+  CountingOp op = CountingOp::kStep;
+  std::uint8_t aDigits = 0;
+  FastStep step;
+};
+extern std::vector<CountingStep> gCounting;
+// The fast evaluation of a plan with a counting program (as evaluateFastOf for other programs).
+int evaluateCounting(ObjectPlan& plan, std::int32_t objectIdx);
 
 // A program whose steps are all bitwise (NOT, AND, OR, END copy; no letters) on rows of one
 // width W, or of W and one bit where a one-bit row is widened wherever it meets a W-bit one,

@@ -387,11 +387,26 @@ void setFast(ObjectPlan& plan) {
   }
 }
 
+// The same for a counting program (see evaluateCounting).
+int evaluateCountingRow(ObjectPlan& plan, std::int32_t r, const TickRowPlan& row, bool fused,
+                        bool dense) {
+  const std::int32_t o = row.object;
+  const int outcome = evaluateCounting(plan, o);
+  if (outcome == kSlow) return kSlow;
+  settleRow(r, o, outcome, fused, dense);
+  return outcome;
+}
+
 }  // namespace
 
 // Chooses the plan's evaluations by its counts of inputs and outputs (after buildFast).
 void compiled::chooseFast(ObjectPlan& plan) {
   setFast<-1, -1>(plan);
+  if (plan.fastFrom >= 0 && plan.countingFrom >= 0) {
+    plan.fast = &evaluateCounting;
+    plan.fastRow = &evaluateCountingRow;
+    return;
+  }
   if (plan.fastRows > kFewRows) return;
   switch (plan.nIn * 16 + plan.nOut) {
     case 1 * 16 + 1:
@@ -809,7 +824,7 @@ constexpr std::int32_t kDenseBlockTries = 4;
 // The block of rows from `r` (the first of a run of like rows, `lead` its plan) within `last`,
 // taken when there is none for this epoch; nullptr where there is none.
 DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32_t r,
-                               std::int32_t last) {
+                         std::int32_t last) {
   const TickSchedule& t = globTickSchedule;
   if (gDenseBlockAt.size() < t.rows.size()) gDenseBlockAt.resize(t.rows.size(), 0);
   std::int32_t& at = gDenseBlockAt[static_cast<std::size_t>(r)];
@@ -877,8 +892,7 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
   std::int32_t count = 0;
   if constexpr (kDense) {
     // (A block is not taken where decoders are looked for.)
-    DenseBlock* block =
-        kPlain || c.decoderAt == nullptr ? denseBlockAt(c, lead, r, last) : nullptr;
+    DenseBlock* block = kPlain || c.decoderAt == nullptr ? denseBlockAt(c, lead, r, last) : nullptr;
     if (block != nullptr) {
       const DenseMember* m = block->members.data();
       const DenseMember* const end = m + block->members.size();
