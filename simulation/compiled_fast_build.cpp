@@ -678,6 +678,29 @@ int evaluateCounting(ObjectPlan& plan, std::int32_t objectIdx) {
   return startOutcome(plan, held ? kHeld : kChanged);
 }
 
+int evaluateCountingRow(ObjectPlan& plan, std::int32_t r, const TickRowPlan& row, bool fused,
+                        bool dense) {
+  const std::int32_t o = row.object;
+  const int outcome = evaluateCounting(plan, o);
+  if (outcome == kSlow) return kSlow;
+  // The row's marks settled as TickSchedule_Evaluated sets them (as for the other fast programs
+  // in the tick's row loop).
+  const bool clean = (outcome & kCompiledStarted) != 0;
+  const bool held = (outcome & kCompiledHeld) != 0;
+  TickSchedule& t = globTickSchedule;
+  const auto slot = static_cast<std::size_t>(o);
+  if (fused && t.objectFused[slot] != 0) {
+    TickSchedule_FusedOutputs(o, gPiece.data());
+  } else {
+    TickSchedule_OutputsPending(o);
+  }
+  ++t.evaluations[slot];
+  t.dirty[slot] = clean ? 0 : 1;
+  t.held[slot] = held ? 1 : 0;
+  if (!dense) TickSchedule_RowSettled(r, clean, held);
+  return outcome;
+}
+
 // The plan the last fast program was built for: objects of one type, widths and circles come in
 // runs, and share their program.
 // (Its index in gPlans, which grows: no pointer into it.)

@@ -387,16 +387,6 @@ void setFast(ObjectPlan& plan) {
   }
 }
 
-// The same for a counting program (see evaluateCounting).
-int evaluateCountingRow(ObjectPlan& plan, std::int32_t r, const TickRowPlan& row, bool fused,
-                        bool dense) {
-  const std::int32_t o = row.object;
-  const int outcome = evaluateCounting(plan, o);
-  if (outcome == kSlow) return kSlow;
-  settleRow(r, o, outcome, fused, dense);
-  return outcome;
-}
-
 }  // namespace
 
 // Chooses the plan's evaluations by its counts of inputs and outputs (after buildFast).
