@@ -307,7 +307,8 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
                               !complementPiece(value.bits, value.digits, gWidth[c], read)))
         return kLeft;
       if (!readLooseNumber(plan, k, read, gWidth[c], row) &&
-          !readLooseCodingInput(plan, k, read, gWidth[c], row))
+          !readLooseCodingInput(plan, k, read, gWidth[c], row) &&
+          !readLooseStepInput(plan, read, gWidth[c], row))
         return kLeft;
       loose = true;
       pieces[k] = value;

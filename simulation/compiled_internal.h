@@ -531,6 +531,10 @@ bool readLooseOutput(const ObjectPlan& plan, std::int32_t k, const PackedValue& 
 // other kinds, or where the evaluator would cut the object's stored text elsewhere.
 bool readLooseStored(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
                      std::int32_t width, bool circle, Row& row);
+// An input of an equation object that is a number of other digits than its width, or above its
+// width, as its text: a step reading it computes on the text as the evaluator's text path does
+// (see runLoose).
+bool readLooseStepInput(const ObjectPlan& plan, const PackedValue& v, std::int32_t width, Row& row);
 // An input of a decoder or coder (row `k`) that is a number of other digits than its width, or
 // above its width, as the evaluator reads it: an address or data input as its number cut to the
 // width; the enable (not of a group form) as its number: its lanes are cut by the lanes, and any
