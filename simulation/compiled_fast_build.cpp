@@ -545,13 +545,23 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   if (!counts) buildTables(plan, steps, n, rows, width);
 }
 
-int evaluateCounting(ObjectPlan& plan, std::int32_t objectIdx) {
+namespace {
+
+// Laid out for the counts kIn and kOut (-1 the plan's), as evaluateFastOf is: with the counts
+// fixed the program's rows are at most kFewRows.
+template <int kIn, int kOut>
+inline __attribute__((always_inline)) int evaluateCountingOf(ObjectPlan& plan,
+                                                             std::int32_t objectIdx) {
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
-  static std::uint32_t r[kConnValueRows + 1];
-  static std::uint8_t letter[kConnValueRows + 1];  // 1 "X", 2 "Z"
-  static PackedValue pieces[kConnValueRows + 1];
-  const std::int32_t nIn = plan.nIn;
-  const std::int32_t n = nIn + plan.nOut;
+  constexpr bool kFixed = kIn >= 0 && kOut >= 0;
+  constexpr std::int32_t kRows = kFixed ? kFewRows : kConnValueRows;
+  std::uint32_t r[kRows + 1];
+  std::uint8_t letter[kRows + 1];  // 1 "X", 2 "Z"
+  static PackedValue shared[kFixed ? 1 : kConnValueRows + 1];
+  PackedValue few[kFixed ? kIn + kOut + 1 : 1];
+  PackedValue* const pieces = kFixed ? few : shared;
+  const std::int32_t nIn = kIn >= 0 ? kIn : plan.nIn;
+  const std::int32_t n = nIn + (kOut >= 0 ? kOut : plan.nOut);
   const auto base = static_cast<std::size_t>(plan.first) - 1;
   const FastConnector* conn = gFastConn.data() + base;
   const std::int32_t* input = gInput.data() + base;
@@ -678,10 +688,17 @@ int evaluateCounting(ObjectPlan& plan, std::int32_t objectIdx) {
   return startOutcome(plan, held ? kHeld : kChanged);
 }
 
-int evaluateCountingRow(ObjectPlan& plan, std::int32_t r, const TickRowPlan& row, bool fused,
-                        bool dense) {
+template <int kIn, int kOut>
+__attribute__((noinline)) int evaluateCountingFor(ObjectPlan& plan, std::int32_t objectIdx) {
+  return evaluateCountingOf<kIn, kOut>(plan, objectIdx);
+}
+
+template <int kIn, int kOut>
+__attribute__((noinline)) int evaluateCountingRowFor(ObjectPlan& plan, std::int32_t r,
+                                                     const TickRowPlan& row, bool fused,
+                                                     bool dense) {
   const std::int32_t o = row.object;
-  const int outcome = evaluateCounting(plan, o);
+  const int outcome = evaluateCountingOf<kIn, kOut>(plan, o);
   if (outcome == kSlow) return kSlow;
   // The row's marks settled as TickSchedule_Evaluated sets them (as for the other fast programs
   // in the tick's row loop).
@@ -699,6 +716,18 @@ int evaluateCountingRow(ObjectPlan& plan, std::int32_t r, const TickRowPlan& row
   t.held[slot] = held ? 1 : 0;
   if (!dense) TickSchedule_RowSettled(r, clean, held);
   return outcome;
+}
+
+}  // namespace
+
+void chooseCounting(ObjectPlan& plan) {
+  if (plan.nIn == 2 && plan.nOut == 1 && plan.fastRows <= kFewRows) {
+    plan.fast = &evaluateCountingFor<2, 1>;
+    plan.fastRow = &evaluateCountingRowFor<2, 1>;
+  } else {
+    plan.fast = &evaluateCountingFor<-1, -1>;
+    plan.fastRow = &evaluateCountingRowFor<-1, -1>;
+  }
 }
 
 // The plan the last fast program was built for: objects of one type, widths and circles come in

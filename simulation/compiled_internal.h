@@ -302,11 +302,9 @@ struct CountingStep {
   FastStep step;
 };
 extern std::vector<CountingStep> gCounting;
-// The fast evaluation of a plan with a counting program (as evaluateFastOf for other programs).
-int evaluateCounting(ObjectPlan& plan, std::int32_t objectIdx);
-// The same within the tick's row loop (as evaluateRowFor for other programs).
-int evaluateCountingRow(ObjectPlan& plan, std::int32_t r, const TickRowPlan& row, bool fused,
-                        bool dense);
+// Sets the fast evaluations of a plan with a counting program (as evaluateFastOf and
+// evaluateRowFor run the other programs).
+void chooseCounting(ObjectPlan& plan);
 
 // A program whose steps are all bitwise (NOT, AND, OR, END copy; no letters) on rows of one
 // width W, or of W and one bit where a one-bit row is widened wherever it meets a W-bit one,

@@ -393,8 +393,7 @@ void setFast(ObjectPlan& plan) {
 void compiled::chooseFast(ObjectPlan& plan) {
   setFast<-1, -1>(plan);
   if (plan.fastFrom >= 0 && plan.countingFrom >= 0) {
-    plan.fast = &evaluateCounting;
-    plan.fastRow = &evaluateCountingRow;
+    chooseCounting(plan);
     return;
   }
   if (plan.fastRows > kFewRows) return;
