@@ -522,16 +522,18 @@ bool readLooseNumber(const ObjectPlan& plan, std::int32_t k, const PackedValue& 
 // counter's present result).
 bool readLooseOutput(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
                      std::int32_t width, Row& row);
-// A stored output (row `k`) of an equation object or a decoder or coder whose piece is a number
-// of other digits than its width, or above its width, read as the evaluator holds its text: an
-// equation object keeps that text where no step writes the row (and refuses a step reading it),
-// a decoder or coder overwrites it unread. Through a circle, the text's complement. False for
-// other kinds, or where the evaluator would cut the object's stored text elsewhere.
+// A stored output (row `k`) of an equation object, the adder, the comparator or a decoder or
+// coder whose piece is a number of other digits than its width, or above its width, read as the
+// evaluator holds its text: an equation object keeps that text where no step writes the row (a
+// step reading it computes on the text, see runLoose), the others overwrite it unread. Through a
+// circle, the text's complement. False for other kinds, or where the evaluator would cut the
+// object's stored text elsewhere.
 bool readLooseStored(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
                      std::int32_t width, bool circle, Row& row);
-// An input of an equation object that is a number of other digits than its width, or above its
-// width, as its text: a step reading it computes on the text as the evaluator's text path does
-// (see runLoose).
+// An input of an equation object, the adder or the comparator that is a number of other digits
+// than its width, or above its width, as its text: a step reading it computes on the text as the
+// evaluator's text path does (see runLoose); the adder and comparator read a carry or cascade bit
+// as 1 exactly when its text is "1" and an operand as its number cut to its width (add, compare).
 bool readLooseStepInput(const ObjectPlan& plan, const PackedValue& v, std::int32_t width, Row& row);
 // An input of a decoder or coder (row `k`) that is a number of other digits than its width, or
 // above its width, as the evaluator reads it: an address or data input as its number cut to the

@@ -132,7 +132,8 @@ bool complementPiece(std::uint32_t value, std::int32_t digits, std::int32_t widt
 bool readLooseStored(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
                      std::int32_t width, bool circle, Row& row) {
   if (v.kind != PackedKind::kNumber || width < 1 || width > 32) return false;
-  if (plan.form == kCompiledCoding) {
+  if (plan.form == kCompiledCoding || plan.form == kCompiledAdder ||
+      plan.form == kCompiledComparator) {
     if (circle) return false;
     setNumber(row, v.bits, width);
     return true;
@@ -149,7 +150,9 @@ bool readLooseStored(const ObjectPlan& plan, std::int32_t k, const PackedValue& 
 
 bool readLooseStepInput(const ObjectPlan& plan, const PackedValue& v, std::int32_t width,
                         Row& row) {
-  if (plan.form != kCompiledSteps || v.kind != PackedKind::kNumber || width < 1 || width > 32)
+  if ((plan.form != kCompiledSteps && plan.form != kCompiledAdder &&
+       plan.form != kCompiledComparator) ||
+      v.kind != PackedKind::kNumber || width < 1 || width > 32)
     return false;
   setLooseNumber(row, v.bits, v.digits, width);
   return true;
