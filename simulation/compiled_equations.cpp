@@ -308,6 +308,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
         return kLeft;
       if (!readLooseNumber(plan, k, read, gWidth[c], row) &&
           !readLooseCodingInput(plan, k, read, gWidth[c], row) &&
+          !readLooseShifterInput(plan, k, read, gWidth[c], row) &&
           !readLooseStepInput(plan, read, gWidth[c], row))
         return kLeft;
       loose = true;

@@ -535,6 +535,11 @@ bool readLooseStored(const ObjectPlan& plan, std::int32_t k, const PackedValue& 
 // evaluator's text path does (see runLoose); the adder and comparator read a carry or cascade bit
 // as 1 exactly when its text is "1" and an operand as its number cut to its width (add, compare).
 bool readLooseStepInput(const ObjectPlan& plan, const PackedValue& v, std::int32_t width, Row& row);
+// An input of a shifter or shift register (row `k`) that is a number of other digits than its
+// width, or above its width, as the evaluator reads it: a select or entering bit counts as 1
+// exactly when its text is "1", the data as its number cut to the width.
+bool readLooseShifterInput(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                           std::int32_t width, Row& row);
 // An input of a decoder or coder (row `k`) that is a number of other digits than its width, or
 // above its width, as the evaluator reads it: an address or data input as its number cut to the
 // width; the enable (not of a group form) as its number: its lanes are cut by the lanes, and any

@@ -18,6 +18,7 @@
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_decoders.h"
 #include "simulation/packed_arith.h"
+#include "simulation/packed_shifters.h"
 #include "simulation/packed_values.h"
 #include "simulation/tick_schedule.h"
 
@@ -155,6 +156,15 @@ bool readLooseStepInput(const ObjectPlan& plan, const PackedValue& v, std::int32
       v.kind != PackedKind::kNumber || width < 1 || width > 32)
     return false;
   setLooseNumber(row, v.bits, v.digits, width);
+  return true;
+}
+
+bool readLooseShifterInput(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                           std::int32_t width, Row& row) {
+  if (plan.form != kCompiledShifter || v.kind != PackedKind::kNumber || width < 1 || width > 32)
+    return false;
+  const bool bit = k < static_cast<std::int32_t>(kShiftData);  // the evaluator tests the text
+  setNumber(row, bit ? (v.digits == 1 && v.bits == 1 ? 1u : 0u) : v.bits, width);
   return true;
 }
 
