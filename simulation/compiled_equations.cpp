@@ -300,8 +300,17 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     const InputRead got = readInput(c, row, pieces[k]);
     if (got == InputRead::kFailed) return kLeft;
     if (got == InputRead::kUnshaped) {
+      // Through a circle, as the complement of its text.
       const PackedValue& value = packedSignal(gInput[c]);
-      if (gCircle[c] != 0 || !readLooseNumber(plan, k, value, gWidth[c], row)) return kLeft;
+      PackedValue read = value;
+      if (gCircle[c] != 0 && (value.kind != PackedKind::kNumber ||
+                              !complementPiece(value.bits, value.digits, gWidth[c], read)))
+        return kLeft;
+      if (!readLooseNumber(plan, k, read, gWidth[c], row) &&
+          !readLooseCodingInput(plan, k, read, gWidth[c], row) &&
+          !readLooseShifterInput(plan, k, read, gWidth[c], row) &&
+          !readLooseStepInput(plan, read, gWidth[c], row))
+        return kLeft;
       loose = true;
       pieces[k] = value;
     }
@@ -333,8 +342,10 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
       pos += take;
     }
     if (!readPiece(piece, width, row) &&
-        (gCircle[c] != 0 || !readLooseOutput(plan, nIn + k, piece, width, row)))
+        (gCircle[c] != 0 || !readLooseOutput(plan, nIn + k, piece, width, row))) {
+      if (readLooseStored(plan, nIn + k, piece, width, gCircle[c] != 0, row)) continue;
       return kLeft;
+    }
     if (gCircle[c] != 0 && !invert(row)) return kLeft;
   }
 
@@ -485,6 +496,7 @@ void discardCompiledEquations() {
   globCompiledPieces.direct.clear();
   gFastConn.assign(1, FastConnector{});
   gFast.clear();
+  gCounting.clear();
   gTables.clear();
   gLastFast = -1;
   gStaleObjects.clear();

@@ -27,6 +27,7 @@ namespace kel::compiled {
 std::vector<FastStep> gFast;
 std::vector<FastConnector> gFastConn;
 std::vector<TableOutput> gTables;
+std::vector<CountingStep> gCounting;
 
 // Whether the truth table `t` (`words` words over the minterms of `vars` rows, row k + 1 holding
 // bit k of the minterm) is 1 on exactly one cube: then `fixed` holds the rows it depends on and
@@ -267,6 +268,7 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   ++gPlanMoves;
   plan.fastFrom = -1;
   plan.tableFrom = -1;
+  plan.countingFrom = -1;
   const std::int32_t nIn = plan.nIn;
   const std::int32_t n = nIn + plan.nOut;
   const auto base = static_cast<std::size_t>(plan.first) - 1;
@@ -295,6 +297,9 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   };
   static std::vector<FastStep> steps;
   steps.clear();
+  static std::vector<CountingStep> counting;  // the same with the increments, where there are any
+  counting.clear();
+  bool counts = false;
   // Passing any value on, or keeping a state: see passThrough, generate and the memory module.
   if (plan.form == kCompiledPassThrough || plan.form == kCompiledGenerator ||
       plan.form == kCompiledMemory)
@@ -452,8 +457,23 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
           break;
         }
         case StepOp::kInc:
-        case StepOp::kDec:
-          return;  // the general form computes them
+        case StepOp::kDec: {
+          // B plus or minus 1 in B's width, or 0: read and written as by an AND.
+          if (!readable(s.b)) return;
+          const std::int16_t wB = width[static_cast<std::size_t>(s.b)];
+          step.op = FastOp::kAnd;
+          step.mask = widthMask(wB);
+          width[t] = textWidth[t] = wB;
+          letter[t] = 0;
+          CountingStep c;
+          c.op = s.op == StepOp::kInc ? CountingOp::kInc : CountingOp::kDec;
+          c.aDigits = static_cast<std::uint8_t>(hexDigitsOfWidth(wA));
+          c.step = step;
+          counting.push_back(c);
+          counts = true;
+          steps.push_back(step);
+          continue;
+        }
         case StepOp::kEnd:
           if (s.endCode == 1) {
             step.op = FastOp::kEndCopy;
@@ -473,6 +493,9 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
           break;
       }
       steps.push_back(step);
+      CountingStep c;
+      c.step = step;
+      counting.push_back(c);
     }
   }
   // The outputs' texts.
@@ -506,14 +529,205 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   plan.fastFrom = static_cast<std::int32_t>(gFast.size());
   plan.fastCount = static_cast<std::int32_t>(steps.size());
   plan.fastRows = rows;
-  gFast.insert(gFast.end(), steps.begin(), steps.end());
+  if (counts) {
+    // Its steps in gCounting, none in gFast.
+    plan.countingFrom = static_cast<std::int32_t>(gCounting.size());
+    gCounting.insert(gCounting.end(), counting.begin(), counting.end());
+  } else {
+    gFast.insert(gFast.end(), steps.begin(), steps.end());
+  }
   plan.letters = std::any_of(steps.begin(), steps.end(), [](const FastStep& step) {
     return step.op == FastOp::kEndX || step.op == FastOp::kEndZ;
   });
   plan.outputsFree = outputsWrittenFirst(steps, nIn, n, rows);
   for (std::int32_t k = nIn + 1; k <= n; ++k)
     if (gCircle[base + static_cast<std::size_t>(k)] != 0) plan.outputsFree = false;
-  buildTables(plan, steps, n, rows, width);
+  if (!counts) buildTables(plan, steps, n, rows, width);
+}
+
+namespace {
+
+// Laid out for the counts kIn and kOut (-1 the plan's), as evaluateFastOf is: with the counts
+// fixed the program's rows are at most kFewRows.
+template <int kIn, int kOut>
+inline __attribute__((always_inline)) int evaluateCountingOf(ObjectPlan& plan,
+                                                             std::int32_t objectIdx) {
+  if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
+  constexpr bool kFixed = kIn >= 0 && kOut >= 0;
+  constexpr std::int32_t kRows = kFixed ? kFewRows : kConnValueRows;
+  std::uint32_t r[kRows + 1];
+  std::uint8_t letter[kRows + 1];  // 1 "X", 2 "Z"
+  static PackedValue shared[kFixed ? 1 : kConnValueRows + 1];
+  PackedValue few[kFixed ? kIn + kOut + 1 : 1];
+  PackedValue* const pieces = kFixed ? few : shared;
+  const std::int32_t nIn = kIn >= 0 ? kIn : plan.nIn;
+  const std::int32_t n = nIn + (kOut >= 0 ? kOut : plan.nOut);
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  const FastConnector* conn = gFastConn.data() + base;
+  const std::int32_t* input = gInput.data() + base;
+  PackedValue* kept = gPiece.data() + base;
+  bool inputsSame = true;
+  for (std::int32_t k = 1; k <= nIn; ++k) {
+    const FastConnector& f = conn[k];
+    const std::int32_t read = input[k];
+    PackedValue piece;
+    if (read > 0) {
+      const PackedValue& v = packedSignal(read);
+      if (packedHead(v) == f.head && v.bits <= f.mask) {
+        piece = v;
+        r[k] = v.bits ^ f.flip;
+      } else {
+        if (v.kind != PackedKind::kZ || !f.fillOk) return kSlow;
+        piece = f.fillPiece;
+        r[k] = f.fillRead;
+      }
+    } else {
+      if (!f.fillOk) return kSlow;
+      piece = f.fillPiece;
+      r[k] = f.fillRead;
+    }
+    inputsSame = inputsSame && piece == kept[k];
+    pieces[k] = piece;
+  }
+  for (std::int32_t k = nIn + 1; k <= n; ++k) {
+    const FastConnector& f = conn[k];
+    const PackedValue& v = kept[k];
+    if (packedHead(v) != f.head || v.bits > f.mask) {
+      // A letter the program does not read.
+      if (!plan.outputsFree || (v.kind != PackedKind::kX && v.kind != PackedKind::kZ)) return kSlow;
+      r[k] = 0;
+      continue;
+    }
+    r[k] = v.bits ^ f.flip;
+  }
+  if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
+  if (plan.letters)
+    for (std::int32_t k = nIn + 1; k <= n; ++k) letter[k] = 0;
+  const CountingStep* c = gCounting.data() + plan.countingFrom;
+  for (const CountingStep* end = c + plan.fastCount; c != end; ++c) {
+    const FastStep& step = c->step;
+    if (c->op != CountingOp::kStep) {
+      const std::uint32_t a = r[step.a];
+      if (a == 1) {
+        r[step.t] = (c->op == CountingOp::kInc ? r[step.b] + 1u : r[step.b] - 1u) & step.mask;
+      } else {
+        for (std::uint32_t bits = a, d = 0; d < c->aDigits; ++d, bits >>= 4)
+          if ((bits & 0xFu) > 9) return kSlow;
+        r[step.t] = 0;
+      }
+      letter[step.t] = 0;
+      continue;
+    }
+    switch (step.op) {
+      case FastOp::kNotMask:
+        r[step.t] = ~r[step.a] & step.mask;
+        break;
+      case FastOp::kNotBit:
+        if (r[step.a] > 1) return kSlow;
+        r[step.t] = 1 - r[step.a];
+        break;
+      case FastOp::kAnd:
+      case FastOp::kOr: {
+        std::uint32_t a = r[step.a];
+        std::uint32_t b = r[step.b];
+        if (step.widenA) a = a != 0 ? step.mask : 0u;
+        if (step.widenB) b = b != 0 ? step.mask : 0u;
+        const std::uint32_t result = step.op == FastOp::kAnd ? (a & b) : (a | b);
+        if (step.bitResult && result > 1) return kSlow;
+        r[step.t] = result;
+        break;
+      }
+      case FastOp::kEndCopy:
+        r[step.t] = r[step.a] & step.mask;
+        break;
+      case FastOp::kEndX:
+        if (r[step.a] != 0) letter[step.t] = 1;
+        continue;
+      case FastOp::kEndZ:
+        if (r[step.a] == 1) letter[step.t] = 2;
+        continue;
+      default:
+        return kSlow;  // (no typed step comes with an increment)
+    }
+    letter[step.t] = 0;
+  }
+  bool held = true;
+  for (std::int32_t k = nIn + 1; k <= n; ++k) {
+    const FastConnector& f = conn[k];
+    PackedValue out;
+    if (plan.letters && letter[k] != 0) {
+      out = packedLetter(letter[k] == 1 ? PackedKind::kX : PackedKind::kZ);
+    } else {
+      std::uint32_t bits = r[k];
+      if (f.circle) {
+        if (bits > f.checkMask) return kSlow;
+        bits = ~bits;
+      }
+      out = f.fillPiece;
+      out.bits = bits & f.outMask;
+    }
+    held = held && out == kept[k];
+    pieces[k] = out;
+  }
+  // As storeEvaluation: the texts stay as they are when they hold the pieces and the pieces stay
+  // the same.
+  ObjectRecord& target = *plan.object;
+  const bool same = !plan.stale && inputsSame && held;
+  if (!same)
+    for (std::int32_t k = 1; k <= n; ++k) kept[k] = pieces[k];
+  globCompiledPieces.direct[static_cast<std::size_t>(objectIdx)] = 1;  // the program's shapes
+  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
+    writePieces(base + 1 + static_cast<std::size_t>(nIn), plan.nOut, target.Stanje_Out_ps);
+  if (!same) {
+    plan.stale = true;
+    if (!plan.listed) {
+      plan.listed = true;
+      gStaleObjects.push_back(objectIdx);
+    }
+  }
+  return startOutcome(plan, held ? kHeld : kChanged);
+}
+
+template <int kIn, int kOut>
+__attribute__((noinline)) int evaluateCountingFor(ObjectPlan& plan, std::int32_t objectIdx) {
+  return evaluateCountingOf<kIn, kOut>(plan, objectIdx);
+}
+
+template <int kIn, int kOut>
+__attribute__((noinline)) int evaluateCountingRowFor(ObjectPlan& plan, std::int32_t r,
+                                                     const TickRowPlan& row, bool fused,
+                                                     bool dense) {
+  const std::int32_t o = row.object;
+  const int outcome = evaluateCountingOf<kIn, kOut>(plan, o);
+  if (outcome == kSlow) return kSlow;
+  // The row's marks settled as TickSchedule_Evaluated sets them (as for the other fast programs
+  // in the tick's row loop).
+  const bool clean = (outcome & kCompiledStarted) != 0;
+  const bool held = (outcome & kCompiledHeld) != 0;
+  TickSchedule& t = globTickSchedule;
+  const auto slot = static_cast<std::size_t>(o);
+  if (fused && t.objectFused[slot] != 0) {
+    TickSchedule_FusedOutputs(o, gPiece.data());
+  } else {
+    TickSchedule_OutputsPending(o);
+  }
+  ++t.evaluations[slot];
+  t.dirty[slot] = clean ? 0 : 1;
+  t.held[slot] = held ? 1 : 0;
+  if (!dense) TickSchedule_RowSettled(r, clean, held);
+  return outcome;
+}
+
+}  // namespace
+
+void chooseCounting(ObjectPlan& plan) {
+  if (plan.nIn == 2 && plan.nOut == 1 && plan.fastRows <= kFewRows) {
+    plan.fast = &evaluateCountingFor<2, 1>;
+    plan.fastRow = &evaluateCountingRowFor<2, 1>;
+  } else {
+    plan.fast = &evaluateCountingFor<-1, -1>;
+    plan.fastRow = &evaluateCountingRowFor<-1, -1>;
+  }
 }
 
 // The plan the last fast program was built for: objects of one type, widths and circles come in
@@ -547,6 +761,7 @@ void buildFast(ObjectPlan& plan, const Program* program) {
   plan.tableOneBitRows = last->tableOneBitRows;
   plan.letters = last->letters;
   plan.outputsFree = last->outputsFree;
+  plan.countingFrom = last->countingFrom;
   if (plan.fastFrom >= 0)
     for (std::int32_t k = 0; k < n; ++k)
       gFastConn[static_cast<std::size_t>(plan.first + k)] =

@@ -176,6 +176,10 @@ struct alignas(32) ObjectPlan {
   bool lagPrevious = false;  // (see lagDecoder)
   // A signal generator's state (globPackedGenerators), -1 none: its Stanje_In is written from it.
   std::int32_t generator = -1;
+  // A program that increments or decrements (see CountingStep): its steps, gCounting[countingFrom
+  // .. countingFrom + fastCount), which its fast program (fastFrom, no steps in gFast) runs;
+  // -1 none.
+  std::int32_t countingFrom = -1;
 };
 extern std::vector<ObjectPlan> gPlans;
 
@@ -284,6 +288,23 @@ struct FastConnector {
 };
 extern std::vector<FastStep> gFast;
 extern std::vector<FastConnector> gFastConn;  // parallel to gWidth
+
+// A step of a fast program that increments or decrements (an equation step INC or DEC, as of a
+// counting register): `step` as in gFast, except that for kInc and kDec it holds the rows
+// (t := B plus or minus 1 cut to `mask`, B's width, when A is 1, else 0) with the read and write
+// pattern of an AND. `aDigits`: A's digits, each of which must be a decimal digit (the evaluator
+// reads A as a decimal number; a letter digit takes the general path, which leaves it to the text
+// path).
+enum class CountingOp : std::uint8_t { kStep, kInc, kDec };
+struct CountingStep {
+  CountingOp op = CountingOp::kStep;
+  std::uint8_t aDigits = 0;
+  FastStep step;
+};
+extern std::vector<CountingStep> gCounting;
+// Sets the fast evaluations of a plan with a counting program (as evaluateFastOf and
+// evaluateRowFor run the other programs).
+void chooseCounting(ObjectPlan& plan);
 
 // A program whose steps are all bitwise (NOT, AND, OR, END copy; no letters) on rows of one
 // width W, or of W and one bit where a one-bit row is widened wherever it meets a W-bit one,
@@ -449,6 +470,21 @@ inline InputRead readInput(std::size_t c, Row& row, PackedValue& piece) {
   return InputRead::kRead;
 }
 
+// The complement through an inversion circle of the text of `digits` (1 to 8) upper-case digits
+// of `value` in `width` (1 to 32) bits: the width's all-ones less the value, in as many digits as
+// it needs but at least the text's (a value above the width's all-ones gives the difference's
+// two's complement in 32 bits; at 32 bits, zero), as a packed value.
+bool complementPiece(std::uint32_t value, std::int32_t digits, std::int32_t width,
+                     PackedValue& out);
+// A number of `digits` digits in a row of `width` bits: its text kept as it is (the steps refuse
+// to read it where its digits are not the width's, as the evaluator's numeric path does).
+inline void setLooseNumber(Row& row, std::uint32_t bits, std::int32_t digits, std::int32_t width) {
+  row.kind = Kind::kNumber;
+  row.width = static_cast<std::int16_t>(width);
+  row.textWidth = static_cast<std::int16_t>(4 * digits);
+  row.bits = bits;
+}
+
 // The text appendOutput writes for a row, as a packed value; false where it writes none of the
 // shapes (or fails).
 inline bool outputPiece(const Row& row, bool inverted, PackedValue& out) {
@@ -460,20 +496,20 @@ inline bool outputPiece(const Row& row, bool inverted, PackedValue& out) {
     out = packedLetter(PackedKind::kZ);
     return true;
   }
-  std::int32_t width = row.textWidth;
-  std::uint32_t bits = row.bits;
+  std::int32_t digits = hexDigitsOfWidth(row.textWidth);
+  if (digits > 8) digits = 8;
+  if (digits < 1) return false;
+  const std::uint32_t bits = row.bits & widthMask(row.textWidth);
   if (inverted) {
     // The complement of the text in the row's width, padded to the text's length.
     if (row.width < 1 || row.width > 32) return false;
-    if (hexDigitsOfWidth(row.textWidth) != hexDigitsOfWidth(row.width)) return false;
-    if (bits > widthMask(row.width)) return false;
-    width = row.width;
-    bits = ~bits & widthMask(width);
+    if (digits == hexDigitsOfWidth(row.width) && bits <= widthMask(row.width)) {
+      out = packedNumber(~bits & widthMask(row.width), digits);
+      return true;
+    }
+    return complementPiece(bits, digits, row.width, out);
   }
-  std::int32_t digits = hexDigitsOfWidth(width);
-  if (digits > 8) digits = 8;
-  if (digits < 1) return false;
-  out = packedNumber(bits & widthMask(width), digits);
+  out = packedNumber(bits, digits);
   return true;
 }
 // An input value of the ALU, carry generator, group gates or incrementer/counter that is a number
@@ -486,6 +522,30 @@ bool readLooseNumber(const ObjectPlan& plan, std::int32_t k, const PackedValue& 
 // counter's present result).
 bool readLooseOutput(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
                      std::int32_t width, Row& row);
+// A stored output (row `k`) of an equation object, the adder, the comparator or a decoder or
+// coder whose piece is a number of other digits than its width, or above its width, read as the
+// evaluator holds its text: an equation object keeps that text where no step writes the row (a
+// step reading it computes on the text, see runLoose), the others overwrite it unread. Through a
+// circle, the text's complement. False for other kinds, or where the evaluator would cut the
+// object's stored text elsewhere.
+bool readLooseStored(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                     std::int32_t width, bool circle, Row& row);
+// An input of an equation object, the adder or the comparator that is a number of other digits
+// than its width, or above its width, as its text: a step reading it computes on the text as the
+// evaluator's text path does (see runLoose); the adder and comparator read a carry or cascade bit
+// as 1 exactly when its text is "1" and an operand as its number cut to its width (add, compare).
+bool readLooseStepInput(const ObjectPlan& plan, const PackedValue& v, std::int32_t width, Row& row);
+// An input of a shifter or shift register (row `k`) that is a number of other digits than its
+// width, or above its width, as the evaluator reads it: a select or entering bit counts as 1
+// exactly when its text is "1", the data as its number cut to the width.
+bool readLooseShifterInput(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                           std::int32_t width, Row& row);
+// An input of a decoder or coder (row `k`) that is a number of other digits than its width, or
+// above its width, as the evaluator reads it: an address or data input as its number cut to the
+// width; the enable (not of a group form) as its number: its lanes are cut by the lanes, and any
+// digit other than 0 enables it overall.
+bool readLooseCodingInput(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                          std::int32_t width, Row& row);
 // Whether the input texts joined from `pieces` equal those of the object's last evaluation: 1
 // or 0, -1 where they are not known as texts.
 int sameInputTexts(const ObjectPlan& plan, const PackedValue* pieces);

@@ -16,7 +16,9 @@
 #include "simulation/compiled_internal.h"
 #include "simulation/equation_step_rules.h"
 #include "simulation/evaluation.h"
+#include "simulation/evaluators_decoders.h"
 #include "simulation/packed_arith.h"
+#include "simulation/packed_shifters.h"
 #include "simulation/packed_values.h"
 #include "simulation/tick_schedule.h"
 
@@ -99,7 +101,83 @@ bool fill(const std::string& digit, std::int32_t width, Row& row) {
 bool invert(Row& row) {
   if (row.kind == Kind::kX) return true;
   if (row.kind == Kind::kZ) return fill(globZInputValueNot, row.width, row);
-  setNumber(row, ~row.bits, row.width);
+  if (row.textWidth == row.width) {
+    setNumber(row, ~row.bits, row.width);
+    return true;
+  }
+  PackedValue complement;
+  if (!outputPiece(row, true, complement)) return false;
+  setLooseNumber(row, complement.bits, complement.digits, row.width);
+  return true;
+}
+
+bool complementPiece(std::uint32_t value, std::int32_t digits, std::int32_t width,
+                     PackedValue& out) {
+  if (width < 1 || width > 32 || digits < 1 || digits > 8) return false;
+  const std::int64_t difference =
+      static_cast<std::int64_t>(widthMask(width)) - static_cast<std::int64_t>(value);
+  std::uint32_t number;
+  std::int32_t count;
+  if (width > 31) {
+    number = difference < 0 ? 0u : static_cast<std::uint32_t>(difference);
+    count = 8;
+  } else {
+    number = static_cast<std::uint32_t>(difference);  // two's complement when negative
+    count = 1;
+    while (count < 8 && (number >> (4 * count)) != 0) ++count;
+  }
+  out = packedNumber(number, std::max(digits, count));
+  return true;
+}
+
+bool readLooseStored(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                     std::int32_t width, bool circle, Row& row) {
+  if (v.kind != PackedKind::kNumber || width < 1 || width > 32) return false;
+  if (plan.form == kCompiledCoding || plan.form == kCompiledAdder ||
+      plan.form == kCompiledComparator) {
+    if (circle) return false;
+    setNumber(row, v.bits, width);
+    return true;
+  }
+  if (plan.form != kCompiledSteps) return false;
+  // The pieces of an object's outputs join to its stored text: the evaluator cuts every output
+  // but the last by its width's digits, so a piece of other digits before the last is not what it
+  // would read.
+  const bool last = k == plan.nIn + plan.nOut;
+  if (plan.packed && !last && v.digits != hexDigitsOfWidth(width)) return false;
+  setLooseNumber(row, v.bits, v.digits, width);
+  return !circle || invert(row);
+}
+
+bool readLooseStepInput(const ObjectPlan& plan, const PackedValue& v, std::int32_t width,
+                        Row& row) {
+  if ((plan.form != kCompiledSteps && plan.form != kCompiledAdder &&
+       plan.form != kCompiledComparator) ||
+      v.kind != PackedKind::kNumber || width < 1 || width > 32)
+    return false;
+  setLooseNumber(row, v.bits, v.digits, width);
+  return true;
+}
+
+bool readLooseShifterInput(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                           std::int32_t width, Row& row) {
+  if (plan.form != kCompiledShifter || v.kind != PackedKind::kNumber || width < 1 || width > 32)
+    return false;
+  const bool bit = k < static_cast<std::int32_t>(kShiftData);  // the evaluator tests the text
+  setNumber(row, bit ? (v.digits == 1 && v.bits == 1 ? 1u : 0u) : v.bits, width);
+  return true;
+}
+
+bool readLooseCodingInput(const ObjectPlan& plan, std::int32_t k, const PackedValue& v,
+                          std::int32_t width, Row& row) {
+  if (plan.form != kCompiledCoding || v.kind != PackedKind::kNumber || width < 1 || width > 32)
+    return false;
+  if (k < plan.nIn) {
+    setNumber(row, v.bits, width);
+  } else {
+    if (codingGroupForm(plan.typeCode)) return false;
+    setLooseNumber(row, v.bits, v.digits, width);
+  }
   return true;
 }
 
@@ -118,6 +196,188 @@ bool operand(const Row& row, StepOperand& out) {
   return true;
 }
 
+// A row as the steps' text path reads it where it is a number of other digits than its width (or
+// above it): the number of its text and the text's digits; "X" as such, "Z" as all ones of its
+// width. False where the row is none of these (or its width is out of range).
+struct TextOperand {
+  bool x = false;
+  std::uint32_t bits = 0;
+  std::int32_t digits = 0;
+};
+bool textOperand(const Row& row, TextOperand& out) {
+  if (row.width < 1 || row.width > 32) return false;
+  out.x = row.kind == Kind::kX;
+  if (out.x) return true;
+  if (row.kind == Kind::kZ) {
+    out.bits = widthMask(row.width);
+    out.digits = hexDigitsOfWidth(row.width);
+    return true;
+  }
+  out.digits = hexDigitsOfWidth(row.textWidth);
+  if (out.digits < 1 || out.digits > 8) return false;
+  out.bits = row.bits & widthMask(row.textWidth);
+  return true;
+}
+inline bool textIsDigit(const TextOperand& n, std::uint32_t digit) {
+  return !n.x && n.digits == 1 && n.bits == digit;
+}
+inline std::int32_t significantDigits(std::uint32_t number) {
+  std::int32_t count = 1;
+  while (count < 8 && (number >> (4 * count)) != 0) ++count;
+  return count;
+}
+
+// A step whose operand is a number of other digits than its width, as the evaluator's text path
+// computes it: a multi-bit NOT as the text's complement, a multi-bit AND or OR of equally wide
+// rows padded to A's text (all eight digits at 32 bits), a one-bit AND or OR as the decimal text
+// of the numbers, an "X" operand decided only by a text that is the fill of its width, END copying
+// the text. False where the text path widens a one-bit text, reports the widths, writes a text of
+// no packed shape, or increments (left to it).
+bool runLoose(const Step& step, bool multiBit) {
+  const Row& rowA = gRows[static_cast<std::size_t>(step.a)];
+  TextOperand a;
+  if (!textOperand(rowA, a)) return false;
+  const std::int32_t wA = rowA.width;
+  Row& target = gRows[static_cast<std::size_t>(step.target)];
+  switch (step.op) {
+    case StepOp::kNot:
+      if (multiBit && wA != 1) {
+        if (a.x) {
+          setX(target, wA);
+          return true;
+        }
+        PackedValue complement;
+        if (!complementPiece(a.bits, a.digits, wA, complement)) return false;
+        setLooseNumber(target, complement.bits, complement.digits, wA);
+        return true;
+      }
+      if (a.x) {
+        setX(target, 1);
+      } else {
+        if (a.bits > 1) return false;  // a decimal text below zero
+        setNumber(target, 1 - a.bits, 1);
+      }
+      return true;
+    case StepOp::kAnd:
+    case StepOp::kOr: {
+      const bool isAnd = step.op == StepOp::kAnd;
+      const Row& rowB = gRows[static_cast<std::size_t>(step.b)];
+      TextOperand b;
+      if (!textOperand(rowB, b)) return false;
+      const std::int32_t wB = rowB.width;
+      if (multiBit) {
+        if (!a.x && !b.x) {
+          // A one-bit operand widened to the other's width by its digit: its text must be that
+          // digit.
+          std::int32_t width = wA;
+          if (wA != wB) {
+            TextOperand& narrow = wA == 1 ? a : b;
+            if ((wA != 1 && wB != 1) || narrow.digits != 1 || narrow.bits > 1) return false;
+            width = wA == 1 ? wB : wA;
+            narrow.bits = narrow.bits != 0 ? widthMask(width) : 0u;
+            narrow.digits = hexDigitsOfWidth(width);
+          }
+          const std::uint32_t number = isAnd ? (a.bits & b.bits) : (a.bits | b.bits);
+          const std::int32_t digits =
+              width > 31 ? 8 : std::max(a.digits, significantDigits(number));
+          setLooseNumber(target, number, digits, width);
+          return true;
+        }
+        // Decided by an operand whose text is the dominating fill in its width.
+        const std::uint32_t fill = isAnd ? 0u : 0xFFFFFFFFu;
+        const auto isFill = [fill](const TextOperand& n, std::int32_t w) {
+          return !n.x && n.digits == hexDigitsOfWidth(w) && n.bits == (fill & widthMask(w));
+        };
+        if (isFill(b, wB) || isFill(a, wA)) {
+          setNumber(target, fill, std::max(wA, wB));
+        } else {
+          setX(target, 1);
+        }
+        return true;
+      }
+      if (!a.x && !b.x) {
+        // The decimal text of the result, read as digits.
+        std::uint32_t number = isAnd ? (a.bits & b.bits) : (a.bits | b.bits);
+        if (number > 99999999u) return false;
+        std::uint32_t text = 0;
+        std::int32_t digits = 0;
+        do {
+          text |= (number % 10) << (4 * digits);
+          number /= 10;
+          ++digits;
+        } while (number != 0);
+        setLooseNumber(target, text, digits, 1);
+        return true;
+      }
+      const std::uint32_t dominant = isAnd ? 0u : 1u;
+      if (textIsDigit(a, dominant) || textIsDigit(b, dominant)) {
+        setNumber(target, dominant, 1);
+      } else {
+        setX(target, 1);
+      }
+      return true;
+    }
+    case StepOp::kEnd:
+      switch (step.endCode) {
+        case 1:
+          if (a.x) {
+            target.kind = Kind::kX;
+          } else {
+            setLooseNumber(target, a.bits, a.digits, target.width);
+          }
+          return true;
+        case -1:
+          if (!(!a.x && a.bits == 0)) target.kind = Kind::kX;
+          return true;
+        case -2:
+          if (textIsDigit(a, 1)) target.kind = Kind::kZ;
+          return true;
+        default:
+          return true;
+      }
+    case StepOp::kInc:
+    case StepOp::kDec: {
+      // B's text plus or minus 1 digit by digit, its leftmost digit cut to what B's width leaves
+      // of it where the carry reaches it; zero in B's width when A's decimal text is not 1.
+      const Row& rowB = gRows[static_cast<std::size_t>(step.b)];
+      TextOperand b;
+      if (!textOperand(rowB, b)) return false;
+      const std::int32_t wB = rowB.width;
+      if (a.x) {
+        setX(target, wB);
+        return true;
+      }
+      for (std::int32_t d = 0; d < a.digits; ++d)
+        if (((a.bits >> (4 * d)) & 0xFu) > 9) return false;  // no decimal number: it fails
+      if (a.bits != 1) {
+        setNumber(target, 0, wB);
+      } else if (b.x) {
+        setX(target, wB);
+      } else {
+        const std::int32_t d = b.digits;
+        const std::uint32_t all = d >= 8 ? 0xFFFFFFFFu : (1u << (4 * d)) - 1u;
+        const bool inc = step.op == StepOp::kInc;
+        std::uint32_t number = (inc ? b.bits + 1u : b.bits - 1u) & all;
+        // The carry or borrow reaches the leftmost digit when every digit right of it rolls over.
+        const std::uint32_t lower = (1u << (4 * (d - 1))) - 1u;
+        if ((b.bits & lower) == (inc ? lower : 0u)) {
+          std::int32_t keep = wB - 4 * (d - 1);
+          if (keep < 0) keep = 0;
+          if (keep < 4) {
+            const std::int32_t shift = 4 * (d - 1);
+            const std::uint32_t top = ((number >> shift) & 0xFu) & widthMask(keep);
+            number = (number & lower) | (top << shift);
+          }
+        }
+        setLooseNumber(target, number, d, wB);
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 // Writes a step's result to its target row.
 inline void setResult(Row& target, const StepResult& result) {
   if (result.x) {
@@ -130,7 +390,7 @@ inline void setResult(Row& target, const StepResult& result) {
 // Runs one step; false where the evaluator would take its text path.
 bool run(const Step& step, bool multiBit) {
   StepOperand a;
-  if (!operand(gRows[static_cast<std::size_t>(step.a)], a)) return false;
+  if (!operand(gRows[static_cast<std::size_t>(step.a)], a)) return runLoose(step, multiBit);
   const std::int32_t wA = gRows[static_cast<std::size_t>(step.a)].width;
   Row& target = gRows[static_cast<std::size_t>(step.target)];
   StepResult result;
@@ -142,7 +402,7 @@ bool run(const Step& step, bool multiBit) {
     case StepOp::kAnd:
     case StepOp::kOr: {
       StepOperand b;
-      if (!operand(gRows[static_cast<std::size_t>(step.b)], b)) return false;
+      if (!operand(gRows[static_cast<std::size_t>(step.b)], b)) return runLoose(step, multiBit);
       const std::int32_t wB = gRows[static_cast<std::size_t>(step.b)].width;
       if (!numericAndOr(step.op == StepOp::kAnd, a, wA, b, wB, multiBit, result)) return false;
       setResult(target, result);
@@ -154,7 +414,7 @@ bool run(const Step& step, bool multiBit) {
       // where an operand it needs is "X". A is read as a decimal text: its digits must all be 0
       // to 9 (a letter digit fails on the text path, which reports it).
       StepOperand b;
-      if (!operand(gRows[static_cast<std::size_t>(step.b)], b)) return false;
+      if (!operand(gRows[static_cast<std::size_t>(step.b)], b)) return runLoose(step, multiBit);
       const std::int32_t wB = gRows[static_cast<std::size_t>(step.b)].width;
       if (a.x) {
         setX(target, wB);

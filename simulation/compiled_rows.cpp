@@ -392,6 +392,10 @@ void setFast(ObjectPlan& plan) {
 // Chooses the plan's evaluations by its counts of inputs and outputs (after buildFast).
 void compiled::chooseFast(ObjectPlan& plan) {
   setFast<-1, -1>(plan);
+  if (plan.fastFrom >= 0 && plan.countingFrom >= 0) {
+    chooseCounting(plan);
+    return;
+  }
   if (plan.fastRows > kFewRows) return;
   switch (plan.nIn * 16 + plan.nOut) {
     case 1 * 16 + 1:

@@ -3,6 +3,10 @@
 // circles, the complement of a value, and the hidden tri-state pass object.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
+#include "simulation/compiled_internal.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluator_io.h"
 #include "simulation_fixture.h"
@@ -41,6 +45,30 @@ INSTANTIATE_TEST_SUITE_P(Values, SignalNotTest,
                            const NotCase& c = info.param;
                            return caseName(info.index, c.value, c.width, c.mode);
                          });
+
+// The complement the packed values take through a circle is the text's, for texts of any digits
+// (more or fewer than the width's, or above it) in every width: padded to the text's length, a
+// value above the width's all ones giving the 32-bit two's complement, nothing below zero at 32.
+TEST(PackedComplement, IsTheTextsComplementForTextsOfAnyDigits) {
+  const std::uint32_t values[] = {0u,       1u,          2u,          7u,          0xFu,
+                                  0x10u,    0x3Cu,       0xFFu,       0x100u,      0xFFFDu,
+                                  0x10000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu};
+  for (std::int32_t width = 1; width <= 32; ++width) {
+    for (std::int32_t digits = 1; digits <= 8; ++digits) {
+      for (const std::uint32_t value : values) {
+        if (digits < 8 && value >> (4 * digits) != 0) continue;
+        const PackedValue text = packedNumber(value, digits);
+        std::string before;
+        formatPacked(text, before);
+        PackedValue complement;
+        ASSERT_TRUE(compiled::complementPiece(value, digits, width, complement));
+        std::string after;
+        formatPacked(complement, after);
+        EXPECT_EQ(after, fn_SignalNot(before, width, "")) << before << " in " << width << " bits";
+      }
+    }
+  }
+}
 
 // A test type with inputs of 1, 4 and 8 (expandable) bits and outputs of 1, 1 and 8 bits.
 class EvaluatorIoTest : public SimulationTest {

@@ -2236,7 +2236,10 @@ std::vector<Design> differentialDesigns() {
 // The census of evaluations within a run that still fall to a text evaluator (counted in debug
 // builds), per type code over every differential design; KEL_PRINT_CENSUS=1 prints it with the
 // designs each type falls in. The typed kinds the tick computes on packed values reach no text
-// evaluator in the designs made for them, "X" cases included.
+// evaluator in the designs made for them, "X" cases included; and nothing does in designs whose
+// only numbers of other digits than their ports are those the evaluators write (one-digit results
+// of one-bit steps on wide outputs, and what equation objects, decoders, coders and counting
+// registers make of them, through circles too).
 class TextEvaluationCensusTest : public TickTest {};
 
 TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
@@ -2259,9 +2262,15 @@ TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
       kTypeAdd,     kTypeComparator, kTypeIncDec,    kTypeCounter,     kTypeAlu,
       kTypeCg4,     kTypeGroupAnd,   kTypeGroupNand, kTypeGroupOr,     kTypeGroupNor,
       kTypeShifter, kTypeShiftReg,   kTypeGenerator, kCountingRegister};
+  const std::vector<std::string> evaluatorTextDesigns = {
+      "dense_lanes_pulsed", "buses_332",  "buses_351",    "buses_359",         "random_109",
+      "random_144",         "random_228", "specials_546", "typed_unknowns_904"};
+  const auto listed = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
   for (const Design& design : differentialDesigns()) {
-    if (!printing &&
-        std::find(packedDesigns.begin(), packedDesigns.end(), design.name) == packedDesigns.end())
+    if (!printing && !listed(packedDesigns, design.name) &&
+        !listed(evaluatorTextDesigns, design.name))
       continue;
     globTickSchedule.enabled = true;
     static_cast<void>(traceOf(design));
@@ -2274,6 +2283,10 @@ TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
                   0u)
             << design.name << ": type " << kind << " evaluated on its texts";
       }
+    }
+    if (listed(evaluatorTextDesigns, design.name)) {
+      for (std::size_t t = 0; t < counts.size(); ++t)
+        EXPECT_EQ(counts[t], 0u) << design.name << ": type " << t << " evaluated on its texts";
     }
     if (total.size() < counts.size()) total.resize(counts.size());
     for (std::size_t t = 0; t < counts.size(); ++t) {
