@@ -51,11 +51,26 @@ void PackedSignals_Begin(std::int32_t signals) {
   p.stale.assign(size, 0);
   p.listed.assign(size, 0);
   p.staleList.clear();
+  p.keptValue.clear();
+}
+
+void PackedSignals_Continue(std::int32_t signals) {
+  PackedSignals& p = globPackedSignals;
+  const auto size = static_cast<std::size_t>(signals < 0 ? 0 : signals) + 1;
+  if (p.keptValue.size() != size || !p.staleList.empty()) {
+    PackedSignals_Begin(signals);
+    return;
+  }
+  p.value.swap(p.keptValue);
+  p.keptValue.clear();
+  p.stale.assign(size, 0);
+  p.listed.assign(size, 0);
 }
 
 void PackedSignals_End() {
   flushPackedTexts();
   PackedSignals& p = globPackedSignals;
+  p.keptValue.swap(p.value);
   p.value.clear();
   p.stale.clear();
   p.listed.clear();

@@ -110,6 +110,9 @@ struct PackedSignals {
   std::vector<std::uint8_t> stale;   // the number is newer than the text
   std::vector<std::uint8_t> listed;  // on staleList (which so holds each signal once)
   std::vector<std::int32_t> staleList;
+  // The values at the end of the last run, every text written (empty once a run starts): each is
+  // what its text reads as while no record has been written since.
+  std::vector<PackedValue> keptValue;
 };
 inline PackedSignals globPackedSignals;
 
@@ -117,6 +120,10 @@ inline PackedSignals globPackedSignals;
 // ends them (every text written).
 void PackedSignals_Begin(std::int32_t signals);
 void PackedSignals_End();
+// Starts a run that goes on from the last one, on records unchanged since its end: takes up the
+// values that run ended with (each is what its text, written then, reads as) instead of reading
+// each text again.
+void PackedSignals_Continue(std::int32_t signals);
 
 // Writes every text left behind: signals' values and objects' state texts.
 void flushPackedTexts();

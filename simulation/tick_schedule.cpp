@@ -484,15 +484,13 @@ std::string zInputOption() { return globZInputValue + "/" + globZInputValueNot; 
 // The next run on a schedule whose last run ended well, on records unchanged since: it goes on
 // where that run stopped. Every text it left behind has been written and no record has been
 // written since, so the marks (what is dirty, what each object's last evaluation held, what is
-// still to be propagated) and the compiled objects' pieces are as that run left them.
+// still to be propagated), the signals' packed values and the compiled objects' pieces are as that
+// run left them; so are the rows' evalModes and the entries kept beside the tables, each written
+// together with its record within a run, which are therefore not read again.
 void continueRun(TickSchedule& t) {
-  PackedSignals_Begin(T_Signal_cur);
+  PackedSignals_Continue(T_Signal_cur);
   continueCompiledEquations();
-  for (std::size_t r = 1; r < t.rows.size(); ++r)
-    t.rows[r].evalMode = std::as_const(Ts_ModuleObject)[t.rows[r].record].EvalMode;
   ++t.modeMoves;
-  for (std::size_t e = 1; e < t.entries.size(); ++e)
-    t.entries[e] = std::as_const(Ts_NTV)[static_cast<std::int64_t>(e)];
   for (BusGroup& group : t.busGroups) {
     group.changed = 1;
     group.counted = 0;

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "design/object_width.h"
 #include "simulation/history_ring.h"
@@ -1077,6 +1078,58 @@ TEST_P(KeptRunTest, ChangeBetweenRunsIsReadByTheNextRun) {
   const std::vector<std::string> kept = runWithEdit(false);
   ASSERT_EQ(services.endCount, 0) << "the run ended the program";
   EXPECT_EQ(rebuilt, kept);
+}
+
+// Values written into the signals between runs (as the value dialogs, a memory file or a step back
+// do): the next run reads the texts as written, the same with the change-driven tick as with the
+// full one.
+class TextsBetweenRunsTest : public ChangeDrivenTickTest {};
+
+TEST_P(TextsBetweenRunsTest, SignalsWrittenBetweenRunsAreReadByTheNextRun) {
+  const Design& design = GetParam();
+  const auto trace = [&design] {
+    circuit::startProject();
+    design.build();
+    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+    std::ostringstream out;
+    for (std::int32_t pass = 0; pass < 6; ++pass) {
+      globRunMode = "MultiClock";
+      Simulacija_Running("FullSimulation", 5, 0);
+      out << "pass " << pass << " time " << SysClock_NumOfClk << "\n";
+      for (const std::string& l : stateLines()) out << l << "\n";
+      // The next run goes on with the entries and modes kept beside the tables: they agree.
+      const TickSchedule& t = globTickSchedule;
+      for (std::size_t e = 1; e < t.entries.size() && e <= static_cast<std::size_t>(Ts_NTV_cur);
+           ++e) {
+        const NtvEntry& kept = t.entries[e];
+        const NtvEntry& table = std::as_const(Ts_NTV)[static_cast<std::int32_t>(e)];
+        EXPECT_TRUE(kept.Active == table.Active && kept.Od == table.Od && kept.Do == table.Do &&
+                    kept.Nivo == table.Nivo && kept.Clock == table.Clock)
+            << design.name << " entry " << e;
+      }
+      for (std::size_t r = 1; r < t.rows.size(); ++r)
+        EXPECT_EQ(t.rows[r].evalMode, std::as_const(Ts_ModuleObject)[t.rows[r].record].EvalMode)
+            << design.name << " row " << r;
+      if (pass % 2 == 1) continue;  // (every other run goes on from the last one)
+      // Flips every one-digit "0" or "1", and sets every other number of digits to its ones.
+      for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+        if (std::as_const(T_Signal)[s].VEntry == 0) continue;
+        const std::string& text = std::as_const(T_Signal)[s].Stanje;
+        if (text == "0" || text == "1") {
+          T_Signal[s].Stanje = text == "0" ? "1" : "0";
+        } else if (text.size() > 1 && parsePacked(text).kind == PackedKind::kNumber) {
+          T_Signal[s].Stanje = std::string(text.size(), 'F');
+        }
+      }
+    }
+    return out.str();
+  };
+  globTickSchedule.enabled = false;
+  const std::string reference = trace();
+  globTickSchedule.enabled = true;
+  const std::string scheduled = trace();
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  expectSameTrace(reference, scheduled, design.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, KeptRunTest, ::testing::ValuesIn(designs()),
@@ -2340,6 +2393,11 @@ std::vector<Design> interruptedDesigns() {
   return list;
 }
 INSTANTIATE_TEST_SUITE_P(Designs, InterruptedRunTest, ::testing::ValuesIn(interruptedDesigns()),
+                         [](const ::testing::TestParamInfo<Design>& info) {
+                           return info.param.name;
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Designs, TextsBetweenRunsTest, ::testing::ValuesIn(differentialDesigns()),
                          [](const ::testing::TestParamInfo<Design>& info) {
                            return info.param.name;
                          });
