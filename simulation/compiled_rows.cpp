@@ -1436,6 +1436,15 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
       const std::int32_t count = passCheckedBlock<kIn, kOut>(context, *block, r, slow);
       evaluated += count;
       if (slow || r > last) return r;
+      // (Where the row after the block has another program, the run ends there, as runLoop's
+      // first look at it would end it: no copies are taken for nothing.)
+      const ObjectPlan& first = context.plans[static_cast<std::size_t>(context.rows[leadRow].object)];
+      const TickRowPlan& row = context.rows[r];
+      const auto o = static_cast<std::size_t>(row.object);
+      if (row.compiled != first.ready || (context.modes && row.evalMode != 0) ||
+          o >= context.planCount || context.plans[o].ready != first.ready ||
+          context.plans[o].fastFrom != first.fastFrom)
+        return r;
       blockPassed = true;
     }
   }
