@@ -830,7 +830,7 @@ inline __attribute__((always_inline)) int evaluateLike(
 // two rows (as tableValue, its leaves and rows kept in locals); kXor2 and kMux3 are tables whose
 // leaves are 0 or one word L: L AND the XOR of their two rows, L AND one of three rows chosen by
 // another.
-enum class BlockForm { kAdder, kPick2, kXor2, kMux3 };
+enum class BlockForm { kAdder, kPick2, kXor2, kMux3, kPick1Twice };
 
 // Whether the leaves of table `t` (three rows) are 0 or one word and make it a choice: the row
 // rows[order[1]] where rows[order[2]] has 1 bits, else rows[order[0]]; `order` is set so.
@@ -907,6 +907,18 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
     target = table[0].row;
     resultMask = table[0].oneBit ? 1u : ~0u;
     if constexpr (kForm == BlockForm::kXor2) leafWord = leaf[1];
+  }
+  // kPick1Twice: the second table's leaves, row, target and mask.
+  std::uint32_t leaf2[2] = {0, 0};
+  std::uint32_t pickRow2 = 0;
+  std::uint32_t target2 = 0;
+  std::uint32_t resultMask2 = ~0u;
+  if constexpr (kForm == BlockForm::kPick1Twice) {
+    leaf2[0] = table[1].leaf[0];
+    leaf2[1] = table[1].leaf[1];
+    pickRow2 = table[1].rows[0];
+    target2 = table[1].row;
+    resultMask2 = table[1].oneBit ? 1u : ~0u;
   }
   if constexpr (kForm == BlockForm::kMux3) {
     for (const std::uint32_t l : leaf) leafWord |= l;  // (each 0 or the word)
@@ -1017,6 +1029,12 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
           const std::uint32_t v =
               pick(pick(leaf[0], leaf[1], a), pick(leaf[2], leaf[3], a), x[pickRows[1]]);
           x[target] = v & resultMask;
+        } else if constexpr (kForm == BlockForm::kPick1Twice) {
+          // (Both read before either is written.)
+          const std::uint32_t v = pick(leaf[0], leaf[1], x[pickRows[0]]) & resultMask;
+          const std::uint32_t v2 = pick(leaf2[0], leaf2[1], x[pickRow2]) & resultMask2;
+          x[target] = v;
+          x[target2] = v2;
         }
       }
       if constexpr (kFreeOut) {
@@ -1150,6 +1168,16 @@ BlockPass choosePass(const ObjectPlan& lead, const FastConnector* shape, const T
       if (t.count == 2) return &checkedBlockPass<kIn, kOut, BlockForm::kPick2, false>;
     }
   }
+  if constexpr (kOut == 2) {
+    // Two tables of one row each (a flip-flop's output and its complement).
+    if (lead.tableFrom >= 0 && lead.tableCount == 2 && !widenCopy && !table[0].cube &&
+        !table[1].cube && table[0].count == 1 && table[1].count == 1) {
+      const std::uint8_t rows[2] = {table[0].rows[0], table[1].rows[0]};
+      return freeOutputs<kIn, kOut>(lead, shape, key, rows, 2)
+                 ? &checkedBlockPass<kIn, kOut, BlockForm::kPick1Twice, true>
+                 : &checkedBlockPass<kIn, kOut, BlockForm::kPick1Twice, false>;
+    }
+  }
   return nullptr;
 }
 
@@ -1225,13 +1253,16 @@ template <int kIn, int kOut, bool kDense, bool kPlain>
 __attribute__((always_inline)) inline std::int32_t runLoop(
     const RunContext& c, const ObjectPlan& lead, const FastConnector* shape,
     const TableOutput* tables, const ShapeKey* key, std::uint32_t widenInputs, bool widenCopy,
-    std::int32_t& r, std::int32_t last, bool& slow) {
+    std::int32_t& r, std::int32_t last, bool& slow, bool blockPassed) {
   const std::int32_t fastFrom = lead.fastFrom;
   const std::uint8_t ready = lead.ready;
   std::int32_t count = 0;
   if constexpr (kDense) {
-    // (A block is not taken where decoders are looked for.)
-    DenseBlock* block = kPlain || c.decoderAt == nullptr ? denseBlockAt(c, lead, r, last) : nullptr;
+    // (A block is not taken where decoders are looked for; with `blockPassed` the run goes on
+    // after its block, already passed.)
+    DenseBlock* block = !blockPassed && (kPlain || c.decoderAt == nullptr)
+                            ? denseBlockAt(c, lead, r, last)
+                            : nullptr;
     if (block != nullptr) {
       const DenseMember* m = block->members.data();
       const DenseMember* const end = m + block->members.size();
@@ -1345,6 +1376,52 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
   return count;
 }
 
+// The block of rows from `r` within `last` where denseBlockAt would give it unchanged, its check
+// holds (as runLoop looks at it, decoders not looked for) and its pass is chosen for that check;
+// nullptr otherwise (runLoop then takes the run as before).
+DenseBlock* checkedBlockAt(const RunContext& c, std::int32_t r, std::int32_t last) {
+  const TickSchedule& t = globTickSchedule;
+  const auto at = static_cast<std::size_t>(r);
+  if (gDenseBlockAt.size() <= at || gDenseBlockAt[at] == 0) return nullptr;
+  DenseBlock& block = gDenseBlockList[static_cast<std::size_t>(gDenseBlockAt[at])];
+  if (block.epoch != t.epoch || block.first != r || block.members.empty() || block.last > last)
+    return nullptr;
+  if (block.checked != gPlanMoves || (c.modes && !block.modesClear) ||
+      block.checkedModes != t.modeMoves || block.checkedReaders != t.readerMoves ||
+      block.passFor != block.checked || block.pass == nullptr)
+    return nullptr;
+  return &block;
+}
+
+// Passes a block given by checkedBlockAt (its first row `r`) as runLoop does, its shapes and
+// tables read where they lie; leaves `r` at the member whose values the program cannot take
+// (`slow` set), else at the row after the block. Returns the members that moved.
+template <int kIn, int kOut>
+std::int32_t passCheckedBlock(const RunContext& c, const DenseBlock& block, std::int32_t& r,
+                              bool& slow) {
+  const ObjectPlan& lead = c.plans[static_cast<std::size_t>(c.rows[r].object)];
+  const FastConnector* const shape = c.fastConn + (lead.first - 1);
+  static const TableOutput kNoTable{};
+  const TableOutput* const tables = lead.tableFrom >= 0 ? c.tables + lead.tableFrom : &kNoTable;
+  ShapeKey key[kIn + kOut + 1];
+  for (std::int32_t k = 1; k <= kIn + kOut; ++k) key[k].take(shape[k]);
+  const std::uint32_t oneBit =
+      lead.tableFrom >= 0 && lead.tableMask != 1 ? std::uint32_t{lead.tableOneBitRows} : 0u;
+  const std::uint32_t widenInputs = (oneBit >> (kIn + 1)) == 0 ? oneBit : 0u;
+  const DenseMember* const m = block.members.data();
+  const DenseMember* const end = m + block.members.size();
+  std::int32_t count = 0;
+  const DenseMember* const stop =
+      block.pass(c, lead, shape, tables, key, widenInputs, block.order, m, end, count);
+  if (stop != end) {
+    slow = true;
+    r = stop->row;
+  } else {
+    r = block.last + 1;
+  }
+  return count;
+}
+
 // Evaluates row r (its plan ready, with a run evaluation) and the rows after it up to `last`
 // whose plans share its fast program, as the row loop would one by one: rows left out as clean
 // are passed over as there, and the run ends before a row of another program (or one the loop
@@ -1354,9 +1431,30 @@ template <int kIn, int kOut>
 __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t last,
                                                    const RunContext& context,
                                                    std::int32_t& evaluated, bool& slow) {
+  const std::int32_t leadRow = r;
+  bool blockPassed = false;
+  if (context.dense && context.clock != 0 && context.decoderAt == nullptr) {
+    // A block whose check holds and whose pass is chosen is passed with no copies taken: its pass
+    // reads the lead's program and shapes once, where they lie.
+    if (DenseBlock* block = checkedBlockAt(context, r, last)) {
+      const std::int32_t count = passCheckedBlock<kIn, kOut>(context, *block, r, slow);
+      evaluated += count;
+      if (slow || r > last) return r;
+      // (Where the row after the block has another program, the run ends there, as runLoop's
+      // first look at it would end it: no copies are taken for nothing.)
+      const ObjectPlan& first = context.plans[static_cast<std::size_t>(context.rows[leadRow].object)];
+      const TickRowPlan& row = context.rows[r];
+      const auto o = static_cast<std::size_t>(row.object);
+      if (row.compiled != first.ready || (context.modes && row.evalMode != 0) ||
+          o >= context.planCount || context.plans[o].ready != first.ready ||
+          context.plans[o].fastFrom != first.fastFrom)
+        return r;
+      blockPassed = true;
+    }
+  }
   const RunContext c = context;
   // (Copies: read from here, not again after every store of a mark.)
-  const ObjectPlan lead = c.plans[static_cast<std::size_t>(c.rows[r].object)];
+  const ObjectPlan lead = c.plans[static_cast<std::size_t>(c.rows[leadRow].object)];
   TableOutput tables[kOut > 0 ? kOut : 1];
   if (lead.tableFrom >= 0)
     std::copy(c.tables + lead.tableFrom,
@@ -1377,14 +1475,14 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
   std::int32_t count;
   if (c.dense) {
     count = plain ? runLoop<kIn, kOut, true, true>(c, lead, shape, tables, key, widenInputs,
-                                                   widenCopy, r, last, slow)
+                                                   widenCopy, r, last, slow, blockPassed)
                   : runLoop<kIn, kOut, true, false>(c, lead, shape, tables, key, widenInputs,
-                                                    widenCopy, r, last, slow);
+                                                    widenCopy, r, last, slow, blockPassed);
   } else {
     count = plain ? runLoop<kIn, kOut, false, true>(c, lead, shape, tables, key, widenInputs,
-                                                    widenCopy, r, last, slow)
+                                                    widenCopy, r, last, slow, blockPassed)
                   : runLoop<kIn, kOut, false, false>(c, lead, shape, tables, key, widenInputs,
-                                                     widenCopy, r, last, slow);
+                                                     widenCopy, r, last, slow, blockPassed);
   }
   evaluated += count;
   return r;
