@@ -106,8 +106,9 @@ void hexPadded(std::uint32_t number, std::size_t length, std::string& out) {
   while (count > 0) out += digits[--count];
 }
 
-// A text read as a decimal number equals 1 ("1", "01", "+1", "1.0"); a text that is no number at
-// all is a failure, as the conversion of such a text is.
+// A text read as a decimal number equals 1 ("1", "01", "+1", "1.0"). A text that is no decimal
+// number (a wider value's hexadecimal digits reaching a one-bit input, say) is not 1: the step
+// gives zeros rather than ending the program.
 bool decimalIsOne(const std::string& text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
@@ -132,8 +133,7 @@ bool decimalIsOne(const std::string& text) {
       break;
     }
   }
-  if (!digits) throw Failure(kErrTypeMismatch, kProgramName, kDescTypeMismatch);
-  return number == 1;
+  return digits && number == 1;
 }
 
 // The message of a multi-bit AND or OR over two operands of different widths, neither of them 1

@@ -271,12 +271,16 @@ TEST_F(CompiledSteps, SingleBitModeComputesOnOneBitValues) {
   EXPECT_EQ("X11", y("X", "1"));
 }
 
-TEST_F(CompiledSteps, MalformedOperandEndsTheProgramWithTheEvaluatorsMarker) {
+// A wider value's hexadecimal digits on the counting operand (a generator widened while it feeds
+// a one-bit input, say) are no decimal 1: the step gives zeros and the run goes on.
+TEST_F(CompiledSteps, AnOperandThatIsNoDecimalNumberCountsAsNotOne) {
   const std::int16_t f = makeFunction({{"INC", 3, 2, 7}, {"END", 7, 6, 1}});
-  EXPECT_THROW(run(f, {"1", "00", "5A"}), platform::ProgramEnded);
-  ASSERT_FALSE(services.boxes.empty());
-  EXPECT_NE(std::string::npos, services.boxes.back().text.find("Simulacija_Obrada_TipFun_DVA"));
-  EXPECT_NE(std::string::npos, services.boxes.back().text.find("[11].["));
+  for (const char* a : {"5A", "1F", "A"}) {
+    SCOPED_TRACE(a);
+    const std::int32_t o = run(f, {"1", "03", a});
+    EXPECT_EQ("00", outputsOf(o)[1]);
+    EXPECT_TRUE(services.boxes.empty());
+  }
 }
 
 }  // namespace
