@@ -21,13 +21,10 @@ using circuit::drive;
 using circuit::place;
 
 void build(std::int32_t copies) {
-  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
-  for (const std::int32_t q : count) circuit::startFlipFlop(q, false);
-  const std::int32_t word = circuit::partCloneOf({count[3], count[2], count[1], count[0]}, "word");
-  std::vector<std::int32_t> repeated;
-  for (std::int32_t r = 0; r < 4; ++r)
-    for (std::int32_t b = 3; b >= 0; --b) repeated.push_back(count[static_cast<std::size_t>(b)]);
-  const std::int32_t wide = circuit::partCloneOf(repeated, "wide");
+  const kel::bench::CountedWords counted = kel::bench::countedWords();
+  const std::vector<std::int32_t>& count = counted.count;
+  const std::int32_t word = counted.word;
+  const std::int32_t wide = counted.wide;
   // Load at the count 15.
   const std::int32_t loadGate = place("AND4/1");
   for (std::int16_t k = 1; k <= 4; ++k)

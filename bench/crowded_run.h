@@ -35,6 +35,26 @@ inline std::uint64_t fnv1a(std::uint64_t h, const std::string& text) {
   return h;
 }
 
+// A running 4-bit counter of T flip-flops, its bits as one 4-bit signal ("word", q3 first) and
+// the same four bits repeated to 16 ("wide"), the source the crowded designs read.
+struct CountedWords {
+  std::vector<std::int32_t> count;  // q0 first
+  std::int32_t word = 0;
+  std::int32_t wide = 0;
+};
+
+inline CountedWords countedWords(const std::string& wideName = "wide") {
+  CountedWords c;
+  c.count = circuit::buildTFlipFlopCounter(4, false);
+  for (const std::int32_t q : c.count) circuit::startFlipFlop(q, false);
+  c.word = circuit::partCloneOf({c.count[3], c.count[2], c.count[1], c.count[0]}, "word");
+  std::vector<std::int32_t> repeated;
+  for (std::int32_t r = 0; r < 4; ++r)
+    for (std::int32_t b = 3; b >= 0; --b) repeated.push_back(c.count[static_cast<std::size_t>(b)]);
+  c.wide = circuit::partCloneOf(repeated, wideName);
+  return c;
+}
+
 // Returns the program's exit code.
 inline int runCrowded(int argc, char** argv, std::vector<std::int32_t> defaultSizes,
                       const std::function<void(std::int32_t)>& build,

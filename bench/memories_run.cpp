@@ -37,13 +37,10 @@ void fill(std::int32_t o, std::int32_t seed) {
 }
 
 void build(std::int32_t copies) {
-  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
-  for (const std::int32_t q : count) circuit::startFlipFlop(q, false);
-  const std::int32_t word = circuit::partCloneOf({count[3], count[2], count[1], count[0]}, "word");
-  std::vector<std::int32_t> repeated;
-  for (std::int32_t r = 0; r < 4; ++r)
-    for (std::int32_t b = 3; b >= 0; --b) repeated.push_back(count[static_cast<std::size_t>(b)]);
-  const std::int32_t address = circuit::partCloneOf(repeated, "address");
+  const kel::bench::CountedWords counted = kel::bench::countedWords("address");
+  const std::vector<std::int32_t>& count = counted.count;
+  const std::int32_t word = counted.word;
+  const std::int32_t address = counted.wide;
   const std::int32_t byte = circuit::partCloneOf(
       {count[0], count[1], count[2], count[3], count[3], count[2], count[1], count[0]}, "byte");
   const std::int32_t one = freeSignal("1", 1);
