@@ -294,14 +294,21 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
 
   // The input preparation: each input's value (an open or "Z" input reads as the fill).
   bool loose = false;  // an input number has more or fewer digits than its width
+  bool lower = false;  // an input text has lower-case digits
   for (std::int32_t k = 1; k <= nIn; ++k) {
     Row& row = gRows[static_cast<std::size_t>(k)];
     const std::size_t c = base + static_cast<std::size_t>(k);
     const InputRead got = readInput(c, row, pieces[k]);
     if (got == InputRead::kFailed) return kLeft;
+    row.lower = false;
     if (got == InputRead::kUnshaped) {
+      // A text of no packed shape may still be digits as the evaluator reads them: none at all,
+      // or some of them lower-case (texts only a project file makes); the input text keeps them.
+      const PackedValue& signal = packedSignal(gInput[c]);
+      const PackedValue value = signal.kind == PackedKind::kText
+                                    ? parseTextPiece(std::as_const(T_Signal)[gInput[c]].Stanje)
+                                    : signal;
       // Through a circle, as the complement of its text.
-      const PackedValue& value = packedSignal(gInput[c]);
       PackedValue read = value;
       if (gCircle[c] != 0 && (value.kind != PackedKind::kNumber ||
                               !complementPiece(value.bits, value.digits, gWidth[c], read)))
@@ -311,7 +318,9 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
           !readLooseShifterInput(plan, k, read, gWidth[c], row) &&
           !readLooseStepInput(plan, read, gWidth[c], row))
         return kLeft;
+      row.lower = read.spare != 0;
       loose = true;
+      lower = lower || value.spare != 0;
       pieces[k] = value;
     }
   }
@@ -341,6 +350,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
       piece = parsePacked(stored.data() + pos, take);
       pos += take;
     }
+    row.lower = false;
     if (!readPiece(piece, width, row) &&
         (gCircle[c] != 0 || !readLooseOutput(plan, nIn + k, piece, width, row))) {
       if (readLooseStored(plan, nIn + k, piece, width, gCircle[c] != 0, row)) continue;
@@ -418,7 +428,10 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   }
   const int outcome = storeEvaluation(plan, objectIdx, pieces, held);
   // Inputs of other digits are not kept as pieces: the next evaluation compares by the texts.
-  if (loose) dropPieces(plan, objectIdx);
+  if (loose) {
+    dropPieces(plan, objectIdx);
+    if (lower) writeInputTexts(plan);
+  }
   return outcome;
 }
 

@@ -77,11 +77,14 @@ enum class Kind : std::uint8_t { kNumber, kX, kZ };
 
 // One register row: its value as the evaluator's text would hold it. A number's text is
 // hexDigitsOfWidth(textWidth) upper-case digits of `bits`.
+// `lower`: a number read from an input's text with lower-case digits, which the steps read as its
+// number but never copy (see runLoose).
 struct Row {
   std::uint32_t bits = 0;
   std::int16_t width = 0;
   std::int16_t textWidth = 0;
   Kind kind = Kind::kNumber;
+  bool lower = false;
 };
 extern std::vector<Row> gRows;
 
@@ -90,10 +93,12 @@ inline void setNumber(Row& row, std::uint32_t bits, std::int32_t width) {
   row.width = static_cast<std::int16_t>(width);
   row.textWidth = static_cast<std::int16_t>(width);
   row.bits = bits & widthMask(width);
+  row.lower = false;
 }
 inline void setX(Row& row, std::int32_t width) {
   row.kind = Kind::kX;
   row.width = static_cast<std::int16_t>(width);
+  row.lower = false;
 }
 
 // Compiles the steps of a function row (see compiled_program.cpp).
@@ -470,10 +475,11 @@ inline InputRead readInput(std::size_t c, Row& row, PackedValue& piece) {
   return InputRead::kRead;
 }
 
-// The complement through an inversion circle of the text of `digits` (1 to 8) upper-case digits
+// The complement through an inversion circle of the text of `digits` (0 to 8) digits
 // of `value` in `width` (1 to 32) bits: the width's all-ones less the value, in as many digits as
 // it needs but at least the text's (a value above the width's all-ones gives the difference's
-// two's complement in 32 bits; at 32 bits, zero), as a packed value.
+// two's complement in 32 bits; at 32 bits, zero), as a packed value. No digits (an empty text)
+// read as 0.
 bool complementPiece(std::uint32_t value, std::int32_t digits, std::int32_t width,
                      PackedValue& out);
 // A number of `digits` digits in a row of `width` bits: its text kept as it is (the steps refuse
@@ -483,6 +489,7 @@ inline void setLooseNumber(Row& row, std::uint32_t bits, std::int32_t digits, st
   row.width = static_cast<std::int16_t>(width);
   row.textWidth = static_cast<std::int16_t>(4 * digits);
   row.bits = bits;
+  row.lower = false;
 }
 
 // The text appendOutput writes for a row, as a packed value; false where it writes none of the
@@ -553,8 +560,10 @@ int sameInputTexts(const ObjectPlan& plan, const PackedValue* pieces);
 bool outputShapesFit(const ObjectPlan& plan);
 // Sets the object's direct flag (see CompiledPieces) from its plan.
 void setDirect(const ObjectPlan& plan, std::int32_t objectIdx, bool known = false);
-// Writes the pieces from..from + count as one text.
+// Writes the pieces from..from + count as one text (none of them with lower-case digits).
 void writePieces(std::size_t from, std::int32_t count, std::string& out);
+// Writes the object's input pieces as its Stanje_In, lower-case digits as such.
+void writeInputTexts(const ObjectPlan& plan);
 void materializePlan(ObjectPlan& plan);
 // The object's state texts are the truth again (every text it has written is in them).
 void dropPieces(ObjectPlan& plan, std::int32_t objectIdx);

@@ -52,6 +52,15 @@ void writePieces(std::size_t from, std::int32_t count, std::string& out) {
   out.assign(buffer, size);
 }
 
+void writeInputTexts(const ObjectPlan& plan) {
+  char buffer[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+  std::size_t size = 0;
+  const auto from = static_cast<std::size_t>(plan.first);
+  for (std::int32_t i = 0; i < plan.nIn; ++i)
+    size += formatPiece(gPiece[from + static_cast<std::size_t>(i)], buffer + size);
+  plan.object->Stanje_In.assign(buffer, size);
+}
+
 void materializePlan(ObjectPlan& plan) {
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   if (!plan.stale) return;
@@ -168,7 +177,7 @@ bool readLooseOutput(const ObjectPlan& plan, std::int32_t k, const PackedValue& 
 int sameInputTexts(const ObjectPlan& plan, const PackedValue* pieces) {
   char now[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
   std::size_t size = 0;
-  for (std::int32_t k = 1; k <= plan.nIn; ++k) size += formatPacked(pieces[k], now + size);
+  for (std::int32_t k = 1; k <= plan.nIn; ++k) size += formatPiece(pieces[k], now + size);
   const std::string& text = plan.object->Stanje_In;
   if (!plan.packed || !plan.stale)
     return text.size() == size && std::equal(now, now + size, text.data()) ? 1 : 0;
@@ -178,7 +187,7 @@ int sameInputTexts(const ObjectPlan& plan, const PackedValue* pieces) {
   for (std::int32_t k = 0; k < plan.nIn; ++k) {
     const PackedValue& kept = gPiece[base + static_cast<std::size_t>(k)];
     if (kept.kind == PackedKind::kText || kept.kind == PackedKind::kUnread) return -1;
-    length += formatPacked(kept, before + length);
+    length += formatPiece(kept, before + length);
   }
   return length == size && std::equal(now, now + size, before) ? 1 : 0;
 }

@@ -113,7 +113,7 @@ bool invert(Row& row) {
 
 bool complementPiece(std::uint32_t value, std::int32_t digits, std::int32_t width,
                      PackedValue& out) {
-  if (width < 1 || width > 32 || digits < 1 || digits > 8) return false;
+  if (width < 1 || width > 32 || digits < 0 || digits > 8) return false;
   const std::int64_t difference =
       static_cast<std::int64_t>(widthMask(width)) - static_cast<std::int64_t>(value);
   std::uint32_t number;
@@ -190,6 +190,7 @@ bool operand(const Row& row, StepOperand& out) {
     out.bits = widthMask(row.width);
     return true;
   }
+  if (row.lower) return false;
   if (hexDigitsOfWidth(row.textWidth) != hexDigitsOfWidth(row.width)) return false;
   if (row.bits > widthMask(row.width)) return false;
   out.bits = row.bits;
@@ -198,9 +199,11 @@ bool operand(const Row& row, StepOperand& out) {
 
 // A row as the steps' text path reads it where it is a number of other digits than its width (or
 // above it): the number of its text and the text's digits; "X" as such, "Z" as all ones of its
-// width. False where the row is none of these (or its width is out of range).
+// width. False where the row is none of these (or its width is out of range). An empty text has
+// no digits and reads as 0; `lower`: the text has lower-case digits.
 struct TextOperand {
   bool x = false;
+  bool lower = false;
   std::uint32_t bits = 0;
   std::int32_t digits = 0;
 };
@@ -214,8 +217,9 @@ bool textOperand(const Row& row, TextOperand& out) {
     return true;
   }
   out.digits = hexDigitsOfWidth(row.textWidth);
-  if (out.digits < 1 || out.digits > 8) return false;
+  if (out.digits < 0 || out.digits > 8) return false;
   out.bits = row.bits & widthMask(row.textWidth);
+  out.lower = row.lower;
   return true;
 }
 inline bool textIsDigit(const TextOperand& n, std::uint32_t digit) {
@@ -232,7 +236,7 @@ inline std::int32_t significantDigits(std::uint32_t number) {
 // rows padded to A's text (all eight digits at 32 bits), a one-bit AND or OR as the decimal text
 // of the numbers, an "X" operand decided only by a text that is the fill of its width, END copying
 // the text. False where the text path widens a one-bit text, reports the widths, writes a text of
-// no packed shape, or increments (left to it).
+// no packed shape, copies lower-case digits, or increments (left to it).
 bool runLoose(const Step& step, bool multiBit) {
   const Row& rowA = gRows[static_cast<std::size_t>(step.a)];
   TextOperand a;
@@ -286,7 +290,8 @@ bool runLoose(const Step& step, bool multiBit) {
         // Decided by an operand whose text is the dominating fill in its width.
         const std::uint32_t fill = isAnd ? 0u : 0xFFFFFFFFu;
         const auto isFill = [fill](const TextOperand& n, std::int32_t w) {
-          return !n.x && n.digits == hexDigitsOfWidth(w) && n.bits == (fill & widthMask(w));
+          return !n.x && !n.lower && n.digits == hexDigitsOfWidth(w) &&
+                 n.bits == (fill & widthMask(w));
         };
         if (isFill(b, wB) || isFill(a, wA)) {
           setNumber(target, fill, std::max(wA, wB));
@@ -323,11 +328,13 @@ bool runLoose(const Step& step, bool multiBit) {
           if (a.x) {
             target.kind = Kind::kX;
           } else {
+            if (a.lower) return false;
             setLooseNumber(target, a.bits, a.digits, target.width);
           }
           return true;
         case -1:
-          if (!(!a.x && a.bits == 0)) target.kind = Kind::kX;
+          // (Zeros are at least one digit.)
+          if (a.x || a.bits != 0 || a.digits == 0) target.kind = Kind::kX;
           return true;
         case -2:
           if (textIsDigit(a, 1)) target.kind = Kind::kZ;
@@ -354,6 +361,7 @@ bool runLoose(const Step& step, bool multiBit) {
       } else if (b.x) {
         setX(target, wB);
       } else {
+        if (b.lower || b.digits < 1) return false;
         const std::int32_t d = b.digits;
         const std::uint32_t all = d >= 8 ? 0xFFFFFFFFu : (1u << (4 * d)) - 1u;
         const bool inc = step.op == StepOp::kInc;
@@ -443,6 +451,7 @@ bool run(const Step& step, bool multiBit) {
             target.kind = Kind::kNumber;
             target.bits = a.bits & widthMask(wA);
             target.textWidth = static_cast<std::int16_t>(wA);
+            target.lower = false;
           }
           return true;
         case -1:

@@ -26,6 +26,24 @@ PackedValue parsePacked(const char* text, std::size_t size) {
   return packedNumber(n, static_cast<std::int32_t>(size));
 }
 
+PackedValue parseTextPiece(const char* text, std::size_t size) {
+  PackedValue v;
+  v.kind = PackedKind::kText;
+  if (size > 8) return v;
+  std::uint32_t n = 0;
+  std::uint16_t lower = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = text[i];
+    const std::uint32_t d = hexDigitOf(c);
+    if (d > 0xF) return v;
+    n = (n << 4) | d;
+    lower = static_cast<std::uint16_t>((lower << 1) | (c >= 'a' ? 1u : 0u));
+  }
+  v = packedNumber(n, static_cast<std::int32_t>(size));
+  v.spare = lower;
+  return v;
+}
+
 void writeStaleSignal(std::int32_t s) {
   PackedSignals& p = globPackedSignals;
   const auto slot = static_cast<std::size_t>(s);

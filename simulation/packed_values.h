@@ -98,6 +98,24 @@ inline std::size_t formatPacked(const PackedValue& value, char* out) {
       return 0;
   }
 }
+// An object's input piece may also be the number of a text that only a project file makes and
+// that stays kText as a signal's value: no digits at all (an empty text, digits 0), or digits some
+// of which are lower-case letters, which `spare` marks (bit d for the d-th digit from the right).
+// Such a piece never becomes a signal's value; formatPiece writes it (and every other value).
+// parseTextPiece reads 0 to 8 hexadecimal digits of either case so; kText for any other text.
+PackedValue parseTextPiece(const char* text, std::size_t size);
+inline PackedValue parseTextPiece(const std::string& text) {
+  return parseTextPiece(text.data(), text.size());
+}
+inline std::size_t formatPiece(const PackedValue& value, char* out) {
+  const std::size_t size = formatPacked(value, out);
+  if (value.spare != 0) {
+    for (std::size_t d = 0; d < size; ++d)
+      if (((value.spare >> (size - 1 - d)) & 1u) != 0)
+        out[d] = static_cast<char>(out[d] - 'A' + 'a');
+  }
+  return size;
+}
 inline void formatPacked(const PackedValue& value, std::string& out) {
   const std::size_t size = packedTextSize(value);
   if (out.size() != size) out.resize(size);

@@ -1981,6 +1981,78 @@ void runningOddDigits() {
 
 constexpr std::int16_t kCountingRegister = 2112;  // COUNTERinc: its equations increment
 
+// Ports holding texts that only a project file makes, as the file carries them: lower-case digits
+// ("a", "c", "f", "ffff", "Bead", "0f0f") and empty texts of 1, 4 and 16 bits, among the counter
+// and buses that are "X" at times, feeding each input of typed kinds, decoders and equation objects
+// (some through circles) by its width; every output is kept in an accumulator. The evaluator reads
+// such a text as its number (an empty one as 0, neither as "1"), keeps it in the input text, and
+// copies it as it is where an END copies it.
+void runningFileTexts() {
+  const auto [count, word, wide] = countedWords();
+  ComingUnknowns unknowns = comingUnknowns(count);
+  const std::vector<std::int32_t> bits{count[0], freeSignal("a", 1), count[1], freeSignal("", 1),
+                                       count[2], freeSignal("f", 1), count[3]};
+  const std::vector<std::int32_t> words{word, freeSignal("c", 4),
+                                        sometimesUnknown(unknowns, word, 4, "U4"),
+                                        freeSignal("", 4), freeSignal("f", 4)};
+  const std::vector<std::int32_t> wides{wide,
+                                        freeSignal("ffff", 16),
+                                        sometimesUnknown(unknowns, wide, 16, "U16"),
+                                        freeSignal("Bead", 16),
+                                        freeSignal("", 16),
+                                        freeSignal("0f0f", 16)};
+  struct Object {
+    std::int16_t type;
+    std::int16_t expand;
+    const char* circles;
+  };
+  const std::vector<Object> objects{{kTypeAlu, 4, ""},
+                                    {kTypeAlu, 0, "0000010001"},
+                                    {kTypeCg4, 4, ""},
+                                    {kTypeCg4, 0, "000100000"},
+                                    {kTypeGroupAnd, 4, ""},
+                                    {kTypeGroupOr, 0, ""},
+                                    {kTypeGroupNor, 0, "10"},
+                                    {kTypeIncDec, 4, ""},
+                                    {kTypeCounter, 4, "0001"},
+                                    {kTypeAdd, 4, ""},
+                                    {kTypeAdd, 0, "010"},
+                                    {kTypeComparator, 0, ""},
+                                    {kTypeComparator, 4, "00010"},
+                                    {kTypeShifter, 4, ""},
+                                    {kTypeShiftReg, 0, "000001"},
+                                    {117, 4, ""},
+                                    {143, 16, "0100000"},
+                                    {118, 4, ""},
+                                    {circuit::typeNamed("AND2/1"), 16, "100"},
+                                    {circuit::typeNamed("OR2/1"), 16, ""},
+                                    {circuit::typeNamed("OR2/1"), 4, "010"},
+                                    {circuit::typeNamed("ExOR2/1"), 4, ""},
+                                    {circuit::typeNamed("AND2/1"), 0, ""},
+                                    {circuit::typeNamed("NOT"), 0, ""},
+                                    {circuit::typeNamed("NOT"), 4, ""},
+                                    {circuit::typeNamed("REG"), 16, ""},
+                                    {circuit::typeNamed("REG"), 4, "010"},
+                                    {kCountingRegister, 4, ""},
+                                    {circuit::typeNamed("DFF"), 0, ""},
+                                    {circuit::typeNamed("TFF"), 0, "01"}};
+  std::size_t turn = 0;
+  for (std::int32_t round = 0; round < 2; ++round) {
+    for (const Object& object : objects) {
+      const std::int32_t o = placeType(object.type, object.expand, object.circles);
+      const TypeObjRecord& declared = T_TypeObj[object.type];
+      for (std::int16_t k = 1; k <= declared.nIn; ++k, ++turn) {
+        const std::int16_t width = circuit::connectorWidth(o, k);
+        const std::vector<std::int32_t>& pool = width == 1 ? bits : width == 4 ? words : wides;
+        if (width == 1 || width == 4 || width == 16) connect(o, k, pool[turn % pool.size()]);
+      }
+      for (std::int16_t k = declared.nIn + 1; k <= declared.nIn + declared.nOut; ++k)
+        accumulate(unknowns, drive(o, k, 0, "O" + std::to_string(o) + "_" + std::to_string(k)),
+                   circuit::connectorWidth(o, k));
+    }
+  }
+}
+
 const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCounter,
                                        kTypeAlu,        kTypeCg4,     kTypeGroupAnd,
                                        kTypeGroupNand,  kTypeGroupOr, kTypeGroupNor};
@@ -2239,6 +2311,7 @@ std::vector<Design> differentialDesigns() {
     list.push_back({"dense_lanes_" + std::to_string(seed), [seed] { denseLanes(seed); }, 40});
   list.push_back({"running_unknown_arith", runningUnknownArith, 48});
   list.push_back({"running_odd_digits", runningOddDigits, 40});
+  list.push_back({"running_file_texts", runningFileTexts, 40});
   list.push_back({"dense_lanes_pulsed", pulsedDenseLanes, 80});
   list.push_back({"dense_lanes_watched", watchedDenseLanes, 60});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
@@ -2292,7 +2365,8 @@ std::vector<Design> differentialDesigns() {
 // evaluator in the designs made for them, "X" cases included; and nothing does in designs whose
 // only numbers of other digits than their ports are those the evaluators write (one-digit results
 // of one-bit steps on wide outputs, and what equation objects, decoders, coders and counting
-// registers make of them, through circles too).
+// registers make of them, through circles too). Nor do the typed kinds, decoders and gates that
+// read texts only a project file makes (empty ones and lower-case digits) as numbers.
 class TextEvaluationCensusTest : public TickTest {};
 
 TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
@@ -2308,13 +2382,14 @@ TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
   };
   std::vector<Count> total;
   const std::vector<std::string> packedDesigns = {
-      "running_counters",   "running_alus",      "running_carry_generators", "running_group_gates",
-      "running_shifters",   "running_coders",    "running_unknown_arith",    "running_comparators",
-      "running_generators", "running_odd_digits"};
+      "running_counters",   "running_alus",       "running_carry_generators", "running_group_gates",
+      "running_shifters",   "running_coders",     "running_unknown_arith",    "running_comparators",
+      "running_generators", "running_odd_digits", "running_file_texts"};
   const std::vector<std::int16_t> packedKinds = {
       kTypeAdd,     kTypeComparator, kTypeIncDec,    kTypeCounter,     kTypeAlu,
       kTypeCg4,     kTypeGroupAnd,   kTypeGroupNand, kTypeGroupOr,     kTypeGroupNor,
       kTypeShifter, kTypeShiftReg,   kTypeGenerator, kCountingRegister};
+  const std::vector<std::int16_t> fileTextKinds = {106, 107, 117, 118, 143};  // gates, decoders
   const std::vector<std::string> evaluatorTextDesigns = {
       "dense_lanes_pulsed", "buses_332",  "buses_351",    "buses_359",         "random_109",
       "random_144",         "random_228", "specials_546", "typed_unknowns_904"};
@@ -2336,6 +2411,14 @@ TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
                   0u)
             << design.name << ": type " << kind << " evaluated on its texts";
       }
+    }
+    if (design.name == "running_file_texts") {
+      for (const std::int16_t kind : fileTextKinds)
+        EXPECT_EQ(static_cast<std::size_t>(kind) < counts.size()
+                      ? counts[static_cast<std::size_t>(kind)]
+                      : 0u,
+                  0u)
+            << design.name << ": type " << kind << " evaluated on its texts";
     }
     if (listed(evaluatorTextDesigns, design.name)) {
       for (std::size_t t = 0; t < counts.size(); ++t)

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "simulation/evaluation.h"
 #include "tests/common/param_names.h"
 
 namespace kel::testing {
@@ -50,6 +51,42 @@ constexpr TextCase kTextCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, PackedTextTest, ::testing::ValuesIn(kTextCases),
+                         [](const ::testing::TestParamInfo<TextCase>& info) {
+                           return caseName(info.index, std::string(info.param.text));
+                         });
+
+// An object's input pieces also take the texts only a project file makes, empty ones and those of
+// lower-case digits: each comes back as exactly its text and reads as the evaluator reads it (its
+// number, an empty text as 0); texts differing only in case make different pieces.
+class TextPieceTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TextPieceTest, EmptyAndLowerCaseDigitsComeBackAsTheSameText) {
+  const TextCase& c = GetParam();
+  const std::string text = c.text;
+  const PackedValue piece = parseTextPiece(text);
+  ASSERT_EQ(piece.kind, c.kind);
+  if (c.kind == PackedKind::kText) return;
+  char out[8];
+  EXPECT_EQ(std::string(out, formatPiece(piece, out)), text);
+  EXPECT_EQ(piece.bits, hexToNumber(text));
+  EXPECT_EQ(static_cast<std::size_t>(piece.digits), text.size());
+  std::string upper = text;
+  for (char& ch : upper)
+    if (ch >= 'a' && ch <= 'f') ch = static_cast<char>(ch - 'a' + 'A');
+  if (!text.empty()) EXPECT_EQ(piece == parsePacked(upper), upper == text) << upper;
+}
+
+constexpr TextCase kPieceCases[] = {
+    {"", PackedKind::kNumber},         {"a", PackedKind::kNumber},
+    {"0aF", PackedKind::kNumber},      {"Bead", PackedKind::kNumber},
+    {"ffffffff", PackedKind::kNumber}, {"f0000000", PackedKind::kNumber},
+    {"0A5F", PackedKind::kNumber},     {"123456789", PackedKind::kText},
+    {"abcdefabc", PackedKind::kText},  {"X", PackedKind::kText},
+    {"x", PackedKind::kText},          {"g", PackedKind::kText},
+    {"-1", PackedKind::kText},         {" a", PackedKind::kText},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextPieceTest, ::testing::ValuesIn(kPieceCases),
                          [](const ::testing::TestParamInfo<TextCase>& info) {
                            return caseName(info.index, std::string(info.param.text));
                          });
