@@ -2051,6 +2051,26 @@ void runningFileTexts() {
                    circuit::connectorWidth(o, k));
     }
   }
+  // And some on purpose: an OR of "X" at times and all lower-case ones (not the all-ones fill
+  // text, so "X"), flip-flops copying lower-case and empty texts.
+  struct Inputs {
+    const char* type;
+    std::int16_t expand;
+    std::int32_t a;
+    std::int32_t b;
+  };
+  for (const Inputs& in : std::vector<Inputs>{{"OR2/1", 16, wides[2], wides[1]},
+                                              {"OR2/1", 4, words[4], words[2]},
+                                              {"DFF", 0, bits[5], 0},
+                                              {"DFF", 0, bits[1], 0},
+                                              {"DFF", 0, bits[3], 0}}) {
+    const std::int32_t o = place(in.type, in.expand);
+    connect(o, 1, in.a);
+    if (in.b != 0) connect(o, 2, in.b);
+    const TypeObjRecord& declared = T_TypeObj[T_Object[o].ID_T_TObj];
+    accumulate(unknowns, drive(o, static_cast<std::int16_t>(declared.nIn + 1)),
+               circuit::connectorWidth(o, static_cast<std::int16_t>(declared.nIn + 1)));
+  }
 }
 
 const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCounter,
