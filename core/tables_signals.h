@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
+#include "core/graph_cell.h"
 #include "core/records.h"
 
 namespace kel {
@@ -131,11 +133,39 @@ inline std::int16_t T_SigGraph_Clock_cur = 0;
 // One row of the signal-graph ring: column k holds the value of the k-th graph signal.
 struct SigGraphRow {
   std::int32_t Tclk = 0;
-  CheckedArray<std::string, 25> SigValue;  // columns 1..24
-  std::int16_t Used = 0;                   // set whenever the row is written; read by nothing
+  CheckedArray<GraphCell, 25> SigValue;  // columns 1..24
+  std::int16_t Used = 0;                 // set whenever the row is written; read by nothing
+};
+// The rows of the ring, taken as they are first reached; clearing frees the longer texts of the
+// cells (when any cell holds one) and the rows' storage.
+class SigGraphRing {
+ public:
+  SigGraphRing() = default;
+  SigGraphRing(const SigGraphRing&) = delete;
+  SigGraphRing& operator=(const SigGraphRing&) = delete;
+  ~SigGraphRing() { clear(); }
+
+  SigGraphRow& operator[](std::int64_t i) { return rows_[i]; }
+  const SigGraphRow& operator[](std::int64_t i) const { return std::as_const(rows_)[i]; }
+  bool allocated(std::int64_t i) const { return rows_.allocated(i); }
+  template <class F>
+  void forEachAllocated(F&& f) {
+    rows_.forEachAllocated(std::forward<F>(f));
+  }
+  void clear() {
+    if (GraphCell::longTexts() > 0) {
+      rows_.forEachAllocated([](std::int32_t, SigGraphRow& row) {
+        for (GraphCell& cell : row.SigValue.items) cell.release();
+      });
+    }
+    rows_.clear();
+  }
+
+ private:
+  LazyArray<SigGraphRow, 8001> rows_;
 };
 // The ring of the last 8000 simulated clocks (rows 1..8000), written by the clock tick.
-inline LazyArray<SigGraphRow, 8001> Ts_SigGraph;
+inline SigGraphRing Ts_SigGraph;
 inline std::int32_t Ts_SigGraph_Pos = 0;      // row last written; 0 when empty
 inline std::int16_t Ts_SigGraph_Wrapped = 0;  // -1 once the ring has wrapped around
 

@@ -3,10 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,108 +50,36 @@ void forgetNoSignalColumns() {
   globNoSignalColumns.count = -1;
 }
 
+// Whether a value is a number a column holds as such (one of 1 to 8 digits).
+inline bool heldAsHex(const PackedValue& v) {
+  return v.kind == PackedKind::kNumber && static_cast<std::uint32_t>(v.digits) - 1u < 8u;
+}
+
 // Writes the current value of signal s (0: no signal, the text `none`) into a row's column.
-// Within a run a value held as a number is written from it (the signal's own text is written when
-// something reads it), and a value not read yet is read once; a column already holding the text
-// is left as it is. assign() keeps the column's storage, so recording allocates nothing once the
-// ring is warm.
-void fillColumn(std::string& out, std::int32_t s, const PackedValue* values,
-                std::int64_t valueCount, const std::string& none) {
+// Within a run a value held as a number is written as that number (the signal's own text is
+// written when something reads it), and a value not read yet is read once.
+void fillColumn(GraphCell& out, std::int32_t s, const PackedValue* values, std::int64_t valueCount,
+                const std::string& none) {
   if (s > 0 && s < valueCount) {
     // (A value not read yet is read from its text once.)
     const PackedValue& v = values[s].kind != PackedKind::kUnread ? values[s] : packedSignal(s);
-    if (v.kind == PackedKind::kNumber && v.digits == 1 && out.size() <= 1) {
-      // One digit (most columns are bits) into a column of one or none (a row not used yet).
-      const char digit = "0123456789ABCDEF"[v.bits & 0xFu];
-      if (out.empty()) {
-        out.push_back(digit);
-      } else {
-        out[0] = digit;
-      }
+    if (heldAsHex(v)) {
+      out.setHex(v.bits, v.digits);
       return;
     }
     if (v.kind == PackedKind::kNumber || v.kind == PackedKind::kX || v.kind == PackedKind::kZ) {
-      formatPacked(v, out);
+      std::string text;
+      formatPacked(v, text);
+      out = text;
       return;
     }
   }
   if (s == 0) {
-    if (out != none) out.assign(none);
+    out = none;
     return;
   }
   materializeSignal(s);
-  const std::string& text = std::as_const(T_Signal)[s].Stanje;
-  if (out != text) out.assign(text);
-}
-
-static_assert(std::endian::native == std::endian::little);
-
-// The text of a number of 1..8 hexadecimal digits, most significant first, in the low `digits`
-// bytes of a word (byte 0 the first character; the bytes above are not part of it).
-inline std::uint64_t hexDigitsWord(std::uint32_t bits, unsigned digits) {
-  std::uint64_t x = bits;
-  // Each nibble into a byte of its own, nibble k in byte k ...
-  x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
-  x = (x | (x << 8)) & 0x00FF00FF00FF00FFull;
-  x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0Full;
-  // ... then the last `digits` of them in reading order from byte 0 ...
-  x = __builtin_bswap64(x) >> (8 * (8 - digits));
-  // ... and each byte 0..15 turned into its character: 10..15 get 7 more to reach 'A'.
-  const std::uint64_t letters = ((x + 0x0606060606060606ull) >> 4) & 0x0101010101010101ull;
-  return x + 0x3030303030303030ull + letters * 7;
-}
-
-// Writes a value held as a number into a column holding a text of its length (a warm row) or
-// none (a row not used yet); false, nothing written, for any other value or column, which
-// fillColumn then writes.
-inline __attribute__((always_inline)) bool writeDigits(std::string& out, const PackedValue& v) {
-  if (v.kind != PackedKind::kNumber) return false;
-  const std::size_t digits = v.digits;
-  if (out.size() == digits) {
-    char* const text = out.data();
-    if (digits == 1) {
-      // (Most columns are bits.)
-      text[0] = "0123456789ABCDEF"[v.bits & 0xFu];
-      return true;
-    }
-    // (The first `digits` bytes of the word as they lie in memory: the machine is little-endian.)
-    const std::uint64_t word = hexDigitsWord(v.bits, static_cast<unsigned>(digits));
-    switch (digits) {
-      case 2:
-        std::memcpy(text, &word, 2);
-        return true;
-      case 3:
-        std::memcpy(text, &word, 3);
-        return true;
-      case 4:
-        std::memcpy(text, &word, 4);
-        return true;
-      case 5:
-        std::memcpy(text, &word, 5);
-        return true;
-      case 6:
-        std::memcpy(text, &word, 6);
-        return true;
-      case 7:
-        std::memcpy(text, &word, 7);
-        return true;
-      case 8:
-        std::memcpy(text, &word, 8);
-        return true;
-      default:
-        return false;
-    }
-  }
-  if (!out.empty() || digits < 1 || digits > 8) return false;
-  if (digits == 1) {
-    out.push_back("0123456789ABCDEF"[v.bits & 0xFu]);
-  } else {
-    char text[8];
-    const std::uint64_t word = hexDigitsWord(v.bits, static_cast<unsigned>(digits));
-    std::memcpy(text, &word, sizeof text);
-    out.assign(text, digits);
-  }
-  return true;
+  out = std::as_const(T_Signal)[s].Stanje;
 }
 
 // Copies the current value of every listed signal into the ring row (columns of no signal hold
@@ -164,7 +91,7 @@ void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time) {
   const auto valueCount = static_cast<std::int64_t>(globPackedSignals.value.size());
   // The row's columns written in place (the row itself was taken through its table's writable
   // access); the listed signals are only read.
-  std::string* const column = row.SigValue.items.data();
+  GraphCell* const column = row.SigValue.items.data();
   const std::int32_t* const listed = std::as_const(T_SigGraph_SigIDX).items.data();
   const std::int32_t columns = static_cast<std::int32_t>(row.SigValue.items.size()) - 1;
   const std::int32_t filled = std::min(count, columns);
@@ -203,11 +130,9 @@ void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time) {
     const std::int32_t* const noneFirst = known.noneColumns.data();
     const std::int32_t* const noneLast = noneFirst + known.noneCount;
     if (none.empty()) {
-      for (const std::int32_t* c = noneFirst; c != noneLast; ++c)
-        if (!column[*c].empty()) column[*c].clear();
+      for (const std::int32_t* c = noneFirst; c != noneLast; ++c) column[*c].clear();
     } else {
-      for (const std::int32_t* c = noneFirst; c != noneLast; ++c)
-        if (column[*c] != none) column[*c].assign(none);
+      for (const std::int32_t* c = noneFirst; c != noneLast; ++c) column[*c] = none;
     }
   }
   const NoSignalColumns::Listed* const first = known.listedColumns.data();
@@ -216,9 +141,13 @@ void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time) {
     // Every listed signal has a value in this run (the usual case): a number goes straight into
     // its column.
     for (const NoSignalColumns::Listed* e = first; e != last; ++e) {
-      std::string& out = column[e->column];
-      if (!writeDigits(out, values[e->signal]))
+      GraphCell& out = column[e->column];
+      const PackedValue& v = values[e->signal];
+      if (heldAsHex(v)) [[likely]] {
+        out.setHex(v.bits, v.digits);
+      } else {
         fillColumn(out, e->signal, values, valueCount, none);
+      }
     }
   } else {
     for (const NoSignalColumns::Listed* e = first; e != last; ++e)

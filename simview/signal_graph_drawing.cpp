@@ -144,8 +144,8 @@ std::int32_t rowTime(std::int32_t row, std::int32_t last) {
 }
 
 // The value of list position k in an unrolled row.
-const std::string& rowValue(std::int32_t row, std::int32_t k) {
-  return std::as_const(Ts_SigGraph)[ringRow(row)].SigValue[k];
+std::string rowValue(std::int32_t row, std::int32_t k) {
+  return std::as_const(Ts_SigGraph)[ringRow(row)].SigValue[k].text();
 }
 
 // The previous row of an unrolled row: ring row 8000 before ring row 1.
@@ -167,9 +167,10 @@ void drawSignals(FrmGE& w, const SigGraphWindow& win) {
     pen.use(penWidth, platform::kBlack);
     const bool oneBit = std::as_const(T_Signal)[std::as_const(T_SigGraph_SigIDX)[k]].Bitova == 1;
     for (std::int32_t r = win.first; r <= win.last; ++r) {
-      const std::string& c = rowValue(r, k);
+      const std::string c = rowValue(r, k);
       const bool first = r == win.first;
-      const std::string& p = first ? c : std::as_const(Ts_SigGraph)[previousRow(r)].SigValue[k];
+      const std::string p =
+          first ? c : std::as_const(Ts_SigGraph)[previousRow(r)].SigValue[k].text();
       if (first) {
         if (oneBit && c == "0")
           pen.move(0, pulse);

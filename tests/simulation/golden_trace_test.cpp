@@ -965,7 +965,7 @@ std::string ringListTraceOf(std::string& failures) {
   const auto rowText = [](std::int32_t r) {
     const SigGraphRow& row = std::as_const(Ts_SigGraph)[r];
     std::string text = "R" + std::to_string(row.Tclk);
-    for (std::int32_t c = 1; c <= T_SigGraph_Sig_cur; ++c) text += " " + row.SigValue[c];
+    for (std::int32_t c = 1; c <= T_SigGraph_Sig_cur; ++c) text += " " + row.SigValue[c].text();
     return text;
   };
   // Per ring row, what it must hold; empty for rows not written since the last change.
