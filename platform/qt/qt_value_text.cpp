@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t kCharacters = 128;
 
-bool isValueTextCharacter(char c) {
+bool valueTextCharacter(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == 'x' || c == 'b' || c == 'z' ||
          c == '/' || c == ' ' || c == '.' || c == ',' || c == '-' || c == ':' || c == '=' ||
          c == '(' || c == ')';
@@ -26,15 +26,20 @@ std::size_t at(char c) { return static_cast<unsigned char>(c); }
 struct ValueCharacters {
   std::size_t count = 0;
   std::size_t slot[kCharacters] = {};
+  bool valid[256] = {};  // by unsigned character
   ValueCharacters() {
-    for (std::size_t c = 0; c < kCharacters; ++c)
-      slot[c] = isValueTextCharacter(static_cast<char>(c)) ? count++ : 0;
+    for (std::size_t c = 0; c < kCharacters; ++c) {
+      valid[c] = valueTextCharacter(static_cast<char>(c));
+      slot[c] = valid[c] ? count++ : 0;
+    }
   }
 };
 const ValueCharacters kValueCharacters;
 
 // A value text character's number (see ValueCharacters).
 std::size_t slotOf(char c) { return kValueCharacters.slot[at(c) % kCharacters]; }
+
+bool isValueTextCharacter(char c) { return kValueCharacters.valid[at(c)]; }
 
 }  // namespace
 
@@ -46,7 +51,8 @@ ValueTextMetrics::ValueTextMetrics(const QFont& font)
     : font_(font),
       metrics_(font),
       advances_(kValueCharacters.count, std::nan("")),
-      pairChanges_(kValueCharacters.count * kValueCharacters.count, std::nan("")) {}
+      pairChanges_(kValueCharacters.count * kValueCharacters.count, std::nan("")),
+      steps_((kValueCharacters.count + 1) * kValueCharacters.count, std::nan("")) {}
 
 double ValueTextMetrics::advanceOf(char c) {
   double& advance = advances_[slotOf(c)];
@@ -66,9 +72,17 @@ double ValueTextMetrics::pairChange(char a, char b) {
 // Advances are whole 64ths of a pixel, so the sums are exact.
 std::optional<double> ValueTextMetrics::advance(const std::string& text) {
   if (!isValueText(text)) return std::nullopt;
+  const std::size_t count = kValueCharacters.count;
   double sum = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    sum += advanceOf(text[i]) + (i > 0 ? pairChange(text[i - 1], text[i]) : 0.0);
+  std::size_t before = count;  // the start of the line
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t slot = slotOf(text[i]);
+    double& step = steps_[before * count + slot];
+    if (std::isnan(step))
+      step = advanceOf(text[i]) + (i > 0 ? pairChange(text[i - 1], text[i]) : 0.0);
+    sum += step;
+    before = slot;
+  }
   return sum;
 }
 

@@ -38,6 +38,10 @@ class ValueTextMetrics {
   QFontMetricsF metrics_;
   std::vector<double> advances_;     // per character; NaN until measured
   std::vector<double> pairChanges_;  // per ordered pair; NaN until measured
+  // What a character adds to a line after the one before it (its advance and the pair's change),
+  // per ordered pair, and at the start of a line (the last row); NaN until measured. A line's
+  // advance is then one look-up per character.
+  std::vector<double> steps_;
   // Laid out on first use.
   std::optional<QRawFont> raw_;
   std::vector<quint32> glyphs_;  // per character; 0 until looked up
