@@ -1422,6 +1422,57 @@ std::int32_t passCheckedBlock(const RunContext& c, const DenseBlock& block, std:
   return count;
 }
 
+// Whether the run of like rows from `r` (`lead` its plan) is row r alone, as runLoop would end it
+// after that row: `r` is `last`, the next row is a decoder's (with decoders looked for), or it is
+// of another program and would not be passed over as clean. (A checked block starting at `r` has
+// the next row with the same program, so none is passed by.)
+inline bool singleRow(const RunContext& c, const ObjectPlan& lead, std::int32_t r,
+                      std::int32_t last) {
+  if (r >= last) return true;
+  const std::int32_t next = r + 1;
+  if (c.decoderAt != nullptr && c.decoderAt[next] != kDecoderNone) return true;
+  const TickRowPlan& row = c.rows[next];
+  const auto o = static_cast<std::size_t>(row.object);
+  if (!c.dense && c.mayLeave && row.skipClass != 0 && c.dirty[o] == 0 &&
+      (c.held[o] != 0 || (c.laterPass && row.skipClass == 1)))
+    return false;
+  return row.compiled != lead.ready || (c.modes && row.evalMode != 0) || o >= c.planCount ||
+         c.plans[o].ready != lead.ready || c.plans[o].fastFrom != lead.fastFrom;
+}
+
+// runLoop for a run that is its first row alone (see singleRow): the row evaluated as there, with
+// its plan, shapes and tables read where they lie (nothing copied, no block looked for). Returns
+// the row after it; with `slow` set, row r (nothing changed).
+template <int kIn, int kOut>
+__attribute__((noinline)) std::int32_t evaluateSingle(std::int32_t r, const RunContext& c,
+                                                      ObjectPlan& plan, std::int32_t& evaluated,
+                                                      bool& slow) {
+  const FastConnector* const shape = c.fastConn + (plan.first - 1);
+  // (Read only where the plan has tables.)
+  const TableOutput* const tables = c.tables + (plan.tableFrom >= 0 ? plan.tableFrom : 0);
+  ShapeKey key[kIn + kOut + 1];
+  for (std::int32_t k = 1; k <= kIn + kOut; ++k) key[k].take(shape[k]);
+  const std::uint32_t oneBit =
+      plan.tableFrom >= 0 && plan.tableMask != 1 ? std::uint32_t{plan.tableOneBitRows} : 0u;
+  const bool inPlace = (oneBit >> (kIn + 1)) == 0;
+  const std::uint32_t widenInputs = inPlace ? oneBit : 0u;
+  const std::int32_t o = c.rows[r].object;
+  int outcome;
+  if (c.dense) {
+    outcome = evaluateLike<kIn, kOut, true, false>(c, plan, plan, shape, tables, key, widenInputs,
+                                                   !inPlace, r, o);
+  } else {
+    outcome = evaluateLike<kIn, kOut, false, false>(c, plan, plan, shape, tables, key, widenInputs,
+                                                    !inPlace, r, o);
+  }
+  if (outcome == kSlow) {
+    slow = true;
+    return r;
+  }
+  if (!c.dense || (outcome & kRunMoved) != 0) ++evaluated;
+  return r + 1;
+}
+
 // Evaluates row r (its plan ready, with a run evaluation) and the rows after it up to `last`
 // whose plans share its fast program, as the row loop would one by one: rows left out as clean
 // are passed over as there, and the run ends before a row of another program (or one the loop
@@ -1432,6 +1483,11 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
                                                    const RunContext& context,
                                                    std::int32_t& evaluated, bool& slow) {
   const std::int32_t leadRow = r;
+  {
+    ObjectPlan& plan = context.plans[static_cast<std::size_t>(context.rows[r].object)];
+    if (singleRow(context, plan, r, last))
+      return evaluateSingle<kIn, kOut>(r, context, plan, evaluated, slow);
+  }
   bool blockPassed = false;
   if (context.dense && context.clock != 0 && context.decoderAt == nullptr) {
     // A block whose check holds and whose pass is chosen is passed with no copies taken: its pass

@@ -247,6 +247,12 @@ struct PartRun {
   std::int32_t lineOd = 0;
   std::int32_t lineDo = 0;
   std::int32_t sourceWidth = 0;
+  // Where the range lies inside the source's width (of 1 to 32 bits): the cut of a number that
+  // holds every bit of that width, as a shift and a mask of `width` bits.
+  bool inside = false;
+  std::int32_t shift = 0;
+  std::int32_t width = 0;
+  std::uint32_t mask = 0;
 };
 std::vector<PartRun> gPartRuns;
 
@@ -267,6 +273,15 @@ void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
       run.lineDo = part.LineDo;
       if (T_Signal.inRange(part.SourceSigID))
         run.sourceWidth = std::as_const(T_Signal)[part.SourceSigID].Bitova;
+      const std::int32_t low = std::min(run.lineOd, run.lineDo);
+      const std::int32_t high = std::max(run.lineOd, run.lineDo);
+      run.inside = run.sourceWidth >= 1 && run.sourceWidth <= 32 && low >= 1 &&
+                   high <= run.sourceWidth;
+      if (run.inside) {
+        run.shift = low - 1;
+        run.width = high - low + 1;
+        run.mask = widthMask(run.width);
+      }
       gPartRuns.push_back(run);
     }
     plan.before = static_cast<std::int32_t>(gPartRuns.size()) - plan.digitsFrom;
@@ -335,14 +350,9 @@ bool partClonePacked(const PlainOutputPlan& plan, PackedValue& out) {
     } else {
       if (v.kind != PackedKind::kNumber) return false;
       // cutBits' usual case: the number holds every bit of its width and the range lies inside.
-      const std::int32_t sourceWidth = part->sourceWidth;
-      const std::int32_t low = std::min(part->lineOd, part->lineDo);
-      const std::int32_t high = std::max(part->lineOd, part->lineDo);
-      if (sourceWidth < 1 || sourceWidth > 32 || v.digits * 4 < sourceWidth || low < 1 ||
-          high > sourceWidth)
-        return false;
-      run.width = high - low + 1;
-      const std::uint32_t bits = (v.bits >> (low - 1)) & widthMask(run.width);
+      if (!part->inside || v.digits * 4 < part->sourceWidth) return false;
+      run.width = part->width;
+      const std::uint32_t bits = (v.bits >> part->shift) & part->mask;
       if (part->lineOd >= part->lineDo) {
         run.bits = bits;
       } else {
