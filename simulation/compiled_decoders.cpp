@@ -212,10 +212,14 @@ bool readDecoderInputs(const DecoderGroup& g, PackedValue* shared, std::uint32_t
   const ObjectPlan& plan = gPlans[static_cast<std::size_t>(g.firstObject)];
   const auto base = static_cast<std::size_t>(plan.first) - 1;
   const PackedValue* const values = globPackedSignals.value.data();
-  key = 0;
-  for (std::int32_t k = 1; k <= g.nIn; ++k) {
-    const FastConnector& f = gFastConn[base + static_cast<std::size_t>(k)];
-    const std::int32_t read = gInput[base + static_cast<std::size_t>(k)];
+  // (Read through locals: the stores into `shared` would have the vectors' data read again.)
+  const FastConnector* const conn = gFastConn.data() + base;
+  const std::int32_t* const input = gInput.data() + base;
+  const std::int32_t nIn = g.nIn;
+  std::uint32_t bits = 0;
+  for (std::int32_t k = 1; k <= nIn; ++k) {
+    const FastConnector& f = conn[k];
+    const std::int32_t read = input[k];
     if (read <= 0) {
       shared[k] = f.fillPiece;
       continue;
@@ -224,8 +228,9 @@ bool readDecoderInputs(const DecoderGroup& g, PackedValue* shared, std::uint32_t
     if (packedHead(*value) != f.head) value = &packedSignal(read);
     if (packedHead(*value) != f.head || value->bits > f.mask) return false;
     shared[k] = *value;
-    key |= value->bits << (k - 1);
+    bits |= value->bits << (k - 1);
   }
+  key = bits;
   return true;
 }
 

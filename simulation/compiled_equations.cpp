@@ -494,7 +494,10 @@ void resetCompiledEquations() {
   discardCompiledEquations();
 }
 
-void continueCompiledEquations() { flushCompiledObjectTexts(); }
+void continueCompiledEquations() {
+  flushCompiledObjectTexts();
+  settleCleanObjects();
+}
 
 void discardCompiledEquations() {
   gPrograms.clear();

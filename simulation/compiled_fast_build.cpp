@@ -262,6 +262,18 @@ bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, s
   return true;
 }
 
+// Whether a plan's fast program settles (see ObjectPlan::settles): its outputs follow from its
+// inputs alone (`pure`), and every output it writes is read back by it: a number of its
+// connector's digits within its mask, or a letter where the outputs are free.
+bool programSettles(const ObjectPlan& plan, bool pure, std::int32_t n, std::size_t base) {
+  if (!pure || (plan.letters && !plan.outputsFree)) return false;
+  for (std::int32_t k = plan.nIn + 1; k <= n; ++k) {
+    const FastConnector& f = gFastConn[base + static_cast<std::size_t>(k)];
+    if (f.outDigits != f.digits || (f.outMask & ~f.mask) != 0) return false;
+  }
+  return true;
+}
+
 // Builds the fast program of a plan whose connectors are taken; leaves fastFrom -1 when the
 // program's outcome depends on more than the numbers.
 void buildFastProgram(ObjectPlan& plan, const Program* program) {
@@ -269,6 +281,7 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   plan.fastFrom = -1;
   plan.tableFrom = -1;
   plan.countingFrom = -1;
+  plan.settles = false;
   const std::int32_t nIn = plan.nIn;
   const std::int32_t n = nIn + plan.nOut;
   const auto base = static_cast<std::size_t>(plan.first) - 1;
@@ -539,10 +552,13 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   plan.letters = std::any_of(steps.begin(), steps.end(), [](const FastStep& step) {
     return step.op == FastOp::kEndX || step.op == FastOp::kEndZ;
   });
-  plan.outputsFree = outputsWrittenFirst(steps, nIn, n, rows);
+  const bool pure = outputsWrittenFirst(steps, nIn, n, rows);
+  plan.outputsFree = pure;
   for (std::int32_t k = nIn + 1; k <= n; ++k)
     if (gCircle[base + static_cast<std::size_t>(k)] != 0) plan.outputsFree = false;
-  if (!counts) buildTables(plan, steps, n, rows, width);
+  if (counts) return;  // (a count moves on every repeat)
+  buildTables(plan, steps, n, rows, width);
+  plan.settles = programSettles(plan, pure, n, base);
 }
 
 namespace {
@@ -730,6 +746,63 @@ void chooseCounting(ObjectPlan& plan) {
   }
 }
 
+namespace {
+
+// Whether the pieces of a plan with a fast program are values that program reads as they are:
+// each input a number of its connector's shape (an open input its fill), each output the same or
+// a letter where the outputs are free.
+bool piecesReadFast(const ObjectPlan& plan) {
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  const std::int32_t n = plan.nIn + plan.nOut;
+  const FastConnector* const conn = gFastConn.data() + base;
+  const PackedValue* const pieces = gPiece.data() + base;
+  const std::int32_t* const input = gInput.data() + base;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const FastConnector& f = conn[k];
+    const PackedValue& v = pieces[k];
+    if (k <= plan.nIn && input[k] <= 0) {
+      if (!f.fillOk || !(v == f.fillPiece)) return false;
+      continue;
+    }
+    if (packedHead(v) == f.head && v.bits <= f.mask) continue;
+    if (k <= plan.nIn || !plan.outputsFree ||
+        (v.kind != PackedKind::kX && v.kind != PackedKind::kZ))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void settleCleanObjects() {
+  TickSchedule& t = globTickSchedule;
+  const std::size_t count =
+      std::min(gPlans.size(), std::min(t.dirty.size(), t.held.size()));
+  // A member of a decoder whose marks are shared is marked through the first (its own mark
+  // says nothing of its inputs): those are left as they are.
+  static std::vector<std::uint8_t> sharedMember;
+  sharedMember.assign(count, 0);
+  for (const DecoderGroup& g : gDecoders) {
+    if (!g.shared) continue;
+    for (std::int32_t i = 0; i < g.memberCount; ++i) {
+      const auto o = static_cast<std::size_t>(
+          gDecoderMembers[static_cast<std::size_t>(g.memberFrom + i)].object);
+      if (o < count) sharedMember[o] = 1;
+    }
+  }
+  const std::uint8_t* const dirty = t.dirty.data();
+  std::uint8_t* const held = t.held.data();
+  const ObjectPlan* const plans = gPlans.data();
+  for (std::size_t o = 1; o < count; ++o) {
+    if (dirty[o] != 0 || held[o] != 0) continue;
+    const ObjectPlan& plan = plans[o];
+    if (!plan.settles || plan.state != 1 || !plan.packed || plan.fastFrom < 0 ||
+        plan.lagDecoder >= 0 || sharedMember[o] != 0 || !piecesReadFast(plan))
+      continue;
+    held[o] = 1;
+  }
+}
+
 // The plan the last fast program was built for: objects of one type, widths and circles come in
 // runs, and share their program.
 // (Its index in gPlans, which grows: no pointer into it.)
@@ -761,6 +834,7 @@ void buildFast(ObjectPlan& plan, const Program* program) {
   plan.tableOneBitRows = last->tableOneBitRows;
   plan.letters = last->letters;
   plan.outputsFree = last->outputsFree;
+  plan.settles = last->settles;
   plan.countingFrom = last->countingFrom;
   if (plan.fastFrom >= 0)
     for (std::int32_t k = 0; k < n; ++k)

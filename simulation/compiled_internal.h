@@ -168,6 +168,10 @@ struct alignas(32) ObjectPlan {
   // The program writes every output before any step reads it and no output has a circle: a
   // stored output may then be a letter, which nothing reads.
   bool outputsFree = false;
+  // Its outputs follow from its inputs alone (every output written before any step reads it),
+  // and every output the fast program writes is read back by it: evaluated again on the same
+  // inputs, it writes the same outputs (see settleCleanObjects).
+  bool settles = false;
   ObjectRecord* object = nullptr;
   std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
   // Its fast program's evaluation, laid out for its counts (set with the program).
@@ -379,9 +383,14 @@ void buildFast(ObjectPlan& plan, const Program* program);
 extern std::ptrdiff_t gLastFast;
 // Chooses the plan's evaluations by its counts of inputs and outputs (after buildFast).
 void chooseFast(ObjectPlan& plan);
+// At the start of a run that goes on from the last one: every clean object whose plan settles and
+// whose pieces are values its fast program reads counts as held, as its evaluation on the same
+// inputs would leave it (so that the run's first tick leaves it out).
+void settleCleanObjects();
 
 // Evaluates the object; kLeft (nothing changed) where the evaluator must compute it.
 enum Outcome : int { kLeft = -1, kChanged = 0, kHeld = 1 };
+
 
 // The outcome with kCompiledStarted added when the object's Stanje_Out_ps is not empty.
 inline int startOutcome(ObjectPlan& plan, int outcome) {
