@@ -4,8 +4,10 @@
 // editing, the deletion rules, the project reader and the simulation front end call these.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/graph_cell.h"
@@ -130,12 +132,29 @@ inline std::int16_t T_SigGraph_Sig_cur = 0;
 inline CheckedArray<std::int16_t, 33> T_SigGraph_ClockIDX;
 inline std::int16_t T_SigGraph_Clock_cur = 0;
 
-// One row of the signal-graph ring: column k holds the value of the k-th graph signal.
-struct SigGraphRow {
-  std::int32_t Tclk = 0;
-  CheckedArray<GraphCell, 25> SigValue;  // columns 1..24
-  std::int16_t Used = 0;                 // set whenever the row is written; read by nothing
+// The columns of a ring row, read and written as a CheckedArray (same bounds fault, same
+// generation bump) but with no member initialiser: all-zero cells are empty texts, so a row is
+// trivially constructible and a block of rows is made by one zero-fill.
+struct GraphCells {
+  std::array<GraphCell, 25> items;
+  GraphCell& operator[](std::int64_t i) {
+    if (i < 0 || i >= 25) throw subscriptOutOfRange();
+    bumpDesignGeneration();
+    return items[static_cast<std::size_t>(i)];
+  }
+  const GraphCell& operator[](std::int64_t i) const {
+    if (i < 0 || i >= 25) throw subscriptOutOfRange();
+    return items[static_cast<std::size_t>(i)];
+  }
 };
+// One row of the signal-graph ring: column k holds the value of the k-th graph signal. Rows live
+// only in the ring, which value-initialises them (every field 0, every cell the empty text).
+struct SigGraphRow {
+  std::int32_t Tclk;
+  GraphCells SigValue;  // columns 1..24
+  std::int16_t Used;    // set whenever the row is written; read by nothing
+};
+static_assert(std::is_trivially_default_constructible_v<SigGraphRow>);
 // The rows of the ring, taken as they are first reached; clearing frees the longer texts of the
 // cells (when any cell holds one) and the rows' storage.
 class SigGraphRing {

@@ -134,5 +134,42 @@ TEST(GraphCellTest, ClearingTheRingFreesTheLongerTextsOfItsRows) {
   EXPECT_TRUE(std::as_const(Ts_SigGraph)[3].SigValue[1].empty());
 }
 
+// A block of rows is taken as one zero-filled piece of storage: rows reached again after the
+// ring was written in full and cleared read as new, whatever the storage held before.
+TEST(GraphCellTest, RowsReachedAfterClearingReadEmptyInEveryColumn) {
+  Ts_SigGraph.clear();
+  for (std::int32_t r = 1; r <= 400; ++r) {
+    SigGraphRow& row = Ts_SigGraph[r];
+    row.Tclk = r;
+    row.Used = -1;
+    for (std::int32_t k = 0; k <= 24; ++k) row.SigValue[k].setHex(0xFFFFFFFFu, 8);
+  }
+  Ts_SigGraph.clear();
+  for (std::int32_t r = 1; r <= 400; ++r) {
+    const SigGraphRow& row = Ts_SigGraph[r];
+    ASSERT_EQ(row.Tclk, 0) << r;
+    ASSERT_EQ(row.Used, 0) << r;
+    for (std::int32_t k = 0; k <= 24; ++k) ASSERT_TRUE(row.SigValue[k].empty()) << r << " " << k;
+  }
+  Ts_SigGraph.clear();
+}
+
+TEST(GraphCellTest, RingColumnsOutsideZeroTo24FaultAndAWriteCountsForTheDesign) {
+  Ts_SigGraph.clear();
+  SigGraphRow& row = Ts_SigGraph[1];
+  const SigGraphRow& same = row;
+  for (const std::int64_t k : {-1, 25}) {
+    EXPECT_THROW(row.SigValue[k], Failure) << k;
+    EXPECT_THROW(static_cast<void>(same.SigValue[k]), Failure) << k;
+  }
+  const std::uint64_t before = globDesignGeneration;
+  row.SigValue[24] = "1";
+  EXPECT_GT(globDesignGeneration, before);
+  const std::uint64_t after = globDesignGeneration;
+  EXPECT_EQ(same.SigValue[24], "1");
+  EXPECT_EQ(globDesignGeneration, after);
+  Ts_SigGraph.clear();
+}
+
 }  // namespace
 }  // namespace kel::testing
