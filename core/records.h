@@ -131,19 +131,25 @@ class LazyArray {
   std::array<std::unique_ptr<T[]>, static_cast<std::size_t>(kChunks)> chunks_{};
 };
 
+// Item i of a std::array with the bounds fault; the writable form counts as a write to the design.
+template <class T, std::size_t N>
+T& checkedItem(std::array<T, N>& items, std::int64_t i) {
+  if (i < 0 || i >= static_cast<std::int64_t>(N)) throw subscriptOutOfRange();
+  bumpDesignGeneration();
+  return items[static_cast<std::size_t>(i)];
+}
+template <class T, std::size_t N>
+const T& checkedItem(const std::array<T, N>& items, std::int64_t i) {
+  if (i < 0 || i >= static_cast<std::int64_t>(N)) throw subscriptOutOfRange();
+  return items[static_cast<std::size_t>(i)];
+}
+
 // CheckedArray: a small eager array of N elements indexed 0..N-1 with the same bounds fault.
 template <class T, std::int32_t N>
 struct CheckedArray {
   std::array<T, static_cast<std::size_t>(N)> items{};
-  T& operator[](std::int64_t i) {
-    if (i < 0 || i >= N) throw subscriptOutOfRange();
-    bumpDesignGeneration();
-    return items[static_cast<std::size_t>(i)];
-  }
-  const T& operator[](std::int64_t i) const {
-    if (i < 0 || i >= N) throw subscriptOutOfRange();
-    return items[static_cast<std::size_t>(i)];
-  }
+  T& operator[](std::int64_t i) { return checkedItem(items, i); }
+  const T& operator[](std::int64_t i) const { return checkedItem(items, i); }
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -137,15 +137,8 @@ inline std::int16_t T_SigGraph_Clock_cur = 0;
 // trivially constructible and a block of rows is made by one zero-fill.
 struct GraphCells {
   std::array<GraphCell, 25> items;
-  GraphCell& operator[](std::int64_t i) {
-    if (i < 0 || i >= 25) throw subscriptOutOfRange();
-    bumpDesignGeneration();
-    return items[static_cast<std::size_t>(i)];
-  }
-  const GraphCell& operator[](std::int64_t i) const {
-    if (i < 0 || i >= 25) throw subscriptOutOfRange();
-    return items[static_cast<std::size_t>(i)];
-  }
+  GraphCell& operator[](std::int64_t i) { return checkedItem(items, i); }
+  const GraphCell& operator[](std::int64_t i) const { return checkedItem(items, i); }
 };
 // One row of the signal-graph ring: column k holds the value of the k-th graph signal. Rows live
 // only in the ring, which value-initialises them (every field 0, every cell the empty text).
