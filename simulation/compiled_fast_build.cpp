@@ -183,6 +183,18 @@ void buildTables(ObjectPlan& plan, const std::vector<FastStep>& steps, std::int3
     out.cubeOnes = static_cast<std::uint16_t>(ones << 1);
     outputs.push_back(out);
   }
+  // An input row whose 0 keeps every output row at its own value, minterm by minterm (an output
+  // no step writes keeps it anyway).
+  const auto pattern = [&kPatterns](std::int32_t k, std::int32_t i) {
+    return k <= 6 ? kPatterns[k - 1] : (((i >> (k - 7)) & 1) != 0 ? ~0ull : 0ull);
+  };
+  for (std::int32_t in = 1; in <= plan.nIn && plan.holdRow == 0; ++in) {
+    bool keeps = true;
+    for (std::int32_t k = plan.nIn + 1; k <= n && keeps; ++k)
+      for (std::int32_t i = 0; i < words && keeps; ++i)
+        keeps = ((row(k)[i] ^ pattern(k, i)) & ~pattern(in, i)) == 0;
+    if (keeps) plan.holdRow = static_cast<std::int16_t>(in);
+  }
   plan.tableFrom = static_cast<std::int32_t>(gTables.size());
   plan.tableCount = static_cast<std::int32_t>(outputs.size());
   plan.tableMask = mask;
@@ -282,6 +294,7 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   plan.tableFrom = -1;
   plan.countingFrom = -1;
   plan.settles = false;
+  plan.holdRow = 0;
   const std::int32_t nIn = plan.nIn;
   const std::int32_t n = nIn + plan.nOut;
   const auto base = static_cast<std::size_t>(plan.first) - 1;
@@ -559,6 +572,15 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   if (counts) return;  // (a count moves on every repeat)
   buildTables(plan, steps, n, rows, width);
   plan.settles = programSettles(plan, pure, n, base);
+  // A held output is written as the value it holds: only where the program would write that
+  // same value (no circle, no other digits or mask) and cannot have a letter stored.
+  bool holdable = plan.tableFrom >= 0 && !plan.outputsFree;
+  for (std::int32_t k = nIn + 1; k <= n && holdable; ++k) {
+    const FastConnector& f = gFastConn[base + static_cast<std::size_t>(k)];
+    holdable = gCircle[base + static_cast<std::size_t>(k)] == 0 && !f.circle &&
+               f.outDigits == f.digits && f.outMask == f.mask;
+  }
+  if (!holdable) plan.holdRow = 0;
 }
 
 namespace {
@@ -836,6 +858,7 @@ void buildFast(ObjectPlan& plan, const Program* program) {
   plan.outputsFree = last->outputsFree;
   plan.settles = last->settles;
   plan.countingFrom = last->countingFrom;
+  plan.holdRow = last->holdRow;
   if (plan.fastFrom >= 0)
     for (std::int32_t k = 0; k < n; ++k)
       gFastConn[static_cast<std::size_t>(plan.first + k)] =

@@ -189,6 +189,10 @@ struct alignas(32) ObjectPlan {
   // .. countingFrom + fastCount), which its fast program (fastFrom, no steps in gFast) runs;
   // -1 none.
   std::int32_t countingFrom = -1;
+  // An input row (1..nIn) whose 0, as the program reads it, keeps every output as stored (a
+  // register's load): with it 0 and the stored outputs numbers of their connectors' shapes, the
+  // evaluation writes the outputs it holds, and the program is not run. 0 none.
+  std::int16_t holdRow = 0;
 };
 extern std::vector<ObjectPlan> gPlans;
 

@@ -33,7 +33,8 @@ namespace {
 // Written once per count of inputs and outputs (kIn, kOut; -1 the plan's) so that the usual small
 // objects run with their loops laid out; with the counts fixed, the program's rows are at most
 // kFewRows (small arrays on the stack).
-template <int kIn, int kOut>
+// With kTables the plan's program is known to be tables (bitwise, no letters, no typed step).
+template <int kIn, int kOut, bool kTables = false>
 inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::int32_t objectIdx) {
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   constexpr bool kFixed = kIn >= 0 && kOut >= 0;
@@ -89,10 +90,16 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
   }
   // The incrementer tests its selects before it may leave unchanged inputs: more than one of them
   // 1 gives "X" outputs, which the general path computes.
-  if (plan.form == kCompiledCounter && r[1] + r[2] + r[3] > 1) return kSlow;
-  if (plan.form == kCompiledShifter && packedShiftSelectsClash(r)) return kSlow;
+  if constexpr (!kTables) {
+    if (plan.form == kCompiledCounter && r[1] + r[2] + r[3] > 1) return kSlow;
+    if (plan.form == kCompiledShifter && packedShiftSelectsClash(r)) return kSlow;
+  }
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
-  if (plan.tableFrom >= 0) {
+  // Its hold row 0: every output stays the number it holds (see ObjectPlan::holdRow).
+  const bool keeps = plan.holdRow != 0 && r[plan.holdRow] == 0;
+  if (keeps) {
+    // (Nothing to run.)
+  } else if (kTables || plan.tableFrom >= 0) {
     // Bitwise steps: every written output from its table, all read before any is written.
     std::uint32_t wide[kCubeRows + 1];
     const std::uint32_t mask = plan.tableMask;
@@ -117,14 +124,14 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
       }
       for (std::int32_t i = 0; i < plan.tableCount; ++i) r[table[i].row] = value[i];
     }
-  } else if (plan.form == kCompiledAdder && plan.fastCount == 1) {
+  } else if (!kTables && plan.form == kCompiledAdder && plan.fastCount == 1) {
     // K-ADD's program is its one step (FastOp::kAdd), which writes no letter.
     const FastStep& step = gFast[static_cast<std::size_t>(plan.fastFrom)];
     const std::uint64_t total =
         std::uint64_t{r[2]} + (r[3] & step.mask) + (step.bitResult && r[1] == 1 ? 1u : 0u);
     r[4] = total > step.mask ? 1u : 0u;
     r[5] = static_cast<std::uint32_t>(total) & step.mask;
-  } else {
+  } else if constexpr (!kTables) {
     if (plan.letters)
       for (std::int32_t k = nIn + 1; k <= n; ++k) letter[k] = 0;
     const FastStep* step = gFast.data() + plan.fastFrom;
@@ -285,9 +292,13 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
   }
   bool held = true;
   for (std::int32_t k = nIn + 1; k <= n; ++k) {
+    if (keeps) {
+      pieces[k] = kept[k];
+      continue;
+    }
     const FastConnector& f = conn[k];
     PackedValue out;
-    if (plan.letters && letter[k] != 0) {
+    if (!kTables && plan.letters && letter[k] != 0) {
       out = packedLetter(letter[k] == 1 ? PackedKind::kX : PackedKind::kZ);
     } else {
       std::uint32_t bits = r[k];
@@ -360,13 +371,26 @@ inline __attribute__((always_inline)) void settleHeldMember(std::int32_t r, std:
   if (!dense) TickSchedule_RowSettled(r, clean, true);
 }
 
-template <int kIn, int kOut>
+// Whether an evaluation in this tick whose outputs stayed as they were may settle as a held
+// decoder member does: within a run, past its first tick of a clean start and time 0, the kept
+// outputs of an object are what its output signals hold or are marked to take (every evaluation
+// that moved them marked them), so marking them again would only have them compared.
+inline bool heldSettlesRow() {
+  const TickSchedule& t = globTickSchedule;
+  return t.inRun && !t.fresh && SysClock_NumOfClk != 0;
+}
+
+template <int kIn, int kOut, bool kTables = false>
 __attribute__((noinline)) int evaluateRowFor(ObjectPlan& plan, std::int32_t r,
                                              const TickRowPlan& row, bool fused, bool dense) {
   const std::int32_t o = row.object;
-  const int outcome = evaluateFastOf<kIn, kOut>(plan, o);
+  const int outcome = evaluateFastOf<kIn, kOut, kTables>(plan, o);
   if (outcome == kSlow) return kSlow;
-  settleRow(r, o, outcome, fused, dense);
+  if ((outcome & kCompiledHeld) != 0 && heldSettlesRow()) {
+    settleHeldMember(r, o, outcome, dense);
+  } else {
+    settleRow(r, o, outcome, fused, dense);
+  }
   return outcome;
 }
 
@@ -381,6 +405,9 @@ void setFast(ObjectPlan& plan) {
   plan.run = nullptr;
   if constexpr (kIn >= 0 && kOut >= 0) {
     const bool tables = plan.tableFrom >= 0;
+    // (Tables write no letter: see buildTables.)
+    if (plan.fastFrom >= 0 && tables && !plan.letters)
+      plan.fastRow = &evaluateRowFor<kIn, kOut, true>;
     const bool adder = plan.form == kCompiledAdder && plan.tableFrom < 0 && plan.fastCount == 1;
     if (plan.fastFrom >= 0 && !plan.letters && (tables || adder))
       plan.run = &evaluateRun<kIn, kOut>;

@@ -3,8 +3,10 @@
 // "X" and "Z" rules, the skip of unchanged objects and the state at time 0.
 #include <gtest/gtest.h>
 
+#include "simulation/compiled_equations.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluator_dispatch.h"
+#include "simulation/packed_values.h"
 #include "simulation_fixture.h"
 #include "tests/common/param_names.h"
 
@@ -280,6 +282,79 @@ TEST_F(CompiledSteps, AnOperandThatIsNoDecimalNumberCountsAsNotOne) {
     const std::int32_t o = run(f, {"1", "03", a});
     EXPECT_EQ("00", outputsOf(o)[1]);
     EXPECT_TRUE(services.boxes.empty());
+  }
+}
+
+// A register-like test type: inputs en (1 bit), d (8 bits), c (1 bit), output y (8 bits), whose
+// programs may keep y as stored. The compiled program leaves a kept output without running; an
+// input at 0 that keeps it only together with another input must not be taken as keeping it.
+class KeptOutputSteps : public SimulationTest {
+ protected:
+  static void SetUpTestSuite() {
+    SimulationTest::SetUpTestSuite();
+    const std::int32_t first = T_Connexion_cur + 1;
+    ASSERT_TRUE(T_TypeObj_Insert("S", 3, 1, "KEEPS", "", first, first + 3, "N", "", ""));
+    keepType = T_TypeObj_LastIDX;
+    const std::int16_t widths[] = {1, 8, 1, 8};
+    for (std::int16_t k = 1; k <= 4; ++k)
+      ASSERT_TRUE(T_Connexion_Insert(keepType, k, widths[k - 1], 0, 0, 0, "C"));
+  }
+  void TearDown() override {
+    PackedSignals_End();
+    resetCompiledEquations();
+    SimulationTest::TearDown();
+  }
+
+  static std::int16_t makeFunction(
+      const std::vector<std::tuple<std::string, std::int16_t, std::int16_t, std::int16_t>>& steps) {
+    EXPECT_TRUE(T_Function_Insert(2, keepType, 0, 0));
+    const std::int16_t f = T_Function_LastIDX;
+    for (const auto& [op, a, b, r] : steps) EXPECT_TRUE(T_FunDetails_Insert(op, f, a, b, r));
+    return f;
+  }
+
+  // The stored output after one evaluation by the compiled program, and by the text evaluator.
+  static std::pair<std::string, std::string> outputs(std::int16_t f,
+                                                     const std::vector<InputValue>& inputs,
+                                                     const std::string& stored) {
+    const std::int32_t text = placeObject(keepType, inputs, -1, "", stored);
+    Simulacija_Obrada_TipFun_DVA(keepType, f, text);
+    const std::int32_t compiled = placeObject(keepType, inputs, -1, "", stored);
+    PackedSignals_Begin(T_Signal_cur);
+    EXPECT_GE(Simulacija_CompiledEquations(keepType, f, compiled), 0);
+    materializeCompiledObject(compiled);
+    return {T_Object[compiled].Stanje_Out, T_Object[text].Stanje_Out};
+  }
+
+  static inline std::int16_t keepType = 0;
+};
+
+TEST_F(KeptOutputSteps, KeptOutputsAreThoseTheStepsWrite) {
+  // y := (en and d) or (not en and y): en at 0 keeps y.
+  const std::int16_t keeps = makeFunction(
+      {{"AND", 1, 2, 5}, {"NOT", 1, 6, 0}, {"AND", 6, 4, 7}, {"OR", 5, 7, 8}, {"END", 8, 4, 1}});
+  // y := not en and not c and y: en at 0 keeps y only while c is 0 as well.
+  const std::int16_t clears = makeFunction(
+      {{"NOT", 1, 5, 0}, {"NOT", 3, 6, 0}, {"AND", 5, 6, 7}, {"AND", 7, 4, 8}, {"END", 8, 4, 1}});
+  struct Case {
+    std::int16_t f;
+    std::vector<InputValue> inputs;
+    std::string stored;
+    std::string expected;  // empty: as the option for open inputs has it
+  };
+  const std::vector<Case> cases = {
+      {keeps, {"0", "5A", "0"}, "3C", "3C"},  {keeps, {"0", "5A", "1"}, "3C", "3C"},
+      {keeps, {"1", "5A", "1"}, "3C", "5A"},  {keeps, {kOpen, "5A", "0"}, "3C", ""},
+      {clears, {"0", "5A", "0"}, "3C", "3C"}, {clears, {"0", "5A", "1"}, "3C", "00"},
+      {clears, {"1", "5A", "0"}, "3C", "00"}, {clears, {kOpen, "5A", "1"}, "3C", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.f == keeps ? "keeps, en " : "clears, en ") +
+                 (c.inputs[0].value ? *c.inputs[0].value : std::string("open")) + ", c " +
+                 *c.inputs[2].value);
+    const auto [compiled, text] = outputs(c.f, c.inputs, c.stored);
+    if (!c.expected.empty()) EXPECT_EQ(text, c.expected);
+    EXPECT_EQ(compiled, text);
   }
 }
 

@@ -168,5 +168,63 @@ TEST_F(BenchmarkCircuitTest, CountingTriStateDriversFollowTheirArithmetic) {
   EXPECT_EQ(circuit::triStateBusValues(t), values);
 }
 
+// Flip-flops and registers whose programs keep their outputs for some inputs, each input pair
+// read from a two-bit counter: a register keeps its value while its load is 0 (read through a
+// circle on the load where it has one), while a JK flip-flop with J at 0 still resets on K, and
+// with K at 0 still sets on J.
+TEST_F(BenchmarkCircuitTest, KeptOutputsFollowTheirPrograms) {
+  circuit::startProject();
+  const std::vector<std::int32_t> q = circuit::buildTFlipFlopCounter(2, false);
+  for (const std::int32_t s : q) circuit::startFlipFlop(s, false);
+  std::int32_t plainOut = 0;
+  const std::int32_t plain = circuit::countingRegister(q[0], 0x00F0u, plainOut, "plain");
+  static_cast<void>(plainOut);
+  // The same register with a circle on its load: it counts while q0 is 0.
+  const std::int32_t circled = circuit::place("REG", 0, "100");
+  T_Object[circled].Stanje_Out = "7FFE";
+  const std::int32_t circledOut = circuit::drive(circled, 3, 0, "circled");
+  T_Signal[circledOut].Stanje = "7FFE";
+  const std::int32_t adder = circuit::place("ADD", 0, "1");  // carry input held at 0
+  circuit::connect(adder, 2, circledOut);
+  circuit::connect(adder, 3, circuit::freeSignal("0001", 16, false, "One"));
+  circuit::connect(circled, 1, q[0]);
+  circuit::connect(circled, 2, circuit::drive(adder, 5));
+  const std::int32_t jk = circuit::place("JKFF");
+  circuit::connect(jk, 1, q[0]);
+  circuit::connect(jk, 2, q[1]);
+  circuit::startFlipFlop(circuit::drive(jk, 3, 0, "JKQ"), true);
+  Simulacija_Refresh("Prep-Simul-Boje");
+  ASSERT_EQ(globSimulPrepFailed, 0);
+  std::uint32_t count = 0;
+  std::uint32_t plainValue = 0x00F0u;
+  std::uint32_t circledValue = 0x7FFEu;
+  bool jkValue = true;
+  const auto step = [&] {
+    const bool j = (count & 1u) != 0;
+    const bool k = (count & 2u) != 0;
+    if (j) plainValue = (plainValue + 1u) & 0xFFFFu;
+    if (!j) circledValue = (circledValue + 1u) & 0xFFFFu;
+    jkValue = (!k && jkValue) || (j && !jkValue);
+    count = (count + 1u) & 3u;
+  };
+  const auto check = [&](std::int32_t clock) {
+    SCOPED_TRACE("clock " + std::to_string(clock));
+    EXPECT_EQ(hexToNumber(T_Object[plain].Stanje_Out), plainValue);
+    EXPECT_EQ(hexToNumber(T_Object[circled].Stanje_Out), circledValue);
+    EXPECT_EQ(T_Object[jk].Stanje_Out[0] == '1', jkValue);
+  };
+  for (std::int32_t clock = 1; clock <= 12; ++clock) {
+    Simulacija_Running("FullSimulation", 1, 0);
+    step();
+    check(clock);
+  }
+  // Runs of many clocks, where held objects are left out, and a run that goes on from them.
+  for (const std::int32_t clocks : {50, 7, 101}) {
+    Simulacija_Running("FullSimulation", clocks, 0);
+    for (std::int32_t t = 0; t < clocks; ++t) step();
+    check(clocks);
+  }
+}
+
 }  // namespace
 }  // namespace kel::testing
