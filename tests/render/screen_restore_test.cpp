@@ -526,6 +526,35 @@ TEST_P(RecolouringAfterAnEdit, EqualsARecolourFromNothing) {
   EXPECT_EQ(after.captions, full.captions);
 }
 
+// A dot that two segments of different signals name takes the colour of the later segment in the
+// screen table, as a recolour from nothing leaves it, also when only the earlier one's value
+// changes within a run.
+TEST_F(ScreenRestore, ADotOfTwoSegmentsFollowsTheLaterOneWithinARun) {
+  const std::int32_t s = signal("S", 1, "0");
+  const std::int32_t t = signal("T", 1, "1");
+  line(s, "1000,2000,800,,", "", "L", "V");
+  line(t, "3000,2000,800,,", "", "V", "V");
+  restore();
+  ASSERT_EQ(Tp_LineScr.cur, 2);
+  const std::int16_t dot = Tp_LineScr[1].sc1;
+  ASSERT_GT(dot, 0);
+  Tp_LineScr[2].sc2 = dot;
+  const platform::Rgb red = platform::rgb(255, 0, 0), blue = platform::rgb(0, 0, 255);
+  const ValuesOnlySpan run;
+  Farbanje_linija();
+  EXPECT_EQ(window->shpConn[dot].fillColor(), red);
+  T_Signal[s].Stanje = "1";
+  T_Signal[t].Stanje = "0";
+  Farbanje_linija();
+  EXPECT_EQ(window->shpConn[dot].fillColor(), blue);
+  T_Signal[s].Stanje = "0";
+  Farbanje_linija();
+  EXPECT_EQ(window->shpConn[dot].fillColor(), blue);
+  T_Signal[t].Stanje = "1";
+  Farbanje_linija();
+  EXPECT_EQ(window->shpConn[dot].fillColor(), red);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Edits, RecolouringAfterAnEdit,
     ::testing::Values(
