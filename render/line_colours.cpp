@@ -149,8 +149,8 @@ class LastSet {
 // tables' counts, the shown screen and the settings. A change of any of them within a span of
 // values only (an alert that changes an option, say) still makes the next recolour a full one.
 struct ColouringKey {
-  std::int32_t lines = 0, freeLines = 0, segments = 0, freeSegments = 0, labels = 0,
-               freeLabels = 0, signals = 0, freeSignals = 0;
+  std::int32_t lines = 0, freeLines = 0, segments = 0, freeSegments = 0, labels = 0, freeLabels = 0,
+               signals = 0, freeSignals = 0;
   std::int16_t screen = 0;
   platform::Rgb one, zero, z, x, mixed;
   bool withBits = false;
@@ -201,7 +201,7 @@ struct ColouringPlan {
   bool valid = false;
   std::uint64_t span = 0;  // the span of values only it was made in
   ColouringKey key;
-  std::vector<Shown> shown;      // by signal number, each once; ends with a closing entry
+  std::vector<Shown> shown;  // by signal number, each once; ends with a closing entry
   std::vector<std::int16_t> lines, dots;
   std::vector<StateLabel> labels;
 };

@@ -191,7 +191,8 @@ class IncrementalColours : public ProgramOnQt {
     for (std::size_t i = 0; i < shown.size(); ++i) {
       if (shown[i] == full[i]) continue;
       std::string text = std::string(what) + " " + std::to_string(shown[i].first);
-      if constexpr (std::is_same_v<V, std::string>) text += ": " + shown[i].second + " not " + full[i].second;
+      if constexpr (std::is_same_v<V, std::string>)
+        text += ": " + shown[i].second + " not " + full[i].second;
       return text;
     }
     return "";
@@ -232,7 +233,8 @@ class IncrementalColours : public ProgramOnQt {
       ++row;
     }
     const LineRecord bus = T_Line[busLine];
-    const std::int32_t busX = std::stoi(bus.Putanja), busY = std::stoi(bus.Putanja.substr(bus.Putanja.find(',') + 1));
+    const std::int32_t busX = std::stoi(bus.Putanja),
+                       busY = std::stoi(bus.Putanja.substr(bus.Putanja.find(',') + 1));
     std::int32_t tap = 0;
     for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
       if (!T_Signal.isLive(s) || std::as_const(T_Signal)[s].TipSignala != t.bus) continue;
@@ -258,7 +260,8 @@ TEST_F(IncrementalColours, EqualAFullRecolourThroughRunStopNextClockAndReset) {
   ASSERT_TRUE(mnu_Project_LSSwithNbits.checked());
   Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
   ASSERT_NE(globSimulPrepFailed, -1);
-  if (!frmMDI->mnu_Simulation_Refresh[0].checked()) frmMDI->mnu_Simulation_Refresh[0].raiseMenuClick();
+  if (!frmMDI->mnu_Simulation_Refresh[0].checked())
+    frmMDI->mnu_Simulation_Refresh[0].raiseMenuClick();
   ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
   ASSERT_GT(frmGE->shpConn.count(), 1);
   // The values the screen shows over the checks: Z on the members, the BUS all zeros and all ones.
@@ -301,7 +304,8 @@ TEST_F(IncrementalColours, EqualAFullRecolourThroughRunStopNextClockAndReset) {
   EXPECT_EQ(SysClock_NumOfClk, 0);
   note();
   EXPECT_EQ(offFullRecolour(), "") << "reset";
-  for (const char* value : {"0xZ", "0bZ", "0x0000", "0xFFFF"}) EXPECT_TRUE(seen.count(value)) << value;
+  for (const char* value : {"0xZ", "0bZ", "0x0000", "0xFFFF"})
+    EXPECT_TRUE(seen.count(value)) << value;
 }
 
 }  // namespace

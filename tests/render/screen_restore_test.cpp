@@ -467,8 +467,8 @@ struct ColouringEdit {
   bool withinRun;
   // s: an 8-bit signal "0F" with a labelled line and a tap line showing member m (1 bit, "1")
   // from a BUS line of b (8 bits, "FF", binary label); t: a 1-bit signal "0", labelled.
-  void (*edit)(std::int32_t s, std::int32_t m, std::int32_t b, std::int32_t t,
-               std::int32_t tapLine, std::int32_t sLabel);
+  void (*edit)(std::int32_t s, std::int32_t m, std::int32_t b, std::int32_t t, std::int32_t tapLine,
+               std::int32_t sLabel);
 };
 class RecolouringAfterAnEdit : public ShownScreen,
                                public ::testing::WithParamInterface<ColouringEdit> {};
@@ -585,15 +585,17 @@ INSTANTIATE_TEST_SUITE_P(
         ColouringEdit{"BitsOptionOff", true,
                       [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
                          std::int32_t) { mnu_Project_LSSwithNbits.setChecked(false); }},
-        ColouringEdit{"ColourSettingChanges", true,
-                      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                         std::int32_t) { globColorValue1 = std::to_string(colourNumber(200, 10, 10)); }},
-        ColouringEdit{"PrefixChanges", true,
-                      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                         std::int32_t) {
-                        globStateHexPrefix = "h";
-                        globStateBinPrefix = "b";
-                      }},
+        ColouringEdit{
+            "ColourSettingChanges", true,
+            [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+              globColorValue1 = std::to_string(colourNumber(200, 10, 10));
+            }},
+        ColouringEdit{
+            "PrefixChanges", true,
+            [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+              globStateHexPrefix = "h";
+              globStateBinPrefix = "b";
+            }},
         ColouringEdit{"SignalDeleted", true,
                       [](std::int32_t, std::int32_t m, std::int32_t, std::int32_t, std::int32_t,
                          std::int32_t) { deleteRecord(T_Signal, m, "test"); }}),
