@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "editor/frm_ge.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
+#include "render/line_colours.h"
 #include "render/property_panel.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
@@ -86,6 +88,8 @@ void SimulStrip_NextClock(FrmGE& ge) {
   ge.lblToolbar[1].refresh();
   int passes = 0;
   int dots = 3;
+  // The editing controls are locked: between two passes only values change.
+  std::optional<ValuesOnlySpan> valuesOnly(std::in_place);
   for (;;) {
     globRunMode = "OneClock";
     Simulacija_Running("FullSimulation", 1, lineFlag);
@@ -110,6 +114,7 @@ void SimulStrip_NextClock(FrmGE& ge) {
       return;
     }
   }
+  valuesOnly.reset();
   if (lineFlag == 0) Simulacija_Refresh("Boje");
   if (!mnu_Simulation_SG[0].checked())
     Taster_SignalGraph_Refresh(kSigGraphFollow);
@@ -131,6 +136,8 @@ void SimulStrip_Run(FrmGE& ge) {
   int dots = 3;
   bool graphRefreshed = false;
   const std::int32_t clocks = fn_Simul_BrPetljiRunSimul(T_Signal.live()) + 1;
+  // The editing controls are locked: between two passes only values change.
+  std::optional<ValuesOnlySpan> valuesOnly(std::in_place);
   for (;;) {
     globRunMode = "MultiClock";
     Simulacija_Running("FullSimulation", clocks, lineFlag);
@@ -149,6 +156,7 @@ void SimulStrip_Run(FrmGE& ge) {
     if (globTriggerStopped == -1) globStopSimulation = -1;
     if (globStopSimulation == -1) break;
   }
+  valuesOnly.reset();
   if (!graphRefreshed) Taster_SignalGraph_Clear("ClearPointers_SG", "");
   lockForRun("Enable", 0);
   SimulStrip_StopPicture(ge);

@@ -108,16 +108,19 @@ void stateCaption(const SignalRecord& s, std::uint8_t form, std::string& caption
 template <class V>
 class LastSet {
  public:
-  // Starts a recolour of `array`, whose element table holds `size` places.
-  void begin(const platform::ControlArrayBase& array, std::size_t size) {
-    if (open_ || array_ != &array || stamp_ != array.stamp() || changes_ != array.changes() ||
-        known_.size() != size) {
+  // Starts a recolour of `array`, whose element table holds `size` places. True when what was
+  // kept from the last recolour still holds (nothing was forgotten).
+  bool begin(const platform::ControlArrayBase& array, std::size_t size) {
+    const bool kept = !open_ && array_ == &array && stamp_ == array.stamp() &&
+                      changes_ == array.changes() && known_.size() == size;
+    if (!kept) {
       array_ = &array;
       stamp_ = array.stamp();
       known_.assign(size, 0);
       values_.assign(size, V{});
     }
     open_ = true;  // a recolour cut short by a fault is not trusted
+    return kept;
   }
   // Whether element `index` is known to hold `value` already; if not, it is taken to hold it from
   // now on (the caller sets it).
@@ -142,20 +145,264 @@ class LastSet {
   std::vector<V> values_;
 };
 
+// What a recolour's result is made of besides the signals' values and the tables' fields: the
+// tables' counts, the shown screen and the settings. A change of any of them within a span of
+// values only (an alert that changes an option, say) still makes the next recolour a full one.
+struct ColouringKey {
+  std::int32_t lines = 0, freeLines = 0, segments = 0, freeSegments = 0, labels = 0, freeLabels = 0,
+               signals = 0, freeSignals = 0;
+  std::int16_t screen = 0;
+  platform::Rgb one, zero, z, x, mixed;
+  bool withBits = false;
+  std::string hexPrefix, binPrefix;
+  friend bool operator==(const ColouringKey&, const ColouringKey&) = default;
+};
+
+ColouringKey colouringKey(const ValueColours& colours, bool withBits) {
+  ColouringKey k;
+  k.lines = T_Line.cur;
+  k.freeLines = T_Line.FreeCnt;
+  k.segments = Tp_LineScr.cur;
+  k.freeSegments = Tp_LineScr.FreeCnt;
+  k.labels = T_LineSS.cur;
+  k.freeLabels = T_LineSS.FreeCnt;
+  k.signals = T_Signal.cur;
+  k.freeSignals = T_Signal.FreeCnt;
+  k.screen = Screen_ID_show;
+  k.one = colours.one;
+  k.zero = colours.zero;
+  k.z = colours.z;
+  k.x = colours.x;
+  k.mixed = colours.mixed;
+  k.withBits = withBits;
+  k.hexPrefix = globStateHexPrefix;
+  k.binPrefix = globStateBinPrefix;
+  return k;
+}
+
+// The span of values only that is open (0 for none), and the number of the last one opened.
+std::uint64_t openSpan = 0, lastSpan = 0;
+
+// What the last full recolour found on the shown screen, grouped by the signal shown: for each
+// signal the value and width it was coloured with, and the controls whose colour or caption it
+// decides (a control shared by several segments or labels goes with the last of them, whose
+// colour the full recolour leaves on it).
+struct ColouringPlan {
+  struct Shown {
+    std::int32_t signal = 0;
+    std::int16_t bits = 0;
+    std::string value;
+    std::uint32_t linesFrom = 0, dotsFrom = 0, labelsFrom = 0;  // into the tables below
+  };
+  struct StateLabel {
+    std::int16_t control;
+    std::uint8_t form;
+  };
+  bool valid = false;
+  std::uint64_t span = 0;  // the span of values only it was made in
+  ColouringKey key;
+  std::vector<Shown> shown;  // by signal number, each once; ends with a closing entry
+  std::vector<std::int16_t> lines, dots;
+  std::vector<StateLabel> labels;
+};
+
+ColouringPlan& colouringPlan() {
+  static ColouringPlan plan;
+  return plan;
+}
+
+// The caption of a state label showing `signal` (0 or below: none) in `form`.
+void labelCaption(std::int32_t signal, std::uint8_t form, bool withBits, std::string& caption) {
+  if (signal > 0) {
+    const SignalRecord& s = std::as_const(T_Signal)[signal];
+    stateCaption(s, form, caption);
+    // The state with its width, as fn_LSS_Caption writes it for "Create".
+    if (withBits) caption.append("/").append(std::to_string(s.Bitova));
+  } else {
+    caption.assign(globStateHexPrefix);
+  }
+}
+
+// A recolour of a screen whose plan holds: only the signals whose value or width has changed
+// since the last recolour are coloured again, with their controls.
+void recolourChanged(ColouringPlan& plan, const ValueColours& colours, bool withBits,
+                     const std::vector<platform::Line*>& lines,
+                     const std::vector<platform::Shape*>& dots,
+                     const std::vector<platform::Label*>& stateLabels,
+                     LastSet<platform::Rgb>& lineColours, LastSet<platform::Rgb>& dotColours,
+                     LastSet<std::string>& stateCaptions) {
+  std::string caption;
+  constexpr std::size_t kAhead = 8;
+  const std::size_t count = plan.shown.size() - 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count)
+      if (const SignalRecord* ahead = T_Signal.run(plan.shown[i + kAhead].signal, 1))
+        __builtin_prefetch(&ahead->Stanje);
+    ColouringPlan::Shown& entry = plan.shown[i];
+    if (entry.signal <= 0) continue;  // a line without a signal keeps its colour
+    const SignalRecord& s = std::as_const(T_Signal)[entry.signal];
+    if (s.Bitova == entry.bits && s.Stanje == entry.value) continue;
+    entry.bits = s.Bitova;
+    entry.value = s.Stanje;
+    const ColouringPlan::Shown& next = plan.shown[i + 1];
+    const platform::Rgb colour = colourOfSignal(entry.signal, colours);
+    for (std::uint32_t k = entry.linesFrom; k < next.linesFrom; ++k) {
+      const std::int16_t control = plan.lines[k];
+      if (platform::Line* line = elementAt(lines, control))
+        if (!lineColours.holds(control, colour) && line->borderColor() != colour)
+          line->setBorderColor(colour);
+    }
+    for (std::uint32_t k = entry.dotsFrom; k < next.dotsFrom; ++k) {
+      const std::int16_t control = plan.dots[k];
+      if (platform::Shape* shape = elementAt(dots, control))
+        if (!dotColours.holds(control, colour) && shape->fillColor() != colour)
+          shape->setFillColor(colour);
+    }
+    for (std::uint32_t k = entry.labelsFrom; k < next.labelsFrom; ++k) {
+      const ColouringPlan::StateLabel& label = plan.labels[k];
+      platform::Label* shown = elementAt(stateLabels, label.control);
+      if (shown == nullptr) continue;
+      labelCaption(entry.signal, label.form, withBits, caption);
+      if (!stateCaptions.holds(label.control, caption) && shown->caption() != caption)
+        shown->setCaption(caption);
+    }
+  }
+}
+
+// Groups what a full recolour visited by signal into `plan`: `segments` holds each shown
+// segment's signal, line control and dots, `labels` each shown label's signal, control and form,
+// in the order of their tables.
+struct VisitedSegment {
+  std::int32_t signal;
+  std::int16_t control, sc1, sc2;
+};
+struct VisitedLabel {
+  std::int32_t signal;
+  std::int16_t control;
+  std::uint8_t form;
+};
+void groupBySignal(ColouringPlan& plan, const std::vector<VisitedSegment>& segments,
+                   const std::vector<VisitedLabel>& labels) {
+  // The signal a control goes with: 0 for none (its colour or caption never changes), and so for
+  // a number outside the signal table, which is never read.
+  const auto group = [](std::int32_t s) { return T_Signal.inRange(s) ? s : 0; };
+  // The last visit of each control decides it.
+  std::vector<std::int32_t> lineOwner, dotOwner;
+  const auto own = [&](std::vector<std::int32_t>& owner, std::int16_t control, std::int32_t s) {
+    if (control < 0) return;
+    const auto at = static_cast<std::size_t>(control);
+    if (at >= owner.size()) owner.resize(at + 1, -1);
+    owner[at] = group(s);
+  };
+  for (const VisitedSegment& seg : segments) {
+    own(lineOwner, seg.control, seg.signal);
+    for (const std::int16_t dot : {seg.sc1, seg.sc2})
+      if (dot > 0) own(dotOwner, dot, seg.signal);
+  }
+  std::vector<std::uint8_t> labelTaken;
+  std::vector<VisitedLabel> lastLabels;  // the last visit of each label control
+  for (auto it = labels.rbegin(); it != labels.rend(); ++it) {
+    if (it->control < 0) continue;
+    const auto at = static_cast<std::size_t>(it->control);
+    if (at >= labelTaken.size()) labelTaken.resize(at + 1, 0);
+    if (labelTaken[at] != 0) continue;
+    labelTaken[at] = 1;
+    lastLabels.push_back({group(it->signal), it->control, it->form});
+  }
+  // Signals in ascending order, each with its controls.
+  std::vector<std::int32_t> slotOf;  // by signal: its entry in plan.shown, -1 for none
+  std::vector<std::int32_t> order;
+  const auto note = [&](std::int32_t s) {
+    const auto at = static_cast<std::size_t>(s);
+    if (at >= slotOf.size()) slotOf.resize(at + 1, -1);
+    if (slotOf[at] == -1) {
+      slotOf[at] = 0;
+      order.push_back(s);
+    }
+  };
+  for (const std::vector<std::int32_t>* owner : {&lineOwner, &dotOwner})
+    for (const std::int32_t s : *owner)
+      if (s >= 0) note(s);
+  for (const VisitedLabel& label : lastLabels) note(label.signal);
+  std::sort(order.begin(), order.end());
+  for (std::size_t i = 0; i < order.size(); ++i)
+    slotOf[static_cast<std::size_t>(order[i])] = static_cast<std::int32_t>(i);
+  const auto slot = [&](std::int32_t s) {
+    return static_cast<std::size_t>(slotOf[static_cast<std::size_t>(s)]);
+  };
+  std::vector<std::vector<std::int16_t>> lineGroups(order.size()), dotGroups(order.size());
+  std::vector<std::vector<ColouringPlan::StateLabel>> labelGroups(order.size());
+  for (std::size_t c = 0; c < lineOwner.size(); ++c)
+    if (lineOwner[c] >= 0) lineGroups[slot(lineOwner[c])].push_back(static_cast<std::int16_t>(c));
+  for (std::size_t c = 0; c < dotOwner.size(); ++c)
+    if (dotOwner[c] >= 0) dotGroups[slot(dotOwner[c])].push_back(static_cast<std::int16_t>(c));
+  for (const VisitedLabel& label : lastLabels)
+    labelGroups[slot(label.signal)].push_back({label.control, label.form});
+  plan.shown.clear();
+  plan.lines.clear();
+  plan.dots.clear();
+  plan.labels.clear();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    ColouringPlan::Shown entry;
+    entry.signal = order[i];
+    if (entry.signal > 0) {
+      const SignalRecord& s = std::as_const(T_Signal)[entry.signal];
+      entry.bits = s.Bitova;
+      entry.value = s.Stanje;
+    }
+    entry.linesFrom = static_cast<std::uint32_t>(plan.lines.size());
+    entry.dotsFrom = static_cast<std::uint32_t>(plan.dots.size());
+    entry.labelsFrom = static_cast<std::uint32_t>(plan.labels.size());
+    plan.shown.push_back(std::move(entry));
+    plan.lines.insert(plan.lines.end(), lineGroups[i].begin(), lineGroups[i].end());
+    plan.dots.insert(plan.dots.end(), dotGroups[i].begin(), dotGroups[i].end());
+    plan.labels.insert(plan.labels.end(), labelGroups[i].begin(), labelGroups[i].end());
+  }
+  ColouringPlan::Shown closing;
+  closing.linesFrom = static_cast<std::uint32_t>(plan.lines.size());
+  closing.dotsFrom = static_cast<std::uint32_t>(plan.dots.size());
+  closing.labelsFrom = static_cast<std::uint32_t>(plan.labels.size());
+  plan.shown.push_back(std::move(closing));
+}
+
 }  // namespace
 
+ValuesOnlySpan::ValuesOnlySpan() : outer_(openSpan) { openSpan = ++lastSpan; }
+
+ValuesOnlySpan::~ValuesOnlySpan() { openSpan = outer_; }
+
 // Reads the records only (the engine keeps its run tables while nothing writes to them), and
-// touches a control only where its colour or caption changes.
+// touches a control only where its colour or caption changes. Within a span of values only, a
+// recolour after the first visits only the signals whose value or width changed since the one
+// before.
 void Farbanje_linija() {
   guarded("Farbanje_linija", [&] {
     FrmGE& ge = *frmGE;
     const ValueColours colours = settingColours();
+    const bool withBits = mnu_Project_LSSwithNbits.checked();
     const std::vector<platform::Line*>& lines = elementsByIndexKept(ge.LineConn);
     const std::vector<platform::Shape*>& dots = elementsByIndexKept(ge.shpConn);
+    const std::vector<platform::Label*>& stateLabels = elementsByIndexKept(ge.lblSigState);
     static LastSet<platform::Rgb> lineColours, dotColours;
     static LastSet<std::string> stateCaptions;
-    lineColours.begin(ge.LineConn, lines.size());
-    dotColours.begin(ge.shpConn, dots.size());
+    ColouringPlan& plan = colouringPlan();
+    bool kept = lineColours.begin(ge.LineConn, lines.size());
+    kept = dotColours.begin(ge.shpConn, dots.size()) && kept;
+    kept = stateCaptions.begin(ge.lblSigState, stateLabels.size()) && kept;
+    ColouringKey key = colouringKey(colours, withBits);
+    if (kept && plan.valid && openSpan != 0 && plan.span == openSpan && plan.key == key) {
+      plan.valid = false;  // (until it ends)
+      recolourChanged(plan, colours, withBits, lines, dots, stateLabels, lineColours, dotColours,
+                      stateCaptions);
+      lineColours.end(ge.LineConn);
+      dotColours.end(ge.shpConn);
+      stateCaptions.end(ge.lblSigState);
+      plan.valid = true;
+      return;
+    }
+    plan.valid = false;
+    // Within a span of values only the walk is kept, grouped by signal, for the recolours after it.
+    const bool planning = openSpan != 0;
     // First each segment's and dot's colour from the records, then the controls compared and
     // set in a loop of their own: that loop's reads of thousands of controls do not wait on one
     // another. A control already holding its colour (see LastSet) is not read at all.
@@ -199,6 +446,8 @@ void Farbanje_linija() {
       // A tap line of a bus shows its member's value: a tri-state driver that is off is "Z".
       shown[i].signal = shownSignal(std::as_const(T_Line)[shown[i].line]);
     }
+    std::vector<VisitedSegment> visitedSegments;
+    if (planning) visitedSegments.reserve(shown.size());
     std::int32_t lastSignal = 0;
     platform::Rgb lastColour = colours.x;
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -222,13 +471,22 @@ void Farbanje_linija() {
         }
         lastColour = colourOf[at];
       }
-      if (platform::Line* line = elementAt(lines, seg.control))
+      VisitedSegment visit{seg.signal, -1, 0, 0};
+      if (platform::Line* line = elementAt(lines, seg.control)) {
+        visit.control = seg.control;
         if (!lineColours.holds(seg.control, lastColour)) segments.push_back({line, lastColour});
-      for (const std::int16_t dot : {seg.sc1, seg.sc2}) {
-        if (dot <= 0) continue;
-        if (platform::Shape* shape = elementAt(dots, dot))
-          if (!dotColours.holds(dot, lastColour)) junctions.push_back({shape, lastColour});
       }
+      if (seg.sc1 > 0)
+        if (platform::Shape* shape = elementAt(dots, seg.sc1)) {
+          visit.sc1 = seg.sc1;
+          if (!dotColours.holds(seg.sc1, lastColour)) junctions.push_back({shape, lastColour});
+        }
+      if (seg.sc2 > 0)
+        if (platform::Shape* shape = elementAt(dots, seg.sc2)) {
+          visit.sc2 = seg.sc2;
+          if (!dotColours.holds(seg.sc2, lastColour)) junctions.push_back({shape, lastColour});
+        }
+      if (planning) visitedSegments.push_back(visit);
     }
     for (const Coloured& s : segments) {
       auto& line = static_cast<platform::Line&>(*s.control);
@@ -240,11 +498,9 @@ void Farbanje_linija() {
     }
     lineColours.end(ge.LineConn);
     dotColours.end(ge.shpConn);
-    const std::vector<platform::Label*>& stateLabels = elementsByIndexKept(ge.lblSigState);
-    stateCaptions.begin(ge.lblSigState, stateLabels.size());
-    const bool withBits = mnu_Project_LSSwithNbits.checked();
     // One text for all labels: a caption is handed over only where it changes.
     std::string caption;
+    std::vector<VisitedLabel> visitedLabels;
     // As for the segments, the records a few labels on are asked for before they are needed: a
     // line's record some way ahead, and the signal record and label control of a nearer one
     // (whose line record has come by then).
@@ -275,18 +531,17 @@ void Farbanje_linija() {
       platform::Label* shown = elementAt(stateLabels, label.IDX_LabSigState);
       if (shown == nullptr) continue;
       const std::int32_t signal = shownSignal(line);
-      if (signal > 0) {
-        const SignalRecord& s = std::as_const(T_Signal)[signal];
-        stateCaption(s, label.LabSigTip, caption);
-        // The state with its width, as fn_LSS_Caption writes it for "Create".
-        if (withBits) caption.append("/").append(std::to_string(s.Bitova));
-      } else {
-        caption.assign(globStateHexPrefix);
-      }
+      if (planning) visitedLabels.push_back({signal, label.IDX_LabSigState, label.LabSigTip});
+      labelCaption(signal, label.LabSigTip, withBits, caption);
       if (!stateCaptions.holds(label.IDX_LabSigState, caption) && shown->caption() != caption)
         shown->setCaption(caption);
     }
     stateCaptions.end(ge.lblSigState);
+    if (!planning) return;
+    groupBySignal(plan, visitedSegments, visitedLabels);
+    plan.key = std::move(key);
+    plan.span = openSpan;
+    plan.valid = true;
   });
 }
 

@@ -401,10 +401,14 @@ void CanvasWidget::invalidate(const QRect& r) {
   // Once that rectangle is asked for, a change inside it asks for nothing more (a run re-captions
   // a screen's thousand state labels after every pass).
   if (wholePending_) return;
+  // What lies outside the widget is never painted: a change there (a state label below the view
+  // re-captioned by a run) asks for nothing and leaves the pending rectangle as it is.
+  const QRect shown = r & rect();
+  if (shown.isEmpty()) return;
   const QRect before = pendingBounds_;
-  pendingBounds_ = pendingBounds_.united(r);
+  pendingBounds_ = pendingBounds_.united(shown);
   if (++pendingRects_ <= kMostRects)
-    update(r);
+    update(shown);
   else if (pendingRects_ == kMostRects + 1 || pendingBounds_ != before)
     update(pendingBounds_);
 }

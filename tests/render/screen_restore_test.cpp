@@ -3,6 +3,8 @@
 // and files whose label placements do not parse.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_library.h"
@@ -454,6 +456,150 @@ TEST_F(ScreenRestore, RecolouringPutsBackWhatWasSetOnTheLinesInBetween) {
   EXPECT_EQ(window->LineConn[1].borderColor(), blue);
   EXPECT_EQ(window->lblSigState[1].caption(), "0x00");
 }
+
+// Between two recolours of the same screen something changes: the next recolour must find it as
+// one from nothing does (every segment, dot and label first set to something else), for the
+// controls of unchanged signals too. An edit of a line's or label's fields comes while the
+// editing controls are unlocked (outside a span of values only); values, widths, settings and
+// deletions may also come within one.
+struct ColouringEdit {
+  const char* name;
+  bool withinRun;
+  // s: an 8-bit signal "0F" with a labelled line and a tap line showing member m (1 bit, "1")
+  // from a BUS line of b (8 bits, "FF", binary label); t: a 1-bit signal "0", labelled.
+  void (*edit)(std::int32_t s, std::int32_t m, std::int32_t b, std::int32_t t, std::int32_t tapLine,
+               std::int32_t sLabel);
+};
+class RecolouringAfterAnEdit : public ShownScreen,
+                               public ::testing::WithParamInterface<ColouringEdit> {};
+
+TEST_P(RecolouringAfterAnEdit, EqualsARecolourFromNothing) {
+  mnu_Project_LSSwithNbits.setChecked(true);
+  const std::int32_t s = signal("S", 8, "0F");
+  const std::int32_t b = signal("B", 8, "FF");
+  const std::int32_t m = signal("M", 1, "1");
+  const std::int32_t t = signal("T", 1, "0");
+  const std::int32_t sLine = line(s, "1000,2000,800,,", "");
+  ASSERT_TRUE(T_LineSS_Insert(sLine, 1, 0, 1100, 1800, 1));
+  const std::int32_t sLabel = T_LineSS_LastIDX;
+  const std::int32_t busLine = line(b, "1000,3000,2000,,", "");
+  ASSERT_TRUE(T_LineSS_Insert(busLine, 1, 1, 1100, 2800, 1));
+  ASSERT_TRUE(T_Line_Insert("L", "V", busLine, 0, 0, 0, b, 0, 0, 0, "1500,3000,,400,", "", 1, m));
+  const std::int32_t tapLine = T_Line_LastIDX;
+  ASSERT_TRUE(T_LineSS_Insert(tapLine, 1, 1, 1600, 3500, 1));
+  ASSERT_TRUE(T_LineSS_Insert(line(t, "4000,2000,,600,", ""), 1, 0, 4100, 1800, 1));
+  restore();
+  ASSERT_GT(window->shpConn.count(), 0);
+  std::optional<ValuesOnlySpan> run;
+  if (GetParam().withinRun) run.emplace();
+  Farbanje_linija();
+  Farbanje_linija();
+  GetParam().edit(s, m, b, t, tapLine, sLabel);
+  Farbanje_linija();
+  struct Shown {
+    std::vector<platform::Rgb> lines, dots;
+    std::vector<std::string> captions;
+    bool operator==(const Shown&) const = default;
+  };
+  // The loaded controls (element 0 is the template).
+  const auto shown = [&] {
+    Shown now;
+    for (platform::Line* l : window->LineConn.elements())
+      if (l->index() > 0) now.lines.push_back(l->borderColor());
+    for (platform::Shape* d : window->shpConn.elements())
+      if (d->index() > 0) now.dots.push_back(d->fillColor());
+    for (platform::Label* l : window->lblSigState.elements())
+      if (l->index() > 0) now.captions.push_back(l->caption());
+    return now;
+  };
+  const Shown after = shown();
+  for (platform::Line* l : window->LineConn.elements())
+    if (l->index() > 0) l->setBorderColor(platform::rgb(1, 2, 3));
+  for (platform::Shape* d : window->shpConn.elements())
+    if (d->index() > 0) d->setFillColor(platform::rgb(1, 2, 3));
+  for (platform::Label* l : window->lblSigState.elements())
+    if (l->index() > 0) l->setCaption("?");
+  Farbanje_linija();
+  const Shown full = shown();
+  EXPECT_EQ(after.lines, full.lines);
+  EXPECT_EQ(after.dots, full.dots);
+  EXPECT_EQ(after.captions, full.captions);
+}
+
+// A dot that two segments of different signals name takes the colour of the later segment in the
+// screen table, as a recolour from nothing leaves it, also when only the earlier one's value
+// changes within a run.
+TEST_F(ScreenRestore, ADotOfTwoSegmentsFollowsTheLaterOneWithinARun) {
+  const std::int32_t s = signal("S", 1, "0");
+  const std::int32_t t = signal("T", 1, "1");
+  line(s, "1000,2000,800,,", "", "L", "V");
+  line(t, "3000,2000,800,,", "", "V", "V");
+  restore();
+  ASSERT_EQ(Tp_LineScr.cur, 2);
+  const std::int16_t dot = Tp_LineScr[1].sc1;
+  ASSERT_GT(dot, 0);
+  Tp_LineScr[2].sc2 = dot;
+  const platform::Rgb red = platform::rgb(255, 0, 0), blue = platform::rgb(0, 0, 255);
+  const ValuesOnlySpan run;
+  Farbanje_linija();
+  EXPECT_EQ(window->shpConn[dot].fillColor(), red);
+  T_Signal[s].Stanje = "1";
+  T_Signal[t].Stanje = "0";
+  Farbanje_linija();
+  EXPECT_EQ(window->shpConn[dot].fillColor(), blue);
+  T_Signal[s].Stanje = "0";
+  Farbanje_linija();
+  EXPECT_EQ(window->shpConn[dot].fillColor(), blue);
+  T_Signal[t].Stanje = "1";
+  Farbanje_linija();
+  EXPECT_EQ(window->shpConn[dot].fillColor(), red);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, RecolouringAfterAnEdit,
+    ::testing::Values(
+        ColouringEdit{"ValueOnly", true,
+                      [](std::int32_t s, std::int32_t m, std::int32_t, std::int32_t, std::int32_t,
+                         std::int32_t) {
+                        T_Signal[s].Stanje = "Z";
+                        T_Signal[m].Stanje = "X";
+                      }},
+        ColouringEdit{"LineShowsAnotherSignal", false,
+                      [](std::int32_t s, std::int32_t, std::int32_t, std::int32_t t, std::int32_t,
+                         std::int32_t) {
+                        for (std::int32_t l = 1; l <= T_Line_cur; ++l)
+                          if (std::as_const(T_Line)[l].ID_T_Sig == s) T_Line[l].ID_T_Sig = t;
+                      }},
+        ColouringEdit{"TapTakesAnotherMember", false,
+                      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t t,
+                         std::int32_t tapLine, std::int32_t) { T_Line[tapLine].ConnBUS = t; }},
+        ColouringEdit{"LabelTakesTheOtherForm", false,
+                      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                         std::int32_t sLabel) { T_LineSS[sLabel].LabSigTip = 1; }},
+        ColouringEdit{"WidthChanges", true,
+                      [](std::int32_t s, std::int32_t, std::int32_t b, std::int32_t, std::int32_t,
+                         std::int32_t) {
+                        T_Signal[s].Bitova = 4;
+                        T_Signal[b].Bitova = 9;
+                      }},
+        ColouringEdit{"BitsOptionOff", true,
+                      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                         std::int32_t) { mnu_Project_LSSwithNbits.setChecked(false); }},
+        ColouringEdit{
+            "ColourSettingChanges", true,
+            [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+              globColorValue1 = std::to_string(colourNumber(200, 10, 10));
+            }},
+        ColouringEdit{
+            "PrefixChanges", true,
+            [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+              globStateHexPrefix = "h";
+              globStateBinPrefix = "b";
+            }},
+        ColouringEdit{"SignalDeleted", true,
+                      [](std::int32_t, std::int32_t m, std::int32_t, std::int32_t, std::int32_t,
+                         std::int32_t) { deleteRecord(T_Signal, m, "test"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------------------------------
 // Module path and caption.
