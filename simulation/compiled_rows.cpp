@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -958,197 +959,237 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
     stepMask = step.mask;
     carryBit = step.bitResult;
   }
+  // (Circles of the outputs, without kFreeOut.)
+  bool circle[n + 1] = {};
+  std::uint32_t checkMask[n + 1] = {};
+  for (std::int32_t k = kIn + 1; k <= n; ++k) {
+    circle[k] = shape[k].circle;
+    checkMask[k] = shape[k].checkMask;
+  }
+  // The tables in locals: a store of a mark may be to any byte, and so would have them read
+  // again after it.
   const bool fused = c.fused;
-  const PackedValue* const values = c.values;
+  PackedValue* const values = c.values;
   PackedValue* const pieces = c.piece;
   const std::int32_t* const inputs = c.input;
+  std::uint8_t* const direct = c.direct;
+  std::uint8_t* const stale = c.stale;
+  std::uint8_t* const listed = c.listed;
+  std::uint8_t* const dirty = c.dirty;
+  std::uint8_t* const heldOf = c.held;
+  std::uint32_t* const evaluations = c.evaluations;
+  std::uint64_t* const signalVisit = c.signalVisit;
+  std::uint64_t* const rowVisit = c.rowVisit;
+  const std::uint8_t* const busSignal = c.busSignal;
+  const std::int32_t* const readerFrom = c.readerFrom;
+  const std::int32_t* const readerTo = c.readerTo;
+  const ReaderMark* const readerMarks = c.readerMarks;
   std::int32_t movedCount = 0;
-  for (; m != end; ++m) {
-    ObjectPlan& plan = *m->plan;
-    const auto base = static_cast<std::size_t>(m->base);
-    const std::int32_t* input = inputs + base;
-    PackedValue* kept = pieces + base;
-    std::uint32_t x[kFewRows + 1];
-    std::uint64_t word[n + 1];
-    bool inputsSame = true;
-    for (std::int32_t k = 1; k <= kIn; ++k) {
-      const std::int32_t read = input[k];
-      std::uint64_t w;
-      if (read > 0) {
-        w = wordOf(values[read]);
-        if ((w & keep[k]) == want[k]) {
-          x[k] = static_cast<std::uint32_t>(w) ^ flip[k];
-        } else {
-          // (A value not read yet is read here.)
-          const FastConnector& f = shape[k];
-          const PackedValue& v = packedSignal(read);
-          if (packedHead(v) == f.head && v.bits <= f.mask) {
-            w = wordOf(v);
-            x[k] = v.bits ^ f.flip;
+  // Two inputs and one output, the rows as a gate or a register lays them out: kXor2 on the two
+  // inputs in either order, kMux3 keeping the output where the first input is 0 and taking the
+  // second where it is 1. The rows are then kept in registers, not laid out by number.
+  bool plain = false;
+  if constexpr (kIn == 2 && kOut == 1 && kForm == BlockForm::kXor2)
+    plain = target == 3 && pickRows[0] + pickRows[1] == 3 && pickRows[0] * pickRows[1] == 2;
+  if constexpr (kIn == 2 && kOut == 1 && kForm == BlockForm::kMux3)
+    plain = target == 3 && pickRows[0] == 3 && pickRows[1] == 2 && pickRows[2] == 1;
+  const std::uint32_t plainWord = leafWord & resultMask;
+  const auto pass = [&](auto plainRows) __attribute__((always_inline))->const DenseMember* {
+    for (; m != end; ++m) {
+      ObjectPlan& plan = *m->plan;
+      const auto base = static_cast<std::size_t>(m->base);
+      const std::int32_t* input = inputs + base;
+      PackedValue* kept = pieces + base;
+      std::uint32_t x[kFewRows + 1];
+      std::uint64_t word[n + 1];
+      bool inputsSame = true;
+      for (std::int32_t k = 1; k <= kIn; ++k) {
+        const std::int32_t read = input[k];
+        std::uint64_t w;
+        if (read > 0) {
+          w = wordOf(values[read]);
+          if ((w & keep[k]) == want[k]) {
+            x[k] = static_cast<std::uint32_t>(w) ^ flip[k];
           } else {
-            if (v.kind != PackedKind::kZ || !f.fillOk) {
+            // (A value not read yet is read here.)
+            const FastConnector& f = shape[k];
+            const PackedValue& v = packedSignal(read);
+            if (packedHead(v) == f.head && v.bits <= f.mask) {
+              w = wordOf(v);
+              x[k] = v.bits ^ f.flip;
+            } else {
+              if (v.kind != PackedKind::kZ || !f.fillOk) {
+                count += movedCount;  // (the members before it)
+                return m;
+              }
+              w = wordOf(f.fillPiece);
+              x[k] = f.fillRead;
+            }
+          }
+        } else {
+          const FastConnector& f = shape[k];
+          if (!f.fillOk) {
+            count += movedCount;  // (the members before it)
+            return m;
+          }
+          w = wordOf(f.fillPiece);
+          x[k] = f.fillRead;
+        }
+        inputsSame = inputsSame && w == wordOf(kept[k]);
+        word[k] = w;
+      }
+      const auto outputsTaken = [&] {
+        for (std::int32_t k = kIn + 1; k <= n; ++k) {
+          if ((word[k] & keep[k]) == want[k]) continue;
+          const PackedKind kind = kept[k].kind;
+          if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
+        }
+        return true;
+      };
+      for (std::int32_t k = kIn + 1; k <= n; ++k) {
+        const std::uint64_t v = wordOf(kept[k]);
+        word[k] = v;
+        if constexpr (!kFreeOut) {
+          if ((v & keep[k]) != want[k]) {
+            const PackedKind kind = kept[k].kind;
+            if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) {
               count += movedCount;  // (the members before it)
               return m;
             }
-            w = wordOf(f.fillPiece);
-            x[k] = f.fillRead;
+            x[k] = 0;
+          } else {
+            x[k] = static_cast<std::uint32_t>(v) ^ flip[k];
+          }
+        }
+      }
+      bool held = true;
+      bool moved = false;
+      if (kFreeOut && inputsSame && skipSame && !outputsTaken()) {
+        count += movedCount;
+        return m;
+      }
+      if (!(inputsSame && skipSame)) {
+        if constexpr (kForm == BlockForm::kAdder) {
+          const std::uint64_t total =
+              std::uint64_t{x[2]} + (x[3] & stepMask) + (carryBit && x[1] == 1 ? 1u : 0u);
+          x[4] = total > stepMask ? 1u : 0u;
+          x[5] = static_cast<std::uint32_t>(total) & stepMask;
+        } else {
+          if (widenInputs != 0)
+            for (std::int32_t k = 1; k <= kIn; ++k)
+              if (((widenInputs >> k) & 1u) != 0) x[k] = x[k] != 0 ? mask : 0u;
+          if constexpr (kForm == BlockForm::kXor2) {
+            if constexpr (decltype(plainRows)::value)
+              x[3] = (x[1] ^ x[2]) & plainWord;
+            else
+              x[target] = (x[pickRows[0]] ^ x[pickRows[1]]) & leafWord & resultMask;
+          } else if constexpr (kForm == BlockForm::kMux3) {
+            if constexpr (decltype(plainRows)::value)
+              x[3] = pick(x[3], x[2], x[1]) & plainWord;
+            else
+              x[target] =
+                  pick(x[pickRows[0]], x[pickRows[1]], x[pickRows[2]]) & leafWord & resultMask;
+          } else if constexpr (kForm == BlockForm::kPick2) {
+            const std::uint32_t a = x[pickRows[0]];
+            const std::uint32_t v =
+                pick(pick(leaf[0], leaf[1], a), pick(leaf[2], leaf[3], a), x[pickRows[1]]);
+            x[target] = v & resultMask;
+          } else if constexpr (kForm == BlockForm::kPick1Twice) {
+            // (Both read before either is written.)
+            const std::uint32_t v = pick(leaf[0], leaf[1], x[pickRows[0]]) & resultMask;
+            const std::uint32_t v2 = pick(leaf2[0], leaf2[1], x[pickRow2]) & resultMask2;
+            x[target] = v;
+            x[target2] = v2;
+          }
+        }
+        if constexpr (kFreeOut) {
+          // (No circles; every output formed fits its connector, so kept ones are taken.)
+          std::uint64_t out[n + 1];
+          for (std::int32_t k = kIn + 1; k <= n; ++k) {
+            out[k] = outHead[k] | (x[k] & outMask[k]);
+            held = held && out[k] == word[k];
+          }
+          if (!held && !outputsTaken()) {
+            count += movedCount;
+            return m;
+          }
+          for (std::int32_t k = kIn + 1; k <= n; ++k) word[k] = out[k];
+        }
+        for (std::int32_t k = kIn + 1; k <= n && !kFreeOut; ++k) {
+          std::uint32_t bits = x[k];
+          if (circle[k]) {
+            if (bits > checkMask[k]) {
+              count += movedCount;  // (the members before it)
+              return m;
+            }
+            bits = ~bits;
+          }
+          const std::uint64_t out = outHead[k] | (bits & outMask[k]);
+          held = held && out == word[k];
+          word[k] = out;
+        }
+        const bool same = !plan.stale && inputsSame && held;
+        if (!same) {
+          for (std::int32_t k = 1; k <= n; ++k) setWord(kept[k], word[k]);
+          plan.stale = true;
+          if (!plan.listed) {
+            plan.listed = true;
+            gStaleObjects.push_back(m->object);
+          }
+        }
+        moved = !inputsSame || !held;
+        direct[static_cast<std::size_t>(m->object)] = 1;
+      } else {
+        held = false;  // (kChanged)
+      }
+      // settleRow
+      const auto slot = static_cast<std::size_t>(m->object);
+      if (fused && m->piece > 0) {
+        // runSetPacked, its readers' marks looked at through the member where it keeps them.
+        const std::int32_t s = m->signal;
+        const auto at = static_cast<std::size_t>(s);
+        const PackedValue value = pieces[m->piece];
+        if (values[at].kind == PackedKind::kUnread) packedSignal(s);
+        if (!(values[at] == value)) {
+          bool mark;
+          if (m->readersKept) {
+            mark = dirty[static_cast<std::size_t>(m->reader[0])] == 0 ||
+                   dirty[static_cast<std::size_t>(m->reader[1])] == 0;
+          } else {
+            const ReaderMark* r = readerMarks + readerFrom[at];
+            const ReaderMark* const rEnd = readerMarks + readerTo[at];
+            while (r != rEnd && dirty[static_cast<std::size_t>(r->object)] != 0) ++r;
+            mark = r != rEnd || busSignal[at] != 0;
+          }
+          if (__builtin_expect(mark, 0)) runReadersChanged(c, at);
+          values[at] = value;
+          stale[at] = 1;
+          if (listed[at] == 0) {
+            listed[at] = 1;
+            globPackedSignals.staleList.push_back(s);
           }
         }
       } else {
-        const FastConnector& f = shape[k];
-        if (!f.fillOk) {
-          count += movedCount;  // (the members before it)
-          return m;
+        setBit(signalVisit, m->outRow, true);
+      }
+      ++evaluations[slot];
+      heldOf[slot] = held ? 1 : 0;
+      if (moved) {
+        if (dirty[slot] == 0) {
+          dirty[slot] = 1;
+          setBit(rowVisit, m->row, true);
         }
-        w = wordOf(f.fillPiece);
-        x[k] = f.fillRead;
-      }
-      inputsSame = inputsSame && w == wordOf(kept[k]);
-      word[k] = w;
-    }
-    const auto outputsTaken = [&] {
-      for (std::int32_t k = kIn + 1; k <= n; ++k) {
-        if ((word[k] & keep[k]) == want[k]) continue;
-        const PackedKind kind = kept[k].kind;
-        if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
-      }
-      return true;
-    };
-    for (std::int32_t k = kIn + 1; k <= n; ++k) {
-      const std::uint64_t v = wordOf(kept[k]);
-      word[k] = v;
-      if constexpr (!kFreeOut) {
-        if ((v & keep[k]) != want[k]) {
-          const PackedKind kind = kept[k].kind;
-          if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) {
-            count += movedCount;  // (the members before it)
-            return m;
-          }
-          x[k] = 0;
-        } else {
-          x[k] = static_cast<std::uint32_t>(v) ^ flip[k];
-        }
-      }
-    }
-    bool held = true;
-    bool moved = false;
-    if (kFreeOut && inputsSame && skipSame && !outputsTaken()) {
-      count += movedCount;
-      return m;
-    }
-    if (!(inputsSame && skipSame)) {
-      if constexpr (kForm == BlockForm::kAdder) {
-        const std::uint64_t total =
-            std::uint64_t{x[2]} + (x[3] & stepMask) + (carryBit && x[1] == 1 ? 1u : 0u);
-        x[4] = total > stepMask ? 1u : 0u;
-        x[5] = static_cast<std::uint32_t>(total) & stepMask;
+        ++movedCount;
       } else {
-        for (std::uint32_t rows = widenInputs; rows != 0; rows &= rows - 1) {
-          const auto k = static_cast<std::uint32_t>(__builtin_ctz(rows));
-          x[k] = x[k] != 0 ? mask : 0u;
-        }
-        if constexpr (kForm == BlockForm::kXor2) {
-          x[target] = (x[pickRows[0]] ^ x[pickRows[1]]) & leafWord & resultMask;
-        } else if constexpr (kForm == BlockForm::kMux3) {
-          x[target] = pick(x[pickRows[0]], x[pickRows[1]], x[pickRows[2]]) & leafWord & resultMask;
-        } else if constexpr (kForm == BlockForm::kPick2) {
-          const std::uint32_t a = x[pickRows[0]];
-          const std::uint32_t v =
-              pick(pick(leaf[0], leaf[1], a), pick(leaf[2], leaf[3], a), x[pickRows[1]]);
-          x[target] = v & resultMask;
-        } else if constexpr (kForm == BlockForm::kPick1Twice) {
-          // (Both read before either is written.)
-          const std::uint32_t v = pick(leaf[0], leaf[1], x[pickRows[0]]) & resultMask;
-          const std::uint32_t v2 = pick(leaf2[0], leaf2[1], x[pickRow2]) & resultMask2;
-          x[target] = v;
-          x[target2] = v2;
-        }
+        dirty[slot] = 0;
       }
-      if constexpr (kFreeOut) {
-        // (No circles; every output formed fits its connector, so kept ones are taken.)
-        std::uint64_t out[n + 1];
-        for (std::int32_t k = kIn + 1; k <= n; ++k) {
-          out[k] = outHead[k] | (x[k] & outMask[k]);
-          held = held && out[k] == word[k];
-        }
-        if (!held && !outputsTaken()) {
-          count += movedCount;
-          return m;
-        }
-        for (std::int32_t k = kIn + 1; k <= n; ++k) word[k] = out[k];
-      }
-      for (std::int32_t k = kIn + 1; k <= n && !kFreeOut; ++k) {
-        const FastConnector& f = shape[k];
-        std::uint32_t bits = x[k];
-        if (f.circle) {
-          if (bits > f.checkMask) {
-            count += movedCount;  // (the members before it)
-            return m;
-          }
-          bits = ~bits;
-        }
-        const std::uint64_t out = outHead[k] | (bits & outMask[k]);
-        held = held && out == word[k];
-        word[k] = out;
-      }
-      const bool same = !plan.stale && inputsSame && held;
-      if (!same) {
-        for (std::int32_t k = 1; k <= n; ++k) setWord(kept[k], word[k]);
-        plan.stale = true;
-        if (!plan.listed) {
-          plan.listed = true;
-          gStaleObjects.push_back(m->object);
-        }
-      }
-      moved = !inputsSame || !held;
-      c.direct[static_cast<std::size_t>(m->object)] = 1;
-    } else {
-      held = false;  // (kChanged)
     }
-    // settleRow
-    const auto slot = static_cast<std::size_t>(m->object);
-    if (fused && m->piece > 0) {
-      // runSetPacked, its readers' marks looked at through the member where it keeps them.
-      const std::int32_t s = m->signal;
-      const auto at = static_cast<std::size_t>(s);
-      const PackedValue value = c.piece[m->piece];
-      if (c.values[at].kind == PackedKind::kUnread) packedSignal(s);
-      if (!(c.values[at] == value)) {
-        bool mark;
-        if (m->readersKept) {
-          mark = c.dirty[static_cast<std::size_t>(m->reader[0])] == 0 ||
-                 c.dirty[static_cast<std::size_t>(m->reader[1])] == 0;
-        } else {
-          const ReaderMark* r = c.readerMarks + c.readerFrom[at];
-          const ReaderMark* const rEnd = c.readerMarks + c.readerTo[at];
-          while (r != rEnd && c.dirty[static_cast<std::size_t>(r->object)] != 0) ++r;
-          mark = r != rEnd || c.busSignal[at] != 0;
-        }
-        if (__builtin_expect(mark, 0)) runReadersChanged(c, at);
-        c.values[at] = value;
-        c.stale[at] = 1;
-        if (c.listed[at] == 0) {
-          c.listed[at] = 1;
-          globPackedSignals.staleList.push_back(s);
-        }
-      }
-    } else {
-      setBit(c.signalVisit, m->outRow, true);
-    }
-    ++c.evaluations[slot];
-    c.held[slot] = held ? 1 : 0;
-    if (moved) {
-      if (c.dirty[slot] == 0) {
-        c.dirty[slot] = 1;
-        setBit(c.rowVisit, m->row, true);
-      }
-      ++movedCount;
-    } else {
-      c.dirty[slot] = 0;
-    }
-  }
-  count += movedCount;
-  return end;
+    count += movedCount;
+    return end;
+  };
+  if constexpr (kIn == 2 && kOut == 1 && (kForm == BlockForm::kXor2 || kForm == BlockForm::kMux3))
+    if (plain) return pass(std::true_type{});
+  return pass(std::false_type{});
 }
 
 // Whether the outputs of the run's program need not be looked at before it runs (see
