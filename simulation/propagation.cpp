@@ -226,7 +226,8 @@ struct PlainOutputPlan {
   // (its parts gPartRuns[digitsFrom .. digitsFrom + before)).
   enum : std::uint8_t { kNotTaken, kSingle, kExpanded, kGeneral, kPartClone };
   std::uint8_t state = kNotTaken;
-  std::int32_t start = 0;  // kSingle: the one character of the value
+  bool straightParts = false;  // kPartClone: it has parts and every one is straight (PartRun)
+  std::int32_t start = 0;      // kSingle: the one character of the value
   // kExpanded: the digits of the outputs before it, gPlanDigits[digitsFrom .. digitsFrom +
   // before), then its own.
   std::int32_t digitsFrom = 0;
@@ -253,6 +254,10 @@ struct PartRun {
   std::int32_t shift = 0;
   std::int32_t width = 0;
   std::uint32_t mask = 0;
+  // Inside, in the source's order (lineOd >= lineDo), narrower than 32 bits and of a signal of
+  // the schedule: cut from a number of at least `minDigits` digits by its shift and mask alone.
+  bool straight = false;
+  std::int32_t minDigits = 0;
 };
 std::vector<PartRun> gPartRuns;
 
@@ -275,16 +280,22 @@ void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
         run.sourceWidth = std::as_const(T_Signal)[part.SourceSigID].Bitova;
       const std::int32_t low = std::min(run.lineOd, run.lineDo);
       const std::int32_t high = std::max(run.lineOd, run.lineDo);
-      run.inside = run.sourceWidth >= 1 && run.sourceWidth <= 32 && low >= 1 &&
-                   high <= run.sourceWidth;
+      run.inside =
+          run.sourceWidth >= 1 && run.sourceWidth <= 32 && low >= 1 && high <= run.sourceWidth;
       if (run.inside) {
         run.shift = low - 1;
         run.width = high - low + 1;
         run.mask = widthMask(run.width);
+        run.straight = run.lineOd >= run.lineDo && run.width < 32 && part.SourceSigID >= 1 &&
+                       part.SourceSigID <= globTickSchedule.signalCount;
+        run.minDigits = (run.sourceWidth + 3) / 4;
       }
       gPartRuns.push_back(run);
     }
     plan.before = static_cast<std::int32_t>(gPartRuns.size()) - plan.digitsFrom;
+    plan.straightParts = plan.before > 0;
+    for (std::int32_t k = plan.digitsFrom; k < plan.digitsFrom + plan.before; ++k)
+      if (!gPartRuns[static_cast<std::size_t>(k)].straight) plan.straightParts = false;
     return;
   }
   if (signal.VEntry != -1 || signal.TipSignala < 0 || signal.locCloneSig >= 1 ||
@@ -328,11 +339,30 @@ void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
 // Within a run, the value of a part-clone (its plan kPartClone) as partCloneValue computes it,
 // from its sources' values as numbers: false, with `out` untouched, where a source's value is not
 // one of the shapes or a part does not lie inside its source's digits (the text path then).
-bool partClonePacked(const PlainOutputPlan& plan, PackedValue& out) {
+__attribute__((noinline)) bool partClonePacked(const PlainOutputPlan& plan, PackedValue& out) {
+  const std::int32_t signals = globTickSchedule.signalCount;
+  if (plan.straightParts && static_cast<std::int64_t>(globPackedSignals.value.size()) > signals) {
+    // Every part straight and every source a number holding its width (the usual case): the
+    // parts joined by their shifts and masks alone. Anything else is taken by the loop below.
+    std::uint32_t bits = 0;
+    std::int32_t width = 0;
+    const PartRun* part = gPartRuns.data() + plan.digitsFrom;
+    const PartRun* const end = part + plan.before;
+    for (; part != end; ++part) {
+      const PackedValue& v = packedSignal(part->source);
+      if (v.kind != PackedKind::kNumber || v.digits < part->minDigits) break;
+      bits = (bits << part->width) | ((v.bits >> part->shift) & part->mask);
+      width += part->width;
+    }
+    if (part == end) {
+      const std::int32_t digits = std::min(hexDigitsOfWidth(width), 8);
+      out = packedNumber(bits & widthMask(std::min(width, 32)), digits);
+      return true;
+    }
+  }
   std::int32_t zParts = 0;
   std::uint64_t joined = 0;
   std::int32_t width = 0;
-  const std::int32_t signals = globTickSchedule.signalCount;
   const PartRun* part = gPartRuns.data() + plan.digitsFrom;
   for (const PartRun* end = part + plan.before; part != end; ++part) {
     const std::int32_t sourceIdx = part->source;
@@ -372,6 +402,26 @@ bool partClonePacked(const PlainOutputPlan& plan, PackedValue& out) {
   const std::int32_t digits = std::min(hexDigitsOfWidth(width), 8);
   out = packedNumber(static_cast<std::uint32_t>(joined) & widthMask(std::min(width, 32)), digits);
   return true;
+}
+
+// TickSchedule_SetPacked for a row of the propagation within a run. A signal read by many objects
+// (a word joined from bits, say) often has them all marked already by earlier rows or evaluations:
+// they are looked at together (TickSchedule_ReadersAllDirty) before one by one.
+constexpr std::int32_t kManyReaders = 8;
+__attribute__((noinline)) void setRowPacked(std::int32_t s, const PackedValue& value) {
+  if (packedSignal(s) == value) return;
+  TickSchedule& t = globTickSchedule;
+  const auto slot = static_cast<std::size_t>(s);
+  const ReaderMark* const marks = t.readerMarks.data();
+  const std::int32_t from = t.readerFrom[slot];
+  const std::int32_t to = t.readerTo[slot];
+  if (to - from >= kManyReaders &&
+      TickSchedule_ReadersAllDirty(marks + from, marks + to, t.dirty.data())) {
+    t.busChanges += t.busSignal[slot];  // (all that the marking would do)
+  } else {
+    TickSchedule_ReadersChanged(s);
+  }
+  TickSchedule_StorePacked(s, value);
 }
 
 // Where the value of a plain output stands in its object's output text `s` (`size` characters),
@@ -670,6 +720,9 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
       const std::int32_t last = scope == -1 ? entry.Pdo : entry.PdoIC;
       const bool skipping =
           TickSchedule_Skipping() && last < static_cast<std::int32_t>(schedule.rowKind.size());
+      // (A plan for every row the pass may reach, made room for once.)
+      if (skipping && gPlainPlans.size() < schedule.rowKind.size())
+        gPlainPlans.resize(schedule.rowKind.size());
       for (row = entry.Pod; row <= last; ++row) {
         if (skipping) {
           // Within a run: rows that do nothing, and plain outputs of objects not evaluated
@@ -686,14 +739,13 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
             const std::uint32_t evaluated =
                 schedule.evaluations[static_cast<std::size_t>(schedule.rowDriver[slot])];
             if (schedule.propagatedAt[sig] == evaluated) continue;
-            if (gPlainPlans.size() <= slot) gPlainPlans.resize(schedule.rowKind.size());
             const std::int32_t piece = schedule.rowPiece[slot];
             const std::int32_t driver = schedule.rowDriver[slot];
             if (piece > 0 && globCompiledPieces.direct[static_cast<std::size_t>(driver)] != 0) {
               // The driving object's output piece is the signal's value.
               schedule.propagatedAt[sig] = evaluated;
-              TickSchedule_SetPacked(static_cast<std::int32_t>(sig),
-                                     globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
+              setRowPacked(static_cast<std::int32_t>(sig),
+                           globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
               continue;
             }
             PlainOutputPlan& plan = gPlainPlans[slot];
@@ -716,13 +768,12 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
             // A BUS member driven by an object output is taken the same way; the others (clones,
             // part-clones, feedback-group signals) by the general path below.
             const std::int32_t s = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
-            if (gPlainPlans.size() <= slot) gPlainPlans.resize(schedule.rowKind.size());
             PlainOutputPlan& plan = gPlainPlans[slot];
             if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, s);
             if (plan.state == PlainOutputPlan::kPartClone) {
               PackedValue value;
               if (partClonePacked(plan, value)) {
-                TickSchedule_SetPacked(s, value);
+                setRowPacked(s, value);
                 continue;
               }
             } else if (plan.state != PlainOutputPlan::kGeneral) {

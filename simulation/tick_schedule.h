@@ -87,7 +87,8 @@ struct TickSchedule {
   bool fresh = true;   // everything dirty: the first tick of a run or after a preparation
   std::int32_t objectCount = 0;
   std::int32_t signalCount = 0;
-  // Per object: its inputs may differ from its last evaluation (1).
+  // Per object: its inputs may differ from its last evaluation (1; else 0, never another value:
+  // TickSchedule_ReadersAllDirty takes the marks together bit by bit).
   std::vector<std::uint8_t> dirty;
   // Per Ts_ModuleObject row.
   std::vector<TickRowPlan> rows;
@@ -237,6 +238,23 @@ void TickSchedule_Build();
 
 // Whether objects and signals may be left out in this tick.
 inline bool TickSchedule_Skipping() { return globTickSchedule.inRun && !globTickSchedule.fresh; }
+
+// Whether every object of the marks `mark` .. `end` is dirty already (so that a change marks
+// nothing). Signals read by many objects usually have them all dirty: they are looked at four at
+// a time, with one test per four (the marks hold 0 or 1).
+inline bool TickSchedule_ReadersAllDirty(const ReaderMark* mark, const ReaderMark* end,
+                                         const std::uint8_t* dirty) {
+  for (; end - mark >= 4; mark += 4) {
+    const unsigned all = dirty[static_cast<std::size_t>(mark[0].object)] &
+                         dirty[static_cast<std::size_t>(mark[1].object)] &
+                         dirty[static_cast<std::size_t>(mark[2].object)] &
+                         dirty[static_cast<std::size_t>(mark[3].object)];
+    if (all == 0) return false;
+  }
+  for (; mark != end; ++mark)
+    if (dirty[static_cast<std::size_t>(mark->object)] == 0) return false;
+  return true;
+}
 
 // The value of signal `s` (1..signalCount) has changed: its readers become dirty.
 inline void TickSchedule_ReadersChanged(std::int32_t s) {

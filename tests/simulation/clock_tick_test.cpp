@@ -1,6 +1,7 @@
 // Tests of the clock tick: tick times of several clock periods, inter-clock evaluation, the
 // one-time evaluation of unconnected flip-flops, feedback groups, undriven buses, the edge marks
-// of a combinational tick, the history ring as the tick writes it and the first trigger check.
+// of a combinational tick, the history ring as the tick writes it, the first trigger check and the
+// look at a signal's readers before they are marked.
 #include "simulation/clock_tick.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "simulation/tick_schedule.h"
 #include "tests/simulation/tick_fixture.h"
 
 namespace kel::testing {
@@ -267,6 +269,31 @@ TEST_F(ClockTickTest, NoTriggerFiresAtTimeZero) {
   T_Trigg[1].PrevState = "something else";
   Simulacija_Main("CombinationalOnly");
   EXPECT_EQ(globTriggFiredEvent, 0);
+}
+
+// The look at a signal's readers before marking them: true only when every object of the marks
+// is dirty, for lists of every length around the groups of four it takes together, with the one
+// clean object at each place in turn.
+TEST(ReadersAllDirtyTest, FindsTheOneCleanReaderAtEveryPlace) {
+  for (std::int32_t count = 0; count <= 9; ++count) {
+    std::vector<ReaderMark> marks;
+    // Objects 2, 4, 6...: each mark names its own object, between others' slots.
+    for (std::int32_t i = 0; i < count; ++i) marks.push_back(ReaderMark{2 * i + 2, 1, -1});
+    std::vector<std::uint8_t> dirty(static_cast<std::size_t>(2 * count + 3), 1);
+    const ReaderMark* const first = marks.data();
+    const ReaderMark* const end = first + count;
+    EXPECT_TRUE(TickSchedule_ReadersAllDirty(first, end, dirty.data())) << count;
+    for (std::int32_t clean = 0; clean < count; ++clean) {
+      dirty[static_cast<std::size_t>(2 * clean + 2)] = 0;
+      EXPECT_FALSE(TickSchedule_ReadersAllDirty(first, end, dirty.data()))
+          << count << " readers, clean " << clean;
+      dirty[static_cast<std::size_t>(2 * clean + 2)] = 1;
+    }
+    // Objects beside the marked ones do not count.
+    for (std::size_t o = 1; o < dirty.size(); o += 2) dirty[o] = 0;
+    dirty[0] = 0;
+    EXPECT_TRUE(TickSchedule_ReadersAllDirty(first, end, dirty.data())) << count;
+  }
 }
 
 }  // namespace
