@@ -33,11 +33,6 @@ class GraphCell {
     lo_ = bits;
     hi_ = static_cast<std::uint64_t>(kHex | digits) << 56;
   }
-  // The same where no cell holds a longer text (longTexts() is 0): nothing to free.
-  void setHexAmongShort(std::uint32_t bits, std::uint32_t digits) {
-    lo_ = bits;
-    hi_ = static_cast<std::uint64_t>(kHex | digits) << 56;
-  }
   // The empty text.
   void clear() {
     if (tag() == kLong) [[unlikely]]

@@ -139,26 +139,14 @@ void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time) {
   const NoSignalColumns::Listed* const last = first + known.listedCount;
   if (known.lowestListed > 0 && known.highestListed < valueCount) {
     // Every listed signal has a value in this run (the usual case): a number goes straight into
-    // its column (with no cell's longer text to free while none is held).
-    if (GraphCell::longTexts() == 0) {
-      for (const NoSignalColumns::Listed* e = first; e != last; ++e) {
-        GraphCell& out = column[e->column];
-        const PackedValue& v = values[e->signal];
-        if (heldAsHex(v)) [[likely]] {
-          out.setHexAmongShort(v.bits, v.digits);
-        } else {
-          fillColumn(out, e->signal, values, valueCount, none);
-        }
-      }
-    } else {
-      for (const NoSignalColumns::Listed* e = first; e != last; ++e) {
-        GraphCell& out = column[e->column];
-        const PackedValue& v = values[e->signal];
-        if (heldAsHex(v)) [[likely]] {
-          out.setHex(v.bits, v.digits);
-        } else {
-          fillColumn(out, e->signal, values, valueCount, none);
-        }
+    // its column.
+    for (const NoSignalColumns::Listed* e = first; e != last; ++e) {
+      GraphCell& out = column[e->column];
+      const PackedValue& v = values[e->signal];
+      if (heldAsHex(v)) [[likely]] {
+        out.setHex(v.bits, v.digits);
+      } else {
+        fillColumn(out, e->signal, values, valueCount, none);
       }
     }
   } else {
