@@ -476,16 +476,13 @@ void Farbanje_linija() {
         visit.control = seg.control;
         if (!lineColours.holds(seg.control, lastColour)) segments.push_back({line, lastColour});
       }
-      if (seg.sc1 > 0)
-        if (platform::Shape* shape = elementAt(dots, seg.sc1)) {
-          visit.sc1 = seg.sc1;
-          if (!dotColours.holds(seg.sc1, lastColour)) junctions.push_back({shape, lastColour});
+      for (auto [dot, visited] : {std::pair{seg.sc1, &visit.sc1}, std::pair{seg.sc2, &visit.sc2}}) {
+        if (dot <= 0) continue;
+        if (platform::Shape* shape = elementAt(dots, dot)) {
+          *visited = dot;
+          if (!dotColours.holds(dot, lastColour)) junctions.push_back({shape, lastColour});
         }
-      if (seg.sc2 > 0)
-        if (platform::Shape* shape = elementAt(dots, seg.sc2)) {
-          visit.sc2 = seg.sc2;
-          if (!dotColours.holds(seg.sc2, lastColour)) junctions.push_back({shape, lastColour});
-        }
+      }
       if (planning) visitedSegments.push_back(visit);
     }
     for (const Coloured& s : segments) {
