@@ -625,11 +625,12 @@ struct DenseMember {
   std::int32_t reader[2] = {0, 0};
 };
 struct ShapeKey;
+struct DenseBlock;
 // A pass over a checked block's members laid out for its program (see checkedBlockPass).
 using BlockPass = const DenseMember* (*)(const RunContext&, const ObjectPlan&, const FastConnector*,
                                          const TableOutput*, const ShapeKey*, std::uint32_t,
-                                         const std::uint32_t*, const DenseMember*,
-                                         const DenseMember*, std::int32_t&);
+                                         const DenseBlock&, const DenseMember*, const DenseMember*,
+                                         std::int32_t&);
 struct DenseBlock {
   std::uint64_t epoch = 0;
   // The count of gPlanMoves at which a pass found every member with the run's program, following
@@ -644,6 +645,15 @@ struct DenseBlock {
   BlockPass pass = nullptr;
   std::uint64_t passFor = 0;
   std::uint32_t order[3] = {0, 1, 2};
+  // What the pass may take as so of every member (see leanProfile), taken by the pass where
+  // `leanStale` (set as the pass is chosen) or the readers' marks moved since (`leanReaders`, the
+  // checkedReaders then): the inputs no member reads from a signal (bit k for input k), and the
+  // output whose piece holds the member's signal, each member's readers' marks kept (0: no
+  // such output, none of it taken).
+  mutable bool leanStale = true;
+  mutable std::uint64_t leanReaders = 0;
+  mutable std::uint32_t openInputs = 0;
+  mutable std::int32_t ownOutput = 0;
   bool modesClear = false;  // then every member's row had evalMode 0
   std::int32_t first = 0;
   std::int32_t last = 0;             // its last row
@@ -894,6 +904,34 @@ inline void setWord(PackedValue& v, std::uint64_t word) {
   std::memcpy(static_cast<void*>(&v), &word, sizeof word);
 }
 
+// Sets the block's openInputs and ownOutput from its members as the pass that checked them left
+// them: an input is open where no member reads it from a signal and none may be open where one
+// does; the output is the one (kIn + 1 .. kIn + kOut) whose piece is every member's signal's, each
+// member's readers' marks kept. The inputs stay so while the check holds (the members' bases do,
+// so their connectors' signals), the pieces while the members do, the marks while the readers'
+// check does.
+template <int kIn, int kOut>
+void leanProfile(const DenseBlock& block) {
+  block.leanStale = false;
+  block.leanReaders = block.checkedReaders;
+  block.openInputs = 0;
+  block.ownOutput = 0;
+  if (block.members.empty()) return;
+  const DenseMember& first = block.members.front();
+  const std::int32_t own = first.piece - first.base;
+  if (own <= kIn || own > kIn + kOut) return;
+  std::uint32_t open = 0;
+  std::uint32_t read = 0;
+  for (const DenseMember& m : block.members) {
+    if (!m.readersKept || m.piece - m.base != own) return;
+    for (std::int32_t k = 1; k <= kIn; ++k)
+      (gInput[static_cast<std::size_t>(m.base + k)] > 0 ? read : open) |= 1u << k;
+  }
+  if ((open & read) != 0) return;
+  block.openInputs = open;
+  block.ownOutput = own;
+}
+
 // The pass of a checked dense block (see runLoop) from member `m`: evaluateLike<kIn, kOut, true,
 // true, true> member by member, with the shapes, the program and the flags the members share
 // taken into locals once, each member's plan and pieces found through what the block keeps of
@@ -906,9 +944,10 @@ template <int kIn, int kOut, BlockForm kForm, bool kFreeOut>
 __attribute__((noinline)) const DenseMember* checkedBlockPass(
     const RunContext& c, const ObjectPlan& lead, const FastConnector* shape,
     const TableOutput* table, const ShapeKey* key, std::uint32_t widenInputs,
-    const std::uint32_t* order, const DenseMember* m, const DenseMember* const end,
+    const DenseBlock& block, const DenseMember* m, const DenseMember* const end,
     std::int32_t& count) {
   constexpr std::int32_t n = kIn + kOut;
+  const std::uint32_t* const order = block.order;
   std::uint64_t keep[n + 1];
   std::uint64_t want[n + 1];
   std::uint32_t flip[n + 1];
@@ -994,6 +1033,42 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
   if constexpr (kIn == 2 && kOut == 1 && kForm == BlockForm::kMux3)
     plain = target == 3 && pickRows[0] == 3 && pickRows[1] == 2 && pickRows[2] == 1;
   const std::uint32_t plainWord = leafWord & resultMask;
+  // An open first input (see DenseBlock::openInputs): its word and its row (widened as the
+  // program reads it), and the adder's carry from it.
+  const std::uint64_t openWord = wordOf(shape[1].fillPiece);
+  std::uint32_t openX = shape[1].fillRead;
+  if (kForm != BlockForm::kAdder && ((widenInputs >> 1) & 1u) != 0) openX = openX != 0 ? mask : 0u;
+  const bool carry = carryBit && shape[1].fillRead == 1;
+  // The program on rows `x` (its one-bit inputs widened): the outputs' rows.
+  const auto form = [&](std::uint32_t * x, auto plainRows) __attribute__((always_inline)) {
+    if constexpr (kForm == BlockForm::kAdder) {
+      const std::uint64_t total =
+          std::uint64_t{x[2]} + (x[3] & stepMask) + (carryBit && x[1] == 1 ? 1u : 0u);
+      x[4] = total > stepMask ? 1u : 0u;
+      x[5] = static_cast<std::uint32_t>(total) & stepMask;
+    } else if constexpr (kForm == BlockForm::kXor2) {
+      if constexpr (decltype(plainRows)::value)
+        x[3] = (x[1] ^ x[2]) & plainWord;
+      else
+        x[target] = (x[pickRows[0]] ^ x[pickRows[1]]) & leafWord & resultMask;
+    } else if constexpr (kForm == BlockForm::kMux3) {
+      if constexpr (decltype(plainRows)::value)
+        x[3] = pick(x[3], x[2], x[1]) & plainWord;
+      else
+        x[target] = pick(x[pickRows[0]], x[pickRows[1]], x[pickRows[2]]) & leafWord & resultMask;
+    } else if constexpr (kForm == BlockForm::kPick2) {
+      const std::uint32_t a = x[pickRows[0]];
+      const std::uint32_t v =
+          pick(pick(leaf[0], leaf[1], a), pick(leaf[2], leaf[3], a), x[pickRows[1]]);
+      x[target] = v & resultMask;
+    } else if constexpr (kForm == BlockForm::kPick1Twice) {
+      // (Both read before either is written.)
+      const std::uint32_t v = pick(leaf[0], leaf[1], x[pickRows[0]]) & resultMask;
+      const std::uint32_t v2 = pick(leaf2[0], leaf2[1], x[pickRow2]) & resultMask2;
+      x[target] = v;
+      x[target2] = v2;
+    }
+  };
   const auto pass = [&](auto plainRows) __attribute__((always_inline))->const DenseMember* {
     for (; m != end; ++m) {
       ObjectPlan& plan = *m->plan;
@@ -1069,39 +1144,11 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
         return m;
       }
       if (!(inputsSame && skipSame)) {
-        if constexpr (kForm == BlockForm::kAdder) {
-          const std::uint64_t total =
-              std::uint64_t{x[2]} + (x[3] & stepMask) + (carryBit && x[1] == 1 ? 1u : 0u);
-          x[4] = total > stepMask ? 1u : 0u;
-          x[5] = static_cast<std::uint32_t>(total) & stepMask;
-        } else {
+        if constexpr (kForm != BlockForm::kAdder)
           if (widenInputs != 0)
             for (std::int32_t k = 1; k <= kIn; ++k)
               if (((widenInputs >> k) & 1u) != 0) x[k] = x[k] != 0 ? mask : 0u;
-          if constexpr (kForm == BlockForm::kXor2) {
-            if constexpr (decltype(plainRows)::value)
-              x[3] = (x[1] ^ x[2]) & plainWord;
-            else
-              x[target] = (x[pickRows[0]] ^ x[pickRows[1]]) & leafWord & resultMask;
-          } else if constexpr (kForm == BlockForm::kMux3) {
-            if constexpr (decltype(plainRows)::value)
-              x[3] = pick(x[3], x[2], x[1]) & plainWord;
-            else
-              x[target] =
-                  pick(x[pickRows[0]], x[pickRows[1]], x[pickRows[2]]) & leafWord & resultMask;
-          } else if constexpr (kForm == BlockForm::kPick2) {
-            const std::uint32_t a = x[pickRows[0]];
-            const std::uint32_t v =
-                pick(pick(leaf[0], leaf[1], a), pick(leaf[2], leaf[3], a), x[pickRows[1]]);
-            x[target] = v & resultMask;
-          } else if constexpr (kForm == BlockForm::kPick1Twice) {
-            // (Both read before either is written.)
-            const std::uint32_t v = pick(leaf[0], leaf[1], x[pickRows[0]]) & resultMask;
-            const std::uint32_t v2 = pick(leaf2[0], leaf2[1], x[pickRow2]) & resultMask2;
-            x[target] = v;
-            x[target2] = v2;
-          }
-        }
+        form(x, plainRows);
         if constexpr (kFreeOut) {
           // (No circles; every output formed fits its connector, so kept ones are taken.)
           std::uint64_t out[n + 1];
@@ -1187,9 +1234,161 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
     count += movedCount;
     return end;
   };
+  // The members' loop where the block's profile lets every member be taken alike: each input read
+  // from a signal (or, with `open1`, the first open for all), no circle on a connector the loop
+  // reads or writes, no one-bit input read from a signal, the signal's value in the output piece
+  // `own` and its readers' marks kept. Whatever else the general loop would look at (a value that
+  // does not fit, a signal not read yet, an output that is not a number) ends it before anything
+  // of that member is written: returns false, `m` at that member, for the general loop to go on
+  // from; true when it took all.
+  std::int32_t own = 0;
+  // Its outputs' numbers formed with the masks taken together: the adder's carry and sum (with
+  // the carry in from an open first input); the plain rows' word cut to the output's mask, and a
+  // register's with its open load: the kept bits and the taken ones.
+  std::uint64_t carryIn = 0;
+  std::uint32_t carryOut = 0;
+  std::uint32_t sumOut = 0;
+  std::uint32_t plainOut = 0;
+  std::uint32_t keepOut = 0;
+  std::uint32_t takeOut = 0;
+  if constexpr (kForm == BlockForm::kAdder) {
+    carryIn = carry ? 1u : 0u;
+    carryOut = outMask[4] & 1u;
+    sumOut = outMask[5] & stepMask;
+  } else {
+    plainOut = plainWord & outMask[n];
+    keepOut = ~openX & plainOut;
+    takeOut = openX & plainOut;
+  }
+  const auto leanPass = [&](auto plainRows, auto open1) __attribute__((always_inline))->bool {
+    constexpr bool kOpen1 = decltype(open1)::value;
+    for (; m != end; ++m) {
+      const auto at = static_cast<std::size_t>(m->signal);
+      if (values[at].kind == PackedKind::kUnread) return false;
+      const auto base = static_cast<std::size_t>(m->base);
+      const std::int32_t* const input = inputs + base;
+      PackedValue* const kept = pieces + base;
+      std::uint32_t x[kFewRows + 1];
+      std::uint64_t word[n + 1];
+      bool inputsSame = true;
+      for (std::int32_t k = 1; k <= kIn; ++k) {
+        std::uint64_t w;
+        if (kOpen1 && k == 1) {
+          w = openWord;
+          x[1] = openX;
+        } else {
+          w = wordOf(values[input[k]]);
+          if ((w & keep[k]) != want[k]) return false;
+          x[k] = static_cast<std::uint32_t>(w);
+        }
+        inputsSame = inputsSame && w == wordOf(kept[k]);
+        word[k] = w;
+      }
+      for (std::int32_t k = kIn + 1; k <= n; ++k) {
+        const std::uint64_t v = wordOf(kept[k]);
+        word[k] = v;
+        if constexpr (!kFreeOut) {
+          if ((v & keep[k]) != want[k]) return false;
+          x[k] = static_cast<std::uint32_t>(v);
+        }
+      }
+      const auto outputsTaken = [&] {
+        for (std::int32_t k = kIn + 1; k <= n; ++k) {
+          if ((word[k] & keep[k]) == want[k]) continue;
+          const PackedKind kind = kept[k].kind;
+          if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
+        }
+        return true;
+      };
+      ObjectPlan& plan = *m->plan;
+      bool held = true;
+      bool moved = false;
+      if (inputsSame && skipSame) {
+        if (kFreeOut && !outputsTaken()) return false;
+        held = false;  // (kChanged)
+      } else {
+        std::uint64_t out[n + 1];
+        if constexpr (kForm == BlockForm::kAdder) {
+          const std::uint64_t total = std::uint64_t{x[2]} + (x[3] & stepMask) +
+                                      (kOpen1 ? carryIn : (carryBit && x[1] == 1 ? 1u : 0u));
+          out[4] = outHead[4] | (total > stepMask ? carryOut : 0u);
+          out[5] = outHead[5] | (total & sumOut);
+        } else if constexpr (decltype(plainRows)::value && kForm == BlockForm::kXor2) {
+          out[3] = outHead[3] | ((x[1] ^ x[2]) & plainOut);
+        } else if constexpr (decltype(plainRows)::value && kOpen1) {
+          out[3] = outHead[3] | (x[3] & keepOut) | (x[2] & takeOut);
+        } else {
+          form(x, plainRows);
+          for (std::int32_t k = kIn + 1; k <= n; ++k) out[k] = outHead[k] | (x[k] & outMask[k]);
+        }
+        for (std::int32_t k = kIn + 1; k <= n; ++k) held = held && out[k] == word[k];
+        if (kFreeOut && !held && !outputsTaken()) return false;
+        for (std::int32_t k = kIn + 1; k <= n; ++k) word[k] = out[k];
+        if (plan.stale || !inputsSame || !held) {
+          for (std::int32_t k = 1; k <= n; ++k) setWord(kept[k], word[k]);
+          plan.stale = true;
+          if (!plan.listed) {
+            plan.listed = true;
+            gStaleObjects.push_back(m->object);
+          }
+        }
+        moved = !inputsSame || !held;
+        direct[static_cast<std::size_t>(m->object)] = 1;
+      }
+      // settleRow: runSetPacked with the value just kept.
+      const std::uint64_t value = kOut == 1 || own == n ? word[n] : word[n - 1];
+      if (wordOf(values[at]) != value) {
+        if (__builtin_expect(dirty[static_cast<std::size_t>(m->reader[0])] == 0 ||
+                                 dirty[static_cast<std::size_t>(m->reader[1])] == 0,
+                             0))
+          runReadersChanged(c, at);
+        setWord(values[at], value);
+        stale[at] = 1;
+        if (listed[at] == 0) {
+          listed[at] = 1;
+          globPackedSignals.staleList.push_back(m->signal);
+        }
+      }
+      const auto slot = static_cast<std::size_t>(m->object);
+      ++evaluations[slot];
+      heldOf[slot] = held ? 1 : 0;
+      if (moved) {
+        if (dirty[slot] == 0) {
+          dirty[slot] = 1;
+          setBit(rowVisit, m->row, true);
+        }
+        ++movedCount;
+      } else {
+        dirty[slot] = 0;
+      }
+    }
+    return true;
+  };
+  const auto run = [&](auto plainRows) __attribute__((always_inline))->const DenseMember* {
+    if constexpr (kIn <= 3 && kOut <= 2) {
+      if (block.leanStale || block.leanReaders != block.checkedReaders)
+        leanProfile<kIn, kOut>(block);
+      own = block.ownOutput;
+      bool lean = fused && own != 0 && (block.openInputs & ~2u) == 0 &&
+                  (widenInputs & ~block.openInputs) == 0;
+      for (std::int32_t k = 1; k <= kIn && lean; ++k)
+        lean = (block.openInputs >> k & 1u) != 0 ? shape[k].fillOk : shape[k].flip == 0;
+      for (std::int32_t k = kIn + 1; k <= n && lean; ++k)
+        lean = kFreeOut || (!circle[k] && flip[k] == 0);
+      if (lean) {
+        const bool all = block.openInputs != 0 ? leanPass(plainRows, std::true_type{})
+                                               : leanPass(plainRows, std::false_type{});
+        if (all) {
+          count += movedCount;
+          return end;
+        }
+      }
+    }
+    return pass(plainRows);
+  };
   if constexpr (kIn == 2 && kOut == 1 && (kForm == BlockForm::kXor2 || kForm == BlockForm::kMux3))
-    if (plain) return pass(std::true_type{});
-  return pass(std::false_type{});
+    if (plain) return run(std::true_type{});
+  return run(std::false_type{});
 }
 
 // Whether the outputs of the run's program need not be looked at before it runs (see
@@ -1211,11 +1410,14 @@ bool freeOutputs(const ObjectPlan& lead, const FastConnector* shape, const Shape
   return true;
 }
 
-// The checkedBlockPass for the form of the run's program (`order` set for a choice), nullptr
-// where there is none (the members are then evaluated one by one by evaluateLike).
+// The checkedBlockPass for the form of the run's program (the block's `order` set for a choice,
+// its profile to be taken again), nullptr where there is none (the members are then evaluated one
+// by one by evaluateLike).
 template <int kIn, int kOut>
 BlockPass choosePass(const ObjectPlan& lead, const FastConnector* shape, const TableOutput* table,
-                     const ShapeKey* key, bool widenCopy, std::uint32_t* order) {
+                     const ShapeKey* key, bool widenCopy, DenseBlock& block) {
+  std::uint32_t* const order = block.order;
+  block.leanStale = true;
   if constexpr (kIn == 3 && kOut == 2) {
     static constexpr std::uint8_t kAdderRows[3] = {1, 2, 3};
     if (lead.tableFrom < 0)
@@ -1338,13 +1540,13 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
           block->checkedModes == globTickSchedule.modeMoves) {
         // No plan has moved since every member was seen with the run's program.
         if (block->passFor != block->checked) {
-          block->pass = choosePass<kIn, kOut>(lead, shape, tables, key, widenCopy, block->order);
+          block->pass = choosePass<kIn, kOut>(lead, shape, tables, key, widenCopy, *block);
           block->passFor = block->checked;
         }
         const DenseMember* const stop =
             c.clock != 0 && block->checkedReaders == globTickSchedule.readerMoves &&
                     block->pass != nullptr
-                ? block->pass(c, lead, shape, tables, key, widenInputs, block->order, m, end, count)
+                ? block->pass(c, lead, shape, tables, key, widenInputs, *block, m, end, count)
                 : nullptr;
         if (stop != nullptr) {
           if (stop != end) {
@@ -1480,7 +1682,7 @@ std::int32_t passCheckedBlock(const RunContext& c, const DenseBlock& block, std:
   const DenseMember* const end = m + block.members.size();
   std::int32_t count = 0;
   const DenseMember* const stop =
-      block.pass(c, lead, shape, tables, key, widenInputs, block.order, m, end, count);
+      block.pass(c, lead, shape, tables, key, widenInputs, block, m, end, count);
   if (stop != end) {
     slow = true;
     r = stop->row;

@@ -1606,6 +1606,65 @@ void watchedDenseLanes() {
   }
 }
 
+// Lanes as in denseLanes, 16 bits wide, made alike in every member, so that each level is one
+// block of like rows whose members all read (or all leave open) the same connectors and carry the
+// same circles: the members a block can take as one all take one way, and those whose shape is
+// mixed or unusual are the ones it must take member by member. The gates read their lane's
+// register and the counter word, so that a register's output has two readers, its gate and its
+// adder.
+struct LaneShape {
+  bool loadRead = false;       // every register loads on a counter bit (else its load is open)
+  bool loadMixed = false;      // every third register's load is open, the others' read
+  bool gateOpenMixed = false;  // every third gate's second input is open
+  const char* gateCircles = "";
+  const char* registerCircles = "";
+  // The adder's carry, its only output used, loads the register with the gate's word.
+  bool carryLoads = false;
+  bool watched = false;  // every gate's output also read by two more gates
+};
+void uniformLanes(const LaneShape& shape) {
+  const CountedWords words = countedWords();
+  const std::vector<std::int32_t>& count = words.count;
+  const std::int32_t zeros = freeSignal("0000", 16);
+  constexpr std::int32_t kLanes = 12;
+  std::vector<std::int32_t> registers;
+  std::vector<std::int32_t> q;
+  for (std::int32_t i = 0; i < kLanes; ++i) {
+    registers.push_back(place("REG", 0, shape.registerCircles));
+    std::string start;
+    numberToHex((0x9E37u * static_cast<std::uint32_t>(i + 3)) & 0xFFFFu, 16, start);
+    T_Object[registers.back()].Stanje_Out = start;
+    q.push_back(drive(registers.back(), 3, 0, "L" + std::to_string(i)));
+    T_Signal[q.back()].Stanje = start;
+  }
+  for (std::int32_t i = 0; i < kLanes; ++i) {
+    const std::int32_t mix = place("ExOR2/1", 16, shape.gateCircles);
+    connect(mix, 1, q[static_cast<std::size_t>(i)]);
+    if (!shape.gateOpenMixed || i % 3 != 0) connect(mix, 2, words.wide);
+    const std::int32_t mixed = drive(mix, 3);
+    if (shape.watched) {
+      for (std::int32_t w = 0; w < 2; ++w) {
+        const std::int32_t watcher = place("OR2/1", 16);
+        connect(watcher, 1, mixed);
+        connect(watcher, 2, zeros);
+        drive(watcher, 3, 0, "W" + std::to_string(i) + "_" + std::to_string(w));
+      }
+    }
+    const std::int32_t adder = place("ADD", 0, "1");
+    connect(adder, 2, q[static_cast<std::size_t>(i)]);
+    connect(adder, 3, mixed);
+    const std::int32_t r = registers[static_cast<std::size_t>(i)];
+    if (shape.carryLoads) {
+      connect(r, 1, drive(adder, 4));
+      connect(r, 2, mixed);
+      continue;
+    }
+    connect(r, 2, drive(adder, 5));
+    if (shape.loadRead || (shape.loadMixed && i % 3 != 0))
+      connect(r, 1, count[static_cast<std::size_t>(i % 4)]);
+  }
+}
+
 // Shift registers and shifters selected by a 3-bit counter: load at count 4, shift down at the
 // odd counts, up at 2 and 6, the entering bits from the counter. A 4-bit shift register loaded
 // from a constant, one 16 bits wide with circles on its data, an entering bit and its result;
@@ -2334,6 +2393,20 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_file_texts", runningFileTexts, 40});
   list.push_back({"dense_lanes_pulsed", pulsedDenseLanes, 80});
   list.push_back({"dense_lanes_watched", watchedDenseLanes, 60});
+  const std::pair<const char*, LaneShape> uniform[] = {
+      {"open_loads", {}},
+      {"read_loads", {.loadRead = true}},
+      {"mixed_loads", {.loadMixed = true}},
+      {"mixed_gate_inputs", {.gateOpenMixed = true}},
+      {"gate_circle_first", {.gateCircles = "100"}},
+      {"gate_circle_second", {.loadRead = true, .gateCircles = "010"}},
+      {"register_circle_out", {.registerCircles = "001"}},
+      {"register_circle_load", {.loadRead = true, .registerCircles = "100"}},
+      {"carry_loads", {.carryLoads = true}},
+      {"watched_gates", {.watched = true}},
+  };
+  for (const auto& [name, shape] : uniform)
+    list.push_back({std::string("dense_uniform_") + name, [shape] { uniformLanes(shape); }, 40});
   for (std::uint32_t seed = 100; seed < 250; ++seed)
     list.push_back({"random_" + std::to_string(seed), [seed] { randomDesign(seed); }, 24});
   for (std::uint32_t seed = 300; seed < 360; ++seed)
