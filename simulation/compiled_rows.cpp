@@ -437,7 +437,7 @@ void setFast(ObjectPlan& plan) {
     // (Tables write no letter: see buildTables.)
     if (plan.fastFrom >= 0 && tables && !plan.letters)
       plan.fastRow = &evaluateRowFor<kIn, kOut, true>;
-    if constexpr (kIn >= 2 && kOut == 1)
+    if constexpr (kIn == 2 && kOut == 1)
       if (gatedCopyOf(plan, kIn, kOut)) plan.fastRow = &evaluateRowFor<kIn, kOut, false, true>;
     const bool adder = plan.form == kCompiledAdder && plan.tableFrom < 0 && plan.fastCount == 1;
     if (plan.fastFrom >= 0 && !plan.letters && (tables || adder))

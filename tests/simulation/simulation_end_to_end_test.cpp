@@ -234,25 +234,25 @@ TEST_F(BenchmarkCircuitTest, KeptOutputsFollowTheirPrograms) {
 namespace kel::testing {
 namespace {
 
-// Equation types whose output goes to "Z" or "X" for some inputs: each has inputs d (8 bits), en
-// and c (1 bit each) and output y (8 bits), its equations compiled as the library's are. In a run
+// Equation types whose output goes to "Z" or "X" for some inputs: each has inputs d (8 bits) and
+// en (1 bit) and output y (8 bits), its equations compiled as the library's are. In a run
 // the tick evaluates them by their compiled programs; every clock's texts must be those the full
 // tick writes, which evaluates them by their equations.
 class LetterOutputTest : public TickTest {
  protected:
   static std::int16_t addType(const std::string& name, const std::vector<std::string>& equations) {
     const std::int32_t first = T_Connexion_cur + 1;
-    EXPECT_TRUE(T_TypeObj_Insert("K", 3, 1, name, "", first, first + 3, "N", "", ""));
+    EXPECT_TRUE(T_TypeObj_Insert("K", 2, 1, name, "", first, first + 2, "N", "", ""));
     const std::int16_t type = T_TypeObj_LastIDX;
-    const std::int16_t widths[] = {8, 1, 1, 8};
-    for (std::int16_t k = 1; k <= 4; ++k)
+    const std::int16_t widths[] = {8, 1, 8};
+    for (std::int16_t k = 1; k <= 3; ++k)
       EXPECT_TRUE(T_Connexion_Insert(type, k, widths[k - 1], 0, 0, 0, "C"));
     const std::int32_t firstRow = T_FunDetails_cur;
     EXPECT_TRUE(T_Function_Insert(2, type, firstRow + 1,
                                   firstRow + static_cast<std::int32_t>(equations.size())));
     const std::int16_t f = T_Function_LastIDX;
     for (const std::string& e : equations) {
-      Parsing_Main(e, f, 4);
+      Parsing_Main(e, f, 3);
       T_Function[f].ID_T_FunDetails_do = T_FunDetails_LastIDX;
     }
     return type;
@@ -265,18 +265,19 @@ TEST_F(LetterOutputTest, GatedOutputsMatchTheirEquations) {
     std::vector<std::string> equations;
   };
   // The first is the tri-state's pair of equations; each of the others differs from it in one
-  // place: the letter, the input that floats the output, how it is found, the number written.
+  // place: the letter, the gate, how the floating is found, the number written, the order.
   const std::vector<Case> cases = {
-      {"GATEZ", {"[4]=[2]and[1]", "[!4]=not[2]"}},
-      {"GATEX", {"[4]=[2]and[1]", "[*4]=not[2]"}},
-      {"GATEZC", {"[4]=[2]and[1]", "[!4]=not[3]"}},
-      {"GATEZAND", {"[4]=[2]and[1]", "[!4]=[2]and[3]"}},
-      {"GATEZD", {"[4]=[1]", "[!4]=not[2]"}},
+      {"GATEZ", {"[3]=[2]and[1]", "[!3]=not[2]"}},
+      {"GATEX", {"[3]=[2]and[1]", "[*3]=not[2]"}},
+      {"GATEZOR", {"[3]=[2]or[1]", "[!3]=not[2]"}},
+      {"GATEZAND", {"[3]=[2]and[1]", "[!3]=[2]and[2]"}},
+      {"GATEZD", {"[3]=[1]", "[!3]=not[2]"}},
+      {"GATEZFIRST", {"[!3]=not[2]", "[3]=[2]and[1]"}},
   };
   std::vector<std::int16_t> types;
   for (const Case& c : cases) types.push_back(addType(c.name, c.equations));
-  // A two-bit counter gives en and c; each type's object reads it, with d held at 5A. The texts
-  // of the counter and of every y after each pass (single clocks, then longer runs).
+  // A two-bit counter's low bit is en of each type's object, with d held at 5A. The texts of the
+  // counter and of every y after each pass (single clocks, then longer runs).
   const auto trace = [&types] {
     circuit::startProject();
     const std::vector<std::int32_t> q = circuit::buildTFlipFlopCounter(2, false);
@@ -287,8 +288,7 @@ TEST_F(LetterOutputTest, GatedOutputsMatchTheirEquations) {
       const std::int32_t o = circuit::placeType(type);
       circuit::connect(o, 1, d);
       circuit::connect(o, 2, q[0]);
-      circuit::connect(o, 3, q[1]);
-      outputs.push_back(circuit::drive(o, 4, 0, "Y"));
+      outputs.push_back(circuit::drive(o, 3, 0, "Y"));
     }
     Simulacija_Refresh("Prep-Simul-Boje");
     EXPECT_EQ(globSimulPrepFailed, 0);
