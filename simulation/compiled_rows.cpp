@@ -34,8 +34,10 @@ namespace {
 // Written once per count of inputs and outputs (kIn, kOut; -1 the plan's) so that the usual small
 // objects run with their loops laid out; with the counts fixed, the program's rows are at most
 // kFewRows (small arrays on the stack).
-// With kTables the plan's program is known to be tables (bitwise, no letters, no typed step).
-template <int kIn, int kOut, bool kTables = false>
+// With kTables the plan's program is known to be tables (bitwise, no letters, no typed step);
+// with kGate it is a gated copy (see gatedCopyOf): its one output the data input where the enable
+// input is 1, else "Z".
+template <int kIn, int kOut, bool kTables = false, bool kGate = false>
 inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::int32_t objectIdx) {
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   constexpr bool kFixed = kIn >= 0 && kOut >= 0;
@@ -91,14 +93,22 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
   }
   // The incrementer tests its selects before it may leave unchanged inputs: more than one of them
   // 1 gives "X" outputs, which the general path computes.
-  if constexpr (!kTables) {
+  if constexpr (!kTables && !kGate) {
     if (plan.form == kCompiledCounter && r[1] + r[2] + r[3] > 1) return kSlow;
     if (plan.form == kCompiledShifter && packedShiftSelectsClash(r)) return kSlow;
   }
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
   // Its hold row 0: every output stays the number it holds (see ObjectPlan::holdRow).
-  const bool keeps = plan.holdRow != 0 && r[plan.holdRow] == 0;
-  if (keeps) {
+  const bool keeps = !kGate && plan.holdRow != 0 && r[plan.holdRow] == 0;
+  if constexpr (kGate) {
+    // The four steps of gatedCopyOf, with the rows they write in between left out.
+    const FastStep* step = gFast.data() + plan.fastFrom;
+    const std::uint32_t enable = r[step[0].a];
+    if (enable > 1) return kSlow;  // (as the NOT of one bit)
+    const std::int32_t out = step[1].t;
+    r[out] = (enable != 0 ? step[0].mask : 0u) & r[step[0].b] & step[1].mask;
+    letter[out] = enable == 0 ? 2 : 0;
+  } else if (keeps) {
     // (Nothing to run.)
   } else if (kTables || plan.tableFrom >= 0) {
     // Bitwise steps: every written output from its table, all read before any is written.
@@ -299,7 +309,7 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
     }
     const FastConnector& f = conn[k];
     PackedValue out;
-    if (!kTables && plan.letters && letter[k] != 0) {
+    if (!kTables && (kGate || plan.letters) && letter[k] != 0) {
       out = packedLetter(letter[k] == 1 ? PackedKind::kX : PackedKind::kZ);
     } else {
       std::uint32_t bits = r[k];
@@ -381,11 +391,11 @@ inline bool heldSettlesRow() {
   return t.inRun && !t.fresh && SysClock_NumOfClk != 0;
 }
 
-template <int kIn, int kOut, bool kTables = false>
+template <int kIn, int kOut, bool kTables = false, bool kGate = false>
 __attribute__((noinline)) int evaluateRowFor(ObjectPlan& plan, std::int32_t r,
                                              const TickRowPlan& row, bool fused, bool dense) {
   const std::int32_t o = row.object;
-  const int outcome = evaluateFastOf<kIn, kOut, kTables>(plan, o);
+  const int outcome = evaluateFastOf<kIn, kOut, kTables, kGate>(plan, o);
   if (outcome == kSlow) return kSlow;
   if ((outcome & kCompiledHeld) != 0 && heldSettlesRow()) {
     settleHeldMember(r, o, outcome, dense);
@@ -399,6 +409,24 @@ template <int kIn, int kOut>
 std::int32_t evaluateRun(std::int32_t r, std::int32_t last, const RunContext& context,
                          std::int32_t& evaluated, bool& slow);
 
+// Whether the plan's program is a gated copy, the steps
+//   T := widened E AND D; O := T (a number of D's mask); T := NOT E (one bit); O := "Z" if T,
+// with E and D inputs, T a row past the outputs and O the one output: O is D where E is 1 and
+// "Z" where E is 0.
+bool gatedCopyOf(const ObjectPlan& plan, std::int32_t nIn, std::int32_t nOut) {
+  if (plan.fastFrom < 0 || plan.fastCount != 4 || plan.tableFrom >= 0 || !plan.letters ||
+      plan.form != kCompiledSteps || plan.holdRow != 0 || nOut != 1)
+    return false;
+  const FastStep* s = gFast.data() + plan.fastFrom;
+  const std::int32_t out = nIn + 1;
+  const auto input = [nIn](std::uint16_t row) { return row >= 1 && row <= nIn; };
+  const std::uint16_t t = s[0].t;
+  return s[0].op == FastOp::kAnd && s[0].widenA && !s[0].widenB && !s[0].bitResult &&
+         input(s[0].a) && input(s[0].b) && t > out && s[1].op == FastOp::kEndCopy &&
+         s[1].a == t && s[1].t == out && s[2].op == FastOp::kNotBit && s[2].a == s[0].a &&
+         s[2].t == t && s[3].op == FastOp::kEndZ && s[3].a == t && s[3].t == out;
+}
+
 template <int kIn, int kOut>
 void setFast(ObjectPlan& plan) {
   plan.fast = &evaluateFastFor<kIn, kOut>;
@@ -409,6 +437,8 @@ void setFast(ObjectPlan& plan) {
     // (Tables write no letter: see buildTables.)
     if (plan.fastFrom >= 0 && tables && !plan.letters)
       plan.fastRow = &evaluateRowFor<kIn, kOut, true>;
+    if constexpr (kIn == 2 && kOut == 1)
+      if (gatedCopyOf(plan, kIn, kOut)) plan.fastRow = &evaluateRowFor<kIn, kOut, false, true>;
     const bool adder = plan.form == kCompiledAdder && plan.tableFrom < 0 && plan.fastCount == 1;
     if (plan.fastFrom >= 0 && !plan.letters && (tables || adder))
       plan.run = &evaluateRun<kIn, kOut>;
@@ -1840,7 +1870,8 @@ std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping
   std::int32_t evaluated = 0;
   // Decoders are looked for once the run's plans are taken.
   const std::int32_t* decoderAt = gDecoderAt.data();
-  PackedValue fresh[kDecoderMaxInputs + 1];
+  // (Kept: readDecoderInputs writes every input before it is read, so nothing is set up per call.)
+  static PackedValue fresh[kDecoderMaxInputs + 1];
   std::int32_t decoderEnd = -1;  // the last row of the decoder being passed
   std::int32_t decoder = -1;     // its group while its inputs are numbers
   std::int32_t decoderFirst = 0;

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "design/equation_compiler.h"
 #include "simulation/memory_content.h"
 #include "simulation/state_transfer.h"
+#include "simulation/tick_schedule.h"
 #include "tests/simulation/tick_fixture.h"
 
 namespace kel::testing {
@@ -223,6 +225,95 @@ TEST_F(BenchmarkCircuitTest, KeptOutputsFollowTheirPrograms) {
     Simulacija_Running("FullSimulation", clocks, 0);
     for (std::int32_t t = 0; t < clocks; ++t) step();
     check(clocks);
+  }
+}
+
+}  // namespace
+}  // namespace kel::testing
+
+namespace kel::testing {
+namespace {
+
+// Equation types whose output goes to "Z" or "X" for some inputs: each has inputs d (8 bits) and
+// en (1 bit) and output y (8 bits), its equations compiled as the library's are. In a run
+// the tick evaluates them by their compiled programs; every clock's texts must be those the full
+// tick writes, which evaluates them by their equations.
+class LetterOutputTest : public TickTest {
+ protected:
+  static std::int16_t addType(const std::string& name, const std::vector<std::string>& equations) {
+    const std::int32_t first = T_Connexion_cur + 1;
+    EXPECT_TRUE(T_TypeObj_Insert("K", 2, 1, name, "", first, first + 2, "N", "", ""));
+    const std::int16_t type = T_TypeObj_LastIDX;
+    const std::int16_t widths[] = {8, 1, 8};
+    for (std::int16_t k = 1; k <= 3; ++k)
+      EXPECT_TRUE(T_Connexion_Insert(type, k, widths[k - 1], 0, 0, 0, "C"));
+    const std::int32_t firstRow = T_FunDetails_cur;
+    EXPECT_TRUE(T_Function_Insert(2, type, firstRow + 1,
+                                  firstRow + static_cast<std::int32_t>(equations.size())));
+    const std::int16_t f = T_Function_LastIDX;
+    for (const std::string& e : equations) {
+      Parsing_Main(e, f, 3);
+      T_Function[f].ID_T_FunDetails_do = T_FunDetails_LastIDX;
+    }
+    return type;
+  }
+};
+
+TEST_F(LetterOutputTest, GatedOutputsMatchTheirEquations) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> equations;
+  };
+  // The first is the tri-state's pair of equations; each of the others differs from it in one
+  // place: the letter, the gate, how the floating is found, the number written, the order.
+  const std::vector<Case> cases = {
+      {"GATEZ", {"[3]=[2]and[1]", "[!3]=not[2]"}},
+      {"GATEX", {"[3]=[2]and[1]", "[*3]=not[2]"}},
+      {"GATEZOR", {"[3]=[2]or[1]", "[!3]=not[2]"}},
+      {"GATEZAND", {"[3]=[2]and[1]", "[!3]=[2]and[2]"}},
+      {"GATEZD", {"[3]=[1]", "[!3]=not[2]"}},
+      {"GATEZFIRST", {"[!3]=not[2]", "[3]=[2]and[1]"}},
+  };
+  std::vector<std::int16_t> types;
+  for (const Case& c : cases) types.push_back(addType(c.name, c.equations));
+  // A two-bit counter's low bit is en of each type's object, with d held at 5A. The texts of the
+  // counter and of every y after each pass (single clocks, then longer runs).
+  const auto trace = [&types] {
+    circuit::startProject();
+    const std::vector<std::int32_t> q = circuit::buildTFlipFlopCounter(2, false);
+    for (const std::int32_t s : q) circuit::startFlipFlop(s, false);
+    const std::int32_t d = circuit::freeSignal("5A", 8, false, "D");
+    std::vector<std::int32_t> outputs;
+    for (const std::int16_t type : types) {
+      const std::int32_t o = circuit::placeType(type);
+      circuit::connect(o, 1, d);
+      circuit::connect(o, 2, q[0]);
+      outputs.push_back(circuit::drive(o, 3, 0, "Y"));
+    }
+    Simulacija_Refresh("Prep-Simul-Boje");
+    EXPECT_EQ(globSimulPrepFailed, 0);
+    std::vector<std::vector<std::string>> seen;
+    for (const std::int32_t clocks : {1, 1, 1, 1, 1, 6, 13, 40}) {
+      Simulacija_Running("FullSimulation", clocks, 0);
+      std::vector<std::string> now = {T_Signal[q[0]].Stanje + T_Signal[q[1]].Stanje};
+      for (const std::int32_t y : outputs) now.push_back(T_Signal[y].Stanje);
+      seen.push_back(now);
+    }
+    return seen;
+  };
+  globTickSchedule.enabled = false;
+  const std::vector<std::vector<std::string>> reference = trace();
+  globTickSchedule.enabled = true;
+  const std::vector<std::vector<std::string>> compiled = trace();
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  ASSERT_EQ(compiled.size(), reference.size());
+  for (std::size_t pass = 0; pass < reference.size(); ++pass) {
+    SCOPED_TRACE("pass " + std::to_string(pass + 1) + ", q0 q1 " + reference[pass][0]);
+    EXPECT_EQ(compiled[pass][0], reference[pass][0]);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+      EXPECT_EQ(compiled[pass][i + 1], reference[pass][i + 1]) << cases[i].name;
+    // The tri-state's equations: d while en is 1, "Z" while it is 0.
+    EXPECT_EQ(reference[pass][1], reference[pass][0][0] == '1' ? "5A" : "Z");
   }
 }
 
