@@ -645,9 +645,11 @@ TEST_F(QtBackendTest, ChangesOutOfSightRepaintNothingAndShowWhenBroughtIntoView)
   EXPECT_LT(canvas->lastPaint().rect.width(), 100);
   EXPECT_EQ(stalePixels(canvas), 0);
 
-  // Into view, and changed again on the way.
+  // Into view, changed on the way and once shown there.
   box.setLeft(left - beyond);
   for (int i = 1; i <= kMany; ++i) labels[i].setCaption("V" + std::to_string(i));
+  EXPECT_EQ(stalePixels(canvas), 0);
+  for (int i = 1; i <= kMany; ++i) labels[i].setCaption("W" + std::to_string(i));
   EXPECT_EQ(stalePixels(canvas), 0);
   box.setLeft(left);
   for (int i = 1; i <= kMany; ++i) labels.unload(i);
