@@ -21,6 +21,9 @@
 #include <time.h>
 
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -158,12 +161,20 @@ int wavePaints() {
   return pane == nullptr ? 0 : pane->lastPaint().paints;
 }
 
-// With KEL_SCREENSHOT_DIR set, the main window as it is on screen saved there as `name`.png.
+// With KEL_SCREENSHOT_DIR set, the main window saved there: `name`.png painted afresh, and
+// `name`-shown.png as the screen shows it once the repaints asked for are done (what a change
+// that asked for too small a repaint leaves stale shows there, not in the first).
 void saveScreen(const char* name) {
   const char* dir = std::getenv("KEL_SCREENSHOT_DIR");
   QWidget* main = theBackend == nullptr ? nullptr : theBackend->windowOf(*kel::frmMDI);
   if (dir == nullptr || main == nullptr) return;
-  main->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+  const QString path = QString::fromUtf8(dir) + "/" + name;
+  main->grab().save(path + ".png");
+  // A frame's time later, so that the window's repaint is not held back for the frame.
+  QThread::msleep(20);
+  QCoreApplication::postEvent(main, new QEvent(QEvent::UpdateRequest));
+  QCoreApplication::sendPostedEvents(main, QEvent::UpdateRequest);
+  main->screen()->grabWindow(main->winId()).save(path + "-shown.png");
 }
 
 // The Run button, stopped as toolbar button 9 stops it once `clocks` have run; the first Run

@@ -1,6 +1,7 @@
 // Painting of containers and their windowless children (see qt_canvas.h).
 #include "platform/qt/qt_canvas.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -285,9 +286,42 @@ QSize CanvasWidget::sizeHint() const {
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* e) {
+  seenKnown_ = false;
   QWidget::resizeEvent(e);
   if (fillChild_) fillChild_->setGeometry(rect());
   backend_.clientResized(*this);
+}
+
+void CanvasWidget::changeEvent(QEvent* e) {
+  if (e->type() != QEvent::EnabledChange) {
+    QWidget::changeEvent(e);
+    return;
+  }
+  invalidateEnabledLook();
+#if QT_CONFIG(accessibility)
+  QAccessible::State state;
+  state.disabled = true;
+  QAccessibleStateChangeEvent changed(this, state);
+  QAccessible::updateAccessibility(&changed);
+#endif
+}
+
+void CanvasWidget::invalidateEnabledLook() {
+  if (!model_) return;
+  if (model_->kind() == Kind::Frame) {
+    const QFontMetrics fm(toQFont(model_->font(), backend_.twipsPerPixel()));
+    invalidate(QRect(0, 0, width(), fm.height()));
+  }
+  // A label without an item yet has never been painted; one disabled on its own stays grey.
+  for (const auto& [c, it] : items_) {
+    if (it.kind == Kind::Label && it.visible && it.enabled && !it.bounds.isEmpty())
+      invalidate(it.bounds);
+  }
+}
+
+void CanvasWidget::moveEvent(QMoveEvent* e) {
+  seenKnown_ = false;
+  QWidget::moveEvent(e);
 }
 
 void CanvasWidget::detachModel() {
@@ -401,9 +435,16 @@ void CanvasWidget::invalidate(const QRect& r) {
   // Once that rectangle is asked for, a change inside it asks for nothing more (a run re-captions
   // a screen's thousand state labels after every pass).
   if (wholePending_) return;
-  // What lies outside the widget is never painted: a change there (a state label below the view
-  // re-captioned by a run) asks for nothing and leaves the pending rectangle as it is.
-  const QRect shown = r & rect();
+  // What cannot be seen (outside the widget, or outside the frame it stands in) is painted when it
+  // comes into view: a change there (a state label below the view re-captioned by a run) asks for
+  // nothing and leaves the pending rectangle as it is, so that it never widens a repaint of what is
+  // seen. The part seen is taken once between two paints; what comes into view later (the canvas
+  // moved, its frame grown, a pane over it hidden) Qt asks to be painted itself.
+  if (!seenKnown_) {
+    seen_ = visibleRegion().boundingRect();
+    seenKnown_ = true;
+  }
+  const QRect shown = r & seen_;
   if (shown.isEmpty()) return;
   const QRect before = pendingBounds_;
   pendingBounds_ = pendingBounds_.united(shown);
@@ -486,6 +527,7 @@ void CanvasWidget::drawingCleared() {
 
 void CanvasWidget::paintEvent(QPaintEvent* e) {
   QPainter p(this);
+  seenKnown_ = false;
   pendingRects_ = 0;
   pendingBounds_ = QRect();
   wholePending_ = false;
@@ -510,8 +552,22 @@ void CanvasWidget::paintEvent(QPaintEvent* e) {
   PaintState state;
   p.setBrush(Qt::NoBrush);
   const bool enabled = model_->effectivelyEnabled();
+  // A paint of a few separate rectangles (the labels greyed when a run disables the canvas) paints
+  // the items under them, not every item in the rectangle that holds them: Qt clips the painting
+  // to the rectangles anyway. Past a few dozen rectangles the tests would cost more than they save.
+  constexpr int kMostRectsTested = 64;
+  const QRegion& region = e->region();
+  const bool separate = region.rectCount() > 1 && region.rectCount() <= kMostRectsTested;
+  auto under = [&](const QRect& bounds) {
+    if (!bounds.intersects(dirty)) return false;
+    if (!separate) return true;
+    for (const QRect& r : region) {
+      if (bounds.intersects(r)) return true;
+    }
+    return false;
+  };
   for (std::size_t i = 0; i < order_.size(); ++i) {
-    if (!shown_[i].visible || !shown_[i].bounds.intersects(dirty)) continue;
+    if (!shown_[i].visible || !under(shown_[i].bounds)) continue;
     const auto& [c, it] = order_[i];
     paintItem(p, state, *c, *it, enabled);
     ++stats_.itemsPainted;

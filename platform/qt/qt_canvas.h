@@ -69,6 +69,14 @@ class CanvasWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  // Being enabled or disabled (its own Enabled or a parent's) greys only labels and a frame's
+  // caption: those are repainted, not the whole widget with every widget standing on it (a run
+  // disables the canvas frame, which would repaint the whole editor canvas).
+  void changeEvent(QEvent* e) override;
+  // Nothing painted here shows the focus: gaining or losing it repaints nothing.
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
 
  public:
   // What painting a windowless child needs, copied from the model whenever the child changes,
@@ -120,6 +128,8 @@ class CanvasWidget : public QWidget {
   void paintLine(QPainter& p, PaintState& state, const Item& it);
   void paintImage(QPainter& p, PaintState& state, const Item& it);
   void paintBorder(QPainter& p);
+  // Asks for a repaint, where it can be seen, of what is drawn otherwise when disabled.
+  void invalidateEnabledLook();
   // Asks for a repaint of `r`; after many separate rectangles since the last paint, one repaint
   // of the whole widget instead (a screen of thousands of controls is built at once, and Qt's
   // region of many rectangles grows slower with each one added).
@@ -161,6 +171,10 @@ class CanvasWidget : public QWidget {
   // The whole widget is to be painted (its drawing was cleared): further changes before the
   // paint ask for nothing more.
   bool wholePending_ = false;
+  // The part of the widget seen (inside the frames it stands in), taken at the first change after
+  // a paint, a move or a resize.
+  QRect seen_;
+  bool seenKnown_ = false;
 };
 
 }  // namespace kel::platform

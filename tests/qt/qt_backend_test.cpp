@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -558,6 +559,103 @@ TEST_F(QtBackendTest, ManyWindowlessChangesRepaintTheRectangleThatHoldsThem) {
   EXPECT_GE(stats.itemsPainted, kMany);
   EXPECT_LT(stats.rect.width(), canvas->width());
   for (int i = 1; i <= kMany; ++i) labels.unload(i);
+}
+
+// The pixels of `w` that differ between the screen, once the repaints asked for are done, and `w`
+// painted afresh, within the part of `w` that is seen (nothing may stand over it there). A change
+// that asked for too small a repaint leaves stale pixels on the screen; a fresh painting has none.
+// (Painting afresh goes through the paint event: take the paint figures before.)
+int stalePixels(QWidget* w) {
+  settle();
+  QWidget* top = w->window();
+  const QImage screen =
+      top->screen()->grabWindow(top->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage fresh = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect seen = w->visibleRegion().boundingRect();
+  const QPoint origin = w->mapTo(top, QPoint(0, 0));
+  if (seen.isEmpty()) {
+    ADD_FAILURE() << "nothing of the widget is seen";
+    return -1;
+  }
+  int stale = 0;
+  for (int y = seen.top(); y <= seen.bottom(); ++y)
+    for (int x = seen.left(); x <= seen.right(); ++x)
+      if (screen.pixel(origin + QPoint(x, y)) != fresh.pixel(x, y)) ++stale;
+  return stale;
+}
+
+// Disabling or enabling a container greys or restores its labels and a frame's caption, and its
+// windowed controls: the screen shows exactly that. The canvas repaints its labels, not all its
+// items (a run disables the canvas frame, and the whole editor canvas was painted again).
+TEST_F(QtBackendTest, EnablingAContainerShowsItsNewLookAndRepaintsOnlyWhatChangesWithIt) {
+  ShowcaseForm& f = *form_;
+  auto* canvas = static_cast<CanvasWidget*>(host(f.lblSigName));
+  struct Case {
+    const char* name;
+    Control* switched;
+    QWidget* watched;
+  };
+  for (const Case& c : {Case{"picture box", &f.picCanvas, canvas},
+                        Case{"frame", &f.frmOptions, backend_->widgetOf(f.frmOptions)},
+                        Case{"form", &f, host(f.lblStatus)}}) {
+    for (const bool enabled : {false, true}) {
+      settle();
+      const int paintsBefore = canvas->lastPaint().paints;
+      c.switched->setEnabled(enabled);
+      settle();
+      if (c.switched == &f.picCanvas) {
+        EXPECT_GT(canvas->lastPaint().paints, paintsBefore) << c.name;
+        EXPECT_LT(canvas->lastPaint().itemsPainted, canvas->itemCount() - 2) << c.name;
+      }
+      EXPECT_EQ(stalePixels(c.watched), 0) << c.name << (enabled ? " enabled" : " disabled");
+    }
+  }
+}
+
+// A canvas wider than its window: what changes in the part not seen asks for no repaint and
+// never widens a repaint of what is seen; brought into view it shows as it is.
+TEST_F(QtBackendTest, ChangesOutOfSightRepaintNothingAndShowWhenBroughtIntoView) {
+  ShowcaseForm& f = *form_;
+  PictureBox& box = f.picCanvas;
+  auto* canvas = static_cast<CanvasWidget*>(backend_->widgetOf(box));
+  const Twips left = box.left(), width = box.width();
+  box.setWidth(f.width() * 3);
+  box.zOrder(0);  // in front of the window's other controls: what is seen is what the window holds
+  ControlArray<Label> labels(box, "lblGP");
+  constexpr int kMany = 200;
+  const Twips beyond = f.width() * 3 / 2;  // past the window's right edge
+  for (int i = 1; i <= kMany; ++i) {
+    Label& label = labels.load(i);
+    label.setAutoSize(true);
+    label.setCaption("0x" + std::to_string(i));
+    label.move(beyond + (i % 10) * 900, 300 + (i / 10) * 150);
+    label.setVisible(true);
+  }
+  settle();
+  ASSERT_FALSE(canvas->visibleRegion().boundingRect().intersects(backend_->pixelRect(labels[1])));
+  const int paintsBefore = canvas->lastPaint().paints;
+  for (int i = 1; i <= kMany; ++i) labels[i].setCaption("0b" + std::to_string(i * 7));
+  settle();
+  EXPECT_EQ(canvas->lastPaint().paints, paintsBefore);
+
+  f.lblSigName.setCaption("Sig_Z");
+  for (int i = 1; i <= kMany; ++i) labels[i].setCaption("Z" + std::to_string(i));
+  settle();
+  EXPECT_GT(canvas->lastPaint().paints, paintsBefore);
+  EXPECT_LT(canvas->lastPaint().rect.width(), 100);
+  EXPECT_EQ(stalePixels(canvas), 0);
+
+  // Into view, changed on the way and once shown there.
+  box.setLeft(left - beyond);
+  for (int i = 1; i <= kMany; ++i) labels[i].setCaption("V" + std::to_string(i));
+  EXPECT_EQ(stalePixels(canvas), 0);
+  for (int i = 1; i <= kMany; ++i) labels[i].setCaption("W" + std::to_string(i));
+  EXPECT_EQ(stalePixels(canvas), 0);
+  box.setLeft(left);
+  for (int i = 1; i <= kMany; ++i) labels.unload(i);
+  box.setWidth(width);
+  box.zOrder(1);
+  f.lblSigName.setCaption("Sig_A");
 }
 
 // A solid rectangle framed in its own colour (the graph ruler's ticks) covers exactly its
