@@ -880,12 +880,14 @@ TEST_F(QtBackendTest, ChildWindowsLiveInTheMainWindowAndModalWindowsWait) {
   DialogForm dialog;
   dialog.OKButton.click.connect([&] { dialog.hide(); });
   bool wasVisible = false;
-  QTimer::singleShot(0, [&] {
+  // The timers go with this test: the guard dies before the dialog does.
+  QObject guard;
+  QTimer::singleShot(0, &guard, [&] {
     QWidget* w = backend_->windowOf(dialog);
     wasVisible = w && w->isVisible() && w->isModal();
     click(backend_->widgetOf(dialog.OKButton), {5, 5});
   });
-  QTimer::singleShot(3000, [&] { dialog.hide(); });  // ends the wait if the click went astray
+  QTimer::singleShot(3000, &guard, [&] { dialog.hide(); });  // ends the wait if the click went astray
   dialog.show(1);
   EXPECT_TRUE(wasVisible);
   EXPECT_FALSE(dialog.visible());
