@@ -1290,7 +1290,8 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
     keepOut = ~openX & plainOut;
     takeOut = openX & plainOut;
   }
-  const auto leanPass = [&](auto plainRows, auto open1) __attribute__((always_inline))->bool {
+  const auto leanPass = [&](auto plainRows, auto open1, auto ownLast) __attribute__((always_inline))
+                            ->bool {
     constexpr bool kOpen1 = decltype(open1)::value;
     for (; m != end; ++m) {
       const auto at = static_cast<std::size_t>(m->signal);
@@ -1300,20 +1301,19 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
       PackedValue* const kept = pieces + base;
       std::uint32_t x[kFewRows + 1];
       std::uint64_t word[n + 1];
-      bool inputsSame = true;
-      for (std::int32_t k = 1; k <= kIn; ++k) {
-        std::uint64_t w;
-        if (kOpen1 && k == 1) {
-          w = openWord;
-          x[1] = openX;
-        } else {
-          w = wordOf(values[input[k]]);
-          if ((w & keep[k]) != want[k]) return false;
-          x[k] = static_cast<std::uint32_t>(w);
-        }
-        inputsSame = inputsSame && w == wordOf(kept[k]);
-        word[k] = w;
+      std::uint64_t misfit = 0;  // (looked at once for all read inputs)
+      for (std::int32_t k = kOpen1 ? 2 : 1; k <= kIn; ++k) {
+        word[k] = wordOf(values[input[k]]);
+        misfit |= (word[k] & keep[k]) ^ want[k];
+        x[k] = static_cast<std::uint32_t>(word[k]);
       }
+      if (misfit != 0) return false;
+      if constexpr (kOpen1) {
+        word[1] = openWord;
+        x[1] = openX;
+      }
+      bool inputsSame = true;
+      for (std::int32_t k = 1; k <= kIn; ++k) inputsSame = inputsSame && word[k] == wordOf(kept[k]);
       for (std::int32_t k = kIn + 1; k <= n; ++k) {
         const std::uint64_t v = wordOf(kept[k]);
         word[k] = v;
@@ -1366,7 +1366,7 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
         direct[static_cast<std::size_t>(m->object)] = 1;
       }
       // settleRow: runSetPacked with the value just kept.
-      const std::uint64_t value = kOut == 1 || own == n ? word[n] : word[n - 1];
+      const std::uint64_t value = decltype(ownLast)::value ? word[n] : word[n - 1];
       if (wordOf(values[at]) != value) {
         if (__builtin_expect(dirty[static_cast<std::size_t>(m->reader[0])] == 0 ||
                                  dirty[static_cast<std::size_t>(m->reader[1])] == 0,
@@ -1406,8 +1406,12 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
       for (std::int32_t k = kIn + 1; k <= n && lean; ++k)
         lean = kFreeOut || (!circle[k] && flip[k] == 0);
       if (lean) {
-        const bool all = block.openInputs != 0 ? leanPass(plainRows, std::true_type{})
-                                               : leanPass(plainRows, std::false_type{});
+        const auto take = [&](auto open1) __attribute__((always_inline)) {
+          if constexpr (kOut == 1) return leanPass(plainRows, open1, std::true_type{});
+          return own == n ? leanPass(plainRows, open1, std::true_type{})
+                          : leanPass(plainRows, open1, std::false_type{});
+        };
+        const bool all = block.openInputs != 0 ? take(std::true_type{}) : take(std::false_type{});
         if (all) {
           count += movedCount;
           return end;
