@@ -404,24 +404,11 @@ __attribute__((noinline)) bool partClonePacked(const PlainOutputPlan& plan, Pack
   return true;
 }
 
-// TickSchedule_SetPacked for a row of the propagation within a run. A signal read by many objects
-// (a word joined from bits, say) often has them all marked already by earlier rows or evaluations:
-// they are looked at together (TickSchedule_ReadersAllDirty) before one by one.
+// TickSchedule_SetPacked for a row of the propagation within a run, with the readers of a signal
+// read by many objects looked at together before one by one.
 constexpr std::int32_t kManyReaders = 8;
 __attribute__((noinline)) void setRowPacked(std::int32_t s, const PackedValue& value) {
-  if (packedSignal(s) == value) return;
-  TickSchedule& t = globTickSchedule;
-  const auto slot = static_cast<std::size_t>(s);
-  const ReaderMark* const marks = t.readerMarks.data();
-  const std::int32_t from = t.readerFrom[slot];
-  const std::int32_t to = t.readerTo[slot];
-  if (to - from >= kManyReaders &&
-      TickSchedule_ReadersAllDirty(marks + from, marks + to, t.dirty.data())) {
-    t.busChanges += t.busSignal[slot];  // (all that the marking would do)
-  } else {
-    TickSchedule_ReadersChanged(s);
-  }
-  TickSchedule_StorePacked(s, value);
+  TickSchedule_SetPacked<kManyReaders>(s, value);
 }
 
 // Where the value of a plain output stands in its object's output text `s` (`size` characters),

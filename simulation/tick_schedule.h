@@ -256,13 +256,21 @@ inline bool TickSchedule_ReadersAllDirty(const ReaderMark* mark, const ReaderMar
   return true;
 }
 
-// The value of signal `s` (1..signalCount) has changed: its readers become dirty.
+// The value of signal `s` (1..signalCount) has changed: its readers become dirty. With
+// `manyReaders` above 0, a signal of at least that many readers first has them looked at together
+// (TickSchedule_ReadersAllDirty): a word joined from bits, say, often has them all marked already.
+template <std::int32_t manyReaders = 0>
 inline void TickSchedule_ReadersChanged(std::int32_t s) {
   TickSchedule& t = globTickSchedule;
   t.busChanges += t.busSignal[static_cast<std::size_t>(s)];
   const auto from = static_cast<std::size_t>(t.readerFrom[static_cast<std::size_t>(s)]);
   const auto to = static_cast<std::size_t>(t.readerTo[static_cast<std::size_t>(s)]);
   const ReaderMark* marks = t.readerMarks.data();
+  if constexpr (manyReaders > 0) {
+    if (to - from >= static_cast<std::size_t>(manyReaders) &&
+        TickSchedule_ReadersAllDirty(marks + from, marks + to, t.dirty.data()))
+      return;  // (the bus change counted is all that the marking would do)
+  }
   for (std::size_t i = from; i < to; ++i) {
     const ReaderMark& mark = marks[i];
     // A dirty object has its entry and row marked already: they are cleared only by running the
@@ -345,8 +353,6 @@ inline void TickSchedule_SetRowPiece(std::size_t row, std::int32_t piece) {
   if (out >= 0) t.outPiece[static_cast<std::size_t>(out)] = piece;
 }
 
-// Sets signal `s` (1..signalCount) to `value` (not kText or kUnread) within a run, as
-// setSignalPacked does: marks its readers when the value changes.
 // Stores `value` as signal `s`'s packed value and lists the signal as stale (its text is written
 // back later); marks nothing.
 inline void TickSchedule_StorePacked(std::int32_t s, const PackedValue& value) {
@@ -360,9 +366,12 @@ inline void TickSchedule_StorePacked(std::int32_t s, const PackedValue& value) {
   }
 }
 
+// Sets signal `s` (1..signalCount) to `value` (not kText or kUnread) within a run, as
+// setSignalPacked does: marks its readers when the value changes.
+template <std::int32_t manyReaders = 0>
 inline void TickSchedule_SetPacked(std::int32_t s, const PackedValue& value) {
   if (packedSignal(s) == value) return;
-  TickSchedule_ReadersChanged(s);
+  TickSchedule_ReadersChanged<manyReaders>(s);
   TickSchedule_StorePacked(s, value);
 }
 

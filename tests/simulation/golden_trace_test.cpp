@@ -29,6 +29,7 @@
 
 #include "core/tables_work.h"
 #include "core/type_codes.h"
+#include "design/library.h"
 #include "design/object_width.h"
 #include "simulation/history_ring.h"
 #include "simulation/memory_content.h"
@@ -2132,6 +2133,120 @@ void runningFileTexts() {
   }
 }
 
+// Part-clones of ports whose texts hold fewer digits than their widths, as a project file may
+// carry them ("1" in 5 bits, "1FF" in 13): such a text is cut as its binary digits, so a range
+// reaching above them comes out narrower. Each port is cut at its top four bits, at its top bit
+// and whole, joined with counter bits before and after so that the part-clones change every clock
+// and are taken again each time; every part-clone is kept in an accumulator.
+void runningShortSources() {
+  const auto [count, word, wide] = countedWords();
+  ComingUnknowns unknowns = comingUnknowns(count);
+  struct Port {
+    const char* text;
+    std::int16_t width;
+  };
+  for (const Port& port : std::vector<Port>{
+           {"1", 5}, {"3", 6}, {"A", 7}, {"01", 9}, {"1FF", 13}, {"FFFF", 17}, {"5", 5}}) {
+    const std::int32_t s = freeSignal(port.text, port.width);
+    const std::int32_t w = port.width;
+    const std::int32_t whole = std::min(w, 14);
+    using Parts = std::vector<std::array<std::int32_t, 3>>;
+    Parts top{{s, w, w - 3}};
+    Parts around{{count[0], 1, 1}, {s, w, w}, {count[1], 1, 1}, {count[2], 1, 1}};
+    Parts joined{{count[3], 1, 1}, {s, whole, 1}};
+    for (std::int32_t k = whole + 1; k < 16; ++k)
+      joined.push_back({count[static_cast<std::size_t>(k % 4)], 1, 1});
+    accumulate(unknowns, partCloneOfParts(top), 4);
+    accumulate(unknowns, partCloneOfParts(around), 4);
+    accumulate(unknowns, partCloneOfParts(joined), 16);
+  }
+}
+
+// A component type declared with its own equations (class K, evaluated every time), its
+// connectors given as {width, expandable}, added to the library the way a declaration is loaded
+// (the equations through the equation compiler) unless a type of that name is there already.
+struct OwnConnector {
+  std::int16_t width;
+  bool expandable;
+};
+std::int16_t ownType(const std::string& name, std::int16_t inputs,
+                     const std::vector<OwnConnector>& connectors,
+                     const std::vector<std::string>& equations) {
+  if (const std::int16_t known = circuit::typeNamed(name); known != 0) return known;
+  DeclarationOfType& decl = DeklaracijaKola;
+  decl.name = name;
+  decl.klasa = "K";
+  decl.inputs = inputs;
+  decl.outputs = static_cast<std::int16_t>(connectors.size()) - inputs;
+  decl.functionKind = 2;  // logic equations
+  decl.equations = static_cast<std::int16_t>(equations.size());
+  decl.evalMode = "N";
+  decl.picture = decl.showPicture = "";
+  decl.title = name;
+  for (std::size_t k = 1; k <= connectors.size(); ++k) {
+    decl.connWidth[k] = connectors[k - 1].width;
+    decl.connX[k] = k <= static_cast<std::size_t>(inputs) ? 0 : 1;
+    decl.connY[k] = 0.5;
+    decl.connFlag[k] = connectors[k - 1].expandable ? 1 : 0;
+    decl.connName[k] = "C" + std::to_string(k);
+  }
+  for (std::size_t j = 1; j <= equations.size(); ++j) decl.equation[j] = equations[j - 1];
+  Inicijalizacija_Biblioteke_Kola_Punjenje();
+  return circuit::typeNamed(name);
+}
+
+// Objects of types declared with their own equations, on ports holding texts that only a project
+// file makes (lower-case digits, empty texts) among counter words and buses that are "X" at times,
+// at 4 and 16 bits: a copy of an input, an increment of one under a counter bit, and a counter
+// word kept only while another input is zero ("X" otherwise, and for an empty text too). Each type
+// does one thing, so that a step left to the text evaluator does not hide another; every port
+// goes to every type and every output into an accumulator.
+void runningOwnTypes() {
+  const auto [count, word, wide] = countedWords();
+  ComingUnknowns unknowns = comingUnknowns(count);
+  // What the type's first input reads (the port is the one after it).
+  enum class First { kPort, kCounterBit, kCounterWord };
+  struct Own {
+    const char* name;
+    std::vector<OwnConnector> connectors;  // the inputs, then the one output
+    std::vector<std::string> equations;
+    First first;
+  };
+  const std::vector<Own> types{
+      {"OwnCopy", {{4, true}, {4, true}}, {"[2]=[1]"}, First::kPort},
+      {"OwnInc", {{1, false}, {4, true}, {4, true}}, {"[3]=[1]inc[2]"}, First::kCounterBit},
+      {"OwnKeep", {{4, true}, {4, true}, {4, true}}, {"[3]=[1]", "[*3]=[2]"}, First::kCounterWord}};
+  const std::vector<std::int32_t> words{word,
+                                        freeSignal("a", 4),
+                                        freeSignal("", 4),
+                                        freeSignal("c", 4),
+                                        sometimesUnknown(unknowns, word, 4, "U4"),
+                                        freeSignal("0", 4),
+                                        freeSignal("f", 4)};
+  const std::vector<std::int32_t> wides{wide,
+                                        freeSignal("ffff", 16),
+                                        freeSignal("", 16),
+                                        freeSignal("Bead", 16),
+                                        sometimesUnknown(unknowns, wide, 16, "U16"),
+                                        freeSignal("0000", 16),
+                                        freeSignal("0f0f", 16),
+                                        freeSignal("00", 16)};
+  std::size_t turn = 0;
+  for (const Own& own : types) {
+    const auto inputs = static_cast<std::int16_t>(own.connectors.size() - 1);
+    const std::int16_t type = ownType(own.name, inputs, own.connectors, own.equations);
+    for (const std::int16_t width : {4, 16}) {
+      for (const std::int32_t port : width == 4 ? words : wides) {
+        const std::int32_t o = placeType(type, width);
+        if (own.first == First::kCounterBit) connect(o, 1, count[turn++ % 4]);
+        if (own.first == First::kCounterWord) connect(o, 1, width == 4 ? word : wide);
+        connect(o, own.first == First::kPort ? 1 : 2, port);
+        accumulate(unknowns, drive(o, static_cast<std::int16_t>(inputs + 1)), width);
+      }
+    }
+  }
+}
+
 const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCounter,
                                        kTypeAlu,        kTypeCg4,     kTypeGroupAnd,
                                        kTypeGroupNand,  kTypeGroupOr, kTypeGroupNor};
@@ -2391,6 +2506,8 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_unknown_arith", runningUnknownArith, 48});
   list.push_back({"running_odd_digits", runningOddDigits, 40});
   list.push_back({"running_file_texts", runningFileTexts, 40});
+  list.push_back({"running_short_sources", runningShortSources, 40});
+  list.push_back({"running_own_types", runningOwnTypes, 40});
   list.push_back({"dense_lanes_pulsed", pulsedDenseLanes, 80});
   list.push_back({"dense_lanes_watched", watchedDenseLanes, 60});
   const std::pair<const char*, LaneShape> uniform[] = {
