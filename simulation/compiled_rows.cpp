@@ -127,6 +127,15 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
         const std::uint32_t v = tableValue(table[0], x, mask);
         r[table[0].row] = table[0].oneBit ? v & 1u : v;
       }
+    } else if (kOut == 2 && plan.tableCount == 2) {
+      // Two outputs, each from its table (a flip-flop's Q and not Q): both read before either is
+      // written, laid out.
+      std::uint32_t v0 = tableValue(table[0], x, mask);
+      std::uint32_t v1 = tableValue(table[1], x, mask);
+      if (table[0].oneBit) v0 &= 1u;
+      if (table[1].oneBit) v1 &= 1u;
+      r[table[0].row] = v0;
+      r[table[1].row] = v1;
     } else {
       std::uint32_t value[kCubeRows + 1];
       for (std::int32_t i = 0; i < plan.tableCount; ++i) {
