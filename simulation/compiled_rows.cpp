@@ -1285,14 +1285,14 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
   // the carry in from an open first input); the plain rows' word cut to the output's mask, and a
   // register's with its open load: the kept bits and the taken ones.
   std::uint64_t carryIn = 0;
-  std::uint32_t carryOut = 0;
+  std::uint64_t carryHigh = 0;  // the carry output's word for a carry (its head where cut off)
   std::uint32_t sumOut = 0;
   std::uint32_t plainOut = 0;
   std::uint32_t keepOut = 0;
   std::uint32_t takeOut = 0;
   if constexpr (kForm == BlockForm::kAdder) {
     carryIn = carry ? 1u : 0u;
-    carryOut = outMask[4] & 1u;
+    carryHigh = outHead[4] | (outMask[4] & 1u);
     sumOut = outMask[5] & stepMask;
   } else {
     plainOut = plainWord & outMask[n];
@@ -1350,7 +1350,7 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
         if constexpr (kForm == BlockForm::kAdder) {
           const std::uint64_t total = std::uint64_t{x[2]} + (x[3] & stepMask) +
                                       (kOpen1 ? carryIn : (carryBit && x[1] == 1 ? 1u : 0u));
-          out[4] = outHead[4] | (total > stepMask ? carryOut : 0u);
+          out[4] = total > stepMask ? carryHigh : outHead[4];
           out[5] = outHead[5] | (total & sumOut);
         } else if constexpr (decltype(plainRows)::value && kForm == BlockForm::kXor2) {
           out[3] = outHead[3] | ((x[1] ^ x[2]) & plainOut);
