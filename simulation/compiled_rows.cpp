@@ -1108,9 +1108,47 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
       x[target2] = v2;
     }
   };
+  // What every pass does once a member is formed: keeps its pieces where anything moved (the
+  // object listed as stale) and says whether it moved; lists a signal whose value it set; marks
+  // the member evaluated, held or not, and dirty (its row to be visited) where it moved.
+  const auto keepMember = [&](const DenseMember& member, PackedValue* kept,
+                              const std::uint64_t* word, bool inputsSame,
+                              bool held) __attribute__((always_inline)) {
+    ObjectPlan& plan = *member.plan;
+    if (plan.stale || !inputsSame || !held) {
+      for (std::int32_t k = 1; k <= n; ++k) setWord(kept[k], word[k]);
+      plan.stale = true;
+      if (!plan.listed) {
+        plan.listed = true;
+        gStaleObjects.push_back(member.object);
+      }
+    }
+    direct[static_cast<std::size_t>(member.object)] = 1;
+    return !inputsSame || !held;
+  };
+  const auto listSignal = [&](std::size_t at, std::int32_t s) __attribute__((always_inline)) {
+    stale[at] = 1;
+    if (listed[at] == 0) {
+      listed[at] = 1;
+      globPackedSignals.staleList.push_back(s);
+    }
+  };
+  const auto finishMember = [&](std::size_t slot, std::int32_t row, bool held,
+                                bool moved) __attribute__((always_inline)) {
+    ++evaluations[slot];
+    heldOf[slot] = held ? 1 : 0;
+    if (moved) {
+      if (dirty[slot] == 0) {
+        dirty[slot] = 1;
+        setBit(rowVisit, row, true);
+      }
+      ++movedCount;
+    } else {
+      dirty[slot] = 0;
+    }
+  };
   const auto pass = [&](auto plainRows) __attribute__((always_inline))->const DenseMember* {
     for (; m != end; ++m) {
-      ObjectPlan& plan = *m->plan;
       const auto base = static_cast<std::size_t>(m->base);
       const std::int32_t* input = inputs + base;
       PackedValue* kept = pieces + base;
@@ -1214,17 +1252,7 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
           held = held && out == word[k];
           word[k] = out;
         }
-        const bool same = !plan.stale && inputsSame && held;
-        if (!same) {
-          for (std::int32_t k = 1; k <= n; ++k) setWord(kept[k], word[k]);
-          plan.stale = true;
-          if (!plan.listed) {
-            plan.listed = true;
-            gStaleObjects.push_back(m->object);
-          }
-        }
-        moved = !inputsSame || !held;
-        direct[static_cast<std::size_t>(m->object)] = 1;
+        moved = keepMember(*m, kept, word, inputsSame, held);
       } else {
         held = false;  // (kChanged)
       }
@@ -1249,26 +1277,12 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
           }
           if (__builtin_expect(mark, 0)) runReadersChanged(c, at);
           values[at] = value;
-          stale[at] = 1;
-          if (listed[at] == 0) {
-            listed[at] = 1;
-            globPackedSignals.staleList.push_back(s);
-          }
+          listSignal(at, s);
         }
       } else {
         setBit(signalVisit, m->outRow, true);
       }
-      ++evaluations[slot];
-      heldOf[slot] = held ? 1 : 0;
-      if (moved) {
-        if (dirty[slot] == 0) {
-          dirty[slot] = 1;
-          setBit(rowVisit, m->row, true);
-        }
-        ++movedCount;
-      } else {
-        dirty[slot] = 0;
-      }
+      finishMember(slot, m->row, held, moved);
     }
     count += movedCount;
     return end;
@@ -1339,7 +1353,6 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
         }
         return true;
       };
-      ObjectPlan& plan = *m->plan;
       bool held = true;
       bool moved = false;
       if (inputsSame && skipSame) {
@@ -1363,16 +1376,7 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
         for (std::int32_t k = kIn + 1; k <= n; ++k) held = held && out[k] == word[k];
         if (kFreeOut && !held && !outputsTaken()) return false;
         for (std::int32_t k = kIn + 1; k <= n; ++k) word[k] = out[k];
-        if (plan.stale || !inputsSame || !held) {
-          for (std::int32_t k = 1; k <= n; ++k) setWord(kept[k], word[k]);
-          plan.stale = true;
-          if (!plan.listed) {
-            plan.listed = true;
-            gStaleObjects.push_back(m->object);
-          }
-        }
-        moved = !inputsSame || !held;
-        direct[static_cast<std::size_t>(m->object)] = 1;
+        moved = keepMember(*m, kept, word, inputsSame, held);
       }
       // settleRow: runSetPacked with the value just kept.
       const std::uint64_t value = decltype(ownLast)::value ? word[n] : word[n - 1];
@@ -1382,24 +1386,10 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
                              0))
           runReadersChanged(c, at);
         setWord(values[at], value);
-        stale[at] = 1;
-        if (listed[at] == 0) {
-          listed[at] = 1;
-          globPackedSignals.staleList.push_back(m->signal);
-        }
+        listSignal(at, m->signal);
       }
       const auto slot = static_cast<std::size_t>(m->object);
-      ++evaluations[slot];
-      heldOf[slot] = held ? 1 : 0;
-      if (moved) {
-        if (dirty[slot] == 0) {
-          dirty[slot] = 1;
-          setBit(rowVisit, m->row, true);
-        }
-        ++movedCount;
-      } else {
-        dirty[slot] = 0;
-      }
+      finishMember(slot, m->row, held, moved);
     }
     return true;
   };
