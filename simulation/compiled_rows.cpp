@@ -1147,6 +1147,17 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
       dirty[slot] = 0;
     }
   };
+  // Whether a member's kept outputs may be taken as they are: each a number that fits its
+  // connector, or (outputs free) unknown or floating.
+  const auto outputsTaken = [&](const auto& word,
+                                const PackedValue* kept) __attribute__((always_inline)) {
+    for (std::int32_t k = kIn + 1; k <= n; ++k) {
+      if ((word[k] & keep[k]) == want[k]) continue;
+      const PackedKind kind = kept[k].kind;
+      if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
+    }
+    return true;
+  };
   const auto pass = [&](auto plainRows) __attribute__((always_inline))->const DenseMember* {
     for (; m != end; ++m) {
       const auto base = static_cast<std::size_t>(m->base);
@@ -1190,14 +1201,6 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
         inputsSame = inputsSame && w == wordOf(kept[k]);
         word[k] = w;
       }
-      const auto outputsTaken = [&] {
-        for (std::int32_t k = kIn + 1; k <= n; ++k) {
-          if ((word[k] & keep[k]) == want[k]) continue;
-          const PackedKind kind = kept[k].kind;
-          if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
-        }
-        return true;
-      };
       for (std::int32_t k = kIn + 1; k <= n; ++k) {
         const std::uint64_t v = wordOf(kept[k]);
         word[k] = v;
@@ -1216,7 +1219,7 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
       }
       bool held = true;
       bool moved = false;
-      if (kFreeOut && inputsSame && skipSame && !outputsTaken()) {
+      if (kFreeOut && inputsSame && skipSame && !outputsTaken(word, kept)) {
         count += movedCount;
         return m;
       }
@@ -1233,7 +1236,7 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
             out[k] = outHead[k] | (x[k] & outMask[k]);
             held = held && out[k] == word[k];
           }
-          if (!held && !outputsTaken()) {
+          if (!held && !outputsTaken(word, kept)) {
             count += movedCount;
             return m;
           }
@@ -1345,18 +1348,10 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
           x[k] = static_cast<std::uint32_t>(v);
         }
       }
-      const auto outputsTaken = [&] {
-        for (std::int32_t k = kIn + 1; k <= n; ++k) {
-          if ((word[k] & keep[k]) == want[k]) continue;
-          const PackedKind kind = kept[k].kind;
-          if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
-        }
-        return true;
-      };
       bool held = true;
       bool moved = false;
       if (inputsSame && skipSame) {
-        if (kFreeOut && !outputsTaken()) return false;
+        if (kFreeOut && !outputsTaken(word, kept)) return false;
         held = false;  // (kChanged)
       } else {
         std::uint64_t out[n + 1];
@@ -1374,7 +1369,7 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
           for (std::int32_t k = kIn + 1; k <= n; ++k) out[k] = outHead[k] | (x[k] & outMask[k]);
         }
         for (std::int32_t k = kIn + 1; k <= n; ++k) held = held && out[k] == word[k];
-        if (kFreeOut && !held && !outputsTaken()) return false;
+        if (kFreeOut && !held && !outputsTaken(word, kept)) return false;
         for (std::int32_t k = kIn + 1; k <= n; ++k) word[k] = out[k];
         moved = keepMember(*m, kept, word, inputsSame, held);
       }
