@@ -9,7 +9,7 @@
 // BM_RunAgainstEngine alternates, in every iteration, a run of kPasses passes and the engine alone
 // (Simulacija_Running in passes of the same size) for as many clocks, and reports both in clocks
 // per second of processor time (steadier than the wall clock on a loaded machine) and their ratio;
-// the argument 1 checks "Refresh Signal Line Color" first (lines recoloured after every pass).
+// the argument 1 checks "Refresh Signal Line Color" first (lines recoloured whenever Run draws).
 // BM_PassStep times one step of a pass alone: the engine pass, the same pass with no signal in
 // the graph list (the difference is the ring's recording), the graph drawing, the canvas colours,
 // the time label and the yield.
@@ -17,6 +17,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -122,10 +123,19 @@ void enginePass() {
   Simulacija_Running("FullSimulation", passClocks(), 0);
 }
 
-// Clicks Run and stops it with toolbar button 9 in the yield of pass `passes`.
+// Clicks Run and stops it with toolbar button 9 in the yield of pass `passes`. The backend's
+// clock follows the wall clock from yield to yield, so that Run draws as often as it would on a
+// screen (at most once a frame).
 void runPasses(platform::Headless& backend, int passes) {
   int seen = 0;
+  using Wall = std::chrono::steady_clock;
+  Wall::time_point shown = Wall::now();
   std::function<void()> watch = [&] {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Wall::now() - shown);
+    if (ms.count() > 0) {
+      shown += ms;
+      backend.advance(ms.count());
+    }
     if (globSimulControlsEnabled != 0) return;
     if (++seen == passes)
       platform::input().clickToolButton(frmGE->toolSimul, 9);

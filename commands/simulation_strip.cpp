@@ -71,6 +71,27 @@ bool watchedEdge() {
   return false;
 }
 
+// Run draws what the user watches (the graph, the line colours) at most once a frame of the
+// screen: on a design whose passes take a millisecond or two, drawing after every pass would take
+// as long as the passes themselves and show nothing more. The first pass draws; a pass draws
+// again once a frame has gone by since the last drawing; the end of the run draws what the last
+// passes left undrawn. A clock that went back (midnight) counts as a frame gone by.
+class FramePace {
+ public:
+  bool due() {
+    const double now = platform::services().secondsSinceMidnight();
+    if (drawn_ && now >= last_ && now - last_ < kFrameSeconds) return false;
+    drawn_ = true;
+    last_ = now;
+    return true;
+  }
+
+ private:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+  bool drawn_ = false;
+  double last_ = 0;
+};
+
 void lockForRun(const std::string& word, std::int16_t stepFlag) {
   windowServices().mainWindow.lockForRun(word, stepFlag);
 }
@@ -136,11 +157,15 @@ void SimulStrip_Run(FrmGE& ge) {
   int dots = 3;
   bool graphRefreshed = false;
   const std::int32_t clocks = fn_Simul_BrPetljiRunSimul(T_Signal.live()) + 1;
+  FramePace pace;
+  bool undrawn = false;  // the last pass's values not drawn yet
   // The editing controls are locked: between two passes only values change.
   std::optional<ValuesOnlySpan> valuesOnly(std::in_place);
   for (;;) {
+    const bool draw = pace.due();
+    undrawn = !draw;
     globRunMode = "MultiClock";
-    Simulacija_Running("FullSimulation", clocks, lineFlag);
+    Simulacija_Running("FullSimulation", clocks, draw ? lineFlag : std::int16_t{0});
     if (timeLabel) {
       ge.lblToolbar[1].setCaption(fn_SimulClockLabel());
     } else {
@@ -149,12 +174,16 @@ void SimulStrip_Run(FrmGE& ge) {
     }
     if (graphOnClock()) {
       graphRefreshed = true;
-      Taster_SignalGraph_Refresh(kSigGraphFollow);
+      if (draw) Taster_SignalGraph_Refresh(kSigGraphFollow);
     }
     platform::DoEvents();
     if (globAppClosing == -1) return;
     if (globTriggerStopped == -1) globStopSimulation = -1;
     if (globStopSimulation == -1) break;
+  }
+  if (undrawn) {
+    if (lineFlag == -1) windowServices().canvas.recolourLines();
+    if (graphOnClock()) Taster_SignalGraph_Refresh(kSigGraphFollow);
   }
   valuesOnly.reset();
   if (!graphRefreshed) Taster_SignalGraph_Clear("ClearPointers_SG", "");

@@ -346,6 +346,9 @@ struct GraphCase {
   bool onClock;   // "Signal Graph On Clock" checked
   std::vector<std::int32_t> changesAtYields;
   bool drawnAtEnd;  // the end shows the newest clocks; else the graph's pointers are cleared
+  // Run's passes end within a frame of the screen (the virtual clock stands still); else each
+  // takes a frame.
+  bool fastPasses = false;
 };
 
 class GraphFollows : public StripOnCounter, public ::testing::WithParamInterface<GraphCase> {};
@@ -357,7 +360,8 @@ TEST_P(GraphFollows, TheLoopByTheGraphOptions) {
   if (!c.onClock) clickMenu(frmMDI->mnu_Simulation_SG[1]);
   const Seen before = now();
   if (c.run) {
-    watchYields([this] {
+    watchYields([this, &c] {
+      if (!c.fastPasses) backend->advance(17);
       if (yields.size() == 3) clickToolbar(9);
     });
     clickRun();
@@ -367,13 +371,14 @@ TEST_P(GraphFollows, TheLoopByTheGraphOptions) {
   }
   const std::int32_t pass = fn_Simul_BrPetljiRunSimul(T_Signal.live()) + 1;
   const std::vector<std::int32_t> expected =
-      c.changesAtYields == std::vector<std::int32_t>{-1}
-          ? std::vector<std::int32_t>{pass, 2 * pass, 3 * pass}
-          : c.changesAtYields;
+      c.changesAtYields == std::vector<std::int32_t>{-1}  ? std::vector<std::int32_t>{pass, 2 * pass, 3 * pass}
+      : c.changesAtYields == std::vector<std::int32_t>{0} ? std::vector<std::int32_t>{pass}
+                                                          : c.changesAtYields;
   EXPECT_EQ(graphChanges(before), expected);
   ASSERT_FALSE(yields.empty());
   for (const Seen& seen : yields) EXPECT_TRUE(seen.recordsAsTheEngineLeftThem) << seen.time;
-  EXPECT_EQ(graph() != yields.back().graph, c.drawnAtEnd && !c.run);
+  // Next Clock, and Run whose last pass was not drawn, draw once more at the end.
+  EXPECT_EQ(graph() != yields.back().graph, c.drawnAtEnd && (!c.run || c.fastPasses));
   if (c.drawnAtEnd) {
     EXPECT_EQ(globSigGraphLastCommand, kSigGraphFollow);
   } else {
@@ -382,12 +387,13 @@ TEST_P(GraphFollows, TheLoopByTheGraphOptions) {
   }
 }
 
-// {-1}: a change at every yield of the run.
+// {-1}: a change at every yield of the run; {0}: at its first yield only.
 const GraphCase kGraphCases[] = {
     {"NextClockEveryFifthPassAndAtTheEnd", false, false, true, {5, 10, 15}, true},
     {"NextClockOnDemandClearsThePointers", false, true, true, {}, false},
     {"NextClockWithoutGraphOptionsDrawsAtTheEnd", false, false, false, {}, true},
     {"RunEveryPass", true, false, true, {-1}, true},
+    {"RunFasterThanTheScreenDrawsTheFirstPassAndTheEnd", true, false, true, {0}, true, true},
     {"RunOnDemandClearsThePointers", true, true, true, {}, false},
     {"RunWithoutGraphOptionsClearsThePointers", true, false, false, {}, false},
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <set>
 #include <string>
@@ -136,12 +137,20 @@ TEST_F(LineColourScreens, CanvasEqualsAFullRecolourThroughRunStopNextClockAndRes
   // The alert that tells of the option goes before the screens are compared.
   ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }, 10000));
 
-  // During the Run, a few passes in (the check recolours between two passes, as a pass does).
+  // During the Run, a few passes in (the check recolours between two passes, as a pass does),
+  // after a pass that Run drew: a frame's wait before it.
   int passes = 0;
+  bool waited = false;
   QTimer during;
   during.setInterval(0);
   QObject::connect(&during, &QTimer::timeout, [&] {
-    if (SysClock_NumOfClk < 300 || ++passes > 1) return;
+    if (SysClock_NumOfClk < 300) return;
+    if (!waited) {
+      waited = true;
+      QThread::msleep(20);
+      return;
+    }
+    if (++passes > 1) return;
     EXPECT_EQ(pixelsOffFullRecolour("running"), 0);
     frmGE->picRunSimul[1].raiseClick();
   });
@@ -274,7 +283,9 @@ TEST_F(IncrementalColours, EqualAFullRecolourThroughRunStopNextClockAndReset) {
   };
   note();
 
-  // Several passes of a Run, each recoloured after the one before (a check every third).
+  // Several passes of a Run, a check every third. Run draws at most once a frame: a frame's wait
+  // before every third pass has it draw that pass, with the changes of the passes before it that
+  // went undrawn.
   int passes = 0;
   QTimer during;
   during.setInterval(0);
@@ -285,6 +296,7 @@ TEST_F(IncrementalColours, EqualAFullRecolourThroughRunStopNextClockAndReset) {
     if (passes % 3 == 0) {
       EXPECT_EQ(offFullRecolour(), "") << "pass " << passes;
     }
+    if (passes % 3 == 2) QThread::msleep(20);
     if (passes == 12) frmGE->picRunSimul[1].raiseClick();
   });
   during.start();
