@@ -1956,7 +1956,7 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
   const TickSchedule& schedule = globTickSchedule;
   bool found = false;
   // Decoders are looked for once the run's plans are taken.
-  if (from < 1 || schedule.fresh || SysClock_NumOfClk == 0 || globSimPass <= 1) {
+  if (from < 1 || schedule.fresh || SysClock_NumOfClk == 0) {
     if (from >= 1 && sharedDecoderIn(from, last)) markSharedDecoders(from, last);
     return compiledRowsLoop<false>(from, last, jumping, modes, fused, found);
   }

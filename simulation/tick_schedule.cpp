@@ -608,27 +608,18 @@ bool TickSchedule_ShareReaderMarks(const std::int32_t* objects, std::int32_t cou
   return true;
 }
 
-void TickSchedule_EntryRun(std::int32_t e) {
+// TickSchedule_EntryRun where the tick does not jump over rows: every row's object is looked at.
+void TickSchedule_EntryRunScan(std::int32_t e) {
   TickSchedule& t = globTickSchedule;
   if (!t.inRun || e < 1 || e >= static_cast<std::int32_t>(t.entryDirty.size())) return;
-  // (Within a run the tick reads the entries kept beside the table.)
   const NtvEntry& entry = e < static_cast<std::int32_t>(t.entries.size())
                               ? t.entries[static_cast<std::size_t>(e)]
                               : std::as_const(Ts_NTV)[e];
   std::uint8_t dirty = 0;
-  const std::int32_t from = std::max(entry.Od, 1);
   const std::int32_t to = std::min(entry.Do, Ts_ModuleObject_cur);
-  if (t.jumpable) {
-    // A dirty object's row has its visit bit set (so has a row kept for another reason, which
-    // only visits the entry once more).
-    dirty = from <= to && nextVisitBit(t.rowVisit, from, to) <= to ? 1 : 0;
-  } else {
-    for (std::int32_t r = from; r <= to; ++r)
-      dirty |= t.dirty[static_cast<std::size_t>(t.rows[static_cast<std::size_t>(r)].object)];
-  }
+  for (std::int32_t r = std::max(entry.Od, 1); r <= to; ++r)
+    dirty |= t.dirty[static_cast<std::size_t>(t.rows[static_cast<std::size_t>(r)].object)];
   t.entryDirty[static_cast<std::size_t>(e)] = dirty;
-  if (t.jumpable)
-    setVisitBit(t.entryVisit, e, dirty != 0 || t.entryAlways[static_cast<std::size_t>(e)] != 0);
 }
 
 void TickSchedule_BeginRun() {

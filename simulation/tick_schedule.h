@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tables_work.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluation_order.h"
 #include "simulation/packed_values.h"
@@ -474,7 +475,26 @@ inline bool TickSchedule_EntryUnchanged(std::int32_t e) {
          t.entryDirty[static_cast<std::size_t>(e)] == 0;
 }
 // After the tick has run entry `e`'s rows: whether one of its objects is still dirty.
-void TickSchedule_EntryRun(std::int32_t e);
+void TickSchedule_EntryRunScan(std::int32_t e);
+inline void TickSchedule_EntryRun(std::int32_t e) {
+  TickSchedule& t = globTickSchedule;
+  if (!t.jumpable) {
+    TickSchedule_EntryRunScan(e);
+    return;
+  }
+  // A dirty object's row has its visit bit set (so has a row kept for another reason, which only
+  // visits the entry once more). (Within a run the tick reads the entries kept beside the table.)
+  if (!t.inRun || e < 1 || e >= static_cast<std::int32_t>(t.entryDirty.size())) return;
+  const NtvEntry& entry = e < static_cast<std::int32_t>(t.entries.size())
+                              ? t.entries[static_cast<std::size_t>(e)]
+                              : std::as_const(Ts_NTV)[e];
+  const std::int32_t from = entry.Od >= 1 ? entry.Od : 1;
+  const std::int32_t to = entry.Do <= Ts_ModuleObject_cur ? entry.Do : Ts_ModuleObject_cur;
+  const bool dirty = from <= to && nextVisitBit(t.rowVisit, from, to) <= to;
+  const auto slot = static_cast<std::size_t>(e);
+  t.entryDirty[slot] = dirty ? 1 : 0;
+  setVisitBit(t.entryVisit, e, dirty || t.entryAlways[slot] != 0);
+}
 
 // Start state (tests and New Project).
 void resetTickSchedule();  // keeps `enabled`
