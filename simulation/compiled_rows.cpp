@@ -980,7 +980,7 @@ void leanProfile(const DenseBlock& block) {
 // whose values the program cannot take (nothing of it changed), `end` when it took all; `count`
 // gains the members that moved.
 template <int kIn, int kOut, BlockForm kForm, bool kFreeOut>
-__attribute__((noinline)) const DenseMember* checkedBlockPass(
+__attribute__((noinline, optimize("no-tree-slp-vectorize"))) const DenseMember* checkedBlockPass(
     const RunContext& c, const ObjectPlan& lead, const FastConnector* shape,
     const TableOutput* table, const ShapeKey* key, std::uint32_t widenInputs,
     const DenseBlock& block, const DenseMember* m, const DenseMember* const end,
@@ -1108,15 +1108,16 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
       x[target2] = v2;
     }
   };
-  // What every pass does once a member is formed: keeps its pieces where anything moved (the
-  // object listed as stale) and says whether it moved; lists a signal whose value it set; marks
-  // the member evaluated, held or not, and dirty (its row to be visited) where it moved.
+  // What every pass does once a member is formed: keeps its pieces from connector `from` on where
+  // anything moved (the object listed as stale; those before `from` are known to be kept already)
+  // and says whether it moved; lists a signal whose value it set; marks the member evaluated, held
+  // or not, and dirty (its row to be visited) where it moved.
   const auto keepMember = [&](const DenseMember& member, PackedValue* kept,
-                              const std::uint64_t* word, bool inputsSame,
-                              bool held) __attribute__((always_inline)) {
+                              const std::uint64_t* word, bool inputsSame, bool held,
+                              std::int32_t from = 1) __attribute__((always_inline)) {
     ObjectPlan& plan = *member.plan;
     if (plan.stale || !inputsSame || !held) {
-      for (std::int32_t k = 1; k <= n; ++k) setWord(kept[k], word[k]);
+      for (std::int32_t k = from; k <= n; ++k) setWord(kept[k], word[k]);
       plan.stale = true;
       if (!plan.listed) {
         plan.listed = true;
@@ -1316,52 +1317,79 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
     keepOut = ~openX & plainOut;
     takeOut = openX & plainOut;
   }
-  const auto leanPass = [&](auto plainRows, auto open1, auto ownLast) __attribute__((always_inline))
-                            ->bool {
+  // With `oneShape` the read inputs share one `keep` (the wanted heads may differ): a value fits
+  // where (word ^ want) & keep is 0, the heads being within `keep`, so one mask serves them all;
+  // with one output, its kept piece shares it too and is looked at with them (a kept "X" or "Z",
+  // which free outputs could take, is then left to the general loop, which forms a number).
+  // With `open1` the first input's kept piece must be its fill already (as the general loop keeps
+  // it): it is then neither compared again nor written. With `bare` (see bareForm) the form's
+  // constants that change nothing are left out.
+  const auto leanPass = [&](auto plainRows, auto open1, auto ownLast, auto oneShape,
+                            auto bare) __attribute__((always_inline))->bool {
     constexpr bool kOpen1 = decltype(open1)::value;
-    for (; m != end; ++m) {
-      const auto at = static_cast<std::size_t>(m->signal);
-      if (values[at].kind == PackedKind::kUnread) return false;
-      const auto base = static_cast<std::size_t>(m->base);
+    constexpr std::int32_t kFirstRead = kOpen1 ? 2 : 1;
+    constexpr bool kOneShape = decltype(oneShape)::value;
+    constexpr bool kOutShaped = kOneShape && kOut == 1;
+    constexpr bool kBare = decltype(bare)::value;
+    const std::uint64_t readKeep = keep[kFirstRead];
+    // The member at hand in a local (`m` is set only where the general loop is to go on).
+    const DenseMember* member = m;
+    for (; member != end; ++member) {
+      const auto at = static_cast<std::size_t>(member->signal);
+      if (values[at].kind == PackedKind::kUnread) break;
+      const auto base = static_cast<std::size_t>(member->base);
       const std::int32_t* const input = inputs + base;
       PackedValue* const kept = pieces + base;
       std::uint32_t x[kFewRows + 1];
       std::uint64_t word[n + 1];
       std::uint64_t misfit = 0;  // (looked at once for all read inputs)
-      for (std::int32_t k = kOpen1 ? 2 : 1; k <= kIn; ++k) {
+      for (std::int32_t k = kFirstRead; k <= kIn; ++k) {
         word[k] = wordOf(values[input[k]]);
-        misfit |= (word[k] & keep[k]) ^ want[k];
+        misfit |= kOneShape ? word[k] ^ want[k] : (word[k] & keep[k]) ^ want[k];
         x[k] = static_cast<std::uint32_t>(word[k]);
       }
-      if (misfit != 0) return false;
+      bool outputsFit = true;
+      for (std::int32_t k = kIn + 1; k <= n; ++k) {
+        const std::uint64_t v = wordOf(kept[k]);
+        word[k] = v;
+        if constexpr (kOutShaped) {
+          misfit |= v ^ want[k];
+          x[k] = static_cast<std::uint32_t>(v);
+        } else if constexpr (!kFreeOut) {
+          outputsFit = outputsFit && (v & keep[k]) == want[k];
+          x[k] = static_cast<std::uint32_t>(v);
+        }
+      }
+      if (kOneShape) misfit &= readKeep;
+      if (misfit != 0 || !outputsFit) break;
       if constexpr (kOpen1) {
+        if (wordOf(kept[1]) != openWord) break;
         word[1] = openWord;
         x[1] = openX;
       }
       bool inputsSame = true;
-      for (std::int32_t k = 1; k <= kIn; ++k) inputsSame = inputsSame && word[k] == wordOf(kept[k]);
-      for (std::int32_t k = kIn + 1; k <= n; ++k) {
-        const std::uint64_t v = wordOf(kept[k]);
-        word[k] = v;
-        if constexpr (!kFreeOut) {
-          if ((v & keep[k]) != want[k]) return false;
-          x[k] = static_cast<std::uint32_t>(v);
-        }
-      }
+      for (std::int32_t k = kFirstRead; k <= kIn; ++k)
+        inputsSame = inputsSame && word[k] == wordOf(kept[k]);
       bool held = true;
       bool moved = false;
       if (inputsSame && skipSame) {
-        if (kFreeOut && !outputsTaken(word, kept)) return false;
+        if (kFreeOut && !kOutShaped && !outputsTaken(word, kept)) break;
         held = false;  // (kChanged)
       } else {
         std::uint64_t out[n + 1];
-        if constexpr (kForm == BlockForm::kAdder) {
+        if constexpr (kForm == BlockForm::kAdder && kBare) {
+          const std::uint64_t total = std::uint64_t{x[2]} + x[3];
+          out[4] = total > stepMask ? carryHigh : outHead[4];
+          out[5] = outHead[5] | (total & sumOut);
+        } else if constexpr (kForm == BlockForm::kAdder) {
           const std::uint64_t total = std::uint64_t{x[2]} + (x[3] & stepMask) +
                                       (kOpen1 ? carryIn : (carryBit && x[1] == 1 ? 1u : 0u));
           out[4] = total > stepMask ? carryHigh : outHead[4];
           out[5] = outHead[5] | (total & sumOut);
         } else if constexpr (decltype(plainRows)::value && kForm == BlockForm::kXor2) {
           out[3] = outHead[3] | ((x[1] ^ x[2]) & plainOut);
+        } else if constexpr (decltype(plainRows)::value && kOpen1 && kBare) {
+          out[3] = outHead[3] | (x[2] & takeOut);
         } else if constexpr (decltype(plainRows)::value && kOpen1) {
           out[3] = outHead[3] | (x[3] & keepOut) | (x[2] & takeOut);
         } else {
@@ -1369,24 +1397,25 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
           for (std::int32_t k = kIn + 1; k <= n; ++k) out[k] = outHead[k] | (x[k] & outMask[k]);
         }
         for (std::int32_t k = kIn + 1; k <= n; ++k) held = held && out[k] == word[k];
-        if (kFreeOut && !held && !outputsTaken(word, kept)) return false;
+        if (kFreeOut && !kOutShaped && !held && !outputsTaken(word, kept)) break;
         for (std::int32_t k = kIn + 1; k <= n; ++k) word[k] = out[k];
-        moved = keepMember(*m, kept, word, inputsSame, held);
+        moved = keepMember(*member, kept, word, inputsSame, held, kFirstRead);
       }
       // settleRow: runSetPacked with the value just kept.
       const std::uint64_t value = decltype(ownLast)::value ? word[n] : word[n - 1];
       if (wordOf(values[at]) != value) {
-        if (__builtin_expect(dirty[static_cast<std::size_t>(m->reader[0])] == 0 ||
-                                 dirty[static_cast<std::size_t>(m->reader[1])] == 0,
+        if (__builtin_expect(dirty[static_cast<std::size_t>(member->reader[0])] == 0 ||
+                                 dirty[static_cast<std::size_t>(member->reader[1])] == 0,
                              0))
           runReadersChanged(c, at);
         setWord(values[at], value);
-        listSignal(at, m->signal);
+        listSignal(at, member->signal);
       }
-      const auto slot = static_cast<std::size_t>(m->object);
-      finishMember(slot, m->row, held, moved);
+      const auto slot = static_cast<std::size_t>(member->object);
+      finishMember(slot, member->row, held, moved);
     }
-    return true;
+    m = member;
+    return member == end;
   };
   const auto run = [&](auto plainRows) __attribute__((always_inline))->const DenseMember* {
     if constexpr (kIn <= 3 && kOut <= 2) {
@@ -1401,9 +1430,37 @@ __attribute__((noinline)) const DenseMember* checkedBlockPass(
         lean = kFreeOut || (!circle[k] && flip[k] == 0);
       if (lean) {
         const auto take = [&](auto open1) __attribute__((always_inline)) {
-          if constexpr (kOut == 1) return leanPass(plainRows, open1, std::true_type{});
-          return own == n ? leanPass(plainRows, open1, std::true_type{})
-                          : leanPass(plainRows, open1, std::false_type{});
+          constexpr std::int32_t kFirstRead = decltype(open1)::value ? 2 : 1;
+          constexpr bool kMayShape = kFirstRead < kIn || kOut == 1;
+          bool oneShape = kMayShape;
+          for (std::int32_t k = kFirstRead + 1; k <= (kOut == 1 ? n : kIn); ++k)
+            oneShape = oneShape && keep[k] == keep[kFirstRead];
+          // A bare form: the adder's carry in 0 from an open first input and its third input
+          // within the step's mask; a register's load open and 1, so that it takes the second
+          // input whole.
+          constexpr bool kMayBare =
+              decltype(open1)::value &&
+              (kForm == BlockForm::kAdder ||
+               (decltype(plainRows)::value && kForm == BlockForm::kMux3));
+          bool bareForm = false;
+          if constexpr (kForm == BlockForm::kAdder)
+            bareForm = carryIn == 0 && (shape[3].mask & ~stepMask) == 0;
+          else
+            bareForm = keepOut == 0;
+          const auto shaped = [&](auto ownLast) __attribute__((always_inline)) {
+            const auto bared = [&](auto one) __attribute__((always_inline)) {
+              if constexpr (kMayBare) {
+                if (bareForm) return leanPass(plainRows, open1, ownLast, one, std::true_type{});
+              }
+              return leanPass(plainRows, open1, ownLast, one, std::false_type{});
+            };
+            if constexpr (kMayShape) {
+              if (oneShape) return bared(std::true_type{});
+            }
+            return bared(std::false_type{});
+          };
+          if constexpr (kOut == 1) return shaped(std::true_type{});
+          return own == n ? shaped(std::true_type{}) : shaped(std::false_type{});
         };
         const bool all = block.openInputs != 0 ? take(std::true_type{}) : take(std::false_type{});
         if (all) {

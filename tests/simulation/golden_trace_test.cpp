@@ -2519,6 +2519,7 @@ std::vector<Design> differentialDesigns() {
       {"gate_circle_second", {.loadRead = true, .gateCircles = "010"}},
       {"register_circle_out", {.registerCircles = "001"}},
       {"register_circle_load", {.loadRead = true, .registerCircles = "100"}},
+      {"register_circle_open_load", {.registerCircles = "100"}},
       {"carry_loads", {.carryLoads = true}},
       {"watched_gates", {.watched = true}},
   };
