@@ -971,6 +971,14 @@ void leanProfile(const DenseBlock& block) {
   block.ownOutput = own;
 }
 
+// (GCC would move the kept pieces through vector registers in the member loops, at a cost; the
+// option is GCC's own.)
+#if defined(__clang__)
+#define KEL_NO_SLP_VECTORIZE
+#else
+#define KEL_NO_SLP_VECTORIZE __attribute__((optimize("no-tree-slp-vectorize")))
+#endif
+
 // The pass of a checked dense block (see runLoop) from member `m`: evaluateLike<kIn, kOut, true,
 // true, true> member by member, with the shapes, the program and the flags the members share
 // taken into locals once, each member's plan and pieces found through what the block keeps of
@@ -980,7 +988,7 @@ void leanProfile(const DenseBlock& block) {
 // whose values the program cannot take (nothing of it changed), `end` when it took all; `count`
 // gains the members that moved.
 template <int kIn, int kOut, BlockForm kForm, bool kFreeOut>
-__attribute__((noinline, optimize("no-tree-slp-vectorize"))) const DenseMember* checkedBlockPass(
+__attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPass(
     const RunContext& c, const ObjectPlan& lead, const FastConnector* shape,
     const TableOutput* table, const ShapeKey* key, std::uint32_t widenInputs,
     const DenseBlock& block, const DenseMember* m, const DenseMember* const end,
