@@ -346,10 +346,12 @@ __attribute__((noinline)) bool partClonePacked(const PlainOutputPlan& plan, Pack
     // parts joined by their shifts and masks alone. Anything else is taken by the loop below.
     std::uint32_t bits = 0;
     std::int32_t width = 0;
+    // (A value not read yet from its text is no number here: the loop below reads it.)
+    const PackedValue* const values = globPackedSignals.value.data();
     const PartRun* part = gPartRuns.data() + plan.digitsFrom;
     const PartRun* const end = part + plan.before;
     for (; part != end; ++part) {
-      const PackedValue& v = packedSignal(part->source);
+      const PackedValue& v = values[static_cast<std::size_t>(part->source)];
       if (v.kind != PackedKind::kNumber || v.digits < part->minDigits) break;
       bits = (bits << part->width) | ((v.bits >> part->shift) & part->mask);
       width += part->width;
@@ -532,6 +534,45 @@ __attribute__((noinline)) void propagateGroupedMember(TickSchedule& schedule, st
   }
 }
 
+// Within a run, passes the pending rows `row` .. `last` of a level while they need nothing, are
+// plain outputs whose driving object holds their value in its output piece or are BUS members of
+// a group (the usual rows), and returns the first pending row that needs more, its pending bit
+// still set (last + 1 when none does). `stepRow` is the row of the step marker, set before a
+// member's propagation.
+__attribute__((noinline)) std::int32_t passPieceRows(TickSchedule& schedule, std::int32_t row,
+                                                     std::int32_t last, std::int32_t& stepRow) {
+  for (;; ++row) {
+    row = nextVisitBit(schedule.signalVisit, row, last);
+    if (row > last) return row;
+    const auto slot = static_cast<std::size_t>(row);
+    const TickSignalKind kind = schedule.rowKind[slot];
+    if (kind == TickSignalKind::kNothing) continue;
+    if (kind == TickSignalKind::kBusMember) {
+      // Its object was evaluated since it was last propagated; its BUS group merges it after the
+      // rows.
+      setVisitBit(schedule.signalVisit, row, false);
+      stepRow = row;
+      propagateGroupedMember(schedule, slot);
+      continue;
+    }
+    if (kind != TickSignalKind::kPlainOutput) return row;
+    const auto driver = static_cast<std::size_t>(schedule.rowDriver[slot]);
+    const auto sig = static_cast<std::size_t>(schedule.rowSignal[slot]);
+    const std::uint32_t evaluated = schedule.evaluations[driver];
+    std::uint32_t& propagated = schedule.propagatedAt[sig];
+    if (propagated != evaluated) {
+      // Its object was evaluated since it was last propagated.
+      const std::int32_t piece = schedule.rowPiece[slot];
+      if (piece <= 0 || globCompiledPieces.direct[driver] == 0) return row;
+      propagated = evaluated;
+      TickSchedule_SetPacked<kManyReaders>(
+          static_cast<std::int32_t>(sig),
+          globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
+    }
+    setVisitBit(schedule.signalVisit, row, false);
+  }
+}
+
 // After the rows up to `last` of the level at Ts_NSP row `levelIdx` were passed within a run:
 // merges each BUS group of the level into its BUS, as the merges of its members one by one in
 // row order would leave it (see BusGroup).
@@ -648,7 +689,9 @@ std::int32_t firstNeighbourRow(std::int32_t level, std::int32_t levelIdx) {
 // Whether the propagation of `level` (`scope`, `busOff` as there) would do nothing: within a run,
 // on the schedule's copy of the levels, with no level passed again after it, when none of the
 // level's rows is pending (every one would be passed over) and it has no BUS group to merge.
-inline bool levelQuiet(std::int16_t level, std::int16_t scope, std::int16_t busOff) {
+// `firstPending` is set to the level's first pending row when one was found (else left 0).
+inline bool levelQuiet(std::int16_t level, std::int16_t scope, std::int16_t busOff,
+                       std::int32_t& firstPending) {
   const TickSchedule& schedule = globTickSchedule;
   if (!TickSchedule_Skipping() || (busOff == 0 && schedule.levelsRepassed) ||
       schedule.levelRows.empty() ||
@@ -660,8 +703,11 @@ inline bool levelQuiet(std::int16_t level, std::int16_t scope, std::int16_t busO
   const NspEntry& entry = schedule.levelRows[static_cast<std::size_t>(levelIdx)];
   const std::int32_t last = scope == -1 ? entry.Pdo : entry.PdoIC;
   if (last >= static_cast<std::int32_t>(schedule.rowKind.size())) return false;
-  if (entry.Pod <= last && nextVisitBit(schedule.signalVisit, entry.Pod, last) <= last)
-    return false;
+  if (entry.Pod <= last) {
+    firstPending = nextVisitBit(schedule.signalVisit, entry.Pod, last);
+    if (firstPending <= last) return false;
+    firstPending = 0;
+  }
   return schedule.busGroups.empty() || !levelHasBusGroups(schedule, levelIdx);
 }
 
@@ -677,11 +723,30 @@ struct LevelStep {
   }
 };
 
+// The new value of a clone or part-clone, compared with the old within a run (kept for its
+// storage).
+std::string gLevelScratch;
+
+// The propagation of a level that is not quiet (Simulacija_ObjectOut_u_Izlazne_Signale). Within
+// a run, `firstPending` is the level's first pending row when the quiet test found it (else 0).
+__attribute__((noinline)) void propagateLevel(std::int16_t level, std::int16_t scope,
+                                              std::int16_t busOff, std::int32_t firstPending);
+
 }  // namespace
 
 void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t scope,
                                             std::int16_t busOff) {
-  if (levelQuiet(level, scope, busOff)) return;
+  // (Most levels of a tick within a run are quiet: they are told apart before the frame of the
+  // pass is set up.)
+  std::int32_t firstPending = 0;
+  if (!levelQuiet(level, scope, busOff, firstPending))
+    propagateLevel(level, scope, busOff, firstPending);
+}
+
+namespace {
+
+void propagateLevel(std::int16_t level, std::int16_t scope, std::int16_t busOff,
+                    std::int32_t firstPending) {
   // The step marker is put together only when a failure is reported.
   std::int32_t row = 0;
   std::int32_t signalIdx = 0;
@@ -691,10 +756,12 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
     // Level 0 is passed also without a level-0 object: clones and part-clones of input ports and
     // undriven signals stand there.
     TickSchedule& schedule = globTickSchedule;
-    static std::string scratch;  // the new value, compared with the old within a run
+    std::string& scratch = gLevelScratch;
     // Within a run the level rows are read from the schedule's copy, without lookups.
-    const bool copied = schedule.inRun && !schedule.levelRows.empty() &&
-                        static_cast<std::int32_t>(schedule.levelRows.size()) == Ts_NSP_cur + 1;
+    // (A pending row found by the quiet test stands on the copy.)
+    const bool copied = firstPending > 0 ||
+                        (schedule.inRun && !schedule.levelRows.empty() &&
+                         static_cast<std::int32_t>(schedule.levelRows.size()) == Ts_NSP_cur + 1);
     std::int32_t levelIdx = 0;
     if (!copied) {
       levelIdx = levelRow(level);
@@ -710,31 +777,24 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
       // (A plan for every row the pass may reach, made room for once.)
       if (skipping && gPlainPlans.size() < schedule.rowKind.size())
         gPlainPlans.resize(schedule.rowKind.size());
-      for (row = entry.Pod; row <= last; ++row) {
+      // (A pass within a run starts at the first pending row, when the quiet test found it.)
+      for (row = skipping ? std::max(entry.Pod, firstPending) : entry.Pod; row <= last; ++row) {
         if (skipping) {
           // Within a run: rows that do nothing, and plain outputs of objects not evaluated
           // since, are known without reading the records; the clear bits of the pending set
           // pass over runs of them.
-          row = nextVisitBit(schedule.signalVisit, row, last);
+          row = passPieceRows(schedule, row, last, row);
           if (row > last) break;
           const auto slot = static_cast<std::size_t>(row);
           const TickSignalKind kind = schedule.rowKind[slot];
-          if (kind == TickSignalKind::kNothing) continue;
-          if (kind == TickSignalKind::kPlainOutput) setVisitBit(schedule.signalVisit, row, false);
           if (kind == TickSignalKind::kPlainOutput) {
+            // Its object was evaluated since, and its value is not (yet) known to stand in an
+            // output piece.
+            setVisitBit(schedule.signalVisit, row, false);
             const auto sig = static_cast<std::size_t>(schedule.rowSignal[slot]);
             const std::uint32_t evaluated =
                 schedule.evaluations[static_cast<std::size_t>(schedule.rowDriver[slot])];
-            if (schedule.propagatedAt[sig] == evaluated) continue;
             const std::int32_t piece = schedule.rowPiece[slot];
-            const std::int32_t driver = schedule.rowDriver[slot];
-            if (piece > 0 && globCompiledPieces.direct[static_cast<std::size_t>(driver)] != 0) {
-              // The driving object's output piece is the signal's value.
-              schedule.propagatedAt[sig] = evaluated;
-              setRowPacked(static_cast<std::int32_t>(sig),
-                           globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
-              continue;
-            }
             PlainOutputPlan& plan = gPlainPlans[slot];
             if (plan.state == PlainOutputPlan::kNotTaken)
               takePlainPlan(plan, schedule.rowSignal[slot]);
@@ -745,12 +805,6 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
               if (piece == 0) TickSchedule_SetRowPiece(slot, directPiece(plan));
               continue;
             }
-          } else if (kind == TickSignalKind::kBusMember) {
-            // Its object was evaluated since it was last propagated; its BUS group merges it
-            // after the rows.
-            setVisitBit(schedule.signalVisit, row, false);
-            propagateGroupedMember(schedule, slot);
-            continue;
           } else {
             // A BUS member driven by an object output is taken the same way; the others (clones,
             // part-clones, feedback-group signals) by the general path below.
@@ -859,6 +913,8 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
     }
   });
 }
+
+}  // namespace
 
 std::int32_t plannedMemberBus(std::int32_t row) {
   const TickSchedule& schedule = globTickSchedule;
