@@ -685,8 +685,8 @@ struct BlockSettings {
   bool circle[kN + 1] = {};
   bool onChangeOnly = false;
   bool outputsFree = false;
-  bool carryBit = false;  // the adder's carry in from a one-bit first input
-  bool plain = false;     // the rows as a gate or a register lays them out
+  bool carryBit = false;   // the adder's carry in from a one-bit first input
+  bool plain = false;      // the rows as a gate or a register lays them out
   std::uint32_t mask = 0;  // the tables'
   // The table's (or the first of two tables') leaves, rows read, row written and result mask;
   // kXor2, kMux3: the leaves' word; kPick1Twice: the second table's.
@@ -1027,8 +1027,7 @@ void leanProfile(const DenseBlock& block) {
 // leanProfile, taken first).
 template <int kIn, int kOut, BlockForm kForm, bool kFreeOut, int kN>
 void takeSettings(BlockSettings<kN>& s, const ObjectPlan& lead, const FastConnector* shape,
-                  const TableOutput* table, std::uint32_t widenInputs,
-                  const DenseBlock& block) {
+                  const TableOutput* table, std::uint32_t widenInputs, const DenseBlock& block) {
   constexpr std::int32_t n = kIn + kOut;
   static_assert(n <= kN);
   s = BlockSettings<kN>{};
