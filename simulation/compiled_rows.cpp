@@ -670,6 +670,56 @@ using BlockPass = const DenseMember* (*)(const RunContext&, const ObjectPlan&, c
                                          const TableOutput*, const ShapeKey*, std::uint32_t,
                                          const DenseBlock&, const DenseMember*, const DenseMember*,
                                          std::int32_t&);
+// What a checked block's pass takes of its lead's shapes and program before its member loop
+// (kN connectors at most; see checkedBlockPass): the connectors' words and masks, the form's rows,
+// leaves and constants, and the lean loop's choice, that loop's pass being fused. It depends on
+// the block alone: kept in the block (DenseBlock::settings) for the passes of few rows.
+template <int kN>
+struct BlockSettings {
+  std::uint64_t keep[kN + 1] = {};
+  std::uint64_t want[kN + 1] = {};
+  std::uint64_t outHead[kN + 1] = {};  // an output's word but its number
+  std::uint32_t flip[kN + 1] = {};
+  std::uint32_t outMask[kN + 1] = {};
+  std::uint32_t checkMask[kN + 1] = {};
+  bool circle[kN + 1] = {};
+  bool onChangeOnly = false;
+  bool outputsFree = false;
+  bool carryBit = false;   // the adder's carry in from a one-bit first input
+  bool plain = false;      // the rows as a gate or a register lays them out
+  std::uint32_t mask = 0;  // the tables'
+  // The table's (or the first of two tables') leaves, rows read, row written and result mask;
+  // kXor2, kMux3: the leaves' word; kPick1Twice: the second table's.
+  std::uint32_t leaf[8] = {};
+  std::uint32_t pickRows[3] = {0, 0, 0};
+  std::uint32_t target = 0;
+  std::uint32_t resultMask = ~0u;
+  std::uint32_t leafWord = 0;
+  std::uint32_t leaf2[2] = {0, 0};
+  std::uint32_t pickRow2 = 0;
+  std::uint32_t target2 = 0;
+  std::uint32_t resultMask2 = ~0u;
+  std::uint32_t stepMask = 0;  // the adder's
+  std::uint32_t plainWord = 0;
+  // An open first input's word and row, and the outputs' masks taken together (see the lean loop).
+  std::uint64_t openWord = 0;
+  std::uint32_t openX = 0;
+  std::uint64_t carryIn = 0;
+  std::uint64_t carryHigh = 0;
+  std::uint64_t carryLow = 0;  // and without
+  std::uint32_t sumOut = 0;
+  std::uint32_t plainOut = 0;
+  std::uint32_t keepOut = 0;
+  std::uint32_t takeOut = 0;
+  // The lean loop: whether the block's profile lets it be taken (with the pass fused), the
+  // output holding the members' signals, and its shapes (see the lean loop).
+  bool lean = false;
+  bool oneShape = false;
+  bool bare = false;
+  std::int32_t own = 0;
+};
+// The connectors of the passes whose settings their block keeps (three inputs, two outputs).
+constexpr int kLeanRows = 5;
 struct DenseBlock {
   std::uint64_t epoch = 0;
   // The count of gPlanMoves at which a pass found every member with the run's program, following
@@ -684,15 +734,16 @@ struct DenseBlock {
   BlockPass pass = nullptr;
   std::uint64_t passFor = 0;
   std::uint32_t order[3] = {0, 1, 2};
-  // What the pass may take as so of every member (see leanProfile), taken by the pass where
-  // `leanStale` (set as the pass is chosen) or the readers' marks moved since (`leanReaders`, the
-  // checkedReaders then): the inputs no member reads from a signal (bit k for input k), and the
-  // output whose piece holds the member's signal, each member's readers' marks kept (0: no
-  // such output, none of it taken).
+  // What the pass may take as so of every member (see leanProfile), and its settings from it,
+  // taken by the pass where `leanStale` (set as the pass is chosen) or the readers' marks moved
+  // since (`leanReaders`, the checkedReaders then): the inputs no member reads from a signal (bit
+  // k for input k), and the output whose piece holds the member's signal, each member's readers'
+  // marks kept (0: no such output, none of it taken).
   mutable bool leanStale = true;
   mutable std::uint64_t leanReaders = 0;
   mutable std::uint32_t openInputs = 0;
   mutable std::int32_t ownOutput = 0;
+  mutable BlockSettings<kLeanRows> settings;
   bool modesClear = false;  // then every member's row had evalMode 0
   std::int32_t first = 0;
   std::int32_t last = 0;             // its last row
@@ -971,6 +1022,108 @@ void leanProfile(const DenseBlock& block) {
   block.ownOutput = own;
 }
 
+// Takes a checked block's settings (see BlockSettings) for its pass of form kForm: from its
+// lead's program and shapes, the order of a choice's rows and, for the lean loop, its profile (see
+// leanProfile, taken first).
+template <int kIn, int kOut, BlockForm kForm, bool kFreeOut, int kN>
+void takeSettings(BlockSettings<kN>& s, const ObjectPlan& lead, const FastConnector* shape,
+                  const TableOutput* table, std::uint32_t widenInputs, const DenseBlock& block) {
+  constexpr std::int32_t n = kIn + kOut;
+  static_assert(n <= kN);
+  s = BlockSettings<kN>{};
+  for (std::int32_t k = 1; k <= n; ++k) {
+    ShapeKey shapeKey;
+    shapeKey.take(shape[k]);
+    s.keep[k] = shapeKey.keep;
+    s.want[k] = shapeKey.want;
+    s.flip[k] = shape[k].flip;
+    s.outHead[k] = wordOf(shape[k].fillPiece) & ~std::uint64_t{0xFFFFFFFFu};
+    s.outMask[k] = shape[k].outMask;
+  }
+  // (Circles of the outputs, without kFreeOut.)
+  for (std::int32_t k = kIn + 1; k <= n; ++k) {
+    s.circle[k] = shape[k].circle;
+    s.checkMask[k] = shape[k].checkMask;
+  }
+  s.onChangeOnly = lead.onChangeOnly;
+  s.outputsFree = lead.outputsFree;
+  s.mask = lead.tableMask;
+  if constexpr (kForm != BlockForm::kAdder) {
+    std::copy(table[0].leaf, table[0].leaf + 8, s.leaf);
+    for (std::int32_t i = 0; i < 3; ++i) s.pickRows[i] = table[0].rows[i];
+    s.target = table[0].row;
+    s.resultMask = table[0].oneBit ? 1u : ~0u;
+    if constexpr (kForm == BlockForm::kXor2) s.leafWord = s.leaf[1];
+  }
+  if constexpr (kForm == BlockForm::kPick1Twice) {
+    s.leaf2[0] = table[1].leaf[0];
+    s.leaf2[1] = table[1].leaf[1];
+    s.pickRow2 = table[1].rows[0];
+    s.target2 = table[1].row;
+    s.resultMask2 = table[1].oneBit ? 1u : ~0u;
+  }
+  if constexpr (kForm == BlockForm::kMux3) {
+    for (const std::uint32_t l : s.leaf) s.leafWord |= l;  // (each 0 or the word)
+    for (std::int32_t i = 0; i < 3; ++i) s.pickRows[i] = table[0].rows[block.order[i]];
+  }
+  if constexpr (kForm == BlockForm::kAdder) {
+    const FastStep& step = gFast[static_cast<std::size_t>(lead.fastFrom)];
+    s.stepMask = step.mask;
+    s.carryBit = step.bitResult;
+  }
+  // Two inputs and one output, the rows as a gate or a register lays them out: kXor2 on the two
+  // inputs in either order, kMux3 keeping the output where the first input is 0 and taking the
+  // second where it is 1. The rows are then kept in registers, not laid out by number.
+  const std::uint32_t* const rows = s.pickRows;
+  if constexpr (kIn == 2 && kOut == 1 && kForm == BlockForm::kXor2)
+    s.plain = s.target == 3 && rows[0] + rows[1] == 3 && rows[0] * rows[1] == 2;
+  if constexpr (kIn == 2 && kOut == 1 && kForm == BlockForm::kMux3)
+    s.plain = s.target == 3 && rows[0] == 3 && rows[1] == 2 && rows[2] == 1;
+  s.plainWord = s.leafWord & s.resultMask;
+  // An open first input (see DenseBlock::openInputs): its word and its row (widened as the
+  // program reads it), and the adder's carry from it.
+  s.openWord = wordOf(shape[1].fillPiece);
+  s.openX = shape[1].fillRead;
+  if (kForm != BlockForm::kAdder && ((widenInputs >> 1) & 1u) != 0)
+    s.openX = s.openX != 0 ? s.mask : 0u;
+  // The outputs' numbers formed with the masks taken together: the adder's carry and sum (with
+  // the carry in from an open first input); the plain rows' word cut to the output's mask, and a
+  // register's with its open load: the kept bits and the taken ones.
+  if constexpr (kForm == BlockForm::kAdder) {
+    s.carryIn = s.carryBit && shape[1].fillRead == 1 ? 1u : 0u;
+    s.carryHigh = s.outHead[4] | (s.outMask[4] & 1u);
+    s.carryLow = s.outHead[4];
+    s.sumOut = s.outMask[5] & s.stepMask;
+  } else {
+    s.plainOut = s.plainWord & s.outMask[n];
+    s.keepOut = ~s.openX & s.plainOut;
+    s.takeOut = s.openX & s.plainOut;
+  }
+  if constexpr (kIn <= 3 && kOut <= 2) {
+    // The lean loop: each input read from a signal or the first open for all, no circle on a
+    // connector it reads or writes, no one-bit input read from a signal, and the members' signals
+    // in one output.
+    const std::uint32_t open = block.openInputs;
+    s.own = block.ownOutput;
+    bool lean = s.own != 0 && (open & ~2u) == 0 && (widenInputs & ~open) == 0;
+    for (std::int32_t k = 1; k <= kIn && lean; ++k)
+      lean = (open >> k & 1u) != 0 ? shape[k].fillOk : shape[k].flip == 0;
+    for (std::int32_t k = kIn + 1; k <= n && lean; ++k)
+      lean = kFreeOut || (!s.circle[k] && s.flip[k] == 0);
+    s.lean = lean;
+    const std::int32_t firstRead = open != 0 ? 2 : 1;
+    s.oneShape = firstRead < kIn || kOut == 1;
+    for (std::int32_t k = firstRead + 1; k <= (kOut == 1 ? n : kIn); ++k)
+      s.oneShape = s.oneShape && s.keep[k] == s.keep[firstRead];
+    // A bare form: the adder's carry in 0 from an open first input and its third input within
+    // the step's mask; a register's load open and 1, so that it takes the second input whole.
+    if constexpr (kForm == BlockForm::kAdder)
+      s.bare = s.carryIn == 0 && (shape[3].mask & ~s.stepMask) == 0;
+    else
+      s.bare = s.keepOut == 0;
+  }
+}
+
 // (GCC would move the kept pieces through vector registers in the member loops, at a cost; the
 // option is GCC's own.)
 #if defined(__clang__)
@@ -990,68 +1143,56 @@ void leanProfile(const DenseBlock& block) {
 template <int kIn, int kOut, BlockForm kForm, bool kFreeOut>
 __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPass(
     const RunContext& c, const ObjectPlan& lead, const FastConnector* shape,
-    const TableOutput* table, const ShapeKey* key, std::uint32_t widenInputs,
-    const DenseBlock& block, const DenseMember* m, const DenseMember* const end,
-    std::int32_t& count) {
+    const TableOutput* table, const ShapeKey* /*keys: taken from the shapes where needed*/,
+    std::uint32_t widenInputs, const DenseBlock& block, const DenseMember* m,
+    const DenseMember* const end, std::int32_t& count) {
   constexpr std::int32_t n = kIn + kOut;
-  const std::uint32_t* const order = block.order;
+  // The settings (see BlockSettings), taken again where the block's profile is, and read into
+  // locals: a store of a mark may be to any byte, and so would have them read again after it.
+  constexpr bool kKept = kIn + kOut <= kLeanRows && kIn <= 3 && kOut <= 2;
+  using Settings = BlockSettings<kKept ? kLeanRows : n>;
+  [[maybe_unused]] std::conditional_t<kKept, char, Settings> taken;
+  if constexpr (kKept) {
+    if (block.leanStale || block.leanReaders != block.checkedReaders) {
+      leanProfile<kIn, kOut>(block);
+      takeSettings<kIn, kOut, kForm, kFreeOut>(block.settings, lead, shape, table, widenInputs,
+                                               block);
+    }
+  } else {
+    takeSettings<kIn, kOut, kForm, kFreeOut>(taken, lead, shape, table, widenInputs, block);
+  }
+  const Settings& settings = [&]() -> const Settings& {
+    if constexpr (kKept)
+      return block.settings;
+    else
+      return taken;
+  }();
   std::uint64_t keep[n + 1];
   std::uint64_t want[n + 1];
-  std::uint32_t flip[n + 1];
   std::uint64_t outHead[n + 1];
-  std::uint32_t outMask[n + 1];
   for (std::int32_t k = 1; k <= n; ++k) {
-    keep[k] = key[k].keep;
-    want[k] = key[k].want;
-    flip[k] = shape[k].flip;
-    outHead[k] = wordOf(shape[k].fillPiece) & ~std::uint64_t{0xFFFFFFFFu};
-    outMask[k] = shape[k].outMask;
+    keep[k] = settings.keep[k];
+    want[k] = settings.want[k];
+    outHead[k] = settings.outHead[k];
   }
-  const bool skipSame = c.laterPass && lead.onChangeOnly;
-  const bool outputsFree = lead.outputsFree;
-  const std::uint32_t mask = lead.tableMask;
-  std::uint32_t leaf[8] = {};
-  std::uint32_t pickRows[3] = {0, 0, 0};
-  std::uint32_t target = 0;
-  std::uint32_t resultMask = ~0u;
-  std::uint32_t leafWord = 0;  // kXor2, kMux3: the leaves' word
-  if constexpr (kForm != BlockForm::kAdder) {
-    std::copy(table[0].leaf, table[0].leaf + 8, leaf);
-    for (std::int32_t i = 0; i < 3; ++i) pickRows[i] = table[0].rows[i];
-    target = table[0].row;
-    resultMask = table[0].oneBit ? 1u : ~0u;
-    if constexpr (kForm == BlockForm::kXor2) leafWord = leaf[1];
-  }
-  // kPick1Twice: the second table's leaves, row, target and mask.
-  std::uint32_t leaf2[2] = {0, 0};
-  std::uint32_t pickRow2 = 0;
-  std::uint32_t target2 = 0;
-  std::uint32_t resultMask2 = ~0u;
-  if constexpr (kForm == BlockForm::kPick1Twice) {
-    leaf2[0] = table[1].leaf[0];
-    leaf2[1] = table[1].leaf[1];
-    pickRow2 = table[1].rows[0];
-    target2 = table[1].row;
-    resultMask2 = table[1].oneBit ? 1u : ~0u;
-  }
-  if constexpr (kForm == BlockForm::kMux3) {
-    for (const std::uint32_t l : leaf) leafWord |= l;  // (each 0 or the word)
-    for (std::int32_t i = 0; i < 3; ++i) pickRows[i] = table[0].rows[order[i]];
-  }
-  std::uint32_t stepMask = 0;
-  bool carryBit = false;
-  if constexpr (kForm == BlockForm::kAdder) {
-    const FastStep& step = c.fast[static_cast<std::size_t>(lead.fastFrom)];
-    stepMask = step.mask;
-    carryBit = step.bitResult;
-  }
-  // (Circles of the outputs, without kFreeOut.)
-  bool circle[n + 1] = {};
-  std::uint32_t checkMask[n + 1] = {};
-  for (std::int32_t k = kIn + 1; k <= n; ++k) {
-    circle[k] = shape[k].circle;
-    checkMask[k] = shape[k].checkMask;
-  }
+  const auto& flip = settings.flip;
+  const auto& outMask = settings.outMask;
+  const auto& checkMask = settings.checkMask;
+  const auto& circle = settings.circle;
+  const auto& leaf = settings.leaf;
+  const auto& pickRows = settings.pickRows;
+  const auto& leaf2 = settings.leaf2;
+  const bool skipSame = c.laterPass && settings.onChangeOnly;
+  const bool outputsFree = settings.outputsFree;
+  const std::uint32_t mask = settings.mask;
+  const std::uint32_t target = settings.target;
+  const std::uint32_t resultMask = settings.resultMask;
+  const std::uint32_t leafWord = settings.leafWord;
+  const std::uint32_t pickRow2 = settings.pickRow2;
+  const std::uint32_t target2 = settings.target2;
+  const std::uint32_t resultMask2 = settings.resultMask2;
+  const std::uint32_t stepMask = settings.stepMask;
+  const bool carryBit = settings.carryBit;
   // The tables in locals: a store of a mark may be to any byte, and so would have them read
   // again after it.
   const bool fused = c.fused;
@@ -1071,21 +1212,9 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
   const std::int32_t* const readerTo = c.readerTo;
   const ReaderMark* const readerMarks = c.readerMarks;
   std::int32_t movedCount = 0;
-  // Two inputs and one output, the rows as a gate or a register lays them out: kXor2 on the two
-  // inputs in either order, kMux3 keeping the output where the first input is 0 and taking the
-  // second where it is 1. The rows are then kept in registers, not laid out by number.
-  bool plain = false;
-  if constexpr (kIn == 2 && kOut == 1 && kForm == BlockForm::kXor2)
-    plain = target == 3 && pickRows[0] + pickRows[1] == 3 && pickRows[0] * pickRows[1] == 2;
-  if constexpr (kIn == 2 && kOut == 1 && kForm == BlockForm::kMux3)
-    plain = target == 3 && pickRows[0] == 3 && pickRows[1] == 2 && pickRows[2] == 1;
-  const std::uint32_t plainWord = leafWord & resultMask;
-  // An open first input (see DenseBlock::openInputs): its word and its row (widened as the
-  // program reads it), and the adder's carry from it.
-  const std::uint64_t openWord = wordOf(shape[1].fillPiece);
-  std::uint32_t openX = shape[1].fillRead;
-  if (kForm != BlockForm::kAdder && ((widenInputs >> 1) & 1u) != 0) openX = openX != 0 ? mask : 0u;
-  const bool carry = carryBit && shape[1].fillRead == 1;
+  const std::uint32_t plainWord = settings.plainWord;
+  const std::uint64_t openWord = settings.openWord;
+  const std::uint32_t openX = settings.openX;
   // The program on rows `x` (its one-bit inputs widened): the outputs' rows.
   const auto form = [&](std::uint32_t * x, auto plainRows) __attribute__((always_inline)) {
     if constexpr (kForm == BlockForm::kAdder) {
@@ -1306,25 +1435,14 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
   // does not fit, a signal not read yet, an output that is not a number) ends it before anything
   // of that member is written: returns false, `m` at that member, for the general loop to go on
   // from; true when it took all.
-  std::int32_t own = 0;
-  // Its outputs' numbers formed with the masks taken together: the adder's carry and sum (with
-  // the carry in from an open first input); the plain rows' word cut to the output's mask, and a
-  // register's with its open load: the kept bits and the taken ones.
-  std::uint64_t carryIn = 0;
-  std::uint64_t carryHigh = 0;  // the carry output's word for a carry (its head where cut off)
-  std::uint32_t sumOut = 0;
-  std::uint32_t plainOut = 0;
-  std::uint32_t keepOut = 0;
-  std::uint32_t takeOut = 0;
-  if constexpr (kForm == BlockForm::kAdder) {
-    carryIn = carry ? 1u : 0u;
-    carryHigh = outHead[4] | (outMask[4] & 1u);
-    sumOut = outMask[5] & stepMask;
-  } else {
-    plainOut = plainWord & outMask[n];
-    keepOut = ~openX & plainOut;
-    takeOut = openX & plainOut;
-  }
+  const std::int32_t own = settings.own;
+  const std::uint64_t carryIn = settings.carryIn;
+  const std::uint64_t carryHigh = settings.carryHigh;
+  const std::uint64_t carryLow = settings.carryLow;
+  const std::uint32_t sumOut = settings.sumOut;
+  const std::uint32_t plainOut = settings.plainOut;
+  const std::uint32_t keepOut = settings.keepOut;
+  const std::uint32_t takeOut = settings.takeOut;
   // With `oneShape` the read inputs share one `keep` (the wanted heads may differ): a value fits
   // where (word ^ want) & keep is 0, the heads being within `keep`, so one mask serves them all;
   // with one output, its kept piece shares it too and is looked at with them (a kept "X" or "Z",
@@ -1387,12 +1505,12 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
         std::uint64_t out[n + 1];
         if constexpr (kForm == BlockForm::kAdder && kBare) {
           const std::uint64_t total = std::uint64_t{x[2]} + x[3];
-          out[4] = total > stepMask ? carryHigh : outHead[4];
+          out[4] = total > stepMask ? carryHigh : carryLow;
           out[5] = outHead[5] | (total & sumOut);
         } else if constexpr (kForm == BlockForm::kAdder) {
           const std::uint64_t total = std::uint64_t{x[2]} + (x[3] & stepMask) +
                                       (kOpen1 ? carryIn : (carryBit && x[1] == 1 ? 1u : 0u));
-          out[4] = total > stepMask ? carryHigh : outHead[4];
+          out[4] = total > stepMask ? carryHigh : carryLow;
           out[5] = outHead[5] | (total & sumOut);
         } else if constexpr (decltype(plainRows)::value && kForm == BlockForm::kXor2) {
           out[3] = outHead[3] | ((x[1] ^ x[2]) & plainOut);
@@ -1427,34 +1545,16 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
   };
   const auto run = [&](auto plainRows) __attribute__((always_inline))->const DenseMember* {
     if constexpr (kIn <= 3 && kOut <= 2) {
-      if (block.leanStale || block.leanReaders != block.checkedReaders)
-        leanProfile<kIn, kOut>(block);
-      own = block.ownOutput;
-      bool lean = fused && own != 0 && (block.openInputs & ~2u) == 0 &&
-                  (widenInputs & ~block.openInputs) == 0;
-      for (std::int32_t k = 1; k <= kIn && lean; ++k)
-        lean = (block.openInputs >> k & 1u) != 0 ? shape[k].fillOk : shape[k].flip == 0;
-      for (std::int32_t k = kIn + 1; k <= n && lean; ++k)
-        lean = kFreeOut || (!circle[k] && flip[k] == 0);
-      if (lean) {
+      if (fused && settings.lean) {
         const auto take = [&](auto open1) __attribute__((always_inline)) {
           constexpr std::int32_t kFirstRead = decltype(open1)::value ? 2 : 1;
           constexpr bool kMayShape = kFirstRead < kIn || kOut == 1;
-          bool oneShape = kMayShape;
-          for (std::int32_t k = kFirstRead + 1; k <= (kOut == 1 ? n : kIn); ++k)
-            oneShape = oneShape && keep[k] == keep[kFirstRead];
-          // A bare form: the adder's carry in 0 from an open first input and its third input
-          // within the step's mask; a register's load open and 1, so that it takes the second
-          // input whole.
           constexpr bool kMayBare =
               decltype(open1)::value &&
               (kForm == BlockForm::kAdder ||
                (decltype(plainRows)::value && kForm == BlockForm::kMux3));
-          bool bareForm = false;
-          if constexpr (kForm == BlockForm::kAdder)
-            bareForm = carryIn == 0 && (shape[3].mask & ~stepMask) == 0;
-          else
-            bareForm = keepOut == 0;
+          const bool oneShape = settings.oneShape;
+          const bool bareForm = settings.bare;
           const auto shaped = [&](auto ownLast) __attribute__((always_inline)) {
             const auto bared = [&](auto one) __attribute__((always_inline)) {
               if constexpr (kMayBare) {
@@ -1480,7 +1580,7 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
     return pass(plainRows);
   };
   if constexpr (kIn == 2 && kOut == 1 && (kForm == BlockForm::kXor2 || kForm == BlockForm::kMux3))
-    if (plain) return run(std::true_type{});
+    if (settings.plain) return run(std::true_type{});
   return run(std::false_type{});
 }
 
@@ -1766,8 +1866,6 @@ std::int32_t passCheckedBlock(const RunContext& c, const DenseBlock& block, std:
   const FastConnector* const shape = c.fastConn + (lead.first - 1);
   static const TableOutput kNoTable{};
   const TableOutput* const tables = lead.tableFrom >= 0 ? c.tables + lead.tableFrom : &kNoTable;
-  ShapeKey key[kIn + kOut + 1];
-  for (std::int32_t k = 1; k <= kIn + kOut; ++k) key[k].take(shape[k]);
   const std::uint32_t oneBit =
       lead.tableFrom >= 0 && lead.tableMask != 1 ? std::uint32_t{lead.tableOneBitRows} : 0u;
   const std::uint32_t widenInputs = (oneBit >> (kIn + 1)) == 0 ? oneBit : 0u;
@@ -1775,7 +1873,7 @@ std::int32_t passCheckedBlock(const RunContext& c, const DenseBlock& block, std:
   const DenseMember* const end = m + block.members.size();
   std::int32_t count = 0;
   const DenseMember* const stop =
-      block.pass(c, lead, shape, tables, key, widenInputs, block, m, end, count);
+      block.pass(c, lead, shape, tables, nullptr, widenInputs, block, m, end, count);
   if (stop != end) {
     slow = true;
     r = stop->row;

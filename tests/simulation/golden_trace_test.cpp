@@ -1081,6 +1081,43 @@ TEST_P(KeptRunTest, ChangeBetweenRunsIsReadByTheNextRun) {
   EXPECT_EQ(rebuilt, kept);
 }
 
+// An edit of the objects' circles between runs of a design whose like objects the tick passes
+// as blocks (the blocks found again at the same rows, their programs read through new circles):
+// the change-driven tick writes what the full tick writes, before the edit and after it.
+TEST_F(MemoryTracingTest, BlocksPassedAgainAfterAnEditOfTheirCirclesReadTheNewCircles) {
+  const auto runWithEdit = [](void (*build)()) {
+    circuit::startProject();
+    build();
+    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+    std::vector<std::string> lines;
+    const auto runAndNote = [&lines] {
+      for (std::int32_t pass = 0; pass < 3; ++pass) {
+        globRunMode = "MultiClock";
+        Simulacija_Running("FullSimulation", 12, 0);
+        const std::vector<std::string> now = stateLines();
+        lines.insert(lines.end(), now.begin(), now.end());
+      }
+    };
+    runAndNote();
+    for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
+      if (std::as_const(T_Object)[o].VEntry == 0) continue;
+      std::string& marks = T_Object[o].ObjNotSign;
+      if (marks.empty()) marks = "0";
+      marks[0] = marks[0] == '1' ? '0' : '1';
+    }
+    runAndNote();
+    return lines;
+  };
+  for (void (*build)() : {+[] { runningAccumulators(24); }, +[] { runningCounter(64, true); }}) {
+    globTickSchedule.enabled = false;
+    const std::vector<std::string> full = runWithEdit(build);
+    globTickSchedule.enabled = true;
+    const std::vector<std::string> scheduled = runWithEdit(build);
+    ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+    EXPECT_EQ(full, scheduled);
+  }
+}
+
 // Values written into the signals between runs (as the value dialogs, a memory file or a step back
 // do): the next run reads the texts as written, the same with the change-driven tick as with the
 // full one.
