@@ -1035,6 +1035,26 @@ TEST_F(RingListTest, RingRowsFollowTheSignalListThroughWrapAndChanges) {
   expectSameTrace(reference, scheduled, "ring list");
 }
 
+// Inverts the first connector of every object, as an edit of its circles would.
+void invertFirstConnectors() {
+  for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
+    if (std::as_const(T_Object)[o].VEntry == 0) continue;
+    std::string& marks = T_Object[o].ObjNotSign;
+    if (marks.empty()) marks = "0";
+    marks[0] = marks[0] == '1' ? '0' : '1';
+  }
+}
+
+// Three passes of Run of `clocks` clocks each, the state lines after each added to `lines`.
+void runPassesNotingStates(std::int32_t clocks, std::vector<std::string>& lines) {
+  for (std::int32_t pass = 0; pass < 3; ++pass) {
+    globRunMode = "MultiClock";
+    Simulacija_Running("FullSimulation", clocks, 0);
+    const std::vector<std::string> now = stateLines();
+    lines.insert(lines.end(), now.begin(), now.end());
+  }
+}
+
 // A record written between two runs, or the option of what an open input reads as, reaches the
 // next run even without a new preparation: the run built before does not outlive the change.
 class KeptRunTest : public TickTest, public ::testing::WithParamInterface<Design> {};
@@ -1049,22 +1069,11 @@ TEST_P(KeptRunTest, ChangeBetweenRunsIsReadByTheNextRun) {
       globRunMode = "MultiClock";
       Simulacija_Running("FullSimulation", 2, 0);
     }
-    // Inverts the first connector of every object, as an edit of its circles would.
-    for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
-      if (std::as_const(T_Object)[o].VEntry == 0) continue;
-      std::string& marks = T_Object[o].ObjNotSign;
-      if (marks.empty()) marks = "0";
-      marks[0] = marks[0] == '1' ? '0' : '1';
-    }
+    invertFirstConnectors();
     std::vector<std::string> lines;
     const auto runAndNote = [&lines, dropKept] {
       if (dropKept) globTickSchedule.kept = false;
-      for (std::int32_t pass = 0; pass < 3; ++pass) {
-        globRunMode = "MultiClock";
-        Simulacija_Running("FullSimulation", 2, 0);
-        const std::vector<std::string> now = stateLines();
-        lines.insert(lines.end(), now.begin(), now.end());
-      }
+      runPassesNotingStates(2, lines);
     };
     runAndNote();
     // Open and "Z" inputs read as 0 from now on: an option, not a record.
@@ -1090,21 +1099,9 @@ TEST_F(MemoryTracingTest, BlocksPassedAgainAfterAnEditOfTheirCirclesReadTheNewCi
     build();
     Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
     std::vector<std::string> lines;
-    const auto runAndNote = [&lines] {
-      for (std::int32_t pass = 0; pass < 3; ++pass) {
-        globRunMode = "MultiClock";
-        Simulacija_Running("FullSimulation", 12, 0);
-        const std::vector<std::string> now = stateLines();
-        lines.insert(lines.end(), now.begin(), now.end());
-      }
-    };
+    const auto runAndNote = [&lines] { runPassesNotingStates(12, lines); };
     runAndNote();
-    for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
-      if (std::as_const(T_Object)[o].VEntry == 0) continue;
-      std::string& marks = T_Object[o].ObjNotSign;
-      if (marks.empty()) marks = "0";
-      marks[0] = marks[0] == '1' ? '0' : '1';
-    }
+    invertFirstConnectors();
     runAndNote();
     return lines;
   };
