@@ -158,14 +158,13 @@ void SimulStrip_Run(FrmGE& ge) {
   bool graphRefreshed = false;
   const std::int32_t clocks = fn_Simul_BrPetljiRunSimul(T_Signal.live()) + 1;
   FramePace pace;
-  bool undrawn = false;  // the last pass's values not drawn yet
+  bool drawn = false;  // the last pass's values drawn
   // The editing controls are locked: between two passes only values change.
   std::optional<ValuesOnlySpan> valuesOnly(std::in_place);
   for (;;) {
-    const bool draw = pace.due();
-    undrawn = !draw;
+    drawn = pace.due();
     globRunMode = "MultiClock";
-    Simulacija_Running("FullSimulation", clocks, draw ? lineFlag : std::int16_t{0});
+    Simulacija_Running("FullSimulation", clocks, drawn ? lineFlag : std::int16_t{0});
     if (timeLabel) {
       ge.lblToolbar[1].setCaption(fn_SimulClockLabel());
     } else {
@@ -174,14 +173,14 @@ void SimulStrip_Run(FrmGE& ge) {
     }
     if (graphOnClock()) {
       graphRefreshed = true;
-      if (draw) Taster_SignalGraph_Refresh(kSigGraphFollow);
+      if (drawn) Taster_SignalGraph_Refresh(kSigGraphFollow);
     }
     platform::DoEvents();
     if (globAppClosing == -1) return;
     if (globTriggerStopped == -1) globStopSimulation = -1;
     if (globStopSimulation == -1) break;
   }
-  if (undrawn) {
+  if (!drawn) {
     if (lineFlag == -1) windowServices().canvas.recolourLines();
     if (graphOnClock()) Taster_SignalGraph_Refresh(kSigGraphFollow);
   }

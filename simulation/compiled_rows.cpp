@@ -667,7 +667,7 @@ struct ShapeKey;
 struct DenseBlock;
 // A pass over a checked block's members laid out for its program (see checkedBlockPass).
 using BlockPass = const DenseMember* (*)(const RunContext&, const ObjectPlan&, const FastConnector*,
-                                         const TableOutput*, const ShapeKey*, std::uint32_t,
+                                         const TableOutput*, std::uint32_t,
                                          const DenseBlock&, const DenseMember*, const DenseMember*,
                                          std::int32_t&);
 // What a checked block's pass takes of its lead's shapes and program before its member loop
@@ -1143,9 +1143,8 @@ void takeSettings(BlockSettings<kN>& s, const ObjectPlan& lead, const FastConnec
 template <int kIn, int kOut, BlockForm kForm, bool kFreeOut>
 __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPass(
     const RunContext& c, const ObjectPlan& lead, const FastConnector* shape,
-    const TableOutput* table, const ShapeKey* /*keys: taken from the shapes where needed*/,
-    std::uint32_t widenInputs, const DenseBlock& block, const DenseMember* m,
-    const DenseMember* const end, std::int32_t& count) {
+    const TableOutput* table, std::uint32_t widenInputs, const DenseBlock& block,
+    const DenseMember* m, const DenseMember* const end, std::int32_t& count) {
   constexpr std::int32_t n = kIn + kOut;
   // The settings (see BlockSettings), taken again where the block's profile is, and read into
   // locals: a store of a mark may be to any byte, and so would have them read again after it.
@@ -1739,7 +1738,7 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
         const DenseMember* const stop =
             c.clock != 0 && block->checkedReaders == globTickSchedule.readerMoves &&
                     block->pass != nullptr
-                ? block->pass(c, lead, shape, tables, key, widenInputs, *block, m, end, count)
+                ? block->pass(c, lead, shape, tables, widenInputs, *block, m, end, count)
                 : nullptr;
         if (stop != nullptr) {
           if (stop != end) {
@@ -1873,7 +1872,7 @@ std::int32_t passCheckedBlock(const RunContext& c, const DenseBlock& block, std:
   const DenseMember* const end = m + block.members.size();
   std::int32_t count = 0;
   const DenseMember* const stop =
-      block.pass(c, lead, shape, tables, nullptr, widenInputs, block, m, end, count);
+      block.pass(c, lead, shape, tables, widenInputs, block, m, end, count);
   if (stop != end) {
     slow = true;
     r = stop->row;
