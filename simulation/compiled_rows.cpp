@@ -414,6 +414,149 @@ __attribute__((noinline)) int evaluateRowFor(ObjectPlan& plan, std::int32_t r,
   return outcome;
 }
 
+// Whether evaluateLeanRowFor may take the plan (laid out for kIn inputs and kOut outputs): its
+// program is tables writing no letter, the table of every output in their order, and no output
+// has a circle, so that every output is written as a number of its connector's shape.
+template <int kIn, int kOut>
+bool leanTables(const ObjectPlan& plan) {
+  if (plan.fastFrom < 0 || plan.tableFrom < 0 || plan.letters || plan.tableCount != kOut)
+    return false;
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  for (std::int32_t i = 0; i < kOut; ++i) {
+    const std::int32_t k = kIn + 1 + i;
+    if (gTables[static_cast<std::size_t>(plan.tableFrom + i)].row != k ||
+        gFastConn[base + static_cast<std::size_t>(k)].circle)
+      return false;
+  }
+  return true;
+}
+
+// The input row that a plan leanTables takes with one output copies to it wherever its hold row
+// is not 0 (a register's data): its table, read with the hold row all ones, is that row; 0 none.
+template <int kIn>
+std::int32_t loadedRowOf(const ObjectPlan& plan) {
+  if (plan.holdRow == 0 || plan.tableCount != 1) return 0;
+  const TableOutput& t = gTables[static_cast<std::size_t>(plan.tableFrom)];
+  const std::uint32_t mask = plan.tableMask;
+  // (A hold row not 0 reads as all ones: one bit, widened.)
+  const auto hold = static_cast<std::size_t>(plan.first - 1 + plan.holdRow);
+  const bool widened = gFastConn[hold].mask == 1 &&
+                       (mask == 1 || ((plan.tableOneBitRows >> plan.holdRow) & 1u) != 0);
+  if (t.cube || (t.oneBit && mask != 1) || !widened) return 0;
+  for (std::int32_t i = 0; i < t.count; ++i) {
+    const std::int32_t d = t.rows[i];
+    if (d > kIn || d == plan.holdRow || (mask != 1 && ((plan.tableOneBitRows >> d) & 1u) != 0))
+      continue;
+    bool copies = true;
+    for (std::uint32_t combo = 0; copies && combo < (1u << t.count); ++combo) {
+      std::uint32_t x[kCubeRows + 1] = {};
+      for (std::int32_t b = 0; b < t.count; ++b)
+        x[t.rows[b]] = ((combo >> b) & 1u) != 0 ? mask : 0u;
+      x[plan.holdRow] = mask;
+      copies = tableValue(t, x, mask) == x[d];
+    }
+    if (copies) return d;
+  }
+  return 0;
+}
+
+// evaluateRowFor for a plan leanTables takes, on its usual values: not following a decoder,
+// every input a number of its connector's shape or open with a fill, every stored output a
+// number, and its Stanje_Out_ps set past time 0. Anything else goes to evaluateRowFor, which
+// nothing here has touched then. With kLoaded (loadedRowOf, one output) its table is that copy.
+template <int kIn, int kOut, int kLoaded = 0>
+__attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t r,
+                                                 const TickRowPlan& row, bool fused, bool dense) {
+  constexpr std::int32_t n = kIn + kOut;
+  if (plan.lagDecoder >= 0 || !plan.startSet || SysClock_NumOfClk == 0)
+    return evaluateRowFor<kIn, kOut, true>(plan, r, row, fused, dense);
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  const FastConnector* conn = gFastConn.data() + base;
+  const std::int32_t* input = gInput.data() + base;
+  PackedValue* kept = gPiece.data() + base;
+  const PackedValue* const values = globPackedSignals.value.data();
+  std::uint32_t x[n + 1];
+  PackedValue pieces[n];  // connector k at k - 1
+  bool inputsSame = true;
+  for (std::int32_t k = 1; k <= kIn; ++k) {
+    const FastConnector& f = conn[k];
+    const std::int32_t read = input[k];
+    PackedValue& piece = pieces[k - 1];
+    if (read > 0) {
+      piece = values[read];
+      if (packedHead(piece) != f.head || piece.bits > f.mask)
+        return evaluateRowFor<kIn, kOut, true>(plan, r, row, fused, dense);
+      x[k] = piece.bits ^ f.flip;
+    } else {
+      // Open: its fill.
+      if (!f.fillOk) return evaluateRowFor<kIn, kOut, true>(plan, r, row, fused, dense);
+      piece = f.fillPiece;
+      x[k] = f.fillRead;
+    }
+    inputsSame = inputsSame && piece == kept[k];
+  }
+  for (std::int32_t k = kIn + 1; k <= n; ++k) {
+    const FastConnector& f = conn[k];
+    const PackedValue& v = kept[k];
+    if (packedHead(v) != f.head || v.bits > f.mask)
+      return evaluateRowFor<kIn, kOut, true>(plan, r, row, fused, dense);
+    x[k] = v.bits ^ f.flip;
+  }
+  const std::int32_t o = row.object;
+  int outcome = kChanged | kCompiledStarted;
+  if (inputsSame && globSimPass > 1 && plan.onChangeOnly) {
+    settleRow(r, o, outcome, fused, dense);
+    return outcome;
+  }
+  bool held = true;
+  bool same = !plan.stale && inputsSame;
+  if (plan.holdRow == 0 || x[plan.holdRow] != 0) {
+    std::uint32_t value[kOut];
+    if constexpr (kLoaded != 0) {
+      value[0] = x[kLoaded] & plan.tableMask;
+    } else {
+      // Every output from its table, all read before any is written.
+      const std::uint32_t mask = plan.tableMask;
+      if (mask != 1 && plan.tableOneBitRows != 0)
+        for (std::int32_t k = 1; k <= n && k <= kCubeRows; ++k)
+          if (((plan.tableOneBitRows >> k) & 1u) != 0) x[k] = x[k] != 0 ? mask : 0u;
+      const TableOutput* table = gTables.data() + plan.tableFrom;
+      for (std::int32_t i = 0; i < kOut; ++i) {
+        const std::uint32_t v = tableValue(table[i], x, mask);
+        value[i] = table[i].oneBit ? v & 1u : v;
+      }
+    }
+    for (std::int32_t k = kIn + 1; k <= n; ++k) {
+      PackedValue& out = pieces[k - 1];
+      out = conn[k].fillPiece;
+      out.bits = value[k - kIn - 1] & conn[k].outMask;
+      held = held && out == kept[k];
+    }
+    same = same && held;
+    if (!same)
+      for (std::int32_t k = kIn + 1; k <= n; ++k) kept[k] = pieces[k - 1];
+  }
+  // (Else its hold row keeps every output as stored.)
+  if (!same) {
+    for (std::int32_t k = 1; k <= kIn; ++k) kept[k] = pieces[k - 1];
+    plan.stale = true;
+    if (!plan.listed) {
+      plan.listed = true;
+      gStaleObjects.push_back(o);
+    }
+  }
+  globCompiledPieces.direct[static_cast<std::size_t>(o)] = 1;  // the program's shapes
+  if (held) {
+    outcome = kHeld | kCompiledStarted;
+    if (heldSettlesRow()) {
+      settleHeldMember(r, o, outcome, dense);
+      return outcome;
+    }
+  }
+  settleRow(r, o, outcome, fused, dense);
+  return outcome;
+}
+
 template <int kIn, int kOut>
 std::int32_t evaluateRun(std::int32_t r, std::int32_t last, const RunContext& context,
                          std::int32_t& evaluated, bool& slow);
@@ -444,8 +587,14 @@ void setFast(ObjectPlan& plan) {
   if constexpr (kIn >= 0 && kOut >= 0) {
     const bool tables = plan.tableFrom >= 0;
     // (Tables write no letter: see buildTables.)
-    if (plan.fastFrom >= 0 && tables && !plan.letters)
+    if (plan.fastFrom >= 0 && tables && !plan.letters) {
       plan.fastRow = &evaluateRowFor<kIn, kOut, true>;
+      if (leanTables<kIn, kOut>(plan)) {
+        plan.fastRow = &evaluateLeanRowFor<kIn, kOut>;
+        if constexpr (kIn == 2 && kOut == 1)
+          if (loadedRowOf<kIn>(plan) == 2) plan.fastRow = &evaluateLeanRowFor<kIn, kOut, 2>;
+      }
+    }
     if constexpr (kIn == 2 && kOut == 1)
       if (gatedCopyOf(plan, kIn, kOut)) plan.fastRow = &evaluateRowFor<kIn, kOut, false, true>;
     const bool adder = plan.form == kCompiledAdder && plan.tableFrom < 0 && plan.fastCount == 1;

@@ -319,3 +319,97 @@ TEST_F(LetterOutputTest, GatedOutputsMatchTheirEquations) {
 
 }  // namespace
 }  // namespace kel::testing
+
+namespace kel::testing {
+namespace {
+
+// Registers, T flip-flops and XOR gates, whose programs are tables, in the shapes their
+// evaluation tells apart: a circle on an input or on the output, an open load (it then loads every
+// clock). Each register counts, its output plus one back to its data, loaded by a counter bit;
+// each flip-flop toggles on a counter bit; each XOR mixes a counting register with a free word.
+// Every pass's texts of their outputs and of the objects must be those the full tick writes.
+class TableObjectTest : public TickTest {};
+
+TEST_F(TableObjectTest, ShapesOfRegistersFlipFlopsAndGatesMatchTheFullTick) {
+  struct Case {
+    std::string name;
+    std::string type;
+    std::string circles;
+    bool openLoad = false;
+  };
+  const std::vector<Case> cases = {
+      {"register", "REG", "", false},
+      {"register, circled load", "REG", "100", false},
+      {"register, circled data", "REG", "010", false},
+      {"register, circled output", "REG", "001", false},
+      {"register, open load", "REG", "", true},
+      {"register, open circled load", "REG", "100", true},
+      {"T flip-flop", "TFF", "", false},
+      {"T flip-flop, circled input", "TFF", "100", false},
+      {"T flip-flop, circled output", "TFF", "010", false},
+      {"XOR", "ExOR2/1", "", false},
+      {"XOR, circled input", "ExOR2/1", "010", false},
+  };
+  // A register counting from `start` loaded by `load` (0: open), its circles `circles`.
+  const auto countingRegister = [](std::int32_t load, const std::string& circles,
+                                   std::uint32_t start, std::int32_t& out) {
+    const std::int32_t r = circuit::place("REG", 0, circles);
+    std::string word;
+    numberToHex(start, 16, word);
+    T_Object[r].Stanje_Out = word;
+    out = circuit::drive(r, 3, 0, "R");
+    T_Signal[out].Stanje = word;
+    const std::int32_t adder = circuit::place("ADD", 0, "1");  // carry input held at 0
+    circuit::connect(adder, 2, out);
+    circuit::connect(adder, 3, circuit::freeSignal("0001", 16, false, "One"));
+    if (load != 0) circuit::connect(r, 1, load);
+    circuit::connect(r, 2, circuit::drive(adder, 5));
+    return r;
+  };
+  // Per pass of a design of the counter and one case: the counter's text, the object's input and
+  // output texts and its output signal's text. (One case a design: the row loop then takes its
+  // rows one by one, as it does with few marked rows.)
+  const auto trace = [&](const Case& c) {
+    circuit::startProject();
+    const std::vector<std::int32_t> q = circuit::buildTFlipFlopCounter(2, false);
+    for (const std::int32_t s : q) circuit::startFlipFlop(s, false);
+    std::int32_t out = 0;
+    std::int32_t o = 0;
+    if (c.type == "REG") {
+      o = countingRegister(c.openLoad ? 0 : q[0], c.circles, 0x7FFEu, out);
+    } else if (c.type == "TFF") {
+      o = circuit::place("TFF", 0, c.circles);
+      circuit::connect(o, 1, q[1]);
+      out = circuit::drive(o, 2, 0, "T");
+      circuit::startFlipFlop(out, false);
+    } else {
+      std::int32_t mixed = 0;
+      countingRegister(q[0], "", 0x00F0u, mixed);
+      o = circuit::place(c.type, 16, c.circles);
+      circuit::connect(o, 1, mixed);
+      circuit::connect(o, 2, circuit::freeSignal("5A3C", 16, false, "W"));
+      out = circuit::drive(o, 3, 0, "X");
+    }
+    Simulacija_Refresh("Prep-Simul-Boje");
+    EXPECT_EQ(globSimulPrepFailed, 0);
+    std::vector<std::string> seen;
+    for (const std::int32_t clocks : {1, 1, 1, 1, 1, 6, 13, 40}) {
+      Simulacija_Running("FullSimulation", clocks, 0);
+      seen.push_back(T_Signal[q[0]].Stanje + T_Signal[q[1]].Stanje + " " + T_Object[o].Stanje_In +
+                     " " + T_Object[o].Stanje_Out + " " + T_Signal[out].Stanje);
+    }
+    return seen;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    globTickSchedule.enabled = false;
+    const std::vector<std::string> reference = trace(c);
+    globTickSchedule.enabled = true;
+    const std::vector<std::string> compiled = trace(c);
+    ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+    EXPECT_EQ(compiled, reference);
+  }
+}
+
+}  // namespace
+}  // namespace kel::testing
