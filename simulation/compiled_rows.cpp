@@ -521,6 +521,7 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
         for (std::int32_t k = 1; k <= n && k <= kCubeRows; ++k)
           if (((plan.tableOneBitRows >> k) & 1u) != 0) x[k] = x[k] != 0 ? mask : 0u;
       const TableOutput* table = gTables.data() + plan.tableFrom;
+#pragma GCC unroll 2
       for (std::int32_t i = 0; i < kOut; ++i) {
         const std::uint32_t v = tableValue(table[i], x, mask);
         value[i] = table[i].oneBit ? v & 1u : v;
