@@ -2,6 +2,7 @@
 #include "simulation/clock_tick.h"
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -35,6 +36,12 @@ namespace {
 // Whether objects of the type are evaluated only when their inputs change (EvalFlag "N").
 inline bool evaluatedOnChangeOnly(const TypeObjRecord& type) {
   return type.EvalFlag.size() == 1 && type.EvalFlag[0] == 'N';
+}
+
+// Whether the tick is asked for in mode "FullSimulation" (the text compared in place).
+bool isFullSimulation(const std::string& mode) {
+  constexpr char kFull[] = "FullSimulation";
+  return mode.size() == sizeof kFull - 1 && std::memcmp(mode.data(), kFull, sizeof kFull - 1) == 0;
 }
 
 // Whether a clock period divides the time (a period below 1 divides nothing).
@@ -165,12 +172,30 @@ bool evaluateEquationsByText(std::int16_t typeCode, std::int16_t functionRow,
   return std::as_const(T_Object)[objectIdx].Stanje_Out == before;
 }
 
-// Whether the rows up to `last` may be evaluated together by Simulacija_CompiledRows: within a
-// run, with every row planned.
-inline bool rowsCompiledTogether(std::int32_t last) {
+// The rows below which Simulacija_CompiledRows may evaluate rows together: within a run, the
+// planned ones (none outside a run). (No evaluation of a tick plans the rows again.)
+inline std::int32_t rowsCompiledBelow() {
   const TickSchedule& schedule = globTickSchedule;
-  return schedule.inRun && last < static_cast<std::int32_t>(schedule.rows.size());
+  return schedule.inRun ? static_cast<std::int32_t>(schedule.rows.size())
+                        : std::numeric_limits<std::int32_t>::min();
 }
+
+// The Ts_NTV entries as the tick reads them: within a run those kept beside the table (as
+// ntvEntry), taken once per tick.
+class TickEntries {
+ public:
+  TickEntries()
+      : kept_(globTickSchedule.inRun &&
+                      static_cast<std::int32_t>(globTickSchedule.entries.size()) == Ts_NTV_cur + 1
+                  ? globTickSchedule.entries.data()
+                  : nullptr) {}
+  const NtvEntry& operator[](std::int32_t e) const {
+    return kept_ != nullptr ? kept_[e] : ntvEntry(e);
+  }
+
+ private:
+  const NtvEntry* kept_;
+};
 
 }  // namespace
 
@@ -242,7 +267,7 @@ void Simulacija_Main(const std::string& mode) {
     const ScratchClaim busWrites("the clock tick", AuxTable::Signal, {6});
     if (T_Clock_cur == 0) return;
     globSimulationRan = -1;
-    const bool full = mode == "FullSimulation";
+    const bool full = isFullSimulation(mode);
 
     step = "2";
     if (SysClock_NumOfClk == 0) {
@@ -267,21 +292,27 @@ void Simulacija_Main(const std::string& mode) {
     }
 
     step = "4";
-    for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) T_Signal[Ts_BUS[b]].Aux6 = 0;
+    for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) {
+      const std::int32_t bus = std::as_const(Ts_BUS)[b];
+      if (std::as_const(T_Signal)[bus].Aux6 != 0) T_Signal[bus].Aux6 = 0;
+    }
 
     step = "5";
+    const TickEntries entryAt;
+    const std::int32_t compiledBelow = rowsCompiledBelow();
+    const bool skipping = TickSchedule_Skipping();
     if (full && Ts_NTV_FirstNivo0 > 0) {
+      const bool jumping = TickSchedule_Jumping();
       for (std::int32_t e = Ts_NTV_FirstNivo0; e <= Ts_NTV_cur; ++e) {
-        const NtvEntry& entry = ntvEntry(e);
+        const NtvEntry& entry = entryAt[e];
         if (entry.Nivo != 0) break;
         if (entry.Active == 0) continue;
-        const bool jumping = TickSchedule_Jumping();
-        const bool compiledRows = rowsCompiledTogether(entry.Do);
+        const bool compiledRows = entry.Do < compiledBelow;
         for (std::int32_t r = entry.Od; r <= entry.Do; ++r) {
           // Rows whose visit bit is clear would be left out as clean; the compiled ones are
           // evaluated together up to the first that is not.
           if (compiledRows) {
-            r = Simulacija_CompiledRows(r, entry.Do, jumping, true, TickSchedule_Skipping());
+            r = Simulacija_CompiledRows(r, entry.Do, jumping, true, skipping);
           } else if (jumping) {
             r = nextVisitBit(globTickSchedule.rowVisit, r, entry.Do);
           }
@@ -301,29 +332,21 @@ void Simulacija_Main(const std::string& mode) {
 
     step = "7";
     if (Ts_NTV_FirstNivoPlus > 0) {
-      // Within a run every entry is read from those kept beside the table (as ntvEntry).
-      const std::vector<NtvEntry>& keptEntries = globTickSchedule.entries;
-      const NtvEntry* const kept =
-          globTickSchedule.inRun && static_cast<std::int32_t>(keptEntries.size()) == Ts_NTV_cur + 1
-              ? keptEntries.data()
-              : nullptr;
-      const auto entryAt = [kept](std::int32_t e) -> const NtvEntry& {
-        return kept != nullptr ? kept[e] : ntvEntry(e);
-      };
       // (With one clock every entry is active at every edge; a tick without an edge visits all.)
       // (In a run's first tick only the entries: its rows are passed one by one.)
       const bool jumpingEntries =
-          TickSchedule_JumpingEntries() && entryAt(Ts_NTV_FirstNivoPlus).Active != 0;
+          TickSchedule_JumpingEntries() && entryAt[Ts_NTV_FirstNivoPlus].Active != 0;
       const bool jumping = jumpingEntries && globSimPass > 1;
+      const bool leavable = TickSchedule_EntriesLeavable();
       for (std::int32_t e = Ts_NTV_FirstNivoPlus; e <= Ts_NTV_cur; ++e) {
         if (jumpingEntries) {
           // The entries passed over would each be left out whole, as below.
           const std::int32_t next = nextVisitBit(globTickSchedule.entryVisit, e, Ts_NTV_cur);
-          if (next > e) lastPropagated = entryAt(next - 1).Nivo;
+          if (next > e) lastPropagated = entryAt[next - 1].Nivo;
           e = next;
           if (e > Ts_NTV_cur) break;
         }
-        const NtvEntry& entry = entryAt(e);
+        const NtvEntry& entry = entryAt[e];
         if (entry.RupaOd != 0) {
           for (std::int32_t level = entry.RupaOd; level <= entry.RupaDo; ++level) {
             propagate(level, -1);
@@ -332,17 +355,17 @@ void Simulacija_Main(const std::string& mode) {
         }
         const std::int32_t last = entry.Active != 0 ? entry.Do : entry.DoIC;
         const bool any = last != 0 && entry.Od <= last;
-        if (any && lastPropagated + 1 >= entry.Nivo && TickSchedule_EntryUnchanged(e)) {
+        if (leavable && any && lastPropagated + 1 >= entry.Nivo && TickSchedule_EntryClean(e)) {
           // Nothing of this entry would change: its evaluation, its level's propagation and the
           // bus resolution after it are left out.
           lastPropagated = entry.Nivo;
           continue;
         }
-        const bool compiledRows = any && rowsCompiledTogether(last);
+        const bool compiledRows = any && last < compiledBelow;
         // Outputs written as their objects are evaluated when the level's propagation follows
         // at once.
         const bool fused = compiledRows && entry.Active != 0 && entry.RupaOd == 0 &&
-                           lastPropagated + 1 >= entry.Nivo && TickSchedule_Skipping();
+                           lastPropagated + 1 >= entry.Nivo && skipping;
         for (std::int32_t r = entry.Od; any && r <= last; ++r) {
           // As at level 0.
           if (compiledRows) {
@@ -353,7 +376,7 @@ void Simulacija_Main(const std::string& mode) {
           if (r > last) break;
           Simulacija_Main_EvaluateRow(r);
         }
-        if (any) TickSchedule_EntryRun(e);
+        if (any) TickSchedule_EntryRun(e, entry);
         if (any) {
           for (std::int32_t level = lastPropagated + 1; level <= entry.Nivo - 1; ++level)
             propagate(level, -1);
@@ -382,7 +405,7 @@ void Simulacija_Main(const std::string& mode) {
 
     step = "9";
     for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) {
-      const std::int32_t bus = Ts_BUS[b];
+      const std::int32_t bus = std::as_const(Ts_BUS)[b];
       if (std::as_const(T_Signal)[bus].Aux6 != 0) continue;  // (its text is not needed then)
       materializeSignal(bus);
       const SignalRecord& signal = std::as_const(T_Signal)[bus];

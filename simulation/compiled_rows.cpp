@@ -2156,17 +2156,18 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
 
 }  // namespace
 
-// The row loop of Simulacija_CompiledRows, with decoders looked for and evaluated together or
-// not (kDecoders); `found` tells whether a decoder was found.
+// The row loop of Simulacija_CompiledRows (rows `from` >= 1 .. `last`), with decoders looked for
+// and evaluated together or not (kDecoders); `found` tells whether a decoder was found. Clean rows
+// are left out as Simulacija_Main_EvaluateRow leaves them out when `mayLeave` (past a run's first
+// tick and time 0). Laid out in each caller: its set-up is taken once per entry of the tick.
 template <bool kDecoders>
-std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping, bool modes,
-                              bool fused, bool& found) {
+inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t from,
+                                                                    std::int32_t last, bool jumping,
+                                                                    bool modes, bool fused,
+                                                                    bool mayLeave, bool& found) {
   TickSchedule& schedule = globTickSchedule;
-  // As Simulacija_Main_EvaluateRow leaves out a clean row.
-  const bool mayLeave = !schedule.fresh && SysClock_NumOfClk != 0;
   const bool laterPass = globSimPass > 1;
   const TickRowPlan* rows = schedule.rows.data();
-  if (from < 1) return from;
   // (An evaluation by the fast program moves no plan.)
   ObjectPlan* const plans = gPlans.data();
   const std::size_t planCount = gPlans.size();
@@ -2175,7 +2176,8 @@ std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping
   // without bits), which costs less than searching and settling them for every row.
   const std::int32_t span = last - from + 1;
   const bool wide = jumping && span >= kDenseSpan;
-  if (wide && gDenseRows.size() < schedule.rows.size()) gDenseRows.resize(schedule.rows.size(), 0);
+  if (wide && gDenseRows.size() <= static_cast<std::size_t>(from))
+    gDenseRows.resize(schedule.rows.size(), 0);
   const bool dense = wide && gDenseRows[static_cast<std::size_t>(from)] != 0;
   std::int32_t evaluated = 0;
   // Decoders are looked for once the run's plans are taken.
@@ -2189,8 +2191,10 @@ std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping
   std::uint32_t key = 0;
   static RunContext context;  // taken at the first run of like rows (kept: no setting up)
   bool haveContext = false;
+  // Whether the loop searches for the rows to visit (else it passes every row).
+  const bool search = jumping && !dense;
   for (std::int32_t r = from; r <= last; ++r) {
-    if (jumping && !dense) {
+    if (search) {
       r = nextVisitBit(schedule.rowVisit, r, last);
       if (r > last) break;
     }
@@ -2243,8 +2247,7 @@ std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping
     }
     // Runs where rows are passed one by one (most of them evaluated); where the loop jumps
     // between the few marked rows, the setting up of a run would cost more than it saves.
-    if (plan.run != nullptr && (!jumping || dense) &&
-        (!kDecoders || decoder < 0 || r > decoderEnd)) {
+    if (!search && plan.run != nullptr && (!kDecoders || decoder < 0 || r > decoderEnd)) {
       if (!haveContext) {
         context = runContext(jumping, dense, modes, fused, kDecoders);
         haveContext = true;
@@ -2265,23 +2268,24 @@ std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping
 
 std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping, bool modes,
                                      bool fused) {
+  if (from < 1) return from;
   const TickSchedule& schedule = globTickSchedule;
   bool found = false;
   // Decoders are looked for once the run's plans are taken.
-  if (from < 1 || schedule.fresh || SysClock_NumOfClk == 0) {
-    if (from >= 1 && sharedDecoderIn(from, last)) markSharedDecoders(from, last);
-    return compiledRowsLoop<false>(from, last, jumping, modes, fused, found);
+  if (schedule.fresh || SysClock_NumOfClk == 0) {
+    if (sharedDecoderIn(from, last)) markSharedDecoders(from, last);
+    return compiledRowsLoop<false>(from, last, jumping, modes, fused, false, found);
   }
-  if (gDecoderAt.size() < schedule.rows.size()) {
+  if (gDecoderAt.size() <= static_cast<std::size_t>(last)) {
     gDecoderAt.resize(schedule.rows.size(), 0);
     gDecoderRange.resize(schedule.rows.size(), 0);
   }
   std::uint8_t& range = gDecoderRange[static_cast<std::size_t>(from)];
   if (range >= kDecoderRangeNone) {
     if (sharedDecoderIn(from, last)) markSharedDecoders(from, last);
-    return compiledRowsLoop<false>(from, last, jumping, modes, fused, found);
+    return compiledRowsLoop<false>(from, last, jumping, modes, fused, true, found);
   }
-  const std::int32_t next = compiledRowsLoop<true>(from, last, jumping, modes, fused, found);
+  const std::int32_t next = compiledRowsLoop<true>(from, last, jumping, modes, fused, true, found);
   range = found || sharedDecoderIn(from, last) ? 0 : static_cast<std::uint8_t>(range + 1);
   return next;
 }

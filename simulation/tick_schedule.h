@@ -465,29 +465,30 @@ inline bool TickSchedule_JumpingEntries() {
          SysClock_NumOfClk != 0;
 }
 
-// Whether Ts_NTV entry `e` may be left out whole in this tick: none of its objects would change
+// Whether entries may be left out whole in this tick (the same for all of its entries).
+inline bool TickSchedule_EntriesLeavable() {
+  return TickSchedule_Skipping() && globSimPass > 1 && SysClock_NumOfClk != 0;
+}
+// Where they may: whether Ts_NTV entry `e` is left out whole, none of its objects would change
 // and its level's propagation would copy nothing new.
-inline bool TickSchedule_EntryUnchanged(std::int32_t e) {
+inline bool TickSchedule_EntryClean(std::int32_t e) {
   const TickSchedule& t = globTickSchedule;
-  return TickSchedule_Skipping() && globSimPass > 1 && SysClock_NumOfClk != 0 && e >= 1 &&
-         e < static_cast<std::int32_t>(t.entryShortcut.size()) &&
+  return e >= 1 && e < static_cast<std::int32_t>(t.entryShortcut.size()) &&
          t.entryShortcut[static_cast<std::size_t>(e)] != 0 &&
          t.entryDirty[static_cast<std::size_t>(e)] == 0;
 }
-// After the tick has run entry `e`'s rows: whether one of its objects is still dirty.
+// After the tick has run entry `e`'s rows (`entry` as the tick reads it: within a run the one
+// kept beside the table): whether one of its objects is still dirty.
 void TickSchedule_EntryRunScan(std::int32_t e);
-inline void TickSchedule_EntryRun(std::int32_t e) {
+inline void TickSchedule_EntryRun(std::int32_t e, const NtvEntry& entry) {
   TickSchedule& t = globTickSchedule;
   if (!t.jumpable) {
     TickSchedule_EntryRunScan(e);
     return;
   }
   // A dirty object's row has its visit bit set (so has a row kept for another reason, which only
-  // visits the entry once more). (Within a run the tick reads the entries kept beside the table.)
+  // visits the entry once more).
   if (!t.inRun || e < 1 || e >= static_cast<std::int32_t>(t.entryDirty.size())) return;
-  const NtvEntry& entry = e < static_cast<std::int32_t>(t.entries.size())
-                              ? t.entries[static_cast<std::size_t>(e)]
-                              : std::as_const(Ts_NTV)[e];
   const std::int32_t from = entry.Od >= 1 ? entry.Od : 1;
   const std::int32_t to = entry.Do <= Ts_ModuleObject_cur ? entry.Do : Ts_ModuleObject_cur;
   const bool dirty = from <= to && nextVisitBit(t.rowVisit, from, to) <= to;

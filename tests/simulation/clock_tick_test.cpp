@@ -149,6 +149,21 @@ TEST_F(ClockTickTest, BusThatNobodyWritesBecomesZ) {
   EXPECT_EQ(valueOf(bus), "Z");
 }
 
+TEST_F(ClockTickTest, BusWriteMarkLeftByAnotherProcedureIsClearedAtTheTicksStart) {
+  // Aux6 of a BUS marks the writes of its members within one tick: a count of writes or a
+  // blocked mark found at the start would keep the undriven bus from becoming "Z".
+  const std::int32_t bus = freeSignal("1", 1, true);
+  place("TFF");
+  Simulacija_Refresh("Prep");
+  for (const std::int32_t left : {3, -1}) {
+    SCOPED_TRACE(left);
+    T_Signal[bus].Stanje = "1";
+    T_Signal[bus].Aux6 = left;
+    Simulacija_Main("FullSimulation");
+    EXPECT_EQ(valueOf(bus), "Z");
+  }
+}
+
 TEST_F(ClockTickTest, CombinationalTickMarksEdgesOnlyAwayFromTimeZero) {
   addModuleWithClock(4);
   place("TFF");
