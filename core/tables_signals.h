@@ -4,8 +4,12 @@
 // editing, the deletion rules, the project reader and the simulation front end call these.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -148,33 +152,96 @@ struct SigGraphRow {
   std::int16_t Used;    // set whenever the row is written; read by nothing
 };
 static_assert(std::is_trivially_default_constructible_v<SigGraphRow>);
-// The rows of the ring, taken as they are first reached; clearing frees the longer texts of the
-// cells (when any cell holds one) and the rows' storage.
+static_assert(std::is_trivially_destructible_v<SigGraphRow>);
+// The rows of the ring. Their storage is one zero-filled block, taken when a row is first reached
+// for writing and given back by clearing; it is asked for zeroed (a block of that size is mapped
+// fresh from the system, which hands it out zeroed, so nothing fills it), and the system backs
+// only the pages whose rows are written. A row is counted as reached (with the rows of its
+// block, see allocated) when it is reached for writing. Clearing frees the longer texts of the
+// cells (when any cell holds one) and the storage.
 class SigGraphRing {
  public:
+  static constexpr std::int32_t kRows = 8001;
+  // The rows counted as reached together.
+  static constexpr std::int32_t kBlockRows =
+      std::max<std::int32_t>(1, static_cast<std::int32_t>((64 * 1024) / sizeof(SigGraphRow)));
+  static constexpr std::int32_t kBlocks = (kRows + kBlockRows - 1) / kBlockRows;
+
   SigGraphRing() = default;
   SigGraphRing(const SigGraphRing&) = delete;
   SigGraphRing& operator=(const SigGraphRing&) = delete;
   ~SigGraphRing() { clear(); }
 
-  SigGraphRow& operator[](std::int64_t i) { return rows_[i]; }
-  const SigGraphRow& operator[](std::int64_t i) const { return std::as_const(rows_)[i]; }
-  bool allocated(std::int64_t i) const { return rows_.allocated(i); }
+  // Every writable access counts as a write to the design.
+  SigGraphRow& operator[](std::int64_t i) {
+    check(i);
+    bumpDesignGeneration();
+    if (rows_ == nullptr) take();
+    const auto slot = static_cast<std::size_t>(i);
+    reached_[slot / kBlockRows] = 1;
+    if (i > highest_) highest_ = static_cast<std::int32_t>(i);
+    return rows_.get()[slot];
+  }
+  const SigGraphRow& operator[](std::int64_t i) const {
+    check(i);
+    if (rows_ == nullptr) return blank();
+    return rows_.get()[static_cast<std::size_t>(i)];
+  }
+  // Whether row i (or another of its block) has been reached for writing since the last clearing.
+  bool allocated(std::int64_t i) const {
+    check(i);
+    return reached_[static_cast<std::size_t>(i) / kBlockRows] != 0;
+  }
+  // Whether row i has not been reached for writing since the last clearing (no row above it has
+  // either): every field of it 0, every cell the empty text.
+  bool untouched(std::int64_t i) const {
+    check(i);
+    return i > highest_;
+  }
+  // Calls f(index, row) for every row of a reached block, in index order (each of them counted
+  // as reached for writing).
   template <class F>
   void forEachAllocated(F&& f) {
-    rows_.forEachAllocated(std::forward<F>(f));
+    bumpDesignGeneration();
+    for (std::int32_t b = 0; b < kBlocks; ++b) {
+      if (reached_[static_cast<std::size_t>(b)] == 0) continue;
+      const std::int32_t first = b * kBlockRows;
+      const std::int32_t last = std::min(kRows, first + kBlockRows);
+      highest_ = std::max(highest_, last - 1);
+      for (std::int32_t i = first; i < last; ++i) f(i, rows_.get()[static_cast<std::size_t>(i)]);
+    }
   }
   void clear() {
     if (GraphCell::longTexts() > 0) {
-      rows_.forEachAllocated([](std::int32_t, SigGraphRow& row) {
+      forEachAllocated([](std::int32_t, SigGraphRow& row) {
         for (GraphCell& cell : row.SigValue.items) cell.release();
       });
     }
-    rows_.clear();
+    bumpDesignGeneration();
+    rows_.reset();
+    reached_ = {};
+    highest_ = -1;
   }
 
  private:
-  LazyArray<SigGraphRow, 8001> rows_;
+  struct FreeRows {
+    void operator()(SigGraphRow* rows) const { std::free(rows); }
+  };
+  static void check(std::int64_t i) {
+    if (i < 0 || i >= kRows) throw subscriptOutOfRange();
+  }
+  static const SigGraphRow& blank() {
+    static const SigGraphRow row{};
+    return row;
+  }
+  void take() {
+    void* block = std::calloc(static_cast<std::size_t>(kRows), sizeof(SigGraphRow));
+    if (block == nullptr) throw std::bad_alloc();
+    rows_.reset(static_cast<SigGraphRow*>(block));
+  }
+  std::unique_ptr<SigGraphRow[], FreeRows> rows_;
+  std::array<std::uint8_t, static_cast<std::size_t>(kBlocks)> reached_{};
+  std::int32_t highest_ = -1;
 };
 // The ring of the last 8000 simulated clocks (rows 1..8000), written by the clock tick.
 inline SigGraphRing Ts_SigGraph;

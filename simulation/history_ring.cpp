@@ -83,8 +83,9 @@ void fillColumn(GraphCell& out, std::int32_t s, const PackedValue* values, std::
 }
 
 // Copies the current value of every listed signal into the ring row (columns of no signal hold
-// the same text in every row, and are left out where the row is known to hold it).
-void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time) {
+// the same text in every row, and are left out where the row is known to hold it: `untouched`, a
+// row not written since the ring was cleared, holds the empty text in every column).
+void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time, bool untouched) {
   row.Tclk = time;
   const std::int32_t count = T_SigGraph_Sig_cur;
   const PackedValue* const values = globPackedSignals.value.data();
@@ -123,8 +124,9 @@ void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time) {
   if (known.rowStamp.size() != static_cast<std::size_t>(kSigGraphRingRows) + 1)
     known.rowStamp.assign(static_cast<std::size_t>(kSigGraphRingRows) + 1, 0);
   const auto slot = static_cast<std::size_t>(rowIndex);
-  const bool skipNone = known.listedCount < filled && none.empty() &&
-                        slot < known.rowStamp.size() && known.rowStamp[slot] == known.stamp;
+  const bool skipNone =
+      known.listedCount < filled && none.empty() &&
+      (untouched || (slot < known.rowStamp.size() && known.rowStamp[slot] == known.stamp));
   if (!skipNone) {
     // (What fillColumn writes for no signal; the text of no signal is empty almost always.)
     const std::int32_t* const noneFirst = known.noneColumns.data();
@@ -165,7 +167,8 @@ void SigGraph_RecordInitialRow() {
     globSigGraphWriteRow = 1;
     globSigGraphWrapped = 0;
     forgetNoSignalColumns();
-    fillRow(Ts_SigGraph[1], 1, 0);
+    const bool untouched = Ts_SigGraph.untouched(1);
+    fillRow(Ts_SigGraph[1], 1, 0, untouched);
   });
 }
 
@@ -177,7 +180,8 @@ void SigGraph_RecordClockRow(std::int32_t time) {
       globSigGraphWriteRow = 1;
       globSigGraphWrapped = -1;
     }
-    fillRow(Ts_SigGraph[globSigGraphWriteRow], globSigGraphWriteRow, time);
+    const bool untouched = Ts_SigGraph.untouched(globSigGraphWriteRow);
+    fillRow(Ts_SigGraph[globSigGraphWriteRow], globSigGraphWriteRow, time, untouched);
   });
 }
 

@@ -686,29 +686,75 @@ std::int32_t firstNeighbourRow(std::int32_t level, std::int32_t levelIdx) {
   return lo;
 }
 
+// The levels as the quiet test reads them within a run, taken from the schedule's copy once per
+// epoch (the copy is made by a build, which starts a new epoch) and count of Ts_NSP rows: per
+// level its first row, its last row for either scope and whether it has BUS groups to merge.
+struct QuietLevel {
+  std::int32_t levelIdx = 0;  // its Ts_NSP row, 0 none
+  std::int32_t first = 1;
+  std::int32_t last[2] = {0, 0};  // scope -1 (Pdo), any other scope (PdoIC)
+  std::uint8_t beyond = 0;        // bit k: last[k] lies beyond the schedule's rows
+  std::uint8_t busGroups = 0;
+};
+struct QuietLevels {
+  std::uint64_t epoch = 0;
+  std::int32_t levelCount = -1;    // Ts_NSP_cur when taken; -1 not taken
+  bool usable = false;             // the schedule holds a copy of the levels of that count
+  bool repassed = false;           // the schedule's levelsRepassed
+  std::vector<QuietLevel> levels;  // per level (the schedule's rowOfLevel)
+};
+QuietLevels gQuietLevels;
+
+__attribute__((noinline)) void takeQuietLevels(QuietLevels& q) {
+  const TickSchedule& schedule = globTickSchedule;
+  q.epoch = schedule.epoch;
+  q.levelCount = Ts_NSP_cur;
+  q.usable = !schedule.levelRows.empty() &&
+             static_cast<std::int32_t>(schedule.levelRows.size()) == Ts_NSP_cur + 1;
+  q.repassed = schedule.levelsRepassed;
+  q.levels.assign(schedule.rowOfLevel.size(), QuietLevel{});
+  if (!q.usable) return;
+  const auto rows = static_cast<std::int32_t>(schedule.rowKind.size());
+  for (std::size_t level = 0; level < q.levels.size(); ++level) {
+    const std::int32_t levelIdx = schedule.rowOfLevel[level];
+    if (levelIdx <= 0) continue;  // (no row: nothing to pass, quiet)
+    const NspEntry& entry = schedule.levelRows[static_cast<std::size_t>(levelIdx)];
+    QuietLevel& l = q.levels[level];
+    l.levelIdx = levelIdx;
+    l.first = entry.Pod;
+    l.last[0] = entry.Pdo;
+    l.last[1] = entry.PdoIC;
+    l.beyond =
+        static_cast<std::uint8_t>((entry.Pdo >= rows ? 1 : 0) | (entry.PdoIC >= rows ? 2 : 0));
+    l.busGroups = !schedule.busGroups.empty() && levelHasBusGroups(schedule, levelIdx) ? 1 : 0;
+  }
+}
+
 // Whether the propagation of `level` (`scope`, `busOff` as there) would do nothing: within a run,
 // on the schedule's copy of the levels, with no level passed again after it, when none of the
 // level's rows is pending (every one would be passed over) and it has no BUS group to merge.
-// `firstPending` is set to the level's first pending row when one was found (else left 0).
+// When it read the level so and found it not quiet, `known` is set to the level as read and
+// `firstPending` to its first pending row (else left 0).
 inline bool levelQuiet(std::int16_t level, std::int16_t scope, std::int16_t busOff,
-                       std::int32_t& firstPending) {
+                       const QuietLevel*& known, std::int32_t& firstPending) {
   const TickSchedule& schedule = globTickSchedule;
-  if (!TickSchedule_Skipping() || (busOff == 0 && schedule.levelsRepassed) ||
-      schedule.levelRows.empty() ||
-      static_cast<std::int32_t>(schedule.levelRows.size()) != Ts_NSP_cur + 1)
-    return false;
-  if (level < 0 || level >= static_cast<std::int32_t>(schedule.rowOfLevel.size())) return true;
-  const std::int32_t levelIdx = schedule.rowOfLevel[static_cast<std::size_t>(level)];
-  if (levelIdx <= 0) return true;
-  const NspEntry& entry = schedule.levelRows[static_cast<std::size_t>(levelIdx)];
-  const std::int32_t last = scope == -1 ? entry.Pdo : entry.PdoIC;
-  if (last >= static_cast<std::int32_t>(schedule.rowKind.size())) return false;
-  if (entry.Pod <= last) {
-    firstPending = nextVisitBit(schedule.signalVisit, entry.Pod, last);
+  if (!TickSchedule_Skipping()) return false;
+  QuietLevels& q = gQuietLevels;
+  if (q.epoch != schedule.epoch || q.levelCount != Ts_NSP_cur) takeQuietLevels(q);
+  if (!q.usable || (busOff == 0 && q.repassed)) return false;
+  // (A level below 0 or above the highest has no row.)
+  if (static_cast<std::uint32_t>(std::int32_t{level}) >= q.levels.size()) return true;
+  const QuietLevel& l = q.levels[static_cast<std::size_t>(level)];
+  const int k = scope == -1 ? 0 : 1;
+  if ((l.beyond >> k) & 1u) return false;
+  const std::int32_t last = l.last[k];
+  known = &l;
+  if (l.first <= last) {
+    firstPending = nextVisitBit(schedule.signalVisit, l.first, last);
     if (firstPending <= last) return false;
     firstPending = 0;
   }
-  return schedule.busGroups.empty() || !levelHasBusGroups(schedule, levelIdx);
+  return l.busGroups == 0;
 }
 
 // The step marker of Simulacija_ObjectOut_u_Izlazne_Signale: "[4]" before its first row, else
@@ -728,9 +774,11 @@ struct LevelStep {
 std::string gLevelScratch;
 
 // The propagation of a level that is not quiet (Simulacija_ObjectOut_u_Izlazne_Signale). Within
-// a run, `firstPending` is the level's first pending row when the quiet test found it (else 0).
+// a run, `known` is the level as the quiet test read it, when it did, and `firstPending` the first
+// pending row it found (else 0).
 __attribute__((noinline)) void propagateLevel(std::int16_t level, std::int16_t scope,
-                                              std::int16_t busOff, std::int32_t firstPending);
+                                              std::int16_t busOff, const QuietLevel* known,
+                                              std::int32_t firstPending);
 
 }  // namespace
 
@@ -738,15 +786,16 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
                                             std::int16_t busOff) {
   // (Most levels of a tick within a run are quiet: they are told apart before the frame of the
   // pass is set up.)
+  const QuietLevel* known = nullptr;
   std::int32_t firstPending = 0;
-  if (!levelQuiet(level, scope, busOff, firstPending))
-    propagateLevel(level, scope, busOff, firstPending);
+  if (!levelQuiet(level, scope, busOff, known, firstPending))
+    propagateLevel(level, scope, busOff, known, firstPending);
 }
 
 namespace {
 
 void propagateLevel(std::int16_t level, std::int16_t scope, std::int16_t busOff,
-                    std::int32_t firstPending) {
+                    const QuietLevel* known, std::int32_t firstPending) {
   // The step marker is put together only when a failure is reported.
   std::int32_t row = 0;
   std::int32_t signalIdx = 0;
@@ -757,28 +806,42 @@ void propagateLevel(std::int16_t level, std::int16_t scope, std::int16_t busOff,
     // undriven signals stand there.
     TickSchedule& schedule = globTickSchedule;
     std::string& scratch = gLevelScratch;
-    // Within a run the level rows are read from the schedule's copy, without lookups.
-    // (A pending row found by the quiet test stands on the copy.)
-    const bool copied = firstPending > 0 ||
+    // Within a run the level rows are read from the schedule's copy, without lookups (as the
+    // quiet test read them, when it did: the pass then starts at the first pending row).
+    const bool copied = known != nullptr ||
                         (schedule.inRun && !schedule.levelRows.empty() &&
                          static_cast<std::int32_t>(schedule.levelRows.size()) == Ts_NSP_cur + 1);
     std::int32_t levelIdx = 0;
-    if (!copied) {
-      levelIdx = levelRow(level);
-    } else if (level >= 0 && level < static_cast<std::int32_t>(schedule.rowOfLevel.size())) {
-      levelIdx = schedule.rowOfLevel[static_cast<std::size_t>(level)];
+    std::int32_t first = 0;
+    std::int32_t last = -1;
+    bool skipping = true;
+    bool busGroups = false;
+    if (known != nullptr) {
+      levelIdx = known->levelIdx;
+      first = std::max(known->first, firstPending);
+      last = known->last[scope == -1 ? 0 : 1];
+      busGroups = known->busGroups != 0;
+    } else {
+      if (!copied) {
+        levelIdx = levelRow(level);
+      } else if (level >= 0 && level < static_cast<std::int32_t>(schedule.rowOfLevel.size())) {
+        levelIdx = schedule.rowOfLevel[static_cast<std::size_t>(level)];
+      }
+      if (levelIdx > 0) {
+        const NspEntry& entry = copied ? schedule.levelRows[static_cast<std::size_t>(levelIdx)]
+                                       : std::as_const(Ts_NSP)[levelIdx];
+        first = entry.Pod;
+        last = scope == -1 ? entry.Pdo : entry.PdoIC;
+        skipping =
+            TickSchedule_Skipping() && last < static_cast<std::int32_t>(schedule.rowKind.size());
+        busGroups = !schedule.busGroups.empty() && levelHasBusGroups(schedule, levelIdx);
+      }
     }
     if (levelIdx > 0) {
-      const NspEntry& entry = copied ? schedule.levelRows[static_cast<std::size_t>(levelIdx)]
-                                     : std::as_const(Ts_NSP)[levelIdx];
-      const std::int32_t last = scope == -1 ? entry.Pdo : entry.PdoIC;
-      const bool skipping =
-          TickSchedule_Skipping() && last < static_cast<std::int32_t>(schedule.rowKind.size());
       // (A plan for every row the pass may reach, made room for once.)
       if (skipping && gPlainPlans.size() < schedule.rowKind.size())
         gPlainPlans.resize(schedule.rowKind.size());
-      // (A pass within a run starts at the first pending row, when the quiet test found it.)
-      for (row = skipping ? std::max(entry.Pod, firstPending) : entry.Pod; row <= last; ++row) {
+      for (row = first; row <= last; ++row) {
         if (skipping) {
           // Within a run: rows that do nothing, and plain outputs of objects not evaluated
           // since, are known without reading the records; the clear bits of the pending set
@@ -899,8 +962,7 @@ void propagateLevel(std::int16_t level, std::int16_t scope, std::int16_t busOff,
       row = 0;
       signalIdx = 0;
       subStep = "";
-      if (!schedule.busGroups.empty() && levelHasBusGroups(schedule, levelIdx))
-        settleBusGroups(schedule, levelIdx, last, skipping, busOff);
+      if (busGroups) settleBusGroups(schedule, levelIdx, last, skipping, busOff);
     }
     if (busOff == 0 && (!copied || schedule.levelsRepassed)) {
       // The marked levels next to this one: L - 1, L and L + 1 (rows in rising level).
@@ -933,6 +995,7 @@ void resetPropagationPlans() {
   gPlainPlans.clear();
   gPlanDigits.clear();
   gPartRuns.clear();
+  gQuietLevels = QuietLevels{};
 }
 
 void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t signal) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/tables_signals.h"
@@ -152,6 +153,33 @@ TEST(GraphCellTest, RowsReachedAfterClearingReadEmptyInEveryColumn) {
     for (std::int32_t k = 0; k <= 24; ++k) ASSERT_TRUE(row.SigValue[k].empty()) << r << " " << k;
   }
   Ts_SigGraph.clear();
+}
+
+// The recording leaves the columns of no signal alone in a row not reached for writing since the
+// ring was cleared: no row that any writer reached may count as such.
+TEST(GraphCellTest, RowsReachedForWritingNoLongerCountAsUntouched) {
+  Ts_SigGraph.clear();
+  EXPECT_TRUE(Ts_SigGraph.untouched(1));
+  EXPECT_TRUE(Ts_SigGraph.untouched(8000));
+  Ts_SigGraph[40].SigValue[2] = "7";
+  static_cast<void>(std::as_const(Ts_SigGraph)[41]);  // a read reaches nothing
+  EXPECT_FALSE(Ts_SigGraph.untouched(40));
+  EXPECT_TRUE(Ts_SigGraph.untouched(41));
+  // Every row a pass over the reached rows hands out may have been written.
+  std::int32_t lastHanded = 0;
+  Ts_SigGraph.forEachAllocated([&](std::int32_t r, SigGraphRow& row) {
+    lastHanded = r;
+    if (r == 41) row.SigValue[3] = "9";
+  });
+  ASSERT_GT(lastHanded, 41);
+  for (const std::int32_t r : {0, 40, 41, lastHanded}) EXPECT_FALSE(Ts_SigGraph.untouched(r)) << r;
+  EXPECT_TRUE(Ts_SigGraph.untouched(lastHanded + 1));
+  Ts_SigGraph.clear();
+  for (const std::int32_t r : {0, 40, 41, lastHanded}) {
+    EXPECT_TRUE(Ts_SigGraph.untouched(r)) << r;
+    EXPECT_TRUE(std::as_const(Ts_SigGraph)[r].SigValue[3].empty()) << r;
+  }
+  EXPECT_FALSE(Ts_SigGraph.allocated(40));
 }
 
 TEST(GraphCellTest, RingColumnsOutsideZeroTo24FaultAndAWriteCountsForTheDesign) {
