@@ -2030,8 +2030,6 @@ std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping
   std::int32_t evaluated = 0;
   // Decoders are looked for once the run's plans are taken.
   const std::int32_t* decoderAt = gDecoderAt.data();
-  // (Kept: readDecoderInputs writes every input before it is read, so nothing is set up per call.)
-  static PackedValue fresh[kDecoderMaxInputs + 1];
   std::int32_t decoderEnd = -1;  // the last row of the decoder being passed
   std::int32_t decoder = -1;     // its group while its inputs are numbers
   std::int32_t decoderFirst = 0;
@@ -2056,9 +2054,10 @@ std::int32_t compiledRowsLoop(std::int32_t from, std::int32_t last, bool jumping
         } else {
           decoderEnd = d.lastRow;
           decoderFirst = d.firstRow;
-          if (readDecoderInputs(d, fresh, key)) {
+          const int took = takeDecoderInputs(g, key);
+          if (took >= 0) {
             decoder = g;
-            decoderTook = takeDecoderInputs(g, fresh, key);
+            decoderTook = took != 0;
           } else if (d.shared) {
             markDecoderMembers(d);
           }
