@@ -43,13 +43,14 @@ void setDirect(const ObjectPlan& plan, std::int32_t objectIdx, bool known) {
       plan.packed && (known || outputShapesFit(plan)) ? 1 : 0;
 }
 
-// Writes the pieces from..from + count as one text.
+// Writes the pieces from..from + count as one text (in place: its length seldom moves).
 void writePieces(std::size_t from, std::int32_t count, std::string& out) {
-  char buffer[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+  const PackedValue* const pieces = gPiece.data() + from;
   std::size_t size = 0;
-  for (std::int32_t i = 0; i < count; ++i)
-    size += formatPacked(gPiece[from + static_cast<std::size_t>(i)], buffer + size);
-  out.assign(buffer, size);
+  for (std::int32_t i = 0; i < count; ++i) size += packedTextSize(pieces[i]);
+  if (out.size() != size) out.resize(size);
+  char* at = out.data();
+  for (std::int32_t i = 0; i < count; ++i) at += formatPacked(pieces[i], at);
 }
 
 void writeInputTexts(const ObjectPlan& plan) {
