@@ -183,6 +183,9 @@ struct alignas(32) ObjectPlan {
   std::int32_t (*run)(std::int32_t, std::int32_t, const RunContext&, std::int32_t&,
                       bool&) = nullptr;
   bool lagPrevious = false;  // (see lagDecoder)
+  // Stanje_In and Stanje_Out were last written from its pieces as gWritten holds them (and nothing
+  // has written them since): a flush writes only the pieces that moved.
+  bool textsWritten = false;
   // A signal generator's state (globPackedGenerators), -1 none: its Stanje_In is written from it.
   std::int32_t generator = -1;
   // A program that increments or decrements (see CountingStep): its steps, gCounting[countingFrom
@@ -590,6 +593,8 @@ bool outputShapesFit(const ObjectPlan& plan);
 void setDirect(const ObjectPlan& plan, std::int32_t objectIdx, bool known = false);
 // Writes the pieces from..from + count as one text (none of them with lower-case digits).
 void writePieces(std::size_t from, std::int32_t count, std::string& out);
+// Per piece: its value when its object's texts were last written (see ObjectPlan::textsWritten).
+extern std::vector<PackedValue> gWritten;
 // Writes the object's input pieces as its Stanje_In, lower-case digits as such.
 void writeInputTexts(const ObjectPlan& plan);
 void materializePlan(ObjectPlan& plan);
