@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,11 +21,20 @@ namespace kel::compiled {
 
 std::vector<DecoderGroup> gDecoders;
 
+// The pieces of a decoder's inputs of `key` (to[1..nIn]), as readDecoderInputs read them: a
+// connected input the one-bit number of its connector's shape, any other its connector's fill.
+void decoderPieces(const DecoderGroup& g, std::uint32_t key, PackedValue* to) {
+  std::copy(g.zeroPieces + 1, g.zeroPieces + g.nIn + 1, to + 1);
+  for (std::int32_t i = 0; i < g.readCount; ++i) {
+    const std::uint32_t shift = g.reads[i].shift;
+    to[shift + 1].bits = (key >> shift) & 1u;
+  }
+}
+
 // Copies a following decoder member's inputs into its pieces: it no longer follows.
 void syncDecoderInputs(ObjectPlan& plan) {
   DecoderGroup& g = gDecoders[static_cast<std::size_t>(plan.lagDecoder)];
-  const PackedValue* from = plan.lagPrevious ? g.previous : g.inputs;
-  std::copy(from + 1, from + plan.nIn + 1, gPiece.data() + plan.first);
+  decoderPieces(g, plan.lagPrevious ? g.previousKey : g.key, gPiece.data() + plan.first - 1);
   --g.lagging;
   if (plan.lagPrevious) --g.pending;
   plan.lagDecoder = -1;
@@ -206,29 +216,56 @@ std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
   return at - kDecoderFirst;
 }
 
-// Reads a decoder's inputs once: their pieces (shared[1..nIn]) and the connected ones' bits as a
-// number. False when one is not a number of its width (every member then takes its own path).
-bool readDecoderInputs(const DecoderGroup& g, PackedValue* shared, std::uint32_t& key) {
-  const ObjectPlan& plan = gPlans[static_cast<std::size_t>(g.firstObject)];
-  const auto base = static_cast<std::size_t>(plan.first) - 1;
-  const PackedValue* const values = globPackedSignals.value.data();
-  // (Read through locals: the stores into `shared` would have the vectors' data read again.)
-  const FastConnector* const conn = gFastConn.data() + base;
-  const std::int32_t* const input = gInput.data() + base;
-  const std::int32_t nIn = g.nIn;
-  std::uint32_t bits = 0;
-  for (std::int32_t k = 1; k <= nIn; ++k) {
+// Lists the connected inputs of a decoder's first member (whose connectors start at `first`).
+void listDecoderReads(DecoderGroup& g, std::int32_t first) {
+  g.readFirst = first;
+  g.readCount = 0;
+  const std::int32_t* const input = gInput.data() + first - 1;
+  const FastConnector* const conn = gFastConn.data() + first - 1;
+  for (std::int32_t k = 1; k <= g.nIn; ++k) {
     const FastConnector& f = conn[k];
-    const std::int32_t read = input[k];
-    if (read <= 0) {
-      shared[k] = f.fillPiece;
+    if (input[k] <= 0) {
+      g.zeroPieces[k] = f.fillPiece;
       continue;
     }
-    const PackedValue* value = values + read;
-    if (packedHead(*value) != f.head) value = &packedSignal(read);
-    if (packedHead(*value) != f.head || value->bits > f.mask) return false;
-    shared[k] = *value;
-    bits |= value->bits << (k - 1);
+    DecoderRead& read = g.reads[g.readCount++];
+    read.word = static_cast<std::uint64_t>(f.head) << 32;
+    read.signal = input[k];
+    read.shift = static_cast<std::uint32_t>(k - 1);
+    PackedValue& zero = g.zeroPieces[k];
+    zero.bits = 0;
+    std::memcpy(reinterpret_cast<unsigned char*>(&zero) + sizeof zero.bits, &f.head, sizeof f.head);
+  }
+}
+
+// A connected input whose value is not one bit of its connector's shape as it stands: its bit
+// as its text gives it, -1 when that is not one either.
+__attribute__((noinline)) int readDecoderInput(const DecoderGroup& g, const DecoderRead& read) {
+  const FastConnector& f = gFastConn[static_cast<std::size_t>(g.readFirst) + read.shift];
+  const PackedValue* value = &globPackedSignals.value[static_cast<std::size_t>(read.signal)];
+  if (packedHead(*value) != f.head) value = &packedSignal(read.signal);
+  if (packedHead(*value) != f.head || value->bits > f.mask) return -1;
+  return static_cast<int>(value->bits);
+}
+
+// Reads a decoder's inputs once: the connected ones' bits as a number (the open ones read as
+// their fills, which never change). False when one is not a number of its width (every member
+// then takes its own path).
+bool readDecoderInputs(DecoderGroup& g, std::uint32_t& key) {
+  const std::int32_t first = gPlans[static_cast<std::size_t>(g.firstObject)].first;
+  if (first != g.readFirst) listDecoderReads(g, first);
+  const PackedValue* const values = globPackedSignals.value.data();
+  std::uint32_t bits = 0;
+  const DecoderRead* const end = g.reads + g.readCount;
+  for (const DecoderRead* read = g.reads; read != end; ++read) {
+    std::uint64_t word;
+    std::memcpy(&word, values + read->signal, sizeof word);
+    if ((word & ~std::uint64_t{1}) != read->word) {
+      const int bit = readDecoderInput(g, *read);
+      if (bit < 0) return false;
+      word = static_cast<std::uint64_t>(bit);
+    }
+    bits |= static_cast<std::uint32_t>(word & 1u) << read->shift;
   }
   key = bits;
   return true;
@@ -245,11 +282,29 @@ void decoderMatchChanged(DecoderGroup& g, std::int32_t group, std::int32_t membe
   if (g.shared) TickSchedule_MarkDirty(m.object);
 }
 
-// Takes a decoder's inputs of this pass (`fresh` and their `key`, read by readDecoderInputs);
-// returns whether they differ from its last ones. Marks the members that need an evaluation.
-bool takeDecoderInputs(std::int32_t group, const PackedValue* fresh, std::uint32_t key) {
+// After a change of a decoder's inputs: its first member, marked for all of them, is left clean
+// where it follows on them with its match kept, as its evaluation would leave it (its output held,
+// its texts already behind), so the row loop passes it over as clean.
+void leaveFirstMember(const DecoderGroup& g, std::int32_t group) {
+  const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom)];
+  const auto o = static_cast<std::size_t>(m.object);
+  const ObjectPlan& plan = gPlans[o];
+  if (plan.lagDecoder != group || plan.lagPrevious || !plan.stale || plan.ready != 1 ||
+      !plan.startSet || globCompiledPieces.direct[o] == 0)
+    return;
+  const PackedValue stored = gPiece[static_cast<std::size_t>(plan.first + plan.nIn)];
+  if (!(stored == m.out[0]) && !(stored == m.out[1])) return;
+  TickSchedule& t = globTickSchedule;
+  if (t.held[o] != 0) t.dirty[o] = 0;
+}
+
+// Reads and takes a decoder's inputs of this pass (their connected bits into `key`): -1 when one
+// is not a number of its width (nothing taken), else whether they differ from its last ones.
+// Marks the members that need an evaluation.
+int takeDecoderInputs(std::int32_t group, std::uint32_t& key) {
   DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
-  const bool took = !g.hasInputs || !std::equal(fresh + 1, fresh + g.nIn + 1, g.inputs + 1);
+  if (!readDecoderInputs(g, key)) return -1;
+  const bool took = !g.hasInputs || key != g.key;
   const DecoderMember* const members = gDecoderMembers.data() + g.memberFrom;
   if (took) {
     if (g.pending > 0) {
@@ -259,9 +314,8 @@ bool takeDecoderInputs(std::int32_t group, const PackedValue* fresh, std::uint32
         if (plan.lagDecoder == group && plan.lagPrevious) syncDecoderInputs(plan);
       }
     }
-    std::copy(g.inputs + 1, g.inputs + g.nIn + 1, g.previous + 1);
-    std::copy(fresh + 1, fresh + g.nIn + 1, g.inputs + 1);
     const std::uint32_t before = g.key;
+    g.previousKey = before;
     g.key = key;
     if (g.hasInputs && g.lagging > 0) {
       if (g.tableFrom >= 0) {
@@ -279,6 +333,7 @@ bool takeDecoderInputs(std::int32_t group, const PackedValue* fresh, std::uint32
       }
     }
     g.hasInputs = true;
+    leaveFirstMember(g, group);
   }
   if (g.shared && g.lagging < g.memberCount) {
     // Those not following read the inputs themselves.
@@ -286,8 +341,53 @@ bool takeDecoderInputs(std::int32_t group, const PackedValue* fresh, std::uint32
       if (gPlans[static_cast<std::size_t>(members[i].object)].lagDecoder != group)
         TickSchedule_MarkDirty(members[i].object);
   }
-  return took;
+  return took ? 1 : 0;
 }
+
+namespace {
+
+// A member evaluated from the decoder's inputs follows it: its texts are behind as soon as the
+// inputs change.
+inline void keepFollower(ObjectPlan& plan, std::int32_t o) {
+  globCompiledPieces.direct[static_cast<std::size_t>(o)] = 1;
+  plan.stale = true;
+  if (!plan.listed) {
+    plan.listed = true;
+    gStaleObjects.push_back(o);
+  }
+}
+
+// evaluateDecoderMember for a member not following the decoder yet (its inputs in its pieces).
+__attribute__((noinline)) int evaluateNewMember(const DecoderMember& m, std::int32_t group,
+                                                std::uint32_t key) {
+  const std::int32_t o = m.object;
+  ObjectPlan& plan = gPlans[static_cast<std::size_t>(o)];
+  DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
+  const std::int32_t nIn = g.nIn;
+  if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
+  PackedValue* kept = gPiece.data() + plan.first - 1;
+  const PackedValue out = m.out[(decoderMatch(m, key) != m.invert) ? 1 : 0];
+  const PackedValue stored = kept[nIn + 1];
+  if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;
+  PackedValue inputs[kDecoderMaxInputs + 1];
+  decoderPieces(g, key, inputs);
+  const bool inputsSame = std::equal(kept + 1, kept + nIn + 1, inputs + 1);
+  const bool held = out == stored;
+  const bool unchanged = inputsSame && globSimPass > 1 && plan.onChangeOnly;
+  if (unchanged) {
+    // Left as it is; it follows from now on when its output is the one its inputs give.
+    if (!held) return startOutcome(plan, kChanged);
+  } else if (!held) {
+    kept[nIn + 1] = out;
+  }
+  plan.lagDecoder = group;
+  ++gPlanMoves;
+  ++g.lagging;
+  keepFollower(plan, o);
+  return startOutcome(plan, unchanged || !held ? kChanged : kHeld);
+}
+
+}  // namespace
 
 // Evaluates member `m` of decoder `group` from the decoder's inputs (their connected bits `key`;
 // `took`: this pass took them new) as its fast program would; kSlow, with nothing changed, where
@@ -296,42 +396,25 @@ int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint3
                           bool took) {
   const std::int32_t o = m.object;
   ObjectPlan& plan = gPlans[static_cast<std::size_t>(o)];
-  if (plan.ready != 1) return kSlow;
-  ObjectRecord& target = *plan.object;
-  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty())) return kSlow;
-  DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
-  const std::int32_t nIn = g.nIn;
-  if (plan.lagDecoder >= 0 && plan.lagDecoder != group) syncDecoderInputs(plan);
-  PackedValue* kept = gPiece.data() + plan.first - 1;
+  if (plan.ready != 1 || SysClock_NumOfClk == 0) return kSlow;
+  if (!plan.startSet && plan.object->Stanje_Out_ps.empty()) return kSlow;
+  if (plan.lagDecoder != group) return evaluateNewMember(m, group, key);
+  // A follower: its inputs are the decoder's (the previous ones until it is evaluated after their
+  // change).
+  PackedValue& kept = gPiece[static_cast<std::size_t>(plan.first + plan.nIn)];
   const PackedValue out = m.out[(decoderMatch(m, key) != m.invert) ? 1 : 0];
-  const PackedValue stored = kept[nIn + 1];
+  const PackedValue stored = kept;
   if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;
-  const bool following = plan.lagDecoder == group;
-  const bool inputsSame =
-      following ? !plan.lagPrevious && !took : std::equal(kept + 1, kept + nIn + 1, g.inputs + 1);
+  // Left as it is where its inputs stay the same.
+  if (!plan.lagPrevious && !took && globSimPass > 1 && plan.onChangeOnly)
+    return startOutcome(plan, kChanged);
   const bool held = out == stored;
-  if (inputsSame && globSimPass > 1 && plan.onChangeOnly) {
-    // Left as it is; it follows from now on when its output is the one its inputs give.
-    if (following || !held) return startOutcome(plan, kChanged);
-  } else if (!held) {
-    kept[nIn + 1] = out;
-  }
-  globCompiledPieces.direct[static_cast<std::size_t>(o)] = 1;
-  if (!following) {
-    plan.lagDecoder = group;
-    ++gPlanMoves;
-    ++g.lagging;
-  } else if (plan.lagPrevious) {
+  if (!held) kept = out;
+  if (plan.lagPrevious) {
     plan.lagPrevious = false;
-    --g.pending;
+    --gDecoders[static_cast<std::size_t>(group)].pending;
   }
-  // Its texts are behind as soon as the decoder's inputs change.
-  plan.stale = true;
-  if (!plan.listed) {
-    plan.listed = true;
-    gStaleObjects.push_back(o);
-  }
-  if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
+  keepFollower(plan, o);
   return startOutcome(plan, held ? kHeld : kChanged);
 }
 

@@ -140,6 +140,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.packed = false;
   refreshReady(plan);
   plan.stale = false;
+  plan.textsWritten = false;
   plan.startSet = false;
   plan.state = 1;
   refreshReady(plan);
@@ -509,6 +510,7 @@ void discardCompiledEquations() {
   gCircle.assign(1, 0);
   gInput.assign(1, 0);
   gPiece.assign(1, PackedValue{});
+  gWritten.clear();
   globCompiledPieces.direct.clear();
   gFastConn.assign(1, FastConnector{});
   gFast.clear();

@@ -183,6 +183,9 @@ struct alignas(32) ObjectPlan {
   std::int32_t (*run)(std::int32_t, std::int32_t, const RunContext&, std::int32_t&,
                       bool&) = nullptr;
   bool lagPrevious = false;  // (see lagDecoder)
+  // Stanje_In and Stanje_Out were last written from its pieces as gWritten holds them (and nothing
+  // has written them since): a flush writes only the pieces that moved.
+  bool textsWritten = false;
   // A signal generator's state (globPackedGenerators), -1 none: its Stanje_In is written from it.
   std::int32_t generator = -1;
   // A program that increments or decrements (see CountingStep): its steps, gCounting[countingFrom
@@ -203,14 +206,21 @@ extern std::vector<ObjectPlan> gPlans;
 // `key`): it is 1 exactly where the number matches the object's pattern.
 //
 // A member evaluated as one of them follows the decoder from then on: its inputs are the
-// decoder's `inputs` and its output the one they give, without a copy in its pieces (which it
-// takes before anything else reads them, and so stops following). When the inputs change, only
-// the members whose match changes can change their outputs: they are marked to be evaluated and
-// until then have the `previous` inputs; every other follower has evaluated the new inputs to the
-// output it holds. With `shared` marks, a change of the inputs marks only the first member, and
-// the decoder marks the others that need it; where the decoder is not evaluated as one, every
-// member is marked when the first is dirty.
+// decoder's (those of its `key`) and its output the one they give, without a copy in its pieces
+// (which it takes before anything else reads them, and so stops following). When the inputs
+// change, only the members whose match changes can change their outputs: they are marked to be
+// evaluated and until then have the previous inputs (`previousKey`); every other follower has
+// evaluated the new inputs to the output it holds. With `shared` marks, a change of the inputs
+// marks only the first member, and the decoder marks the others that need it; where the decoder
+// is not evaluated as one, every member is marked when the first is dirty.
 constexpr std::int32_t kDecoderMaxInputs = 16;
+// A connected input of a decoder: input shift + 1 reads `signal`, whose value as a word (bits,
+// then head) is `word` with the bit 0 either way.
+struct DecoderRead {
+  std::uint64_t word = 0;
+  std::int32_t signal = 0;
+  std::uint32_t shift = 0;
+};
 constexpr std::int32_t kDecoderTableInputs = 10;  // a decoder of more inputs has no table
 struct DecoderGroup {
   std::int32_t firstRow = 0;
@@ -226,9 +236,18 @@ struct DecoderGroup {
   std::int32_t tableFrom = -1;
   bool hasInputs = false;
   bool shared = false;
-  std::uint32_t key = 0;  // of `inputs`
-  PackedValue inputs[kDecoderMaxInputs + 1];
-  PackedValue previous[kDecoderMaxInputs + 1];
+  // The inputs as the connected ones' bits (bit k - 1 for input k), and those before their last
+  // change: each connected input is a one-bit number of its connector's shape and every other one
+  // its connector's fill, so the key gives every piece (see decoderPieces).
+  std::uint32_t key = 0;
+  std::uint32_t previousKey = 0;
+  // The connected inputs as the first member's connectors from `readFirst` read them (taken
+  // again when its plan's connectors move), and the pieces of the inputs of key 0 (zeroPieces[1..
+  // nIn]; those of another key differ in the connected inputs' bits).
+  std::int32_t readFirst = -1;
+  std::int32_t readCount = 0;
+  DecoderRead reads[kDecoderMaxInputs];
+  PackedValue zeroPieces[kDecoderMaxInputs + 1];
 };
 extern std::vector<DecoderGroup> gDecoders;
 
@@ -449,8 +468,7 @@ inline bool sharedDecoderIn(std::int32_t from, std::int32_t last) {
 void markDecoderMembers(const DecoderGroup& g);
 void markSharedDecoders(std::int32_t from, std::int32_t last);
 std::int32_t findDecoder(std::int32_t from, std::int32_t last);
-bool readDecoderInputs(const DecoderGroup& g, PackedValue* shared, std::uint32_t& key);
-bool takeDecoderInputs(std::int32_t group, const PackedValue* fresh, std::uint32_t key);
+int takeDecoderInputs(std::int32_t group, std::uint32_t& key);
 int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint32_t key, bool took);
 
 // The pieces of the objects' state (see compiled_pieces.cpp).
@@ -575,6 +593,8 @@ bool outputShapesFit(const ObjectPlan& plan);
 void setDirect(const ObjectPlan& plan, std::int32_t objectIdx, bool known = false);
 // Writes the pieces from..from + count as one text (none of them with lower-case digits).
 void writePieces(std::size_t from, std::int32_t count, std::string& out);
+// Per piece: its value when its object's texts were last written (see ObjectPlan::textsWritten).
+extern std::vector<PackedValue> gWritten;
 // Writes the object's input pieces as its Stanje_In, lower-case digits as such.
 void writeInputTexts(const ObjectPlan& plan);
 void materializePlan(ObjectPlan& plan);

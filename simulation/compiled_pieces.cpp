@@ -43,13 +43,14 @@ void setDirect(const ObjectPlan& plan, std::int32_t objectIdx, bool known) {
       plan.packed && (known || outputShapesFit(plan)) ? 1 : 0;
 }
 
-// Writes the pieces from..from + count as one text.
+// Writes the pieces from..from + count as one text (in place: its length seldom moves).
 void writePieces(std::size_t from, std::int32_t count, std::string& out) {
-  char buffer[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+  const PackedValue* const pieces = gPiece.data() + from;
   std::size_t size = 0;
-  for (std::int32_t i = 0; i < count; ++i)
-    size += formatPacked(gPiece[from + static_cast<std::size_t>(i)], buffer + size);
-  out.assign(buffer, size);
+  for (std::int32_t i = 0; i < count; ++i) size += packedTextSize(pieces[i]);
+  if (out.size() != size) out.resize(size);
+  char* at = out.data();
+  for (std::int32_t i = 0; i < count; ++i) at += formatPacked(pieces[i], at);
 }
 
 void writeInputTexts(const ObjectPlan& plan) {
@@ -61,24 +62,53 @@ void writeInputTexts(const ObjectPlan& plan) {
   plan.object->Stanje_In.assign(buffer, size);
 }
 
+std::vector<PackedValue> gWritten;
+
+// Writes the pieces from..from + count as one text `out` that was last written from them as
+// gWritten holds them: only the pieces that moved, where their texts keep their lengths.
+void writeMovedPieces(std::size_t from, std::int32_t count, std::string& out) {
+  const PackedValue* const pieces = gPiece.data() + from;
+  const PackedValue* const written = gWritten.data() + from;
+  std::size_t at = 0;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::size_t size = packedTextSize(written[i]);
+    if (!(pieces[i] == written[i])) {
+      if (packedTextSize(pieces[i]) != size || at + size > out.size()) {
+        writePieces(from, count, out);
+        return;
+      }
+      formatPacked(pieces[i], out.data() + at);
+    }
+    at += size;
+  }
+}
+
 void materializePlan(ObjectPlan& plan) {
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   if (!plan.stale) return;
   plan.stale = false;
   const auto base = static_cast<std::size_t>(plan.first);
+  const auto n = static_cast<std::size_t>(plan.nIn + plan.nOut);
+  if (gWritten.size() < base + n) gWritten.resize(gPiece.size());
+  const auto write = plan.textsWritten ? writeMovedPieces : writePieces;
   if (plan.generator >= 0) {
     writePackedGeneratorState(globPackedGenerators[static_cast<std::size_t>(plan.generator)],
                               plan.object->Stanje_In);
   } else {
-    writePieces(base, plan.nIn, plan.object->Stanje_In);
+    write(base, plan.nIn, plan.object->Stanje_In);
   }
-  writePieces(base + static_cast<std::size_t>(plan.nIn), plan.nOut, plan.object->Stanje_Out);
+  write(base + static_cast<std::size_t>(plan.nIn), plan.nOut, plan.object->Stanje_Out);
+  std::copy(gPiece.begin() + static_cast<std::ptrdiff_t>(base),
+            gPiece.begin() + static_cast<std::ptrdiff_t>(base + n),
+            gWritten.begin() + static_cast<std::ptrdiff_t>(base));
+  plan.textsWritten = true;
 }
 
 // The object's state texts are the truth again (every text it has written is in them).
 void dropPieces(ObjectPlan& plan, std::int32_t objectIdx) {
   materializePlan(plan);
   plan.packed = false;
+  plan.textsWritten = false;  // (the evaluator writes them from now on)
   refreshReady(plan);
   setDirect(plan, objectIdx);
 }
@@ -142,6 +172,7 @@ void takePieces(ObjectPlan& plan, std::int32_t objectIdx) {
   const auto first = static_cast<std::size_t>(plan.first);
   cutPieces(plan.object->Stanje_In, first, plan.nIn);
   cutPieces(plan.object->Stanje_Out, first + static_cast<std::size_t>(plan.nIn), plan.nOut);
+  plan.textsWritten = false;
   plan.packed = true;
   refreshReady(plan);
   setDirect(plan, objectIdx);

@@ -2182,8 +2182,6 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
   std::int32_t evaluated = 0;
   // Decoders are looked for once the run's plans are taken.
   const std::int32_t* decoderAt = gDecoderAt.data();
-  // (Kept: readDecoderInputs writes every input before it is read, so nothing is set up per call.)
-  static PackedValue fresh[kDecoderMaxInputs + 1];
   std::int32_t decoderEnd = -1;  // the last row of the decoder being passed
   std::int32_t decoder = -1;     // its group while its inputs are numbers
   std::int32_t decoderFirst = 0;
@@ -2210,9 +2208,10 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
         } else {
           decoderEnd = d.lastRow;
           decoderFirst = d.firstRow;
-          if (readDecoderInputs(d, fresh, key)) {
+          const int took = takeDecoderInputs(g, key);
+          if (took >= 0) {
             decoder = g;
-            decoderTook = takeDecoderInputs(g, fresh, key);
+            decoderTook = took != 0;
           } else if (d.shared) {
             markDecoderMembers(d);
           }
