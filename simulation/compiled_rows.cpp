@@ -29,6 +29,16 @@ using namespace compiled;
 
 namespace {
 
+// K-ADD's step (FastOp::kAdd) on rows `r`: carry in at 1 (a one-bit number where the step's
+// bitResult is set), the addends at 2 and 3; sets its carry out and sum.
+inline void addRows(const FastStep& step, const std::uint32_t* r, std::uint32_t& carry,
+                    std::uint32_t& sum) {
+  const std::uint64_t total =
+      std::uint64_t{r[2]} + (r[3] & step.mask) + (step.bitResult && r[1] == 1 ? 1u : 0u);
+  carry = total > step.mask ? 1u : 0u;
+  sum = static_cast<std::uint32_t>(total) & step.mask;
+}
+
 // a value is not a number of its width or a step needs the general path. The pieces are compared
 // and written in place (as storeEvaluation would keep them).
 // Written once per count of inputs and outputs (kIn, kOut; -1 the plan's) so that the usual small
@@ -146,11 +156,7 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
     }
   } else if (!kTables && plan.form == kCompiledAdder && plan.fastCount == 1) {
     // K-ADD's program is its one step (FastOp::kAdd), which writes no letter.
-    const FastStep& step = gFast[static_cast<std::size_t>(plan.fastFrom)];
-    const std::uint64_t total =
-        std::uint64_t{r[2]} + (r[3] & step.mask) + (step.bitResult && r[1] == 1 ? 1u : 0u);
-    r[4] = total > step.mask ? 1u : 0u;
-    r[5] = static_cast<std::uint32_t>(total) & step.mask;
+    addRows(gFast[static_cast<std::size_t>(plan.fastFrom)], r, r[4], r[5]);
   } else if constexpr (!kTables) {
     if (plan.letters)
       for (std::int32_t k = nIn + 1; k <= n; ++k) letter[k] = 0;
@@ -184,14 +190,10 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
         case FastOp::kEndZ:
           if (r[step->a] == 1) letter[step->t] = 2;
           continue;
-        case FastOp::kAdd: {
-          const std::uint64_t total =
-              std::uint64_t{r[2]} + (r[3] & step->mask) + (step->bitResult && r[1] == 1 ? 1u : 0u);
-          r[4] = total > step->mask ? 1u : 0u;
-          r[5] = static_cast<std::uint32_t>(total) & step->mask;
+        case FastOp::kAdd:
+          addRows(*step, r, r[4], r[5]);
           letter[4] = letter[5] = 0;
           continue;
-        }
         case FastOp::kCompare: {
           std::uint32_t greater = (step->a & 1u) != 0 && r[1] == 1 ? 1u : 0u;
           std::uint32_t equal = (step->a & 2u) != 0 && r[2] == 1 ? 1u : 0u;
@@ -414,21 +416,34 @@ __attribute__((noinline)) int evaluateRowFor(ObjectPlan& plan, std::int32_t r,
   return outcome;
 }
 
-// Whether evaluateLeanRowFor may take the plan (laid out for kIn inputs and kOut outputs): its
-// program is tables writing no letter, the table of every output in their order, and no output
-// has a circle, so that every output is written as a number of its connector's shape.
+// Whether no output of the plan (laid out for kIn inputs and kOut outputs) has a circle, so that
+// every number its program writes is written as one of its connector's shape.
+template <int kIn, int kOut>
+bool outputsUncircled(const ObjectPlan& plan) {
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  for (std::int32_t k = kIn + 1; k <= kIn + kOut; ++k)
+    if (gFastConn[base + static_cast<std::size_t>(k)].circle) return false;
+  return true;
+}
+
+// Whether evaluateLeanRowFor may take the plan as tables: its program is tables writing no
+// letter, the table of every output in their order, and no output has a circle.
 template <int kIn, int kOut>
 bool leanTables(const ObjectPlan& plan) {
   if (plan.fastFrom < 0 || plan.tableFrom < 0 || plan.letters || plan.tableCount != kOut)
     return false;
-  const auto base = static_cast<std::size_t>(plan.first) - 1;
-  for (std::int32_t i = 0; i < kOut; ++i) {
-    const std::int32_t k = kIn + 1 + i;
-    if (gTables[static_cast<std::size_t>(plan.tableFrom + i)].row != k ||
-        gFastConn[base + static_cast<std::size_t>(k)].circle)
-      return false;
-  }
-  return true;
+  for (std::int32_t i = 0; i < kOut; ++i)
+    if (gTables[static_cast<std::size_t>(plan.tableFrom + i)].row != kIn + 1 + i) return false;
+  return outputsUncircled<kIn, kOut>(plan);
+}
+
+// Whether evaluateLeanRowFor may take the plan as K-ADD's one step (carry in, two addends; carry
+// and sum out): it writes no letter, has no hold row and no output has a circle.
+template <int kIn, int kOut>
+bool leanAdder(const ObjectPlan& plan) {
+  return kIn == 3 && kOut == 2 && plan.form == kCompiledAdder && plan.fastFrom >= 0 &&
+         plan.fastCount == 1 && plan.tableFrom < 0 && !plan.letters && plan.holdRow == 0 &&
+         outputsUncircled<kIn, kOut>(plan);
 }
 
 // The input row that a plan leanTables takes with one output copies to it wherever its hold row
@@ -460,16 +475,54 @@ std::int32_t loadedRowOf(const ObjectPlan& plan) {
   return 0;
 }
 
-// evaluateRowFor for a plan leanTables takes, on its usual values: not following a decoder,
-// every input a number of its connector's shape or open with a fill, every stored output a
-// number, and its Stanje_Out_ps set past time 0. Anything else goes to evaluateRowFor, which
-// nothing here has touched then. With kLoaded (loadedRowOf, one output) its table is that copy.
-template <int kIn, int kOut, int kLoaded = 0>
+// The programs evaluateLeanRowFor runs: tables (leanTables; with kPaired two, the second the
+// first's complement: see pairedTables), a gated copy (gatedCopyOf) and K-ADD's one step
+// (leanAdder).
+enum class LeanProgram { kTables, kPaired, kGate, kAdder };
+
+// Whether a plan leanTables takes with two outputs has a second table that gives, on every value,
+// the complement (within the plan's width) of the first's, as a flip-flop's Q and not Q do. The
+// tables work bit by bit, each bit of a value from the same bit of the rows it reads (one-bit
+// rows widened), so every choice of all zeros or all ones for those rows tries every case.
+bool pairedTables(const ObjectPlan& plan) {
+  if (plan.tableCount != 2) return false;
+  const TableOutput* t = gTables.data() + plan.tableFrom;
+  std::uint32_t rows = 0;
+  for (std::int32_t i = 0; i < 2; ++i) {
+    if (t[i].cube) {
+      rows |= t[i].cubeRows;
+    } else {
+      for (std::int32_t b = 0; b < t[i].count; ++b) rows |= 1u << t[i].rows[b];
+    }
+  }
+  const std::uint32_t mask = plan.tableMask;
+  const std::int32_t count = __builtin_popcount(rows);
+  for (std::uint32_t combo = 0; combo < (1u << count); ++combo) {
+    std::uint32_t x[kCubeRows + 1] = {};
+    std::int32_t b = 0;
+    for (std::uint32_t left = rows; left != 0; left &= left - 1, ++b)
+      x[__builtin_ctz(left)] = ((combo >> b) & 1u) != 0 ? mask : 0u;
+    if (tableValue(t[1], x, mask) != (~tableValue(t[0], x, mask) & mask)) return false;
+  }
+  return true;
+}
+
+// evaluateRowFor for a plan leanTables, gatedCopyOf or leanAdder takes (kProgram), on its usual
+// values: not following a decoder, every input a number of its connector's shape or open with a
+// fill, every stored output a number (or, where the program does not read its outputs, a letter
+// the plan's free outputs may hold), and its Stanje_Out_ps set past time 0. Anything else goes to
+// evaluateRowFor, which nothing here has touched then. With kLoaded (loadedRowOf, one output) its
+// table is that copy.
+template <int kIn, int kOut, int kLoaded = 0, LeanProgram kProgram = LeanProgram::kTables>
 __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t r,
                                                  const TickRowPlan& row, bool fused, bool dense) {
   constexpr std::int32_t n = kIn + kOut;
-  if (plan.lagDecoder >= 0 || !plan.startSet || SysClock_NumOfClk == 0)
-    return evaluateRowFor<kIn, kOut, true>(plan, r, row, fused, dense);
+  constexpr bool kTables = kProgram == LeanProgram::kTables || kProgram == LeanProgram::kPaired;
+  constexpr bool kGate = kProgram == LeanProgram::kGate;
+  const auto general = [&] {
+    return evaluateRowFor<kIn, kOut, kTables, kGate>(plan, r, row, fused, dense);
+  };
+  if (plan.lagDecoder >= 0 || !plan.startSet || SysClock_NumOfClk == 0) return general();
   const auto base = static_cast<std::size_t>(plan.first) - 1;
   const FastConnector* conn = gFastConn.data() + base;
   const std::int32_t* input = gInput.data() + base;
@@ -484,12 +537,11 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
     PackedValue& piece = pieces[k - 1];
     if (read > 0) {
       piece = values[read];
-      if (packedHead(piece) != f.head || piece.bits > f.mask)
-        return evaluateRowFor<kIn, kOut, true>(plan, r, row, fused, dense);
+      if (packedHead(piece) != f.head || piece.bits > f.mask) return general();
       x[k] = piece.bits ^ f.flip;
     } else {
       // Open: its fill.
-      if (!f.fillOk) return evaluateRowFor<kIn, kOut, true>(plan, r, row, fused, dense);
+      if (!f.fillOk) return general();
       piece = f.fillPiece;
       x[k] = f.fillRead;
     }
@@ -498,9 +550,24 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
   for (std::int32_t k = kIn + 1; k <= n; ++k) {
     const FastConnector& f = conn[k];
     const PackedValue& v = kept[k];
-    if (packedHead(v) != f.head || v.bits > f.mask)
-      return evaluateRowFor<kIn, kOut, true>(plan, r, row, fused, dense);
-    x[k] = v.bits ^ f.flip;
+    if (packedHead(v) != f.head || v.bits > f.mask) {
+      // (A tri-state driver that held "Z": its program does not read it.)
+      if (kTables || !plan.outputsFree || (v.kind != PackedKind::kX && v.kind != PackedKind::kZ))
+        return general();
+    } else if constexpr (kTables) {
+      x[k] = v.bits ^ f.flip;
+    }
+  }
+  std::uint32_t value[kOut];
+  bool floating = false;  // the gated copy's output "Z"
+  if constexpr (kGate) {
+    const FastStep* step = gFast.data() + plan.fastFrom;
+    const std::uint32_t enable = x[step[0].a];
+    if (enable > 1) return general();
+    value[0] = (enable != 0 ? step[0].mask : 0u) & x[step[0].b] & step[1].mask;
+    floating = enable == 0;
+  } else if constexpr (kProgram == LeanProgram::kAdder) {
+    addRows(gFast[static_cast<std::size_t>(plan.fastFrom)], x, value[0], value[1]);
   }
   const std::int32_t o = row.object;
   int outcome = kChanged | kCompiledStarted;
@@ -510,27 +577,37 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
   }
   bool held = true;
   bool same = !plan.stale && inputsSame;
-  if (plan.holdRow == 0 || x[plan.holdRow] != 0) {
-    std::uint32_t value[kOut];
+  if (!kTables || plan.holdRow == 0 || x[plan.holdRow] != 0) {
     if constexpr (kLoaded != 0) {
       value[0] = x[kLoaded] & plan.tableMask;
-    } else {
+    } else if constexpr (kTables) {
       // Every output from its table, all read before any is written.
       const std::uint32_t mask = plan.tableMask;
       if (mask != 1 && plan.tableOneBitRows != 0)
         for (std::int32_t k = 1; k <= n && k <= kCubeRows; ++k)
           if (((plan.tableOneBitRows >> k) & 1u) != 0) x[k] = x[k] != 0 ? mask : 0u;
       const TableOutput* table = gTables.data() + plan.tableFrom;
+      if constexpr (kProgram == LeanProgram::kPaired) {
+        const std::uint32_t v = tableValue(table[0], x, mask);
+        const std::uint32_t w = ~v & mask;
+        value[0] = table[0].oneBit ? v & 1u : v;
+        value[1] = table[1].oneBit ? w & 1u : w;
+      } else {
 #pragma GCC unroll 2
-      for (std::int32_t i = 0; i < kOut; ++i) {
-        const std::uint32_t v = tableValue(table[i], x, mask);
-        value[i] = table[i].oneBit ? v & 1u : v;
+        for (std::int32_t i = 0; i < kOut; ++i) {
+          const std::uint32_t v = tableValue(table[i], x, mask);
+          value[i] = table[i].oneBit ? v & 1u : v;
+        }
       }
     }
     for (std::int32_t k = kIn + 1; k <= n; ++k) {
       PackedValue& out = pieces[k - 1];
-      out = conn[k].fillPiece;
-      out.bits = value[k - kIn - 1] & conn[k].outMask;
+      if (kGate && floating) {
+        out = packedLetter(PackedKind::kZ);
+      } else {
+        out = conn[k].fillPiece;
+        out.bits = value[k - kIn - 1] & conn[k].outMask;
+      }
       held = held && out == kept[k];
     }
     same = same && held;
@@ -594,10 +671,21 @@ void setFast(ObjectPlan& plan) {
         plan.fastRow = &evaluateLeanRowFor<kIn, kOut>;
         if constexpr (kIn == 2 && kOut == 1)
           if (loadedRowOf<kIn>(plan) == 2) plan.fastRow = &evaluateLeanRowFor<kIn, kOut, 2>;
+        if constexpr (kIn == 1 && kOut == 2)
+          if (pairedTables(plan))
+            plan.fastRow = &evaluateLeanRowFor<kIn, kOut, 0, LeanProgram::kPaired>;
       }
     }
-    if constexpr (kIn == 2 && kOut == 1)
-      if (gatedCopyOf(plan, kIn, kOut)) plan.fastRow = &evaluateRowFor<kIn, kOut, false, true>;
+    if constexpr (kIn == 2 && kOut == 1) {
+      if (gatedCopyOf(plan, kIn, kOut)) {
+        plan.fastRow = &evaluateRowFor<kIn, kOut, false, true>;
+        if (outputsUncircled<kIn, kOut>(plan))
+          plan.fastRow = &evaluateLeanRowFor<kIn, kOut, 0, LeanProgram::kGate>;
+      }
+    }
+    if constexpr (kIn == 3 && kOut == 2)
+      if (leanAdder<kIn, kOut>(plan))
+        plan.fastRow = &evaluateLeanRowFor<kIn, kOut, 0, LeanProgram::kAdder>;
     const bool adder = plan.form == kCompiledAdder && plan.tableFrom < 0 && plan.fastCount == 1;
     if (plan.fastFrom >= 0 && !plan.letters && (tables || adder))
       plan.run = &evaluateRun<kIn, kOut>;
@@ -1012,11 +1100,7 @@ inline __attribute__((always_inline)) int evaluateLike(
         for (std::int32_t i = 0; i < lead.tableCount; ++i) x[table[i].row] = value[i];
       }
     } else {
-      const FastStep& step = c.fast[static_cast<std::size_t>(lead.fastFrom)];
-      const std::uint64_t total =
-          std::uint64_t{x[2]} + (x[3] & step.mask) + (step.bitResult && x[1] == 1 ? 1u : 0u);
-      x[4] = total > step.mask ? 1u : 0u;
-      x[5] = static_cast<std::uint32_t>(total) & step.mask;
+      addRows(c.fast[static_cast<std::size_t>(lead.fastFrom)], x, x[4], x[5]);
     }
     bool held = true;
     for (std::int32_t k = kIn + 1; k <= n; ++k) {

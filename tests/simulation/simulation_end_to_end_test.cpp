@@ -240,13 +240,18 @@ namespace {
 // tick writes, which evaluates them by their equations.
 class LetterOutputTest : public TickTest {
  protected:
-  static std::int16_t addType(const std::string& name, const std::vector<std::string>& equations) {
+  // A type of `inputs` inputs whose connectors have the widths `widths` (by default d, en, y).
+  static std::int16_t addType(const std::string& name, const std::vector<std::string>& equations,
+                              std::int16_t inputs = 2,
+                              const std::vector<std::int16_t>& widths = {8, 1, 8}) {
     const std::int32_t first = T_Connexion_cur + 1;
-    EXPECT_TRUE(T_TypeObj_Insert("K", 2, 1, name, "", first, first + 2, "N", "", ""));
+    const auto count = static_cast<std::int16_t>(widths.size());
+    EXPECT_TRUE(T_TypeObj_Insert("K", inputs, static_cast<std::int16_t>(count - inputs), name, "",
+                                 first, first + count - 1, "N", "", ""));
     const std::int16_t type = T_TypeObj_LastIDX;
-    const std::int16_t widths[] = {8, 1, 8};
-    for (std::int16_t k = 1; k <= 3; ++k)
-      EXPECT_TRUE(T_Connexion_Insert(type, k, widths[k - 1], 0, 0, 0, "C"));
+    for (std::int16_t k = 1; k <= count; ++k)
+      EXPECT_TRUE(
+          T_Connexion_Insert(type, k, widths[static_cast<std::size_t>(k - 1)], 0, 0, 0, "C"));
     const std::int32_t firstRow = T_FunDetails_cur;
     EXPECT_TRUE(T_Function_Insert(2, type, firstRow + 1,
                                   firstRow + static_cast<std::int32_t>(equations.size())));
@@ -317,17 +322,71 @@ TEST_F(LetterOutputTest, GatedOutputsMatchTheirEquations) {
   }
 }
 
+// Types of one input and two outputs, each output from its table: the second output the first's
+// complement (as a flip-flop's Q and not Q) or not (the same, another function of the input and
+// the first output). Each type's object reads a counter bit; every pass's texts of its outputs
+// must be those the full tick writes.
+TEST_F(LetterOutputTest, PairsOfOutputsMatchTheirEquations) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> equations;
+  };
+  const std::vector<Case> cases = {
+      {"PAIRNOT", {"[2]=[1]", "[3]=not[1]"}},
+      {"PAIRSAME", {"[2]=[1]", "[3]=[1]"}},
+      {"PAIROR", {"[2]=not[1]", "[3]=[1]or[2]"}},
+  };
+  std::vector<std::int16_t> types;
+  for (const Case& c : cases) types.push_back(addType(c.name, c.equations, 1, {1, 1, 1}));
+  const auto trace = [&] {
+    circuit::startProject();
+    const std::vector<std::int32_t> q = circuit::buildTFlipFlopCounter(2, false);
+    for (const std::int32_t s : q) circuit::startFlipFlop(s, false);
+    std::vector<std::int32_t> objects;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      const std::int32_t o = circuit::placeType(types[i]);
+      circuit::connect(o, 1, q[0]);
+      circuit::drive(o, 2);
+      circuit::drive(o, 3);
+      objects.push_back(o);
+    }
+    Simulacija_Refresh("Prep-Simul-Boje");
+    EXPECT_EQ(globSimulPrepFailed, 0);
+    std::vector<std::vector<std::string>> seen;
+    for (const std::int32_t clocks : {1, 1, 1, 1, 1, 6, 13, 40}) {
+      Simulacija_Running("FullSimulation", clocks, 0);
+      std::vector<std::string> now = {T_Signal[q[0]].Stanje + T_Signal[q[1]].Stanje};
+      for (const std::int32_t o : objects) now.push_back(T_Object[o].Stanje_Out);
+      seen.push_back(now);
+    }
+    return seen;
+  };
+  globTickSchedule.enabled = false;
+  const std::vector<std::vector<std::string>> reference = trace();
+  globTickSchedule.enabled = true;
+  const std::vector<std::vector<std::string>> compiled = trace();
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  ASSERT_EQ(compiled.size(), reference.size());
+  for (std::size_t pass = 0; pass < reference.size(); ++pass) {
+    SCOPED_TRACE("pass " + std::to_string(pass + 1) + ", q0 q1 " + reference[pass][0]);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+      EXPECT_EQ(compiled[pass][i + 1], reference[pass][i + 1]) << cases[i].name;
+  }
+}
+
 }  // namespace
 }  // namespace kel::testing
 
 namespace kel::testing {
 namespace {
 
-// Registers, T flip-flops and XOR gates, whose programs are tables, in the shapes their
-// evaluation tells apart: a circle on an input or on the output, an open load (it then loads every
+// Registers, T flip-flops and XOR gates, whose programs are tables, and adders, in the shapes their
+// evaluation tells apart: a circle on an input or on an output, an open load (it then loads every
 // clock). Each register counts, its output plus one back to its data, loaded by a counter bit;
-// each flip-flop toggles on a counter bit; each XOR mixes a counting register with a free word.
-// Every pass's texts of their outputs and of the objects must be those the full tick writes.
+// each flip-flop toggles on a counter bit; each XOR mixes a counting register with a free word;
+// each adder adds the same two with a counter bit as its carry in (its sum wraps, its carry out
+// moves). Every pass's texts of their outputs and of the objects must be those the full tick
+// writes.
 class TableObjectTest : public TickTest {};
 
 TEST_F(TableObjectTest, ShapesOfRegistersFlipFlopsAndGatesMatchTheFullTick) {
@@ -349,6 +408,10 @@ TEST_F(TableObjectTest, ShapesOfRegistersFlipFlopsAndGatesMatchTheFullTick) {
       {"T flip-flop, circled output", "TFF", "010", false},
       {"XOR", "ExOR2/1", "", false},
       {"XOR, circled input", "ExOR2/1", "010", false},
+      {"adder", "ADD", "", false},
+      {"adder, circled carry in and addend", "ADD", "10100", false},
+      {"adder, circled carry out", "ADD", "00010", false},
+      {"adder, circled sum", "ADD", "00001", false},
   };
   // A register counting from `start` loaded by `load` (0: open), its circles `circles`.
   const auto countingRegister = [](std::int32_t load, const std::string& circles,
@@ -384,11 +447,15 @@ TEST_F(TableObjectTest, ShapesOfRegistersFlipFlopsAndGatesMatchTheFullTick) {
       circuit::startFlipFlop(out, false);
     } else {
       std::int32_t mixed = 0;
-      countingRegister(q[0], "", 0x00F0u, mixed);
+      countingRegister(q[0], "", c.type == "ADD" ? 0xA5F0u : 0x00F0u, mixed);
       o = circuit::place(c.type, 16, c.circles);
-      circuit::connect(o, 1, mixed);
-      circuit::connect(o, 2, circuit::freeSignal("5A3C", 16, false, "W"));
-      out = circuit::drive(o, 3, 0, "X");
+      // (An adder's first input is its carry in, its addends follow; its sum is its last output.)
+      const bool adder = c.type == "ADD";
+      if (adder) circuit::connect(o, 1, q[1]);
+      circuit::connect(o, adder ? 2 : 1, mixed);
+      circuit::connect(o, adder ? 3 : 2, circuit::freeSignal("5A3C", 16, false, "W"));
+      if (adder) circuit::drive(o, 4, 0, "C");
+      out = circuit::drive(o, adder ? 5 : 3, 0, "X");
     }
     Simulacija_Refresh("Prep-Simul-Boje");
     EXPECT_EQ(globSimulPrepFailed, 0);
