@@ -30,6 +30,10 @@ class GraphCell {
   void setHex(std::uint32_t bits, std::uint32_t digits) {
     if (tag() == kLong) [[unlikely]]
       release();
+    setHexHeldShort(bits, digits);
+  }
+  // The same for a cell that holds no longer text (as every cell does while longTexts() is 0).
+  void setHexHeldShort(std::uint32_t bits, std::uint32_t digits) {
     lo_ = bits;
     hi_ = static_cast<std::uint64_t>(kHex | digits) << 56;
   }

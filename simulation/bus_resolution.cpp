@@ -330,11 +330,20 @@ void Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo() {
 
 namespace {
 
+constexpr char kProcResolve[] = "Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja";
+
+// Within a run, the resolution by the BUS groups on its own (the usual case, kept apart from the
+// frame of the whole resolution); false, with nothing changed, when it does not apply.
+__attribute__((noinline)) bool resolveTreesByGroups() {
+  return guarded(kProcResolve, "1", [] { return resolveByGroups(globTickSchedule); });
+}
+
 // The resolution itself (Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja), apart from
-// the tests that leave it out, so that they cost no more than a call.
-__attribute__((noinline)) void resolveTrees() {
+// the tests that leave it out, so that they cost no more than a call. `groupsTried`: the
+// resolution by the BUS groups was tried and did not apply.
+__attribute__((noinline)) void resolveTrees(bool groupsTried) {
   const char* step = "1";  // runs after every level of every tick: no text to build
-  guarded("Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja", step, [&] {
+  guarded(kProcResolve, step, [&] {
     const std::int32_t count = Tp_OutBus4Bus_cur;
     if (count == 0) return;
     // Within a run, the buses whose value the resolution changes mark their readers.
@@ -342,7 +351,7 @@ __attribute__((noinline)) void resolveTrees() {
     const bool scheduled = schedule.inRun && !schedule.resolvedBuses.empty();
     // Nothing it reads has changed since it last ran: it would write what the buses hold.
     if (scheduled && !schedule.fresh && schedule.busChanges == schedule.busChangesResolved) return;
-    if (scheduled && gResolveByGroups && resolveByGroups(schedule)) return;
+    if (scheduled && gResolveByGroups && !groupsTried && resolveByGroups(schedule)) return;
     if (scheduled && resolvePacked(schedule)) return;
     for (std::int32_t r = 1; r <= count; ++r) {
       const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
@@ -414,10 +423,12 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
   // No bus, or within a run nothing it reads has changed since it last ran (the same tests as in
   // the resolution, which runs after every level).
   if (Tp_OutBus4Bus_cur == 0) return;
-  if (const TickSchedule& t = globTickSchedule;
-      t.inRun && !t.fresh && t.busChanges == t.busChangesResolved && !t.resolvedBuses.empty())
+  const TickSchedule& t = globTickSchedule;
+  if (t.inRun && !t.fresh && t.busChanges == t.busChangesResolved && !t.resolvedBuses.empty())
     return;
-  resolveTrees();
+  const bool byGroups = t.inRun && !t.resolvedBuses.empty() && gResolveByGroups;
+  if (byGroups && resolveTreesByGroups()) return;
+  resolveTrees(byGroups);
 }
 
 void resetBusResolution() {

@@ -50,9 +50,14 @@ void forgetNoSignalColumns() {
   globNoSignalColumns.count = -1;
 }
 
-// Whether a value is a number a column holds as such (one of 1 to 8 digits).
+// Whether a value is a number a column holds as such (one of 1 to 8 digits). Its kind and digits
+// taken as one 16-bit word (kind low) are tested at once: less 0x0101, the low byte is 0 only for
+// a number and the high byte, digits - 1, is below 8 only for 1 to 8 digits.
 inline bool heldAsHex(const PackedValue& v) {
-  return v.kind == PackedKind::kNumber && static_cast<std::uint32_t>(v.digits) - 1u < 8u;
+  static_assert(static_cast<std::uint32_t>(PackedKind::kNumber) == 1);
+  const std::uint32_t shape =
+      static_cast<std::uint32_t>(v.kind) | (static_cast<std::uint32_t>(v.digits) << 8);
+  return ((shape - 0x0101u) & 0xF8FFu) == 0;
 }
 
 // Writes the current value of signal s (0: no signal, the text `none`) into a row's column.
@@ -80,6 +85,28 @@ void fillColumn(GraphCell& out, std::int32_t s, const PackedValue* values, std::
   }
   materializeSignal(s);
   out = std::as_const(T_Signal)[s].Stanje;
+}
+
+// Writes the listed columns `first` .. `last` of a row whose signals all have a value in this run:
+// a number straight into its column, anything else as fillColumn writes it. `kHeldShort`: no cell
+// holds a longer text.
+template <bool kHeldShort>
+inline void fillNumbers(const NoSignalColumns::Listed* first, const NoSignalColumns::Listed* last,
+                        GraphCell* column, const PackedValue* values, std::int64_t valueCount,
+                        const std::string& none) {
+  for (const NoSignalColumns::Listed* e = first; e != last; ++e) {
+    GraphCell& out = column[e->column];
+    const PackedValue& v = values[e->signal];
+    if (heldAsHex(v)) [[likely]] {
+      if constexpr (kHeldShort) {
+        out.setHexHeldShort(v.bits, v.digits);
+      } else {
+        out.setHex(v.bits, v.digits);
+      }
+    } else {
+      fillColumn(out, e->signal, values, valueCount, none);
+    }
+  }
 }
 
 // Copies the current value of every listed signal into the ring row (columns of no signal hold
@@ -141,15 +168,11 @@ void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time, bool un
   const NoSignalColumns::Listed* const last = first + known.listedCount;
   if (known.lowestListed > 0 && known.highestListed < valueCount) {
     // Every listed signal has a value in this run (the usual case): a number goes straight into
-    // its column.
-    for (const NoSignalColumns::Listed* e = first; e != last; ++e) {
-      GraphCell& out = column[e->column];
-      const PackedValue& v = values[e->signal];
-      if (heldAsHex(v)) [[likely]] {
-        out.setHex(v.bits, v.digits);
-      } else {
-        fillColumn(out, e->signal, values, valueCount, none);
-      }
+    // its column (with no longer text held by any cell, none of the row's has one to free).
+    if (GraphCell::longTexts() == 0) [[likely]] {
+      fillNumbers<true>(first, last, column, values, valueCount, none);
+    } else {
+      fillNumbers<false>(first, last, column, values, valueCount, none);
     }
   } else {
     for (const NoSignalColumns::Listed* e = first; e != last; ++e)

@@ -573,42 +573,49 @@ __attribute__((noinline)) std::int32_t passPieceRows(TickSchedule& schedule, std
   }
 }
 
+// After the rows up to `last` were passed within a run: merges BUS group `group` into its BUS, as
+// the merges of its members one by one in row order would leave it (see BusGroup).
+__attribute__((noinline)) void mergeBusGroup(TickSchedule& schedule, BusGroup& group,
+                                             std::int32_t last) {
+  const std::int32_t* rows = schedule.groupRows.data();
+  TickSchedule_RefreshGroup(group);
+  const PackedValue current = packedSignal(group.bus);
+  if (group.lastRow > last || group.text != 0 || current.kind == PackedKind::kText) {
+    // Members left out of this pass, or a text: one by one, as the rows would have.
+    for (std::int32_t k = group.from; k < group.to && rows[k] <= last; ++k)
+      Simulacija_ObjectOut_u_Izlazne_Signale_BUS(
+          group.bus, schedule.rowSignal[static_cast<std::size_t>(rows[k])]);
+    return;
+  }
+  SignalRecord& bus = T_Signal[group.bus];
+  if (bus.Aux6 < 0) return;
+  if (bus.Aux6 == 0) {
+    bus.Aux6 = group.to - group.from;
+    TickSchedule_SetPacked(group.bus, group.merged);
+    return;
+  }
+  // A second pass within the tick: the members are merged into what the BUS holds (the merge
+  // is the same in any order and grouping).
+  bus.Aux6 += group.to - group.from;
+  const PackedValue merged = TickSchedule_MergeStep(current, group.merged);
+  TickSchedule_SetPacked(group.bus, merged);
+}
+
 // After the rows up to `last` of the level at Ts_NSP row `levelIdx` were passed within a run:
-// merges each BUS group of the level into its BUS, as the merges of its members one by one in
-// row order would leave it (see BusGroup).
+// merges each BUS group of the level into its BUS (mergeBusGroup), or only counts its members
+// into the BUS when the resolution after the level gives the BUS their merged value.
 void mergeBusGroups(TickSchedule& schedule, std::int32_t levelIdx, std::int32_t last) {
   const auto level = static_cast<std::size_t>(levelIdx);
-  const std::int32_t* rows = schedule.groupRows.data();
   const bool resolved = BusResolution_ByGroups();
-  for (std::int32_t i = schedule.levelGroupFrom[level]; i < schedule.levelGroupFrom[level + 1];
-       ++i) {
-    BusGroup& group = schedule.busGroups[static_cast<std::size_t>(i)];
+  BusGroup* const groups = schedule.busGroups.data();
+  const std::int32_t to = schedule.levelGroupFrom[level + 1];
+  for (std::int32_t i = schedule.levelGroupFrom[level]; i < to; ++i) {
+    BusGroup& group = groups[i];
     if (resolved && group.lastRow <= last) {
-      // The resolution after the level gives the BUS its members' merged value.
       T_Signal[group.bus].Aux6 += group.to - group.from;
-      continue;
+    } else {
+      mergeBusGroup(schedule, group, last);
     }
-    TickSchedule_RefreshGroup(group);
-    const PackedValue current = packedSignal(group.bus);
-    if (group.lastRow > last || group.text != 0 || current.kind == PackedKind::kText) {
-      // Members left out of this pass, or a text: one by one, as the rows would have.
-      for (std::int32_t k = group.from; k < group.to && rows[k] <= last; ++k)
-        Simulacija_ObjectOut_u_Izlazne_Signale_BUS(
-            group.bus, schedule.rowSignal[static_cast<std::size_t>(rows[k])]);
-      continue;
-    }
-    SignalRecord& bus = T_Signal[group.bus];
-    if (bus.Aux6 < 0) continue;
-    if (bus.Aux6 == 0) {
-      bus.Aux6 = group.to - group.from;
-      TickSchedule_SetPacked(group.bus, group.merged);
-      continue;
-    }
-    // A second pass within the tick: the members are merged into what the BUS holds (the merge
-    // is the same in any order and grouping).
-    bus.Aux6 += group.to - group.from;
-    const PackedValue merged = TickSchedule_MergeStep(current, group.merged);
-    TickSchedule_SetPacked(group.bus, merged);
   }
 }
 
@@ -695,6 +702,8 @@ struct QuietLevel {
   std::int32_t last[2] = {0, 0};  // scope -1 (Pdo), any other scope (PdoIC)
   std::uint8_t beyond = 0;        // bit k: last[k] lies beyond the schedule's rows
   std::uint8_t busGroups = 0;
+  // A row of it needed more than passPieceRows does: it is passed in full from then on.
+  std::uint8_t passedInFull = 0;
 };
 struct QuietLevels {
   std::uint64_t epoch = 0;
@@ -702,6 +711,7 @@ struct QuietLevels {
   bool usable = false;             // the schedule holds a copy of the levels of that count
   bool repassed = false;           // the schedule's levelsRepassed
   std::vector<QuietLevel> levels;  // per level (the schedule's rowOfLevel)
+  std::uint32_t levelsSize = 0;    // levels.size(), read without a division by its entry size
 };
 QuietLevels gQuietLevels;
 
@@ -713,6 +723,7 @@ __attribute__((noinline)) void takeQuietLevels(QuietLevels& q) {
              static_cast<std::int32_t>(schedule.levelRows.size()) == Ts_NSP_cur + 1;
   q.repassed = schedule.levelsRepassed;
   q.levels.assign(schedule.rowOfLevel.size(), QuietLevel{});
+  q.levelsSize = static_cast<std::uint32_t>(q.levels.size());
   if (!q.usable) return;
   const auto rows = static_cast<std::int32_t>(schedule.rowKind.size());
   for (std::size_t level = 0; level < q.levels.size(); ++level) {
@@ -736,15 +747,18 @@ __attribute__((noinline)) void takeQuietLevels(QuietLevels& q) {
 // When it read the level so and found it not quiet, `known` is set to the level as read and
 // `firstPending` to its first pending row (else left 0).
 inline bool levelQuiet(std::int16_t level, std::int16_t scope, std::int16_t busOff,
-                       const QuietLevel*& known, std::int32_t& firstPending) {
+                       QuietLevel*& known, std::int32_t& firstPending) {
   const TickSchedule& schedule = globTickSchedule;
   if (!TickSchedule_Skipping()) return false;
   QuietLevels& q = gQuietLevels;
-  if (q.epoch != schedule.epoch || q.levelCount != Ts_NSP_cur) takeQuietLevels(q);
+  // (Levels not taken for this epoch and count: the propagation takes them, and passes this level
+  // in full. So the test makes no call.)
+  if (q.epoch != schedule.epoch || q.levelCount != Ts_NSP_cur) [[unlikely]]
+    return false;
   if (!q.usable || (busOff == 0 && q.repassed)) return false;
   // (A level below 0 or above the highest has no row.)
-  if (static_cast<std::uint32_t>(std::int32_t{level}) >= q.levels.size()) return true;
-  const QuietLevel& l = q.levels[static_cast<std::size_t>(level)];
+  if (static_cast<std::uint32_t>(std::int32_t{level}) >= q.levelsSize) return true;
+  QuietLevel& l = q.levels[static_cast<std::size_t>(level)];
   const int k = scope == -1 ? 0 : 1;
   if ((l.beyond >> k) & 1u) return false;
   const std::int32_t last = l.last[k];
@@ -780,22 +794,69 @@ __attribute__((noinline)) void propagateLevel(std::int16_t level, std::int16_t s
                                               std::int16_t busOff, const QuietLevel* known,
                                               std::int32_t firstPending);
 
+// The propagation of a level that is not quiet, as the quiet test read it (`known`, its first
+// pending row `firstPending`), for the usual level whose pending rows passPieceRows passes alone:
+// without the frame of the full pass, which takes over from the first row that needs more (and
+// does all of it when the level is passed again or the plans are not made room for yet).
+__attribute__((noinline)) void propagateKnownLevel(std::int16_t level, std::int16_t scope,
+                                                   std::int16_t busOff, QuietLevel& known,
+                                                   std::int32_t firstPending);
+
 }  // namespace
 
 void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t scope,
                                             std::int16_t busOff) {
   // (Most levels of a tick within a run are quiet: they are told apart before the frame of the
   // pass is set up.)
-  const QuietLevel* known = nullptr;
+  QuietLevel* known = nullptr;
   std::int32_t firstPending = 0;
-  if (!levelQuiet(level, scope, busOff, known, firstPending))
+  if (levelQuiet(level, scope, busOff, known, firstPending)) return;
+  if (known != nullptr && known->passedInFull == 0) {
+    propagateKnownLevel(level, scope, busOff, *known, firstPending);
+  } else {
     propagateLevel(level, scope, busOff, known, firstPending);
+  }
 }
 
 namespace {
 
+void propagateKnownLevel(std::int16_t level, std::int16_t scope, std::int16_t busOff,
+                         QuietLevel& known, std::int32_t firstPending) {
+  TickSchedule& schedule = globTickSchedule;
+  if (known.levelIdx <= 0 || (busOff == 0 && schedule.levelsRepassed) ||
+      gPlainPlans.size() < schedule.rowKind.size()) {
+    propagateLevel(level, scope, busOff, &known, firstPending);
+    return;
+  }
+  // The step marker as propagateLevel keeps it.
+  std::int32_t row = 0;
+  std::int32_t signalIdx = 0;
+  const char* subStep = "";
+  const LevelStep step{row, signalIdx, subStep};
+  const std::int32_t last = known.last[scope == -1 ? 0 : 1];
+  const std::int32_t from = std::max(known.first, firstPending);
+  const std::int32_t next = guarded(kProcLevel, step, [&] {
+    const std::int32_t stop = passPieceRows(schedule, from, last, row);
+    if (stop > last) {
+      row = 0;
+      if (known.busGroups != 0) settleBusGroups(schedule, known.levelIdx, last, true, busOff);
+    }
+    return stop;
+  });
+  // A row that needs more: the full pass goes on from it (its pending bit still set), and takes
+  // the level from now on.
+  if (next <= last) {
+    known.passedInFull = 1;
+    propagateLevel(level, scope, busOff, &known, next);
+  }
+}
+
 void propagateLevel(std::int16_t level, std::int16_t scope, std::int16_t busOff,
                     const QuietLevel* known, std::int32_t firstPending) {
+  if (known == nullptr && TickSchedule_Skipping()) {
+    QuietLevels& q = gQuietLevels;
+    if (q.epoch != globTickSchedule.epoch || q.levelCount != Ts_NSP_cur) takeQuietLevels(q);
+  }
   // The step marker is put together only when a failure is reported.
   std::int32_t row = 0;
   std::int32_t signalIdx = 0;

@@ -1,5 +1,6 @@
 // Tests of the signal-graph history ring outside the tick: the four clearing modes, the column
-// re-mapping after the graph's signal list changed, and the recorded time range.
+// re-mapping after the graph's signal list changed, the recorded time range and what a recorded
+// row holds for each shape of value.
 #include "simulation/history_ring.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "core/records.h"
 #include "core/tables_signals.h"
 #include "core/window_services.h"
+#include "simulation/packed_values.h"
 #include "tests/common/fresh_state.h"
 
 namespace kel::testing {
@@ -154,6 +156,40 @@ TEST_F(HistoryRingTest, RangeOfTheRecordedTimes) {
   Taster_SignalGraph_RangeClocks();
   EXPECT_EQ(globSigGraphRangeFrom, 16000);
   EXPECT_EQ(globSigGraphRangeTo, 23999);
+}
+
+// A row recorded within a run holds the text of each listed signal, whatever the shape of its
+// value: a number of 1 to 8 digits, "X", "Z", more digits or another text. A column that held a
+// longer text frees it when it is given a number.
+TEST_F(HistoryRingTest, RecordedRowHoldsEachSignalsTextWhateverTheShapeOfItsValue) {
+  const std::int32_t first = 5;
+  const auto record = [first](const std::vector<std::string>& texts) {
+    T_SigGraph_Sig_cur = 0;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      const auto s = first + static_cast<std::int32_t>(k);
+      T_Signal[s].Stanje = texts[k];
+      T_SigGraph_SigIDX[++T_SigGraph_Sig_cur] = s;
+    }
+    PackedSignals_Begin(first + T_SigGraph_Sig_cur);
+    for (std::int32_t s = first; s < first + T_SigGraph_Sig_cur; ++s) packedSignal(s);
+    SigGraph_RecordInitialRow();
+    std::vector<std::string> row;
+    for (std::int32_t c = 1; c <= T_SigGraph_Sig_cur; ++c)
+      row.push_back(std::as_const(Ts_SigGraph)[1].SigValue[c].text());
+    PackedSignals_End();
+    return row;
+  };
+  const std::vector<std::string> shapes = {"5", "0A",        "DEADBEEF", "X",        "Z",
+                                           "1", "123456789", "0x",       "no number"};
+  EXPECT_EQ(record(shapes), shapes);
+
+  const std::int64_t longTexts = GraphCell::longTexts();
+  const std::vector<std::string> longer(3, "a text of more than fifteen letters");
+  EXPECT_EQ(record(longer), longer);
+  EXPECT_EQ(GraphCell::longTexts(), longTexts + 3);
+  const std::vector<std::string> numbers = {"7", "FF", "0123"};
+  EXPECT_EQ(record(numbers), numbers);
+  EXPECT_EQ(GraphCell::longTexts(), longTexts);
 }
 
 }  // namespace
