@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/equation_compiler.h"
@@ -262,6 +264,38 @@ class LetterOutputTest : public TickTest {
     }
     return type;
   }
+
+  // Each pass's texts: the bits of a two-bit counter, then those `place` (given the counter's
+  // bits, it places objects on them) says to note.
+  using PassTexts = std::vector<std::vector<std::string>>;
+  using Noted = std::function<std::vector<std::string>()>;
+
+  // The texts after each pass (single clocks, then longer runs) of a design built afresh by
+  // `place`, with the full tick and with the compiled one, in that order.
+  static std::pair<PassTexts, PassTexts> fullAndCompiled(
+      const std::function<Noted(const std::vector<std::int32_t>&)>& place) {
+    const auto trace = [&place] {
+      circuit::startProject();
+      const std::vector<std::int32_t> q = circuit::buildTFlipFlopCounter(2, false);
+      for (const std::int32_t s : q) circuit::startFlipFlop(s, false);
+      const Noted noted = place(q);
+      Simulacija_Refresh("Prep-Simul-Boje");
+      EXPECT_EQ(globSimulPrepFailed, 0);
+      PassTexts seen;
+      for (const std::int32_t clocks : {1, 1, 1, 1, 1, 6, 13, 40}) {
+        Simulacija_Running("FullSimulation", clocks, 0);
+        std::vector<std::string> now = {T_Signal[q[0]].Stanje + T_Signal[q[1]].Stanje};
+        for (std::string& text : noted()) now.push_back(std::move(text));
+        seen.push_back(std::move(now));
+      }
+      return seen;
+    };
+    globTickSchedule.enabled = false;
+    PassTexts full = trace();
+    globTickSchedule.enabled = true;
+    PassTexts compiled = trace();
+    return {std::move(full), std::move(compiled)};
+  }
 };
 
 TEST_F(LetterOutputTest, GatedOutputsMatchTheirEquations) {
@@ -283,10 +317,7 @@ TEST_F(LetterOutputTest, GatedOutputsMatchTheirEquations) {
   for (const Case& c : cases) types.push_back(addType(c.name, c.equations));
   // A two-bit counter's low bit is en of each type's object, with d held at 5A. The texts of the
   // counter and of every y after each pass (single clocks, then longer runs).
-  const auto trace = [&types] {
-    circuit::startProject();
-    const std::vector<std::int32_t> q = circuit::buildTFlipFlopCounter(2, false);
-    for (const std::int32_t s : q) circuit::startFlipFlop(s, false);
+  const auto [reference, compiled] = fullAndCompiled([&types](const std::vector<std::int32_t>& q) {
     const std::int32_t d = circuit::freeSignal("5A", 8, false, "D");
     std::vector<std::int32_t> outputs;
     for (const std::int16_t type : types) {
@@ -295,21 +326,12 @@ TEST_F(LetterOutputTest, GatedOutputsMatchTheirEquations) {
       circuit::connect(o, 2, q[0]);
       outputs.push_back(circuit::drive(o, 3, 0, "Y"));
     }
-    Simulacija_Refresh("Prep-Simul-Boje");
-    EXPECT_EQ(globSimulPrepFailed, 0);
-    std::vector<std::vector<std::string>> seen;
-    for (const std::int32_t clocks : {1, 1, 1, 1, 1, 6, 13, 40}) {
-      Simulacija_Running("FullSimulation", clocks, 0);
-      std::vector<std::string> now = {T_Signal[q[0]].Stanje + T_Signal[q[1]].Stanje};
-      for (const std::int32_t y : outputs) now.push_back(T_Signal[y].Stanje);
-      seen.push_back(now);
-    }
-    return seen;
-  };
-  globTickSchedule.enabled = false;
-  const std::vector<std::vector<std::string>> reference = trace();
-  globTickSchedule.enabled = true;
-  const std::vector<std::vector<std::string>> compiled = trace();
+    return Noted([outputs] {
+      std::vector<std::string> texts;
+      for (const std::int32_t y : outputs) texts.push_back(T_Signal[y].Stanje);
+      return texts;
+    });
+  });
   ASSERT_EQ(services.endCount, 0) << "the run ended the program";
   ASSERT_EQ(compiled.size(), reference.size());
   for (std::size_t pass = 0; pass < reference.size(); ++pass) {
@@ -338,10 +360,7 @@ TEST_F(LetterOutputTest, PairsOfOutputsMatchTheirEquations) {
   };
   std::vector<std::int16_t> types;
   for (const Case& c : cases) types.push_back(addType(c.name, c.equations, 1, {1, 1, 1}));
-  const auto trace = [&] {
-    circuit::startProject();
-    const std::vector<std::int32_t> q = circuit::buildTFlipFlopCounter(2, false);
-    for (const std::int32_t s : q) circuit::startFlipFlop(s, false);
+  const auto [reference, compiled] = fullAndCompiled([&](const std::vector<std::int32_t>& q) {
     std::vector<std::int32_t> objects;
     for (std::size_t i = 0; i < cases.size(); ++i) {
       const std::int32_t o = circuit::placeType(types[i]);
@@ -350,21 +369,12 @@ TEST_F(LetterOutputTest, PairsOfOutputsMatchTheirEquations) {
       circuit::drive(o, 3);
       objects.push_back(o);
     }
-    Simulacija_Refresh("Prep-Simul-Boje");
-    EXPECT_EQ(globSimulPrepFailed, 0);
-    std::vector<std::vector<std::string>> seen;
-    for (const std::int32_t clocks : {1, 1, 1, 1, 1, 6, 13, 40}) {
-      Simulacija_Running("FullSimulation", clocks, 0);
-      std::vector<std::string> now = {T_Signal[q[0]].Stanje + T_Signal[q[1]].Stanje};
-      for (const std::int32_t o : objects) now.push_back(T_Object[o].Stanje_Out);
-      seen.push_back(now);
-    }
-    return seen;
-  };
-  globTickSchedule.enabled = false;
-  const std::vector<std::vector<std::string>> reference = trace();
-  globTickSchedule.enabled = true;
-  const std::vector<std::vector<std::string>> compiled = trace();
+    return Noted([objects] {
+      std::vector<std::string> texts;
+      for (const std::int32_t o : objects) texts.push_back(T_Object[o].Stanje_Out);
+      return texts;
+    });
+  });
   ASSERT_EQ(services.endCount, 0) << "the run ended the program";
   ASSERT_EQ(compiled.size(), reference.size());
   for (std::size_t pass = 0; pass < reference.size(); ++pass) {
