@@ -363,8 +363,9 @@ __attribute__((noinline)) int evaluateFastFor(ObjectPlan& plan, std::int32_t obj
 // by TickSchedule_FusedOutputs when `fused` and the object may have them so); with `dense` the
 // row's visit bit is left set (see Simulacija_CompiledRows). One call per object, so that the loop
 // keeps little across it.
-inline __attribute__((always_inline)) void settleRow(std::int32_t r, std::int32_t o, int outcome,
-                                                     bool fused, bool dense) {
+inline __attribute__((always_inline)) void settleRow(std::int32_t r, const TickRowPlan& row,
+                                                     std::int32_t o, int outcome, bool fused,
+                                                     bool dense) {
   const bool clean = (outcome & kCompiledStarted) != 0;
   const bool held = (outcome & kCompiledHeld) != 0;
   TickSchedule& t = globTickSchedule;
@@ -377,20 +378,22 @@ inline __attribute__((always_inline)) void settleRow(std::int32_t r, std::int32_
   ++t.evaluations[slot];
   t.dirty[slot] = clean ? 0 : 1;
   t.held[slot] = held ? 1 : 0;
-  if (!dense) TickSchedule_RowSettled(r, clean, held);
+  if (!dense) TickSchedule_RowSettled(r, row, clean, held);
 }
 
 // The same for a decoder member whose output stayed as it was (its pieces as its last
 // evaluation left them): its output signals already hold, or are still marked to take, that
 // output, so they are not marked again.
-inline __attribute__((always_inline)) void settleHeldMember(std::int32_t r, std::int32_t o,
-                                                            int outcome, bool dense) {
+inline __attribute__((always_inline)) void settleHeldMember(std::int32_t r,
+                                                            const TickRowPlan& row,
+                                                            std::int32_t o, int outcome,
+                                                            bool dense) {
   const bool clean = (outcome & kCompiledStarted) != 0;
   TickSchedule& t = globTickSchedule;
   const auto slot = static_cast<std::size_t>(o);
   t.dirty[slot] = clean ? 0 : 1;
   t.held[slot] = 1;
-  if (!dense) TickSchedule_RowSettled(r, clean, true);
+  if (!dense) TickSchedule_RowSettled(r, row, clean, true);
 }
 
 // Whether an evaluation in this tick whose outputs stayed as they were may settle as a held
@@ -409,9 +412,9 @@ __attribute__((noinline)) int evaluateRowFor(ObjectPlan& plan, std::int32_t r,
   const int outcome = evaluateFastOf<kIn, kOut, kTables, kGate>(plan, o);
   if (outcome == kSlow) return kSlow;
   if ((outcome & kCompiledHeld) != 0 && heldSettlesRow()) {
-    settleHeldMember(r, o, outcome, dense);
+    settleHeldMember(r, row, o, outcome, dense);
   } else {
-    settleRow(r, o, outcome, fused, dense);
+    settleRow(r, row, o, outcome, fused, dense);
   }
   return outcome;
 }
@@ -572,7 +575,7 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
   const std::int32_t o = row.object;
   int outcome = kChanged | kCompiledStarted;
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) {
-    settleRow(r, o, outcome, fused, dense);
+    settleRow(r, row, o, outcome, fused, dense);
     return outcome;
   }
   bool held = true;
@@ -627,11 +630,11 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
   if (held) {
     outcome = kHeld | kCompiledStarted;
     if (heldSettlesRow()) {
-      settleHeldMember(r, o, outcome, dense);
+      settleHeldMember(r, row, o, outcome, dense);
       return outcome;
     }
   }
-  settleRow(r, o, outcome, fused, dense);
+  settleRow(r, row, o, outcome, fused, dense);
   return outcome;
 }
 
@@ -2273,78 +2276,82 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
   std::uint32_t key = 0;
   static RunContext context;  // taken at the first run of like rows (kept: no setting up)
   bool haveContext = false;
-  // Whether the loop searches for the rows to visit (else it passes every row).
-  const bool search = jumping && !dense;
-  for (std::int32_t r = from; r <= last; ++r) {
-    if (search) {
-      r = nextVisitBit(schedule.rowVisit, r, last);
-      if (r > last) break;
-    }
-    if (kDecoders && r > decoderEnd && decoderAt[r] != kDecoderNone) {
-      decoder = -1;
-      const std::int32_t g = findDecoder(r, last);
-      if (g >= 0) {
-        found = true;
-        DecoderGroup& d = gDecoders[static_cast<std::size_t>(g)];
-        if (d.lastRow > last) {
-          // Passed in part: its members take their own paths.
-          if (d.shared) markDecoderMembers(d);
-        } else {
-          decoderEnd = d.lastRow;
-          decoderFirst = d.firstRow;
-          const int took = takeDecoderInputs(g, key);
-          if (took >= 0) {
-            decoder = g;
-            decoderTook = took != 0;
-          } else if (d.shared) {
-            markDecoderMembers(d);
+  // The rows from `from`: with kSearch only those whose visit bits are set (else every row).
+  // Returns the row the tick goes on with where one is left to it, else last + 1.
+  const auto pass = [&]<bool kSearch>() __attribute__((always_inline)) -> std::int32_t {
+    std::int32_t r = kSearch ? nextVisitBit(schedule.rowVisit, from, last) : from;
+    for (; r <= last; r = kSearch ? nextVisitBit(schedule.rowVisit, r + 1, last) : r + 1) {
+      if (kDecoders && r > decoderEnd && decoderAt[r] != kDecoderNone) {
+        decoder = -1;
+        const std::int32_t g = findDecoder(r, last);
+        if (g >= 0) {
+          found = true;
+          DecoderGroup& d = gDecoders[static_cast<std::size_t>(g)];
+          if (d.lastRow > last) {
+            // Passed in part: its members take their own paths.
+            if (d.shared) markDecoderMembers(d);
+          } else {
+            decoderEnd = d.lastRow;
+            decoderFirst = d.firstRow;
+            const int took = takeDecoderInputs(g, key);
+            if (took >= 0) {
+              decoder = g;
+              decoderTook = took != 0;
+            } else if (d.shared) {
+              markDecoderMembers(d);
+            }
           }
         }
       }
-    }
-    const TickRowPlan& row = rows[r];
-    const auto o = static_cast<std::size_t>(row.object);
-    if (mayLeave && row.skipClass != 0 && schedule.dirty[o] == 0 &&
-        (schedule.held[o] != 0 || (laterPass && row.skipClass == 1))) {
-      // Left out as clean: its bit clear, as its settling would have left it (a bit left set
-      // by a pass row by row).
-      if (jumping && row.evalMode != 1) setVisitBit(schedule.rowVisit, r, false);
-      continue;
-    }
-    if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= planCount) return r;
-    ObjectPlan& plan = plans[o];
-    if (plan.ready != row.compiled) return r;
-    if (kDecoders && decoder >= 0 && r <= decoderEnd) {
-      const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(
-          gDecoders[static_cast<std::size_t>(decoder)].memberFrom + r - decoderFirst)];
-      const int outcome = evaluateDecoderMember(m, decoder, key, decoderTook);
-      if (outcome != kSlow) {
-        if ((outcome & kCompiledHeld) != 0) {
-          settleHeldMember(r, row.object, outcome, dense);
-        } else {
-          settleRow(r, row.object, outcome, fused, dense);
-        }
-        ++evaluated;
+      const TickRowPlan& row = rows[r];
+      const auto o = static_cast<std::size_t>(row.object);
+      if (mayLeave && row.skipClass != 0 && schedule.dirty[o] == 0 &&
+          (schedule.held[o] != 0 || (laterPass && row.skipClass == 1))) {
+        // Left out as clean: its bit clear, as its settling would have left it (a bit left set
+        // by a pass row by row).
+        if (jumping && row.evalMode != 1) setVisitBit(schedule.rowVisit, r, false);
         continue;
       }
-    }
-    // Runs where rows are passed one by one (most of them evaluated); where the loop jumps
-    // between the few marked rows, the setting up of a run would cost more than it saves.
-    if (!search && plan.run != nullptr && (!kDecoders || decoder < 0 || r > decoderEnd)) {
-      if (!haveContext) {
-        context = runContext(jumping, dense, modes, fused, kDecoders);
-        haveContext = true;
+      if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= planCount) return r;
+      ObjectPlan& plan = plans[o];
+      if (plan.ready != row.compiled) return r;
+      if (kDecoders && decoder >= 0 && r <= decoderEnd) {
+        const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(
+            gDecoders[static_cast<std::size_t>(decoder)].memberFrom + r - decoderFirst)];
+        const int outcome = evaluateDecoderMember(m, decoder, key, decoderTook);
+        if (outcome != kSlow) {
+          if ((outcome & kCompiledHeld) != 0) {
+            settleHeldMember(r, row, row.object, outcome, dense);
+          } else {
+            settleRow(r, row, row.object, outcome, fused, dense);
+          }
+          ++evaluated;
+          continue;
+        }
       }
-      bool slow = false;
-      const std::int32_t next = plan.run(r, last, context, evaluated, slow);
-      if (slow) return next;
-      // (The loop's own step and search go on from the row after the run.)
-      r = next - 1;
-      continue;
+      // Runs where rows are passed one by one (most of them evaluated); where the loop jumps
+      // between the few marked rows, the setting up of a run would cost more than it saves.
+      if (!kSearch && plan.run != nullptr && (!kDecoders || decoder < 0 || r > decoderEnd)) {
+        if (!haveContext) {
+          context = runContext(jumping, dense, modes, fused, kDecoders);
+          haveContext = true;
+        }
+        bool slow = false;
+        const std::int32_t next = plan.run(r, last, context, evaluated, slow);
+        if (slow) return next;
+        // (The loop's own step goes on from the row after the run.)
+        r = next - 1;
+        continue;
+      }
+      if (plan.fastRow(plan, r, row, fused, dense) == kSlow) return r;
+      ++evaluated;
     }
-    if (plan.fastRow(plan, r, row, fused, dense) == kSlow) return r;
-    ++evaluated;
-  }
+    return last + 1;
+  };
+  // (The loop searches for the rows to visit where it jumps and the span is not dense.)
+  const std::int32_t stop =
+      jumping && !dense ? pass.template operator()<true>() : pass.template operator()<false>();
+  if (stop <= last) return stop;
   if (wide) gDenseRows[static_cast<std::size_t>(from)] = evaluated * 4 >= span * 3 ? 1 : 0;
   return last + 1;
 }

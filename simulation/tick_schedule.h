@@ -209,20 +209,25 @@ inline void setVisitBit(std::vector<std::uint64_t>& bits, std::int32_t i, bool o
     bits[word] &= ~mask;
   }
 }
-// The first set bit in from..to, or to + 1.
+// The first set bit in from..to, or to + 1. (The first word is shifted to `from`; the words after
+// it are looked at whole.)
 inline std::int32_t nextVisitBit(const std::vector<std::uint64_t>& bits, std::int32_t from,
                                  std::int32_t to) {
-  std::int32_t i = from;
-  while (i <= to) {
-    const auto word = static_cast<std::size_t>(i) >> 6;
-    const std::uint64_t rest = bits[word] >> (static_cast<unsigned>(i) & 63u);
-    if (rest != 0) {
-      const std::int32_t found = i + __builtin_ctzll(rest);
-      return found <= to ? found : to + 1;
-    }
-    i = static_cast<std::int32_t>((word + 1) << 6);
+  if (from > to) return to + 1;
+  const std::uint64_t* const data = bits.data();
+  auto word = static_cast<std::size_t>(from) >> 6;
+  std::uint64_t rest = data[word] >> (static_cast<unsigned>(from) & 63u);
+  std::int32_t at = from;
+  if (rest == 0) {
+    const auto lastWord = static_cast<std::size_t>(to) >> 6;
+    do {
+      if (++word > lastWord) return to + 1;
+      rest = data[word];
+    } while (rest == 0);
+    at = static_cast<std::int32_t>(word << 6);
   }
-  return to + 1;
+  const std::int32_t found = at + __builtin_ctzll(rest);
+  return found <= to ? found : to + 1;
 }
 
 inline TickSchedule globTickSchedule;
@@ -335,15 +340,18 @@ inline void TickSchedule_RowMarksChanged(std::int32_t r) {
                      (plan.skipClass == 1 || t.held[o] != 0) && plan.evalMode != 1;
   setVisitBit(t.rowVisit, r, !clean);
 }
-// The same for row `row` whose object has just been marked clean (`clean`) and holding (`held`)
-// or not.
-inline void TickSchedule_RowSettled(std::int32_t r, bool clean, bool held) {
+// The same for row `r` (its plan `plan`, as t.rows holds it) whose object has just been marked
+// clean (`clean`) and holding (`held`) or not.
+inline void TickSchedule_RowSettled(std::int32_t r, const TickRowPlan& plan, bool clean,
+                                    bool held) {
   TickSchedule& t = globTickSchedule;
   if (!t.jumpable) return;
-  const TickRowPlan& plan = t.rows[static_cast<std::size_t>(r)];
   const bool leave =
       clean && plan.skipClass != 0 && (plan.skipClass == 1 || held) && plan.evalMode != 1;
   setVisitBit(t.rowVisit, r, !leave);
+}
+inline void TickSchedule_RowSettled(std::int32_t r, bool clean, bool held) {
+  TickSchedule_RowSettled(r, globTickSchedule.rows[static_cast<std::size_t>(r)], clean, held);
 }
 
 // Ts_NivoSignal row `row` has the piece `piece` (see rowPiece).
