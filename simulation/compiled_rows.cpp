@@ -629,7 +629,8 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
   globCompiledPieces.direct[static_cast<std::size_t>(o)] = 1;  // the program's shapes
   if (held) {
     outcome = kHeld | kCompiledStarted;
-    if (heldSettlesRow()) {
+    // (As heldSettlesRow: time 0 took the general path.)
+    if (TickSchedule_Skipping()) {
       settleHeldMember(r, row, o, outcome, dense);
       return outcome;
     }
@@ -2276,9 +2277,11 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
   std::uint32_t key = 0;
   static RunContext context;  // taken at the first run of like rows (kept: no setting up)
   bool haveContext = false;
-  // The rows from `from`: with kSearch only those whose visit bits are set (else every row).
-  // Returns the row the tick goes on with where one is left to it, else last + 1.
-  const auto pass = [&]<bool kSearch>() __attribute__((always_inline)) -> std::int32_t {
+  // The rows from `from`: with kSearch only those whose visit bits are set (else every row);
+  // kModes is `modes`. Returns the row the tick goes on with where one is left to it, else
+  // last + 1.
+  const auto pass = [&]<bool kSearch, bool kModes>() __attribute__((always_inline))
+                        -> std::int32_t {
     std::int32_t r = kSearch ? nextVisitBit(schedule.rowVisit, from, last) : from;
     for (; r <= last; r = kSearch ? nextVisitBit(schedule.rowVisit, r + 1, last) : r + 1) {
       if (kDecoders && r > decoderEnd && decoderAt[r] != kDecoderNone) {
@@ -2309,10 +2312,10 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
           (schedule.held[o] != 0 || (laterPass && row.skipClass == 1))) {
         // Left out as clean: its bit clear, as its settling would have left it (a bit left set
         // by a pass row by row).
-        if (jumping && row.evalMode != 1) setVisitBit(schedule.rowVisit, r, false);
+        if ((kSearch || jumping) && row.evalMode != 1) setVisitBit(schedule.rowVisit, r, false);
         continue;
       }
-      if (row.compiled == 0 || (modes && row.evalMode != 0) || o >= planCount) return r;
+      if (row.compiled == 0 || (kModes && row.evalMode != 0) || o >= planCount) return r;
       ObjectPlan& plan = plans[o];
       if (plan.ready != row.compiled) return r;
       if (kDecoders && decoder >= 0 && r <= decoderEnd) {
@@ -2333,7 +2336,7 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
       // between the few marked rows, the setting up of a run would cost more than it saves.
       if (!kSearch && plan.run != nullptr && (!kDecoders || decoder < 0 || r > decoderEnd)) {
         if (!haveContext) {
-          context = runContext(jumping, dense, modes, fused, kDecoders);
+          context = runContext(jumping, dense, kModes, fused, kDecoders);
           haveContext = true;
         }
         bool slow = false;
@@ -2349,8 +2352,13 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
     return last + 1;
   };
   // (The loop searches for the rows to visit where it jumps and the span is not dense.)
-  const std::int32_t stop =
-      jumping && !dense ? pass.template operator()<true>() : pass.template operator()<false>();
+  std::int32_t stop;
+  if (jumping && !dense) {
+    stop = modes ? pass.template operator()<true, true>() : pass.template operator()<true, false>();
+  } else {
+    stop =
+        modes ? pass.template operator()<false, true>() : pass.template operator()<false, false>();
+  }
   if (stop <= last) return stop;
   if (wide) gDenseRows[static_cast<std::size_t>(from)] = evaluated * 4 >= span * 3 ? 1 : 0;
   return last + 1;
