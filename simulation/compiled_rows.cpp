@@ -370,15 +370,17 @@ inline __attribute__((always_inline)) void settleRow(std::int32_t r, const TickR
   const bool held = (outcome & kCompiledHeld) != 0;
   TickSchedule& t = globTickSchedule;
   const auto slot = static_cast<std::size_t>(o);
+  ++t.evaluations[slot];
+  t.dirty[slot] = clean ? 0 : 1;
+  t.held[slot] = held ? 1 : 0;
+  if (!dense) TickSchedule_RowSettled(r, row, clean, held);
+  // The outputs last, so that nothing of the row is kept across their marking. (A fused object
+  // reads none of its outputs: their readers' marks leave its own as set above.)
   if (fused && t.objectFused[slot] != 0) {
     TickSchedule_FusedOutputs(o, gPiece.data());
   } else {
     TickSchedule_OutputsPending(o);
   }
-  ++t.evaluations[slot];
-  t.dirty[slot] = clean ? 0 : 1;
-  t.held[slot] = held ? 1 : 0;
-  if (!dense) TickSchedule_RowSettled(r, row, clean, held);
 }
 
 // The same for a decoder member whose output stayed as it was (its pieces as its last
