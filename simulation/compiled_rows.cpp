@@ -386,8 +386,7 @@ inline __attribute__((always_inline)) void settleRow(std::int32_t r, const TickR
 // The same for a decoder member whose output stayed as it was (its pieces as its last
 // evaluation left them): its output signals already hold, or are still marked to take, that
 // output, so they are not marked again.
-inline __attribute__((always_inline)) void settleHeldMember(std::int32_t r,
-                                                            const TickRowPlan& row,
+inline __attribute__((always_inline)) void settleHeldMember(std::int32_t r, const TickRowPlan& row,
                                                             std::int32_t o, int outcome,
                                                             bool dense) {
   const bool clean = (outcome & kCompiledStarted) != 0;
@@ -2282,8 +2281,7 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
   // The rows from `from`: with kSearch only those whose visit bits are set (else every row);
   // kModes is `modes`. Returns the row the tick goes on with where one is left to it, else
   // last + 1.
-  const auto pass = [&]<bool kSearch, bool kModes>() __attribute__((always_inline))
-                        -> std::int32_t {
+  const auto pass = [&]<bool kSearch, bool kModes>() __attribute__((always_inline)) {
     std::int32_t r = kSearch ? nextVisitBit(schedule.rowVisit, from, last) : from;
     for (; r <= last; r = kSearch ? nextVisitBit(schedule.rowVisit, r + 1, last) : r + 1) {
       if (kDecoders && r > decoderEnd && decoderAt[r] != kDecoderNone) {
@@ -2310,7 +2308,8 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
       }
       const TickRowPlan& row = rows[r];
       const auto o = static_cast<std::size_t>(row.object);
-      if (mayLeave && row.skipClass != 0 && schedule.dirty[o] == 0 &&
+      // (Its object's mark first: most rows visited are dirty.)
+      if (mayLeave && schedule.dirty[o] == 0 && row.skipClass != 0 &&
           (schedule.held[o] != 0 || (laterPass && row.skipClass == 1))) {
         // Left out as clean: its bit clear, as its settling would have left it (a bit left set
         // by a pass row by row).

@@ -1,7 +1,7 @@
 // Tests of the clock tick: tick times of several clock periods, inter-clock evaluation, the
 // one-time evaluation of unconnected flip-flops, feedback groups, undriven buses, the edge marks
-// of a combinational tick, the history ring as the tick writes it, the first trigger check and the
-// look at a signal's readers before they are marked.
+// of a combinational tick, the history ring as the tick writes it, the first trigger check, the
+// look at a signal's readers before they are marked and the search for the next visit bit.
 #include "simulation/clock_tick.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +308,29 @@ TEST(ReadersAllDirtyTest, FindsTheOneCleanReaderAtEveryPlace) {
     for (std::size_t o = 1; o < dirty.size(); o += 2) dirty[o] = 0;
     dirty[0] = 0;
     EXPECT_TRUE(TickSchedule_ReadersAllDirty(first, end, dirty.data())) << count;
+  }
+}
+
+// The next set visit bit in from..to, against a look at every bit in turn: bits at the words'
+// edges, one word of bits past `to`, empty words between bits and `from` within or past a word.
+TEST(NextVisitBitTest, FindsTheFirstSetBitWithinTheRangeAcrossWords) {
+  constexpr std::int32_t kBits = 256;
+  const std::vector<std::vector<std::int32_t>> patterns = {
+      {}, {0}, {63}, {64}, {127, 128}, {5, 200}, {255}, {62, 63, 64, 65}, {1, 129, 190, 254}};
+  for (const std::vector<std::int32_t>& set : patterns) {
+    std::vector<std::uint64_t> bits(kBits / 64, 0);
+    for (const std::int32_t i : set) setVisitBit(bits, i, true);
+    for (std::int32_t from = 0; from < kBits; ++from) {
+      std::int32_t first = from;  // the first set bit from `from` on (kBits none)
+      while (first < kBits &&
+             ((bits[static_cast<std::size_t>(first) / 64] >> (first % 64)) & 1u) == 0)
+        ++first;
+      for (std::int32_t to = from - 1; to < kBits; ++to) {
+        const std::int32_t want = first <= to ? first : to + 1;
+        ASSERT_EQ(nextVisitBit(bits, from, to), want)
+            << "from " << from << " to " << to << ", " << set.size() << " bits set";
+      }
+    }
   }
 }
 
