@@ -29,6 +29,16 @@ using namespace compiled;
 
 namespace {
 
+// A packed value as one word (bits low, head high) and back.
+inline std::uint64_t wordOf(const PackedValue& v) {
+  std::uint64_t word;
+  std::memcpy(&word, &v, sizeof word);
+  return word;
+}
+inline void setWord(PackedValue& v, std::uint64_t word) {
+  std::memcpy(static_cast<void*>(&v), &word, sizeof word);
+}
+
 // K-ADD's step (FastOp::kAdd) on rows `r`: carry in at 1 (a one-bit number where the step's
 // bitResult is set), the addends at 2 and 3; sets its carry out and sum.
 inline void addRows(const FastStep& step, const std::uint32_t* r, std::uint32_t& carry,
@@ -533,33 +543,40 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
   PackedValue* kept = gPiece.data() + base;
   const PackedValue* const values = globPackedSignals.value.data();
   std::uint32_t x[n + 1];
-  PackedValue pieces[n];  // connector k at k - 1
+  // Connector k's piece at k - 1, as a word (wordOf): compared and stored whole.
+  std::uint64_t pieces[n];
+  constexpr unsigned kHeadShift = 32;
   bool inputsSame = true;
   for (std::int32_t k = 1; k <= kIn; ++k) {
     const FastConnector& f = conn[k];
     const std::int32_t read = input[k];
-    PackedValue& piece = pieces[k - 1];
+    std::uint64_t piece;
     if (read > 0) {
-      piece = values[read];
-      if (packedHead(piece) != f.head || piece.bits > f.mask) return general();
-      x[k] = piece.bits ^ f.flip;
+      piece = wordOf(values[read]);
+      const auto bits = static_cast<std::uint32_t>(piece);
+      if (static_cast<std::uint32_t>(piece >> kHeadShift) != f.head || bits > f.mask)
+        return general();
+      x[k] = bits ^ f.flip;
     } else {
       // Open: its fill.
       if (!f.fillOk) return general();
-      piece = f.fillPiece;
+      piece = wordOf(f.fillPiece);
       x[k] = f.fillRead;
     }
-    inputsSame = inputsSame && piece == kept[k];
+    pieces[k - 1] = piece;
+    inputsSame = inputsSame && piece == wordOf(kept[k]);
   }
   for (std::int32_t k = kIn + 1; k <= n; ++k) {
     const FastConnector& f = conn[k];
-    const PackedValue& v = kept[k];
-    if (packedHead(v) != f.head || v.bits > f.mask) {
+    const std::uint64_t v = wordOf(kept[k]);
+    const auto bits = static_cast<std::uint32_t>(v);
+    if (static_cast<std::uint32_t>(v >> kHeadShift) != f.head || bits > f.mask) {
       // (A tri-state driver that held "Z": its program does not read it.)
-      if (kTables || !plan.outputsFree || (v.kind != PackedKind::kX && v.kind != PackedKind::kZ))
+      const auto kind = static_cast<PackedKind>(static_cast<std::uint8_t>(v >> kHeadShift));
+      if (kTables || !plan.outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ))
         return general();
     } else if constexpr (kTables) {
-      x[k] = v.bits ^ f.flip;
+      x[k] = bits ^ f.flip;
     }
   }
   std::uint32_t value[kOut];
@@ -605,22 +622,23 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
       }
     }
     for (std::int32_t k = kIn + 1; k <= n; ++k) {
-      PackedValue& out = pieces[k - 1];
+      std::uint64_t& out = pieces[k - 1];
       if (kGate && floating) {
-        out = packedLetter(PackedKind::kZ);
+        out = wordOf(packedLetter(PackedKind::kZ));
       } else {
-        out = conn[k].fillPiece;
-        out.bits = value[k - kIn - 1] & conn[k].outMask;
+        // (The shape's head with the number's bits.)
+        constexpr std::uint64_t kHead = ~std::uint64_t{0} << kHeadShift;
+        out = (wordOf(conn[k].fillPiece) & kHead) | (value[k - kIn - 1] & conn[k].outMask);
       }
-      held = held && out == kept[k];
+      held = held && out == wordOf(kept[k]);
     }
     same = same && held;
     if (!same)
-      for (std::int32_t k = kIn + 1; k <= n; ++k) kept[k] = pieces[k - 1];
+      for (std::int32_t k = kIn + 1; k <= n; ++k) setWord(kept[k], pieces[k - 1]);
   }
   // (Else its hold row keeps every output as stored.)
   if (!same) {
-    for (std::int32_t k = 1; k <= kIn; ++k) kept[k] = pieces[k - 1];
+    for (std::int32_t k = 1; k <= kIn; ++k) setWord(kept[k], pieces[k - 1]);
     plan.stale = true;
     if (!plan.listed) {
       plan.listed = true;
@@ -1222,15 +1240,6 @@ bool muxTable(const TableOutput& t, std::uint32_t* order) {
     }
   }
   return false;
-}
-
-inline std::uint64_t wordOf(const PackedValue& v) {
-  std::uint64_t word;
-  std::memcpy(&word, &v, sizeof word);
-  return word;
-}
-inline void setWord(PackedValue& v, std::uint64_t word) {
-  std::memcpy(static_cast<void*>(&v), &word, sizeof word);
 }
 
 // Sets the block's openInputs and ownOutput from its members as the pass that checked them left
