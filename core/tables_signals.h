@@ -129,9 +129,37 @@ KEL_TABLE_BOOKKEEPING(T_LabelGP);
 KEL_TABLE_BOOKKEEPING(T_Trigg);
 KEL_TABLE_BOOKKEEPING(T_TriggClk);
 
+// The signal list of the graph, read and written as a CheckedArray (same bounds fault). Every
+// writable access to it (an entry taken for writing, the list assigned whole) counts as a change,
+// so that what is worked out from the list (the columns the ring's recording writes) is known to
+// be current by one comparison of changes().
+class SigGraphSignalList {
+ public:
+  SigGraphSignalList() = default;
+  SigGraphSignalList(const SigGraphSignalList& other) : entries_(other.entries_) {}
+  SigGraphSignalList& operator=(const SigGraphSignalList& other) {
+    entries_ = other.entries_;
+    ++changes_;
+    return *this;
+  }
+  std::int32_t& operator[](std::int64_t i) {
+    ++changes_;
+    return entries_[i];
+  }
+  const std::int32_t& operator[](std::int64_t i) const { return entries_[i]; }
+  const CheckedArray<std::int32_t, 25>& entries() const { return entries_; }
+  operator const CheckedArray<std::int32_t, 25>&() const { return entries_; }
+  // The number of writable accesses so far.
+  std::uint64_t changes() const { return changes_; }
+
+ private:
+  CheckedArray<std::int32_t, 25> entries_{};
+  std::uint64_t changes_ = 0;
+};
+
 // The signal-graph lists: entries 1..24 (signals) and 1..32 (clocks); the first _cur entries are
 // used, the rest hold 0.
-inline CheckedArray<std::int32_t, 25> T_SigGraph_SigIDX;
+inline SigGraphSignalList T_SigGraph_SigIDX;
 inline std::int16_t T_SigGraph_Sig_cur = 0;
 inline CheckedArray<std::int16_t, 33> T_SigGraph_ClockIDX;
 inline std::int16_t T_SigGraph_Clock_cur = 0;

@@ -25,8 +25,11 @@ namespace {
 // that moves columns always changes the list itself, so the rows written before it are not
 // trusted afterwards.
 struct NoSignalColumns {
-  std::vector<std::uint32_t> rowStamp;  // per ring row (1..8000)
+  std::array<std::uint32_t, static_cast<std::size_t>(kSigGraphRingRows) + 1> rowStamp{};
   std::uint32_t stamp = 1;
+  // The list's count of changes when the columns below were taken from it, and what it held then
+  // (looked at only when that count moved: a list written but not changed keeps the stamp).
+  std::uint64_t listChanges = 0;
   CheckedArray<std::int32_t, kSigGraphColumns + 1> list{};
   std::int32_t count = -1;
   // The columns of that list naming a signal, in order, with their signals.
@@ -44,6 +47,7 @@ struct NoSignalColumns {
   std::int32_t highestListed = 0;
 };
 NoSignalColumns globNoSignalColumns;
+static_assert(std::tuple_size_v<decltype(GraphCells::items)> == kSigGraphColumns + 1);
 
 void forgetNoSignalColumns() {
   ++globNoSignalColumns.stamp;
@@ -109,51 +113,52 @@ inline void fillNumbers(const NoSignalColumns::Listed* first, const NoSignalColu
   }
 }
 
+// Takes the columns of the list anew when it changed since they were taken (its length, or an
+// entry: the count of its changes moved and the entries differ from the ones taken).
+void takeListedColumns(NoSignalColumns& known, std::int32_t count, std::int32_t filled) {
+  const SigGraphSignalList& list = std::as_const(T_SigGraph_SigIDX);
+  known.listChanges = list.changes();
+  if (known.count == count && known.list.items == list.entries().items) return;
+  ++known.stamp;
+  known.count = count;
+  known.list = list.entries();
+  known.listedCount = 0;
+  known.noneCount = 0;
+  known.lowestListed = 0;
+  known.highestListed = 0;
+  for (std::int32_t c = 1; c <= filled; ++c) {
+    const std::int32_t s = list[c];
+    if (s == 0) {
+      known.noneColumns[static_cast<std::size_t>(known.noneCount++)] = c;
+      continue;
+    }
+    known.listedColumns[static_cast<std::size_t>(known.listedCount++)] = {c, s};
+    known.lowestListed = known.listedCount == 1 ? s : std::min(known.lowestListed, s);
+    known.highestListed = std::max(known.highestListed, s);
+  }
+}
+
 // Copies the current value of every listed signal into the ring row (columns of no signal hold
 // the same text in every row, and are left out where the row is known to hold it: `untouched`, a
 // row not written since the ring was cleared, holds the empty text in every column).
-void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time, bool untouched) {
+// (Inlined into the clock row's recording, which runs every clock.)
+inline __attribute__((always_inline)) void fillRow(SigGraphRow& row, std::int32_t rowIndex,
+                                                   std::int32_t time, bool untouched) {
   row.Tclk = time;
   const std::int32_t count = T_SigGraph_Sig_cur;
   const PackedValue* const values = globPackedSignals.value.data();
   const auto valueCount = static_cast<std::int64_t>(globPackedSignals.value.size());
   // The row's columns written in place (the row itself was taken through its table's writable
-  // access); the listed signals are only read.
+  // access).
   GraphCell* const column = row.SigValue.items.data();
-  const std::int32_t* const listed = std::as_const(T_SigGraph_SigIDX).items.data();
-  const std::int32_t columns = static_cast<std::int32_t>(row.SigValue.items.size()) - 1;
-  const std::int32_t filled = std::min(count, columns);
+  constexpr std::int32_t columns = kSigGraphColumns;
   const std::string& none = std::as_const(T_Signal)[0].Stanje;
   NoSignalColumns& known = globNoSignalColumns;
-  // (The lists compared whole, without an early exit: it is a few vector instructions.)
-  std::int32_t differs = known.count ^ count;
-  for (std::size_t c = 0; c < known.list.items.size(); ++c)
-    differs |= known.list.items[c] ^ listed[c];
-  if (differs != 0) {
-    ++known.stamp;
-    known.count = count;
-    known.list.items = std::as_const(T_SigGraph_SigIDX).items;
-    known.listedCount = 0;
-    known.noneCount = 0;
-    known.lowestListed = 0;
-    known.highestListed = 0;
-    for (std::int32_t c = 1; c <= filled; ++c) {
-      const std::int32_t s = listed[c];
-      if (s == 0) {
-        known.noneColumns[static_cast<std::size_t>(known.noneCount++)] = c;
-        continue;
-      }
-      known.listedColumns[static_cast<std::size_t>(known.listedCount++)] = {c, s};
-      known.lowestListed = known.listedCount == 1 ? s : std::min(known.lowestListed, s);
-      known.highestListed = std::max(known.highestListed, s);
-    }
-  }
-  if (known.rowStamp.size() != static_cast<std::size_t>(kSigGraphRingRows) + 1)
-    known.rowStamp.assign(static_cast<std::size_t>(kSigGraphRingRows) + 1, 0);
+  if (known.count != count || known.listChanges != T_SigGraph_SigIDX.changes()) [[unlikely]]
+    takeListedColumns(known, count, std::min(count, columns));
   const auto slot = static_cast<std::size_t>(rowIndex);
   const bool skipNone =
-      known.listedCount < filled && none.empty() &&
-      (untouched || (slot < known.rowStamp.size() && known.rowStamp[slot] == known.stamp));
+      known.noneCount == 0 || (none.empty() && (untouched || known.rowStamp[slot] == known.stamp));
   if (!skipNone) {
     // (What fillColumn writes for no signal; the text of no signal is empty almost always.)
     const std::int32_t* const noneFirst = known.noneColumns.data();
@@ -180,7 +185,7 @@ void fillRow(SigGraphRow& row, std::int32_t rowIndex, std::int32_t time, bool un
   }
   if (count > columns) throw subscriptOutOfRange();
   row.Used = -1;
-  if (slot < known.rowStamp.size()) known.rowStamp[slot] = none.empty() ? known.stamp : 0;
+  known.rowStamp[slot] = none.empty() ? known.stamp : 0;
 }
 
 }  // namespace
@@ -196,16 +201,17 @@ void SigGraph_RecordInitialRow() {
 }
 
 void SigGraph_RecordClockRow(std::int32_t time) {
-  guarded("Simulacija_Main", "12", [&] {
-    if (globSigGraphWriteRow == 0 && time % 5 != 0) return;
-    ++globSigGraphWriteRow;
-    if (globSigGraphWriteRow > kSigGraphRingRows) {
-      globSigGraphWriteRow = 1;
-      globSigGraphWrapped = -1;
-    }
-    const bool untouched = Ts_SigGraph.untouched(globSigGraphWriteRow);
-    fillRow(Ts_SigGraph[globSigGraphWriteRow], globSigGraphWriteRow, time, untouched);
-  });
+  guarded(
+      "Simulacija_Main", "12", [&]() __attribute__((always_inline)) {
+        if (globSigGraphWriteRow == 0 && time % 5 != 0) return;
+        ++globSigGraphWriteRow;
+        if (globSigGraphWriteRow > kSigGraphRingRows) {
+          globSigGraphWriteRow = 1;
+          globSigGraphWrapped = -1;
+        }
+        const bool untouched = Ts_SigGraph.untouched(globSigGraphWriteRow);
+        fillRow(Ts_SigGraph[globSigGraphWriteRow], globSigGraphWriteRow, time, untouched);
+      });
 }
 
 void Taster_SignalGraph_Clear(const std::string& mode, const std::string& second) {
@@ -248,7 +254,7 @@ void Taster_SignalGraph_ExitDialogWithNewSigIDX() {
   guarded("Taster_SignalGraph_ExitDialogWithNewSigIDX", step, [&] {
     bool same = true;
     for (std::int32_t k = 1; k <= kSigGraphColumns; ++k)
-      if (T_SigGraph_SigIDX[k] != T_SigGraph_SigIDX_Old[k]) same = false;
+      if (std::as_const(T_SigGraph_SigIDX)[k] != T_SigGraph_SigIDX_Old[k]) same = false;
     if (same) return;
 
     step = "2";
@@ -257,8 +263,8 @@ void Taster_SignalGraph_ExitDialogWithNewSigIDX() {
     CheckedArray<std::int32_t, kSigGraphColumns + 1> source{};
     for (std::int32_t a = 1; a <= T_SigGraph_Sig_cur; ++a) {
       for (std::int32_t k = 1; k <= kSigGraphColumns; ++k) {
-        if (T_SigGraph_SigIDX_Old[k] >= 1 && T_SigGraph_SigIDX[a] >= 1 &&
-            T_SigGraph_SigIDX_Old[k] == T_SigGraph_SigIDX[a])
+        if (T_SigGraph_SigIDX_Old[k] >= 1 && std::as_const(T_SigGraph_SigIDX)[a] >= 1 &&
+            T_SigGraph_SigIDX_Old[k] == std::as_const(T_SigGraph_SigIDX)[a])
           source[a] = k;
       }
     }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/recording_services.h"
@@ -190,6 +191,51 @@ TEST_F(HistoryRingTest, RecordedRowHoldsEachSignalsTextWhateverTheShapeOfItsValu
   const std::vector<std::string> numbers = {"7", "FF", "0123"};
   EXPECT_EQ(record(numbers), numbers);
   EXPECT_EQ(GraphCell::longTexts(), longTexts);
+}
+
+// The texts of columns 1..n of ring row r.
+std::vector<std::string> rowTexts(std::int32_t r, std::int32_t n) {
+  std::vector<std::string> texts;
+  for (std::int32_t c = 1; c <= n; ++c)
+    texts.push_back(std::as_const(Ts_SigGraph)[r].SigValue[c].text());
+  return texts;
+}
+
+// Each clock row writes the columns of the list as it is when the row is written: an entry
+// replaced, emptied or moved between two rows (the length of the list unchanged) shows in the next
+// row, whether that row follows the one before or is written over one recorded with the earlier
+// list.
+TEST_F(HistoryRingTest, ClockRowFollowsTheListAsItIsWhenTheRowIsWritten) {
+  const std::vector<std::pair<std::int32_t, std::string>> signals = {{5, "A"}, {6, "1F"}, {7, "X"}};
+  for (const auto& [s, text] : signals) T_Signal[s].Stanje = text;
+  PackedSignals_Begin(8);
+  for (const auto& [s, text] : signals) packedSignal(s);
+  T_SigGraph_Sig_cur = 2;
+  struct Step {
+    const char* what;
+    std::int32_t first;  // the list's entries 1 and 2 before the row is written
+    std::int32_t second;
+    std::vector<std::string> row;
+  };
+  const std::vector<Step> steps = {
+      {"two signals", 5, 7, {"A", "X"}},           {"second entry replaced", 5, 6, {"A", "1F"}},
+      {"first entry emptied", 0, 6, {"", "1F"}},   {"entries moved", 6, 0, {"1F", ""}},
+      {"both entries set back", 5, 7, {"A", "X"}},
+  };
+  for (const bool sameRow : {false, true}) {
+    globSigGraphWriteRow = 0;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+      const Step& step = steps[k];
+      if (std::as_const(T_SigGraph_SigIDX)[1] != step.first) T_SigGraph_SigIDX[1] = step.first;
+      if (std::as_const(T_SigGraph_SigIDX)[2] != step.second) T_SigGraph_SigIDX[2] = step.second;
+      if (sameRow) globSigGraphWriteRow = 0;  // the next row written is row 1 again
+      SigGraph_RecordClockRow(5);
+      const std::int32_t r = sameRow ? 1 : static_cast<std::int32_t>(k) + 1;
+      ASSERT_EQ(globSigGraphWriteRow, r) << step.what;
+      EXPECT_EQ(rowTexts(r, 2), step.row) << step.what << (sameRow ? " (row 1)" : "");
+    }
+  }
+  PackedSignals_End();
 }
 
 }  // namespace
