@@ -180,21 +180,27 @@ inline std::int32_t rowsCompiledBelow() {
                         : std::numeric_limits<std::int32_t>::min();
 }
 
-// The Ts_NTV entries as the tick reads them: within a run those kept beside the table (as
-// ntvEntry), taken once per tick.
+// The Ts_NTV entries as the tick reads them (as ntvEntry), taken once per tick: within a run
+// those kept beside the table, read in place; otherwise a copy (the tick writes no entry after it
+// has taken them).
 class TickEntries {
  public:
-  TickEntries()
-      : kept_(globTickSchedule.inRun &&
-                      static_cast<std::int32_t>(globTickSchedule.entries.size()) == Ts_NTV_cur + 1
-                  ? globTickSchedule.entries.data()
-                  : nullptr) {}
-  const NtvEntry& operator[](std::int32_t e) const {
-    return kept_ != nullptr ? kept_[e] : ntvEntry(e);
+  TickEntries() {
+    const TickSchedule& schedule = globTickSchedule;
+    if (schedule.inRun && static_cast<std::int32_t>(schedule.entries.size()) == Ts_NTV_cur + 1) {
+      at_ = schedule.entries.data();
+      return;
+    }
+    static std::vector<NtvEntry> copied;  // reused
+    copied.resize(static_cast<std::size_t>(Ts_NTV_cur < 0 ? 0 : Ts_NTV_cur) + 1);
+    for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e)
+      copied[static_cast<std::size_t>(e)] = ntvEntry(e);
+    at_ = copied.data();
   }
+  const NtvEntry& operator[](std::int32_t e) const { return at_[e]; }
 
  private:
-  const NtvEntry* kept_;
+  const NtvEntry* at_ = nullptr;
 };
 
 }  // namespace
@@ -292,17 +298,26 @@ void Simulacija_Main(const std::string& mode) {
     }
 
     step = "4";
+    // The BUS signals' records, taken once for this step and step 9 (no record is added or
+    // removed within the tick).
+    static std::vector<SignalRecord*> busRecords;  // reused
+    busRecords.clear();
     for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) {
-      const std::int32_t bus = std::as_const(Ts_BUS)[b];
-      if (std::as_const(T_Signal)[bus].Aux6 != 0) T_Signal[bus].Aux6 = 0;
+      SignalRecord& bus = T_Signal[std::as_const(Ts_BUS)[b]];
+      bus.Aux6 = 0;
+      busRecords.push_back(&bus);
     }
 
     step = "5";
     const TickEntries entryAt;
     const std::int32_t compiledBelow = rowsCompiledBelow();
+    // (What the tick may leave out is the same for all of its entries.)
     const bool skipping = TickSchedule_Skipping();
+    const bool rowsJumpable = TickSchedule_Jumping();
+    const bool entriesJumpable = TickSchedule_JumpingEntries();
+    const bool leavable = TickSchedule_EntriesLeavable();
     if (full && Ts_NTV_FirstNivo0 > 0) {
-      const bool jumping = TickSchedule_Jumping();
+      const bool jumping = rowsJumpable;
       for (std::int32_t e = Ts_NTV_FirstNivo0; e <= Ts_NTV_cur; ++e) {
         const NtvEntry& entry = entryAt[e];
         if (entry.Nivo != 0) break;
@@ -334,17 +349,16 @@ void Simulacija_Main(const std::string& mode) {
     if (Ts_NTV_FirstNivoPlus > 0) {
       // (With one clock every entry is active at every edge; a tick without an edge visits all.)
       // (In a run's first tick only the entries: its rows are passed one by one.)
-      const bool jumpingEntries =
-          TickSchedule_JumpingEntries() && entryAt[Ts_NTV_FirstNivoPlus].Active != 0;
+      const bool jumpingEntries = entriesJumpable && entryAt[Ts_NTV_FirstNivoPlus].Active != 0;
       const bool jumping = jumpingEntries && globSimPass > 1;
-      const bool leavable = TickSchedule_EntriesLeavable();
-      for (std::int32_t e = Ts_NTV_FirstNivoPlus; e <= Ts_NTV_cur; ++e) {
+      const std::int32_t lastEntry = Ts_NTV_cur;
+      for (std::int32_t e = Ts_NTV_FirstNivoPlus; e <= lastEntry; ++e) {
         if (jumpingEntries) {
           // The entries passed over would each be left out whole, as below.
-          const std::int32_t next = nextVisitBit(globTickSchedule.entryVisit, e, Ts_NTV_cur);
+          const std::int32_t next = nextVisitBit(globTickSchedule.entryVisit, e, lastEntry);
           if (next > e) lastPropagated = entryAt[next - 1].Nivo;
           e = next;
-          if (e > Ts_NTV_cur) break;
+          if (e > lastEntry) break;
         }
         const NtvEntry& entry = entryAt[e];
         if (entry.RupaOd != 0) {
@@ -354,35 +368,39 @@ void Simulacija_Main(const std::string& mode) {
           }
         }
         const std::int32_t last = entry.Active != 0 ? entry.Do : entry.DoIC;
-        const bool any = last != 0 && entry.Od <= last;
-        if (leavable && any && lastPropagated + 1 >= entry.Nivo && TickSchedule_EntryClean(e)) {
+        if (last == 0 || entry.Od > last) {
+          resolveBuses();  // (no rows: nothing evaluated or propagated)
+          continue;
+        }
+        const bool follows = lastPropagated + 1 >= entry.Nivo;
+        if (leavable && follows && TickSchedule_EntryClean(e)) {
           // Nothing of this entry would change: its evaluation, its level's propagation and the
           // bus resolution after it are left out.
           lastPropagated = entry.Nivo;
           continue;
         }
-        const bool compiledRows = any && last < compiledBelow;
-        // Outputs written as their objects are evaluated when the level's propagation follows
-        // at once.
-        const bool fused = compiledRows && entry.Active != 0 && entry.RupaOd == 0 &&
-                           lastPropagated + 1 >= entry.Nivo && skipping;
-        for (std::int32_t r = entry.Od; any && r <= last; ++r) {
-          // As at level 0.
-          if (compiledRows) {
+        if (last < compiledBelow) {
+          // Outputs written as their objects are evaluated when the level's propagation follows
+          // at once.
+          const bool fused = entry.Active != 0 && entry.RupaOd == 0 && follows && skipping;
+          for (std::int32_t r = entry.Od; r <= last; ++r) {
+            // As at level 0.
             r = Simulacija_CompiledRows(r, last, jumping, false, fused);
-          } else if (jumping) {
-            r = nextVisitBit(globTickSchedule.rowVisit, r, last);
+            if (r > last) break;
+            Simulacija_Main_EvaluateRow(r);
           }
-          if (r > last) break;
-          Simulacija_Main_EvaluateRow(r);
+        } else {
+          for (std::int32_t r = entry.Od; r <= last; ++r) {
+            if (jumping) r = nextVisitBit(globTickSchedule.rowVisit, r, last);
+            if (r > last) break;
+            Simulacija_Main_EvaluateRow(r);
+          }
         }
-        if (any) TickSchedule_EntryRun(e, entry);
-        if (any) {
-          for (std::int32_t level = lastPropagated + 1; level <= entry.Nivo - 1; ++level)
-            propagate(level, -1);
-          propagate(entry.Nivo, entry.Active);
-          lastPropagated = entry.Nivo;
-        }
+        TickSchedule_EntryRun(e, entry);
+        for (std::int32_t level = lastPropagated + 1; level <= entry.Nivo - 1; ++level)
+          propagate(level, -1);
+        propagate(entry.Nivo, entry.Active);
+        lastPropagated = entry.Nivo;
         resolveBuses();
       }
     }
@@ -404,11 +422,11 @@ void Simulacija_Main(const std::string& mode) {
     }
 
     step = "9";
-    for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) {
-      const std::int32_t bus = std::as_const(Ts_BUS)[b];
-      if (std::as_const(T_Signal)[bus].Aux6 != 0) continue;  // (its text is not needed then)
+    for (std::size_t b = 0; b < busRecords.size(); ++b) {
+      const SignalRecord& signal = *busRecords[b];
+      if (signal.Aux6 != 0) continue;  // (its text is not needed then)
+      const std::int32_t bus = std::as_const(Ts_BUS)[static_cast<std::int64_t>(b) + 1];
       materializeSignal(bus);
-      const SignalRecord& signal = std::as_const(T_Signal)[bus];
       if (isZ(signal.Stanje)) continue;
       T_Signal[bus].Stanje.assign(1, 'Z');
       TickSchedule_SignalChanged(bus);
@@ -448,7 +466,9 @@ void Simulacija_Main(const std::string& mode) {
     if (globBrowsingSnapshots == -1) return;
     const std::int32_t spacing = snapshotSpacing();
     if (SysClock_NumOfClk % 400 == 0 || SysClock_NumOfClk % spacing == 0) {
-      flushPackedTexts();
+      // The snapshot reads the objects' outputs alone: the signals' texts are left to whoever
+      // reads them next (and to the end of the run).
+      flushCompiledObjectTexts();
       Simulacija_ObjectValueSnapshot_OVS("NoStart", spacing);
     }
   });

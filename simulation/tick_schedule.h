@@ -496,13 +496,16 @@ inline void TickSchedule_EntryRun(std::int32_t e, const NtvEntry& entry) {
   }
   // A dirty object's row has its visit bit set (so has a row kept for another reason, which only
   // visits the entry once more).
-  if (!t.inRun || e < 1 || e >= static_cast<std::int32_t>(t.entryDirty.size())) return;
+  const auto slot = static_cast<std::size_t>(e);
+  if (!t.inRun || e < 1 || slot >= t.entryDirty.size()) return;
   const std::int32_t from = entry.Od >= 1 ? entry.Od : 1;
   const std::int32_t to = entry.Do <= Ts_ModuleObject_cur ? entry.Do : Ts_ModuleObject_cur;
   const bool dirty = from <= to && nextVisitBit(t.rowVisit, from, to) <= to;
-  const auto slot = static_cast<std::size_t>(e);
   t.entryDirty[slot] = dirty ? 1 : 0;
-  setVisitBit(t.entryVisit, e, dirty || t.entryAlways[slot] != 0);
+  // (The visit bit written without a branch on its value.)
+  std::uint64_t& word = t.entryVisit[slot >> 6];
+  const std::uint64_t mask = std::uint64_t{1} << (slot & 63u);
+  word = (word & ~mask) | (dirty || t.entryAlways[slot] != 0 ? mask : 0);
 }
 
 // Start state (tests and New Project).

@@ -149,6 +149,31 @@ TEST_F(ClockTickTest, BusThatNobodyWritesBecomesZ) {
   EXPECT_EQ(valueOf(bus), "Z");
 }
 
+TEST_F(ClockTickTest, EveryBusThatNobodyWritesBecomesZBesideOneThatIsWritten) {
+  // Buses listed before and after a written one: each is looked at as itself.
+  const std::int32_t first = freeSignal("Z", 1, true, "First");
+  const std::int32_t second = freeSignal("Z", 4, true, "Second");
+  const std::int32_t written = freeSignal("Z", 4, true, "Written");
+  const std::int32_t driver = place("Sp-TriState", 4);
+  connect(driver, 1, freeSignal("A", 4, false, "Data"));
+  connect(driver, 2, freeSignal("1", 1, false, "Enable"));
+  drive(driver, 3, written, "Member");
+  const std::int32_t last = freeSignal("Z", 1, true, "Last");
+  place("TFF");
+  Simulacija_Refresh("Prep");
+  for (int n = 0; n < 2; ++n) {
+    SCOPED_TRACE(n);
+    T_Signal[first].Stanje = "1";
+    T_Signal[second].Stanje = "5";
+    T_Signal[last].Stanje = "0";
+    Simulacija_Main("FullSimulation");
+    EXPECT_EQ(valueOf(first), "Z");
+    EXPECT_EQ(valueOf(second), "Z");
+    EXPECT_EQ(valueOf(written), "A");
+    EXPECT_EQ(valueOf(last), "Z");
+  }
+}
+
 TEST_F(ClockTickTest, BusWriteMarkLeftByAnotherProcedureIsClearedAtTheTicksStart) {
   // Aux6 of a BUS marks the writes of its members within one tick: a count of writes or a
   // blocked mark found at the start would keep the undriven bus from becoming "Z".
