@@ -299,13 +299,19 @@ void Simulacija_Main(const std::string& mode) {
 
     step = "4";
     // The BUS signals' records, taken once for this step and step 9 (no record is added or
-    // removed within the tick).
-    static std::vector<SignalRecord*> busRecords;  // reused
+    // removed within the tick, nor does a record that has storage move). A mark already clear is
+    // not written, so that a tick with no BUS write leaves the design's write count as it was.
+    static std::vector<const SignalRecord*> busRecords;  // reused
     busRecords.clear();
     for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) {
-      SignalRecord& bus = T_Signal[std::as_const(Ts_BUS)[b]];
-      bus.Aux6 = 0;
-      busRecords.push_back(&bus);
+      const std::int32_t bus = std::as_const(Ts_BUS)[b];
+      const SignalRecord* record = &std::as_const(T_Signal)[bus];
+      if (record->Aux6 != 0 || !T_Signal.allocated(bus)) {
+        SignalRecord& written = T_Signal[bus];
+        written.Aux6 = 0;
+        record = &written;
+      }
+      busRecords.push_back(record);
     }
 
     step = "5";
