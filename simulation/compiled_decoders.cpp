@@ -217,7 +217,7 @@ std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
 }
 
 // Lists the connected inputs of a decoder's first member (whose connectors start at `first`).
-void listDecoderReads(DecoderGroup& g, std::int32_t first) {
+__attribute__((noinline)) void listDecoderReads(DecoderGroup& g, std::int32_t first) {
   g.readFirst = first;
   g.readCount = 0;
   const std::int32_t* const input = gInput.data() + first - 1;
@@ -248,32 +248,67 @@ __attribute__((noinline)) int readDecoderInput(const DecoderGroup& g, const Deco
   return static_cast<int>(value->bits);
 }
 
+// Adds connected input `read`'s bit to `bits`: false where it is not a number of its width.
+inline __attribute__((always_inline)) bool readDecoderBit(const DecoderGroup& g,
+                                                          const DecoderRead& read,
+                                                          const PackedValue* values,
+                                                          std::uint32_t& bits) {
+  std::uint64_t word;
+  std::memcpy(&word, values + read.signal, sizeof word);
+  // (Its bit alone above the word of a 0: the head's bit 0 is clear.)
+  std::uint64_t bit = word - read.word;
+  if (bit > 1) {
+    const int slow = readDecoderInput(g, read);
+    if (slow < 0) return false;
+    bit = static_cast<std::uint64_t>(slow);
+  }
+  bits |= static_cast<std::uint32_t>(bit) << read.shift;
+  return true;
+}
+
+// The same for the first kCount connected inputs, laid out.
+template <int kCount>
+inline __attribute__((always_inline)) bool readDecoderBits(const DecoderGroup& g,
+                                                           const PackedValue* values,
+                                                           std::uint32_t& bits) {
+#pragma GCC unroll 8
+  for (int i = 0; i < kCount; ++i)
+    if (!readDecoderBit(g, g.reads[i], values, bits)) return false;
+  return true;
+}
+
 // Reads a decoder's inputs once: the connected ones' bits as a number (the open ones read as
 // their fills, which never change). False when one is not a number of its width (every member
 // then takes its own path).
-bool readDecoderInputs(DecoderGroup& g, std::uint32_t& key) {
+inline __attribute__((always_inline)) bool readDecoderInputs(DecoderGroup& g, std::uint32_t& key) {
   const std::int32_t first = gPlans[static_cast<std::size_t>(g.firstObject)].first;
   if (first != g.readFirst) listDecoderReads(g, first);
   const PackedValue* const values = globPackedSignals.value.data();
   std::uint32_t bits = 0;
-  const DecoderRead* const end = g.reads + g.readCount;
-  for (const DecoderRead* read = g.reads; read != end; ++read) {
-    std::uint64_t word;
-    std::memcpy(&word, values + read->signal, sizeof word);
-    if ((word & ~std::uint64_t{1}) != read->word) {
-      const int bit = readDecoderInput(g, *read);
-      if (bit < 0) return false;
-      word = static_cast<std::uint64_t>(bit);
-    }
-    bits |= static_cast<std::uint32_t>(word & 1u) << read->shift;
+  bool numbers = true;
+  switch (g.readCount) {
+    case 3:
+      numbers = readDecoderBits<3>(g, values, bits);
+      break;
+    case 4:
+      numbers = readDecoderBits<4>(g, values, bits);
+      break;
+    case 5:
+      numbers = readDecoderBits<5>(g, values, bits);
+      break;
+    default:
+      for (std::int32_t i = 0; numbers && i < g.readCount; ++i)
+        numbers = readDecoderBit(g, g.reads[i], values, bits);
   }
+  if (!numbers) return false;
   key = bits;
   return true;
 }
 
 // A following member whose match changes with the decoder's new inputs: it keeps the previous
 // ones until it is evaluated, and is marked for it.
-void decoderMatchChanged(DecoderGroup& g, std::int32_t group, std::int32_t member) {
+inline __attribute__((always_inline)) void decoderMatchChanged(DecoderGroup& g, std::int32_t group,
+                                                               std::int32_t member) {
   const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom + member)];
   ObjectPlan& plan = gPlans[static_cast<std::size_t>(m.object)];
   if (plan.lagDecoder != group || plan.lagPrevious) return;
@@ -285,7 +320,8 @@ void decoderMatchChanged(DecoderGroup& g, std::int32_t group, std::int32_t membe
 // After a change of a decoder's inputs: its first member, marked for all of them, is left clean
 // where it follows on them with its match kept, as its evaluation would leave it (its output held,
 // its texts already behind), so the row loop passes it over as clean.
-void leaveFirstMember(const DecoderGroup& g, std::int32_t group) {
+inline __attribute__((always_inline)) void leaveFirstMember(const DecoderGroup& g,
+                                                            std::int32_t group) {
   const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom)];
   const auto o = static_cast<std::size_t>(m.object);
   const ObjectPlan& plan = gPlans[o];
@@ -298,64 +334,124 @@ void leaveFirstMember(const DecoderGroup& g, std::int32_t group) {
   if (t.held[o] != 0) t.dirty[o] = 0;
 }
 
+namespace {
+
+// Members not evaluated since the last change of a decoder's inputs take them before they go.
+__attribute__((noinline)) void syncPendingMembers(const DecoderGroup& g, std::int32_t group) {
+  const DecoderMember* const members = gDecoderMembers.data() + g.memberFrom;
+  for (std::int32_t i = 0; i < g.memberCount; ++i) {
+    ObjectPlan& plan = gPlans[static_cast<std::size_t>(members[i].object)];
+    if (plan.lagDecoder == group && plan.lagPrevious) syncDecoderInputs(plan);
+  }
+}
+
+// The members of a decoder whose inputs changed from `before` to its key, found without a table.
+__attribute__((noinline)) void matchesChanged(DecoderGroup& g, std::int32_t group,
+                                              std::uint32_t before) {
+  const DecoderMember* const members = gDecoderMembers.data() + g.memberFrom;
+  for (std::int32_t i = 0; i < g.memberCount; ++i)
+    if (decoderMatch(members[i], before) != decoderMatch(members[i], g.key))
+      decoderMatchChanged(g, group, i);
+}
+
+// A member evaluated from the decoder's inputs follows it: its texts are behind as soon as the
+// inputs change.
+__attribute__((noinline)) void listStale(ObjectPlan& plan, std::int32_t o) {
+  plan.listed = true;
+  gStaleObjects.push_back(o);
+}
+inline void keepFollower(ObjectPlan& plan, std::int32_t o) {
+  globCompiledPieces.direct[static_cast<std::size_t>(o)] = 1;
+  plan.stale = true;
+  if (!plan.listed) listStale(plan, o);
+}
+
+// A member not following any decoder starts following decoder `group`.
+void startFollowing(DecoderGroup& g, std::int32_t group, ObjectPlan& plan, std::int32_t o) {
+  plan.lagDecoder = group;
+  ++gPlanMoves;
+  ++g.lagging;
+  keepFollower(plan, o);
+}
+
+// Whether a member's input pieces (kept[1..nIn]) are those of the decoder's inputs of `key`.
+bool inputsOfKey(const DecoderGroup& g, std::uint32_t key, const PackedValue* kept) {
+  PackedValue inputs[kDecoderMaxInputs + 1];
+  decoderPieces(g, key, inputs);
+  return std::equal(kept + 1, kept + g.nIn + 1, inputs + 1);
+}
+
+// A clean member (of row `r`) not following any decoder whose stored output is the one the
+// decoder's inputs give: it follows the decoder from now on, as its evaluation would have it
+// (held, and so left clean and out of the rows to visit), and true. False, with nothing changed,
+// where it must be evaluated.
+bool joinHeldMember(DecoderGroup& g, std::int32_t group, const DecoderMember& m, std::int32_t r) {
+  const auto o = static_cast<std::size_t>(m.object);
+  ObjectPlan& plan = gPlans[o];
+  TickSchedule& t = globTickSchedule;
+  const TickRowPlan& row = t.rows[static_cast<std::size_t>(r)];
+  if (plan.lagDecoder >= 0 || plan.ready != 1 || !plan.startSet || SysClock_NumOfClk == 0 ||
+      t.dirty[o] != 0 || row.skipClass == 0 || row.evalMode == 1)
+    return false;
+  const PackedValue out = m.out[(decoderMatch(m, g.key) != m.invert) ? 1 : 0];
+  const PackedValue* const kept = gPiece.data() + plan.first - 1;
+  if (!(kept[plan.nIn + 1] == out)) return false;
+  // (Inputs that stay the same have it left as it is: evaluated.)
+  if (globSimPass > 1 && plan.onChangeOnly && inputsOfKey(g, g.key, kept)) return false;
+  startFollowing(g, group, plan, m.object);
+  t.held[o] = 1;
+  return true;
+}
+
+// With shared marks: the members not following a decoder read its inputs themselves, unless they
+// follow it again as held.
+__attribute__((noinline)) void markOwnReaders(DecoderGroup& g, std::int32_t group) {
+  const DecoderMember* const members = gDecoderMembers.data() + g.memberFrom;
+  for (std::int32_t i = 0; i < g.memberCount; ++i) {
+    const DecoderMember& m = members[i];
+    if (gPlans[static_cast<std::size_t>(m.object)].lagDecoder != group &&
+        !joinHeldMember(g, group, m, g.firstRow + i))
+      TickSchedule_MarkDirty(m.object);
+  }
+}
+
+}  // namespace
+
 // Reads and takes a decoder's inputs of this pass (their connected bits into `key`): -1 when one
 // is not a number of its width (nothing taken), else whether they differ from its last ones.
 // Marks the members that need an evaluation.
 int takeDecoderInputs(std::int32_t group, std::uint32_t& key) {
   DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
-  if (!readDecoderInputs(g, key)) return -1;
-  const bool took = !g.hasInputs || key != g.key;
-  const DecoderMember* const members = gDecoderMembers.data() + g.memberFrom;
+  std::uint32_t now = 0;
+  if (!readDecoderInputs(g, now)) return -1;
+  key = now;
+  const bool took = !g.hasInputs || now != g.key;
   if (took) {
-    if (g.pending > 0) {
-      // Members not evaluated since the last change take its inputs before they go.
-      for (std::int32_t i = 0; i < g.memberCount; ++i) {
-        ObjectPlan& plan = gPlans[static_cast<std::size_t>(members[i].object)];
-        if (plan.lagDecoder == group && plan.lagPrevious) syncDecoderInputs(plan);
-      }
-    }
+    if (g.pending > 0) syncPendingMembers(g, group);
     const std::uint32_t before = g.key;
     g.previousKey = before;
-    g.key = key;
+    g.key = now;
     if (g.hasInputs && g.lagging > 0) {
       if (g.tableFrom >= 0) {
         const std::int32_t* table = gDecoderTable.data() + g.tableFrom;
         const std::int32_t was = table[before];
-        const std::int32_t now = table[key];
-        if (was != now) {
+        const std::int32_t match = table[now];
+        if (was != match) {
           if (was >= 0) decoderMatchChanged(g, group, was);
-          if (now >= 0) decoderMatchChanged(g, group, now);
+          if (match >= 0) decoderMatchChanged(g, group, match);
         }
       } else {
-        for (std::int32_t i = 0; i < g.memberCount; ++i)
-          if (decoderMatch(members[i], before) != decoderMatch(members[i], key))
-            decoderMatchChanged(g, group, i);
+        matchesChanged(g, group, before);
       }
     }
     g.hasInputs = true;
     leaveFirstMember(g, group);
   }
-  if (g.shared && g.lagging < g.memberCount) {
-    // Those not following read the inputs themselves.
-    for (std::int32_t i = 0; i < g.memberCount; ++i)
-      if (gPlans[static_cast<std::size_t>(members[i].object)].lagDecoder != group)
-        TickSchedule_MarkDirty(members[i].object);
-  }
+  if (g.shared && g.lagging < g.memberCount) markOwnReaders(g, group);
   return took ? 1 : 0;
 }
 
 namespace {
-
-// A member evaluated from the decoder's inputs follows it: its texts are behind as soon as the
-// inputs change.
-inline void keepFollower(ObjectPlan& plan, std::int32_t o) {
-  globCompiledPieces.direct[static_cast<std::size_t>(o)] = 1;
-  plan.stale = true;
-  if (!plan.listed) {
-    plan.listed = true;
-    gStaleObjects.push_back(o);
-  }
-}
 
 // evaluateDecoderMember for a member not following the decoder yet (its inputs in its pieces).
 __attribute__((noinline)) int evaluateNewMember(const DecoderMember& m, std::int32_t group,
@@ -369,9 +465,7 @@ __attribute__((noinline)) int evaluateNewMember(const DecoderMember& m, std::int
   const PackedValue out = m.out[(decoderMatch(m, key) != m.invert) ? 1 : 0];
   const PackedValue stored = kept[nIn + 1];
   if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;
-  PackedValue inputs[kDecoderMaxInputs + 1];
-  decoderPieces(g, key, inputs);
-  const bool inputsSame = std::equal(kept + 1, kept + nIn + 1, inputs + 1);
+  const bool inputsSame = inputsOfKey(g, key, kept);
   const bool held = out == stored;
   const bool unchanged = inputsSame && globSimPass > 1 && plan.onChangeOnly;
   if (unchanged) {
@@ -380,42 +474,52 @@ __attribute__((noinline)) int evaluateNewMember(const DecoderMember& m, std::int
   } else if (!held) {
     kept[nIn + 1] = out;
   }
-  plan.lagDecoder = group;
-  ++gPlanMoves;
-  ++g.lagging;
-  keepFollower(plan, o);
+  startFollowing(g, group, plan, o);
   return startOutcome(plan, unchanged || !held ? kChanged : kHeld);
+}
+
+// A follower (its inputs the decoder's, the previous ones until it is evaluated after their
+// change) evaluated with `started` its outcome's start flag (see startOutcome): its output from
+// `key` unless its inputs stay the same.
+inline __attribute__((always_inline)) int evaluateFollower(DecoderGroup& g, const DecoderMember& m,
+                                                           ObjectPlan& plan, std::uint32_t key,
+                                                           bool took, int started) {
+  PackedValue& kept = gPiece[static_cast<std::size_t>(plan.first + plan.nIn)];
+  const PackedValue stored = kept;
+  if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;
+  // Left as it is where its inputs stay the same.
+  if (!plan.lagPrevious && !took && globSimPass > 1 && plan.onChangeOnly) return kChanged | started;
+  const PackedValue out = m.out[(decoderMatch(m, key) != m.invert) ? 1 : 0];
+  const bool held = out == stored;
+  kept = out;
+  if (plan.lagPrevious) {
+    plan.lagPrevious = false;
+    --g.pending;
+  }
+  keepFollower(plan, m.object);
+  return (held ? kHeld : kChanged) | started;
+}
+
+// evaluateDecoderMember where the member does not follow the decoder with its start set.
+__attribute__((noinline)) int evaluateMemberFully(DecoderGroup& g, const DecoderMember& m,
+                                                  ObjectPlan& plan, std::int32_t group,
+                                                  std::uint32_t key, bool took) {
+  if (plan.ready != 1 || SysClock_NumOfClk == 0) return kSlow;
+  if (!plan.startSet && plan.object->Stanje_Out_ps.empty()) return kSlow;
+  if (plan.lagDecoder != group) return evaluateNewMember(m, group, key);
+  const int outcome = evaluateFollower(g, m, plan, key, took, 0);
+  return outcome == kSlow ? kSlow : startOutcome(plan, outcome);
 }
 
 }  // namespace
 
-// Evaluates member `m` of decoder `group` from the decoder's inputs (their connected bits `key`;
-// `took`: this pass took them new) as its fast program would; kSlow, with nothing changed, where
-// it must take its own path.
-int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint32_t key,
-                          bool took) {
-  const std::int32_t o = m.object;
-  ObjectPlan& plan = gPlans[static_cast<std::size_t>(o)];
-  if (plan.ready != 1 || SysClock_NumOfClk == 0) return kSlow;
-  if (!plan.startSet && plan.object->Stanje_Out_ps.empty()) return kSlow;
-  if (plan.lagDecoder != group) return evaluateNewMember(m, group, key);
-  // A follower: its inputs are the decoder's (the previous ones until it is evaluated after their
-  // change).
-  PackedValue& kept = gPiece[static_cast<std::size_t>(plan.first + plan.nIn)];
-  const PackedValue out = m.out[(decoderMatch(m, key) != m.invert) ? 1 : 0];
-  const PackedValue stored = kept;
-  if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;
-  // Left as it is where its inputs stay the same.
-  if (!plan.lagPrevious && !took && globSimPass > 1 && plan.onChangeOnly)
-    return startOutcome(plan, kChanged);
-  const bool held = out == stored;
-  if (!held) kept = out;
-  if (plan.lagPrevious) {
-    plan.lagPrevious = false;
-    --gDecoders[static_cast<std::size_t>(group)].pending;
-  }
-  keepFollower(plan, o);
-  return startOutcome(plan, held ? kHeld : kChanged);
+int evaluateDecoderMember(ObjectPlan& plan, std::int32_t member, std::int32_t group,
+                          std::uint32_t key, bool took) {
+  DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
+  const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom + member)];
+  if (plan.lagDecoder != group || !plan.startSet || plan.ready != 1 || SysClock_NumOfClk == 0)
+    return evaluateMemberFully(g, m, plan, group, key, took);
+  return evaluateFollower(g, m, plan, key, took, kCompiledStarted);
 }
 
 }  // namespace kel::compiled

@@ -469,7 +469,11 @@ void markDecoderMembers(const DecoderGroup& g);
 void markSharedDecoders(std::int32_t from, std::int32_t last);
 std::int32_t findDecoder(std::int32_t from, std::int32_t last);
 int takeDecoderInputs(std::int32_t group, std::uint32_t& key);
-int evaluateDecoderMember(const DecoderMember& m, std::int32_t group, std::uint32_t key, bool took);
+// Evaluates member `member` (its plan `plan`) of decoder `group` from the decoder's inputs (their
+// connected bits `key`; `took`: this pass took them new) as its fast program would; kSlow, with
+// nothing changed, where it must take its own path.
+int evaluateDecoderMember(ObjectPlan& plan, std::int32_t member, std::int32_t group,
+                          std::uint32_t key, bool took);
 
 // The pieces of the objects' state (see compiled_pieces.cpp).
 // A register row read from a value (parseText on its text): false where the text path is needed.

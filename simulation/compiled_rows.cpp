@@ -2329,9 +2329,8 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
       ObjectPlan& plan = plans[o];
       if (plan.ready != row.compiled) return r;
       if (kDecoders && decoder >= 0 && r <= decoderEnd) {
-        const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(
-            gDecoders[static_cast<std::size_t>(decoder)].memberFrom + r - decoderFirst)];
-        const int outcome = evaluateDecoderMember(m, decoder, key, decoderTook);
+        const int outcome =
+            evaluateDecoderMember(plan, r - decoderFirst, decoder, key, decoderTook);
         if (outcome != kSlow) {
           if ((outcome & kCompiledHeld) != 0) {
             settleHeldMember(r, row, row.object, outcome, dense);
