@@ -144,9 +144,16 @@ void takeResolvingGroups() {
   gResolveByGroups = true;
 }
 
+// Within a run, the resolution has run on the changes counted so far: it is left out while no
+// more are counted. (Not in a tick that leaves nothing out, the first after a build: the count
+// kept then is none, so that a count kept stands for a tick that may leave things out.)
+inline void recordResolved(TickSchedule& schedule) {
+  schedule.busChangesResolved = schedule.fresh ? ~std::uint64_t{0} : schedule.busChanges;
+}
+
 // The resolution by the BUS groups (gResolveByGroups); false, with nothing changed, when a member
 // or BUS is held as text.
-bool resolveByGroups(TickSchedule& schedule) {
+inline __attribute__((always_inline)) bool resolveByGroups(TickSchedule& schedule) {
   if (!gRunRowsTaken || gRunRows.size() != static_cast<std::size_t>(Tp_OutBus4Bus_cur))
     return false;
   for (const std::int32_t g : gResolvingGroups) {
@@ -156,9 +163,9 @@ bool resolveByGroups(TickSchedule& schedule) {
   }
   for (const std::int32_t g : gResolvingGroups) {
     const BusGroup& group = schedule.busGroups[static_cast<std::size_t>(g)];
-    setSignalPacked(group.bus, group.merged);
+    TickSchedule_SetPacked(group.bus, group.merged);  // (a group's BUS is a signal of the run)
   }
-  schedule.busChangesResolved = schedule.busChanges;
+  recordResolved(schedule);
   return true;
 }
 
@@ -219,7 +226,7 @@ bool resolvePacked(TickSchedule& schedule) {
     at(bus) = before[i];
     setSignalPacked(bus, now);
   }
-  schedule.busChangesResolved = schedule.busChanges;
+  recordResolved(schedule);
   return true;
 }
 
@@ -332,10 +339,13 @@ namespace {
 
 constexpr char kProcResolve[] = "Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja";
 
+void resolveTrees(bool groupsTried);
+
 // Within a run, the resolution by the BUS groups on its own (the usual case, kept apart from the
-// frame of the whole resolution); false, with nothing changed, when it does not apply.
-__attribute__((noinline)) bool resolveTreesByGroups() {
-  return guarded(kProcResolve, "1", [] { return resolveByGroups(globTickSchedule); });
+// frame of the whole resolution), else the whole resolution.
+__attribute__((noinline)) void resolveTreesByGroups() {
+  if (guarded(kProcResolve, "1", [] { return resolveByGroups(globTickSchedule); })) return;
+  resolveTrees(true);
 }
 
 // The resolution itself (Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja), apart from
@@ -412,7 +422,7 @@ __attribute__((noinline)) void resolveTrees(bool groupsTried) {
         if (std::as_const(T_Signal)[bus].Stanje != schedule.busValuesBefore[i])
           TickSchedule_SignalChanged(bus);
       }
-      schedule.busChangesResolved = schedule.busChanges;
+      recordResolved(schedule);
     }
   });
 }
@@ -424,11 +434,16 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
   // the resolution, which runs after every level).
   if (Tp_OutBus4Bus_cur == 0) return;
   const TickSchedule& t = globTickSchedule;
-  if (t.inRun && !t.fresh && t.busChanges == t.busChangesResolved && !t.resolvedBuses.empty())
+  if (!t.inRun || t.resolvedBuses.empty()) {
+    resolveTrees(false);
     return;
-  const bool byGroups = t.inRun && !t.resolvedBuses.empty() && gResolveByGroups;
-  if (byGroups && resolveTreesByGroups()) return;
-  resolveTrees(byGroups);
+  }
+  if (!t.fresh && t.busChanges == t.busChangesResolved) return;
+  if (gResolveByGroups) {
+    resolveTreesByGroups();
+  } else {
+    resolveTrees(false);
+  }
 }
 
 void resetBusResolution() {

@@ -131,7 +131,16 @@ void advanceToNextEdge() {
 void propagate(std::int32_t level, std::int16_t active) {
   Simulacija_ObjectOut_u_Izlazne_Signale(static_cast<std::int16_t>(level), active, 0);
 }
-void resolveBuses() { Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja(); }
+// The resolution runs after every level, and within a run most of those calls find nothing it
+// reads changed since it last ran: they are told apart here, without a call (the resolution
+// makes the same test). The count it ran at is kept only where it has buses to resolve and in a
+// tick that may leave things out: a tick that may not follows a build, which drops the count, and
+// keeps none.
+void resolveBuses() {
+  const TickSchedule& t = globTickSchedule;
+  if (t.busChanges == t.busChangesResolved && t.inRun) return;
+  Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja();
+}
 
 // The ring spacing of the snapshots, 4000 x 2^(generation - 1), kept within 32 bits.
 std::int32_t snapshotSpacing() {

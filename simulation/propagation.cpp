@@ -513,34 +513,50 @@ inline bool mergePacked(SignalRecord& g, std::int32_t bus, std::int32_t signal) 
   return true;
 }
 
+// Member `s` of a counted BUS group has changed from `before` to `now`: the group's counts.
+inline void moveCountedMember(BusGroup& group, std::int32_t s, const PackedValue& before,
+                              const PackedValue& now) {
+  TickSchedule_CountMember(group, s, before, -1);
+  TickSchedule_CountMember(group, s, now, 1);
+}
+
 // Within a run, a BUS member of kind kBusMember (Ts_NivoSignal row `slot`) from its object's
 // outputs, its group's counts kept up.
-__attribute__((noinline)) void propagateGroupedMember(TickSchedule& schedule, std::size_t slot) {
+inline __attribute__((always_inline)) void propagateGroupedMember(TickSchedule& schedule,
+                                                                  std::size_t slot) {
   const std::int32_t s = schedule.rowSignal[slot];
-  const PlainOutputPlan& plan = gPlainPlans[slot];
   BusGroup& group = schedule.busGroups[static_cast<std::size_t>(schedule.rowGroup[slot])];
   group.changed = 1;
-  const PackedValue before = group.counted != 0 ? packedSignal(s) : PackedValue{};
+  const PackedValue before = packedSignal(s);
   const std::int32_t piece = schedule.rowPiece[slot];
-  if (piece > 0 && globCompiledPieces.direct[static_cast<std::size_t>(plan.objectIdx)] != 0) {
-    TickSchedule_SetPacked(s, globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
-  } else {
-    propagatePlanned(plan, s);
-    if (piece == 0) TickSchedule_SetRowPiece(slot, directPiece(plan));
+  // (The plan's driving object is kept beside the row too.)
+  if (piece > 0 &&
+      globCompiledPieces.direct[static_cast<std::size_t>(schedule.rowDriver[slot])] != 0) {
+    // The usual case: the value stands in the object's piece. An unchanged member leaves the
+    // counts as they are.
+    const PackedValue now = globCompiledPieces.piece[static_cast<std::size_t>(piece)];
+    if (before == now) return;
+    TickSchedule_ReadersChanged(s);
+    TickSchedule_StorePacked(s, now);
+    if (group.counted != 0) moveCountedMember(group, s, before, now);
+    return;
   }
-  if (group.counted != 0) {
-    TickSchedule_CountMember(group, s, before, -1);
-    TickSchedule_CountMember(group, s, packedSignal(s), 1);
-  }
+  const PlainOutputPlan& plan = gPlainPlans[slot];
+  propagatePlanned(plan, s);
+  if (piece == 0) TickSchedule_SetRowPiece(slot, directPiece(plan));
+  if (group.counted != 0) moveCountedMember(group, s, before, packedSignal(s));
 }
 
 // Within a run, passes the pending rows `row` .. `last` of a level while they need nothing, are
 // plain outputs whose driving object holds their value in its output piece or are BUS members of
 // a group (the usual rows), and returns the first pending row that needs more, its pending bit
 // still set (last + 1 when none does). `stepRow` is the row of the step marker, set before a
-// member's propagation.
-__attribute__((noinline)) std::int32_t passPieceRows(TickSchedule& schedule, std::int32_t row,
-                                                     std::int32_t last, std::int32_t& stepRow) {
+// member's propagation. (Written out in the pass of a known level, whose frame it shares;
+// passPieceRows for the full pass.)
+inline __attribute__((always_inline)) std::int32_t passPieceRowsInline(TickSchedule& schedule,
+                                                                       std::int32_t row,
+                                                                       std::int32_t last,
+                                                                       std::int32_t& stepRow) {
   for (;; ++row) {
     row = nextVisitBit(schedule.signalVisit, row, last);
     if (row > last) return row;
@@ -571,6 +587,10 @@ __attribute__((noinline)) std::int32_t passPieceRows(TickSchedule& schedule, std
     }
     setVisitBit(schedule.signalVisit, row, false);
   }
+}
+__attribute__((noinline)) std::int32_t passPieceRows(TickSchedule& schedule, std::int32_t row,
+                                                     std::int32_t last, std::int32_t& stepRow) {
+  return passPieceRowsInline(schedule, row, last, stepRow);
 }
 
 // After the rows up to `last` were passed within a run: merges BUS group `group` into its BUS, as
@@ -604,7 +624,9 @@ __attribute__((noinline)) void mergeBusGroup(TickSchedule& schedule, BusGroup& g
 // After the rows up to `last` of the level at Ts_NSP row `levelIdx` were passed within a run:
 // merges each BUS group of the level into its BUS (mergeBusGroup), or only counts its members
 // into the BUS when the resolution after the level gives the BUS their merged value.
-void mergeBusGroups(TickSchedule& schedule, std::int32_t levelIdx, std::int32_t last) {
+inline __attribute__((always_inline)) void mergeBusGroups(TickSchedule& schedule,
+                                                          std::int32_t levelIdx,
+                                                          std::int32_t last) {
   const auto level = static_cast<std::size_t>(levelIdx);
   const bool resolved = BusResolution_ByGroups();
   BusGroup* const groups = schedule.busGroups.data();
@@ -612,7 +634,8 @@ void mergeBusGroups(TickSchedule& schedule, std::int32_t levelIdx, std::int32_t 
   for (std::int32_t i = schedule.levelGroupFrom[level]; i < to; ++i) {
     BusGroup& group = groups[i];
     if (resolved && group.lastRow <= last) {
-      T_Signal[group.bus].Aux6 += group.to - group.from;
+      if (group.busRecord == nullptr) group.busRecord = &T_Signal[group.bus];
+      group.busRecord->Aux6 += group.to - group.from;
     } else {
       mergeBusGroup(schedule, group, last);
     }
@@ -707,9 +730,12 @@ struct QuietLevel {
 };
 struct QuietLevels {
   std::uint64_t epoch = 0;
-  std::int32_t levelCount = -1;    // Ts_NSP_cur when taken; -1 not taken
-  bool usable = false;             // the schedule holds a copy of the levels of that count
-  bool repassed = false;           // the schedule's levelsRepassed
+  std::int32_t levelCount = -1;  // Ts_NSP_cur when taken; -1 not taken
+  bool usable = false;           // the schedule holds a copy of the levels of that count
+  bool repassed = false;         // the schedule's levelsRepassed
+  // Usable, not repassed and no level's last row beyond the schedule's rows: every level is
+  // read as it stands.
+  bool direct = false;
   std::vector<QuietLevel> levels;  // per level (the schedule's rowOfLevel)
   std::uint32_t levelsSize = 0;    // levels.size(), read without a division by its entry size
 };
@@ -722,10 +748,14 @@ __attribute__((noinline)) void takeQuietLevels(QuietLevels& q) {
   q.usable = !schedule.levelRows.empty() &&
              static_cast<std::int32_t>(schedule.levelRows.size()) == Ts_NSP_cur + 1;
   q.repassed = schedule.levelsRepassed;
+  q.direct = false;
   q.levels.assign(schedule.rowOfLevel.size(), QuietLevel{});
   q.levelsSize = static_cast<std::uint32_t>(q.levels.size());
   if (!q.usable) return;
+  // (A plan for every row the pass of a level the quiet test reads may reach.)
+  if (gPlainPlans.size() < schedule.rowKind.size()) gPlainPlans.resize(schedule.rowKind.size());
   const auto rows = static_cast<std::int32_t>(schedule.rowKind.size());
+  bool beyond = false;
   for (std::size_t level = 0; level < q.levels.size(); ++level) {
     const std::int32_t levelIdx = schedule.rowOfLevel[level];
     if (levelIdx <= 0) continue;  // (no row: nothing to pass, quiet)
@@ -738,14 +768,17 @@ __attribute__((noinline)) void takeQuietLevels(QuietLevels& q) {
     l.beyond =
         static_cast<std::uint8_t>((entry.Pdo >= rows ? 1 : 0) | (entry.PdoIC >= rows ? 2 : 0));
     l.busGroups = !schedule.busGroups.empty() && levelHasBusGroups(schedule, levelIdx) ? 1 : 0;
+    beyond = beyond || l.beyond != 0;
   }
+  q.direct = !q.repassed && !beyond;
 }
 
 // Whether the propagation of `level` (`scope`, `busOff` as there) would do nothing: within a run,
 // on the schedule's copy of the levels, with no level passed again after it, when none of the
 // level's rows is pending (every one would be passed over) and it has no BUS group to merge.
 // When it read the level so and found it not quiet, `known` is set to the level as read and
-// `firstPending` to its first pending row (else left 0).
+// `firstPending` to its first pending row, or to the row after its last when none is (else both
+// are left as they were).
 inline bool levelQuiet(std::int16_t level, std::int16_t scope, std::int16_t busOff,
                        QuietLevel*& known, std::int32_t& firstPending) {
   const TickSchedule& schedule = globTickSchedule;
@@ -755,19 +788,16 @@ inline bool levelQuiet(std::int16_t level, std::int16_t scope, std::int16_t busO
   // in full. So the test makes no call.)
   if (q.epoch != schedule.epoch || q.levelCount != Ts_NSP_cur) [[unlikely]]
     return false;
-  if (!q.usable || (busOff == 0 && q.repassed)) return false;
+  if (!q.direct && (!q.usable || (busOff == 0 && q.repassed))) return false;
   // (A level below 0 or above the highest has no row.)
   if (static_cast<std::uint32_t>(std::int32_t{level}) >= q.levelsSize) return true;
   QuietLevel& l = q.levels[static_cast<std::size_t>(level)];
   const int k = scope == -1 ? 0 : 1;
-  if ((l.beyond >> k) & 1u) return false;
+  if (!q.direct && ((l.beyond >> k) & 1u) != 0) return false;
   const std::int32_t last = l.last[k];
   known = &l;
-  if (l.first <= last) {
-    firstPending = nextVisitBit(schedule.signalVisit, l.first, last);
-    if (firstPending <= last) return false;
-    firstPending = 0;
-  }
+  firstPending = l.first <= last ? nextVisitBit(schedule.signalVisit, l.first, last) : last + 1;
+  if (firstPending <= last) return false;
   return l.busGroups == 0;
 }
 
@@ -783,21 +813,31 @@ struct LevelStep {
   }
 };
 
+// The step marker of the pass of a known level (propagateKnownLevel), which reaches no signal and
+// no sub-step: LevelStep's for its row.
+struct KnownLevelStep {
+  const std::int32_t& row;
+  explicit operator std::string() const {
+    const std::int32_t signalIdx = 0;
+    const char* const subStep = "";
+    return std::string(LevelStep{row, signalIdx, subStep});
+  }
+};
+
 // The new value of a clone or part-clone, compared with the old within a run (kept for its
 // storage).
 std::string gLevelScratch;
 
 // The propagation of a level that is not quiet (Simulacija_ObjectOut_u_Izlazne_Signale). Within
 // a run, `known` is the level as the quiet test read it, when it did, and `firstPending` the first
-// pending row it found (else 0).
+// pending row it found (the row after the level's last when none; else 0).
 __attribute__((noinline)) void propagateLevel(std::int16_t level, std::int16_t scope,
                                               std::int16_t busOff, const QuietLevel* known,
                                               std::int32_t firstPending);
 
 // The propagation of a level that is not quiet, as the quiet test read it (`known`, its first
 // pending row `firstPending`), for the usual level whose pending rows passPieceRows passes alone:
-// without the frame of the full pass, which takes over from the first row that needs more (and
-// does all of it when the level is passed again or the plans are not made room for yet).
+// without the frame of the full pass, which takes over from the first row that needs more.
 __attribute__((noinline)) void propagateKnownLevel(std::int16_t level, std::int16_t scope,
                                                    std::int16_t busOff, QuietLevel& known,
                                                    std::int32_t firstPending);
@@ -822,24 +862,18 @@ namespace {
 
 void propagateKnownLevel(std::int16_t level, std::int16_t scope, std::int16_t busOff,
                          QuietLevel& known, std::int32_t firstPending) {
+  // (The quiet test read the level as not quiet, on the levels taken for this epoch: it has a
+  // row, no level is passed again after it, and the plans have room for its rows.)
   TickSchedule& schedule = globTickSchedule;
-  if (known.levelIdx <= 0 || (busOff == 0 && schedule.levelsRepassed) ||
-      gPlainPlans.size() < schedule.rowKind.size()) {
-    propagateLevel(level, scope, busOff, &known, firstPending);
-    return;
-  }
-  // The step marker as propagateLevel keeps it.
   std::int32_t row = 0;
-  std::int32_t signalIdx = 0;
-  const char* subStep = "";
-  const LevelStep step{row, signalIdx, subStep};
+  const KnownLevelStep step{row};
   const std::int32_t last = known.last[scope == -1 ? 0 : 1];
-  const std::int32_t from = std::max(known.first, firstPending);
   const std::int32_t next = guarded(kProcLevel, step, [&] {
-    const std::int32_t stop = passPieceRows(schedule, from, last, row);
+    const std::int32_t stop = passPieceRowsInline(schedule, firstPending, last, row);
     if (stop > last) {
       row = 0;
-      if (known.busGroups != 0) settleBusGroups(schedule, known.levelIdx, last, true, busOff);
+      // (The quiet test found the level's BUS groups: settleBusGroups of a pass within a run.)
+      if (known.busGroups != 0 && busOff == 0) mergeBusGroups(schedule, known.levelIdx, last);
     }
     return stop;
   });

@@ -70,6 +70,8 @@ struct BusGroup {
   std::int32_t notZ = 0;
   std::int32_t texts = 0;
   std::uint64_t notZSum = 0;
+  // The BUS's record, taken at the first merge of the group (its Aux6 is written at every merge).
+  SignalRecord* busRecord = nullptr;
 };
 
 // What a change of a signal marks for one of its readers: the object, its Ts_NTV entry and
