@@ -445,11 +445,15 @@ void buildVisits(TickSchedule& t) {
   t.rowVisit.assign(static_cast<std::size_t>(rowCount) / 64 + 1, ~std::uint64_t{0});
   t.entryVisit.assign(static_cast<std::size_t>(Ts_NTV_cur) / 64 + 1, ~std::uint64_t{0});
   t.entryAlways.assign(static_cast<std::size_t>(Ts_NTV_cur) + 1, 1);
-  for (std::int32_t e = Ts_NTV_FirstNivoPlus + 1; Ts_NTV_FirstNivoPlus > 0 && e <= Ts_NTV_cur;
-       ++e) {
+  // An entry follows the level propagated before it: level 0 for the first one, else the level
+  // of the entry before, where that has rows (an entry without rows propagates nothing).
+  for (std::int32_t e = Ts_NTV_FirstNivoPlus; Ts_NTV_FirstNivoPlus > 0 && e <= Ts_NTV_cur; ++e) {
     const NtvEntry& entry = t.entries[static_cast<std::size_t>(e)];
     const NtvEntry& before = t.entries[static_cast<std::size_t>(e) - 1];
-    const bool follows = entry.Nivo <= before.Nivo + 1 && before.Do != 0 && before.Od <= before.Do;
+    const bool follows =
+        e == Ts_NTV_FirstNivoPlus
+            ? entry.Nivo <= 1
+            : entry.Nivo <= before.Nivo + 1 && before.Do != 0 && before.Od <= before.Do;
     t.entryAlways[static_cast<std::size_t>(e)] =
         t.entryShortcut[static_cast<std::size_t>(e)] != 0 && entry.RupaOd == 0 && follows ? 0 : 1;
   }
