@@ -450,10 +450,9 @@ void buildVisits(TickSchedule& t) {
   for (std::int32_t e = Ts_NTV_FirstNivoPlus; Ts_NTV_FirstNivoPlus > 0 && e <= Ts_NTV_cur; ++e) {
     const NtvEntry& entry = t.entries[static_cast<std::size_t>(e)];
     const NtvEntry& before = t.entries[static_cast<std::size_t>(e) - 1];
-    const bool follows =
-        e == Ts_NTV_FirstNivoPlus
-            ? entry.Nivo <= 1
-            : entry.Nivo <= before.Nivo + 1 && before.Do != 0 && before.Od <= before.Do;
+    const bool follows = e == Ts_NTV_FirstNivoPlus ? entry.Nivo <= 1
+                                                   : entry.Nivo <= before.Nivo + 1 &&
+                                                         before.Do != 0 && before.Od <= before.Do;
     t.entryAlways[static_cast<std::size_t>(e)] =
         t.entryShortcut[static_cast<std::size_t>(e)] != 0 && entry.RupaOd == 0 && follows ? 0 : 1;
   }

@@ -918,6 +918,31 @@ std::string interruptedTraceOf(const Design& design) {
 }
 
 // The same comparison through snapshots and steps back and forth, on designs with buses.
+// The entries a tick passes over by their visit bits are ones it may leave out whole (a single
+// entry of a plain level, every row clean of class 1, no holes before it), and the first entry
+// above level 0, which follows level 0's propagation, is passed over like every later one.
+TEST_P(ChangeDrivenTickTest, PassesOverByVisitBitsOnlyEntriesItMayLeaveOut) {
+  const Design& design = GetParam();
+  globTickSchedule.enabled = true;
+  circuit::startProject();
+  design.build();
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  globRunMode = "MultiClock";
+  Simulacija_Running("FullSimulation", 3, 0);
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  const TickSchedule& t = globTickSchedule;
+  if (!t.jumpable || Ts_NTV_FirstNivoPlus < 1) return;
+  for (std::int32_t e = Ts_NTV_FirstNivoPlus; e <= Ts_NTV_cur; ++e) {
+    const auto slot = static_cast<std::size_t>(e);
+    const NtvEntry& entry = t.entries[slot];
+    const bool leavable = t.entryShortcut[slot] != 0 && entry.RupaOd == 0;
+    if (t.entryAlways[slot] == 0)
+      EXPECT_TRUE(leavable) << design.name << " entry " << e << " passed over";
+    if (e == Ts_NTV_FirstNivoPlus && leavable && entry.Nivo <= 1)
+      EXPECT_EQ(t.entryAlways[slot], 0) << design.name << " first entry always visited";
+  }
+}
+
 class ChangeDrivenStepBackTest : public ChangeDrivenTickTest {};
 
 TEST_P(ChangeDrivenStepBackTest, SnapshotsAndStepsLeaveEveryTextAsTheFullTickWrites) {
