@@ -151,6 +151,17 @@ std::int32_t snapshotSpacing() {
                                                       : static_cast<std::int32_t>(f);
 }
 
+// Takes the snapshot of the time when the ring's spacing or 400 divides it.
+__attribute__((noinline)) void snapshotIfDue() {
+  const std::int32_t spacing = snapshotSpacing();
+  if (SysClock_NumOfClk % 400 == 0 || SysClock_NumOfClk % spacing == 0) {
+    // The snapshot reads the objects' outputs alone: the signals' texts are left to whoever
+    // reads them next (and to the end of the run).
+    flushCompiledObjectTexts();
+    Simulacija_ObjectValueSnapshot_OVS("NoStart", spacing);
+  }
+}
+
 // The equation evaluator on the texts; returns whether it left a "D" object's outputs as they
 // were.
 bool evaluateEquationsByText(std::int16_t typeCode, std::int16_t functionRow,
@@ -479,13 +490,12 @@ void Simulacija_Main(const std::string& mode) {
     step = "14";
     globTickSchedule.fresh = false;
     if (globBrowsingSnapshots == -1) return;
-    const std::int32_t spacing = snapshotSpacing();
-    if (SysClock_NumOfClk % 400 == 0 || SysClock_NumOfClk % spacing == 0) {
-      // The snapshot reads the objects' outputs alone: the signals' texts are left to whoever
-      // reads them next (and to the end of the run).
-      flushCompiledObjectTexts();
-      Simulacija_ObjectValueSnapshot_OVS("NoStart", spacing);
-    }
+    // The spacing is a multiple of 400 unless it stands at the largest time, which divides only
+    // times of that size: other times are told apart without it.
+    constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+    if (SysClock_NumOfClk % 400 == 0 || SysClock_NumOfClk == kLargest ||
+        SysClock_NumOfClk == -kLargest)
+      snapshotIfDue();
   });
 }
 

@@ -1,7 +1,8 @@
 // Tests of the clock tick: tick times of several clock periods, inter-clock evaluation, the
 // one-time evaluation of unconnected flip-flops, feedback groups, undriven buses, the edge marks
 // of a combinational tick, the history ring as the tick writes it, the first trigger check, the
-// look at a signal's readers before they are marked and the search for the next visit bit.
+// look at a signal's readers before they are marked, the search for the next visit bit and the
+// ring snapshot at the largest time.
 #include "simulation/clock_tick.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "simulation/snapshots.h"
 #include "simulation/tick_schedule.h"
 #include "tests/simulation/tick_fixture.h"
 
@@ -233,6 +235,24 @@ TEST_F(ClockTickTest, TimeNeverPassesTheLargest32BitValue) {
   EXPECT_EQ(T_Clock[1].Ts_Rise_edge, 0);
   Simulacija_Main("FullSimulation");
   EXPECT_EQ(SysClock_NumOfClk, 2147483647);
+}
+
+// Once the ring's spacing has grown past the largest time it stands at that time, which it then
+// divides: a tick that reaches it takes a ring snapshot there, though 400 does not divide it.
+TEST_F(ClockTickTest, TickAtTheLargestTimeTakesTheRingSnapshotItsSpacingDivides) {
+  T_Clock[1].Clock = 1000;
+  place("TFF");
+  Simulacija_Refresh("Prep");
+  Simulacija_ObjectValueSnapshot_OVS("Start", 0);
+  OVS_Generation = 21;  // 4000 x 2^20 lies beyond the largest time
+  SysClock_NumOfClk = 2147482000;
+  Simulacija_Main("FullSimulation");  // at 2147483000: no snapshot due
+  ASSERT_EQ(SysClock_NumOfClk, 2147483000);
+  EXPECT_EQ(OVS_RingPos, 1);
+  Simulacija_Main("FullSimulation");  // stops at the largest time
+  ASSERT_EQ(SysClock_NumOfClk, 2147483647);
+  EXPECT_EQ(OVS_RingPos, 2);
+  EXPECT_EQ(OVS_SlotTclk[OVS_RingSlot[1]], 2147483647);
 }
 
 TEST_F(ClockTickTest, FailedPreparationStopsATickAtTimeZeroAfterTheInitialRow) {
