@@ -917,7 +917,6 @@ std::string interruptedTraceOf(const Design& design) {
   return out.str();
 }
 
-// The same comparison through snapshots and steps back and forth, on designs with buses.
 // The entries a tick passes over by their visit bits are ones it may leave out whole (a single
 // entry of a plain level, every row clean of class 1, no holes before it), and the first entry
 // above level 0, which follows level 0's propagation, is passed over like every later one.
@@ -936,13 +935,16 @@ TEST_P(ChangeDrivenTickTest, PassesOverByVisitBitsOnlyEntriesItMayLeaveOut) {
     const auto slot = static_cast<std::size_t>(e);
     const NtvEntry& entry = t.entries[slot];
     const bool leavable = t.entryShortcut[slot] != 0 && entry.RupaOd == 0;
-    if (t.entryAlways[slot] == 0)
+    if (t.entryAlways[slot] == 0) {
       EXPECT_TRUE(leavable) << design.name << " entry " << e << " passed over";
-    if (e == Ts_NTV_FirstNivoPlus && leavable && entry.Nivo <= 1)
+    }
+    if (e == Ts_NTV_FirstNivoPlus && leavable && entry.Nivo <= 1) {
       EXPECT_EQ(t.entryAlways[slot], 0) << design.name << " first entry always visited";
+    }
   }
 }
 
+// The same comparison through snapshots and steps back and forth, on designs with buses.
 class ChangeDrivenStepBackTest : public ChangeDrivenTickTest {};
 
 TEST_P(ChangeDrivenStepBackTest, SnapshotsAndStepsLeaveEveryTextAsTheFullTickWrites) {
