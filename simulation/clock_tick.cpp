@@ -318,20 +318,9 @@ void Simulacija_Main(const std::string& mode) {
     }
 
     step = "4";
-    // The BUS signals' records, taken once for this step and step 9 (no record is added or
-    // removed within the tick, nor does a record that has storage move). A mark already clear is
-    // not written, so that a tick with no BUS write leaves the design's write count as it was.
-    static std::vector<const SignalRecord*> busRecords;  // reused
-    busRecords.clear();
     for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) {
       const std::int32_t bus = std::as_const(Ts_BUS)[b];
-      const SignalRecord* record = &std::as_const(T_Signal)[bus];
-      if (record->Aux6 != 0 || !T_Signal.allocated(bus)) {
-        SignalRecord& written = T_Signal[bus];
-        written.Aux6 = 0;
-        record = &written;
-      }
-      busRecords.push_back(record);
+      if (std::as_const(T_Signal)[bus].Aux6 != 0) T_Signal[bus].Aux6 = 0;
     }
 
     step = "5";
@@ -448,11 +437,11 @@ void Simulacija_Main(const std::string& mode) {
     }
 
     step = "9";
-    for (std::size_t b = 0; b < busRecords.size(); ++b) {
-      const SignalRecord& signal = *busRecords[b];
-      if (signal.Aux6 != 0) continue;  // (its text is not needed then)
-      const std::int32_t bus = std::as_const(Ts_BUS)[static_cast<std::int64_t>(b) + 1];
+    for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) {
+      const std::int32_t bus = std::as_const(Ts_BUS)[b];
+      if (std::as_const(T_Signal)[bus].Aux6 != 0) continue;  // (its text is not needed then)
       materializeSignal(bus);
+      const SignalRecord& signal = std::as_const(T_Signal)[bus];
       if (isZ(signal.Stanje)) continue;
       T_Signal[bus].Stanje.assign(1, 'Z');
       TickSchedule_SignalChanged(bus);
