@@ -775,21 +775,25 @@ namespace {
 // a letter where the outputs are free.
 bool piecesReadFast(const ObjectPlan& plan) {
   const auto base = static_cast<std::size_t>(plan.first) - 1;
-  const std::int32_t n = plan.nIn + plan.nOut;
+  const std::int32_t nIn = plan.nIn;
+  const std::int32_t n = nIn + plan.nOut;
   const FastConnector* const conn = gFastConn.data() + base;
   const PackedValue* const pieces = gPiece.data() + base;
   const std::int32_t* const input = gInput.data() + base;
-  for (std::int32_t k = 1; k <= n; ++k) {
+  for (std::int32_t k = 1; k <= nIn; ++k) {
     const FastConnector& f = conn[k];
     const PackedValue& v = pieces[k];
-    if (k <= plan.nIn && input[k] <= 0) {
+    if (input[k] <= 0) {
       if (!f.fillOk || !(v == f.fillPiece)) return false;
-      continue;
-    }
-    if (packedHead(v) == f.head && v.bits <= f.mask) continue;
-    if (k <= plan.nIn || !plan.outputsFree ||
-        (v.kind != PackedKind::kX && v.kind != PackedKind::kZ))
+    } else if (packedHead(v) != f.head || v.bits > f.mask) {
       return false;
+    }
+  }
+  for (std::int32_t k = nIn + 1; k <= n; ++k) {
+    const FastConnector& f = conn[k];
+    const PackedValue& v = pieces[k];
+    if (packedHead(v) == f.head && v.bits <= f.mask) continue;
+    if (!plan.outputsFree || (v.kind != PackedKind::kX && v.kind != PackedKind::kZ)) return false;
   }
   return true;
 }

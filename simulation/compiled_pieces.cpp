@@ -64,44 +64,83 @@ void writeInputTexts(const ObjectPlan& plan) {
 
 std::vector<PackedValue> gWritten;
 
+namespace {
+
+// Per piece beside gWritten: where its text begins in its object's text as last written.
+std::vector<std::uint32_t> gWrittenAt;
+
 // Writes the pieces from..from + count as one text `out` that was last written from them as
-// gWritten holds them: only the pieces that moved, where their texts keep their lengths.
-void writeMovedPieces(std::size_t from, std::int32_t count, std::string& out) {
+// gWritten holds them: only the pieces that moved, in place, each then kept in gWritten. False
+// where a moved piece's text would change its length or fall outside `out` (the pieces before it
+// written and kept).
+[[gnu::always_inline]] inline bool writeMovedPieces(std::size_t from, std::int32_t count,
+                                                    std::string& out) {
   const PackedValue* const pieces = gPiece.data() + from;
-  const PackedValue* const written = gWritten.data() + from;
-  std::size_t at = 0;
+  PackedValue* const written = gWritten.data() + from;
+  const std::uint32_t* const writtenAt = gWrittenAt.data() + from;
+  char* const text = out.data();
+  const std::size_t size = out.size();
   for (std::int32_t i = 0; i < count; ++i) {
-    const std::size_t size = packedTextSize(written[i]);
-    if (!(pieces[i] == written[i])) {
-      if (packedTextSize(pieces[i]) != size || at + size > out.size()) {
-        writePieces(from, count, out);
-        return;
-      }
-      formatPacked(pieces[i], out.data() + at);
-    }
-    at += size;
+    const PackedValue piece = pieces[i];
+    if (piece == written[i]) continue;
+    const std::size_t length = packedTextSize(written[i]);
+    const std::size_t at = writtenAt[i];
+    if (packedTextSize(piece) != length || at + length > size) return false;
+    formatPacked(piece, text + at);
+    written[i] = piece;
+  }
+  return true;
+}
+
+// gWritten takes the pieces from..from + count as their texts now stand, one after another.
+inline void keepWritten(std::size_t from, std::int32_t count) {
+  std::uint32_t at = 0;
+  for (std::size_t i = from; i < from + static_cast<std::size_t>(count); ++i) {
+    gWritten[i] = gPiece[i];
+    gWrittenAt[i] = at;
+    at += static_cast<std::uint32_t>(packedTextSize(gPiece[i]));
   }
 }
 
-void materializePlan(ObjectPlan& plan) {
+// Writes the pieces from..from + count as the text `out` (only those that moved where it was
+// last written from them) and keeps them in gWritten.
+[[gnu::always_inline]] inline void writeKeptPieces(std::size_t from, std::int32_t count,
+                                                   std::string& out, bool moved) {
+  if (moved && writeMovedPieces(from, count, out)) return;
+  writePieces(from, count, out);
+  keepWritten(from, count);
+}
+
+// gWritten (and the places beside it) as long as gPiece.
+inline void fitWritten() {
+  if (gWritten.size() >= gPiece.size() && gWrittenAt.size() >= gPiece.size()) return;
+  gWritten.resize(gPiece.size());
+  gWrittenAt.resize(gPiece.size());
+}
+
+// materializePlan where gWritten is as long as gPiece.
+[[gnu::always_inline]] inline void materializeFitted(ObjectPlan& plan) {
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   if (!plan.stale) return;
   plan.stale = false;
   const auto base = static_cast<std::size_t>(plan.first);
-  const auto n = static_cast<std::size_t>(plan.nIn + plan.nOut);
-  if (gWritten.size() < base + n) gWritten.resize(gPiece.size());
-  const auto write = plan.textsWritten ? writeMovedPieces : writePieces;
   if (plan.generator >= 0) {
     writePackedGeneratorState(globPackedGenerators[static_cast<std::size_t>(plan.generator)],
                               plan.object->Stanje_In);
+    keepWritten(base, plan.nIn);
   } else {
-    write(base, plan.nIn, plan.object->Stanje_In);
+    writeKeptPieces(base, plan.nIn, plan.object->Stanje_In, plan.textsWritten);
   }
-  write(base + static_cast<std::size_t>(plan.nIn), plan.nOut, plan.object->Stanje_Out);
-  std::copy(gPiece.begin() + static_cast<std::ptrdiff_t>(base),
-            gPiece.begin() + static_cast<std::ptrdiff_t>(base + n),
-            gWritten.begin() + static_cast<std::ptrdiff_t>(base));
+  writeKeptPieces(base + static_cast<std::size_t>(plan.nIn), plan.nOut, plan.object->Stanje_Out,
+                  plan.textsWritten);
   plan.textsWritten = true;
+}
+
+}  // namespace
+
+void materializePlan(ObjectPlan& plan) {
+  fitWritten();
+  materializeFitted(plan);
 }
 
 // The object's state texts are the truth again (every text it has written is in them).
@@ -288,9 +327,11 @@ void materializeCompiledObject(std::int32_t objectIdx) {
 }
 
 void flushCompiledObjectTexts() {
+  if (gStaleObjects.empty()) return;
+  fitWritten();
   for (const std::int32_t o : gStaleObjects) {
     ObjectPlan& plan = gPlans[static_cast<std::size_t>(o)];
-    materializePlan(plan);
+    materializeFitted(plan);
     plan.listed = false;
   }
   gStaleObjects.clear();

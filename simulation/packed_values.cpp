@@ -44,18 +44,34 @@ PackedValue parseTextPiece(const char* text, std::size_t size) {
   return v;
 }
 
+namespace {
+
+// Writes the text of signal s (1..the size of the packed values) from its number.
+[[gnu::always_inline]] inline void writeSignalText(std::int32_t s, const PackedValue& value,
+                                                   std::uint8_t& stale) {
+  stale = 0;
+  formatPacked(value, T_Signal[s].Stanje);
+}
+
+}  // namespace
+
 void writeStaleSignal(std::int32_t s) {
   PackedSignals& p = globPackedSignals;
   const auto slot = static_cast<std::size_t>(s);
-  p.stale[slot] = 0;
-  formatPacked(p.value[slot], T_Signal[s].Stanje);
+  writeSignalText(s, p.value[slot], p.stale[slot]);
 }
 
 void flushPackedTexts() {
   PackedSignals& p = globPackedSignals;
+  // (Writing a signal's text moves none of these vectors.)
+  const PackedValue* const value = p.value.data();
+  std::uint8_t* const stale = p.stale.data();
+  std::uint8_t* const listed = p.listed.data();
+  const std::size_t size = p.stale.size();
   for (const std::int32_t s : p.staleList) {
-    materializeSignal(s);
-    p.listed[static_cast<std::size_t>(s)] = 0;
+    const auto slot = static_cast<std::size_t>(s);
+    if (s > 0 && slot < size && stale[slot] != 0) writeSignalText(s, value[slot], stale[slot]);
+    listed[slot] = 0;
   }
   p.staleList.clear();
   flushCompiledObjectTexts();

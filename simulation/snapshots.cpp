@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -17,10 +18,16 @@ namespace {
 constexpr std::int32_t kSlot400 = 9;
 constexpr std::int32_t kSlot800 = 10;
 
-// A text copied into a snapshot slot; one character (most outputs are bits) over one in place.
+// A text copied into a snapshot slot; over one of its length in place (one character, as most
+// outputs are bits, without a call).
 inline void copyText(std::string& to, const std::string& from) {
-  if (from.size() == 1 && to.size() == 1) {
+  const std::size_t size = from.size();
+  if (size == 1 && to.size() == 1) {
     to[0] = from[0];
+    return;
+  }
+  if (size == to.size()) {
+    std::memcpy(to.data(), from.data(), size);
     return;
   }
   to = from;
