@@ -121,17 +121,20 @@ TEST_F(SnapshotTest, ManyObjectsReachEverySlotTakenAtOnce) {
   }
   const auto textOf = [](std::size_t i, std::int32_t time) {
     // One character changing between the times, one character over several and several over
-    // one, and texts of several characters.
+    // one, texts of several characters, and texts of one length that differ in their last
+    // character alone.
     const bool first = time == 4000;
-    switch (i % 4) {
+    switch (i % 5) {
       case 0:
         return std::string(1, "01"[(i + (first ? 0 : 1)) % 2]);
       case 1:
         return std::string(first ? "1" : "A5C");
       case 2:
         return first ? "T" + std::to_string(i) : std::string("0");
-      default:
+      case 3:
         return "T" + std::to_string(i) + "-" + std::to_string(time);
+      default:
+        return "AB" + std::to_string((i + (first ? 0 : 1)) % 10);
     }
   };
   for (const std::int32_t time : {4000, 8000}) {
