@@ -100,28 +100,36 @@ void setEvalMode(std::int32_t r, std::int16_t mode) {
   Ts_ModuleObject[r].EvalMode = mode;
 }
 
+// Sets every clock's edge for the time `time` (a record is written only where its edge changes,
+// so that the usual step, which finds every edge as it was, writes none) and returns whether a
+// live clock has one.
+bool clockEdgesAt(std::int32_t time) {
+  const std::int32_t count = T_Clock_cur;
+  bool edge = false;
+  for (std::int32_t c = 1; c <= count; ++c) {
+    const ClockRecord& clock = std::as_const(T_Clock)[c];
+    const std::int16_t rises = clock.VEntry != 0 && divides(clock.Clock, time) ? 1 : 0;
+    if (clock.Ts_Rise_edge != rises) T_Clock[c].Ts_Rise_edge = rises;
+    edge = edge || rises != 0;
+  }
+  return edge;
+}
+
 // "FullSimulation": advances the time by the system step until a live clock has an edge (or the
 // step limit is reached) and marks the clocks and the object levels of the new time.
 void advanceToNextEdge() {
   const std::int32_t stepSize =
       T_SysClock.isLive(SysClockIDX) ? std::as_const(T_SysClock)[SysClockIDX].SysClock : 0;
-  const std::int32_t clockCount = T_Clock_cur;
-  bool edge = false;
-  for (std::int32_t steps = 1; !edge && steps <= kMaxStepsPerTick; ++steps) {
+  for (std::int32_t steps = 1; steps <= kMaxStepsPerTick; ++steps) {
     // The time is a signed 32-bit count: a step that would pass its largest value is not taken,
     // and the tick then ends at the time reached without an edge.
     const std::int64_t next = std::int64_t{SysClock_NumOfClk} + stepSize;
     if (next > std::numeric_limits<std::int32_t>::max()) {
-      for (std::int32_t c = 1; c <= clockCount; ++c) T_Clock[c].Ts_Rise_edge = 0;
+      for (std::int32_t c = 1; c <= T_Clock_cur; ++c) T_Clock[c].Ts_Rise_edge = 0;
       break;
     }
     SysClock_NumOfClk = static_cast<std::int32_t>(next);
-    for (std::int32_t c = 1; c <= clockCount; ++c) {
-      ClockRecord& clock = T_Clock[c];
-      const bool rises = clock.VEntry != 0 && divides(clock.Clock, SysClock_NumOfClk);
-      clock.Ts_Rise_edge = rises ? 1 : 0;
-      edge = edge || rises;
-    }
+    if (clockEdgesAt(SysClock_NumOfClk)) break;
   }
   setEntriesActive([](const NtvEntry& entry) -> std::int16_t {
     return divides(entry.Clock, SysClock_NumOfClk) ? -1 : 0;

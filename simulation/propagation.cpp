@@ -621,21 +621,58 @@ __attribute__((noinline)) void mergeBusGroup(TickSchedule& schedule, BusGroup& g
   TickSchedule_SetPacked(group.bus, merged);
 }
 
+// The record of the BUS of `group`, taken at its first use.
+inline SignalRecord& busRecordOf(BusGroup& group) {
+  if (group.busRecord == nullptr) group.busRecord = &T_Signal[group.bus];
+  return *group.busRecord;
+}
+
+// Within a run whose resolution goes by the BUS groups, after the rows up to `last` of a level
+// whose groups are busGroups[from .. to): when the resolution had run on every change counted
+// before the level's rows (`resolvedBefore`), the level's members are the only signals it reads
+// that have changed since. The resolution would then give each BUS of the level its group's merged
+// value and leave the others as they are: the level writes those values itself, as the first
+// merge of the tick (mergeBusGroup), and the resolution after it is left out. False, with nothing
+// done, where that does not hold: a group with members left out of this pass or merged already in
+// this tick, or a member or BUS held as text (the resolution then goes another way).
+__attribute__((noinline)) bool resolveLevelGroups(TickSchedule& schedule, BusGroup* from,
+                                                  BusGroup* to, std::int32_t last) {
+  for (BusGroup* group = from; group != to; ++group)
+    if (group->lastRow > last || busRecordOf(*group).Aux6 != 0) return false;
+  // (As the resolution by the groups takes them.)
+  BusGroup* const end = schedule.busGroups.data() + schedule.busGroups.size();
+  for (BusGroup* group = schedule.busGroups.data(); group != end; ++group) {
+    TickSchedule_RefreshGroup(*group);
+    if (group->text != 0 || packedSignal(group->bus).kind == PackedKind::kText) return false;
+  }
+  for (BusGroup* group = from; group != to; ++group) {
+    group->busRecord->Aux6 = group->to - group->from;
+    TickSchedule_SetPacked(group->bus, group->merged);
+  }
+  schedule.busChangesResolved = schedule.busChanges;
+  return true;
+}
+
 // After the rows up to `last` of the level at Ts_NSP row `levelIdx` were passed within a run:
 // merges each BUS group of the level into its BUS (mergeBusGroup), or only counts its members
-// into the BUS when the resolution after the level gives the BUS their merged value.
+// into the BUS when the resolution after the level gives the BUS their merged value (or gives it
+// that value itself, resolveLevelGroups, when the resolution had run on every change counted
+// before the level's rows: `resolvedBefore`).
 inline __attribute__((always_inline)) void mergeBusGroups(TickSchedule& schedule,
                                                           std::int32_t levelIdx,
-                                                          std::int32_t last) {
+                                                          std::int32_t last,
+                                                          bool resolvedBefore = false) {
   const auto level = static_cast<std::size_t>(levelIdx);
   const bool resolved = BusResolution_ByGroups();
   BusGroup* const groups = schedule.busGroups.data();
+  const std::int32_t from = schedule.levelGroupFrom[level];
   const std::int32_t to = schedule.levelGroupFrom[level + 1];
-  for (std::int32_t i = schedule.levelGroupFrom[level]; i < to; ++i) {
+  if (resolved && resolvedBefore && resolveLevelGroups(schedule, groups + from, groups + to, last))
+    return;
+  for (std::int32_t i = from; i < to; ++i) {
     BusGroup& group = groups[i];
     if (resolved && group.lastRow <= last) {
-      if (group.busRecord == nullptr) group.busRecord = &T_Signal[group.bus];
-      group.busRecord->Aux6 += group.to - group.from;
+      busRecordOf(group).Aux6 += group.to - group.from;
     } else {
       mergeBusGroup(schedule, group, last);
     }
@@ -868,12 +905,16 @@ void propagateKnownLevel(std::int16_t level, std::int16_t scope, std::int16_t bu
   std::int32_t row = 0;
   const KnownLevelStep step{row};
   const std::int32_t last = known.last[scope == -1 ? 0 : 1];
+  // (Whether the resolution had run on every change counted before the rows, mergeBusGroups: it
+  // records the count only where it has buses to resolve.)
+  const bool resolvedBefore = schedule.busChanges == schedule.busChangesResolved;
   const std::int32_t next = guarded(kProcLevel, step, [&] {
     const std::int32_t stop = passPieceRowsInline(schedule, firstPending, last, row);
     if (stop > last) {
       row = 0;
       // (The quiet test found the level's BUS groups: settleBusGroups of a pass within a run.)
-      if (known.busGroups != 0 && busOff == 0) mergeBusGroups(schedule, known.levelIdx, last);
+      if (known.busGroups != 0 && busOff == 0)
+        mergeBusGroups(schedule, known.levelIdx, last, resolvedBefore);
     }
     return stop;
   });
