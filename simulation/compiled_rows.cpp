@@ -2274,8 +2274,6 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
   // without bits), which costs less than searching and settling them for every row.
   const std::int32_t span = last - from + 1;
   const bool wide = jumping && span >= kDenseSpan;
-  if (wide && gDenseRows.size() <= static_cast<std::size_t>(from))
-    gDenseRows.resize(schedule.rows.size(), 0);
   const bool dense = wide && gDenseRows[static_cast<std::size_t>(from)] != 0;
   std::int32_t evaluated = 0;
   // Decoders are looked for once the run's plans are taken.
@@ -2377,15 +2375,17 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
                                      bool fused) {
   if (from < 1) return from;
   const TickSchedule& schedule = globTickSchedule;
+  // The marks kept per row, sized together (and cleared together at the start of a run).
+  if (gDenseRows.size() <= static_cast<std::size_t>(last)) {
+    gDenseRows.resize(schedule.rows.size(), 0);
+    gDecoderAt.resize(schedule.rows.size(), 0);
+    gDecoderRange.resize(schedule.rows.size(), 0);
+  }
   bool found = false;
   // Decoders are looked for once the run's plans are taken.
   if (schedule.fresh || SysClock_NumOfClk == 0) {
     if (sharedDecoderIn(from, last)) markSharedDecoders(from, last);
     return compiledRowsLoop<false>(from, last, jumping, modes, fused, false, found);
-  }
-  if (gDecoderAt.size() <= static_cast<std::size_t>(last)) {
-    gDecoderAt.resize(schedule.rows.size(), 0);
-    gDecoderRange.resize(schedule.rows.size(), 0);
   }
   std::uint8_t& range = gDecoderRange[static_cast<std::size_t>(from)];
   if (range >= kDecoderRangeNone) {
