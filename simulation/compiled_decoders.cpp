@@ -128,7 +128,7 @@ void buildDecoderTable(DecoderGroup& g) {
         gDecoderTable.resize(from);
         return;
       }
-      slot = i;
+      slot = m.object;
     }
   }
   g.tableFrom = static_cast<std::int32_t>(from);
@@ -163,10 +163,9 @@ void markSharedDecoders(std::int32_t from, std::int32_t last) {
       markDecoderMembers(g);
 }
 
-// The decoder starting at row `from` (found up to `last`): its group, or -1.
-std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
+// findDecoder where no decoder is known to start at row `from`.
+std::int32_t lookForDecoder(std::int32_t from, std::int32_t last) {
   std::int32_t& at = gDecoderAt[static_cast<std::size_t>(from)];
-  if (at >= kDecoderFirst) return at - kDecoderFirst;
   if (at >= kDecoderTries) return -1;
   const TickRowPlan* rows = globTickSchedule.rows.data();
   const auto planOf = [&](std::int32_t r) -> const ObjectPlan* {
@@ -236,6 +235,10 @@ __attribute__((noinline)) void listDecoderReads(DecoderGroup& g, std::int32_t fi
     zero.bits = 0;
     std::memcpy(reinterpret_cast<unsigned char*>(&zero) + sizeof zero.bits, &f.head, sizeof f.head);
   }
+  // (The shifts rise from 0: the last one tells whether they are 0, 1, ...)
+  const bool leading = g.readCount > 0 && g.reads[g.readCount - 1].shift + 1 ==
+                                              static_cast<std::uint32_t>(g.readCount);
+  g.laidReads = leading && g.readCount >= 3 && g.readCount <= 5 ? g.readCount : 0;
 }
 
 // A connected input whose value is not one bit of its connector's shape as it stands: its bit
@@ -266,14 +269,34 @@ inline __attribute__((always_inline)) bool readDecoderBit(const DecoderGroup& g,
   return true;
 }
 
-// The same for the first kCount connected inputs, laid out.
-template <int kCount>
-inline __attribute__((always_inline)) bool readDecoderBits(const DecoderGroup& g,
-                                                           const PackedValue* values,
-                                                           std::uint32_t& bits) {
-#pragma GCC unroll 8
-  for (int i = 0; i < kCount; ++i)
+// Reads the connected inputs' bits into `key` one by one: false, with `key` left as it is, where
+// one is not a number of its width.
+__attribute__((noinline)) bool readDecoderKey(const DecoderGroup& g, std::uint32_t& key) {
+  const PackedValue* const values = globPackedSignals.value.data();
+  std::uint32_t bits = 0;
+  for (std::int32_t i = 0; i < g.readCount; ++i)
     if (!readDecoderBit(g, g.reads[i], values, bits)) return false;
+  key = bits;
+  return true;
+}
+
+// The same for kCount connected inputs that are the first ones (see laidReads), laid out: false,
+// with `key` left as it is, where one is not a one-bit number as it stands (then read one by one).
+template <int kCount>
+inline __attribute__((always_inline)) bool readLaidKey(const DecoderGroup& g, std::uint32_t& key) {
+  const PackedValue* const values = globPackedSignals.value.data();
+  std::uint64_t bits = 0;
+  std::uint64_t any = 0;  // every input's bit or'ed: above 1 where one is not a bit
+#pragma GCC unroll 8
+  for (int i = 0; i < kCount; ++i) {
+    std::uint64_t word;
+    std::memcpy(&word, values + g.reads[i].signal, sizeof word);
+    const std::uint64_t bit = word - g.reads[i].word;
+    any |= bit;
+    bits |= bit << i;
+  }
+  if (any > 1) return false;
+  key = static_cast<std::uint32_t>(bits);
   return true;
 }
 
@@ -283,38 +306,31 @@ inline __attribute__((always_inline)) bool readDecoderBits(const DecoderGroup& g
 inline __attribute__((always_inline)) bool readDecoderInputs(DecoderGroup& g, std::uint32_t& key) {
   const std::int32_t first = gPlans[static_cast<std::size_t>(g.firstObject)].first;
   if (first != g.readFirst) listDecoderReads(g, first);
-  const PackedValue* const values = globPackedSignals.value.data();
-  std::uint32_t bits = 0;
-  bool numbers = true;
-  switch (g.readCount) {
+  switch (g.laidReads) {
     case 3:
-      numbers = readDecoderBits<3>(g, values, bits);
+      if (readLaidKey<3>(g, key)) return true;
       break;
     case 4:
-      numbers = readDecoderBits<4>(g, values, bits);
+      if (readLaidKey<4>(g, key)) return true;
       break;
     case 5:
-      numbers = readDecoderBits<5>(g, values, bits);
+      if (readLaidKey<5>(g, key)) return true;
       break;
     default:
-      for (std::int32_t i = 0; numbers && i < g.readCount; ++i)
-        numbers = readDecoderBit(g, g.reads[i], values, bits);
+      break;
   }
-  if (!numbers) return false;
-  key = bits;
-  return true;
+  return readDecoderKey(g, key);
 }
 
 // A following member whose match changes with the decoder's new inputs: it keeps the previous
 // ones until it is evaluated, and is marked for it.
 inline __attribute__((always_inline)) void decoderMatchChanged(DecoderGroup& g, std::int32_t group,
-                                                               std::int32_t member) {
-  const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom + member)];
-  ObjectPlan& plan = gPlans[static_cast<std::size_t>(m.object)];
+                                                               std::int32_t object) {
+  ObjectPlan& plan = gPlans[static_cast<std::size_t>(object)];
   if (plan.lagDecoder != group || plan.lagPrevious) return;
   plan.lagPrevious = true;
   ++g.pending;
-  if (g.shared) TickSchedule_MarkDirty(m.object);
+  if (g.shared) TickSchedule_MarkDirty(object);
 }
 
 // After a change of a decoder's inputs: its first member, marked for all of them, is left clean
@@ -322,13 +338,13 @@ inline __attribute__((always_inline)) void decoderMatchChanged(DecoderGroup& g, 
 // its texts already behind), so the row loop passes it over as clean.
 inline __attribute__((always_inline)) void leaveFirstMember(const DecoderGroup& g,
                                                             std::int32_t group) {
-  const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom)];
-  const auto o = static_cast<std::size_t>(m.object);
+  const auto o = static_cast<std::size_t>(g.firstObject);
   const ObjectPlan& plan = gPlans[o];
   if (plan.lagDecoder != group || plan.lagPrevious || !plan.stale || plan.ready != 1 ||
       !plan.startSet || globCompiledPieces.direct[o] == 0)
     return;
   const PackedValue stored = gPiece[static_cast<std::size_t>(plan.first + plan.nIn)];
+  const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom)];
   if (!(stored == m.out[0]) && !(stored == m.out[1])) return;
   TickSchedule& t = globTickSchedule;
   if (t.held[o] != 0) t.dirty[o] = 0;
@@ -351,7 +367,7 @@ __attribute__((noinline)) void matchesChanged(DecoderGroup& g, std::int32_t grou
   const DecoderMember* const members = gDecoderMembers.data() + g.memberFrom;
   for (std::int32_t i = 0; i < g.memberCount; ++i)
     if (decoderMatch(members[i], before) != decoderMatch(members[i], g.key))
-      decoderMatchChanged(g, group, i);
+      decoderMatchChanged(g, group, members[i].object);
 }
 
 // A member evaluated from the decoder's inputs follows it: its texts are behind as soon as the

@@ -231,8 +231,8 @@ struct DecoderGroup {
   std::int32_t memberCount = 0;
   std::int32_t lagging = 0;  // members following it
   std::int32_t pending = 0;  // of them, those on the previous inputs
-  // The member matching each key, -1 none (gDecoderTable[tableFrom + key]), where no key matches
-  // two; tableFrom -1 when there is no table.
+  // The object of the member matching each key, -1 none (gDecoderTable[tableFrom + key]), where
+  // no key matches two; tableFrom -1 when there is no table.
   std::int32_t tableFrom = -1;
   bool hasInputs = false;
   bool shared = false;
@@ -246,6 +246,9 @@ struct DecoderGroup {
   // nIn]; those of another key differ in the connected inputs' bits).
   std::int32_t readFirst = -1;
   std::int32_t readCount = 0;
+  // readCount where the connected inputs are the first ones (reads[i] reads input i + 1) and few
+  // enough to be read laid out, else 0.
+  std::int32_t laidReads = 0;
   DecoderRead reads[kDecoderMaxInputs];
   PackedValue zeroPieces[kDecoderMaxInputs + 1];
 };
@@ -467,7 +470,12 @@ inline bool sharedDecoderIn(std::int32_t from, std::int32_t last) {
 // The decoders (see compiled_decoders.cpp).
 void markDecoderMembers(const DecoderGroup& g);
 void markSharedDecoders(std::int32_t from, std::int32_t last);
-std::int32_t findDecoder(std::int32_t from, std::int32_t last);
+// The decoder starting at row `from` (found up to `last`): its group, or -1.
+std::int32_t lookForDecoder(std::int32_t from, std::int32_t last);
+inline std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
+  const std::int32_t at = gDecoderAt[static_cast<std::size_t>(from)];
+  return at >= kDecoderFirst ? at - kDecoderFirst : lookForDecoder(from, last);
+}
 int takeDecoderInputs(std::int32_t group, std::uint32_t& key);
 // Evaluates member `member` (its plan `plan`) of decoder `group` from the decoder's inputs (their
 // connected bits `key`; `took`: this pass took them new) as its fast program would; kSlow, with
