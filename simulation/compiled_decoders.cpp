@@ -21,13 +21,22 @@ namespace kel::compiled {
 
 std::vector<DecoderGroup> gDecoders;
 
-// The pieces of a decoder's inputs of `key` (to[1..nIn]), as readDecoderInputs read them: a
-// connected input the one-bit number of its connector's shape, any other its connector's fill.
+// The piece of input k of a decoder's inputs of `key` (its connected bits, see DecoderGroup::key)
+// as a word, as readDecoderInputs read them: a connected input the one-bit number of its
+// connector's shape, any other its connector's fill.
+inline std::uint64_t decoderPiece(const DecoderGroup& g, std::uint32_t connected, std::int32_t k) {
+  std::uint64_t word;
+  std::memcpy(&word, &g.zeroPieces[k], sizeof word);
+  return word | ((connected >> (k - 1)) & 1u);  // (the bits first in the word)
+}
+
+// The same for all of them (to[1..nIn]).
 void decoderPieces(const DecoderGroup& g, std::uint32_t key, PackedValue* to) {
-  std::copy(g.zeroPieces + 1, g.zeroPieces + g.nIn + 1, to + 1);
-  for (std::int32_t i = 0; i < g.readCount; ++i) {
-    const std::uint32_t shift = g.reads[i].shift;
-    to[shift + 1].bits = (key >> shift) & 1u;
+  const std::uint32_t connected = key & g.readMask;
+  const std::int32_t nIn = g.nIn;
+  for (std::int32_t k = 1; k <= nIn; ++k) {
+    const std::uint64_t word = decoderPiece(g, connected, k);
+    std::memcpy(reinterpret_cast<unsigned char*>(&to[k]), &word, sizeof word);
   }
 }
 
@@ -219,6 +228,7 @@ std::int32_t lookForDecoder(std::int32_t from, std::int32_t last) {
 __attribute__((noinline)) void listDecoderReads(DecoderGroup& g, std::int32_t first) {
   g.readFirst = first;
   g.readCount = 0;
+  g.readMask = 0;
   const std::int32_t* const input = gInput.data() + first - 1;
   const FastConnector* const conn = gFastConn.data() + first - 1;
   for (std::int32_t k = 1; k <= g.nIn; ++k) {
@@ -231,6 +241,7 @@ __attribute__((noinline)) void listDecoderReads(DecoderGroup& g, std::int32_t fi
     read.word = static_cast<std::uint64_t>(f.head) << 32;
     read.signal = input[k];
     read.shift = static_cast<std::uint32_t>(k - 1);
+    g.readMask |= 1u << read.shift;
     PackedValue& zero = g.zeroPieces[k];
     zero.bits = 0;
     std::memcpy(reinterpret_cast<unsigned char*>(&zero) + sizeof zero.bits, &f.head, sizeof f.head);
@@ -392,9 +403,13 @@ void startFollowing(DecoderGroup& g, std::int32_t group, ObjectPlan& plan, std::
 
 // Whether a member's input pieces (kept[1..nIn]) are those of the decoder's inputs of `key`.
 bool inputsOfKey(const DecoderGroup& g, std::uint32_t key, const PackedValue* kept) {
-  PackedValue inputs[kDecoderMaxInputs + 1];
-  decoderPieces(g, key, inputs);
-  return std::equal(kept + 1, kept + g.nIn + 1, inputs + 1);
+  const std::uint32_t connected = key & g.readMask;
+  for (std::int32_t k = 1; k <= g.nIn; ++k) {
+    std::uint64_t word;
+    std::memcpy(&word, &kept[k], sizeof word);
+    if (word != decoderPiece(g, connected, k)) return false;
+  }
+  return true;
 }
 
 // A clean member (of row `r`) not following any decoder whose stored output is the one the

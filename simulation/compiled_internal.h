@@ -246,6 +246,7 @@ struct DecoderGroup {
   // nIn]; those of another key differ in the connected inputs' bits).
   std::int32_t readFirst = -1;
   std::int32_t readCount = 0;
+  std::uint32_t readMask = 0;  // the connected inputs' bits
   // readCount where the connected inputs are the first ones (reads[i] reads input i + 1) and few
   // enough to be read laid out, else 0.
   std::int32_t laidReads = 0;
