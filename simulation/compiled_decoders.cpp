@@ -52,6 +52,11 @@ void syncDecoderInputs(ObjectPlan& plan) {
 }
 
 std::vector<DecoderMember> gDecoderMembers;
+
+void listStale(ObjectPlan& plan, std::int32_t o) {
+  plan.listed = true;
+  gStaleObjects.push_back(o);
+}
 std::vector<std::int32_t> gDecoderTable;
 std::vector<std::int32_t> gDecoderAt;
 std::vector<std::int32_t> gSharedBefore;
@@ -98,10 +103,6 @@ bool decoderMemberOf(const ObjectPlan& plan, DecoderMember& m) {
     m.out[b] = out;
   }
   return true;
-}
-
-inline bool decoderMatch(const DecoderMember& m, std::uint32_t key) {
-  return !m.never && ((key ^ m.want) & m.care) == 0;
 }
 
 // Whether objects a and b read the same signals through connectors of the same shapes.
@@ -381,18 +382,6 @@ __attribute__((noinline)) void matchesChanged(DecoderGroup& g, std::int32_t grou
       decoderMatchChanged(g, group, members[i].object);
 }
 
-// A member evaluated from the decoder's inputs follows it: its texts are behind as soon as the
-// inputs change.
-__attribute__((noinline)) void listStale(ObjectPlan& plan, std::int32_t o) {
-  plan.listed = true;
-  gStaleObjects.push_back(o);
-}
-inline void keepFollower(ObjectPlan& plan, std::int32_t o) {
-  globCompiledPieces.direct[static_cast<std::size_t>(o)] = 1;
-  plan.stale = true;
-  if (!plan.listed) listStale(plan, o);
-}
-
 // A member not following any decoder starts following decoder `group`.
 void startFollowing(DecoderGroup& g, std::int32_t group, ObjectPlan& plan, std::int32_t o) {
   plan.lagDecoder = group;
@@ -424,7 +413,7 @@ bool joinHeldMember(DecoderGroup& g, std::int32_t group, const DecoderMember& m,
   if (plan.lagDecoder >= 0 || plan.ready != 1 || !plan.startSet || SysClock_NumOfClk == 0 ||
       t.dirty[o] != 0 || row.skipClass == 0 || row.evalMode == 1)
     return false;
-  const PackedValue out = m.out[(decoderMatch(m, g.key) != m.invert) ? 1 : 0];
+  const PackedValue out = memberOutput(m, g.key);
   const PackedValue* const kept = gPiece.data() + plan.first - 1;
   if (!(kept[plan.nIn + 1] == out)) return false;
   // (Inputs that stay the same have it left as it is: evaluated.)
@@ -493,7 +482,7 @@ __attribute__((noinline)) int evaluateNewMember(const DecoderMember& m, std::int
   const std::int32_t nIn = g.nIn;
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   PackedValue* kept = gPiece.data() + plan.first - 1;
-  const PackedValue out = m.out[(decoderMatch(m, key) != m.invert) ? 1 : 0];
+  const PackedValue out = memberOutput(m, key);
   const PackedValue stored = kept[nIn + 1];
   if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;
   const bool inputsSame = inputsOfKey(g, key, kept);
@@ -509,48 +498,15 @@ __attribute__((noinline)) int evaluateNewMember(const DecoderMember& m, std::int
   return startOutcome(plan, unchanged || !held ? kChanged : kHeld);
 }
 
-// A follower (its inputs the decoder's, the previous ones until it is evaluated after their
-// change) evaluated with `started` its outcome's start flag (see startOutcome): its output from
-// `key` unless its inputs stay the same.
-inline __attribute__((always_inline)) int evaluateFollower(DecoderGroup& g, const DecoderMember& m,
-                                                           ObjectPlan& plan, std::uint32_t key,
-                                                           bool took, int started) {
-  PackedValue& kept = gPiece[static_cast<std::size_t>(plan.first + plan.nIn)];
-  const PackedValue stored = kept;
-  if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;
-  // Left as it is where its inputs stay the same.
-  if (!plan.lagPrevious && !took && globSimPass > 1 && plan.onChangeOnly) return kChanged | started;
-  const PackedValue out = m.out[(decoderMatch(m, key) != m.invert) ? 1 : 0];
-  const bool held = out == stored;
-  kept = out;
-  if (plan.lagPrevious) {
-    plan.lagPrevious = false;
-    --g.pending;
-  }
-  keepFollower(plan, m.object);
-  return (held ? kHeld : kChanged) | started;
-}
+}  // namespace
 
-// evaluateDecoderMember where the member does not follow the decoder with its start set.
-__attribute__((noinline)) int evaluateMemberFully(DecoderGroup& g, const DecoderMember& m,
-                                                  ObjectPlan& plan, std::int32_t group,
-                                                  std::uint32_t key, bool took) {
+int evaluateMemberFully(DecoderGroup& g, const DecoderMember& m, ObjectPlan& plan,
+                        std::int32_t group, std::uint32_t key, bool took) {
   if (plan.ready != 1 || SysClock_NumOfClk == 0) return kSlow;
   if (!plan.startSet && plan.object->Stanje_Out_ps.empty()) return kSlow;
   if (plan.lagDecoder != group) return evaluateNewMember(m, group, key);
   const int outcome = evaluateFollower(g, m, plan, key, took, 0);
   return outcome == kSlow ? kSlow : startOutcome(plan, outcome);
-}
-
-}  // namespace
-
-int evaluateDecoderMember(ObjectPlan& plan, std::int32_t member, std::int32_t group,
-                          std::uint32_t key, bool took) {
-  DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
-  const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom + member)];
-  if (plan.lagDecoder != group || !plan.startSet || plan.ready != 1 || SysClock_NumOfClk == 0)
-    return evaluateMemberFully(g, m, plan, group, key, took);
-  return evaluateFollower(g, m, plan, key, took, kCompiledStarted);
 }
 
 }  // namespace kel::compiled
