@@ -131,14 +131,16 @@ void buildDecoderTable(DecoderGroup& g) {
   for (std::int32_t i = 0; i < g.memberCount; ++i) {
     const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom + i)];
     if (m.never) continue;
-    for (std::uint32_t key = 0; key < keys; ++key) {
-      if (!decoderMatch(m, key)) continue;
-      std::int32_t& slot = gDecoderTable[from + key];
+    // The keys it matches: its wanted bits with any of the others.
+    const std::uint32_t free = (keys - 1) & ~m.care;
+    for (std::uint32_t others = free;; others = (others - 1) & free) {
+      std::int32_t& slot = gDecoderTable[from + ((m.want & m.care) | others)];
       if (slot >= 0) {
         gDecoderTable.resize(from);
         return;
       }
       slot = m.object;
+      if (others == 0) break;
     }
   }
   g.tableFrom = static_cast<std::int32_t>(from);
