@@ -52,11 +52,6 @@ void syncDecoderInputs(ObjectPlan& plan) {
 }
 
 std::vector<DecoderMember> gDecoderMembers;
-
-void listStale(ObjectPlan& plan, std::int32_t o) {
-  plan.listed = true;
-  gStaleObjects.push_back(o);
-}
 std::vector<std::int32_t> gDecoderTable;
 std::vector<std::int32_t> gDecoderAt;
 std::vector<std::int32_t> gSharedBefore;
@@ -362,6 +357,11 @@ inline __attribute__((always_inline)) void leaveFirstMember(const DecoderGroup& 
   if (!(stored == m.out[0]) && !(stored == m.out[1])) return;
   TickSchedule& t = globTickSchedule;
   if (t.held[o] != 0) t.dirty[o] = 0;
+}
+
+void listStale(ObjectPlan& plan, std::int32_t o) {
+  plan.listed = true;
+  gStaleObjects.push_back(o);
 }
 
 namespace {

@@ -478,6 +478,7 @@ inline std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
   return at >= kDecoderFirst ? at - kDecoderFirst : lookForDecoder(from, last);
 }
 int takeDecoderInputs(std::int32_t group, std::uint32_t& key);
+// Whether member `m`'s AND of its inputs holds for the decoder's inputs of `key`.
 inline bool decoderMatch(const DecoderMember& m, std::uint32_t key) {
   return !m.never && ((key ^ m.want) & m.care) == 0;
 }
