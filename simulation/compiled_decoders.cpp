@@ -21,13 +21,22 @@ namespace kel::compiled {
 
 std::vector<DecoderGroup> gDecoders;
 
-// The pieces of a decoder's inputs of `key` (to[1..nIn]), as readDecoderInputs read them: a
-// connected input the one-bit number of its connector's shape, any other its connector's fill.
+// The piece of input k of a decoder's inputs of `key` (its connected bits, see DecoderGroup::key)
+// as a word, as readDecoderInputs read them: a connected input the one-bit number of its
+// connector's shape, any other its connector's fill.
+inline std::uint64_t decoderPiece(const DecoderGroup& g, std::uint32_t connected, std::int32_t k) {
+  std::uint64_t word;
+  std::memcpy(&word, &g.zeroPieces[k], sizeof word);
+  return word | ((connected >> (k - 1)) & 1u);  // (the bits first in the word)
+}
+
+// The same for all of them (to[1..nIn]).
 void decoderPieces(const DecoderGroup& g, std::uint32_t key, PackedValue* to) {
-  std::copy(g.zeroPieces + 1, g.zeroPieces + g.nIn + 1, to + 1);
-  for (std::int32_t i = 0; i < g.readCount; ++i) {
-    const std::uint32_t shift = g.reads[i].shift;
-    to[shift + 1].bits = (key >> shift) & 1u;
+  const std::uint32_t connected = key & g.readMask;
+  const std::int32_t nIn = g.nIn;
+  for (std::int32_t k = 1; k <= nIn; ++k) {
+    const std::uint64_t word = decoderPiece(g, connected, k);
+    std::memcpy(reinterpret_cast<unsigned char*>(&to[k]), &word, sizeof word);
   }
 }
 
@@ -91,10 +100,6 @@ bool decoderMemberOf(const ObjectPlan& plan, DecoderMember& m) {
   return true;
 }
 
-inline bool decoderMatch(const DecoderMember& m, std::uint32_t key) {
-  return !m.never && ((key ^ m.want) & m.care) == 0;
-}
-
 // Whether objects a and b read the same signals through connectors of the same shapes.
 bool sameDecoderInputs(const ObjectPlan& a, const ObjectPlan& b) {
   if (a.nIn != b.nIn) return false;
@@ -121,14 +126,16 @@ void buildDecoderTable(DecoderGroup& g) {
   for (std::int32_t i = 0; i < g.memberCount; ++i) {
     const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom + i)];
     if (m.never) continue;
-    for (std::uint32_t key = 0; key < keys; ++key) {
-      if (!decoderMatch(m, key)) continue;
-      std::int32_t& slot = gDecoderTable[from + key];
+    // The keys it matches: its wanted bits with any of the others.
+    const std::uint32_t free = (keys - 1) & ~m.care;
+    for (std::uint32_t others = free;; others = (others - 1) & free) {
+      std::int32_t& slot = gDecoderTable[from + ((m.want & m.care) | others)];
       if (slot >= 0) {
         gDecoderTable.resize(from);
         return;
       }
-      slot = i;
+      slot = m.object;
+      if (others == 0) break;
     }
   }
   g.tableFrom = static_cast<std::int32_t>(from);
@@ -163,10 +170,9 @@ void markSharedDecoders(std::int32_t from, std::int32_t last) {
       markDecoderMembers(g);
 }
 
-// The decoder starting at row `from` (found up to `last`): its group, or -1.
-std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
+// findDecoder where no decoder is known to start at row `from`.
+std::int32_t lookForDecoder(std::int32_t from, std::int32_t last) {
   std::int32_t& at = gDecoderAt[static_cast<std::size_t>(from)];
-  if (at >= kDecoderFirst) return at - kDecoderFirst;
   if (at >= kDecoderTries) return -1;
   const TickRowPlan* rows = globTickSchedule.rows.data();
   const auto planOf = [&](std::int32_t r) -> const ObjectPlan* {
@@ -220,6 +226,7 @@ std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
 __attribute__((noinline)) void listDecoderReads(DecoderGroup& g, std::int32_t first) {
   g.readFirst = first;
   g.readCount = 0;
+  g.readMask = 0;
   const std::int32_t* const input = gInput.data() + first - 1;
   const FastConnector* const conn = gFastConn.data() + first - 1;
   for (std::int32_t k = 1; k <= g.nIn; ++k) {
@@ -232,10 +239,15 @@ __attribute__((noinline)) void listDecoderReads(DecoderGroup& g, std::int32_t fi
     read.word = static_cast<std::uint64_t>(f.head) << 32;
     read.signal = input[k];
     read.shift = static_cast<std::uint32_t>(k - 1);
+    g.readMask |= 1u << read.shift;
     PackedValue& zero = g.zeroPieces[k];
     zero.bits = 0;
     std::memcpy(reinterpret_cast<unsigned char*>(&zero) + sizeof zero.bits, &f.head, sizeof f.head);
   }
+  // (The shifts rise from 0: the last one tells whether they are 0, 1, ...)
+  const bool leading = g.readCount > 0 && g.reads[g.readCount - 1].shift + 1 ==
+                                              static_cast<std::uint32_t>(g.readCount);
+  g.laidReads = leading && g.readCount >= 3 && g.readCount <= 5 ? g.readCount : 0;
 }
 
 // A connected input whose value is not one bit of its connector's shape as it stands: its bit
@@ -266,14 +278,34 @@ inline __attribute__((always_inline)) bool readDecoderBit(const DecoderGroup& g,
   return true;
 }
 
-// The same for the first kCount connected inputs, laid out.
-template <int kCount>
-inline __attribute__((always_inline)) bool readDecoderBits(const DecoderGroup& g,
-                                                           const PackedValue* values,
-                                                           std::uint32_t& bits) {
-#pragma GCC unroll 8
-  for (int i = 0; i < kCount; ++i)
+// Reads the connected inputs' bits into `key` one by one: false, with `key` left as it is, where
+// one is not a number of its width.
+__attribute__((noinline)) bool readDecoderKey(const DecoderGroup& g, std::uint32_t& key) {
+  const PackedValue* const values = globPackedSignals.value.data();
+  std::uint32_t bits = 0;
+  for (std::int32_t i = 0; i < g.readCount; ++i)
     if (!readDecoderBit(g, g.reads[i], values, bits)) return false;
+  key = bits;
+  return true;
+}
+
+// The same for kCount connected inputs that are the first ones (see laidReads), laid out: false,
+// with `key` left as it is, where one is not a one-bit number as it stands (then read one by one).
+template <int kCount>
+inline __attribute__((always_inline)) bool readLaidKey(const DecoderGroup& g, std::uint32_t& key) {
+  const PackedValue* const values = globPackedSignals.value.data();
+  std::uint64_t bits = 0;
+  std::uint64_t any = 0;  // every input's bit or'ed: above 1 where one is not a bit
+#pragma GCC unroll 8
+  for (int i = 0; i < kCount; ++i) {
+    std::uint64_t word;
+    std::memcpy(&word, values + g.reads[i].signal, sizeof word);
+    const std::uint64_t bit = word - g.reads[i].word;
+    any |= bit;
+    bits |= bit << i;
+  }
+  if (any > 1) return false;
+  key = static_cast<std::uint32_t>(bits);
   return true;
 }
 
@@ -283,38 +315,31 @@ inline __attribute__((always_inline)) bool readDecoderBits(const DecoderGroup& g
 inline __attribute__((always_inline)) bool readDecoderInputs(DecoderGroup& g, std::uint32_t& key) {
   const std::int32_t first = gPlans[static_cast<std::size_t>(g.firstObject)].first;
   if (first != g.readFirst) listDecoderReads(g, first);
-  const PackedValue* const values = globPackedSignals.value.data();
-  std::uint32_t bits = 0;
-  bool numbers = true;
-  switch (g.readCount) {
+  switch (g.laidReads) {
     case 3:
-      numbers = readDecoderBits<3>(g, values, bits);
+      if (readLaidKey<3>(g, key)) return true;
       break;
     case 4:
-      numbers = readDecoderBits<4>(g, values, bits);
+      if (readLaidKey<4>(g, key)) return true;
       break;
     case 5:
-      numbers = readDecoderBits<5>(g, values, bits);
+      if (readLaidKey<5>(g, key)) return true;
       break;
     default:
-      for (std::int32_t i = 0; numbers && i < g.readCount; ++i)
-        numbers = readDecoderBit(g, g.reads[i], values, bits);
+      break;
   }
-  if (!numbers) return false;
-  key = bits;
-  return true;
+  return readDecoderKey(g, key);
 }
 
 // A following member whose match changes with the decoder's new inputs: it keeps the previous
 // ones until it is evaluated, and is marked for it.
 inline __attribute__((always_inline)) void decoderMatchChanged(DecoderGroup& g, std::int32_t group,
-                                                               std::int32_t member) {
-  const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom + member)];
-  ObjectPlan& plan = gPlans[static_cast<std::size_t>(m.object)];
+                                                               std::int32_t object) {
+  ObjectPlan& plan = gPlans[static_cast<std::size_t>(object)];
   if (plan.lagDecoder != group || plan.lagPrevious) return;
   plan.lagPrevious = true;
   ++g.pending;
-  if (g.shared) TickSchedule_MarkDirty(m.object);
+  if (g.shared) TickSchedule_MarkDirty(object);
 }
 
 // After a change of a decoder's inputs: its first member, marked for all of them, is left clean
@@ -322,16 +347,21 @@ inline __attribute__((always_inline)) void decoderMatchChanged(DecoderGroup& g, 
 // its texts already behind), so the row loop passes it over as clean.
 inline __attribute__((always_inline)) void leaveFirstMember(const DecoderGroup& g,
                                                             std::int32_t group) {
-  const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom)];
-  const auto o = static_cast<std::size_t>(m.object);
+  const auto o = static_cast<std::size_t>(g.firstObject);
   const ObjectPlan& plan = gPlans[o];
   if (plan.lagDecoder != group || plan.lagPrevious || !plan.stale || plan.ready != 1 ||
       !plan.startSet || globCompiledPieces.direct[o] == 0)
     return;
   const PackedValue stored = gPiece[static_cast<std::size_t>(plan.first + plan.nIn)];
+  const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom)];
   if (!(stored == m.out[0]) && !(stored == m.out[1])) return;
   TickSchedule& t = globTickSchedule;
   if (t.held[o] != 0) t.dirty[o] = 0;
+}
+
+void listStale(ObjectPlan& plan, std::int32_t o) {
+  plan.listed = true;
+  gStaleObjects.push_back(o);
 }
 
 namespace {
@@ -351,19 +381,7 @@ __attribute__((noinline)) void matchesChanged(DecoderGroup& g, std::int32_t grou
   const DecoderMember* const members = gDecoderMembers.data() + g.memberFrom;
   for (std::int32_t i = 0; i < g.memberCount; ++i)
     if (decoderMatch(members[i], before) != decoderMatch(members[i], g.key))
-      decoderMatchChanged(g, group, i);
-}
-
-// A member evaluated from the decoder's inputs follows it: its texts are behind as soon as the
-// inputs change.
-__attribute__((noinline)) void listStale(ObjectPlan& plan, std::int32_t o) {
-  plan.listed = true;
-  gStaleObjects.push_back(o);
-}
-inline void keepFollower(ObjectPlan& plan, std::int32_t o) {
-  globCompiledPieces.direct[static_cast<std::size_t>(o)] = 1;
-  plan.stale = true;
-  if (!plan.listed) listStale(plan, o);
+      decoderMatchChanged(g, group, members[i].object);
 }
 
 // A member not following any decoder starts following decoder `group`.
@@ -376,9 +394,13 @@ void startFollowing(DecoderGroup& g, std::int32_t group, ObjectPlan& plan, std::
 
 // Whether a member's input pieces (kept[1..nIn]) are those of the decoder's inputs of `key`.
 bool inputsOfKey(const DecoderGroup& g, std::uint32_t key, const PackedValue* kept) {
-  PackedValue inputs[kDecoderMaxInputs + 1];
-  decoderPieces(g, key, inputs);
-  return std::equal(kept + 1, kept + g.nIn + 1, inputs + 1);
+  const std::uint32_t connected = key & g.readMask;
+  for (std::int32_t k = 1; k <= g.nIn; ++k) {
+    std::uint64_t word;
+    std::memcpy(&word, &kept[k], sizeof word);
+    if (word != decoderPiece(g, connected, k)) return false;
+  }
+  return true;
 }
 
 // A clean member (of row `r`) not following any decoder whose stored output is the one the
@@ -393,7 +415,7 @@ bool joinHeldMember(DecoderGroup& g, std::int32_t group, const DecoderMember& m,
   if (plan.lagDecoder >= 0 || plan.ready != 1 || !plan.startSet || SysClock_NumOfClk == 0 ||
       t.dirty[o] != 0 || row.skipClass == 0 || row.evalMode == 1)
     return false;
-  const PackedValue out = m.out[(decoderMatch(m, g.key) != m.invert) ? 1 : 0];
+  const PackedValue out = memberOutput(m, g.key);
   const PackedValue* const kept = gPiece.data() + plan.first - 1;
   if (!(kept[plan.nIn + 1] == out)) return false;
   // (Inputs that stay the same have it left as it is: evaluated.)
@@ -462,7 +484,7 @@ __attribute__((noinline)) int evaluateNewMember(const DecoderMember& m, std::int
   const std::int32_t nIn = g.nIn;
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   PackedValue* kept = gPiece.data() + plan.first - 1;
-  const PackedValue out = m.out[(decoderMatch(m, key) != m.invert) ? 1 : 0];
+  const PackedValue out = memberOutput(m, key);
   const PackedValue stored = kept[nIn + 1];
   if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;
   const bool inputsSame = inputsOfKey(g, key, kept);
@@ -478,48 +500,15 @@ __attribute__((noinline)) int evaluateNewMember(const DecoderMember& m, std::int
   return startOutcome(plan, unchanged || !held ? kChanged : kHeld);
 }
 
-// A follower (its inputs the decoder's, the previous ones until it is evaluated after their
-// change) evaluated with `started` its outcome's start flag (see startOutcome): its output from
-// `key` unless its inputs stay the same.
-inline __attribute__((always_inline)) int evaluateFollower(DecoderGroup& g, const DecoderMember& m,
-                                                           ObjectPlan& plan, std::uint32_t key,
-                                                           bool took, int started) {
-  PackedValue& kept = gPiece[static_cast<std::size_t>(plan.first + plan.nIn)];
-  const PackedValue stored = kept;
-  if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;
-  // Left as it is where its inputs stay the same.
-  if (!plan.lagPrevious && !took && globSimPass > 1 && plan.onChangeOnly) return kChanged | started;
-  const PackedValue out = m.out[(decoderMatch(m, key) != m.invert) ? 1 : 0];
-  const bool held = out == stored;
-  kept = out;
-  if (plan.lagPrevious) {
-    plan.lagPrevious = false;
-    --g.pending;
-  }
-  keepFollower(plan, m.object);
-  return (held ? kHeld : kChanged) | started;
-}
+}  // namespace
 
-// evaluateDecoderMember where the member does not follow the decoder with its start set.
-__attribute__((noinline)) int evaluateMemberFully(DecoderGroup& g, const DecoderMember& m,
-                                                  ObjectPlan& plan, std::int32_t group,
-                                                  std::uint32_t key, bool took) {
+int evaluateMemberFully(DecoderGroup& g, const DecoderMember& m, ObjectPlan& plan,
+                        std::int32_t group, std::uint32_t key, bool took) {
   if (plan.ready != 1 || SysClock_NumOfClk == 0) return kSlow;
   if (!plan.startSet && plan.object->Stanje_Out_ps.empty()) return kSlow;
   if (plan.lagDecoder != group) return evaluateNewMember(m, group, key);
   const int outcome = evaluateFollower(g, m, plan, key, took, 0);
   return outcome == kSlow ? kSlow : startOutcome(plan, outcome);
-}
-
-}  // namespace
-
-int evaluateDecoderMember(ObjectPlan& plan, std::int32_t member, std::int32_t group,
-                          std::uint32_t key, bool took) {
-  DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
-  const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom + member)];
-  if (plan.lagDecoder != group || !plan.startSet || plan.ready != 1 || SysClock_NumOfClk == 0)
-    return evaluateMemberFully(g, m, plan, group, key, took);
-  return evaluateFollower(g, m, plan, key, took, kCompiledStarted);
 }
 
 }  // namespace kel::compiled

@@ -231,8 +231,8 @@ struct DecoderGroup {
   std::int32_t memberCount = 0;
   std::int32_t lagging = 0;  // members following it
   std::int32_t pending = 0;  // of them, those on the previous inputs
-  // The member matching each key, -1 none (gDecoderTable[tableFrom + key]), where no key matches
-  // two; tableFrom -1 when there is no table.
+  // The object of the member matching each key, -1 none (gDecoderTable[tableFrom + key]), where
+  // no key matches two; tableFrom -1 when there is no table.
   std::int32_t tableFrom = -1;
   bool hasInputs = false;
   bool shared = false;
@@ -246,6 +246,10 @@ struct DecoderGroup {
   // nIn]; those of another key differ in the connected inputs' bits).
   std::int32_t readFirst = -1;
   std::int32_t readCount = 0;
+  std::uint32_t readMask = 0;  // the connected inputs' bits
+  // readCount where the connected inputs are the first ones (reads[i] reads input i + 1) and few
+  // enough to be read laid out, else 0.
+  std::int32_t laidReads = 0;
   DecoderRead reads[kDecoderMaxInputs];
   PackedValue zeroPieces[kDecoderMaxInputs + 1];
 };
@@ -467,13 +471,68 @@ inline bool sharedDecoderIn(std::int32_t from, std::int32_t last) {
 // The decoders (see compiled_decoders.cpp).
 void markDecoderMembers(const DecoderGroup& g);
 void markSharedDecoders(std::int32_t from, std::int32_t last);
-std::int32_t findDecoder(std::int32_t from, std::int32_t last);
+// The decoder starting at row `from` (found up to `last`): its group, or -1.
+std::int32_t lookForDecoder(std::int32_t from, std::int32_t last);
+inline std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
+  const std::int32_t at = gDecoderAt[static_cast<std::size_t>(from)];
+  return at >= kDecoderFirst ? at - kDecoderFirst : lookForDecoder(from, last);
+}
 int takeDecoderInputs(std::int32_t group, std::uint32_t& key);
+// Whether member `m`'s AND of its inputs holds for the decoder's inputs of `key`.
+inline bool decoderMatch(const DecoderMember& m, std::uint32_t key) {
+  return !m.never && ((key ^ m.want) & m.care) == 0;
+}
+// The output's piece member `m` gives for the decoder's inputs of `key`.
+inline PackedValue memberOutput(const DecoderMember& m, std::uint32_t key) {
+  return m.out[(decoderMatch(m, key) != m.invert) ? 1 : 0];
+}
+
+// A member evaluated from the decoder's inputs follows it: its texts are behind as soon as the
+// inputs change.
+void listStale(ObjectPlan& plan, std::int32_t o);
+inline void keepFollower(ObjectPlan& plan, std::int32_t o) {
+  globCompiledPieces.direct[static_cast<std::size_t>(o)] = 1;
+  plan.stale = true;
+  if (!plan.listed) listStale(plan, o);
+}
+
+// A follower (its inputs the decoder's, the previous ones until it is evaluated after their
+// change) evaluated with `started` its outcome's start flag (see startOutcome): its output from
+// `key` unless its inputs stay the same.
+inline __attribute__((always_inline)) int evaluateFollower(DecoderGroup& g, const DecoderMember& m,
+                                                           ObjectPlan& plan, std::uint32_t key,
+                                                           bool took, int started) {
+  PackedValue& kept = gPiece[static_cast<std::size_t>(plan.first + plan.nIn)];
+  const PackedValue stored = kept;
+  if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;
+  // Left as it is where its inputs stay the same.
+  if (!plan.lagPrevious && !took && globSimPass > 1 && plan.onChangeOnly) return kChanged | started;
+  const PackedValue out = memberOutput(m, key);
+  const bool held = out == stored;
+  kept = out;
+  if (plan.lagPrevious) {
+    plan.lagPrevious = false;
+    --g.pending;
+  }
+  keepFollower(plan, m.object);
+  return (held ? kHeld : kChanged) | started;
+}
+
+// evaluateDecoderMember where the member does not follow the decoder with its start set.
+int evaluateMemberFully(DecoderGroup& g, const DecoderMember& m, ObjectPlan& plan,
+                        std::int32_t group, std::uint32_t key, bool took);
+
 // Evaluates member `member` (its plan `plan`) of decoder `group` from the decoder's inputs (their
 // connected bits `key`; `took`: this pass took them new) as its fast program would; kSlow, with
 // nothing changed, where it must take its own path.
-int evaluateDecoderMember(ObjectPlan& plan, std::int32_t member, std::int32_t group,
-                          std::uint32_t key, bool took);
+inline int evaluateDecoderMember(ObjectPlan& plan, std::int32_t member, std::int32_t group,
+                                 std::uint32_t key, bool took) {
+  DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
+  const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom + member)];
+  if (plan.lagDecoder != group || !plan.startSet || plan.ready != 1 || SysClock_NumOfClk == 0)
+    return evaluateMemberFully(g, m, plan, group, key, took);
+  return evaluateFollower(g, m, plan, key, took, kCompiledStarted);
+}
 
 // The pieces of the objects' state (see compiled_pieces.cpp).
 // A register row read from a value (parseText on its text): false where the text path is needed.

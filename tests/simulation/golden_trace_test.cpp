@@ -190,6 +190,34 @@ void overlappingDecoders() {
   placeInMainModule();
 }
 
+// Two rows of eight AND enables decoded from a 3-bit counter read on inputs 2, 5 and 7 among open
+// ones (circles on some of those too, so that some enables never match, and on the output of
+// every third); the second row also reads on input 1 a 1-bit BUS that is "Z" while the counter's
+// top bit is 0. The inputs read are not the first ones, so their bits are not the inputs' order.
+void spreadDecoders() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(3, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t bus = circuit::freeSignal("Z", 1, true, "BUS");
+  const std::int32_t tri = circuit::place("Sp-TriState");
+  circuit::connect(tri, 1, count[0]);
+  circuit::connect(tri, 2, count[2]);
+  circuit::drive(tri, 3, bus, "M");
+  const std::int16_t inputs[3] = {2, 5, 7};
+  for (const bool readsBus : {false, true}) {
+    for (std::int32_t i = 0; i < 8; ++i) {
+      std::string circles(9, '0');
+      for (std::int32_t b = 0; b < 3; ++b)
+        if (((i >> b) & 1) == 0) circles[static_cast<std::size_t>(inputs[b] - 1)] = '1';
+      if (i == 5) circles[7] = '1';  // an open input through a circle: never matches
+      if (i % 3 == 1) circles[8] = '1';
+      const std::int32_t enable = circuit::place("AND8/1", 0, circles);
+      for (std::int32_t b = 0; b < 3; ++b) circuit::connect(enable, inputs[b], count[b]);
+      if (readsBus) circuit::connect(enable, 1, bus);
+      circuit::drive(enable, 9, 0, (readsBus ? "F" : "S") + std::to_string(i));
+    }
+  }
+}
+
 // A T flip-flop from zero that toggles in every clock in which `value` is 1, so that a wrong value
 // in one clock shows in the later ones.
 void toggleOn(std::int32_t value) {
@@ -2540,6 +2568,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_counting_bus_32", [] { runningTriStateBus(32, true); }, 70});
   list.push_back({"running_decoders", runningDecoders, 40});
   list.push_back({"overlapping_decoders", overlappingDecoders, 40});
+  list.push_back({"spread_decoders", spreadDecoders, 40});
   list.push_back({"running_comparators", runningComparators, 40});
   list.push_back({"running_counters", runningCounters, 40});
   list.push_back({"running_alus", runningAlus, 40});
