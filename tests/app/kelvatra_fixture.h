@@ -20,6 +20,7 @@
 #include "files/project_state.h"
 #include "platform/headless.h"
 #include "tests/common/fresh_state.h"
+#include "tests/common/test_folder.h"
 
 namespace kel::testing {
 
@@ -27,9 +28,7 @@ class KelvatraTest : public FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    folder = std::filesystem::temp_directory_path() /
-             ("kelvatra_app_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = testFolder("kelvatra_app_");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     globProgramFolderOverride = folder.string();

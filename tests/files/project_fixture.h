@@ -33,6 +33,7 @@
 #include "simulation/evaluation.h"
 #include "simulation/memory_content.h"
 #include "tests/common/fresh_state.h"
+#include "tests/common/test_folder.h"
 
 namespace kel::testing {
 
@@ -58,9 +59,7 @@ class ProjectFileTest : public FreshState {
   void SetUp() override {
     FreshState::SetUp();
     Taster_mnu_File_NewProject("StartUp", 0);
-    dir_ = std::filesystem::temp_directory_path() /
-           ("kel-files-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = testFolder("kel-files-");
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }

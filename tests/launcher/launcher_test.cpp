@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/services.h"
+#include "tests/common/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -43,8 +44,7 @@ class RecordingServices : public platform::Services {
 class LauncherTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("kel_launcher_" + std::to_string(getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = kel::testing::testFolder("kel_launcher_");
     fs::remove_all(dir);
     fs::create_directories(dir);
     out = dir / "args.txt";

@@ -25,6 +25,7 @@
 #include "platform/qt/qt_backend.h"
 #include "qt_test_app.h"
 #include "simulation/run_control.h"
+#include "tests/common/test_folder.h"
 
 namespace kel::platform {
 
@@ -48,9 +49,7 @@ class ProgramOnQt : public ::testing::Test {
   void SetUp() override {
     qtTestApp();
     resetProgramState();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("kelvatra_qt_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = kel::testing::testFolder("kelvatra_qt_");
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     for (const char* file : {"Kelvatra.html", kStartUpProjectName}) {
