@@ -546,17 +546,21 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
   // Connector k's piece at k - 1, as a word (wordOf): compared and stored whole.
   std::uint64_t pieces[n];
   constexpr unsigned kHeadShift = 32;
-  bool inputsSame = true;
+  // A word taken as a number of connector f's shape: its bits, with the head of that shape taken
+  // out (so that any other head leaves the result above every mask).
+  const auto number = [](const FastConnector& f, std::uint64_t word) {
+    return word ^ (std::uint64_t{f.head} << kHeadShift);
+  };
+  std::uint64_t moved = 0;  // the bits where an input's piece differs from the kept one
   for (std::int32_t k = 1; k <= kIn; ++k) {
     const FastConnector& f = conn[k];
     const std::int32_t read = input[k];
     std::uint64_t piece;
     if (read > 0) {
       piece = wordOf(values[read]);
-      const auto bits = static_cast<std::uint32_t>(piece);
-      if (static_cast<std::uint32_t>(piece >> kHeadShift) != f.head || bits > f.mask)
-        return general();
-      x[k] = bits ^ f.flip;
+      const std::uint64_t bits = number(f, piece);
+      if (bits > f.mask) return general();
+      x[k] = static_cast<std::uint32_t>(bits) ^ f.flip;
     } else {
       // Open: its fill.
       if (!f.fillOk) return general();
@@ -564,19 +568,20 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
       x[k] = f.fillRead;
     }
     pieces[k - 1] = piece;
-    inputsSame = inputsSame && piece == wordOf(kept[k]);
+    moved |= piece ^ wordOf(kept[k]);
   }
+  const bool inputsSame = moved == 0;
   for (std::int32_t k = kIn + 1; k <= n; ++k) {
     const FastConnector& f = conn[k];
     const std::uint64_t v = wordOf(kept[k]);
-    const auto bits = static_cast<std::uint32_t>(v);
-    if (static_cast<std::uint32_t>(v >> kHeadShift) != f.head || bits > f.mask) {
+    const std::uint64_t bits = number(f, v);
+    if (bits > f.mask) {
       // (A tri-state driver that held "Z": its program does not read it.)
       const auto kind = static_cast<PackedKind>(static_cast<std::uint8_t>(v >> kHeadShift));
       if (kTables || !plan.outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ))
         return general();
     } else if constexpr (kTables) {
-      x[k] = bits ^ f.flip;
+      x[k] = static_cast<std::uint32_t>(bits) ^ f.flip;
     }
   }
   std::uint32_t value[kOut];
