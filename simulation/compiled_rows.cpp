@@ -464,7 +464,7 @@ bool leanAdder(const ObjectPlan& plan) {
 // is not 0 (a register's data): its table, read with the hold row all ones, is that row; 0 none.
 template <int kIn>
 std::int32_t loadedRowOf(const ObjectPlan& plan) {
-  if (plan.holdRow == 0 || plan.tableCount != 1) return 0;
+  if (plan.holdRow < 1 || plan.holdRow > kIn || plan.tableCount != 1) return 0;
   const TableOutput& t = gTables[static_cast<std::size_t>(plan.tableFrom)];
   const std::uint32_t mask = plan.tableMask;
   // (A hold row not 0 reads as all ones: one bit, widened.)
@@ -580,7 +580,7 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
       const auto kind = static_cast<PackedKind>(static_cast<std::uint8_t>(v >> kHeadShift));
       if (kTables || !plan.outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ))
         return general();
-    } else if constexpr (kTables) {
+    } else if constexpr (kTables && kLoaded == 0) {
       x[k] = static_cast<std::uint32_t>(bits) ^ f.flip;
     }
   }
@@ -603,7 +603,11 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
   }
   bool held = true;
   bool same = !plan.stale && inputsSame;
-  if (!kTables || plan.holdRow == 0 || x[plan.holdRow] != 0) {
+  // With kLoaded (of two inputs) the hold row is the other input: a row known here, so that the
+  // rows read stay out of memory.
+  static_assert(kLoaded == 0 || kIn == 2);
+  const std::int32_t holdRow = kLoaded != 0 ? 3 - kLoaded : plan.holdRow;
+  if (!kTables || holdRow == 0 || x[holdRow] != 0) {
     if constexpr (kLoaded != 0) {
       value[0] = x[kLoaded] & plan.tableMask;
     } else if constexpr (kTables) {
