@@ -602,12 +602,11 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
     return outcome;
   }
   bool held = true;
-  bool same = !plan.stale && inputsSame;
-  // With kLoaded (of two inputs) the hold row is the other input: a row known here, so that the
-  // rows read stay out of memory.
+  // The hold row (an input row, 0 none) where it is known here, so that its row is read by its
+  // number: with kLoaded (of two inputs) the other input; of one input, that input.
   static_assert(kLoaded == 0 || kIn == 2);
   const std::int32_t holdRow = kLoaded != 0 ? 3 - kLoaded : plan.holdRow;
-  if (!kTables || holdRow == 0 || x[holdRow] != 0) {
+  if (!kTables || holdRow == 0 || (kIn == 1 ? x[1] : x[holdRow]) != 0) {
     if constexpr (kLoaded != 0) {
       value[0] = x[kLoaded] & plan.tableMask;
     } else if constexpr (kTables) {
@@ -641,11 +640,12 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
       }
       held = held && out == wordOf(kept[k]);
     }
-    same = same && held;
-    if (!same)
+    // (Outputs that held are kept as they are.)
+    if (!held)
       for (std::int32_t k = kIn + 1; k <= n; ++k) setWord(kept[k], pieces[k - 1]);
   }
   // (Else its hold row keeps every output as stored.)
+  const bool same = inputsSame && held && !plan.stale;
   if (!same) {
     for (std::int32_t k = 1; k <= kIn; ++k) setWord(kept[k], pieces[k - 1]);
     plan.stale = true;
