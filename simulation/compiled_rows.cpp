@@ -595,10 +595,9 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
   } else if constexpr (kProgram == LeanProgram::kAdder) {
     addRows(gFast[static_cast<std::size_t>(plan.fastFrom)], x, value[0], value[1]);
   }
-  const std::int32_t o = row.object;
   int outcome = kChanged | kCompiledStarted;
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) {
-    settleRow(r, row, o, outcome, fused, dense);
+    settleRow(r, row, row.object, outcome, fused, dense);
     return outcome;
   }
   bool held = true;
@@ -645,6 +644,7 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
       for (std::int32_t k = kIn + 1; k <= n; ++k) setWord(kept[k], pieces[k - 1]);
   }
   // (Else its hold row keeps every output as stored.)
+  const std::int32_t o = row.object;
   const bool same = inputsSame && held && !plan.stale;
   if (!same) {
     for (std::int32_t k = 1; k <= kIn; ++k) setWord(kept[k], pieces[k - 1]);
