@@ -378,13 +378,14 @@ inline __attribute__((always_inline)) void settleRow(std::int32_t r, const TickR
                                                      bool dense) {
   const bool clean = (outcome & kCompiledStarted) != 0;
   const bool held = (outcome & kCompiledHeld) != 0;
+  // The row's visit bit first, so that nothing of the row is kept past it.
+  if (!dense) TickSchedule_RowSettled(r, row, clean, held);
   TickSchedule& t = globTickSchedule;
   const auto slot = static_cast<std::size_t>(o);
   ++t.evaluations[slot];
   t.dirty[slot] = clean ? 0 : 1;
   t.held[slot] = held ? 1 : 0;
-  if (!dense) TickSchedule_RowSettled(r, row, clean, held);
-  // The outputs last, so that nothing of the row is kept across their marking. (A fused object
+  // The outputs last, so that nothing of the object is kept across their marking. (A fused object
   // reads none of its outputs: their readers' marks leave its own as set above.)
   if (fused && t.objectFused[slot] != 0) {
     TickSchedule_FusedOutputs(o, gPiece.data());
@@ -400,11 +401,11 @@ inline __attribute__((always_inline)) void settleHeldMember(std::int32_t r, cons
                                                             std::int32_t o, int outcome,
                                                             bool dense) {
   const bool clean = (outcome & kCompiledStarted) != 0;
+  if (!dense) TickSchedule_RowSettled(r, row, clean, true);  // (first, as in settleRow)
   TickSchedule& t = globTickSchedule;
   const auto slot = static_cast<std::size_t>(o);
   t.dirty[slot] = clean ? 0 : 1;
   t.held[slot] = 1;
-  if (!dense) TickSchedule_RowSettled(r, row, clean, true);
 }
 
 // Whether an evaluation in this tick whose outputs stayed as they were may settle as a held
