@@ -378,13 +378,14 @@ inline __attribute__((always_inline)) void settleRow(std::int32_t r, const TickR
                                                      bool dense) {
   const bool clean = (outcome & kCompiledStarted) != 0;
   const bool held = (outcome & kCompiledHeld) != 0;
+  // The row's visit bit first, so that nothing of the row is kept past it.
+  if (!dense) TickSchedule_RowSettled(r, row, clean, held);
   TickSchedule& t = globTickSchedule;
   const auto slot = static_cast<std::size_t>(o);
   ++t.evaluations[slot];
   t.dirty[slot] = clean ? 0 : 1;
   t.held[slot] = held ? 1 : 0;
-  if (!dense) TickSchedule_RowSettled(r, row, clean, held);
-  // The outputs last, so that nothing of the row is kept across their marking. (A fused object
+  // The outputs last, so that nothing of the object is kept across their marking. (A fused object
   // reads none of its outputs: their readers' marks leave its own as set above.)
   if (fused && t.objectFused[slot] != 0) {
     TickSchedule_FusedOutputs(o, gPiece.data());
@@ -400,11 +401,11 @@ inline __attribute__((always_inline)) void settleHeldMember(std::int32_t r, cons
                                                             std::int32_t o, int outcome,
                                                             bool dense) {
   const bool clean = (outcome & kCompiledStarted) != 0;
+  if (!dense) TickSchedule_RowSettled(r, row, clean, true);  // (first, as in settleRow)
   TickSchedule& t = globTickSchedule;
   const auto slot = static_cast<std::size_t>(o);
   t.dirty[slot] = clean ? 0 : 1;
   t.held[slot] = 1;
-  if (!dense) TickSchedule_RowSettled(r, row, clean, true);
 }
 
 // Whether an evaluation in this tick whose outputs stayed as they were may settle as a held
@@ -464,7 +465,7 @@ bool leanAdder(const ObjectPlan& plan) {
 // is not 0 (a register's data): its table, read with the hold row all ones, is that row; 0 none.
 template <int kIn>
 std::int32_t loadedRowOf(const ObjectPlan& plan) {
-  if (plan.holdRow == 0 || plan.tableCount != 1) return 0;
+  if (plan.holdRow < 1 || plan.holdRow > kIn || plan.tableCount != 1) return 0;
   const TableOutput& t = gTables[static_cast<std::size_t>(plan.tableFrom)];
   const std::uint32_t mask = plan.tableMask;
   // (A hold row not 0 reads as all ones: one bit, widened.)
@@ -546,17 +547,21 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
   // Connector k's piece at k - 1, as a word (wordOf): compared and stored whole.
   std::uint64_t pieces[n];
   constexpr unsigned kHeadShift = 32;
-  bool inputsSame = true;
+  // A word taken as a number of connector f's shape: its bits, with the head of that shape taken
+  // out (so that any other head leaves the result above every mask).
+  const auto number = [](const FastConnector& f, std::uint64_t word) {
+    return word ^ (std::uint64_t{f.head} << kHeadShift);
+  };
+  std::uint64_t moved = 0;  // the bits where an input's piece differs from the kept one
   for (std::int32_t k = 1; k <= kIn; ++k) {
     const FastConnector& f = conn[k];
     const std::int32_t read = input[k];
     std::uint64_t piece;
     if (read > 0) {
       piece = wordOf(values[read]);
-      const auto bits = static_cast<std::uint32_t>(piece);
-      if (static_cast<std::uint32_t>(piece >> kHeadShift) != f.head || bits > f.mask)
-        return general();
-      x[k] = bits ^ f.flip;
+      const std::uint64_t bits = number(f, piece);
+      if (bits > f.mask) return general();
+      x[k] = static_cast<std::uint32_t>(bits) ^ f.flip;
     } else {
       // Open: its fill.
       if (!f.fillOk) return general();
@@ -564,19 +569,20 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
       x[k] = f.fillRead;
     }
     pieces[k - 1] = piece;
-    inputsSame = inputsSame && piece == wordOf(kept[k]);
+    moved |= piece ^ wordOf(kept[k]);
   }
+  const bool inputsSame = moved == 0;
   for (std::int32_t k = kIn + 1; k <= n; ++k) {
     const FastConnector& f = conn[k];
     const std::uint64_t v = wordOf(kept[k]);
-    const auto bits = static_cast<std::uint32_t>(v);
-    if (static_cast<std::uint32_t>(v >> kHeadShift) != f.head || bits > f.mask) {
+    const std::uint64_t bits = number(f, v);
+    if (bits > f.mask) {
       // (A tri-state driver that held "Z": its program does not read it.)
       const auto kind = static_cast<PackedKind>(static_cast<std::uint8_t>(v >> kHeadShift));
       if (kTables || !plan.outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ))
         return general();
-    } else if constexpr (kTables) {
-      x[k] = bits ^ f.flip;
+    } else if constexpr (kTables && kLoaded == 0) {
+      x[k] = static_cast<std::uint32_t>(bits) ^ f.flip;
     }
   }
   std::uint32_t value[kOut];
@@ -590,15 +596,17 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
   } else if constexpr (kProgram == LeanProgram::kAdder) {
     addRows(gFast[static_cast<std::size_t>(plan.fastFrom)], x, value[0], value[1]);
   }
-  const std::int32_t o = row.object;
   int outcome = kChanged | kCompiledStarted;
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) {
-    settleRow(r, row, o, outcome, fused, dense);
+    settleRow(r, row, row.object, outcome, fused, dense);
     return outcome;
   }
   bool held = true;
-  bool same = !plan.stale && inputsSame;
-  if (!kTables || plan.holdRow == 0 || x[plan.holdRow] != 0) {
+  // The hold row (an input row, 0 none) where it is known here, so that its row is read by its
+  // number: with kLoaded (of two inputs) the other input; of one input, that input.
+  static_assert(kLoaded == 0 || kIn == 2);
+  const std::int32_t holdRow = kLoaded != 0 ? 3 - kLoaded : plan.holdRow;
+  if (!kTables || holdRow == 0 || (kIn == 1 ? x[1] : x[holdRow]) != 0) {
     if constexpr (kLoaded != 0) {
       value[0] = x[kLoaded] & plan.tableMask;
     } else if constexpr (kTables) {
@@ -632,11 +640,13 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
       }
       held = held && out == wordOf(kept[k]);
     }
-    same = same && held;
-    if (!same)
+    // (Outputs that held are kept as they are.)
+    if (!held)
       for (std::int32_t k = kIn + 1; k <= n; ++k) setWord(kept[k], pieces[k - 1]);
   }
   // (Else its hold row keeps every output as stored.)
+  const std::int32_t o = row.object;
+  const bool same = inputsSame && held && !plan.stale;
   if (!same) {
     for (std::int32_t k = 1; k <= kIn; ++k) setWord(kept[k], pieces[k - 1]);
     plan.stale = true;
