@@ -128,11 +128,19 @@ void runningTriStateBus(std::int32_t drivers, bool countingDrivers = false) {
     startFlipFlop(q, false);
 }
 
-// Two rows of eight AND enables decoded from a 3-bit counter, with inversion circles on the
-// inputs (and on the output of every third), the other inputs open; the second row also reads a
-// 1-bit BUS that is "Z" while the counter's top bit is 0, so that its inputs are numbers in some
-// ticks only.
-void runningDecoders() {
+// Two rows of eight AND enables decoded from a 3-bit counter read on `inputs` (in its bits'
+// order) among open ones, with inversion circles on those (and on the output of every third, from
+// the `circledFrom`th); the second row also reads on `busInput` a 1-bit BUS that is "Z" while the
+// counter's top bit is 0, so that its inputs are numbers in some ticks only. Enable
+// `neverMatching` (-1 none) also has a circle on its open input 8: it never matches.
+struct DecoderRows {
+  std::array<std::int16_t, 3> inputs;
+  std::int16_t busInput;
+  std::int32_t circledFrom;
+  std::int32_t neverMatching;
+  std::array<const char*, 2> names;  // of the enables' signals, by row
+};
+void decoderRows(const DecoderRows& rows) {
   const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(3, false);
   for (const std::int32_t q : count) startFlipFlop(q, false);
   const std::int32_t bus = circuit::freeSignal("Z", 1, true, "BUS");
@@ -144,16 +152,20 @@ void runningDecoders() {
     for (std::int32_t i = 0; i < 8; ++i) {
       std::string circles(9, '0');
       for (std::int32_t b = 0; b < 3; ++b)
-        if (((i >> b) & 1) == 0) circles[static_cast<std::size_t>(b)] = '1';
-      if (i % 3 == 0) circles[8] = '1';
+        if (((i >> b) & 1) == 0) circles[static_cast<std::size_t>(rows.inputs[b] - 1)] = '1';
+      if (i == rows.neverMatching) circles[7] = '1';
+      if (i % 3 == rows.circledFrom) circles[8] = '1';
       const std::int32_t enable = circuit::place("AND8/1", 0, circles);
-      for (std::int32_t b = 0; b < 3; ++b)
-        circuit::connect(enable, static_cast<std::int16_t>(b + 1), count[b]);
-      if (readsBus) circuit::connect(enable, 4, bus);
-      circuit::drive(enable, 9, 0, "E" + std::to_string(i));
+      for (std::int32_t b = 0; b < 3; ++b) circuit::connect(enable, rows.inputs[b], count[b]);
+      if (readsBus) circuit::connect(enable, rows.busInput, bus);
+      circuit::drive(enable, 9, 0, rows.names[readsBus ? 1 : 0] + std::to_string(i));
     }
   }
 }
+// On the first inputs, as a decoder is usually drawn.
+void runningDecoders() { decoderRows({{1, 2, 3}, 4, 0, -1, {"E", "E"}}); }
+// On inputs 2, 5 and 7, the BUS on input 1: the bits read are not the inputs' order.
+void spreadDecoders() { decoderRows({{2, 5, 7}, 1, 1, 5, {"S", "F"}}); }
 
 // A row of nine enables decoded from a 3-bit counter, the last repeating the first (so that a
 // count may pick two members) and one a NAND; a row of eight whose fourth inputs read the two
@@ -188,34 +200,6 @@ void overlappingDecoders() {
   secondClockModule(3);
   enables("W", 8, false);
   placeInMainModule();
-}
-
-// Two rows of eight AND enables decoded from a 3-bit counter read on inputs 2, 5 and 7 among open
-// ones (circles on some of those too, so that some enables never match, and on the output of
-// every third); the second row also reads on input 1 a 1-bit BUS that is "Z" while the counter's
-// top bit is 0. The inputs read are not the first ones, so their bits are not the inputs' order.
-void spreadDecoders() {
-  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(3, false);
-  for (const std::int32_t q : count) startFlipFlop(q, false);
-  const std::int32_t bus = circuit::freeSignal("Z", 1, true, "BUS");
-  const std::int32_t tri = circuit::place("Sp-TriState");
-  circuit::connect(tri, 1, count[0]);
-  circuit::connect(tri, 2, count[2]);
-  circuit::drive(tri, 3, bus, "M");
-  const std::int16_t inputs[3] = {2, 5, 7};
-  for (const bool readsBus : {false, true}) {
-    for (std::int32_t i = 0; i < 8; ++i) {
-      std::string circles(9, '0');
-      for (std::int32_t b = 0; b < 3; ++b)
-        if (((i >> b) & 1) == 0) circles[static_cast<std::size_t>(inputs[b] - 1)] = '1';
-      if (i == 5) circles[7] = '1';  // an open input through a circle: never matches
-      if (i % 3 == 1) circles[8] = '1';
-      const std::int32_t enable = circuit::place("AND8/1", 0, circles);
-      for (std::int32_t b = 0; b < 3; ++b) circuit::connect(enable, inputs[b], count[b]);
-      if (readsBus) circuit::connect(enable, 1, bus);
-      circuit::drive(enable, 9, 0, (readsBus ? "F" : "S") + std::to_string(i));
-    }
-  }
 }
 
 // A T flip-flop from zero that toggles in every clock in which `value` is 1, so that a wrong value
