@@ -47,16 +47,12 @@ bool isFullSimulation(const std::string& mode) {
 // Whether a clock period divides the time (a period below 1 divides nothing).
 bool divides(std::int32_t period, std::int32_t time) { return period > 0 && time % period == 0; }
 
-// Sets every Ts_NTV entry's Active to `active(entry)`; within a run, through the entries kept
-// beside the table, writing the table only where the value changes.
+// Writes every Ts_NTV entry's Active as `active(entry)` (see setEntriesActive), kept apart from
+// the test that usually finds nothing to write, so that the tick's usual path stays lean.
 template <class F>
-void setEntriesActive(F&& active) {
+__attribute__((noinline)) void writeEntriesActive(F active) {
   TickSchedule& schedule = globTickSchedule;
   if (schedule.inRun && static_cast<std::int32_t>(schedule.entries.size()) == Ts_NTV_cur + 1) {
-    // With one clock every entry takes the same value: once they all hold it, nothing changes.
-    if (schedule.jumpable && schedule.uniformActive && Ts_NTV_cur >= 1 &&
-        active(schedule.entries[1]) == schedule.entries[1].Active)
-      return;
     schedule.uniformActive = schedule.jumpable;
     for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
       NtvEntry& kept = schedule.entries[static_cast<std::size_t>(e)];
@@ -71,6 +67,20 @@ void setEntriesActive(F&& active) {
     NtvEntry& entry = Ts_NTV[e];
     entry.Active = active(std::as_const(entry));
   }
+}
+
+// Sets every Ts_NTV entry's Active to `active(entry)`; within a run, through the entries kept
+// beside the table, writing the table only where the value changes.
+template <class F>
+void setEntriesActive(F active) {
+  const TickSchedule& schedule = globTickSchedule;
+  // With one clock every entry takes the same value: once they all hold it, nothing changes.
+  // (uniformActive is set only from jumpable, and cleared whenever jumpable is built again.)
+  if (schedule.inRun && schedule.uniformActive && Ts_NTV_cur >= 1 &&
+      static_cast<std::int32_t>(schedule.entries.size()) == Ts_NTV_cur + 1 &&
+      active(schedule.entries[1]) == schedule.entries[1].Active)
+    return;
+  writeEntriesActive(active);
 }
 
 // The Ts_NTV entry e as the tick reads it.
@@ -115,11 +125,18 @@ bool clockEdgesAt(std::int32_t time) {
   return edge;
 }
 
-// "FullSimulation": advances the time by the system step until a live clock has an edge (or the
-// step limit is reached) and marks the clocks and the object levels of the new time.
-void advanceToNextEdge() {
-  const std::int32_t stepSize =
-      T_SysClock.isLive(SysClockIDX) ? std::as_const(T_SysClock)[SysClockIDX].SysClock : 0;
+// The system step (0 without a live system clock).
+std::int32_t systemStep() {
+  return T_SysClock.isLive(SysClockIDX) ? std::as_const(T_SysClock)[SysClockIDX].SysClock : 0;
+}
+
+// Whether an entry of the clock period `period` is active at the time `time`.
+std::int16_t entryActiveAt(std::int16_t period, std::int32_t time) {
+  return divides(period, time) ? -1 : 0;
+}
+
+// advanceToNextEdge when the first step does not settle the tick on its own.
+__attribute__((noinline)) void advanceStepByStep(std::int32_t stepSize) {
   for (std::int32_t steps = 1; steps <= kMaxStepsPerTick; ++steps) {
     // The time is a signed 32-bit count: a step that would pass its largest value is not taken,
     // and the tick then ends at the time reached without an edge.
@@ -131,9 +148,32 @@ void advanceToNextEdge() {
     SysClock_NumOfClk = static_cast<std::int32_t>(next);
     if (clockEdgesAt(SysClock_NumOfClk)) break;
   }
-  setEntriesActive([](const NtvEntry& entry) -> std::int16_t {
-    return divides(entry.Clock, SysClock_NumOfClk) ? -1 : 0;
-  });
+  setEntriesActive(
+      [](const NtvEntry& entry) { return entryActiveAt(entry.Clock, SysClock_NumOfClk); });
+}
+
+// "FullSimulation": advances the time by the system step until a live clock has an edge (or the
+// step limit is reached) and marks the clocks and the object levels of the new time. The usual
+// tick, a single clock that rose in the last tick and rises again at the first step, is taken
+// here, reading the clock in place; any other goes step by step.
+// (Kept out of the tick's body, which inlines its own hot helpers only while it stays small.)
+__attribute__((noinline)) void advanceToNextEdge() {
+  const std::int32_t stepSize = systemStep();
+  const ClockRecord* const clock = T_Clock.run(1, 1);
+  std::int32_t time = 0;
+  if (T_Clock_cur == 1 && clock != nullptr && clock->Ts_Rise_edge == 1 && clock->VEntry != 0 &&
+      !__builtin_add_overflow(SysClock_NumOfClk, stepSize, &time)) {
+    const std::int16_t period = clock->Clock;
+    if (divides(period, time)) {
+      SysClock_NumOfClk = time;
+      // (An entry of the clock's own period is active: its period divides the time.)
+      setEntriesActive([period, time](const NtvEntry& entry) -> std::int16_t {
+        return entry.Clock == period ? -1 : entryActiveAt(entry.Clock, time);
+      });
+      return;
+    }
+  }
+  advanceStepByStep(stepSize);
 }
 
 void propagate(std::int32_t level, std::int16_t active) {

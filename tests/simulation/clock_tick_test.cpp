@@ -1,8 +1,8 @@
-// Tests of the clock tick: tick times of several clock periods, inter-clock evaluation, the
-// one-time evaluation of unconnected flip-flops, feedback groups, undriven buses, the edge marks
-// of a combinational tick, the history ring as the tick writes it, the first trigger check, the
-// look at a signal's readers before they are marked, the search for the next visit bit and the
-// ring snapshot at the largest time.
+// Tests of the clock tick: tick times of several clock periods and of one clock whose period
+// changes between runs, inter-clock evaluation, the one-time evaluation of unconnected
+// flip-flops, feedback groups, undriven buses, the edge marks of a combinational tick, the history
+// ring as the tick writes it, the first trigger check, the look at a signal's readers before they
+// are marked, the search for the next visit bit and the ring snapshot at the largest time.
 #include "simulation/clock_tick.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +223,42 @@ TEST_F(ClockTickTest, ClockWithoutPeriodNeverHasAnEdgeAndTheTickStopsAtTheStepLi
   Simulacija_Main("FullSimulation");
   EXPECT_EQ(SysClock_NumOfClk, kMaxStepsPerTick);
   EXPECT_EQ(T_Clock[1].Ts_Rise_edge, 0);
+}
+
+// One clock whose period is changed between runs: each run's ticks land on the multiples of the
+// period in force, mark the clock's edge (none after a tick that met the step limit), set every
+// level's Active as the edge decides, and the flip-flop toggles at every edge and only there.
+TEST_F(ClockTickTest, SingleClockTicksFollowItsPeriodAsItChangesBetweenRuns) {
+  const std::int32_t flipFlop = place("TFF");
+  const std::int32_t q = drive(flipFlop, 2);
+  struct Run {
+    std::int16_t period;
+    std::int32_t clocks;
+    std::int32_t timeAfter;
+    std::int16_t edge;
+  };
+  const Run runs[] = {
+      {1, 3, 3, 1},                     // one step a tick
+      {2, 2, 6, 1},                     // two steps a tick: 4 and 6
+      {0, 1, 6 + kMaxStepsPerTick, 0},  // no edge: the tick stops at the step limit
+      {1, 2, 6 + kMaxStepsPerTick + 2, 1},
+      {3, 1, 6 + kMaxStepsPerTick + 3, 1},  // the next multiple of 3: 200010
+      {1, 1, 6 + kMaxStepsPerTick + 4, 1},
+  };
+  for (const Run& run : runs) {
+    T_Clock[1].Clock = run.period;
+    Simulacija_Refresh("Prep");  // the levels take the clock's period from the preparation
+    const std::string start = valueOf(q);
+    runClocks(run.clocks);
+    EXPECT_EQ(SysClock_NumOfClk, run.timeAfter) << "period " << run.period;
+    EXPECT_EQ(T_Clock[1].Ts_Rise_edge, run.edge) << "period " << run.period;
+    for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e)
+      EXPECT_EQ(Ts_NTV[e].Active, run.edge == 1 ? -1 : 0)
+          << "period " << run.period << " entry " << e;
+    // An odd count of edges turns the flip-flop over; none or an even count leaves it.
+    const bool turned = run.edge == 1 && run.clocks % 2 == 1;
+    EXPECT_EQ(valueOf(q) != start, turned) << "period " << run.period;
+  }
 }
 
 TEST_F(ClockTickTest, TimeNeverPassesTheLargest32BitValue) {
