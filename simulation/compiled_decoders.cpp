@@ -55,6 +55,7 @@ std::vector<DecoderMember> gDecoderMembers;
 std::vector<std::int32_t> gDecoderTable;
 std::vector<std::int32_t> gDecoderAt;
 std::vector<std::int32_t> gSharedBefore;
+std::vector<std::int32_t> gSharedNone;
 std::vector<std::uint8_t> gDecoderRange;
 
 // The decoder member object `o` (its plan `plan`) would be, if its program is such an AND.
@@ -151,6 +152,7 @@ void shareDecoderMarks(DecoderGroup& g) {
   const std::size_t rows = globTickSchedule.rows.size() + 1;
   if (gSharedBefore.size() != rows) gSharedBefore.assign(rows, 0);
   for (std::size_t r = static_cast<std::size_t>(g.firstRow) + 1; r < rows; ++r) ++gSharedBefore[r];
+  std::fill(gSharedNone.begin(), gSharedNone.end(), 0);
 }
 
 // Marks every member of a decoder dirty (its marks shared, where it is not evaluated as one).

@@ -525,6 +525,7 @@ void discardCompiledEquations() {
   gDecoderAt.clear();
   gDecoderRange.clear();
   gSharedBefore.clear();
+  gSharedNone.clear();
 }
 
 }  // namespace kel

@@ -467,6 +467,9 @@ inline bool sharedDecoderIn(std::int32_t from, std::int32_t last) {
   const auto end = std::min(static_cast<std::size_t>(last) + 1, gSharedBefore.size() - 1);
   return gSharedBefore[end] > gSharedBefore[static_cast<std::size_t>(from)];
 }
+// Per first row `from` of a run of rows: the `last` (never 0) for which sharedDecoderIn(from,
+// last) was found false, else 0 (all 0 again whenever gSharedBefore changes).
+extern std::vector<std::int32_t> gSharedNone;
 
 // The decoders (see compiled_decoders.cpp).
 void markDecoderMembers(const DecoderGroup& g);

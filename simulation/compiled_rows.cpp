@@ -2381,6 +2381,15 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
   return last + 1;
 }
 
+// sharedDecoderIn, its "none" kept per first row (most runs of rows never have one).
+inline bool sharedDecoderFrom(std::int32_t from, std::int32_t last) {
+  std::int32_t& none = gSharedNone[static_cast<std::size_t>(from)];
+  if (none == last) return false;
+  if (sharedDecoderIn(from, last)) return true;
+  none = last;
+  return false;
+}
+
 std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping, bool modes,
                                      bool fused) {
   if (from < 1) return from;
@@ -2390,20 +2399,21 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
     gDenseRows.resize(schedule.rows.size(), 0);
     gDecoderAt.resize(schedule.rows.size(), 0);
     gDecoderRange.resize(schedule.rows.size(), 0);
+    gSharedNone.resize(schedule.rows.size(), 0);
   }
   bool found = false;
   // Decoders are looked for once the run's plans are taken.
   if (schedule.fresh || SysClock_NumOfClk == 0) {
-    if (sharedDecoderIn(from, last)) markSharedDecoders(from, last);
+    if (sharedDecoderFrom(from, last)) markSharedDecoders(from, last);
     return compiledRowsLoop<false>(from, last, jumping, modes, fused, false, found);
   }
   std::uint8_t& range = gDecoderRange[static_cast<std::size_t>(from)];
   if (range >= kDecoderRangeNone) {
-    if (sharedDecoderIn(from, last)) markSharedDecoders(from, last);
+    if (sharedDecoderFrom(from, last)) markSharedDecoders(from, last);
     return compiledRowsLoop<false>(from, last, jumping, modes, fused, true, found);
   }
   const std::int32_t next = compiledRowsLoop<true>(from, last, jumping, modes, fused, true, found);
-  range = found || sharedDecoderIn(from, last) ? 0 : static_cast<std::uint8_t>(range + 1);
+  range = found || sharedDecoderFrom(from, last) ? 0 : static_cast<std::uint8_t>(range + 1);
   return next;
 }
 
