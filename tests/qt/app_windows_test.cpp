@@ -1021,6 +1021,8 @@ TEST_F(AppWindowsTest, EndingTheProgramAsksNothingMore) {
         startAndIdle();
         globProjectChanged = -1;
         QTimer::singleShot(2000, [] { std::_Exit(3); });  // a question would still be open
+        // (The program ends this process at once: its own folder goes first.)
+        std::filesystem::remove_all(folder_);
         Taster_EndProgram();
       },
       ::testing::ExitedWithCode(0), "");
