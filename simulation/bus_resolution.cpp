@@ -232,6 +232,8 @@ bool resolvePacked(TickSchedule& schedule) {
 
 }  // namespace
 
+void BusResolution_RecordResolved() { recordResolved(globTickSchedule); }
+
 bool BusResolution_ByGroups() { return gResolveByGroups && gRunRowsTaken; }
 
 void BusResolution_TakeRows() {

@@ -43,6 +43,9 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja();
 // propagation then only notes that the members wrote their BUS in the tick: a member that
 // changed has counted a change of the resolution's signals, which runs the resolution again.
 bool BusResolution_ByGroups();
+// Within a run, where the BUSes were given what the resolution would give them now: it is left
+// out until another change of its signals is counted.
+void BusResolution_RecordResolved();
 
 // Takes the rows as the runs read them until the next preparation (the tick schedule's build).
 void BusResolution_TakeRows();

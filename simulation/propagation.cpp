@@ -649,7 +649,7 @@ __attribute__((noinline)) bool resolveLevelGroups(TickSchedule& schedule, BusGro
     group->busRecord->Aux6 = group->to - group->from;
     TickSchedule_SetPacked(group->bus, group->merged);
   }
-  schedule.busChangesResolved = schedule.busChanges;
+  BusResolution_RecordResolved();
   return true;
 }
 
