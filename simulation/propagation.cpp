@@ -547,50 +547,67 @@ inline __attribute__((always_inline)) void propagateGroupedMember(TickSchedule& 
   if (group.counted != 0) moveCountedMember(group, s, before, packedSignal(s));
 }
 
-// Within a run, passes the pending rows `row` .. `last` of a level while they need nothing, are
-// plain outputs whose driving object holds their value in its output piece or are BUS members of
-// a group (the usual rows), and returns the first pending row that needs more, its pending bit
-// still set (last + 1 when none does). `stepRow` is the row of the step marker, set before a
-// member's propagation. (Written out in the pass of a known level, whose frame it shares;
-// passPieceRows for the full pass.)
+// Clears the pending bit of row `row`, passed, and returns the next pending row up to `last`
+// (last + 1 when none), the word of `row` read once for both.
+inline std::int32_t passedRow(std::vector<std::uint64_t>& bits, std::int32_t row,
+                              std::int32_t last) {
+  std::uint64_t& word = bits[static_cast<std::size_t>(row) >> 6];
+  const unsigned at = static_cast<unsigned>(row) & 63u;
+  word &= ~(std::uint64_t{1} << at);
+  const std::uint64_t above = word & (~std::uint64_t{0} << at);
+  if (above == 0) return nextVisitBit(bits, (row | 63) + 1, last);
+  const std::int32_t found = (row & ~63) + __builtin_ctzll(above);
+  return found <= last ? found : last + 1;
+}
+
+// Within a run, passes the pending rows of a level from `row` (pending itself, or past `last`)
+// to `last` while they need nothing, are plain outputs whose driving object holds their value in
+// its output piece or are BUS members of a group (the usual rows), and returns the first pending
+// row that needs more, its pending bit still set (last + 1 when none does). `stepRow` is the row
+// of the step marker, set before a member's propagation. (Written out in the pass of a known
+// level, whose frame it shares, from the first pending row the quiet test found; passPieceRows
+// for the full pass.)
 inline __attribute__((always_inline)) std::int32_t passPieceRowsInline(TickSchedule& schedule,
                                                                        std::int32_t row,
                                                                        std::int32_t last,
                                                                        std::int32_t& stepRow) {
-  for (;; ++row) {
-    row = nextVisitBit(schedule.signalVisit, row, last);
-    if (row > last) return row;
+  while (row <= last) {
     const auto slot = static_cast<std::size_t>(row);
     const TickSignalKind kind = schedule.rowKind[slot];
-    if (kind == TickSignalKind::kNothing) continue;
+    if (kind == TickSignalKind::kNothing) {
+      row = nextVisitBit(schedule.signalVisit, row + 1, last);
+      continue;
+    }
     if (kind == TickSignalKind::kBusMember) {
       // Its object was evaluated since it was last propagated; its BUS group merges it after the
       // rows.
-      setVisitBit(schedule.signalVisit, row, false);
       stepRow = row;
       propagateGroupedMember(schedule, slot);
-      continue;
+    } else {
+      if (kind != TickSignalKind::kPlainOutput) return row;
+      const auto driver = static_cast<std::size_t>(schedule.rowDriver[slot]);
+      const auto sig = static_cast<std::size_t>(schedule.rowSignal[slot]);
+      const std::uint32_t evaluated = schedule.evaluations[driver];
+      std::uint32_t& propagated = schedule.propagatedAt[sig];
+      if (propagated != evaluated) {
+        // Its object was evaluated since it was last propagated.
+        const std::int32_t piece = schedule.rowPiece[slot];
+        if (piece <= 0 || globCompiledPieces.direct[driver] == 0) return row;
+        propagated = evaluated;
+        TickSchedule_SetPacked<kManyReaders>(
+            static_cast<std::int32_t>(sig),
+            globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
+      }
     }
-    if (kind != TickSignalKind::kPlainOutput) return row;
-    const auto driver = static_cast<std::size_t>(schedule.rowDriver[slot]);
-    const auto sig = static_cast<std::size_t>(schedule.rowSignal[slot]);
-    const std::uint32_t evaluated = schedule.evaluations[driver];
-    std::uint32_t& propagated = schedule.propagatedAt[sig];
-    if (propagated != evaluated) {
-      // Its object was evaluated since it was last propagated.
-      const std::int32_t piece = schedule.rowPiece[slot];
-      if (piece <= 0 || globCompiledPieces.direct[driver] == 0) return row;
-      propagated = evaluated;
-      TickSchedule_SetPacked<kManyReaders>(
-          static_cast<std::int32_t>(sig),
-          globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
-    }
-    setVisitBit(schedule.signalVisit, row, false);
+    row = passedRow(schedule.signalVisit, row, last);
   }
+  return row;
 }
+// The same from the first pending row from `row` on.
 __attribute__((noinline)) std::int32_t passPieceRows(TickSchedule& schedule, std::int32_t row,
                                                      std::int32_t last, std::int32_t& stepRow) {
-  return passPieceRowsInline(schedule, row, last, stepRow);
+  return passPieceRowsInline(schedule, nextVisitBit(schedule.signalVisit, row, last), last,
+                             stepRow);
 }
 
 // After the rows up to `last` were passed within a run: merges BUS group `group` into its BUS, as
