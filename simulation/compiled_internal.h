@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -486,7 +487,7 @@ inline bool decoderMatch(const DecoderMember& m, std::uint32_t key) {
   return !m.never && ((key ^ m.want) & m.care) == 0;
 }
 // The output's piece member `m` gives for the decoder's inputs of `key`.
-inline PackedValue memberOutput(const DecoderMember& m, std::uint32_t key) {
+inline const PackedValue& memberOutput(const DecoderMember& m, std::uint32_t key) {
   return m.out[(decoderMatch(m, key) != m.invert) ? 1 : 0];
 }
 
@@ -510,9 +511,10 @@ inline __attribute__((always_inline)) int evaluateFollower(DecoderGroup& g, cons
   if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;
   // Left as it is where its inputs stay the same.
   if (!plan.lagPrevious && !took && globSimPass > 1 && plan.onChangeOnly) return kChanged | started;
-  const PackedValue out = memberOutput(m, key);
+  // (Compared and copied as words.)
+  const PackedValue& out = memberOutput(m, key);
   const bool held = out == stored;
-  kept = out;
+  std::memcpy(static_cast<void*>(&kept), &out, sizeof kept);
   if (plan.lagPrevious) {
     plan.lagPrevious = false;
     --g.pending;
