@@ -176,6 +176,36 @@ __attribute__((noinline)) void advanceToNextEdge() {
   advanceStepByStep(stepSize);
 }
 
+// The records of the BUS signals, whose Aux6 the tick clears and reads in every clock: within a
+// run taken once in each epoch of the schedule (the records stay where they are while it lasts,
+// and a preparation within the run starts a new one), in Ts_BUS order.
+struct BusRecords {
+  std::uint64_t epoch = ~std::uint64_t{0};
+  std::int32_t count = -1;
+  std::vector<SignalRecord*> records;
+};
+BusRecords globBusRecords;
+
+__attribute__((noinline)) void takeBusRecords() {
+  BusRecords& kept = globBusRecords;
+  kept.epoch = globTickSchedule.epoch;
+  kept.count = Ts_BUS_cur;
+  kept.records.clear();
+  for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b)
+    kept.records.push_back(&T_Signal[std::as_const(Ts_BUS)[b]]);
+}
+
+// Within a run the BUS signals' records (see BusRecords); nullptr outside a run, where each is
+// looked up in its table.
+inline const std::vector<SignalRecord*>* runBusRecords() {
+  const TickSchedule& t = globTickSchedule;
+  if (!t.inRun) return nullptr;
+  const BusRecords& kept = globBusRecords;
+  if (kept.epoch != t.epoch || kept.count != Ts_BUS_cur) [[unlikely]]
+    takeBusRecords();
+  return &kept.records;
+}
+
 void propagate(std::int32_t level, std::int16_t active) {
   Simulacija_ObjectOut_u_Izlazne_Signale(static_cast<std::int16_t>(level), active, 0);
 }
@@ -366,9 +396,14 @@ void Simulacija_Main(const std::string& mode) {
     }
 
     step = "4";
-    for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) {
-      const std::int32_t bus = std::as_const(Ts_BUS)[b];
-      if (std::as_const(T_Signal)[bus].Aux6 != 0) T_Signal[bus].Aux6 = 0;
+    const std::vector<SignalRecord*>* const busRecords = runBusRecords();
+    if (busRecords != nullptr) {
+      for (SignalRecord* const record : *busRecords) record->Aux6 = 0;
+    } else {
+      for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) {
+        const std::int32_t bus = std::as_const(Ts_BUS)[b];
+        if (std::as_const(T_Signal)[bus].Aux6 != 0) T_Signal[bus].Aux6 = 0;
+      }
     }
 
     step = "5";
@@ -486,8 +521,11 @@ void Simulacija_Main(const std::string& mode) {
 
     step = "9";
     for (std::int32_t b = 1; b <= Ts_BUS_cur; ++b) {
+      const SignalRecord& busRecord = busRecords != nullptr
+                                          ? *(*busRecords)[static_cast<std::size_t>(b - 1)]
+                                          : std::as_const(T_Signal)[std::as_const(Ts_BUS)[b]];
+      if (busRecord.Aux6 != 0) continue;  // (its text is not needed then)
       const std::int32_t bus = std::as_const(Ts_BUS)[b];
-      if (std::as_const(T_Signal)[bus].Aux6 != 0) continue;  // (its text is not needed then)
       materializeSignal(bus);
       const SignalRecord& signal = std::as_const(T_Signal)[bus];
       if (isZ(signal.Stanje)) continue;
