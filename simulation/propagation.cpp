@@ -652,8 +652,9 @@ inline SignalRecord& busRecordOf(BusGroup& group) {
 // merge of the tick (mergeBusGroup), and the resolution after it is left out. False, with nothing
 // done, where that does not hold: a group with members left out of this pass or merged already in
 // this tick, or a member or BUS held as text (the resolution then goes another way).
-inline __attribute__((always_inline)) bool resolveLevelGroups(TickSchedule& schedule, BusGroup* from,
-                                                  BusGroup* to, std::int32_t last) {
+inline __attribute__((always_inline)) bool resolveLevelGroups(TickSchedule& schedule,
+                                                              BusGroup* from, BusGroup* to,
+                                                              std::int32_t last) {
   for (BusGroup* group = from; group != to; ++group)
     if (group->lastRow > last || busRecordOf(*group).Aux6 != 0) return false;
   // (As the resolution by the groups takes them.)
