@@ -83,10 +83,16 @@ std::vector<std::uint32_t> gWrittenAt;
   for (std::int32_t i = 0; i < count; ++i) {
     const PackedValue piece = pieces[i];
     if (piece == written[i]) continue;
-    const std::size_t length = packedTextSize(written[i]);
     const std::size_t at = writtenAt[i];
-    if (packedTextSize(piece) != length || at + length > size) return false;
-    formatPacked(piece, text + at);
+    if (piece.kind == PackedKind::kNumber && packedHead(piece) == packedHead(written[i])) {
+      // The usual change: a number of as many digits.
+      if (at + piece.digits > size) return false;
+      formatHexDigits(piece.bits, piece.digits, text + at);
+    } else {
+      const std::size_t length = packedTextSize(written[i]);
+      if (packedTextSize(piece) != length || at + length > size) return false;
+      formatPacked(piece, text + at);
+    }
     written[i] = piece;
   }
   return true;

@@ -12,6 +12,7 @@
 // asked for).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -76,6 +77,24 @@ inline std::size_t packedTextSize(const PackedValue& value) {
   if (value.kind == PackedKind::kNumber) return value.digits;
   return value.kind == PackedKind::kX || value.kind == PackedKind::kZ ? 1 : 0;
 }
+// The two upper-case hexadecimal digits of each byte value, byte b at 2 * b.
+inline constexpr auto kHexPairs = [] {
+  std::array<char, 512> pairs{};
+  for (std::size_t b = 0; b < 256; ++b) {
+    pairs[2 * b] = "0123456789ABCDEF"[b >> 4];
+    pairs[2 * b + 1] = "0123456789ABCDEF"[b & 0xFu];
+  }
+  return pairs;
+}();
+// Writes the low `digits` (1 to 8) hexadecimal digits of `bits` at `out`, two at a time.
+inline void formatHexDigits(std::uint32_t bits, std::size_t digits, char* out) {
+  while (digits >= 2) {
+    digits -= 2;
+    std::memcpy(out + digits, kHexPairs.data() + 2 * (bits & 0xFFu), 2);
+    bits >>= 8;
+  }
+  if (digits != 0) out[0] = kHexPairs[2 * (bits & 0xFu) + 1];
+}
 // Writes the text of a value (not kText or kUnread) at `out`; returns its length (at most 8).
 inline std::size_t formatPacked(const PackedValue& value, char* out) {
   switch (value.kind) {
@@ -85,15 +104,9 @@ inline std::size_t formatPacked(const PackedValue& value, char* out) {
     case PackedKind::kZ:
       out[0] = 'Z';
       return 1;
-    case PackedKind::kNumber: {
-      const std::size_t digits = value.digits;
-      std::uint32_t bits = value.bits;
-      for (std::size_t d = digits; d-- > 0;) {
-        out[d] = "0123456789ABCDEF"[bits & 0xFu];
-        bits >>= 4;
-      }
-      return digits;
-    }
+    case PackedKind::kNumber:
+      formatHexDigits(value.bits, value.digits, out);
+      return value.digits;
     default:
       return 0;
   }

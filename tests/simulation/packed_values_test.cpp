@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "simulation/evaluation.h"
@@ -54,6 +57,24 @@ INSTANTIATE_TEST_SUITE_P(Texts, PackedTextTest, ::testing::ValuesIn(kTextCases),
                          [](const ::testing::TestParamInfo<TextCase>& info) {
                            return caseName(info.index, std::string(info.param.text));
                          });
+
+// Every byte value in every place of a number of each length (odd lengths end in a lone digit)
+// is written as the upper-case digits a reference formatter gives.
+TEST(PackedNumberTextTest, EveryByteInEveryPlaceOfEachLengthIsWrittenRight) {
+  for (std::int32_t digits = 1; digits <= 8; ++digits) {
+    const std::uint32_t mask = digits == 8 ? ~0u : (1u << (4 * digits)) - 1;
+    for (std::uint32_t b = 0; b < 256; ++b) {
+      for (std::uint32_t shift = 0; shift < 32; shift += 4) {
+        const std::uint32_t bits = std::rotl(b, static_cast<int>(shift)) & mask;
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%0*X", digits, bits);
+        char text[8];
+        ASSERT_EQ(formatPacked(packedNumber(bits, digits), text), static_cast<std::size_t>(digits));
+        ASSERT_EQ(std::string(text, static_cast<std::size_t>(digits)), expected);
+      }
+    }
+  }
+}
 
 // An object's input pieces also take the texts only a project file makes, empty ones and those of
 // lower-case digits: each comes back as exactly its text and reads as the evaluator reads it (its
