@@ -2390,31 +2390,69 @@ inline bool sharedDecoderFrom(std::int32_t from, std::int32_t last) {
   return false;
 }
 
+namespace {
+
+// The most common entry: past a run's first tick and time 0, in rows where decoders are no longer
+// looked for and no decoder with shared marks starts. Its own frame, with none of the set-up the
+// other entries need.
+template <bool kModes>
+__attribute__((noinline)) std::int32_t quietRows(std::int32_t from, std::int32_t last,
+                                                 bool jumping, bool fused) {
+  bool found = false;
+  return compiledRowsLoop<false>(from, last, jumping, kModes, fused, true, found);
+}
+
+// Rows where decoders are looked for, past a run's first tick and time 0: how many passes found
+// none is counted up to kDecoderRangeNone.
+__attribute__((noinline)) std::int32_t decoderRows(std::int32_t from, std::int32_t last,
+                                                   bool jumping, bool modes, bool fused) {
+  bool found = false;
+  const std::int32_t next = compiledRowsLoop<true>(from, last, jumping, modes, fused, true, found);
+  std::uint8_t& range = gDecoderRange[static_cast<std::size_t>(from)];
+  range = found || sharedDecoderFrom(from, last) ? 0 : static_cast<std::uint8_t>(range + 1);
+  return next;
+}
+
+// Every other entry: a run's first tick or time 0, or rows where a decoder with shared marks
+// starts.
+__attribute__((noinline)) std::int32_t otherRows(std::int32_t from, std::int32_t last,
+                                                 bool jumping, bool modes, bool fused) {
+  // Decoders are looked for once the run's plans are taken.
+  const bool mayLeave = !globTickSchedule.fresh && SysClock_NumOfClk != 0;
+  if (mayLeave && gDecoderRange[static_cast<std::size_t>(from)] < kDecoderRangeNone)
+    return decoderRows(from, last, jumping, modes, fused);
+  if (sharedDecoderFrom(from, last)) markSharedDecoders(from, last);
+  bool found = false;
+  return compiledRowsLoop<false>(from, last, jumping, modes, fused, mayLeave, found);
+}
+
+// The marks kept per row, sized together (and cleared together at the start of a run), before
+// the rows are passed by the general entry (out of the way of the quick tests).
+__attribute__((noinline, cold)) std::int32_t sizedRows(std::int32_t from, std::int32_t last,
+                                                       bool jumping, bool modes, bool fused) {
+  const std::size_t rows = globTickSchedule.rows.size();
+  gDenseRows.resize(rows, 0);
+  gDecoderAt.resize(rows, 0);
+  gDecoderRange.resize(rows, 0);
+  gSharedNone.resize(rows, 0);
+  return otherRows(from, last, jumping, modes, fused);
+}
+
+}  // namespace
+
 std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping, bool modes,
                                      bool fused) {
   if (from < 1) return from;
-  const TickSchedule& schedule = globTickSchedule;
-  // The marks kept per row, sized together (and cleared together at the start of a run).
-  if (gDenseRows.size() <= static_cast<std::size_t>(last)) {
-    gDenseRows.resize(schedule.rows.size(), 0);
-    gDecoderAt.resize(schedule.rows.size(), 0);
-    gDecoderRange.resize(schedule.rows.size(), 0);
-    gSharedNone.resize(schedule.rows.size(), 0);
+  if (gDenseRows.size() <= static_cast<std::size_t>(last))
+    return sizedRows(from, last, jumping, modes, fused);
+  if (!globTickSchedule.fresh && SysClock_NumOfClk != 0) {
+    const auto f = static_cast<std::size_t>(from);
+    if (gDecoderRange[f] < kDecoderRangeNone) return decoderRows(from, last, jumping, modes, fused);
+    if (gSharedNone[f] == last)
+      return modes ? quietRows<true>(from, last, jumping, fused)
+                   : quietRows<false>(from, last, jumping, fused);
   }
-  bool found = false;
-  // Decoders are looked for once the run's plans are taken.
-  if (schedule.fresh || SysClock_NumOfClk == 0) {
-    if (sharedDecoderFrom(from, last)) markSharedDecoders(from, last);
-    return compiledRowsLoop<false>(from, last, jumping, modes, fused, false, found);
-  }
-  std::uint8_t& range = gDecoderRange[static_cast<std::size_t>(from)];
-  if (range >= kDecoderRangeNone) {
-    if (sharedDecoderFrom(from, last)) markSharedDecoders(from, last);
-    return compiledRowsLoop<false>(from, last, jumping, modes, fused, true, found);
-  }
-  const std::int32_t next = compiledRowsLoop<true>(from, last, jumping, modes, fused, true, found);
-  range = found || sharedDecoderFrom(from, last) ? 0 : static_cast<std::uint8_t>(range + 1);
-  return next;
+  return otherRows(from, last, jumping, modes, fused);
 }
 
 }  // namespace kel
