@@ -494,7 +494,7 @@ void Simulacija_Main(const std::string& mode) {
             Simulacija_Main_EvaluateRow(r);
           }
         }
-        TickSchedule_EntryRun(e, entry);
+        TickSchedule_EntryRun(e);
         for (std::int32_t level = lastPropagated + 1; level <= entry.Nivo - 1; ++level)
           propagate(level, -1);
         propagate(entry.Nivo, entry.Active);

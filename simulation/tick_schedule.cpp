@@ -444,17 +444,37 @@ void buildVisits(TickSchedule& t) {
     if (t.entries[static_cast<std::size_t>(e)].Clock != t.entries[1].Clock) return;
   t.rowVisit.assign(static_cast<std::size_t>(rowCount) / 64 + 1, ~std::uint64_t{0});
   t.entryVisit.assign(static_cast<std::size_t>(Ts_NTV_cur) / 64 + 1, ~std::uint64_t{0});
-  t.entryAlways.assign(static_cast<std::size_t>(Ts_NTV_cur) + 1, 1);
-  // An entry follows the level propagated before it: level 0 for the first one, else the level
-  // of the entry before, where that has rows (an entry without rows propagates nothing).
-  for (std::int32_t e = Ts_NTV_FirstNivoPlus; Ts_NTV_FirstNivoPlus > 0 && e <= Ts_NTV_cur; ++e) {
+  t.entryPlans.assign(static_cast<std::size_t>(Ts_NTV_cur) + 1, EntryVisitPlan{});
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
     const NtvEntry& entry = t.entries[static_cast<std::size_t>(e)];
-    const NtvEntry& before = t.entries[static_cast<std::size_t>(e) - 1];
-    const bool follows = e == Ts_NTV_FirstNivoPlus ? entry.Nivo <= 1
-                                                   : entry.Nivo <= before.Nivo + 1 &&
-                                                         before.Do != 0 && before.Od <= before.Do;
-    t.entryAlways[static_cast<std::size_t>(e)] =
-        t.entryShortcut[static_cast<std::size_t>(e)] != 0 && entry.RupaOd == 0 && follows ? 0 : 1;
+    EntryVisitPlan& plan = t.entryPlans[static_cast<std::size_t>(e)];
+    plan.bit = std::uint64_t{1} << (static_cast<unsigned>(e) & 63u);
+    // An entry follows the level propagated before it: level 0 for the first one, else the level
+    // of the entry before, where that has rows (an entry without rows propagates nothing).
+    bool follows = false;
+    if (e == Ts_NTV_FirstNivoPlus) {
+      follows = entry.Nivo <= 1;
+    } else if (Ts_NTV_FirstNivoPlus > 0 && e > Ts_NTV_FirstNivoPlus) {
+      const NtvEntry& before = t.entries[static_cast<std::size_t>(e) - 1];
+      follows = entry.Nivo <= before.Nivo + 1 && before.Do != 0 && before.Od <= before.Do;
+    }
+    const bool passable = Ts_NTV_FirstNivoPlus > 0 && e >= Ts_NTV_FirstNivoPlus &&
+                          t.entryShortcut[static_cast<std::size_t>(e)] != 0 && entry.RupaOd == 0 &&
+                          follows;
+    plan.always = passable ? 0 : plan.bit;
+    const std::int32_t from = std::max(entry.Od, 1);
+    const std::int32_t to = std::min({entry.Do, Ts_ModuleObject_cur, rowCount});
+    if (from > to) continue;
+    // (The masks keep the bits from `from` on in the first word and up to `to` in the last.)
+    plan.first = static_cast<std::uint32_t>(from) >> 6;
+    plan.last = static_cast<std::uint32_t>(to) >> 6;
+    plan.firstMask = ~std::uint64_t{0} << (static_cast<unsigned>(from) & 63u);
+    const std::uint64_t upTo = ~std::uint64_t{0} >> (63u - (static_cast<unsigned>(to) & 63u));
+    if (plan.first == plan.last) {
+      plan.firstMask &= upTo;
+    } else {
+      plan.lastMask = upTo;
+    }
   }
   t.jumpable = true;
 }

@@ -82,6 +82,19 @@ struct ReaderMark {
   std::int32_t row = -1;
 };
 
+// Where entry e's rows lie among the row visit bits, and its own visit bit (taken with the bits):
+// rowVisit words first..last, the first masked by firstMask, the last by lastMask (0 where it is
+// the first; both masks 0 for an entry without rows); bit its mask in entryVisit's word, and
+// always that mask where the entry is always visited, else 0.
+struct EntryVisitPlan {
+  std::uint32_t first = 0;
+  std::uint32_t last = 0;
+  std::uint64_t firstMask = 0;
+  std::uint64_t lastMask = 0;
+  std::uint64_t bit = 0;
+  std::uint64_t always = 0;
+};
+
 struct TickSchedule {
   // false: every tick evaluates and propagates everything, as the text engine always did (the
   // tests' reference for the change-driven tick).
@@ -184,7 +197,7 @@ struct TickSchedule {
   std::vector<std::int32_t> objectRow;
   std::vector<std::uint64_t> rowVisit;
   std::vector<std::uint64_t> entryVisit;
-  std::vector<std::uint8_t> entryAlways;
+  std::vector<EntryVisitPlan> entryPlans;
   // Kept at the end of a run for the next one: the design generation then and the counts of the
   // tables the build reads. A run that starts on the same generation and counts (nothing has
   // written a record since) keeps the tables, plans and programs and only starts them afresh.
@@ -487,10 +500,9 @@ inline bool TickSchedule_EntryClean(std::int32_t e) {
          t.entryShortcut[static_cast<std::size_t>(e)] != 0 &&
          t.entryDirty[static_cast<std::size_t>(e)] == 0;
 }
-// After the tick has run entry `e`'s rows (`entry` as the tick reads it: within a run the one
-// kept beside the table): whether one of its objects is still dirty.
+// After the tick has run entry `e`'s rows: whether one of its objects is still dirty.
 void TickSchedule_EntryRunScan(std::int32_t e);
-inline void TickSchedule_EntryRun(std::int32_t e, const NtvEntry& entry) {
+inline void TickSchedule_EntryRun(std::int32_t e) {
   TickSchedule& t = globTickSchedule;
   if (!t.jumpable) {
     TickSchedule_EntryRunScan(e);
@@ -499,15 +511,18 @@ inline void TickSchedule_EntryRun(std::int32_t e, const NtvEntry& entry) {
   // A dirty object's row has its visit bit set (so has a row kept for another reason, which only
   // visits the entry once more).
   const auto slot = static_cast<std::size_t>(e);
-  if (!t.inRun || e < 1 || slot >= t.entryDirty.size()) return;
-  const std::int32_t from = entry.Od >= 1 ? entry.Od : 1;
-  const std::int32_t to = entry.Do <= Ts_ModuleObject_cur ? entry.Do : Ts_ModuleObject_cur;
-  const bool dirty = from <= to && nextVisitBit(t.rowVisit, from, to) <= to;
+  // (With the visit bits every entry has its plan: the plans and the dirty marks count alike.)
+  if (!t.inRun || slot >= t.entryDirty.size()) return;
+  const EntryVisitPlan& plan = t.entryPlans[slot];
+  const std::uint64_t* const rows = t.rowVisit.data();
+  std::uint64_t marked = rows[plan.first] & plan.firstMask;
+  for (std::uint32_t w = plan.first + 1; w < plan.last; ++w) marked |= rows[w];
+  marked |= rows[plan.last] & plan.lastMask;
+  const bool dirty = marked != 0;
   t.entryDirty[slot] = dirty ? 1 : 0;
   // (The visit bit written without a branch on its value.)
   std::uint64_t& word = t.entryVisit[slot >> 6];
-  const std::uint64_t mask = std::uint64_t{1} << (slot & 63u);
-  word = (word & ~mask) | (dirty || t.entryAlways[slot] != 0 ? mask : 0);
+  word = (word & ~plan.bit) | (dirty ? plan.bit : plan.always);
 }
 
 // Start state (tests and New Project).

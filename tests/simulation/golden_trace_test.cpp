@@ -947,13 +947,54 @@ TEST_P(ChangeDrivenTickTest, PassesOverByVisitBitsOnlyEntriesItMayLeaveOut) {
     const auto slot = static_cast<std::size_t>(e);
     const NtvEntry& entry = t.entries[slot];
     const bool leavable = t.entryShortcut[slot] != 0 && entry.RupaOd == 0;
-    if (t.entryAlways[slot] == 0) {
+    if (t.entryPlans[slot].always == 0) {
       EXPECT_TRUE(leavable) << design.name << " entry " << e << " passed over";
     }
     if (e == Ts_NTV_FirstNivoPlus && leavable && entry.Nivo <= 1) {
-      EXPECT_EQ(t.entryAlways[slot], 0) << design.name << " first entry always visited";
+      EXPECT_EQ(t.entryPlans[slot].always, 0u) << design.name << " first entry always visited";
     }
   }
+}
+
+// Running an entry keeps it dirty and visited exactly while a row of its own has its visit bit
+// set: each row of the entry, and the rows just before and after it, marked alone in turn.
+TEST_P(ChangeDrivenTickTest, RunEntryFindsItsOwnMarkedRowsAlone) {
+  const Design& design = GetParam();
+  globTickSchedule.enabled = true;
+  circuit::startProject();
+  design.build();
+  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  globRunMode = "MultiClock";
+  Simulacija_Running("FullSimulation", 3, 0);
+  ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  TickSchedule& t = globTickSchedule;
+  if (!t.jumpable) return;
+  const std::vector<std::uint64_t> visits = t.rowVisit;
+  const auto rowCount = static_cast<std::int32_t>(t.rows.size()) - 1;
+  t.inRun = true;
+  for (std::int32_t e = 1; e <= Ts_NTV_cur; ++e) {
+    const NtvEntry& entry = t.entries[static_cast<std::size_t>(e)];
+    const std::int32_t from = std::max(entry.Od, 1);
+    const std::int32_t to = std::min(entry.Do, rowCount);
+    const auto entryVisited = [&t, e] {
+      return ((t.entryVisit[static_cast<std::size_t>(e) >> 6] >> (e & 63)) & 1u) != 0;
+    };
+    // (Row 0 stands for no row marked.)
+    for (std::int32_t marked = std::max(from - 1, 0); marked <= std::min(to + 1, rowCount);
+         ++marked) {
+      std::fill(t.rowVisit.begin(), t.rowVisit.end(), 0);
+      if (marked >= 1) setVisitBit(t.rowVisit, marked, true);
+      TickSchedule_EntryRun(e);
+      const bool own = marked >= from && marked <= to;
+      EXPECT_EQ(t.entryDirty[static_cast<std::size_t>(e)] != 0, own)
+          << design.name << " entry " << e << " row " << marked;
+      // (An entry not dirty stays visited only where it is always visited.)
+      EXPECT_EQ(entryVisited(), own || t.entryPlans[static_cast<std::size_t>(e)].always != 0)
+          << design.name << " entry " << e << " row " << marked;
+    }
+  }
+  t.inRun = false;
+  t.rowVisit = visits;
 }
 
 // The same comparison through snapshots and steps back and forth, on designs with buses.
