@@ -829,7 +829,18 @@ class MemoryTracingTest : public TickTest {
 };
 
 class ChangeDrivenTickTest : public MemoryTracingTest,
-                             public ::testing::WithParamInterface<Design> {};
+                             public ::testing::WithParamInterface<Design> {
+ protected:
+  // Builds the design and runs it three clocks with the change-driven tick.
+  void runThreeClocks(const Design& design) {
+    globTickSchedule.enabled = true;
+    circuit::startProject();
+    design.build();
+    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+    globRunMode = "MultiClock";
+    Simulacija_Running("FullSimulation", 3, 0);
+  }
+};
 
 TEST_P(ChangeDrivenTickTest, LeavesEveryTextAsTheFullTickWrites) {
   const Design& design = GetParam();
@@ -934,12 +945,7 @@ std::string interruptedTraceOf(const Design& design) {
 // above level 0, which follows level 0's propagation, is passed over like every later one.
 TEST_P(ChangeDrivenTickTest, PassesOverByVisitBitsOnlyEntriesItMayLeaveOut) {
   const Design& design = GetParam();
-  globTickSchedule.enabled = true;
-  circuit::startProject();
-  design.build();
-  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
-  globRunMode = "MultiClock";
-  Simulacija_Running("FullSimulation", 3, 0);
+  runThreeClocks(design);
   ASSERT_EQ(services.endCount, 0) << "the run ended the program";
   const TickSchedule& t = globTickSchedule;
   if (!t.jumpable || Ts_NTV_FirstNivoPlus < 1) return;
@@ -960,12 +966,7 @@ TEST_P(ChangeDrivenTickTest, PassesOverByVisitBitsOnlyEntriesItMayLeaveOut) {
 // set: each row of the entry, and the rows just before and after it, marked alone in turn.
 TEST_P(ChangeDrivenTickTest, RunEntryFindsItsOwnMarkedRowsAlone) {
   const Design& design = GetParam();
-  globTickSchedule.enabled = true;
-  circuit::startProject();
-  design.build();
-  Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
-  globRunMode = "MultiClock";
-  Simulacija_Running("FullSimulation", 3, 0);
+  runThreeClocks(design);
   ASSERT_EQ(services.endCount, 0) << "the run ended the program";
   TickSchedule& t = globTickSchedule;
   if (!t.jumpable) return;
