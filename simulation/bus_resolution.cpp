@@ -13,7 +13,7 @@
 #include "core/tables_signals.h"
 #include "simulation/bus_links.h"
 #include "simulation/evaluation.h"
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_values.h"
 #include "simulation/preparation.h"
 #include "simulation/tick_schedule.h"
 

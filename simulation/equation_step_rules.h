@@ -1,6 +1,6 @@
 // The rules of the equation steps NOT, AND and OR on operands that are numbers or "X": the one
 // statement of them that the equation evaluator's numeric path (simulation/evaluator_dispatch.cpp)
-// and the general form of the compiled steps (simulation/compiled_program.cpp) both call, each
+// and the general form of the compiled steps (simulation/compiled/compiled_program.cpp) both call, each
 // with its own rows around it. Where a rule answers false the step needs the evaluator's text path.
 #pragma once
 

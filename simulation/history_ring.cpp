@@ -12,7 +12,7 @@
 #include "core/errors.h"
 #include "core/tables_signals.h"
 #include "core/window_services.h"
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_values.h"
 
 namespace kel {
 

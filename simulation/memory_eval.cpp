@@ -12,7 +12,7 @@
 #include "core/type_codes.h"
 #include "simulation/evaluation.h"
 #include "simulation/memory_content.h"
-#include "simulation/packed_memories.h"
+#include "simulation/packed/packed_memories.h"
 
 namespace kel {
 namespace {

@@ -3,7 +3,7 @@
 // addressed word of its memory's current content onto DATAout and, when asked, writes DATAin
 // into its lane of that word. The evaluator dispatch calls it during the clock tick and once
 // when a memory is placed; within a run the tick computes memories on numbers
-// (simulation/packed_memories.h) and calls it only for what it leaves to it.
+// (simulation/packed/packed_memories.h) and calls it only for what it leaves to it.
 #pragma once
 
 #include <cstdint>

@@ -17,9 +17,9 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "simulation/bus_resolution.h"
-#include "simulation/compiled_equations.h"
+#include "simulation/compiled/compiled_equations.h"
 #include "simulation/evaluation.h"
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_values.h"
 #include "simulation/tick_schedule.h"
 
 namespace kel {

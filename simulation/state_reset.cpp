@@ -6,6 +6,7 @@
 #include "simulation/bus_links.h"
 #include "simulation/bus_resolution.h"
 #include "simulation/clock_tick.h"
+#include "simulation/compiled/compiled_equations.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluation_order.h"
@@ -26,10 +27,12 @@ namespace {
 void resetSnapshotBrowsing() { globBrowsingSnapshots = 0; }
 
 constexpr void (*kSimulationResets[])() = {
-    resetEvaluationState,    resetPreparation,     resetEvaluationOrder,     resetClockTick,
-    resetRunControl,         resetTriggerValues,   resetBusLinkValues,       resetBusResolution,
-    resetHistoryRing,        resetSnapshots,       resetStateTransfer,       resetSnapshotBrowsing,
-    resetMemoryContentState, resetMemoryDumpState, resetUndefinedPortValues,
+    resetEvaluationState,     resetPreparation,         resetEvaluationOrder,
+    resetClockTick,           discardCompiledEquations, resetRunControl,
+    resetTriggerValues,       resetBusLinkValues,       resetBusResolution,
+    resetHistoryRing,         resetSnapshots,           resetStateTransfer,
+    resetSnapshotBrowsing,    resetMemoryContentState,  resetMemoryDumpState,
+    resetUndefinedPortValues,
 };
 
 }  // namespace

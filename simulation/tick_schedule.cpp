@@ -12,10 +12,10 @@
 #include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "simulation/bus_resolution.h"
-#include "simulation/compiled_equations.h"
+#include "simulation/compiled/compiled_equations.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluation_order.h"
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_values.h"
 #include "simulation/propagation.h"
 
 namespace kel {
@@ -675,6 +675,44 @@ void TickSchedule_EndRun() {
   globTickSchedule.fresh = true;
 }
 
+void flushPackedTexts() {
+  flushPackedSignalTexts();
+  flushCompiledObjectTexts();
+}
+
+void PackedSignals_Begin(std::int32_t signals) {
+  flushPackedTexts();
+  PackedSignals& p = globPackedSignals;
+  const auto size = static_cast<std::size_t>(signals < 0 ? 0 : signals) + 1;
+  p.value.assign(size, PackedValue{});
+  p.stale.assign(size, 0);
+  p.listed.assign(size, 0);
+  p.staleList.clear();
+  p.keptValue.clear();
+}
+
+void PackedSignals_Continue(std::int32_t signals) {
+  PackedSignals& p = globPackedSignals;
+  const auto size = static_cast<std::size_t>(signals < 0 ? 0 : signals) + 1;
+  if (p.keptValue.size() != size || !p.staleList.empty()) {
+    PackedSignals_Begin(signals);
+    return;
+  }
+  p.value.swap(p.keptValue);
+  p.keptValue.clear();
+  p.stale.assign(size, 0);
+  p.listed.assign(size, 0);
+}
+
+void PackedSignals_End() {
+  flushPackedTexts();
+  PackedSignals& p = globPackedSignals;
+  p.keptValue.swap(p.value);
+  p.value.clear();
+  p.stale.clear();
+  p.listed.clear();
+}
+
 void resetTickSchedule() {
   const bool enabled = globTickSchedule.enabled;
   const std::uint64_t epoch = globTickSchedule.epoch;
@@ -682,7 +720,6 @@ void resetTickSchedule() {
   globTickSchedule.enabled = enabled;
   globTickSchedule.epoch = epoch + 1;  // (never one a taken table may still hold)
   globPackedSignals = PackedSignals{};
-  discardCompiledEquations();
 }
 
 }  // namespace kel

@@ -18,7 +18,7 @@
 #include "core/tables_work.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluation_order.h"
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_values.h"
 
 namespace kel {
 
@@ -34,7 +34,7 @@ struct TickRowPlan {
   std::uint8_t skipClass = 0;
   std::int16_t evalMode = 0;  // the row's EvalMode, kept beside it within a run
   // The compiled form it is evaluated in (kCompiledSteps, kCompiledAdder, kCompiledComparator of
-  // simulation/compiled_equations.h), 0 none; with the object's type and function row.
+  // simulation/compiled/compiled_equations.h), 0 none; with the object's type and function row.
   std::uint8_t compiled = 0;
   std::int16_t typeCode = 0;
   std::int16_t functionRow = 0;
@@ -524,6 +524,18 @@ inline void TickSchedule_EntryRun(std::int32_t e) {
   std::uint64_t& word = t.entryVisit[slot >> 6];
   word = (word & ~plan.bit) | (dirty ? plan.bit : plan.always);
 }
+
+// Starts a run's packed values for signals 1..signals (texts left behind are written first), and
+// ends them (every text written).
+void PackedSignals_Begin(std::int32_t signals);
+void PackedSignals_End();
+// Starts a run that goes on from the last one, on records unchanged since its end: takes up the
+// values that run ended with (each is what its text, written then, reads as) instead of reading
+// each text again.
+void PackedSignals_Continue(std::int32_t signals);
+
+// Writes every text left behind: signals' values and objects' state texts.
+void flushPackedTexts();
 
 // Start state (tests and New Project).
 void resetTickSchedule();  // keeps `enabled`

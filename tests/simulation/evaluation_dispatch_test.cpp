@@ -3,10 +3,11 @@
 // "X" and "Z" rules, the skip of unchanged objects and the state at time 0.
 #include <gtest/gtest.h>
 
-#include "simulation/compiled_equations.h"
+#include "simulation/compiled/compiled_equations.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluator_dispatch.h"
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_values.h"
+#include "simulation/tick_schedule.h"
 #include "simulation_fixture.h"
 #include "tests/common/param_names.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "simulation/compiled_internal.h"
+#include "simulation/compiled/compiled_internal.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluator_io.h"
 #include "simulation_fixture.h"

@@ -34,7 +34,7 @@
 #include "simulation/history_ring.h"
 #include "simulation/memory_content.h"
 #include "simulation/memory_dump.h"
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_values.h"
 #include "simulation/run_control.h"
 #include "simulation/state_transfer.h"
 #include "simulation/tick_schedule.h"

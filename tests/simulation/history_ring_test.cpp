@@ -14,7 +14,8 @@
 #include "core/records.h"
 #include "core/tables_signals.h"
 #include "core/window_services.h"
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_values.h"
+#include "simulation/tick_schedule.h"
 #include "tests/common/fresh_state.h"
 
 namespace kel::testing {

@@ -1,3 +1,9 @@
+// Tier: compiled rows, shared by this folder only. Takes nothing; gives the records of the tier
+//   and its one state (globCompiled).
+// Stands for (declarations) the evaluators named in each file of this folder.
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp) over every
+//   differential design.
+//
 // The state the compiled evaluation's parts share (see compiled_equations.h): the programs
 // compiled from the equation steps and the register rows of their general form, the per-object
 // plans and the flat per-connector arrays they index, the fast programs and their tables, and the
@@ -13,9 +19,9 @@
 #include "core/records.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
-#include "simulation/compiled_equations.h"
+#include "simulation/compiled/compiled_equations.h"
 #include "simulation/evaluation.h"
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_values.h"
 #include "simulation/tick_schedule.h"
 
 namespace kel::compiled {
@@ -71,9 +77,6 @@ struct Program {
   std::vector<Step> steps;
 };
 
-// Per function row and multi-bit mode: index 2 * row + multiBit.
-extern std::vector<Program> gPrograms;
-
 enum class Kind : std::uint8_t { kNumber, kX, kZ };
 
 // One register row: its value as the evaluator's text would hold it. A number's text is
@@ -87,7 +90,6 @@ struct Row {
   Kind kind = Kind::kNumber;
   bool lower = false;
 };
-extern std::vector<Row> gRows;
 
 inline void setNumber(Row& row, std::uint32_t bits, std::int32_t width) {
   row.kind = Kind::kNumber;
@@ -109,9 +111,9 @@ void compile(Program& program, std::int16_t functionRow, std::int32_t rows);
 bool fill(const std::string& digit, std::int32_t width, Row& row);
 // The complement through an inversion circle of a row read from a text.
 bool invert(Row& row);
-// Runs one step on gRows; false where the evaluator would take its text path.
+// Runs one step on globCompiled.rows; false where the evaluator would take its text path.
 bool run(const Step& step, bool multiBit);
-// K-ADD and K-CMP on gRows; false where the evaluator would take its text path.
+// K-ADD and K-CMP on globCompiled.rows; false where the evaluator would take its text path.
 bool add();
 bool compare();
 
@@ -128,9 +130,10 @@ void computeTypedRows(const ObjectPlan& plan);
 // connector the width, the inversion circle and (inputs) the signal whose value is read (a BUS
 // member's BUS), 0 when open. The records do not move while a run lasts.
 //
-// After its first evaluation in a run the object's state lives in `gPiece` (`packed`): per input
-// the text it read, per output the text it wrote, each as a packed value; its Stanje_In and
-// Stanje_Out are written from them only where something reads them (`stale` until then).
+// After its first evaluation in a run the object's state lives in `globCompiledPieces.piece`
+// (`packed`): per input the text it read, per output the text it wrote, each as a packed value; its
+// Stanje_In and Stanje_Out are written from them only where something reads them (`stale` until
+// then).
 struct RunContext;
 // (What a row loop reads of every plan it passes comes first, within 32 bytes: with the plan
 // aligned to them, one cache line holds it.)
@@ -144,23 +147,23 @@ struct alignas(32) ObjectPlan {
   // 0: the value a tick row plan's `compiled` must hold to use it.
   std::uint8_t ready = 0;
   std::int16_t typeCode = 0;
-  bool packed = false;    // gPiece holds its state texts
-  bool stale = false;     // Stanje_In and Stanje_Out are behind gPiece
-  bool listed = false;    // on gStaleObjects (which so holds each object once)
+  bool packed = false;    // globCompiledPieces.piece holds its state texts
+  bool stale = false;     // Stanje_In and Stanje_Out are behind globCompiledPieces.piece
+  bool listed = false;    // on globCompiled.staleObjects (which so holds each object once)
   bool startSet = false;  // Stanje_Out_ps seen not empty after time 0 (nothing empties it then)
   std::int16_t nIn = 0;
   std::int16_t nOut = 0;
   std::int32_t first = 0;  // its connectors in the flat arrays below
-  // Its straight program for number inputs and outputs (see FastStep), gFast[fastFrom ..
-  // fastFrom + fastCount); fastFrom -1 when it has none.
+  // Its straight program for number inputs and outputs (see FastStep), globCompiled.fast[fastFrom
+  // .. fastFrom + fastCount); fastFrom -1 when it has none.
   std::int32_t fastFrom = -1;
   // A decoder member whose inputs are the decoder's (see DecoderGroup) rather than its pieces:
   // the decoder, -1 none; with lagPrevious, the decoder's inputs before its last change.
   std::int32_t lagDecoder = -1;
   std::int32_t fastCount = 0;
   std::int32_t fastRows = 0;  // the register rows it uses
-  // The same program as tables (see TableOutput), gTables[tableFrom .. tableFrom + tableCount),
-  // over numbers cut to tableMask; tableFrom -1 when the steps are not all bitwise.
+  // The same program as tables (see TableOutput), globCompiled.tables[tableFrom .. tableFrom +
+  // tableCount), over numbers cut to tableMask; tableFrom -1 when the steps are not all bitwise.
   std::int32_t tableFrom = -1;
   std::int32_t tableCount = 0;
   std::uint32_t tableMask = 0;
@@ -174,7 +177,7 @@ struct alignas(32) ObjectPlan {
   // inputs, it writes the same outputs (see settleCleanObjects).
   bool settles = false;
   ObjectRecord* object = nullptr;
-  std::size_t program = 0;  // its slot in gPrograms (which grows: no pointer into it)
+  std::size_t program = 0;  // its slot in globCompiled.programs (which grows: no pointer into it)
   // Its fast program's evaluation, laid out for its counts (set with the program).
   int (*fast)(ObjectPlan&, std::int32_t) = nullptr;
   // The same within the tick's row loop (see evaluateRowFor).
@@ -184,21 +187,21 @@ struct alignas(32) ObjectPlan {
   std::int32_t (*run)(std::int32_t, std::int32_t, const RunContext&, std::int32_t&,
                       bool&) = nullptr;
   bool lagPrevious = false;  // (see lagDecoder)
-  // Stanje_In and Stanje_Out were last written from its pieces as gWritten holds them (and nothing
-  // has written them since): a flush writes only the pieces that moved.
+  // Stanje_In and Stanje_Out were last written from its pieces as globCompiled.written holds them
+  // (and nothing has written them since): a flush writes only the pieces that moved.
   bool textsWritten = false;
   // A signal generator's state (globPackedGenerators), -1 none: its Stanje_In is written from it.
   std::int32_t generator = -1;
-  // A program that increments or decrements (see CountingStep): its steps, gCounting[countingFrom
-  // .. countingFrom + fastCount), which its fast program (fastFrom, no steps in gFast) runs;
-  // -1 none.
+  // A program that increments or decrements (see CountingStep): its steps,
+  // globCompiled.counting[countingFrom
+  // .. countingFrom + fastCount), which its fast program (fastFrom, no steps in globCompiled.fast)
+  // runs; -1 none.
   std::int32_t countingFrom = -1;
   // An input row (1..nIn) whose 0, as the program reads it, keeps every output as stored (a
   // register's load): with it 0 and the stored outputs numbers of their connectors' shapes, the
   // evaluation writes the outputs it holds, and the program is not run. 0 none.
   std::int16_t holdRow = 0;
 };
-extern std::vector<ObjectPlan> gPlans;
 
 // A decoder: consecutive rows of one entry whose objects read the same one-bit signals on the
 // same inputs and each compute one output bit as the AND of those inputs or their complements
@@ -228,12 +231,13 @@ struct DecoderGroup {
   std::int32_t lastRow = 0;
   std::int32_t nIn = 0;
   std::int32_t firstObject = 0;  // whose connectors stand for all (heads, masks, fills equal)
-  std::int32_t memberFrom = 0;   // gDecoderMembers[memberFrom .. memberFrom + memberCount)
+  std::int32_t memberFrom =
+      0;  // globCompiled.decoderMembers[memberFrom .. memberFrom + memberCount)
   std::int32_t memberCount = 0;
   std::int32_t lagging = 0;  // members following it
   std::int32_t pending = 0;  // of them, those on the previous inputs
-  // The object of the member matching each key, -1 none (gDecoderTable[tableFrom + key]), where
-  // no key matches two; tableFrom -1 when there is no table.
+  // The object of the member matching each key, -1 none (globCompiled.decoderTable[tableFrom +
+  // key]), where no key matches two; tableFrom -1 when there is no table.
   std::int32_t tableFrom = -1;
   bool hasInputs = false;
   bool shared = false;
@@ -254,25 +258,6 @@ struct DecoderGroup {
   DecoderRead reads[kDecoderMaxInputs];
   PackedValue zeroPieces[kDecoderMaxInputs + 1];
 };
-extern std::vector<DecoderGroup> gDecoders;
-
-// Counts the moves of any plan's `ready`, `fastFrom` or `lagDecoder` and of gPlans' size (never
-// 0): a dense block whose members were all seen with the run's program at one count needs no
-// look at them while it stays (see DenseBlock).
-extern std::uint64_t gPlanMoves;
-inline void refreshReady(ObjectPlan& plan) {
-  const std::uint8_t ready = plan.state == 1 && plan.fastFrom >= 0 && plan.packed ? plan.form : 0;
-  if (ready != plan.ready) ++gPlanMoves;
-  plan.ready = ready;
-}
-extern std::vector<std::int16_t> gWidth;
-extern std::vector<std::uint8_t> gCircle;
-extern std::vector<std::int32_t> gInput;
-inline std::vector<PackedValue>& gPiece = globCompiledPieces.piece;
-
-// Copies a following decoder member's inputs into its pieces: it no longer follows.
-void syncDecoderInputs(ObjectPlan& plan);
-extern std::vector<std::int32_t> gStaleObjects;
 
 // The program of an object for the usual case, every input and stored output a number (an open
 // or "Z" input reads as its fill): then every width the steps give is known beforehand, and the
@@ -323,22 +308,19 @@ struct FastConnector {
   std::uint32_t flip = 0;         // the mask when it has a circle: a number reads as bits ^ flip
   PackedValue fillPiece;          // inputs: the text of the fill; outputs: the text's shape
 };
-extern std::vector<FastStep> gFast;
-extern std::vector<FastConnector> gFastConn;  // parallel to gWidth
 
 // A step of a fast program that increments or decrements (an equation step INC or DEC, as of a
-// counting register): `step` as in gFast, except that for kInc and kDec it holds the rows
-// (t := B plus or minus 1 cut to `mask`, B's width, when A is 1, else 0) with the read and write
-// pattern of an AND. `aDigits`: A's digits, each of which must be a decimal digit (the evaluator
-// reads A as a decimal number; a letter digit takes the general path, which leaves it to the text
-// path).
+// counting register): `step` as in globCompiled.fast, except that for kInc and kDec it holds the
+// rows (t := B plus or minus 1 cut to `mask`, B's width, when A is 1, else 0) with the read and
+// write pattern of an AND. `aDigits`: A's digits, each of which must be a decimal digit (the
+// evaluator reads A as a decimal number; a letter digit takes the general path, which leaves it to
+// the text path).
 enum class CountingOp : std::uint8_t { kStep, kInc, kDec };
 struct CountingStep {
   CountingOp op = CountingOp::kStep;
   std::uint8_t aDigits = 0;
   FastStep step;
 };
-extern std::vector<CountingStep> gCounting;
 // Sets the fast evaluations of a plan with a counting program (as evaluateFastOf and
 // evaluateRowFor run the other programs).
 void chooseCounting(ObjectPlan& plan);
@@ -362,7 +344,6 @@ struct TableOutput {
   std::uint16_t cubeOnes = 0;
   std::uint32_t leaf[8] = {};
 };
-extern std::vector<TableOutput> gTables;
 constexpr std::int32_t kTableRows = 4;  // rows a table may read
 constexpr std::int32_t kCubeRows = 10;  // rows a cube program may have
 
@@ -407,8 +388,6 @@ inline __attribute__((always_inline)) std::uint32_t tableValue(const TableOutput
 // built when it is alike; leaves fastFrom -1 when the program's outcome depends on more than the
 // numbers.
 void buildFast(ObjectPlan& plan, const Program* program);
-// The plan the last fast program was built for (its index in gPlans), -1 none.
-extern std::ptrdiff_t gLastFast;
 // Chooses the plan's evaluations by its counts of inputs and outputs (after buildFast).
 void chooseFast(ObjectPlan& plan);
 // At the start of a run that goes on from the last one: every clean object whose plan settles and
@@ -418,7 +397,6 @@ void settleCleanObjects();
 
 // Evaluates the object; kLeft (nothing changed) where the evaluator must compute it.
 enum Outcome : int { kLeft = -1, kChanged = 0, kHeld = 1 };
-
 
 // The outcome with kCompiledStarted added when the object's Stanje_Out_ps is not empty.
 inline int startOutcome(ObjectPlan& plan, int outcome) {
@@ -442,35 +420,86 @@ struct DecoderMember {
   bool invert = false;
   PackedValue out[2];  // the output's piece for the value 0 and 1
 };
-extern std::vector<DecoderMember> gDecoderMembers;
-extern std::vector<std::int32_t> gDecoderTable;  // see DecoderGroup::tableFrom
-// Per Ts_ModuleObject row: 0 not looked at yet; 1..kDecoderTries - 1 looked at so often without
-// all plans ready; kDecoderNone no decoder starts there; kDecoderInside a decoder's member other
-// than its first; else kDecoderFirst + its group.
-extern std::vector<std::int32_t> gDecoderAt;
+// The compiled evaluation's whole state, one object (globCompiled) that every file of this tier
+// reaches by name and no other tier touches; discardCompiledEquations empties it, and the engine's
+// reset table runs that. The records do not move while a run lasts. The pieces the tick reads
+// beside it are globCompiledPieces (compiled_equations.h).
+struct CompiledState {
+  // Per function row and multi-bit mode (index 2 * row + multiBit): the compiled steps.
+  std::vector<Program> programs;
+  // The register rows of the general form's evaluation, 1..kConnValueRows.
+  std::vector<Row> rows = std::vector<Row>(static_cast<std::size_t>(kConnValueRows) + 1);
+  std::vector<ObjectPlan> plans;  // per object
+  // Per connector of a plan (ObjectPlan::first on): its width, its inversion circle and, for an
+  // input, the signal whose value it reads (a BUS member's BUS), 0 when open; and beside them the
+  // shapes of its fast program.
+  std::vector<std::int16_t> width;
+  std::vector<std::uint8_t> circle;
+  std::vector<std::int32_t> input;
+  std::vector<FastConnector> fastConn;
+  // Per piece (as globCompiledPieces.piece): its value when its object's texts were last written
+  // (see ObjectPlan::textsWritten), and where its text begins in its object's text then.
+  std::vector<PackedValue> written;
+  std::vector<std::uint32_t> writtenAt;
+  // The objects whose texts are behind their pieces (ObjectPlan::listed), each once.
+  std::vector<std::int32_t> staleObjects;
+  // Counts the moves of any plan's `ready`, `fastFrom` or `lagDecoder` and of `plans`' size (never
+  // 0): a dense block whose members were all seen with the run's program at one count needs no
+  // look at them while it stays (see DenseBlock).
+  std::uint64_t planMoves = 1;
+  // The fast programs' steps, their counting steps and their tables (ObjectPlan::fastFrom,
+  // countingFrom, tableFrom), and the plan the last fast program was built for (its index in
+  // `plans`), -1 none.
+  std::vector<FastStep> fast;
+  std::vector<CountingStep> counting;
+  std::vector<TableOutput> tables;
+  std::ptrdiff_t lastFast = -1;
+  // The decoders (see DecoderGroup), their members and their tables (DecoderGroup::tableFrom).
+  std::vector<DecoderGroup> decoders;
+  std::vector<DecoderMember> decoderMembers;
+  std::vector<std::int32_t> decoderTable;
+  // Per Ts_ModuleObject row: 0 not looked at yet; 1..kDecoderTries - 1 looked at so often without
+  // all plans ready; kDecoderNone no decoder starts there; kDecoderInside a decoder's member other
+  // than its first; else kDecoderFirst + its group.
+  std::vector<std::int32_t> decoderAt;
+  // Per Ts_ModuleObject row r: the decoders with shared marks whose first row is before r (empty
+  // while there are none).
+  std::vector<std::int32_t> sharedBefore;
+  // Per first row `from` of a run of rows: the `last` (never 0) for which sharedDecoderIn(from,
+  // last) was found false, else 0 (all 0 again whenever sharedBefore changes).
+  std::vector<std::int32_t> sharedNone;
+  // Per first row of a run of rows: how many passes over it (with decoders looked for) found none,
+  // up to kDecoderRangeNone, from when on they are no longer looked for there.
+  std::vector<std::uint8_t> decoderRange;
+  // Per first row of a run of rows the tick's loop passes with jumps: 1 when at least three
+  // quarters of them were evaluated in its last pass (see runLoop in compiled_rows.cpp).
+  std::vector<std::uint8_t> denseRows;
+};
+inline CompiledState globCompiled;
+
+inline void refreshReady(ObjectPlan& plan) {
+  const std::uint8_t ready = plan.state == 1 && plan.fastFrom >= 0 && plan.packed ? plan.form : 0;
+  if (ready != plan.ready) ++globCompiled.planMoves;
+  plan.ready = ready;
+}
+// Copies a following decoder member's inputs into its pieces: it no longer follows.
+void syncDecoderInputs(ObjectPlan& plan);
+
 constexpr std::int32_t kDecoderTries = 4;
 constexpr std::int32_t kDecoderNone = 5;
 constexpr std::int32_t kDecoderInside = 6;
 constexpr std::int32_t kDecoderFirst = 7;
 constexpr std::int32_t kDecoderMinMembers = 4;
-// Per Ts_ModuleObject row r: the decoders with shared marks whose first row is before r (empty
-// while there are none).
-extern std::vector<std::int32_t> gSharedBefore;
 
-// Per first row of a run of rows: how many passes over it (with decoders looked for) found none,
-// up to kDecoderRangeNone, from when on they are no longer looked for there.
-extern std::vector<std::uint8_t> gDecoderRange;
 constexpr std::uint8_t kDecoderRangeNone = 8;
 
 // Whether a decoder with shared marks starts in rows from..last.
 inline bool sharedDecoderIn(std::int32_t from, std::int32_t last) {
-  if (gSharedBefore.empty()) return false;
-  const auto end = std::min(static_cast<std::size_t>(last) + 1, gSharedBefore.size() - 1);
-  return gSharedBefore[end] > gSharedBefore[static_cast<std::size_t>(from)];
+  if (globCompiled.sharedBefore.empty()) return false;
+  const auto end =
+      std::min(static_cast<std::size_t>(last) + 1, globCompiled.sharedBefore.size() - 1);
+  return globCompiled.sharedBefore[end] > globCompiled.sharedBefore[static_cast<std::size_t>(from)];
 }
-// Per first row `from` of a run of rows: the `last` (never 0) for which sharedDecoderIn(from,
-// last) was found false, else 0 (all 0 again whenever gSharedBefore changes).
-extern std::vector<std::int32_t> gSharedNone;
 
 // The decoders (see compiled_decoders.cpp).
 void markDecoderMembers(const DecoderGroup& g);
@@ -478,7 +507,7 @@ void markSharedDecoders(std::int32_t from, std::int32_t last);
 // The decoder starting at row `from` (found up to `last`): its group, or -1.
 std::int32_t lookForDecoder(std::int32_t from, std::int32_t last);
 inline std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
-  const std::int32_t at = gDecoderAt[static_cast<std::size_t>(from)];
+  const std::int32_t at = globCompiled.decoderAt[static_cast<std::size_t>(from)];
   return at >= kDecoderFirst ? at - kDecoderFirst : lookForDecoder(from, last);
 }
 int takeDecoderInputs(std::int32_t group, std::uint32_t& key);
@@ -506,7 +535,7 @@ inline void keepFollower(ObjectPlan& plan, std::int32_t o) {
 inline __attribute__((always_inline)) int evaluateFollower(DecoderGroup& g, const DecoderMember& m,
                                                            ObjectPlan& plan, std::uint32_t key,
                                                            bool took, int started) {
-  PackedValue& kept = gPiece[static_cast<std::size_t>(plan.first + plan.nIn)];
+  PackedValue& kept = globCompiledPieces.piece[static_cast<std::size_t>(plan.first + plan.nIn)];
   const PackedValue stored = kept;
   if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;
   // Left as it is where its inputs stay the same.
@@ -532,8 +561,9 @@ int evaluateMemberFully(DecoderGroup& g, const DecoderMember& m, ObjectPlan& pla
 // nothing changed, where it must take its own path.
 inline int evaluateDecoderMember(ObjectPlan& plan, std::int32_t member, std::int32_t group,
                                  std::uint32_t key, bool took) {
-  DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
-  const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom + member)];
+  DecoderGroup& g = globCompiled.decoders[static_cast<std::size_t>(group)];
+  const DecoderMember& m =
+      globCompiled.decoderMembers[static_cast<std::size_t>(g.memberFrom + member)];
   if (plan.lagDecoder != group || !plan.startSet || plan.ready != 1 || SysClock_NumOfClk == 0)
     return evaluateMemberFully(g, m, plan, group, key, took);
   return evaluateFollower(g, m, plan, key, took, kCompiledStarted);
@@ -559,18 +589,19 @@ inline bool readPiece(const PackedValue& v, std::int32_t width, Row& row) {
 // no packed shape of the connector's width; kInputFailed when the evaluator must take the object.
 enum class InputRead { kRead, kFailed, kUnshaped };
 inline InputRead readInput(std::size_t c, Row& row, PackedValue& piece) {
-  const std::int16_t width = gWidth[c];
-  const std::int32_t read = gInput[c];
+  const std::int16_t width = globCompiled.width[c];
+  const std::int32_t read = globCompiled.input[c];
   const PackedValue* value = read > 0 ? &packedSignal(read) : nullptr;
   if (value == nullptr || value->kind == PackedKind::kZ) {
     if (!fill(globZInputValue, width, row)) return InputRead::kFailed;
     piece = packedNumber(row.bits, hexDigitsOfWidth(width));
-    if (gCircle[c] != 0 && !fill(globZInputValueNot, width, row)) return InputRead::kFailed;
+    if (globCompiled.circle[c] != 0 && !fill(globZInputValueNot, width, row))
+      return InputRead::kFailed;
     return InputRead::kRead;
   }
   if (!readPiece(*value, width, row)) return InputRead::kUnshaped;
   piece = *value;
-  if (gCircle[c] != 0 && !invert(row)) return InputRead::kFailed;
+  if (globCompiled.circle[c] != 0 && !invert(row)) return InputRead::kFailed;
   return InputRead::kRead;
 }
 
@@ -661,8 +692,6 @@ bool outputShapesFit(const ObjectPlan& plan);
 void setDirect(const ObjectPlan& plan, std::int32_t objectIdx, bool known = false);
 // Writes the pieces from..from + count as one text (none of them with lower-case digits).
 void writePieces(std::size_t from, std::int32_t count, std::string& out);
-// Per piece: its value when its object's texts were last written (see ObjectPlan::textsWritten).
-extern std::vector<PackedValue> gWritten;
 // Writes the object's input pieces as its Stanje_In, lower-case digits as such.
 void writeInputTexts(const ObjectPlan& plan);
 void materializePlan(ObjectPlan& plan);
@@ -680,7 +709,8 @@ void cutPieces(const std::string& text, std::size_t c, std::int32_t count);
 // as they would without the pieces.
 void takePieces(ObjectPlan& plan, std::int32_t objectIdx);
 
-// The row evaluation (see compiled_rows.cpp).
-extern std::vector<std::uint8_t> gDenseRows;
+// Evaluates memory object `objectIdx` on its pieces (see compiled_memories.cpp); kLeft (nothing
+// changed) where the evaluator must compute it.
+int evaluatePackedMemory(ObjectPlan& plan, std::int32_t objectIdx);
 
 }  // namespace kel::compiled

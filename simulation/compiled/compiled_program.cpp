@@ -1,3 +1,9 @@
+// Tier: compiled rows, general form. Takes a function row's steps; gives a program run on register
+//   rows with widths and letters.
+// Stands for the equation evaluator's numeric path (simulation/evaluator_dispatch.cpp).
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp); CompiledSteps
+//   (tests/simulation/evaluation_dispatch_test.cpp).
+//
 // The equation compiler and the general form of the compiled steps: a function row's steps read
 // once into a program, run with the widths and letters of every register row as the equation
 // evaluator's numeric path (simulation/evaluator_dispatch.cpp) would hold them, by the same rules
@@ -13,19 +19,16 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
-#include "simulation/compiled_internal.h"
+#include "simulation/compiled/compiled_internal.h"
 #include "simulation/equation_step_rules.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_decoders.h"
-#include "simulation/packed_arith.h"
-#include "simulation/packed_shifters.h"
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_arith.h"
+#include "simulation/packed/packed_shifters.h"
+#include "simulation/packed/packed_values.h"
 #include "simulation/tick_schedule.h"
 
 namespace kel::compiled {
-
-std::vector<Program> gPrograms;
-std::vector<Row> gRows(static_cast<std::size_t>(kConnValueRows) + 1);
 
 // The operator of a step text as the evaluator reads it; -2 for text the evaluator passes over.
 int opCode(const std::string& text) {
@@ -238,11 +241,11 @@ inline std::int32_t significantDigits(std::uint32_t number) {
 // the text. False where the text path widens a one-bit text, reports the widths, writes a text of
 // no packed shape, copies lower-case digits, or increments (left to it).
 bool runLoose(const Step& step, bool multiBit) {
-  const Row& rowA = gRows[static_cast<std::size_t>(step.a)];
+  const Row& rowA = globCompiled.rows[static_cast<std::size_t>(step.a)];
   TextOperand a;
   if (!textOperand(rowA, a)) return false;
   const std::int32_t wA = rowA.width;
-  Row& target = gRows[static_cast<std::size_t>(step.target)];
+  Row& target = globCompiled.rows[static_cast<std::size_t>(step.target)];
   switch (step.op) {
     case StepOp::kNot:
       if (multiBit && wA != 1) {
@@ -265,7 +268,7 @@ bool runLoose(const Step& step, bool multiBit) {
     case StepOp::kAnd:
     case StepOp::kOr: {
       const bool isAnd = step.op == StepOp::kAnd;
-      const Row& rowB = gRows[static_cast<std::size_t>(step.b)];
+      const Row& rowB = globCompiled.rows[static_cast<std::size_t>(step.b)];
       TextOperand b;
       if (!textOperand(rowB, b)) return false;
       const std::int32_t wB = rowB.width;
@@ -346,7 +349,7 @@ bool runLoose(const Step& step, bool multiBit) {
     case StepOp::kDec: {
       // B's text plus or minus 1 digit by digit, its leftmost digit cut to what B's width leaves
       // of it where the carry reaches it; zero in B's width when A's decimal text is not 1.
-      const Row& rowB = gRows[static_cast<std::size_t>(step.b)];
+      const Row& rowB = globCompiled.rows[static_cast<std::size_t>(step.b)];
       TextOperand b;
       if (!textOperand(rowB, b)) return false;
       const std::int32_t wB = rowB.width;
@@ -398,9 +401,10 @@ inline void setResult(Row& target, const StepResult& result) {
 // Runs one step; false where the evaluator would take its text path.
 bool run(const Step& step, bool multiBit) {
   StepOperand a;
-  if (!operand(gRows[static_cast<std::size_t>(step.a)], a)) return runLoose(step, multiBit);
-  const std::int32_t wA = gRows[static_cast<std::size_t>(step.a)].width;
-  Row& target = gRows[static_cast<std::size_t>(step.target)];
+  if (!operand(globCompiled.rows[static_cast<std::size_t>(step.a)], a))
+    return runLoose(step, multiBit);
+  const std::int32_t wA = globCompiled.rows[static_cast<std::size_t>(step.a)].width;
+  Row& target = globCompiled.rows[static_cast<std::size_t>(step.target)];
   StepResult result;
   switch (step.op) {
     case StepOp::kNot:
@@ -410,8 +414,9 @@ bool run(const Step& step, bool multiBit) {
     case StepOp::kAnd:
     case StepOp::kOr: {
       StepOperand b;
-      if (!operand(gRows[static_cast<std::size_t>(step.b)], b)) return runLoose(step, multiBit);
-      const std::int32_t wB = gRows[static_cast<std::size_t>(step.b)].width;
+      if (!operand(globCompiled.rows[static_cast<std::size_t>(step.b)], b))
+        return runLoose(step, multiBit);
+      const std::int32_t wB = globCompiled.rows[static_cast<std::size_t>(step.b)].width;
       if (!numericAndOr(step.op == StepOp::kAnd, a, wA, b, wB, multiBit, result)) return false;
       setResult(target, result);
       return true;
@@ -422,8 +427,9 @@ bool run(const Step& step, bool multiBit) {
       // where an operand it needs is "X". A is read as a decimal text: its digits must all be 0
       // to 9 (a letter digit fails on the text path, which reports it).
       StepOperand b;
-      if (!operand(gRows[static_cast<std::size_t>(step.b)], b)) return runLoose(step, multiBit);
-      const std::int32_t wB = gRows[static_cast<std::size_t>(step.b)].width;
+      if (!operand(globCompiled.rows[static_cast<std::size_t>(step.b)], b))
+        return runLoose(step, multiBit);
+      const std::int32_t wB = globCompiled.rows[static_cast<std::size_t>(step.b)].width;
       if (a.x) {
         setX(target, wB);
         return true;
@@ -470,11 +476,11 @@ bool run(const Step& step, bool multiBit) {
 // K-ADD on the rows: carry in, A, B; carry out and sum. Any "X" operand makes both outputs "X";
 // else the sum in A's width and the carry out of it.
 bool add() {
-  Row& carryIn = gRows[kAddCarryIn];
-  Row& a = gRows[kAddA];
-  Row& b = gRows[kAddB];
-  Row& carryOut = gRows[kAddCn];
-  Row& sum = gRows[kAddSum];
+  Row& carryIn = globCompiled.rows[kAddCarryIn];
+  Row& a = globCompiled.rows[kAddA];
+  Row& b = globCompiled.rows[kAddB];
+  Row& carryOut = globCompiled.rows[kAddCn];
+  Row& sum = globCompiled.rows[kAddSum];
   if (carryIn.kind == Kind::kX || a.kind == Kind::kX || b.kind == Kind::kX) {
     carryOut.kind = Kind::kX;
     sum.kind = Kind::kX;
@@ -505,18 +511,18 @@ bool add() {
 // exactly when its text is "1") where they are equal.
 bool compare() {
   for (std::size_t k = kCmpGreaterIn; k <= kCmpB; ++k)
-    if (gRows[k].kind == Kind::kX) {
-      for (std::size_t o = kCmpGreater; o <= kCmpOut; ++o) gRows[o].kind = Kind::kX;
+    if (globCompiled.rows[k].kind == Kind::kX) {
+      for (std::size_t o = kCmpGreater; o <= kCmpOut; ++o) globCompiled.rows[o].kind = Kind::kX;
       return true;
     }
   for (std::size_t k = kCmpGreaterIn; k <= kCmpB; ++k)
-    if (gRows[k].kind != Kind::kNumber) return false;
-  const Row& a = gRows[kCmpA];
-  const Row& b = gRows[kCmpB];
+    if (globCompiled.rows[k].kind != Kind::kNumber) return false;
+  const Row& a = globCompiled.rows[kCmpA];
+  const Row& b = globCompiled.rows[kCmpB];
   if (a.width < 1 || a.width > 32) return false;
   std::uint32_t out[3];
   for (std::size_t k = 0; k < 3; ++k) {
-    const Row& cascade = gRows[kCmpGreaterIn + k];
+    const Row& cascade = globCompiled.rows[kCmpGreaterIn + k];
     out[k] = hexDigitsOfWidth(cascade.textWidth) == 1 && cascade.bits == 1 ? 1u : 0u;
   }
   const std::uint32_t mask = widthMask(a.width);
@@ -528,7 +534,7 @@ bool compare() {
     out[2] = numberA < numberB ? 1u : 0u;
   }
   for (std::size_t k = 0; k < 3; ++k) {
-    Row& row = gRows[kCmpGreater + k];
+    Row& row = globCompiled.rows[kCmpGreater + k];
     row.kind = Kind::kNumber;
     row.bits = out[k];
     row.textWidth = 1;
@@ -540,7 +546,7 @@ bool compare() {
 std::uint32_t unknownRows(std::uint32_t* r, std::int32_t n) {
   std::uint32_t unknown = 0;
   for (std::int32_t k = 1; k <= n; ++k) {
-    const Row& row = gRows[static_cast<std::size_t>(k)];
+    const Row& row = globCompiled.rows[static_cast<std::size_t>(k)];
     if (row.kind == Kind::kX) unknown |= 1u << (k - 1);
     r[k] = row.kind == Kind::kNumber ? row.bits : 0u;
   }
@@ -551,7 +557,7 @@ std::uint32_t unknownRows(std::uint32_t* r, std::int32_t n) {
 void setOutputRows(const std::uint32_t* r, std::uint32_t unknown, std::size_t from, std::size_t to,
                    std::int16_t textWidth) {
   for (std::size_t k = from; k <= to; ++k) {
-    Row& row = gRows[k];
+    Row& row = globCompiled.rows[k];
     if ((unknown >> (k - 1) & 1u) != 0) {
       row.kind = Kind::kX;
     } else {
@@ -565,7 +571,7 @@ void setOutputRows(const std::uint32_t* r, std::uint32_t unknown, std::size_t fr
 int countRows(const ObjectPlan& plan) {
   std::uint32_t r[kCountResult + 1];
   const std::uint32_t unknown = unknownRows(r, static_cast<std::int32_t>(kCountResult));
-  const Row& present = gRows[kCountResult];
+  const Row& present = globCompiled.rows[kCountResult];
   const std::int16_t width = present.width;
   const int outcome =
       packedCountWithUnknowns(r, unknown, plan.counter, present.kind == Kind::kNumber, width);
@@ -582,19 +588,19 @@ void computeTypedRows(const ObjectPlan& plan) {
   std::uint32_t r[kCgOutLast + 1];
   if (plan.form == kCompiledAlu) {
     const std::uint32_t unknown = unknownRows(r, static_cast<std::int32_t>(kAluB));
-    const std::int16_t width = gRows[kAluA].width;
+    const std::int16_t width = globCompiled.rows[kAluA].width;
     const std::uint32_t out = packedAluWithUnknowns(r, unknown, width);
     setOutputRows(r, out, kAluCn, kAluCn + 1, 1);
     setOutputRows(r, out, kAluResult, kAluResult, width);
   } else if (plan.form == kCompiledCarryGenerator) {
     const std::uint32_t unknown = unknownRows(r, static_cast<std::int32_t>(kCgCin));
-    const std::int16_t lanes = gRows[1].width;
+    const std::int16_t lanes = globCompiled.rows[1].width;
     const std::uint32_t out = packedCarriesWithUnknowns(r, unknown, lanes);
     setOutputRows(r, out, kCgOutP, kCgOutLast, lanes);
   } else if (plan.form == kCompiledGroupGate) {
     const std::uint32_t unknown = unknownRows(r, 1);
-    const std::uint32_t out =
-        packedGroupWithUnknowns(r, unknown, plan.typeCode - kTypeGroupAnd, gRows[1].width);
+    const std::uint32_t out = packedGroupWithUnknowns(r, unknown, plan.typeCode - kTypeGroupAnd,
+                                                      globCompiled.rows[1].width);
     setOutputRows(r, out, 2, 2, 1);
   }
 }

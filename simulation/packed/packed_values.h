@@ -1,3 +1,9 @@
+// Tier: packed values, signals. Takes a signal's value text; gives it as a machine word within a
+//   run and writes the text back where it is read.
+// Stands for the signals' value texts (T_Signal.Stanje) as the full tick reads and writes them.
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp); PackedTextTest,
+//   PackedNumberTextTest (tests/simulation/packed/).
+//
 // Packed signal values within a run. A signal's value text is one of a few shapes almost always:
 // "X", "Z" or one to eight upper-case hexadecimal digits. Within a run (between the start and the
 // end of Simulacija_Running) the tick keeps such a value as a number beside the signal, writes it
@@ -147,17 +153,9 @@ struct PackedSignals {
 };
 inline PackedSignals globPackedSignals;
 
-// Starts a run's packed values for signals 1..signals (texts left behind are written first), and
-// ends them (every text written).
-void PackedSignals_Begin(std::int32_t signals);
-void PackedSignals_End();
-// Starts a run that goes on from the last one, on records unchanged since its end: takes up the
-// values that run ended with (each is what its text, written then, reads as) instead of reading
-// each text again.
-void PackedSignals_Continue(std::int32_t signals);
-
-// Writes every text left behind: signals' values and objects' state texts.
-void flushPackedTexts();
+// Writes every signal's text left behind (flushPackedTexts in tick_schedule.h writes the compiled
+// objects' texts as well).
+void flushPackedSignalTexts();
 
 // Writes the text of signal s when its number is newer.
 void writeStaleSignal(std::int32_t s);

@@ -1,3 +1,9 @@
+// Tier: compiled rows, state. Takes an object's state texts at its first evaluation in a run;
+//   gives them back as pieces and writes the texts where something reads them.
+// Stands for the evaluators' own writes of Stanje_In and Stanje_Out.
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp);
+//   TextsBetweenRunsTest and TextPieceTest.
+//
 // The state of the compiled objects within a run as pieces: each connector's text as a packed
 // value, cut from the object's state texts at its first evaluation, kept by every evaluation, and
 // written back to Stanje_In and Stanje_Out where something reads them.
@@ -12,10 +18,10 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
-#include "simulation/compiled_internal.h"
+#include "simulation/compiled/compiled_internal.h"
 #include "simulation/evaluation.h"
-#include "simulation/packed_generators.h"
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_generators.h"
+#include "simulation/packed/packed_values.h"
 #include "simulation/tick_schedule.h"
 
 namespace kel::compiled {
@@ -25,10 +31,10 @@ bool outputShapesFit(const ObjectPlan& plan) {
   if (plan.fastFrom < 0) return false;
   const auto base = static_cast<std::size_t>(plan.first + plan.nIn);
   for (std::int32_t k = 0; k < plan.nOut; ++k) {
-    const PackedValue& v = gPiece[base + static_cast<std::size_t>(k)];
+    const PackedValue& v = globCompiledPieces.piece[base + static_cast<std::size_t>(k)];
     if (v.kind == PackedKind::kX || v.kind == PackedKind::kZ) continue;
     if (v.kind != PackedKind::kNumber ||
-        v.digits != gFastConn[base + static_cast<std::size_t>(k)].outDigits)
+        v.digits != globCompiled.fastConn[base + static_cast<std::size_t>(k)].outDigits)
       return false;
   }
   return true;
@@ -45,7 +51,7 @@ void setDirect(const ObjectPlan& plan, std::int32_t objectIdx, bool known) {
 
 // Writes the pieces from..from + count as one text (in place: its length seldom moves).
 void writePieces(std::size_t from, std::int32_t count, std::string& out) {
-  const PackedValue* const pieces = gPiece.data() + from;
+  const PackedValue* const pieces = globCompiledPieces.piece.data() + from;
   std::size_t size = 0;
   for (std::int32_t i = 0; i < count; ++i) size += packedTextSize(pieces[i]);
   if (out.size() != size) out.resize(size);
@@ -58,26 +64,22 @@ void writeInputTexts(const ObjectPlan& plan) {
   std::size_t size = 0;
   const auto from = static_cast<std::size_t>(plan.first);
   for (std::int32_t i = 0; i < plan.nIn; ++i)
-    size += formatPiece(gPiece[from + static_cast<std::size_t>(i)], buffer + size);
+    size +=
+        formatPiece(globCompiledPieces.piece[from + static_cast<std::size_t>(i)], buffer + size);
   plan.object->Stanje_In.assign(buffer, size);
 }
 
-std::vector<PackedValue> gWritten;
-
 namespace {
 
-// Per piece beside gWritten: where its text begins in its object's text as last written.
-std::vector<std::uint32_t> gWrittenAt;
-
 // Writes the pieces from..from + count as one text `out` that was last written from them as
-// gWritten holds them: only the pieces that moved, in place, each then kept in gWritten. False
-// where a moved piece's text would change its length or fall outside `out` (the pieces before it
-// written and kept).
+// globCompiled.written holds them: only the pieces that moved, in place, each then kept in
+// globCompiled.written. False where a moved piece's text would change its length or fall outside
+// `out` (the pieces before it written and kept).
 [[gnu::always_inline]] inline bool writeMovedPieces(std::size_t from, std::int32_t count,
                                                     std::string& out) {
-  const PackedValue* const pieces = gPiece.data() + from;
-  PackedValue* const written = gWritten.data() + from;
-  const std::uint32_t* const writtenAt = gWrittenAt.data() + from;
+  const PackedValue* const pieces = globCompiledPieces.piece.data() + from;
+  PackedValue* const written = globCompiled.written.data() + from;
+  const std::uint32_t* const writtenAt = globCompiled.writtenAt.data() + from;
   char* const text = out.data();
   const std::size_t size = out.size();
   for (std::int32_t i = 0; i < count; ++i) {
@@ -98,18 +100,19 @@ std::vector<std::uint32_t> gWrittenAt;
   return true;
 }
 
-// gWritten takes the pieces from..from + count as their texts now stand, one after another.
+// globCompiled.written takes the pieces from..from + count as their texts now stand, one after
+// another.
 inline void keepWritten(std::size_t from, std::int32_t count) {
   std::uint32_t at = 0;
   for (std::size_t i = from; i < from + static_cast<std::size_t>(count); ++i) {
-    gWritten[i] = gPiece[i];
-    gWrittenAt[i] = at;
-    at += static_cast<std::uint32_t>(packedTextSize(gPiece[i]));
+    globCompiled.written[i] = globCompiledPieces.piece[i];
+    globCompiled.writtenAt[i] = at;
+    at += static_cast<std::uint32_t>(packedTextSize(globCompiledPieces.piece[i]));
   }
 }
 
 // Writes the pieces from..from + count as the text `out` (only those that moved where it was
-// last written from them) and keeps them in gWritten.
+// last written from them) and keeps them in globCompiled.written.
 [[gnu::always_inline]] inline void writeKeptPieces(std::size_t from, std::int32_t count,
                                                    std::string& out, bool moved) {
   if (moved && writeMovedPieces(from, count, out)) return;
@@ -117,14 +120,16 @@ inline void keepWritten(std::size_t from, std::int32_t count) {
   keepWritten(from, count);
 }
 
-// gWritten (and the places beside it) as long as gPiece.
+// globCompiled.written (and the places beside it) as long as globCompiledPieces.piece.
 inline void fitWritten() {
-  if (gWritten.size() >= gPiece.size() && gWrittenAt.size() >= gPiece.size()) return;
-  gWritten.resize(gPiece.size());
-  gWrittenAt.resize(gPiece.size());
+  if (globCompiled.written.size() >= globCompiledPieces.piece.size() &&
+      globCompiled.writtenAt.size() >= globCompiledPieces.piece.size())
+    return;
+  globCompiled.written.resize(globCompiledPieces.piece.size());
+  globCompiled.writtenAt.resize(globCompiledPieces.piece.size());
 }
 
-// materializePlan where gWritten is as long as gPiece.
+// materializePlan where globCompiled.written is as long as globCompiledPieces.piece.
 [[gnu::always_inline]] inline void materializeFitted(ObjectPlan& plan) {
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   if (!plan.stale) return;
@@ -168,13 +173,14 @@ int storeEvaluation(ObjectPlan& plan, std::int32_t objectIdx, const PackedValue*
   bool same = plan.packed && !plan.stale;
   if (same) {
     for (std::int32_t k = 1; k <= n; ++k) {
-      PackedValue& kept = gPiece[base + static_cast<std::size_t>(k)];
+      PackedValue& kept = globCompiledPieces.piece[base + static_cast<std::size_t>(k)];
       if (kept == pieces[k]) continue;
       kept = pieces[k];
       same = false;
     }
   } else {
-    std::copy(pieces + 1, pieces + n + 1, gPiece.begin() + static_cast<std::ptrdiff_t>(base) + 1);
+    std::copy(pieces + 1, pieces + n + 1,
+              globCompiledPieces.piece.begin() + static_cast<std::ptrdiff_t>(base) + 1);
   }
   plan.packed = true;
   refreshReady(plan);
@@ -185,7 +191,7 @@ int storeEvaluation(ObjectPlan& plan, std::int32_t objectIdx, const PackedValue*
   plan.stale = true;
   if (!plan.listed) {
     plan.listed = true;
-    gStaleObjects.push_back(objectIdx);
+    globCompiled.staleObjects.push_back(objectIdx);
   }
   return startOutcome(plan, held ? kHeld : kChanged);
 }
@@ -201,10 +207,10 @@ void cutPieces(const std::string& text, std::size_t c, std::int32_t count) {
     if (k < count) {
       std::size_t digits = 1;
       if (rest > 0 && text[pos] != 'X' && text[pos] != 'Z')
-        digits = static_cast<std::size_t>(hexDigitsOfWidth(gWidth[c]));
+        digits = static_cast<std::size_t>(hexDigitsOfWidth(globCompiled.width[c]));
       take = std::min(digits, rest);
     }
-    gPiece[c] = parsePacked(text.data() + pos, take);
+    globCompiledPieces.piece[c] = parsePacked(text.data() + pos, take);
     pos += take;
   }
 }
@@ -261,7 +267,7 @@ int sameInputTexts(const ObjectPlan& plan, const PackedValue* pieces) {
   std::size_t length = 0;
   const auto base = static_cast<std::size_t>(plan.first);
   for (std::int32_t k = 0; k < plan.nIn; ++k) {
-    const PackedValue& kept = gPiece[base + static_cast<std::size_t>(k)];
+    const PackedValue& kept = globCompiledPieces.piece[base + static_cast<std::size_t>(k)];
     if (kept.kind == PackedKind::kText || kept.kind == PackedKind::kUnread) return -1;
     length += formatPiece(kept, before + length);
   }
@@ -293,54 +299,56 @@ void materializeEvaluatorInputs(std::int32_t objectIdx) {
     materializeSignal(s);
     materializeSignal(std::as_const(T_Signal)[s].TipSignala);
   }
-  if (static_cast<std::size_t>(objectIdx) < gPlans.size())
-    dropPieces(gPlans[static_cast<std::size_t>(objectIdx)], objectIdx);
+  if (static_cast<std::size_t>(objectIdx) < globCompiled.plans.size())
+    dropPieces(globCompiled.plans[static_cast<std::size_t>(objectIdx)], objectIdx);
 }
 
 const PackedValue* compiledOutputPieces(std::int32_t objectIdx, std::int32_t& count) {
-  if (objectIdx < 1 || static_cast<std::size_t>(objectIdx) >= gPlans.size()) return nullptr;
-  const ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  if (objectIdx < 1 || static_cast<std::size_t>(objectIdx) >= globCompiled.plans.size())
+    return nullptr;
+  const ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(objectIdx)];
   if (!plan.packed) return nullptr;
   count = plan.nOut;
-  return gPiece.data() + plan.first + plan.nIn;
+  return globCompiledPieces.piece.data() + plan.first + plan.nIn;
 }
 
 std::int32_t compiledOutputPiece(std::int32_t objectIdx, std::int32_t output,
                                  std::int32_t& digits) {
-  if (objectIdx < 1 || static_cast<std::size_t>(objectIdx) >= gPlans.size()) return 0;
-  const ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  if (objectIdx < 1 || static_cast<std::size_t>(objectIdx) >= globCompiled.plans.size()) return 0;
+  const ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(objectIdx)];
   if (plan.state != 1 || plan.fastFrom < 0 || output < 0 || output >= plan.nOut) return 0;
   const std::int32_t piece = plan.first + plan.nIn + output;
-  digits = gFastConn[static_cast<std::size_t>(piece)].outDigits;
+  digits = globCompiled.fastConn[static_cast<std::size_t>(piece)].outDigits;
   return piece;
 }
 
 const char* compiledOutputText(std::int32_t objectIdx, std::size_t& size) {
-  if (objectIdx < 1 || static_cast<std::size_t>(objectIdx) >= gPlans.size()) return nullptr;
-  const ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  if (objectIdx < 1 || static_cast<std::size_t>(objectIdx) >= globCompiled.plans.size())
+    return nullptr;
+  const ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(objectIdx)];
   if (!plan.stale) return nullptr;
   static char text[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
   size = 0;
   const auto from = static_cast<std::size_t>(plan.first + plan.nIn);
   for (std::int32_t i = 0; i < plan.nOut; ++i)
-    size += formatPacked(gPiece[from + static_cast<std::size_t>(i)], text + size);
+    size += formatPacked(globCompiledPieces.piece[from + static_cast<std::size_t>(i)], text + size);
   return text;
 }
 
 void materializeCompiledObject(std::int32_t objectIdx) {
-  if (objectIdx >= 1 && static_cast<std::size_t>(objectIdx) < gPlans.size())
-    materializePlan(gPlans[static_cast<std::size_t>(objectIdx)]);
+  if (objectIdx >= 1 && static_cast<std::size_t>(objectIdx) < globCompiled.plans.size())
+    materializePlan(globCompiled.plans[static_cast<std::size_t>(objectIdx)]);
 }
 
 void flushCompiledObjectTexts() {
-  if (gStaleObjects.empty()) return;
+  if (globCompiled.staleObjects.empty()) return;
   fitWritten();
-  for (const std::int32_t o : gStaleObjects) {
-    ObjectPlan& plan = gPlans[static_cast<std::size_t>(o)];
+  for (const std::int32_t o : globCompiled.staleObjects) {
+    ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(o)];
     materializeFitted(plan);
     plan.listed = false;
   }
-  gStaleObjects.clear();
+  globCompiled.staleObjects.clear();
 }
 
 }  // namespace kel

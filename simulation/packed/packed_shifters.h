@@ -1,3 +1,8 @@
+// Tier: packed values. Takes a shifter's or shift register's rows as numbers; gives its result.
+// Stands for the typed evaluator (simulation/evaluators_counters.cpp).
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp), design
+//   running_shifters.
+//
 // The shifter K-SHIFT and the shift register S-ShiftREG computed on numbers within a run, exactly
 // as their typed evaluator computes them on texts (simulation/evaluators_counters.cpp), for the
 // usual values: every input a number of its width, the selects and the entering bits one bit

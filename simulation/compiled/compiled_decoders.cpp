@@ -1,3 +1,9 @@
+// Tier: compiled rows. Takes runs of one-bit AND objects reading the same signals; gives their
+//   outputs from one read of the inputs.
+// Stands for the equation evaluator on each member (Simulacija_Obrada_TipFun_DVA).
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp), designs
+//   running_decoders, overlapping_decoders, spread_decoders.
+//
 // The decoders of the compiled row loop (see DecoderGroup): found among consecutive rows of one
 // entry, their inputs read once for all members, and each member's output from the inputs' key.
 #include <algorithm>
@@ -12,14 +18,12 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
-#include "simulation/compiled_internal.h"
+#include "simulation/compiled/compiled_internal.h"
 #include "simulation/evaluation.h"
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_values.h"
 #include "simulation/tick_schedule.h"
 
 namespace kel::compiled {
-
-std::vector<DecoderGroup> gDecoders;
 
 // The piece of input k of a decoder's inputs of `key` (its connected bits, see DecoderGroup::key)
 // as a word, as readDecoderInputs read them: a connected input the one-bit number of its
@@ -42,21 +46,15 @@ void decoderPieces(const DecoderGroup& g, std::uint32_t key, PackedValue* to) {
 
 // Copies a following decoder member's inputs into its pieces: it no longer follows.
 void syncDecoderInputs(ObjectPlan& plan) {
-  DecoderGroup& g = gDecoders[static_cast<std::size_t>(plan.lagDecoder)];
-  decoderPieces(g, plan.lagPrevious ? g.previousKey : g.key, gPiece.data() + plan.first - 1);
+  DecoderGroup& g = globCompiled.decoders[static_cast<std::size_t>(plan.lagDecoder)];
+  decoderPieces(g, plan.lagPrevious ? g.previousKey : g.key,
+                globCompiledPieces.piece.data() + plan.first - 1);
   --g.lagging;
   if (plan.lagPrevious) --g.pending;
   plan.lagDecoder = -1;
   plan.lagPrevious = false;
-  ++gPlanMoves;
+  ++globCompiled.planMoves;
 }
-
-std::vector<DecoderMember> gDecoderMembers;
-std::vector<std::int32_t> gDecoderTable;
-std::vector<std::int32_t> gDecoderAt;
-std::vector<std::int32_t> gSharedBefore;
-std::vector<std::int32_t> gSharedNone;
-std::vector<std::uint8_t> gDecoderRange;
 
 // The decoder member object `o` (its plan `plan`) would be, if its program is such an AND.
 bool decoderMemberOf(const ObjectPlan& plan, DecoderMember& m) {
@@ -64,7 +62,7 @@ bool decoderMemberOf(const ObjectPlan& plan, DecoderMember& m) {
       plan.letters || plan.tableFrom < 0 || plan.tableCount != 1 || plan.tableMask != 1 ||
       plan.nOut != 1 || plan.nIn < 1 || plan.nIn > kDecoderMaxInputs || plan.fastRows > kFewRows)
     return false;
-  const TableOutput& t = gTables[static_cast<std::size_t>(plan.tableFrom)];
+  const TableOutput& t = globCompiled.tables[static_cast<std::size_t>(plan.tableFrom)];
   const std::int32_t nIn = plan.nIn;
   if (!t.cube || !t.oneBit || t.row != nIn + 1) return false;
   if ((t.cubeRows & ~(((1u << nIn) - 1u) << 1)) != 0) return false;  // inputs only
@@ -74,11 +72,11 @@ bool decoderMemberOf(const ObjectPlan& plan, DecoderMember& m) {
   m.never = false;
   m.invert = t.invert;
   for (std::int32_t k = 1; k <= nIn; ++k) {
-    const FastConnector& f = gFastConn[base + static_cast<std::size_t>(k)];
+    const FastConnector& f = globCompiled.fastConn[base + static_cast<std::size_t>(k)];
     if (f.mask != 1) return false;
     if (((t.cubeRows >> k) & 1u) == 0) continue;
     const std::uint32_t ones = (t.cubeOnes >> k) & 1u;
-    if (gInput[base + static_cast<std::size_t>(k)] > 0) {
+    if (globCompiled.input[base + static_cast<std::size_t>(k)] > 0) {
       m.care |= 1u << (k - 1);
       m.want |= (ones ^ (f.flip & 1u)) << (k - 1);
     } else {
@@ -86,7 +84,7 @@ bool decoderMemberOf(const ObjectPlan& plan, DecoderMember& m) {
       if ((f.fillRead & 1u) != ones) m.never = true;
     }
   }
-  const FastConnector& f = gFastConn[base + static_cast<std::size_t>(nIn + 1)];
+  const FastConnector& f = globCompiled.fastConn[base + static_cast<std::size_t>(nIn + 1)];
   for (std::uint32_t b = 0; b < 2; ++b) {
     std::uint32_t bits = b;
     if (f.circle) {
@@ -107,10 +105,10 @@ bool sameDecoderInputs(const ObjectPlan& a, const ObjectPlan& b) {
   for (std::int32_t k = 1; k <= a.nIn; ++k) {
     const auto ia = static_cast<std::size_t>(a.first - 1 + k);
     const auto ib = static_cast<std::size_t>(b.first - 1 + k);
-    const FastConnector& fa = gFastConn[ia];
-    const FastConnector& fb = gFastConn[ib];
-    if (gInput[ia] != gInput[ib] || fa.head != fb.head || fa.mask != fb.mask ||
-        fa.fillOk != fb.fillOk || !(fa.fillPiece == fb.fillPiece))
+    const FastConnector& fa = globCompiled.fastConn[ia];
+    const FastConnector& fb = globCompiled.fastConn[ib];
+    if (globCompiled.input[ia] != globCompiled.input[ib] || fa.head != fb.head ||
+        fa.mask != fb.mask || fa.fillOk != fb.fillOk || !(fa.fillPiece == fb.fillPiece))
       return false;
   }
   return true;
@@ -122,17 +120,18 @@ void buildDecoderTable(DecoderGroup& g) {
   g.tableFrom = -1;
   if (g.nIn > kDecoderTableInputs) return;
   const std::uint32_t keys = 1u << g.nIn;
-  const std::size_t from = gDecoderTable.size();
-  gDecoderTable.resize(from + keys, -1);
+  const std::size_t from = globCompiled.decoderTable.size();
+  globCompiled.decoderTable.resize(from + keys, -1);
   for (std::int32_t i = 0; i < g.memberCount; ++i) {
-    const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom + i)];
+    const DecoderMember& m =
+        globCompiled.decoderMembers[static_cast<std::size_t>(g.memberFrom + i)];
     if (m.never) continue;
     // The keys it matches: its wanted bits with any of the others.
     const std::uint32_t free = (keys - 1) & ~m.care;
     for (std::uint32_t others = free;; others = (others - 1) & free) {
-      std::int32_t& slot = gDecoderTable[from + ((m.want & m.care) | others)];
+      std::int32_t& slot = globCompiled.decoderTable[from + ((m.want & m.care) | others)];
       if (slot >= 0) {
-        gDecoderTable.resize(from);
+        globCompiled.decoderTable.resize(from);
         return;
       }
       slot = m.object;
@@ -146,18 +145,20 @@ void buildDecoderTable(DecoderGroup& g) {
 void shareDecoderMarks(DecoderGroup& g) {
   std::vector<std::int32_t> objects;
   for (std::int32_t i = 0; i < g.memberCount; ++i)
-    objects.push_back(gDecoderMembers[static_cast<std::size_t>(g.memberFrom + i)].object);
+    objects.push_back(
+        globCompiled.decoderMembers[static_cast<std::size_t>(g.memberFrom + i)].object);
   g.shared = TickSchedule_ShareReaderMarks(objects.data(), g.memberCount);
   if (!g.shared) return;
   const std::size_t rows = globTickSchedule.rows.size() + 1;
-  if (gSharedBefore.size() != rows) gSharedBefore.assign(rows, 0);
-  for (std::size_t r = static_cast<std::size_t>(g.firstRow) + 1; r < rows; ++r) ++gSharedBefore[r];
-  std::fill(gSharedNone.begin(), gSharedNone.end(), 0);
+  if (globCompiled.sharedBefore.size() != rows) globCompiled.sharedBefore.assign(rows, 0);
+  for (std::size_t r = static_cast<std::size_t>(g.firstRow) + 1; r < rows; ++r)
+    ++globCompiled.sharedBefore[r];
+  std::fill(globCompiled.sharedNone.begin(), globCompiled.sharedNone.end(), 0);
 }
 
 // Marks every member of a decoder dirty (its marks shared, where it is not evaluated as one).
 void markDecoderMembers(const DecoderGroup& g) {
-  const DecoderMember* m = gDecoderMembers.data() + g.memberFrom;
+  const DecoderMember* m = globCompiled.decoderMembers.data() + g.memberFrom;
   for (const DecoderMember* end = m + g.memberCount; m != end; ++m)
     TickSchedule_MarkDirty(m->object);
 }
@@ -166,7 +167,7 @@ void markDecoderMembers(const DecoderGroup& g) {
 // there whose first member is dirty.
 void markSharedDecoders(std::int32_t from, std::int32_t last) {
   const TickSchedule& t = globTickSchedule;
-  for (const DecoderGroup& g : gDecoders)
+  for (const DecoderGroup& g : globCompiled.decoders)
     if (g.shared && g.firstRow >= from && g.firstRow <= last &&
         t.dirty[static_cast<std::size_t>(g.firstObject)] != 0)
       markDecoderMembers(g);
@@ -174,13 +175,13 @@ void markSharedDecoders(std::int32_t from, std::int32_t last) {
 
 // findDecoder where no decoder is known to start at row `from`.
 std::int32_t lookForDecoder(std::int32_t from, std::int32_t last) {
-  std::int32_t& at = gDecoderAt[static_cast<std::size_t>(from)];
+  std::int32_t& at = globCompiled.decoderAt[static_cast<std::size_t>(from)];
   if (at >= kDecoderTries) return -1;
   const TickRowPlan* rows = globTickSchedule.rows.data();
   const auto planOf = [&](std::int32_t r) -> const ObjectPlan* {
     const auto o = static_cast<std::size_t>(rows[r].object);
-    if (rows[r].compiled != 1 || o == 0 || o >= gPlans.size()) return nullptr;
-    return &gPlans[o];
+    if (rows[r].compiled != 1 || o == 0 || o >= globCompiled.plans.size()) return nullptr;
+    return &globCompiled.plans[o];
   };
   const ObjectPlan* first = planOf(from);
   DecoderMember m;
@@ -192,19 +193,20 @@ std::int32_t lookForDecoder(std::int32_t from, std::int32_t last) {
     at = kDecoderNone;
     return -1;
   }
-  const auto memberFrom = static_cast<std::int32_t>(gDecoderMembers.size());
+  const auto memberFrom = static_cast<std::int32_t>(globCompiled.decoderMembers.size());
   std::int32_t r = from;
   for (; r <= last; ++r) {
     // (A row of another decoder ends this one.)
-    if (r > from && gDecoderAt[static_cast<std::size_t>(r)] >= kDecoderInside) break;
+    if (r > from && globCompiled.decoderAt[static_cast<std::size_t>(r)] >= kDecoderInside) break;
     const ObjectPlan* plan = planOf(r);
     if (plan == nullptr || !decoderMemberOf(*plan, m) || !sameDecoderInputs(*first, *plan)) break;
     m.object = rows[r].object;
-    gDecoderMembers.push_back(m);
+    globCompiled.decoderMembers.push_back(m);
   }
-  const std::int32_t count = static_cast<std::int32_t>(gDecoderMembers.size()) - memberFrom;
+  const std::int32_t count =
+      static_cast<std::int32_t>(globCompiled.decoderMembers.size()) - memberFrom;
   if (count < kDecoderMinMembers) {
-    gDecoderMembers.resize(static_cast<std::size_t>(memberFrom));
+    globCompiled.decoderMembers.resize(static_cast<std::size_t>(memberFrom));
     at = kDecoderNone;
     return -1;
   }
@@ -217,10 +219,10 @@ std::int32_t lookForDecoder(std::int32_t from, std::int32_t last) {
   g.memberCount = count;
   buildDecoderTable(g);
   shareDecoderMarks(g);
-  gDecoders.push_back(g);
+  globCompiled.decoders.push_back(g);
   for (std::int32_t inside = from + 1; inside <= g.lastRow; ++inside)
-    gDecoderAt[static_cast<std::size_t>(inside)] = kDecoderInside;
-  at = kDecoderFirst + static_cast<std::int32_t>(gDecoders.size()) - 1;
+    globCompiled.decoderAt[static_cast<std::size_t>(inside)] = kDecoderInside;
+  at = kDecoderFirst + static_cast<std::int32_t>(globCompiled.decoders.size()) - 1;
   return at - kDecoderFirst;
 }
 
@@ -229,8 +231,8 @@ __attribute__((noinline)) void listDecoderReads(DecoderGroup& g, std::int32_t fi
   g.readFirst = first;
   g.readCount = 0;
   g.readMask = 0;
-  const std::int32_t* const input = gInput.data() + first - 1;
-  const FastConnector* const conn = gFastConn.data() + first - 1;
+  const std::int32_t* const input = globCompiled.input.data() + first - 1;
+  const FastConnector* const conn = globCompiled.fastConn.data() + first - 1;
   for (std::int32_t k = 1; k <= g.nIn; ++k) {
     const FastConnector& f = conn[k];
     if (input[k] <= 0) {
@@ -255,7 +257,8 @@ __attribute__((noinline)) void listDecoderReads(DecoderGroup& g, std::int32_t fi
 // A connected input whose value is not one bit of its connector's shape as it stands: its bit
 // as its text gives it, -1 when that is not one either.
 __attribute__((noinline)) int readDecoderInput(const DecoderGroup& g, const DecoderRead& read) {
-  const FastConnector& f = gFastConn[static_cast<std::size_t>(g.readFirst) + read.shift];
+  const FastConnector& f =
+      globCompiled.fastConn[static_cast<std::size_t>(g.readFirst) + read.shift];
   const PackedValue* value = &globPackedSignals.value[static_cast<std::size_t>(read.signal)];
   if (packedHead(*value) != f.head) value = &packedSignal(read.signal);
   if (packedHead(*value) != f.head || value->bits > f.mask) return -1;
@@ -315,7 +318,7 @@ inline __attribute__((always_inline)) bool readLaidKey(const DecoderGroup& g, st
 // their fills, which never change). False when one is not a number of its width (every member
 // then takes its own path).
 inline __attribute__((always_inline)) bool readDecoderInputs(DecoderGroup& g, std::uint32_t& key) {
-  const std::int32_t first = gPlans[static_cast<std::size_t>(g.firstObject)].first;
+  const std::int32_t first = globCompiled.plans[static_cast<std::size_t>(g.firstObject)].first;
   if (first != g.readFirst) listDecoderReads(g, first);
   switch (g.laidReads) {
     case 3:
@@ -337,7 +340,7 @@ inline __attribute__((always_inline)) bool readDecoderInputs(DecoderGroup& g, st
 // ones until it is evaluated, and is marked for it.
 inline __attribute__((always_inline)) void decoderMatchChanged(DecoderGroup& g, std::int32_t group,
                                                                std::int32_t object) {
-  ObjectPlan& plan = gPlans[static_cast<std::size_t>(object)];
+  ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(object)];
   if (plan.lagDecoder != group || plan.lagPrevious) return;
   plan.lagPrevious = true;
   ++g.pending;
@@ -350,12 +353,13 @@ inline __attribute__((always_inline)) void decoderMatchChanged(DecoderGroup& g, 
 inline __attribute__((always_inline)) void leaveFirstMember(const DecoderGroup& g,
                                                             std::int32_t group) {
   const auto o = static_cast<std::size_t>(g.firstObject);
-  const ObjectPlan& plan = gPlans[o];
+  const ObjectPlan& plan = globCompiled.plans[o];
   if (plan.lagDecoder != group || plan.lagPrevious || !plan.stale || plan.ready != 1 ||
       !plan.startSet || globCompiledPieces.direct[o] == 0)
     return;
-  const PackedValue stored = gPiece[static_cast<std::size_t>(plan.first + plan.nIn)];
-  const DecoderMember& m = gDecoderMembers[static_cast<std::size_t>(g.memberFrom)];
+  const PackedValue stored =
+      globCompiledPieces.piece[static_cast<std::size_t>(plan.first + plan.nIn)];
+  const DecoderMember& m = globCompiled.decoderMembers[static_cast<std::size_t>(g.memberFrom)];
   if (!(stored == m.out[0]) && !(stored == m.out[1])) return;
   TickSchedule& t = globTickSchedule;
   if (t.held[o] != 0) t.dirty[o] = 0;
@@ -363,16 +367,16 @@ inline __attribute__((always_inline)) void leaveFirstMember(const DecoderGroup& 
 
 void listStale(ObjectPlan& plan, std::int32_t o) {
   plan.listed = true;
-  gStaleObjects.push_back(o);
+  globCompiled.staleObjects.push_back(o);
 }
 
 namespace {
 
 // Members not evaluated since the last change of a decoder's inputs take them before they go.
 __attribute__((noinline)) void syncPendingMembers(const DecoderGroup& g, std::int32_t group) {
-  const DecoderMember* const members = gDecoderMembers.data() + g.memberFrom;
+  const DecoderMember* const members = globCompiled.decoderMembers.data() + g.memberFrom;
   for (std::int32_t i = 0; i < g.memberCount; ++i) {
-    ObjectPlan& plan = gPlans[static_cast<std::size_t>(members[i].object)];
+    ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(members[i].object)];
     if (plan.lagDecoder == group && plan.lagPrevious) syncDecoderInputs(plan);
   }
 }
@@ -380,7 +384,7 @@ __attribute__((noinline)) void syncPendingMembers(const DecoderGroup& g, std::in
 // The members of a decoder whose inputs changed from `before` to its key, found without a table.
 __attribute__((noinline)) void matchesChanged(DecoderGroup& g, std::int32_t group,
                                               std::uint32_t before) {
-  const DecoderMember* const members = gDecoderMembers.data() + g.memberFrom;
+  const DecoderMember* const members = globCompiled.decoderMembers.data() + g.memberFrom;
   for (std::int32_t i = 0; i < g.memberCount; ++i)
     if (decoderMatch(members[i], before) != decoderMatch(members[i], g.key))
       decoderMatchChanged(g, group, members[i].object);
@@ -389,7 +393,7 @@ __attribute__((noinline)) void matchesChanged(DecoderGroup& g, std::int32_t grou
 // A member not following any decoder starts following decoder `group`.
 void startFollowing(DecoderGroup& g, std::int32_t group, ObjectPlan& plan, std::int32_t o) {
   plan.lagDecoder = group;
-  ++gPlanMoves;
+  ++globCompiled.planMoves;
   ++g.lagging;
   keepFollower(plan, o);
 }
@@ -411,14 +415,14 @@ bool inputsOfKey(const DecoderGroup& g, std::uint32_t key, const PackedValue* ke
 // where it must be evaluated.
 bool joinHeldMember(DecoderGroup& g, std::int32_t group, const DecoderMember& m, std::int32_t r) {
   const auto o = static_cast<std::size_t>(m.object);
-  ObjectPlan& plan = gPlans[o];
+  ObjectPlan& plan = globCompiled.plans[o];
   TickSchedule& t = globTickSchedule;
   const TickRowPlan& row = t.rows[static_cast<std::size_t>(r)];
   if (plan.lagDecoder >= 0 || plan.ready != 1 || !plan.startSet || SysClock_NumOfClk == 0 ||
       t.dirty[o] != 0 || row.skipClass == 0 || row.evalMode == 1)
     return false;
   const PackedValue out = memberOutput(m, g.key);
-  const PackedValue* const kept = gPiece.data() + plan.first - 1;
+  const PackedValue* const kept = globCompiledPieces.piece.data() + plan.first - 1;
   if (!(kept[plan.nIn + 1] == out)) return false;
   // (Inputs that stay the same have it left as it is: evaluated.)
   if (globSimPass > 1 && plan.onChangeOnly && inputsOfKey(g, g.key, kept)) return false;
@@ -430,10 +434,10 @@ bool joinHeldMember(DecoderGroup& g, std::int32_t group, const DecoderMember& m,
 // With shared marks: the members not following a decoder read its inputs themselves, unless they
 // follow it again as held.
 __attribute__((noinline)) void markOwnReaders(DecoderGroup& g, std::int32_t group) {
-  const DecoderMember* const members = gDecoderMembers.data() + g.memberFrom;
+  const DecoderMember* const members = globCompiled.decoderMembers.data() + g.memberFrom;
   for (std::int32_t i = 0; i < g.memberCount; ++i) {
     const DecoderMember& m = members[i];
-    if (gPlans[static_cast<std::size_t>(m.object)].lagDecoder != group &&
+    if (globCompiled.plans[static_cast<std::size_t>(m.object)].lagDecoder != group &&
         !joinHeldMember(g, group, m, g.firstRow + i))
       TickSchedule_MarkDirty(m.object);
   }
@@ -445,7 +449,7 @@ __attribute__((noinline)) void markOwnReaders(DecoderGroup& g, std::int32_t grou
 // is not a number of its width (nothing taken), else whether they differ from its last ones.
 // Marks the members that need an evaluation.
 int takeDecoderInputs(std::int32_t group, std::uint32_t& key) {
-  DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
+  DecoderGroup& g = globCompiled.decoders[static_cast<std::size_t>(group)];
   std::uint32_t now = 0;
   if (!readDecoderInputs(g, now)) return -1;
   key = now;
@@ -457,7 +461,7 @@ int takeDecoderInputs(std::int32_t group, std::uint32_t& key) {
     g.key = now;
     if (g.hasInputs && g.lagging > 0) {
       if (g.tableFrom >= 0) {
-        const std::int32_t* table = gDecoderTable.data() + g.tableFrom;
+        const std::int32_t* table = globCompiled.decoderTable.data() + g.tableFrom;
         const std::int32_t was = table[before];
         const std::int32_t match = table[now];
         if (was != match) {
@@ -481,11 +485,11 @@ namespace {
 __attribute__((noinline)) int evaluateNewMember(const DecoderMember& m, std::int32_t group,
                                                 std::uint32_t key) {
   const std::int32_t o = m.object;
-  ObjectPlan& plan = gPlans[static_cast<std::size_t>(o)];
-  DecoderGroup& g = gDecoders[static_cast<std::size_t>(group)];
+  ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(o)];
+  DecoderGroup& g = globCompiled.decoders[static_cast<std::size_t>(group)];
   const std::int32_t nIn = g.nIn;
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
-  PackedValue* kept = gPiece.data() + plan.first - 1;
+  PackedValue* kept = globCompiledPieces.piece.data() + plan.first - 1;
   const PackedValue out = memberOutput(m, key);
   const PackedValue stored = kept[nIn + 1];
   if (!(stored == m.out[0]) && !(stored == m.out[1])) return kSlow;

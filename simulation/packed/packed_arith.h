@@ -1,3 +1,11 @@
+// Tier: packed values. Takes the ALU's, carry generator's, group gates' and counters' rows as
+//   numbers with an unknown mask; gives their outputs.
+// Stands for the typed evaluators (simulation/evaluators_arith.cpp, evaluators_compare.cpp,
+//   evaluators_counters.cpp).
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp), designs
+//   running_alus, running_carry_generators, running_group_gates, running_counters,
+//   running_unknown_arith.
+//
 // The ALU K-ALU, the carry generator K-CG4, the group gates K-GAND, K-GNAND, K-GOR and K-GNOR and
 // the incrementer K-INC-DEC / counter S-COUNTER computed on numbers within a run where inputs may
 // be "X", exactly as their typed evaluators compute them on texts

@@ -1,3 +1,10 @@
+// Tier: compiled rows, building. Takes an object's plan (widths, circles, program); gives its fast
+//   program, tables and counting steps.
+// Stands for the equation steps as the evaluator's numeric path runs them
+//   (simulation/equation_step_rules.h).
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp); TableObjectTest
+//   and KeptOutputSteps (tests/simulation/).
+//
 // The fast programs of the compiled evaluation: per object, from its connector widths and
 // circles, the steps on bare numbers for the usual case that every value is a number, and where
 // the steps are all bitwise the same program as truth tables or cubes.
@@ -12,22 +19,17 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
-#include "simulation/compiled_internal.h"
+#include "simulation/compiled/compiled_internal.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_decoders.h"
-#include "simulation/packed_decoders.h"
-#include "simulation/packed_generators.h"
-#include "simulation/packed_hidden_tristate.h"
-#include "simulation/packed_shifters.h"
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_decoders.h"
+#include "simulation/packed/packed_generators.h"
+#include "simulation/packed/packed_hidden_tristate.h"
+#include "simulation/packed/packed_shifters.h"
+#include "simulation/packed/packed_values.h"
 #include "simulation/tick_schedule.h"
 
 namespace kel::compiled {
-
-std::vector<FastStep> gFast;
-std::vector<FastConnector> gFastConn;
-std::vector<TableOutput> gTables;
-std::vector<CountingStep> gCounting;
 
 // Whether the truth table `t` (`words` words over the minterms of `vars` rows, row k + 1 holding
 // bit k of the minterm) is 1 on exactly one cube: then `fixed` holds the rows it depends on and
@@ -195,11 +197,11 @@ void buildTables(ObjectPlan& plan, const std::vector<FastStep>& steps, std::int3
         keeps = ((row(k)[i] ^ pattern(k, i)) & ~pattern(in, i)) == 0;
     if (keeps) plan.holdRow = static_cast<std::int16_t>(in);
   }
-  plan.tableFrom = static_cast<std::int32_t>(gTables.size());
+  plan.tableFrom = static_cast<std::int32_t>(globCompiled.tables.size());
   plan.tableCount = static_cast<std::int32_t>(outputs.size());
   plan.tableMask = mask;
   plan.tableOneBitRows = oneBitRows;
-  gTables.insert(gTables.end(), outputs.begin(), outputs.end());
+  globCompiled.tables.insert(globCompiled.tables.end(), outputs.begin(), outputs.end());
 }
 
 bool fillDigit(const std::string& digit, std::uint32_t& bits, std::int32_t width) {
@@ -280,7 +282,7 @@ bool outputsWrittenFirst(const std::vector<FastStep>& steps, std::int32_t nIn, s
 bool programSettles(const ObjectPlan& plan, bool pure, std::int32_t n, std::size_t base) {
   if (!pure || (plan.letters && !plan.outputsFree)) return false;
   for (std::int32_t k = plan.nIn + 1; k <= n; ++k) {
-    const FastConnector& f = gFastConn[base + static_cast<std::size_t>(k)];
+    const FastConnector& f = globCompiled.fastConn[base + static_cast<std::size_t>(k)];
     if (f.outDigits != f.digits || (f.outMask & ~f.mask) != 0) return false;
   }
   return true;
@@ -289,7 +291,7 @@ bool programSettles(const ObjectPlan& plan, bool pure, std::int32_t n, std::size
 // Builds the fast program of a plan whose connectors are taken; leaves fastFrom -1 when the
 // program's outcome depends on more than the numbers.
 void buildFastProgram(ObjectPlan& plan, const Program* program) {
-  ++gPlanMoves;
+  ++globCompiled.planMoves;
   plan.fastFrom = -1;
   plan.tableFrom = -1;
   plan.countingFrom = -1;
@@ -311,7 +313,7 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   std::fill(textWidth, textWidth + rows + 1, std::int16_t{0});
   std::fill(letter, letter + rows + 1, std::uint8_t{0});
   for (std::int32_t k = 1; k <= n; ++k) {
-    const std::int16_t w = gWidth[base + static_cast<std::size_t>(k)];
+    const std::int16_t w = globCompiled.width[base + static_cast<std::size_t>(k)];
     if (w < 1 || w > 32) return;
     width[static_cast<std::size_t>(k)] = w;
     textWidth[static_cast<std::size_t>(k)] = w;
@@ -527,9 +529,9 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   // The outputs' texts.
   for (std::int32_t k = 1; k <= n; ++k) {
     const std::size_t c = base + static_cast<std::size_t>(k);
-    FastConnector& f = gFastConn[c];
+    FastConnector& f = globCompiled.fastConn[c];
     const auto i = static_cast<std::size_t>(k);
-    f.circle = gCircle[c] != 0;
+    f.circle = globCompiled.circle[c] != 0;
     f.mask = widthMask(width[i]);
     f.digits = static_cast<std::uint8_t>(hexDigitsOfWidth(width[i]));
     f.head = packedHead(packedNumber(0, f.digits));
@@ -552,15 +554,15 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
     f.outMask = widthMask(tw);
     f.fillPiece = packedNumber(0, f.outDigits);
   }
-  plan.fastFrom = static_cast<std::int32_t>(gFast.size());
+  plan.fastFrom = static_cast<std::int32_t>(globCompiled.fast.size());
   plan.fastCount = static_cast<std::int32_t>(steps.size());
   plan.fastRows = rows;
   if (counts) {
-    // Its steps in gCounting, none in gFast.
-    plan.countingFrom = static_cast<std::int32_t>(gCounting.size());
-    gCounting.insert(gCounting.end(), counting.begin(), counting.end());
+    // Its steps in globCompiled.counting, none in globCompiled.fast.
+    plan.countingFrom = static_cast<std::int32_t>(globCompiled.counting.size());
+    globCompiled.counting.insert(globCompiled.counting.end(), counting.begin(), counting.end());
   } else {
-    gFast.insert(gFast.end(), steps.begin(), steps.end());
+    globCompiled.fast.insert(globCompiled.fast.end(), steps.begin(), steps.end());
   }
   plan.letters = std::any_of(steps.begin(), steps.end(), [](const FastStep& step) {
     return step.op == FastOp::kEndX || step.op == FastOp::kEndZ;
@@ -568,7 +570,7 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   const bool pure = outputsWrittenFirst(steps, nIn, n, rows);
   plan.outputsFree = pure;
   for (std::int32_t k = nIn + 1; k <= n; ++k)
-    if (gCircle[base + static_cast<std::size_t>(k)] != 0) plan.outputsFree = false;
+    if (globCompiled.circle[base + static_cast<std::size_t>(k)] != 0) plan.outputsFree = false;
   if (counts) return;  // (a count moves on every repeat)
   buildTables(plan, steps, n, rows, width);
   plan.settles = programSettles(plan, pure, n, base);
@@ -576,8 +578,8 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   // same value (no circle, no other digits or mask) and cannot have a letter stored.
   bool holdable = plan.tableFrom >= 0 && !plan.outputsFree;
   for (std::int32_t k = nIn + 1; k <= n && holdable; ++k) {
-    const FastConnector& f = gFastConn[base + static_cast<std::size_t>(k)];
-    holdable = gCircle[base + static_cast<std::size_t>(k)] == 0 && !f.circle &&
+    const FastConnector& f = globCompiled.fastConn[base + static_cast<std::size_t>(k)];
+    holdable = globCompiled.circle[base + static_cast<std::size_t>(k)] == 0 && !f.circle &&
                f.outDigits == f.digits && f.outMask == f.mask;
   }
   if (!holdable) plan.holdRow = 0;
@@ -601,9 +603,9 @@ inline __attribute__((always_inline)) int evaluateCountingOf(ObjectPlan& plan,
   const std::int32_t nIn = kIn >= 0 ? kIn : plan.nIn;
   const std::int32_t n = nIn + (kOut >= 0 ? kOut : plan.nOut);
   const auto base = static_cast<std::size_t>(plan.first) - 1;
-  const FastConnector* conn = gFastConn.data() + base;
-  const std::int32_t* input = gInput.data() + base;
-  PackedValue* kept = gPiece.data() + base;
+  const FastConnector* conn = globCompiled.fastConn.data() + base;
+  const std::int32_t* input = globCompiled.input.data() + base;
+  PackedValue* kept = globCompiledPieces.piece.data() + base;
   bool inputsSame = true;
   for (std::int32_t k = 1; k <= nIn; ++k) {
     const FastConnector& f = conn[k];
@@ -641,7 +643,7 @@ inline __attribute__((always_inline)) int evaluateCountingOf(ObjectPlan& plan,
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
   if (plan.letters)
     for (std::int32_t k = nIn + 1; k <= n; ++k) letter[k] = 0;
-  const CountingStep* c = gCounting.data() + plan.countingFrom;
+  const CountingStep* c = globCompiled.counting.data() + plan.countingFrom;
   for (const CountingStep* end = c + plan.fastCount; c != end; ++c) {
     const FastStep& step = c->step;
     if (c->op != CountingOp::kStep) {
@@ -720,7 +722,7 @@ inline __attribute__((always_inline)) int evaluateCountingOf(ObjectPlan& plan,
     plan.stale = true;
     if (!plan.listed) {
       plan.listed = true;
-      gStaleObjects.push_back(objectIdx);
+      globCompiled.staleObjects.push_back(objectIdx);
     }
   }
   return startOutcome(plan, held ? kHeld : kChanged);
@@ -745,7 +747,7 @@ __attribute__((noinline)) int evaluateCountingRowFor(ObjectPlan& plan, std::int3
   TickSchedule& t = globTickSchedule;
   const auto slot = static_cast<std::size_t>(o);
   if (fused && t.objectFused[slot] != 0) {
-    TickSchedule_FusedOutputs(o, gPiece.data());
+    TickSchedule_FusedOutputs(o, globCompiledPieces.piece.data());
   } else {
     TickSchedule_OutputsPending(o);
   }
@@ -777,9 +779,9 @@ bool piecesReadFast(const ObjectPlan& plan) {
   const auto base = static_cast<std::size_t>(plan.first) - 1;
   const std::int32_t nIn = plan.nIn;
   const std::int32_t n = nIn + plan.nOut;
-  const FastConnector* const conn = gFastConn.data() + base;
-  const PackedValue* const pieces = gPiece.data() + base;
-  const std::int32_t* const input = gInput.data() + base;
+  const FastConnector* const conn = globCompiled.fastConn.data() + base;
+  const PackedValue* const pieces = globCompiledPieces.piece.data() + base;
+  const std::int32_t* const input = globCompiled.input.data() + base;
   for (std::int32_t k = 1; k <= nIn; ++k) {
     const FastConnector& f = conn[k];
     const PackedValue& v = pieces[k];
@@ -803,22 +805,22 @@ bool piecesReadFast(const ObjectPlan& plan) {
 void settleCleanObjects() {
   TickSchedule& t = globTickSchedule;
   const std::size_t count =
-      std::min(gPlans.size(), std::min(t.dirty.size(), t.held.size()));
+      std::min(globCompiled.plans.size(), std::min(t.dirty.size(), t.held.size()));
   // A member of a decoder whose marks are shared is marked through the first (its own mark
   // says nothing of its inputs): those are left as they are.
   static std::vector<std::uint8_t> sharedMember;
   sharedMember.assign(count, 0);
-  for (const DecoderGroup& g : gDecoders) {
+  for (const DecoderGroup& g : globCompiled.decoders) {
     if (!g.shared) continue;
     for (std::int32_t i = 0; i < g.memberCount; ++i) {
       const auto o = static_cast<std::size_t>(
-          gDecoderMembers[static_cast<std::size_t>(g.memberFrom + i)].object);
+          globCompiled.decoderMembers[static_cast<std::size_t>(g.memberFrom + i)].object);
       if (o < count) sharedMember[o] = 1;
     }
   }
   const std::uint8_t* const dirty = t.dirty.data();
   std::uint8_t* const held = t.held.data();
-  const ObjectPlan* const plans = gPlans.data();
+  const ObjectPlan* const plans = globCompiled.plans.data();
   for (std::size_t o = 1; o < count; ++o) {
     if (dirty[o] != 0 || held[o] != 0) continue;
     const ObjectPlan& plan = plans[o];
@@ -829,13 +831,14 @@ void settleCleanObjects() {
   }
 }
 
-// The plan the last fast program was built for: objects of one type, widths and circles come in
-// runs, and share their program.
-// (Its index in gPlans, which grows: no pointer into it.)
-std::ptrdiff_t gLastFast = -1;
-
+// Objects of one type, widths and circles come in runs, and share their program: the last plan
+// built (CompiledState::lastFast, an index, since `plans` grows) gives its program to the next
+// one alike.
 void buildFast(ObjectPlan& plan, const Program* program) {
-  const ObjectPlan* last = gLastFast >= 0 ? &gPlans[static_cast<std::size_t>(gLastFast)] : nullptr;
+  const ObjectPlan* last =
+      globCompiled.lastFast >= 0
+          ? &globCompiled.plans[static_cast<std::size_t>(globCompiled.lastFast)]
+          : nullptr;
   const std::int32_t n = plan.nIn + plan.nOut;
   bool same = last != nullptr && last->program == plan.program && last->form == plan.form &&
               last->typeCode == plan.typeCode && last->multiBit == plan.multiBit &&
@@ -843,14 +846,15 @@ void buildFast(ObjectPlan& plan, const Program* program) {
   for (std::int32_t k = 0; same && k < n; ++k) {
     const auto a = static_cast<std::size_t>(last->first + k);
     const auto b = static_cast<std::size_t>(plan.first + k);
-    same = gWidth[a] == gWidth[b] && gCircle[a] == gCircle[b];
+    same = globCompiled.width[a] == globCompiled.width[b] &&
+           globCompiled.circle[a] == globCompiled.circle[b];
   }
   if (!same) {
     buildFastProgram(plan, program);
-    gLastFast = &plan - gPlans.data();
+    globCompiled.lastFast = &plan - globCompiled.plans.data();
     return;
   }
-  ++gPlanMoves;
+  ++globCompiled.planMoves;
   plan.fastFrom = last->fastFrom;
   plan.fastCount = last->fastCount;
   plan.fastRows = last->fastRows;
@@ -865,8 +869,8 @@ void buildFast(ObjectPlan& plan, const Program* program) {
   plan.holdRow = last->holdRow;
   if (plan.fastFrom >= 0)
     for (std::int32_t k = 0; k < n; ++k)
-      gFastConn[static_cast<std::size_t>(plan.first + k)] =
-          gFastConn[static_cast<std::size_t>(last->first + k)];
+      globCompiled.fastConn[static_cast<std::size_t>(plan.first + k)] =
+          globCompiled.fastConn[static_cast<std::size_t>(last->first + k)];
 }
 
 }  // namespace kel::compiled

@@ -1,6 +1,6 @@
 // Tests of the packed form of value texts that the tick keeps within a run: every text it takes
 // as a number comes back as exactly the same text, and every other text is left to the text form.
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,11 @@
+// Tier: packed values. Takes a decoder's or priority coder's rows as numbers; gives its outputs
+//   lane by lane.
+// Stands for the typed evaluators (simulation/evaluators_decoders.cpp).
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp), designs
+//   running_decoders and running_coders.
+//
 // The decoders and priority coders on numbers (see packed_decoders.h).
-#include "simulation/packed_decoders.h"
+#include "simulation/packed/packed_decoders.h"
 
 namespace kel {
 namespace {

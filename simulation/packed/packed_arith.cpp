@@ -1,6 +1,14 @@
+// Tier: packed values. Takes the ALU's, carry generator's, group gates' and counters' rows as
+//   numbers with an unknown mask; gives their outputs.
+// Stands for the typed evaluators (simulation/evaluators_arith.cpp, evaluators_compare.cpp,
+//   evaluators_counters.cpp).
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp), designs
+//   running_alus, running_carry_generators, running_group_gates, running_counters,
+//   running_unknown_arith.
+//
 // The ALU, carry generator, group gates and counters on numbers with "X" rows (see
 // packed_arith.h).
-#include "simulation/packed_arith.h"
+#include "simulation/packed/packed_arith.h"
 
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_arith.h"

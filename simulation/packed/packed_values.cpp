@@ -1,10 +1,15 @@
+// Tier: packed values, signals. Takes a signal's value text; gives it as a machine word within a
+//   run and writes the text back where it is read.
+// Stands for the signals' value texts (T_Signal.Stanje) as the full tick reads and writes them.
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp); PackedTextTest,
+//   PackedNumberTextTest (tests/simulation/packed/).
+//
 // Packed signal values within a run (see packed_values.h).
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_values.h"
 
 #include <cstring>
 #include <utility>
 
-#include "simulation/compiled_equations.h"
 #include "simulation/evaluation.h"
 #include "simulation/tick_schedule.h"
 
@@ -61,7 +66,7 @@ void writeStaleSignal(std::int32_t s) {
   writeSignalText(s, p.value[slot], p.stale[slot]);
 }
 
-void flushPackedTexts() {
+void flushPackedSignalTexts() {
   PackedSignals& p = globPackedSignals;
   // (Writing a signal's text moves none of these vectors.)
   const PackedValue* const value = p.value.data();
@@ -74,40 +79,6 @@ void flushPackedTexts() {
     listed[slot] = 0;
   }
   p.staleList.clear();
-  flushCompiledObjectTexts();
-}
-
-void PackedSignals_Begin(std::int32_t signals) {
-  flushPackedTexts();
-  PackedSignals& p = globPackedSignals;
-  const auto size = static_cast<std::size_t>(signals < 0 ? 0 : signals) + 1;
-  p.value.assign(size, PackedValue{});
-  p.stale.assign(size, 0);
-  p.listed.assign(size, 0);
-  p.staleList.clear();
-  p.keptValue.clear();
-}
-
-void PackedSignals_Continue(std::int32_t signals) {
-  PackedSignals& p = globPackedSignals;
-  const auto size = static_cast<std::size_t>(signals < 0 ? 0 : signals) + 1;
-  if (p.keptValue.size() != size || !p.staleList.empty()) {
-    PackedSignals_Begin(signals);
-    return;
-  }
-  p.value.swap(p.keptValue);
-  p.keptValue.clear();
-  p.stale.assign(size, 0);
-  p.listed.assign(size, 0);
-}
-
-void PackedSignals_End() {
-  flushPackedTexts();
-  PackedSignals& p = globPackedSignals;
-  p.keptValue.swap(p.value);
-  p.value.clear();
-  p.stale.clear();
-  p.listed.clear();
 }
 
 bool setSignalFromText(std::int32_t s, const char* text, std::size_t size) {

@@ -1,3 +1,10 @@
+// Tier: compiled rows, entry. Takes an object of a compiled form within a run; gives its outcome,
+//   or -1 with nothing changed.
+// Stands for the equation evaluator and the typed evaluators of the compiled forms.
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp) over every
+//   differential design; CompiledSteps and EquationTypes
+//   (tests/simulation/evaluation_dispatch_test.cpp).
+//
 // Compiled equation steps (see compiled_equations.h). The rules are those of the equation
 // evaluator's numeric path (simulation/evaluator_dispatch.cpp) and of the evaluator input and
 // output (simulation/evaluator_io.cpp), restated over numbers; whatever would take the text path
@@ -9,7 +16,7 @@
 // are in compiled_program.cpp (the equation compiler and the general form), compiled_fast_build.cpp
 // (the fast programs and their tables), compiled_pieces.cpp (the objects' state as pieces),
 // compiled_rows.cpp (the fast evaluation and the tick's row loop) and compiled_decoders.cpp.
-#include "simulation/compiled_equations.h"
+#include "simulation/compiled/compiled_equations.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -22,31 +29,20 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
-#include "simulation/compiled_internal.h"
+#include "simulation/compiled/compiled_internal.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_arith.h"
 #include "simulation/evaluators_decoders.h"
-#include "simulation/packed_arith.h"
-#include "simulation/packed_decoders.h"
-#include "simulation/packed_generators.h"
-#include "simulation/packed_hidden_tristate.h"
-#include "simulation/packed_memories.h"
-#include "simulation/packed_shifters.h"
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_arith.h"
+#include "simulation/packed/packed_decoders.h"
+#include "simulation/packed/packed_generators.h"
+#include "simulation/packed/packed_hidden_tristate.h"
+#include "simulation/packed/packed_memories.h"
+#include "simulation/packed/packed_shifters.h"
+#include "simulation/packed/packed_values.h"
 #include "simulation/tick_schedule.h"
 
 namespace kel {
-
-namespace compiled {
-
-std::vector<ObjectPlan> gPlans;
-std::vector<std::int16_t> gWidth;
-std::vector<std::uint8_t> gCircle;
-std::vector<std::int32_t> gInput;
-std::vector<std::int32_t> gStaleObjects;
-std::uint64_t gPlanMoves = 1;
-
-}  // namespace compiled
 
 using namespace compiled;
 
@@ -90,12 +86,12 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
         n != static_cast<std::int32_t>(kShiftResult))
       return false;
   } else {
-    if (gPrograms.size() <= slot) gPrograms.resize(slot + 1);
-    Program& program = gPrograms[slot];
+    if (globCompiled.programs.size() <= slot) globCompiled.programs.resize(slot + 1);
+    Program& program = globCompiled.programs[slot];
     if (!program.built || program.rows != n) compile(program, functionRow, n);
     if (!program.usable) return false;
   }
-  const auto first = gWidth.size();
+  const auto first = globCompiled.width.size();
   const std::int32_t marks =
       std::min<std::int32_t>(static_cast<std::int32_t>(object.ObjNotSign.size()), n);
   for (std::int32_t k = 1; k <= n; ++k) {
@@ -113,18 +109,20 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
     }
     const std::int32_t connectorRow = type.ID_T_Connexion_od + k - 1;
     if (!T_Connexion.inRange(connectorRow)) break;
-    gWidth.push_back(connectorWidth(std::as_const(T_Connexion)[connectorRow], object.ExpandConn));
-    gCircle.push_back(k <= marks && object.ObjNotSign[static_cast<std::size_t>(k - 1)] == '1');
-    gInput.push_back(read);
-    gPiece.push_back(PackedValue{});
-    gFastConn.push_back(FastConnector{});
+    globCompiled.width.push_back(
+        connectorWidth(std::as_const(T_Connexion)[connectorRow], object.ExpandConn));
+    globCompiled.circle.push_back(k <= marks &&
+                                  object.ObjNotSign[static_cast<std::size_t>(k - 1)] == '1');
+    globCompiled.input.push_back(read);
+    globCompiledPieces.piece.push_back(PackedValue{});
+    globCompiled.fastConn.push_back(FastConnector{});
   }
-  if (gWidth.size() - first != static_cast<std::size_t>(n)) {
-    gWidth.resize(first);
-    gCircle.resize(first);
-    gInput.resize(first);
-    gPiece.resize(first);
-    gFastConn.resize(first);
+  if (globCompiled.width.size() - first != static_cast<std::size_t>(n)) {
+    globCompiled.width.resize(first);
+    globCompiled.circle.resize(first);
+    globCompiled.input.resize(first);
+    globCompiledPieces.piece.resize(first);
+    globCompiled.fastConn.resize(first);
     return false;
   }
   plan.first = static_cast<std::int32_t>(first);
@@ -144,7 +142,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.startSet = false;
   plan.state = 1;
   refreshReady(plan);
-  buildFast(plan, form == kCompiledSteps ? &gPrograms[slot] : nullptr);
+  buildFast(plan, form == kCompiledSteps ? &globCompiled.programs[slot] : nullptr);
   chooseFast(plan);
   return true;
 }
@@ -157,14 +155,14 @@ inline int evaluateFast(ObjectPlan& plan, std::int32_t objectIdx) {
 // included), is its output; an unchanged input ("N") leaves it as it is.
 int passThrough(ObjectPlan& plan, std::int32_t objectIdx) {
   const auto base = static_cast<std::size_t>(plan.first) - 1;  // connector k at base + k
-  const std::int32_t read = gInput[base + 1];
+  const std::int32_t read = globCompiled.input[base + 1];
   PackedValue pieces[3];
   if (!packedPassThrough(read > 0 ? &packedSignal(read) : nullptr, pieces[1])) return kLeft;
   if (!plan.packed) takePieces(plan, objectIdx);
-  if (globSimPass >= 2 && plan.onChangeOnly && pieces[1] == gPiece[base + 1])
+  if (globSimPass >= 2 && plan.onChangeOnly && pieces[1] == globCompiledPieces.piece[base + 1])
     return startOutcome(plan, kChanged);
   pieces[2] = pieces[1];
-  return storeEvaluation(plan, objectIdx, pieces, pieces[2] == gPiece[base + 2]);
+  return storeEvaluation(plan, objectIdx, pieces, pieces[2] == globCompiledPieces.piece[base + 2]);
 }
 
 // A decoder's or priority coder's outputs into the rows from its input rows (numbers or "X"), as
@@ -176,15 +174,15 @@ bool codeRows(const ObjectPlan& plan) {
   static std::uint8_t letter[kConnValueRows + 1];
   std::uint32_t unknown = 0;
   for (std::int32_t k = 1; k <= nIn; ++k) {
-    const Row& row = gRows[static_cast<std::size_t>(k)];
+    const Row& row = globCompiled.rows[static_cast<std::size_t>(k)];
     if (row.kind == Kind::kX) unknown |= 1u << (k - 1);
     r[k] = row.kind == Kind::kNumber ? row.bits : 0u;
   }
-  const std::int16_t lanes = gRows[1].width;
+  const std::int16_t lanes = globCompiled.rows[1].width;
   packedCodingWithUnknowns(r, letter, unknown, nIn, plan.nOut, packedCodingOf(plan.typeCode),
                            codingGroupForm(plan.typeCode), widthMask(lanes));
   for (std::int32_t k = nIn + 1; k <= n; ++k) {
-    Row& row = gRows[static_cast<std::size_t>(k)];
+    Row& row = globCompiled.rows[static_cast<std::size_t>(k)];
     if (letter[k] != 0) {
       row.kind = Kind::kX;
     } else {
@@ -204,16 +202,16 @@ int shiftRows(const ObjectPlan& plan) {
   std::uint32_t r[kShiftResult + 1] = {};
   std::uint32_t unknown = 0;
   for (std::size_t k = 1; k <= kShiftResult; ++k) {
-    const Row& row = gRows[k];
+    const Row& row = globCompiled.rows[k];
     if (row.kind == Kind::kX) unknown |= 1u << (k - 1);
     r[k] = row.kind == Kind::kNumber ? row.bits : 0u;
   }
   const bool shiftRegister = plan.typeCode == kTypeShiftReg;
-  const std::int16_t width = gRows[kShiftData].width;
+  const std::int16_t width = globCompiled.rows[kShiftData].width;
   std::uint32_t result = 0;
   const int outcome =
       packedShiftWithUnknowns(r, unknown, shiftRegister, width, widthMask(width), result);
-  Row& out = gRows[kShiftResult];
+  Row& out = globCompiled.rows[kShiftResult];
   if (outcome == kShiftUnknown) {
     out.kind = Kind::kX;
     return outcome;
@@ -238,7 +236,7 @@ int generate(ObjectPlan& plan, std::int32_t objectIdx) {
       plan.generator = static_cast<std::int32_t>(globPackedGenerators.size());
       globPackedGenerators.emplace_back();
     }
-    if (!readPackedGenerator(plan.object->Stanje_In, gWidth[c],
+    if (!readPackedGenerator(plan.object->Stanje_In, globCompiled.width[c],
                              globPackedGenerators[static_cast<std::size_t>(plan.generator)]))
       return kLeft;
     takePieces(plan, objectIdx);
@@ -246,15 +244,15 @@ int generate(ObjectPlan& plan, std::int32_t objectIdx) {
   PackedValue out;
   bool moved = false;
   if (!stepPackedGenerator(globPackedGenerators[static_cast<std::size_t>(plan.generator)],
-                           gPiece[c], out, moved))
+                           globCompiledPieces.piece[c], out, moved))
     return kLeft;
-  const bool held = out == gPiece[c];
-  gPiece[c] = out;
+  const bool held = out == globCompiledPieces.piece[c];
+  globCompiledPieces.piece[c] = out;
   if (moved || !held) {
     plan.stale = true;
     if (!plan.listed) {
       plan.listed = true;
-      gStaleObjects.push_back(objectIdx);
+      globCompiled.staleObjects.push_back(objectIdx);
     }
   }
   return held ? kHeld : kChanged;
@@ -263,12 +261,12 @@ int generate(ObjectPlan& plan, std::int32_t objectIdx) {
 int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
              std::uint8_t form) {
   if (objectIdx < 1) return kLeft;
-  if (gPlans.size() <= static_cast<std::size_t>(objectIdx)) {
-    gPlans.resize(static_cast<std::size_t>(objectIdx) + 1);
-    ++gPlanMoves;
-    globCompiledPieces.direct.resize(gPlans.size(), 0);
+  if (globCompiled.plans.size() <= static_cast<std::size_t>(objectIdx)) {
+    globCompiled.plans.resize(static_cast<std::size_t>(objectIdx) + 1);
+    ++globCompiled.planMoves;
+    globCompiledPieces.direct.resize(globCompiled.plans.size(), 0);
   }
-  ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(objectIdx)];
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, form);
   if (plan.state != 1 || plan.form != form) return kLeft;
@@ -297,7 +295,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   bool loose = false;  // an input number has more or fewer digits than its width
   bool lower = false;  // an input text has lower-case digits
   for (std::int32_t k = 1; k <= nIn; ++k) {
-    Row& row = gRows[static_cast<std::size_t>(k)];
+    Row& row = globCompiled.rows[static_cast<std::size_t>(k)];
     const std::size_t c = base + static_cast<std::size_t>(k);
     const InputRead got = readInput(c, row, pieces[k]);
     if (got == InputRead::kFailed) return kLeft;
@@ -305,19 +303,21 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     if (got == InputRead::kUnshaped) {
       // A text of no packed shape may still be digits as the evaluator reads them: none at all,
       // or some of them lower-case (texts only a project file makes); the input text keeps them.
-      const PackedValue& signal = packedSignal(gInput[c]);
-      const PackedValue value = signal.kind == PackedKind::kText
-                                    ? parseTextPiece(std::as_const(T_Signal)[gInput[c]].Stanje)
-                                    : signal;
+      const PackedValue& signal = packedSignal(globCompiled.input[c]);
+      const PackedValue value =
+          signal.kind == PackedKind::kText
+              ? parseTextPiece(std::as_const(T_Signal)[globCompiled.input[c]].Stanje)
+              : signal;
       // Through a circle, as the complement of its text.
       PackedValue read = value;
-      if (gCircle[c] != 0 && (value.kind != PackedKind::kNumber ||
-                              !complementPiece(value.bits, value.digits, gWidth[c], read)))
+      if (globCompiled.circle[c] != 0 &&
+          (value.kind != PackedKind::kNumber ||
+           !complementPiece(value.bits, value.digits, globCompiled.width[c], read)))
         return kLeft;
-      if (!readLooseNumber(plan, k, read, gWidth[c], row) &&
-          !readLooseCodingInput(plan, k, read, gWidth[c], row) &&
-          !readLooseShifterInput(plan, k, read, gWidth[c], row) &&
-          !readLooseStepInput(plan, read, gWidth[c], row))
+      if (!readLooseNumber(plan, k, read, globCompiled.width[c], row) &&
+          !readLooseCodingInput(plan, k, read, globCompiled.width[c], row) &&
+          !readLooseShifterInput(plan, k, read, globCompiled.width[c], row) &&
+          !readLooseStepInput(plan, read, globCompiled.width[c], row))
         return kLeft;
       row.lower = read.spare != 0;
       loose = true;
@@ -331,14 +331,14 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
   const std::string& stored = object.Stanje_Out;
   std::size_t pos = 0;
   for (std::int32_t k = 1; k <= nOut; ++k) {
-    Row& row = gRows[static_cast<std::size_t>(nIn + k)];
+    Row& row = globCompiled.rows[static_cast<std::size_t>(nIn + k)];
     const std::size_t c = base + static_cast<std::size_t>(nIn + k);
-    const std::int16_t width = gWidth[c];
+    const std::int16_t width = globCompiled.width[c];
     PackedValue& piece = pieces[nIn + k];
     if (plan.packed) {
       // The cut by widths must fall on the pieces: every piece but the last is a letter or
       // exactly the digits of its width (readPiece checks it).
-      piece = gPiece[c];
+      piece = globCompiledPieces.piece[c];
     } else {
       const std::size_t rest = pos < stored.size() ? stored.size() - pos : 0;
       std::size_t take = rest;
@@ -353,11 +353,11 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     }
     row.lower = false;
     if (!readPiece(piece, width, row) &&
-        (gCircle[c] != 0 || !readLooseOutput(plan, nIn + k, piece, width, row))) {
-      if (readLooseStored(plan, nIn + k, piece, width, gCircle[c] != 0, row)) continue;
+        (globCompiled.circle[c] != 0 || !readLooseOutput(plan, nIn + k, piece, width, row))) {
+      if (readLooseStored(plan, nIn + k, piece, width, globCompiled.circle[c] != 0, row)) continue;
       return kLeft;
     }
-    if (gCircle[c] != 0 && !invert(row)) return kLeft;
+    if (globCompiled.circle[c] != 0 && !invert(row)) return kLeft;
   }
 
   // A decoder's or coder's outputs, before the skip: an "X" address or data input gives them even
@@ -383,7 +383,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
       if (same) return startOutcome(plan, 0);
     } else if (plan.packed) {
       for (std::int32_t k = 1; k <= nIn && same; ++k)
-        same = pieces[k] == gPiece[base + static_cast<std::size_t>(k)];
+        same = pieces[k] == globCompiledPieces.piece[base + static_cast<std::size_t>(k)];
     } else {
       char text[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
       std::size_t size = 0;
@@ -394,7 +394,7 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     if (same) {
       if (!plan.packed) {
         for (std::int32_t k = 1; k <= n; ++k)
-          gPiece[base + static_cast<std::size_t>(k)] = pieces[k];
+          globCompiledPieces.piece[base + static_cast<std::size_t>(k)] = pieces[k];
         plan.packed = true;
         refreshReady(plan);
         setDirect(plan, objectIdx);
@@ -414,15 +414,15 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
              plan.form == kCompiledGroupGate) {
     computeTypedRows(plan);
   } else {
-    for (const Step& step : gPrograms[plan.program].steps)
+    for (const Step& step : globCompiled.programs[plan.program].steps)
       if (!run(step, plan.multiBit)) return kLeft;
   }
 
   bool held = true;
   for (std::int32_t r = nIn + 1; r <= n; ++r) {
     PackedValue out;
-    if (!outputPiece(gRows[static_cast<std::size_t>(r)],
-                     gCircle[base + static_cast<std::size_t>(r)] != 0, out))
+    if (!outputPiece(globCompiled.rows[static_cast<std::size_t>(r)],
+                     globCompiled.circle[base + static_cast<std::size_t>(r)] != 0, out))
       return kLeft;
     held = held && out == pieces[r];
     pieces[r] = out;
@@ -448,8 +448,8 @@ int leaveToEvaluator(std::int32_t objectIdx) {
 int Simulacija_CompiledRow(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
                            std::uint8_t form) {
   // The usual case first: a plan taken, with a fast program and its state in pieces.
-  if (objectIdx >= 1 && static_cast<std::size_t>(objectIdx) < gPlans.size()) {
-    ObjectPlan& plan = gPlans[static_cast<std::size_t>(objectIdx)];
+  if (objectIdx >= 1 && static_cast<std::size_t>(objectIdx) < globCompiled.plans.size()) {
+    ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(objectIdx)];
     if (plan.state == 1 && plan.form == form && plan.fastFrom >= 0 && plan.packed) {
       const int outcome = evaluateFast(plan, objectIdx);
       if (outcome != kSlow) return outcome;
@@ -501,31 +501,32 @@ void continueCompiledEquations() {
 }
 
 void discardCompiledEquations() {
-  gPrograms.clear();
-  gPlans.clear();
-  ++gPlanMoves;
+  CompiledState& state = globCompiled;
+  state.programs.clear();
+  state.plans.clear();
+  ++state.planMoves;
   globPackedGenerators.clear();
   discardPackedMemories();
-  gWidth.assign(1, 0);
-  gCircle.assign(1, 0);
-  gInput.assign(1, 0);
-  gPiece.assign(1, PackedValue{});
-  gWritten.clear();
+  state.width.assign(1, 0);
+  state.circle.assign(1, 0);
+  state.input.assign(1, 0);
+  globCompiledPieces.piece.assign(1, PackedValue{});
+  state.written.clear();
   globCompiledPieces.direct.clear();
-  gFastConn.assign(1, FastConnector{});
-  gFast.clear();
-  gCounting.clear();
-  gTables.clear();
-  gLastFast = -1;
-  gStaleObjects.clear();
-  gDenseRows.clear();
-  gDecoders.clear();
-  gDecoderMembers.clear();
-  gDecoderTable.clear();
-  gDecoderAt.clear();
-  gDecoderRange.clear();
-  gSharedBefore.clear();
-  gSharedNone.clear();
+  state.fastConn.assign(1, FastConnector{});
+  state.fast.clear();
+  state.counting.clear();
+  state.tables.clear();
+  state.lastFast = -1;
+  state.staleObjects.clear();
+  state.denseRows.clear();
+  state.decoders.clear();
+  state.decoderMembers.clear();
+  state.decoderTable.clear();
+  state.decoderAt.clear();
+  state.decoderRange.clear();
+  state.sharedBefore.clear();
+  state.sharedNone.clear();
 }
 
 }  // namespace kel

@@ -1,3 +1,9 @@
+// Tier: compiled rows, the loop. Takes the tick's rows within a run; gives every object's outcome
+//   by its fast program, runs of like rows at once.
+// Stands for the full tick's evaluation of each row (Simulacija_Main_EvaluateRow).
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp) over every
+//   differential design; BenchmarkCircuitTest, LetterOutputTest.
+//
 // The fast evaluation of the compiled objects: one object by its fast program on its pieces, laid
 // out per count of inputs and outputs, and the tick's row loop with its evaluation of runs of like
 // rows and of decoders.
@@ -14,13 +20,13 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
-#include "simulation/compiled_internal.h"
+#include "simulation/compiled/compiled_internal.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_arith.h"
-#include "simulation/packed_arith.h"
-#include "simulation/packed_decoders.h"
-#include "simulation/packed_shifters.h"
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_arith.h"
+#include "simulation/packed/packed_decoders.h"
+#include "simulation/packed/packed_shifters.h"
+#include "simulation/packed/packed_values.h"
 #include "simulation/tick_schedule.h"
 
 namespace kel {
@@ -70,9 +76,9 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
   const std::int32_t nIn = kIn >= 0 ? kIn : plan.nIn;
   const std::int32_t n = nIn + (kOut >= 0 ? kOut : plan.nOut);
   const auto base = static_cast<std::size_t>(plan.first) - 1;
-  const FastConnector* conn = gFastConn.data() + base;
-  const std::int32_t* input = gInput.data() + base;
-  PackedValue* kept = gPiece.data() + base;
+  const FastConnector* conn = globCompiled.fastConn.data() + base;
+  const std::int32_t* input = globCompiled.input.data() + base;
+  PackedValue* kept = globCompiledPieces.piece.data() + base;
   const PackedValue* const values = globPackedSignals.value.data();
   bool inputsSame = true;
   for (std::int32_t k = 1; k <= nIn; ++k) {
@@ -122,7 +128,7 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
   const bool keeps = !kGate && plan.holdRow != 0 && r[plan.holdRow] == 0;
   if constexpr (kGate) {
     // The four steps of gatedCopyOf, with the rows they write in between left out.
-    const FastStep* step = gFast.data() + plan.fastFrom;
+    const FastStep* step = globCompiled.fast.data() + plan.fastFrom;
     const std::uint32_t enable = r[step[0].a];
     if (enable > 1) return kSlow;  // (as the NOT of one bit)
     const std::int32_t out = step[1].t;
@@ -140,7 +146,7 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
         wide[k] = ((plan.tableOneBitRows >> k) & 1u) != 0 ? (r[k] != 0 ? mask : 0u) : r[k];
       x = wide;
     }
-    const TableOutput* table = gTables.data() + plan.tableFrom;
+    const TableOutput* table = globCompiled.tables.data() + plan.tableFrom;
     if constexpr (kOut == 1) {
       // One output: at most one table, nothing read after it is written.
       if (plan.tableCount == 1) {
@@ -166,11 +172,11 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
     }
   } else if (!kTables && plan.form == kCompiledAdder && plan.fastCount == 1) {
     // K-ADD's program is its one step (FastOp::kAdd), which writes no letter.
-    addRows(gFast[static_cast<std::size_t>(plan.fastFrom)], r, r[4], r[5]);
+    addRows(globCompiled.fast[static_cast<std::size_t>(plan.fastFrom)], r, r[4], r[5]);
   } else if constexpr (!kTables) {
     if (plan.letters)
       for (std::int32_t k = nIn + 1; k <= n; ++k) letter[k] = 0;
-    const FastStep* step = gFast.data() + plan.fastFrom;
+    const FastStep* step = globCompiled.fast.data() + plan.fastFrom;
     for (const FastStep* end = step + plan.fastCount; step != end; ++step) {
       switch (step->op) {
         case FastOp::kNotMask:
@@ -357,7 +363,7 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
     plan.stale = true;
     if (!plan.listed) {
       plan.listed = true;
-      gStaleObjects.push_back(objectIdx);
+      globCompiled.staleObjects.push_back(objectIdx);
     }
   }
   return startOutcome(plan, held ? kHeld : kChanged);
@@ -388,7 +394,7 @@ inline __attribute__((always_inline)) void settleRow(std::int32_t r, const TickR
   // The outputs last, so that nothing of the object is kept across their marking. (A fused object
   // reads none of its outputs: their readers' marks leave its own as set above.)
   if (fused && t.objectFused[slot] != 0) {
-    TickSchedule_FusedOutputs(o, gPiece.data());
+    TickSchedule_FusedOutputs(o, globCompiledPieces.piece.data());
   } else {
     TickSchedule_OutputsPending(o);
   }
@@ -437,7 +443,7 @@ template <int kIn, int kOut>
 bool outputsUncircled(const ObjectPlan& plan) {
   const auto base = static_cast<std::size_t>(plan.first) - 1;
   for (std::int32_t k = kIn + 1; k <= kIn + kOut; ++k)
-    if (gFastConn[base + static_cast<std::size_t>(k)].circle) return false;
+    if (globCompiled.fastConn[base + static_cast<std::size_t>(k)].circle) return false;
   return true;
 }
 
@@ -448,7 +454,8 @@ bool leanTables(const ObjectPlan& plan) {
   if (plan.fastFrom < 0 || plan.tableFrom < 0 || plan.letters || plan.tableCount != kOut)
     return false;
   for (std::int32_t i = 0; i < kOut; ++i)
-    if (gTables[static_cast<std::size_t>(plan.tableFrom + i)].row != kIn + 1 + i) return false;
+    if (globCompiled.tables[static_cast<std::size_t>(plan.tableFrom + i)].row != kIn + 1 + i)
+      return false;
   return outputsUncircled<kIn, kOut>(plan);
 }
 
@@ -466,11 +473,11 @@ bool leanAdder(const ObjectPlan& plan) {
 template <int kIn>
 std::int32_t loadedRowOf(const ObjectPlan& plan) {
   if (plan.holdRow < 1 || plan.holdRow > kIn || plan.tableCount != 1) return 0;
-  const TableOutput& t = gTables[static_cast<std::size_t>(plan.tableFrom)];
+  const TableOutput& t = globCompiled.tables[static_cast<std::size_t>(plan.tableFrom)];
   const std::uint32_t mask = plan.tableMask;
   // (A hold row not 0 reads as all ones: one bit, widened.)
   const auto hold = static_cast<std::size_t>(plan.first - 1 + plan.holdRow);
-  const bool widened = gFastConn[hold].mask == 1 &&
+  const bool widened = globCompiled.fastConn[hold].mask == 1 &&
                        (mask == 1 || ((plan.tableOneBitRows >> plan.holdRow) & 1u) != 0);
   if (t.cube || (t.oneBit && mask != 1) || !widened) return 0;
   for (std::int32_t i = 0; i < t.count; ++i) {
@@ -501,7 +508,7 @@ enum class LeanProgram { kTables, kPaired, kGate, kAdder };
 // rows widened), so every choice of all zeros or all ones for those rows tries every case.
 bool pairedTables(const ObjectPlan& plan) {
   if (plan.tableCount != 2) return false;
-  const TableOutput* t = gTables.data() + plan.tableFrom;
+  const TableOutput* t = globCompiled.tables.data() + plan.tableFrom;
   std::uint32_t rows = 0;
   for (std::int32_t i = 0; i < 2; ++i) {
     if (t[i].cube) {
@@ -539,9 +546,9 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
   };
   if (plan.lagDecoder >= 0 || !plan.startSet || SysClock_NumOfClk == 0) return general();
   const auto base = static_cast<std::size_t>(plan.first) - 1;
-  const FastConnector* conn = gFastConn.data() + base;
-  const std::int32_t* input = gInput.data() + base;
-  PackedValue* kept = gPiece.data() + base;
+  const FastConnector* conn = globCompiled.fastConn.data() + base;
+  const std::int32_t* input = globCompiled.input.data() + base;
+  PackedValue* kept = globCompiledPieces.piece.data() + base;
   const PackedValue* const values = globPackedSignals.value.data();
   std::uint32_t x[n + 1];
   // Connector k's piece at k - 1, as a word (wordOf): compared and stored whole.
@@ -588,13 +595,13 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
   std::uint32_t value[kOut];
   bool floating = false;  // the gated copy's output "Z"
   if constexpr (kGate) {
-    const FastStep* step = gFast.data() + plan.fastFrom;
+    const FastStep* step = globCompiled.fast.data() + plan.fastFrom;
     const std::uint32_t enable = x[step[0].a];
     if (enable > 1) return general();
     value[0] = (enable != 0 ? step[0].mask : 0u) & x[step[0].b] & step[1].mask;
     floating = enable == 0;
   } else if constexpr (kProgram == LeanProgram::kAdder) {
-    addRows(gFast[static_cast<std::size_t>(plan.fastFrom)], x, value[0], value[1]);
+    addRows(globCompiled.fast[static_cast<std::size_t>(plan.fastFrom)], x, value[0], value[1]);
   }
   int outcome = kChanged | kCompiledStarted;
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) {
@@ -615,7 +622,7 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
       if (mask != 1 && plan.tableOneBitRows != 0)
         for (std::int32_t k = 1; k <= n && k <= kCubeRows; ++k)
           if (((plan.tableOneBitRows >> k) & 1u) != 0) x[k] = x[k] != 0 ? mask : 0u;
-      const TableOutput* table = gTables.data() + plan.tableFrom;
+      const TableOutput* table = globCompiled.tables.data() + plan.tableFrom;
       if constexpr (kProgram == LeanProgram::kPaired) {
         const std::uint32_t v = tableValue(table[0], x, mask);
         const std::uint32_t w = ~v & mask;
@@ -652,7 +659,7 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
     plan.stale = true;
     if (!plan.listed) {
       plan.listed = true;
-      gStaleObjects.push_back(o);
+      globCompiled.staleObjects.push_back(o);
     }
   }
   globCompiledPieces.direct[static_cast<std::size_t>(o)] = 1;  // the program's shapes
@@ -680,14 +687,14 @@ bool gatedCopyOf(const ObjectPlan& plan, std::int32_t nIn, std::int32_t nOut) {
   if (plan.fastFrom < 0 || plan.fastCount != 4 || plan.tableFrom >= 0 || !plan.letters ||
       plan.form != kCompiledSteps || plan.holdRow != 0 || nOut != 1)
     return false;
-  const FastStep* s = gFast.data() + plan.fastFrom;
+  const FastStep* s = globCompiled.fast.data() + plan.fastFrom;
   const std::int32_t out = nIn + 1;
   const auto input = [nIn](std::uint16_t row) { return row >= 1 && row <= nIn; };
   const std::uint16_t t = s[0].t;
   return s[0].op == FastOp::kAnd && s[0].widenA && !s[0].widenB && !s[0].bitResult &&
-         input(s[0].a) && input(s[0].b) && t > out && s[1].op == FastOp::kEndCopy &&
-         s[1].a == t && s[1].t == out && s[2].op == FastOp::kNotBit && s[2].a == s[0].a &&
-         s[2].t == t && s[3].op == FastOp::kEndZ && s[3].a == t && s[3].t == out;
+         input(s[0].a) && input(s[0].b) && t > out && s[1].op == FastOp::kEndCopy && s[1].a == t &&
+         s[1].t == out && s[2].op == FastOp::kNotBit && s[2].a == s[0].a && s[2].t == t &&
+         s[3].op == FastOp::kEndZ && s[3].a == t && s[3].t == out;
 }
 
 template <int kIn, int kOut>
@@ -774,10 +781,8 @@ void compiled::chooseFast(ObjectPlan& plan) {
   }
 }
 
-// Per first row of a run of rows the tick's loop passes with jumps: 1 when at least three
-// quarters of them were evaluated in its last pass (of those passed by a run evaluation in a dense
-// span, the objects that moved; see runLoop); runs shorter than kDenseSpan always jump.
-std::vector<std::uint8_t> compiled::gDenseRows;
+// A run of rows shorter than this always jumps (see CompiledState::denseRows: of the rows passed
+// by a run evaluation in a dense span, the objects that moved count as evaluated).
 constexpr std::int32_t kDenseSpan = 8;
 
 // What the run evaluation (evaluateRun) reads of the tick and the compiled objects, taken once
@@ -830,14 +835,14 @@ RunContext runContext(bool jumping, bool dense, bool modes, bool fused, bool dec
   PackedSignals& p = globPackedSignals;
   RunContext c;
   c.rows = t.rows.data();
-  c.plans = gPlans.data();
-  c.planCount = gPlans.size();
-  c.decoderAt = decoders ? gDecoderAt.data() : nullptr;
-  c.fastConn = gFastConn.data();
-  c.input = gInput.data();
-  c.piece = gPiece.data();
-  c.tables = gTables.data();
-  c.fast = gFast.data();
+  c.plans = globCompiled.plans.data();
+  c.planCount = globCompiled.plans.size();
+  c.decoderAt = decoders ? globCompiled.decoderAt.data() : nullptr;
+  c.fastConn = globCompiled.fastConn.data();
+  c.input = globCompiled.input.data();
+  c.piece = globCompiledPieces.piece.data();
+  c.tables = globCompiled.tables.data();
+  c.fast = globCompiled.fast.data();
   c.direct = globCompiledPieces.direct.data();
   c.values = p.value.data();
   c.stale = p.stale.data();
@@ -938,9 +943,8 @@ struct ShapeKey;
 struct DenseBlock;
 // A pass over a checked block's members laid out for its program (see checkedBlockPass).
 using BlockPass = const DenseMember* (*)(const RunContext&, const ObjectPlan&, const FastConnector*,
-                                         const TableOutput*, std::uint32_t,
-                                         const DenseBlock&, const DenseMember*, const DenseMember*,
-                                         std::int32_t&);
+                                         const TableOutput*, std::uint32_t, const DenseBlock&,
+                                         const DenseMember*, const DenseMember*, std::int32_t&);
 // What a checked block's pass takes of its lead's shapes and program before its member loop
 // (kN connectors at most; see checkedBlockPass): the connectors' words and masks, the form's rows,
 // leaves and constants, and the lean loop's choice, that loop's pass being fused. It depends on
@@ -993,9 +997,9 @@ struct BlockSettings {
 constexpr int kLeanRows = 5;
 struct DenseBlock {
   std::uint64_t epoch = 0;
-  // The count of gPlanMoves at which a pass found every member with the run's program, following
-  // no decoder and with its start set (which stays so while the plan does), 0 none, and the
-  // schedule's modeMoves then: while both stay, a pass looks at no member's plan (nor, with
+  // The count of globCompiled.planMoves at which a pass found every member with the run's program,
+  // following no decoder and with its start set (which stays so while the plan does), 0 none, and
+  // the schedule's modeMoves then: while both stay, a pass looks at no member's plan (nor, with
   // `modesClear`, at its row's mode).
   std::uint64_t checked = 0;
   std::uint64_t checkedModes = 0;
@@ -1160,7 +1164,7 @@ inline __attribute__((always_inline)) int evaluateLike(
       plan.stale = true;
       if (!plan.listed) {
         plan.listed = true;
-        gStaleObjects.push_back(o);
+        globCompiled.staleObjects.push_back(o);
       }
     }
     outcome = kChecked ? (held ? kHeld : kChanged) | kCompiledStarted
@@ -1273,7 +1277,7 @@ void leanProfile(const DenseBlock& block) {
   for (const DenseMember& m : block.members) {
     if (!m.readersKept || m.piece - m.base != own) return;
     for (std::int32_t k = 1; k <= kIn; ++k)
-      (gInput[static_cast<std::size_t>(m.base + k)] > 0 ? read : open) |= 1u << k;
+      (globCompiled.input[static_cast<std::size_t>(m.base + k)] > 0 ? read : open) |= 1u << k;
   }
   if ((open & read) != 0) return;
   block.openInputs = open;
@@ -1325,7 +1329,7 @@ void takeSettings(BlockSettings<kN>& s, const ObjectPlan& lead, const FastConnec
     for (std::int32_t i = 0; i < 3; ++i) s.pickRows[i] = table[0].rows[block.order[i]];
   }
   if constexpr (kForm == BlockForm::kAdder) {
-    const FastStep& step = gFast[static_cast<std::size_t>(lead.fastFrom)];
+    const FastStep& step = globCompiled.fast[static_cast<std::size_t>(lead.fastFrom)];
     s.stepMask = step.mask;
     s.carryBit = step.bitResult;
   }
@@ -1515,7 +1519,7 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
       plan.stale = true;
       if (!plan.listed) {
         plan.listed = true;
-        gStaleObjects.push_back(member.object);
+        globCompiled.staleObjects.push_back(member.object);
       }
     }
     direct[static_cast<std::size_t>(member.object)] = 1;
@@ -1528,8 +1532,8 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
       globPackedSignals.staleList.push_back(s);
     }
   };
-  const auto finishMember = [&](std::size_t slot, std::int32_t row, bool held,
-                                bool moved) __attribute__((always_inline)) {
+  const auto finishMember = [&](std::size_t slot, std::int32_t row, bool held, bool moved)
+      __attribute__((always_inline)) {
     ++evaluations[slot];
     heldOf[slot] = held ? 1 : 0;
     if (moved) {
@@ -1544,8 +1548,8 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
   };
   // Whether a member's kept outputs may be taken as they are: each a number that fits its
   // connector, or (outputs free) unknown or floating.
-  const auto outputsTaken = [&](const auto& word,
-                                const PackedValue* kept) __attribute__((always_inline)) {
+  const auto outputsTaken = [&](const auto& word, const PackedValue* kept)
+      __attribute__((always_inline)) {
     for (std::int32_t k = kIn + 1; k <= n; ++k) {
       if ((word[k] & keep[k]) == want[k]) continue;
       const PackedKind kind = kept[k].kind;
@@ -1707,8 +1711,9 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
   // With `open1` the first input's kept piece must be its fill already (as the general loop keeps
   // it): it is then neither compared again nor written. With `bare` (see bareForm) the form's
   // constants that change nothing are left out.
-  const auto leanPass = [&](auto plainRows, auto open1, auto ownLast, auto oneShape,
-                            auto bare) __attribute__((always_inline))->bool {
+  const auto leanPass = [&](auto plainRows, auto open1, auto ownLast, auto oneShape, auto bare)
+                            __attribute__((always_inline))
+                                ->bool {
     constexpr bool kOpen1 = decltype(open1)::value;
     constexpr std::int32_t kFirstRead = kOpen1 ? 2 : 1;
     constexpr bool kOneShape = decltype(oneShape)::value;
@@ -1807,9 +1812,8 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
           constexpr std::int32_t kFirstRead = decltype(open1)::value ? 2 : 1;
           constexpr bool kMayShape = kFirstRead < kIn || kOut == 1;
           constexpr bool kMayBare =
-              decltype(open1)::value &&
-              (kForm == BlockForm::kAdder ||
-               (decltype(plainRows)::value && kForm == BlockForm::kMux3));
+              decltype(open1)::value && (kForm == BlockForm::kAdder ||
+                                         (decltype(plainRows)::value && kForm == BlockForm::kMux3));
           const bool oneShape = settings.oneShape;
           const bool bareForm = settings.bare;
           const auto shaped = [&](auto ownLast) __attribute__((always_inline)) {
@@ -1986,7 +1990,7 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
     if (block != nullptr) {
       const DenseMember* m = block->members.data();
       const DenseMember* const end = m + block->members.size();
-      if (block->checked == gPlanMoves && (kPlain || !c.modes || block->modesClear) &&
+      if (block->checked == globCompiled.planMoves && (kPlain || !c.modes || block->modesClear) &&
           block->checkedModes == globTickSchedule.modeMoves) {
         // No plan has moved since every member was seen with the run's program.
         if (block->passFor != block->checked) {
@@ -2018,7 +2022,7 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
           if ((outcome & kRunMoved) != 0) ++count;
         }
       } else {
-        const std::uint64_t moves = gPlanMoves;
+        const std::uint64_t moves = globCompiled.planMoves;
         const std::uint64_t modeMoves = globTickSchedule.modeMoves;
         const std::uint64_t readerMoves = globTickSchedule.readerMoves;
         bool following = false;  // a member following a decoder or without its start set
@@ -2055,7 +2059,7 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
           if ((outcome & kRunMoved) != 0) ++count;
           following = following || !plan.startSet;
         }
-        if (m == end && !following && moves == gPlanMoves &&
+        if (m == end && !following && moves == globCompiled.planMoves &&
             modeMoves == globTickSchedule.modeMoves) {
           block->checked = moves;
           block->checkedModes = modeMoves;
@@ -2106,7 +2110,7 @@ DenseBlock* checkedBlockAt(const RunContext& c, std::int32_t r, std::int32_t las
   DenseBlock& block = gDenseBlockList[static_cast<std::size_t>(gDenseBlockAt[at])];
   if (block.epoch != t.epoch || block.first != r || block.members.empty() || block.last > last)
     return nullptr;
-  if (block.checked != gPlanMoves || (c.modes && !block.modesClear) ||
+  if (block.checked != globCompiled.planMoves || (c.modes && !block.modesClear) ||
       block.checkedModes != t.modeMoves || block.checkedReaders != t.readerMoves ||
       block.passFor != block.checked || block.pass == nullptr)
     return nullptr;
@@ -2216,7 +2220,8 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
       if (slow || r > last) return r;
       // (Where the row after the block has another program, the run ends there, as runLoop's
       // first look at it would end it: no copies are taken for nothing.)
-      const ObjectPlan& first = context.plans[static_cast<std::size_t>(context.rows[leadRow].object)];
+      const ObjectPlan& first =
+          context.plans[static_cast<std::size_t>(context.rows[leadRow].object)];
       const TickRowPlan& row = context.rows[r];
       const auto o = static_cast<std::size_t>(row.object);
       if (row.compiled != first.ready || (context.modes && row.evalMode != 0) ||
@@ -2277,17 +2282,17 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
   const bool laterPass = globSimPass > 1;
   const TickRowPlan* rows = schedule.rows.data();
   // (An evaluation by the fast program moves no plan.)
-  ObjectPlan* const plans = gPlans.data();
-  const std::size_t planCount = gPlans.size();
+  ObjectPlan* const plans = globCompiled.plans.data();
+  const std::size_t planCount = globCompiled.plans.size();
   // A run of rows that were mostly evaluated in their last pass is passed row by row: its visit
   // bits are then only set (a set bit only has a row visited, where a clean one is left out as
   // without bits), which costs less than searching and settling them for every row.
   const std::int32_t span = last - from + 1;
   const bool wide = jumping && span >= kDenseSpan;
-  const bool dense = wide && gDenseRows[static_cast<std::size_t>(from)] != 0;
+  const bool dense = wide && globCompiled.denseRows[static_cast<std::size_t>(from)] != 0;
   std::int32_t evaluated = 0;
   // Decoders are looked for once the run's plans are taken.
-  const std::int32_t* decoderAt = gDecoderAt.data();
+  const std::int32_t* decoderAt = globCompiled.decoderAt.data();
   std::int32_t decoderEnd = -1;  // the last row of the decoder being passed
   std::int32_t decoder = -1;     // its group while its inputs are numbers
   std::int32_t decoderFirst = 0;
@@ -2306,7 +2311,7 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
         const std::int32_t g = findDecoder(r, last);
         if (g >= 0) {
           found = true;
-          DecoderGroup& d = gDecoders[static_cast<std::size_t>(g)];
+          DecoderGroup& d = globCompiled.decoders[static_cast<std::size_t>(g)];
           if (d.lastRow > last) {
             // Passed in part: its members take their own paths.
             if (d.shared) markDecoderMembers(d);
@@ -2377,13 +2382,14 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
         modes ? pass.template operator()<false, true>() : pass.template operator()<false, false>();
   }
   if (stop <= last) return stop;
-  if (wide) gDenseRows[static_cast<std::size_t>(from)] = evaluated * 4 >= span * 3 ? 1 : 0;
+  if (wide)
+    globCompiled.denseRows[static_cast<std::size_t>(from)] = evaluated * 4 >= span * 3 ? 1 : 0;
   return last + 1;
 }
 
 // sharedDecoderIn, its "none" kept per first row (most runs of rows never have one).
 inline bool sharedDecoderFrom(std::int32_t from, std::int32_t last) {
-  std::int32_t& none = gSharedNone[static_cast<std::size_t>(from)];
+  std::int32_t& none = globCompiled.sharedNone[static_cast<std::size_t>(from)];
   if (none == last) return false;
   if (sharedDecoderIn(from, last)) return true;
   none = last;
@@ -2396,8 +2402,8 @@ namespace {
 // looked for and no decoder with shared marks starts. Its own frame, with none of the set-up the
 // other entries need.
 template <bool kModes>
-__attribute__((noinline)) std::int32_t quietRows(std::int32_t from, std::int32_t last,
-                                                 bool jumping, bool fused) {
+__attribute__((noinline)) std::int32_t quietRows(std::int32_t from, std::int32_t last, bool jumping,
+                                                 bool fused) {
   bool found = false;
   return compiledRowsLoop<false>(from, last, jumping, kModes, fused, true, found);
 }
@@ -2408,18 +2414,18 @@ __attribute__((noinline)) std::int32_t decoderRows(std::int32_t from, std::int32
                                                    bool jumping, bool modes, bool fused) {
   bool found = false;
   const std::int32_t next = compiledRowsLoop<true>(from, last, jumping, modes, fused, true, found);
-  std::uint8_t& range = gDecoderRange[static_cast<std::size_t>(from)];
+  std::uint8_t& range = globCompiled.decoderRange[static_cast<std::size_t>(from)];
   range = found || sharedDecoderFrom(from, last) ? 0 : static_cast<std::uint8_t>(range + 1);
   return next;
 }
 
 // Every other entry: a run's first tick or time 0, or rows where a decoder with shared marks
 // starts.
-__attribute__((noinline)) std::int32_t otherRows(std::int32_t from, std::int32_t last,
-                                                 bool jumping, bool modes, bool fused) {
+__attribute__((noinline)) std::int32_t otherRows(std::int32_t from, std::int32_t last, bool jumping,
+                                                 bool modes, bool fused) {
   // Decoders are looked for once the run's plans are taken.
   const bool mayLeave = !globTickSchedule.fresh && SysClock_NumOfClk != 0;
-  if (mayLeave && gDecoderRange[static_cast<std::size_t>(from)] < kDecoderRangeNone)
+  if (mayLeave && globCompiled.decoderRange[static_cast<std::size_t>(from)] < kDecoderRangeNone)
     return decoderRows(from, last, jumping, modes, fused);
   if (sharedDecoderFrom(from, last)) markSharedDecoders(from, last);
   bool found = false;
@@ -2431,10 +2437,10 @@ __attribute__((noinline)) std::int32_t otherRows(std::int32_t from, std::int32_t
 __attribute__((noinline, cold)) std::int32_t sizedRows(std::int32_t from, std::int32_t last,
                                                        bool jumping, bool modes, bool fused) {
   const std::size_t rows = globTickSchedule.rows.size();
-  gDenseRows.resize(rows, 0);
-  gDecoderAt.resize(rows, 0);
-  gDecoderRange.resize(rows, 0);
-  gSharedNone.resize(rows, 0);
+  globCompiled.denseRows.resize(rows, 0);
+  globCompiled.decoderAt.resize(rows, 0);
+  globCompiled.decoderRange.resize(rows, 0);
+  globCompiled.sharedNone.resize(rows, 0);
   return otherRows(from, last, jumping, modes, fused);
 }
 
@@ -2443,12 +2449,13 @@ __attribute__((noinline, cold)) std::int32_t sizedRows(std::int32_t from, std::i
 std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool jumping, bool modes,
                                      bool fused) {
   if (from < 1) return from;
-  if (gDenseRows.size() <= static_cast<std::size_t>(last))
+  if (globCompiled.denseRows.size() <= static_cast<std::size_t>(last))
     return sizedRows(from, last, jumping, modes, fused);
   if (!globTickSchedule.fresh && SysClock_NumOfClk != 0) {
     const auto f = static_cast<std::size_t>(from);
-    if (gDecoderRange[f] < kDecoderRangeNone) return decoderRows(from, last, jumping, modes, fused);
-    if (gSharedNone[f] == last)
+    if (globCompiled.decoderRange[f] < kDecoderRangeNone)
+      return decoderRows(from, last, jumping, modes, fused);
+    if (globCompiled.sharedNone[f] == last)
       return modes ? quietRows<true>(from, last, jumping, fused)
                    : quietRows<false>(from, last, jumping, fused);
   }

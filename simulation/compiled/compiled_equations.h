@@ -1,3 +1,10 @@
+// Tier: compiled rows, the public face. Takes the tick's objects within a run; gives their
+//   outcomes and their state as pieces (globCompiledPieces).
+// Stands for the equation evaluator (Simulacija_Obrada_TipFun_DVA) and the typed evaluators of the
+//   compiled forms.
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp) over every
+//   differential design.
+//
 // The equation steps of a component type compiled once into a short program over numbers, used
 // by the clock tick in place of the equation evaluator (Simulacija_Obrada_TipFun_DVA) for the
 // usual values: inputs and stored outputs that are exact hexadecimal numbers of their width, "X"
@@ -11,7 +18,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_values.h"
 
 namespace kel {
 

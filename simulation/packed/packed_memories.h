@@ -1,3 +1,9 @@
+// Tier: packed values. Takes a memory record's content rows once a run; gives its words, and
+//   writes every word back into its row at once.
+// Stands for the memory evaluator's reads and writes of the content (simulation/memory_eval.cpp).
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp), designs
+//   running_memories and memories_*; PackedMemoryContentTest.
+//
 // The memory module computed on numbers within a run, exactly as its evaluator computes it on
 // texts (simulation/memory_eval.cpp): each memory record's current content is read once into
 // 16-bit words, each evaluation reads its lane of the addressed word from them and writes its
@@ -72,12 +78,5 @@ struct PackedMemoryDecision {
 };
 PackedMemoryDecision packedMemoryDecision(const std::uint32_t* r, std::uint32_t unknown,
                                           bool found);
-
-namespace compiled {
-struct ObjectPlan;
-// Evaluates memory object `objectIdx` on its pieces; kLeft (nothing changed) where the evaluator
-// must compute it.
-int evaluatePackedMemory(ObjectPlan& plan, std::int32_t objectIdx);
-}  // namespace compiled
 
 }  // namespace kel

@@ -1,5 +1,10 @@
+// Tier: packed values. Takes a shifter's or shift register's rows as numbers; gives its result.
+// Stands for the typed evaluator (simulation/evaluators_counters.cpp).
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp), design
+//   running_shifters.
+//
 // The shifters on numbers (see packed_shifters.h).
-#include "simulation/packed_shifters.h"
+#include "simulation/packed/packed_shifters.h"
 
 namespace kel {
 

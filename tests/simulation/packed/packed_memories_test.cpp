@@ -1,7 +1,7 @@
 // The memory content as words within a run: a lane written into the words leaves the content row
 // exactly as the text write leaves it (digits, case, the row of zeros emptied), the lane read from
 // the words is the text's, and rows of other shapes keep a record out of the words.
-#include "simulation/packed_memories.h"
+#include "simulation/packed/packed_memories.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,9 @@
+// Tier: packed values. Takes a signal generator's state text once a run; gives its value each
+//   clock and the text where it is read.
+// Stands for the generator evaluator (simulation/evaluators_generator.cpp).
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp), designs
+//   running_generators and specials_*.
+//
 // The signal generator computed on numbers within a run, exactly as its typed evaluator computes
 // it on texts (simulation/evaluators_generator.cpp): its five-field state text (mode, step, forced
 // output, current value, start value) is read once into a number state, each evaluation advances
@@ -10,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "simulation/packed_values.h"
+#include "simulation/packed/packed_values.h"
 
 namespace kel {
 

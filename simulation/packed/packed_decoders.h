@@ -1,3 +1,9 @@
+// Tier: packed values. Takes a decoder's or priority coder's rows as numbers; gives its outputs
+//   lane by lane.
+// Stands for the typed evaluators (simulation/evaluators_decoders.cpp).
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp), designs
+//   running_decoders and running_coders.
+//
 // The decoders (K-DC2-4, K-DC3-8, K-DC4-16 and their group forms) and the priority coders
 // (K-CDp4-2, K-CDp8-3, K-CDp16-4 and their group forms) computed on numbers within a run, exactly
 // as their typed evaluators compute them on texts (simulation/evaluators_decoders.cpp), for the

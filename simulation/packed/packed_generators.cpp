@@ -1,5 +1,11 @@
+// Tier: packed values. Takes a signal generator's state text once a run; gives its value each
+//   clock and the text where it is read.
+// Stands for the generator evaluator (simulation/evaluators_generator.cpp).
+// Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp), designs
+//   running_generators and specials_*.
+//
 // The signal generator on numbers (see packed_generators.h).
-#include "simulation/packed_generators.h"
+#include "simulation/packed/packed_generators.h"
 
 #include <array>
 #include <cstddef>
