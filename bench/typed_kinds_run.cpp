@@ -1,8 +1,8 @@
-// A run of a design crowded with the component kinds that have typed evaluators besides the
-// adder (shifters and shift registers, decoders and priority coders, signal generators, hidden
-// tri-states, counters, comparators, ALUs), built through the object insertion and run as the
-// Run button runs it, in passes of 200 clocks: a 4-bit counter of T flip-flops selects and feeds
-// `copies` of each kind (widened to 4 bits), whose outputs feed each other where they can.
+// A run of a design crowded with component kinds that have typed evaluators (shifters and shift
+// registers, decoders and priority coders, signal generators, hidden tri-states, counters,
+// comparators), built through the object insertion and run as the Run button runs it, in passes
+// of 200 clocks: a 4-bit counter of T flip-flops selects and feeds `copies` of each kind (widened
+// to 4 bits), whose outputs feed each other where they can.
 // Prints per size one line: the clocks run, processor seconds of the clock loop, clocks/s and a
 // signature of every signal's final value text (FNV-1a 64), which must not depend on the engine
 // path the tick takes.
