@@ -211,12 +211,11 @@ void Taster_SpMemoryDump(std::int32_t object, const std::string& state) {
     Taster_SET_globSpMemoryIDX(object);
     if (globSpMemoryIDX == -1) return;
     dialogMemoryObject = object;
-    // A rebuild under the change frame (a state option, Import) keeps the window what it shows:
-    // the change dialog, with its mode word and caption.
-    const bool changing = frmDialog.isLoaded() && frmDialog->frmSpMemoryChange.visible();
-    globDialogMode = changing ? "MemoryChange" : "MemoryDump";
+    // Always the dump's mode word and caption: a rebuild under the change frame (a state option,
+    // Import) leaves the frame, the added height and "Refresh" as they are.
+    globDialogMode = "MemoryDump";
     FrmDialog& window = frmDialog.get();
-    window.setCaption(changing ? kChangeCaption : kDumpCaption);
+    window.setCaption(kDumpCaption);
     globSpMemoryDumpState = state;
 
     // The first page is built with the pair hidden: a page that ends the list carries no notice.

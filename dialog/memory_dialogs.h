@@ -15,9 +15,9 @@ namespace kel {
 inline std::string globSpMemoryDumpState = "TS";
 
 // Opens the dialog window in mode "MemoryDump" on the first page of the dump of `state` ("TS" or
-// "PS") of the memory of object `object`, or rebuilds it when the window is open (with the change
-// frame shown it stays mode "MemoryChange"). An object that no live memory record lists: nothing
-// happens.
+// "PS") of the memory of object `object`, or rebuilds it when the window is open (a change frame
+// shown stays, under the dump's mode word and caption). An object that no live memory record
+// lists: nothing happens.
 void Taster_SpMemoryDump(std::int32_t object, const std::string& state);
 // Taster_SpMemoryDump, then the window becomes mode "MemoryChange" with the change frame.
 void Taster_SpMemoryChange(std::int32_t object, const std::string& state);

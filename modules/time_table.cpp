@@ -113,6 +113,8 @@ void createClock(FrmDialog& w) {
     Taster_mnu_PM_Canvas_TimeTable();
     selectClockRow(w, T_Clock_LastIDX);
   } else {
+    // A full table: no row stays chosen, the fields are emptied and Create is greyed.
+    w.lstTimeTable.setListIndex(-1);
     w.cmdTTChData_Click(kClearFields);
     w.cmdDeActivate[kCreateClock].setEnabled(false);
   }
@@ -224,8 +226,6 @@ void FrmDialog::lstTimeTable_Click() {
 void FrmDialog::cmdTTChData_Click(int index) {
   guarded("cmdTTChData_Click[frmDialog]", [&] {
     if (index == kClearFields) {
-      // No row stays highlighted over empty fields: the next click on it fills them again.
-      lstTimeTable.setListIndex(-1);
       for (const int field : {kSystemClockField, kClockField, kNameField, kClockIdField})
         txtTTInput[field].setText("");
       cmdTTChData[kClearFields].setEnabled(false);

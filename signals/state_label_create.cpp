@@ -14,20 +14,13 @@
 #include "editor/frm_ge.h"
 #include "platform/rounding.h"
 #include "render/line_colours.h"
-#include "render/line_segments.h"
 #include "render/render_values.h"
 
 namespace kel {
 namespace {
 
-// Above a horizontal segment the label's bottom stands this far from the line; beside a vertical
-// one its left stands as far from the line's right edge, so that the line never crosses the text.
+// Above a horizontal segment the label's bottom stands this far from the line.
 constexpr double kAboveLine = 15;
-
-// Half the drawn thickness of a line of a `bits`-bit signal, in twips.
-double halfLineWidth(std::int16_t bits) {
-  return fn_NewSignal_KonverSirinaSig_U_SirinaLinije(bits) * platform::kTwipsPerPixel / 2.0;
-}
 
 bool hasLabel(std::int32_t line) {
   for (std::int32_t s = 1; s <= T_LineSS.cur; ++s)
@@ -92,7 +85,8 @@ void NewSignal_CreatelblSigState(std::int32_t line, std::int32_t row) {
     std::string caption = fn_LSS_Caption(globStateHexPrefix + s.Stanje, signal, "Create");
     double left = 0, top = 0;
     if (vertical) {
-      left = seg.X1 + halfLineWidth(s.Bitova) + kAboveLine;
+      // The label's top-left corner is the segment's middle point.
+      left = seg.X1;
       top = (std::max(seg.Y1, seg.Y2) - std::min(seg.Y1, seg.Y2)) / 2.0 + std::min(seg.Y1, seg.Y2);
     } else {
       // Measured in the label's own bold font, so that the label stands centred on the segment.

@@ -311,12 +311,12 @@ TEST_F(MemoryDialogScenario, ChangeDataAddsTheFrameBelowTheDump) {
   EXPECT_TRUE(window.OKButton.hasFocus());
   EXPECT_TRUE(window.optMCDChange[2].value());  // "Both" at time 0
 
-  // A rebuild through the opener (a click on a state option) keeps the frame, the height and
-  // the change dialog's title and mode word.
+  // A rebuild through the opener (a click on a state option) writes the dump's mode word and
+  // title, and keeps the frame and the height.
   for (const int state : {1, 2}) {
     input().clickButton(window.optMemStanje[state]);
-    EXPECT_EQ(globDialogMode, "MemoryChange") << state;
-    EXPECT_EQ(window.caption(), " Sp-Memory Change Data...") << state;
+    EXPECT_EQ(globDialogMode, "MemoryDump") << state;
+    EXPECT_EQ(window.caption(), " Sp-Memory Dump Dialog...") << state;
     EXPECT_TRUE(window.frmSpMemoryChange.visible());
     EXPECT_EQ(window.height(), 3600 + 1650);
   }
@@ -342,6 +342,79 @@ TEST_F(MemoryDialogScenario, ChangeDataAddsTheFrameBelowTheDump) {
   EXPECT_TRUE(dialog().optMCDChange[1].value());
   EXPECT_EQ(dialog().cmdMemCh.caption(), "Refresh");
 }
+
+// The change frame reached from the dump's Change button or from "Change Data...", then the dump
+// listed again through its opener: the window takes the dump's mode word and title, while the
+// change frame, the added height and Refresh stay and go on working.
+struct RelistCase {
+  const char* name;
+  bool fromDumpsChangeButton;  // else the pop-up's "Change Data..."
+  bool import;                 // else a click on "Starting State"
+  const char* state;           // the state word of the dump shown after the gesture
+  const char* firstWord;       // the first word of the listing
+};
+
+const RelistCase kRelistCases[] = {
+    {"StartingStateAfterTheDumpsChange", true, false, "PS", "5555"},
+    {"StartingStateAfterChangeData", false, false, "PS", "5555"},
+    {"ImportAfterChangeData", false, true, "TS", "ABCD"},
+};
+
+class MemoryRelist : public MemoryDialogScenario,
+                     public ::testing::WithParamInterface<RelistCase> {};
+
+TEST_P(MemoryRelist, TakesTheDumpsTitleAndKeepsTheChangeFrame) {
+  const RelistCase& c = GetParam();
+  const Memory memory = placeMemory();
+  Taster_SET_globSpMemoryIDX(memory.object);
+  SpMemoryWrite("0000", "5555", kStateInitial);
+  SpMemoryWrite("0000", "AAAA", kStateCurrent);
+  if (c.fromDumpsChangeButton) {
+    dump(memory);
+    ASSERT_EQ(dialog().cmdMemCh.caption(), "Change");
+    input().clickButton(dialog().cmdMemCh);
+  } else {
+    change(memory);
+  }
+  FrmDialog& window = dialog();
+  ASSERT_EQ(globDialogMode, "MemoryChange");
+  ASSERT_EQ(window.caption(), " Sp-Memory Change Data...");
+  if (c.import) {
+    const std::string file = (folder / "content.mem").string();
+    std::ofstream(file, std::ios::binary) << "0000 ABCD\r\n";
+    backend->answerNextFileDialog(file);
+    input().clickButton(window.cmdMemImpExp[0]);
+    ASSERT_EQ(globImportMemoryOK, -1);
+  } else {
+    input().clickButton(window.optMemStanje[1]);
+  }
+
+  EXPECT_EQ(globDialogMode, "MemoryDump");
+  EXPECT_EQ(window.caption(), " Sp-Memory Dump Dialog...");
+  EXPECT_EQ(globSpMemoryDumpState, c.state);
+  EXPECT_EQ(text().substr(0, 14), std::string(" 0000)    ") + c.firstWord);
+  EXPECT_TRUE(window.frmSpMemoryChange.visible());
+  EXPECT_EQ(window.height(), 3600 + 1650);
+  EXPECT_EQ(window.cmdMemCh.caption(), "Refresh");
+
+  // The change frame still writes, and Refresh still lists the memory again in place.
+  window.optMCDChange[2].setValue(true);
+  type(window.txtInput[4], "0");
+  type(window.txtInput[5], "BEEF");
+  input().clickButton(window.cmdMemChData[0]);
+  EXPECT_EQ(text().substr(0, 14), " 0000)    BEEF");
+  Taster_SET_globSpMemoryIDX(globSpMemoryObjectIDX);
+  SpMemoryWrite("0000", "1234", c.state == std::string("PS") ? kStateInitial : kStateCurrent);
+  input().clickButton(window.cmdMemCh);
+  EXPECT_EQ(text().substr(0, 14), " 0000)    1234");
+  EXPECT_EQ(window.caption(), " Sp-Memory Dump Dialog...");
+
+  input().clickButton(window.OKButton);
+  EXPECT_EQ(frmDialog.ifLoaded(), nullptr);
+  EXPECT_TRUE(frmGE->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, MemoryRelist, ::testing::ValuesIn(kRelistCases), byName);
 
 // The memory file commands of the pop-up menu give a name typed without an extension the memory
 // file extension, so that the Import dialog's filter lists the file; an export read back

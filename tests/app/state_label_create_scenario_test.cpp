@@ -4,6 +4,9 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/frm_mdi.h"
@@ -124,15 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"UndefinedBinary", "X", true, true, "0bX/8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StateLabel, BesideAVerticalSegmentItStandsClearOfTheLineAtItsMiddle) {
-  // Up from (1500, 5000) to (1500, 2000): an 8-bit line is 3 pixels (45 twips) thick, so the
-  // label starts 15 twips right of its right edge at 1522.5.
+TEST_F(StateLabel, BesideAVerticalSegmentItsCornerIsTheMiddle) {
+  // Up from (1500, 5000) to (1500, 2000).
   const std::int32_t l = signalLine(8, "3F", "1500,5000,,-3000,");
   NewSignal_CreatelblSigState(l, 0);
   const platform::Label& label = ge().lblSigState[control(l)];
-  EXPECT_DOUBLE_EQ(label.left(), 1537.5);
+  EXPECT_EQ(label.left(), 1500);
   EXPECT_EQ(label.top(), 3500);
-  EXPECT_EQ(T_LineSS[T_LineSS_LastIDX].LabSigStateX, 1538);
+  EXPECT_EQ(T_LineSS[T_LineSS_LastIDX].LabSigStateX, 1500);
   EXPECT_EQ(T_LineSS[T_LineSS_LastIDX].LabSigStateY, 3500);
 }
 
@@ -231,6 +233,53 @@ TEST_F(StateLabel, ADrawnSignalShowsItsStateAndTheSavedFileKeepsIt) {
   EXPECT_EQ(read.RbrLine, kept.RbrLine);
   EXPECT_EQ(read.LabSigTip, 0);
   EXPECT_TRUE(ge().lblSigState.loaded(read.IDX_LabSigState));
+}
+
+// A line begun at a free point of the canvas, drawn up through a knee and into an 8-bit input:
+// its first run is vertical, and the label's top-left corner is that run's middle point, on the
+// screen and in the saved file.
+TEST_F(StateLabel, AVerticalFirstRunCarriesTheLabelAtItsMiddleIntoTheSavedFile) {
+  const std::int16_t b = place("Sp-TriState", 3990, 1695);
+  T_Object[Ti_ScrObj[Tp_Image[b].ScrObj].ID_T_Obj].ExpandConn = 8;
+  frmMDI->mnu_Project_LSScreate.raiseMenuClick();
+  ASSERT_TRUE(mnu_Project_LSScreate.checked());
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+  platform::input().doubleClickAt(ge().picHW, 1500, 5000, platform::kLeftButton);
+  platform::input().doubleClickAt(ge().picHW, 1500, 2000, platform::kLeftButton);
+  doubleClick(b, 20, 300);
+  ASSERT_EQ(gUndone, 0) << globLogMisc;
+  ASSERT_EQ(gCreateRefused, 0) << globLogMisc;
+  const std::int32_t l = T_Line_LastIDX;
+  ASSERT_EQ(T_Signal[T_Line[l].ID_T_Sig].Bitova, 8);
+  ASSERT_EQ(T_LineSS.live(), 1);
+  const LineSSRecord kept = T_LineSS[T_LineSS_LastIDX];
+  ASSERT_EQ(kept.RbrLine, 1);
+  const LineScrRecord& seg = Tp_LineScr[rowsOf(l)[0]];
+  ASSERT_EQ(seg.X1, seg.X2);
+  ASSERT_GT(seg.Y1, seg.Y2);  // drawn upwards
+  const std::int32_t middle = (seg.Y1 - seg.Y2) / 2 + seg.Y2;
+  const platform::Label& label = ge().lblSigState[kept.IDX_LabSigState];
+  EXPECT_TRUE(label.visible());
+  EXPECT_EQ(label.left(), seg.X1);
+  EXPECT_EQ(label.top(), middle);
+  EXPECT_EQ(kept.LabSigStateX, seg.X1);
+  EXPECT_EQ(kept.LabSigStateY, middle);
+
+  const std::filesystem::path file = folder / "vertical.tln";
+  backend->answerNextFileDialog(file.string());
+  frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+  ASSERT_EQ(globExportProjectOK, -1);
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string saved = text.str();
+  // The section's header and its rule, then the one record.
+  const std::size_t header = saved.find("[T_LineSS(");
+  ASSERT_NE(header, std::string::npos);
+  const std::size_t record = saved.find("\r\n", saved.find("\r\n", header) + 2) + 2;
+  EXPECT_EQ(saved.substr(record, saved.find("\r\n", record) - record),
+            std::to_string(l) + "|" + std::to_string(kept.IDX_LabSigState) + "|0|" +
+                std::to_string(seg.X1) + "|" + std::to_string(middle) + "|1");
 }
 
 }  // namespace

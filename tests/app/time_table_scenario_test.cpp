@@ -168,24 +168,47 @@ TEST_F(TimeTable, ApplyRenamesAndRetimesAtOnce) {
   EXPECT_TRUE(frmDialog.isLoaded());
 }
 
-// Apply and Clear Fields empty the fields and grey Delete Clock; no row stays highlighted over
-// them, and a click on the same row fills them again.
-TEST_F(TimeTable, EmptiedFieldsLeaveNoRowHighlighted) {
-  for (const int button : {kApply, kClear}) {
-    SCOPED_TRACE(button == kApply ? "Apply" : "Clear Fields");
-    FrmDialog& w = open();
-    choose(w, kFast);
-    ASSERT_EQ(w.lstTimeTable.listIndex(), 1);
-    input().clickButton(w.cmdTTChData[button]);
-    EXPECT_EQ(fields(w), (std::vector<std::string>{"", "", "", ""}));
-    EXPECT_FALSE(w.cmdDeActivate[kDelete].enabled());
-    EXPECT_EQ(w.lstTimeTable.listIndex(), -1);
-    choose(w, kFast);
-    EXPECT_EQ(fields(w), (std::vector<std::string>{"2", "1", "2", "Fast Clock"}));
-    EXPECT_TRUE(w.cmdDeActivate[kDelete].enabled());
-    input().clickButton(w.OKButton);
-  }
+// Apply and Clear Fields empty the four fields and grey Clear Fields, Apply and Delete Clock, but
+// leave the list as it stands: the clock's row stays selected (after Apply the refilled list's row
+// of the applied clock), and a click on it fills the fields again.
+struct EmptyingCase {
+  const char* name;
+  bool created;  // the clock is made by Create Clock first
+  int button;
+  std::vector<std::string> filled;  // the fields of the clock's row once it is clicked again
+};
+
+const EmptyingCase kEmptyingCases[] = {
+    {"ApplyOnACreatedClock", true, kApply, {"4", "1", "1", "New Clock"}},
+    {"ApplyOnAListedClock", false, kApply, {"2", "1", "2", "Fast Clock"}},
+    {"ClearFields", false, kClear, {"2", "1", "2", "Fast Clock"}},
+};
+
+class TimeTableEmptying : public TimeTable, public ::testing::WithParamInterface<EmptyingCase> {};
+
+TEST_P(TimeTableEmptying, KeepsTheClocksRowSelected) {
+  const EmptyingCase& c = GetParam();
+  FrmDialog& w = open();
+  if (c.created) input().clickButton(w.cmdDeActivate[kCreate]);
+  const std::int32_t clock = c.created ? 4 : kFast;
+  choose(w, clock);
+  const int row = w.lstTimeTable.listIndex();
+  ASSERT_EQ(w.lstTimeTable.itemData(row), clock);
+  input().clickButton(w.cmdTTChData[c.button]);
+
+  EXPECT_TRUE(backend->boxes().empty());
+  EXPECT_EQ(fields(w), (std::vector<std::string>{"", "", "", ""}));
+  EXPECT_FALSE(w.cmdTTChData[kClear].enabled());
+  EXPECT_FALSE(w.cmdTTChData[kApply].enabled());
+  EXPECT_FALSE(w.cmdDeActivate[kDelete].enabled());
+  EXPECT_EQ(w.lstTimeTable.listIndex(), row);
+  choose(w, clock);
+  EXPECT_EQ(fields(w), c.filled);
+  EXPECT_TRUE(w.cmdDeActivate[kDelete].enabled());
+  input().clickButton(w.OKButton);
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TimeTableEmptying, ::testing::ValuesIn(kEmptyingCases), byName);
 
 struct Refusal {
   const char* name;

@@ -68,8 +68,9 @@ TEST_F(MemoryDialogScreens, DumpPagesAndTheChangeFrame) {
 }
 
 // A changed word and the last rows stay in their columns: the dump is shown in a fixed-width
-// face. Starting State under the change frame keeps the change dialog's title.
-TEST_F(MemoryDialogScreens, TheDumpKeepsItsColumnsAndTheChangeItsTitle) {
+// face. Starting State under the change frame lists the dump again under the dump's title, the
+// change frame staying below it.
+TEST_F(MemoryDialogScreens, TheDumpKeepsItsColumnsAndTheChangeFrameUnderTheDumpsTitle) {
   for (const char* state : {"TekuceStanje", "PocetnoStanje"}) SpMemoryWrite("0008", "ABCD", state);
   runCommand("mnu_PM_Object_SpMemoryChange");
   ASSERT_NE(frmDialog.ifLoaded(), nullptr);
@@ -86,7 +87,10 @@ TEST_F(MemoryDialogScreens, TheDumpKeepsItsColumnsAndTheChangeItsTitle) {
 
   input().clickButton(window.optMemStanje[1]);
   settle();
-  EXPECT_EQ(backend_->windowOf(window)->windowTitle().trimmed(), "Sp-Memory Change Data...");
+  EXPECT_EQ(backend_->windowOf(window)->windowTitle().trimmed(), "Sp-Memory Dump Dialog...");
+  QWidget* changeFrame = backend_->widgetOf(window.frmSpMemoryChange);
+  ASSERT_NE(changeFrame, nullptr);
+  EXPECT_TRUE(changeFrame->isVisible());
   saveScreen("memory-change-starting-state");
   input().clickButton(window.OKButton);
 }

@@ -1,9 +1,10 @@
 // Screens that follow what the user just did, in the real program on the Qt backend: the empty
 // navigation miniature after File > New Project, the docked signal graph after a signal's
 // Properties... OK, a rubber-band group's corner marks on a design whose placements keep no size,
-// and a state label beside a vertical line. With KEL_SCREENSHOT_DIR set (a virtual X server) the
-// screens are saved as new-project-after-showcase.png, graph-after-signal-properties.png,
-// group-marks-at-corners.png and state-label-beside-vertical-line.png.
+// and a state label at the middle of a vertical line. With KEL_SCREENSHOT_DIR set (a virtual X
+// server) the screens are saved as new-project-after-showcase.png,
+// graph-after-signal-properties.png, group-marks-at-corners.png and
+// state-label-on-vertical-line.png.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,7 +79,7 @@ TEST_F(StaleScreens, GroupMarksAtThePicturesCorners) {
   saveScreen("group-marks-at-corners");
 }
 
-TEST_F(StaleScreens, StateLabelBesideAVerticalLine) {
+TEST_F(StaleScreens, StateLabelAtAVerticalLinesMiddle) {
   startAndIdle();
   open("showcase_counter.tln");
   // An 8-bit signal with one line running down from (6000, 5200), right of the counter's label.
@@ -91,7 +92,10 @@ TEST_F(StaleScreens, StateLabelBesideAVerticalLine) {
   Restauracija_seme(Screen_ID_show);
   NewSignal_CreatelblSigState(line, 0);
   settle();
-  saveScreen("state-label-beside-vertical-line");
+  // The label's top-left corner is the line's middle point.
+  EXPECT_EQ(T_LineSS[T_LineSS_LastIDX].LabSigStateX, 6000);
+  EXPECT_EQ(T_LineSS[T_LineSS_LastIDX].LabSigStateY, 6050);
+  saveScreen("state-label-on-vertical-line");
 }
 
 }  // namespace

@@ -37,12 +37,13 @@ TEST_F(TimeTableScreens, ClocksListedAndOneChosen) {
   EXPECT_EQ(window.txtTTInput[2].text(), "Slow Clock");
   saveScreen("time-table");
 
-  // Apply empties the fields and leaves no row highlighted.
+  // Apply empties the fields; the slow clock's row stays highlighted.
   input().clickButton(window.cmdTTChData[1]);
   runEventsUntil([] { return false; }, 300);
   auto* list = qobject_cast<QListWidget*>(backend_->widgetOf(window.lstTimeTable));
   ASSERT_NE(list, nullptr);
-  EXPECT_TRUE(list->selectedItems().isEmpty());
+  ASSERT_EQ(list->selectedItems().size(), 1);
+  EXPECT_EQ(list->selectedItems().front()->text(), QStringLiteral("1, 5, Slow Clock"));
   EXPECT_EQ(window.txtTTInput[2].text(), "");
   saveScreen("time-table-applied");
 }
