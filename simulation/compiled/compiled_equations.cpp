@@ -258,47 +258,17 @@ int generate(ObjectPlan& plan, std::int32_t objectIdx) {
   return held ? kHeld : kChanged;
 }
 
-int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
-             std::uint8_t form) {
-  if (objectIdx < 1) return kLeft;
-  if (globCompiled.plans.size() <= static_cast<std::size_t>(objectIdx)) {
-    globCompiled.plans.resize(static_cast<std::size_t>(objectIdx) + 1);
-    ++globCompiled.planMoves;
-    globCompiledPieces.direct.resize(globCompiled.plans.size(), 0);
-  }
-  ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(objectIdx)];
-  if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
-  if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, form);
-  if (plan.state != 1 || plan.form != form) return kLeft;
-  if (plan.form == kCompiledPassThrough) return passThrough(plan, objectIdx);
-  if (plan.form == kCompiledGenerator) return generate(plan, objectIdx);
-  if (plan.form == kCompiledMemory) return evaluatePackedMemory(plan, objectIdx);
-  if (plan.fastFrom >= 0) {
-    if (!plan.packed) takePieces(plan, objectIdx);
-    const int outcome = evaluateFast(plan, objectIdx);
-    if (outcome != kSlow) return outcome;
-  }
-  // A typed kind with "X" inputs (or an incrementer or shifter with more than one select) is
-  // computed below where its widths have a fast program (so that its texts have that program's
-  // shapes); with other widths the evaluator computes it.
-  if (plan.form != kCompiledSteps && plan.form != kCompiledAdder &&
-      plan.form != kCompiledComparator && plan.fastFrom < 0)
-    return kLeft;
-  const ObjectRecord& object = *plan.object;
-  const std::int32_t nIn = plan.nIn;
-  const std::int32_t nOut = plan.nOut;
-  const std::int32_t n = nIn + nOut;
-  const auto base = static_cast<std::size_t>(plan.first) - 1;  // connector k at base + k
-  static PackedValue pieces[kConnValueRows + 1];  // this evaluation's inputs, then its outputs
-
-  // The input preparation: each input's value (an open or "Z" input reads as the fill).
-  bool loose = false;  // an input number has more or fewer digits than its width
-  bool lower = false;  // an input text has lower-case digits
-  for (std::int32_t k = 1; k <= nIn; ++k) {
+// Reads each input's value into its row and this evaluation's piece (an open or "Z" input reads
+// as the fill); `loose` where an input number has more or fewer digits than its width, `lower`
+// where an input text has lower-case digits. False where the evaluator must read them.
+inline __attribute__((always_inline)) bool readInputs(const ObjectPlan& plan, std::size_t base,
+                                                      PackedValue* pieces, bool& loose,
+                                                      bool& lower) {
+  for (std::int32_t k = 1; k <= plan.nIn; ++k) {
     Row& row = globCompiled.rows[static_cast<std::size_t>(k)];
     const std::size_t c = base + static_cast<std::size_t>(k);
     const InputRead got = readInput(c, row, pieces[k]);
-    if (got == InputRead::kFailed) return kLeft;
+    if (got == InputRead::kFailed) return false;
     row.lower = false;
     if (got == InputRead::kUnshaped) {
       // A text of no packed shape may still be digits as the evaluator reads them: none at all,
@@ -313,22 +283,30 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
       if (globCompiled.circle[c] != 0 &&
           (value.kind != PackedKind::kNumber ||
            !complementPiece(value.bits, value.digits, globCompiled.width[c], read)))
-        return kLeft;
+        return false;
       if (!readLooseNumber(plan, k, read, globCompiled.width[c], row) &&
           !readLooseCodingInput(plan, k, read, globCompiled.width[c], row) &&
           !readLooseShifterInput(plan, k, read, globCompiled.width[c], row) &&
           !readLooseStepInput(plan, read, globCompiled.width[c], row))
-        return kLeft;
+        return false;
       row.lower = read.spare != 0;
       loose = true;
       lower = lower || value.spare != 0;
       pieces[k] = value;
     }
   }
+  return true;
+}
 
-  // The stored outputs: the pieces written last, or (at the first evaluation in the run) cut
-  // from Stanje_Out as the evaluator cuts it.
-  const std::string& stored = object.Stanje_Out;
+// Reads the stored outputs into their rows and pieces: the pieces written last, or (at the first
+// evaluation in the run) cut from Stanje_Out as the evaluator cuts it. False where the evaluator
+// must read them.
+inline __attribute__((always_inline)) bool readStoredOutputs(const ObjectPlan& plan,
+                                                             std::size_t base,
+                                                             PackedValue* pieces) {
+  const std::int32_t nIn = plan.nIn;
+  const std::int32_t nOut = plan.nOut;
+  const std::string& stored = plan.object->Stanje_Out;
   std::size_t pos = 0;
   for (std::int32_t k = 1; k <= nOut; ++k) {
     Row& row = globCompiled.rows[static_cast<std::size_t>(nIn + k)];
@@ -355,71 +333,62 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     if (!readPiece(piece, width, row) &&
         (globCompiled.circle[c] != 0 || !readLooseOutput(plan, nIn + k, piece, width, row))) {
       if (readLooseStored(plan, nIn + k, piece, width, globCompiled.circle[c] != 0, row)) continue;
-      return kLeft;
+      return false;
     }
-    if (globCompiled.circle[c] != 0 && !invert(row)) return kLeft;
+    if (globCompiled.circle[c] != 0 && !invert(row)) return false;
   }
+  return true;
+}
 
-  // A decoder's or coder's outputs, before the skip: an "X" address or data input gives them even
-  // on unchanged inputs.
-  // A shifter's or shift register's "X" result, the same.
-  // An incrementer's or counter's "X" outputs, the same.
-  const int shifted = plan.form == kCompiledShifter ? shiftRows(plan) : kShiftNumber;
-  if (shifted < 0) return kLeft;
-  const int counted = plan.form == kCompiledCounter ? countRows(plan) : kCountNumber;
-  if (counted == kCountText) return kLeft;
-  const bool codedFirst = (plan.form == kCompiledCoding && codeRows(plan)) ||
-                          shifted == kShiftUnknown || counted == kCountUnknown;
-
-  // The evaluator's skip of an unchanged "N" object. Each input's text is a letter or exactly
-  // the digits of its width, so the texts are equal exactly when the pieces are.
-  if (!codedFirst && globSimPass > 1 && plan.onChangeOnly) {
-    bool same = true;
-    if (loose) {
-      // The texts, which pieces of other digits may join to equally.
-      const int compared = sameInputTexts(plan, pieces);
-      if (compared < 0) return kLeft;
-      same = compared != 0;
-      if (same) return startOutcome(plan, 0);
-    } else if (plan.packed) {
-      for (std::int32_t k = 1; k <= nIn && same; ++k)
-        same = pieces[k] == globCompiledPieces.piece[base + static_cast<std::size_t>(k)];
-    } else {
-      char text[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
-      std::size_t size = 0;
-      for (std::int32_t k = 1; k <= nIn; ++k) size += formatPacked(pieces[k], text + size);
-      same =
-          object.Stanje_In.size() == size && std::equal(text, text + size, object.Stanje_In.data());
-    }
-    if (same) {
-      if (!plan.packed) {
-        for (std::int32_t k = 1; k <= n; ++k)
-          globCompiledPieces.piece[base + static_cast<std::size_t>(k)] = pieces[k];
-        plan.packed = true;
-        refreshReady(plan);
-        setDirect(plan, objectIdx);
-      }
-      return startOutcome(plan, 0);
-    }
+// The evaluator's skip of an unchanged "N" object: whether the inputs read are those of its last
+// evaluation (1) or not (0); -1 where the evaluator must compare them. Each input's text is a
+// letter or exactly the digits of its width, so the texts are equal exactly when the pieces are.
+inline __attribute__((always_inline)) int sameInputs(const ObjectPlan& plan, std::size_t base,
+                                                     const PackedValue* pieces, bool loose) {
+  // The texts, which pieces of other digits may join to equally.
+  if (loose) return sameInputTexts(plan, pieces);
+  const std::int32_t nIn = plan.nIn;
+  bool same = true;
+  if (plan.packed) {
+    for (std::int32_t k = 1; k <= nIn && same; ++k)
+      same = pieces[k] == globCompiledPieces.piece[base + static_cast<std::size_t>(k)];
+  } else {
+    char text[static_cast<std::size_t>(kConnValueRows) * 8 + 8];
+    std::size_t size = 0;
+    for (std::int32_t k = 1; k <= nIn; ++k) size += formatPacked(pieces[k], text + size);
+    const std::string& in = plan.object->Stanje_In;
+    same = in.size() == size && std::equal(text, text + size, in.data());
   }
+  return same ? 1 : 0;
+}
 
+// Computes the output rows from the rows read, by the plan's typed computation or its steps;
+// false where the evaluator must.
+inline __attribute__((always_inline)) bool computeRows(const ObjectPlan& plan) {
   if (plan.form == kCompiledAdder) {
-    if (!add()) return kLeft;
+    if (!add()) return false;
   } else if (plan.form == kCompiledComparator) {
-    if (!compare()) return kLeft;
+    if (!compare()) return false;
   } else if (plan.form == kCompiledCoding || plan.form == kCompiledShifter ||
              plan.form == kCompiledCounter) {
-    // Computed above.
+    // Computed before the skip.
   } else if (plan.form == kCompiledAlu || plan.form == kCompiledCarryGenerator ||
              plan.form == kCompiledGroupGate) {
     computeTypedRows(plan);
   } else {
     for (const Step& step : globCompiled.programs[plan.program].steps)
-      if (!run(step, plan.multiBit)) return kLeft;
+      if (!run(step, plan.multiBit)) return false;
   }
+  return true;
+}
 
+// Writes back the output rows as pieces and stores the evaluation; kLeft where an output has no
+// piece.
+inline __attribute__((always_inline)) int writeOutputs(ObjectPlan& plan, std::int32_t objectIdx,
+                                                       std::size_t base, PackedValue* pieces,
+                                                       bool loose, bool lower) {
   bool held = true;
-  for (std::int32_t r = nIn + 1; r <= n; ++r) {
+  for (std::int32_t r = plan.nIn + 1; r <= plan.nIn + plan.nOut; ++r) {
     PackedValue out;
     if (!outputPiece(globCompiled.rows[static_cast<std::size_t>(r)],
                      globCompiled.circle[base + static_cast<std::size_t>(r)] != 0, out))
@@ -434,6 +403,71 @@ int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objec
     if (lower) writeInputTexts(plan);
   }
   return outcome;
+}
+
+int evaluate(std::int16_t typeCode, std::int16_t functionRow, std::int32_t objectIdx,
+             std::uint8_t form) {
+  if (objectIdx < 1) return kLeft;
+  if (globCompiled.plans.size() <= static_cast<std::size_t>(objectIdx)) {
+    globCompiled.plans.resize(static_cast<std::size_t>(objectIdx) + 1);
+    ++globCompiled.planMoves;
+    globCompiledPieces.direct.resize(globCompiled.plans.size(), 0);
+  }
+  ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(objectIdx)];
+  if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
+  if (plan.state == 0) takePlan(plan, typeCode, functionRow, objectIdx, form);
+  if (plan.state != 1 || plan.form != form) return kLeft;
+  if (plan.form == kCompiledPassThrough) return passThrough(plan, objectIdx);
+  if (plan.form == kCompiledGenerator) return generate(plan, objectIdx);
+  if (plan.form == kCompiledMemory) return evaluatePackedMemory(plan, objectIdx);
+  if (plan.fastFrom >= 0) {
+    if (!plan.packed) takePieces(plan, objectIdx);
+    const int outcome = evaluateFast(plan, objectIdx);
+    if (outcome != kSlow) return outcome;
+  }
+  // A typed kind with "X" inputs (or an incrementer or shifter with more than one select) is
+  // computed below where its widths have a fast program (so that its texts have that program's
+  // shapes); with other widths the evaluator computes it.
+  if (plan.form != kCompiledSteps && plan.form != kCompiledAdder &&
+      plan.form != kCompiledComparator && plan.fastFrom < 0)
+    return kLeft;
+  const std::int32_t n = plan.nIn + plan.nOut;
+  const auto base = static_cast<std::size_t>(plan.first) - 1;  // connector k at base + k
+  static PackedValue pieces[kConnValueRows + 1];  // this evaluation's inputs, then its outputs
+  bool loose = false;
+  bool lower = false;
+  if (!readInputs(plan, base, pieces, loose, lower)) return kLeft;
+  if (!readStoredOutputs(plan, base, pieces)) return kLeft;
+
+  // A decoder's or coder's outputs, before the skip: an "X" address or data input gives them even
+  // on unchanged inputs.
+  // A shifter's or shift register's "X" result, the same.
+  // An incrementer's or counter's "X" outputs, the same.
+  const int shifted = plan.form == kCompiledShifter ? shiftRows(plan) : kShiftNumber;
+  if (shifted < 0) return kLeft;
+  const int counted = plan.form == kCompiledCounter ? countRows(plan) : kCountNumber;
+  if (counted == kCountText) return kLeft;
+  const bool codedFirst = (plan.form == kCompiledCoding && codeRows(plan)) ||
+                          shifted == kShiftUnknown || counted == kCountUnknown;
+
+  // The evaluator's skip of an unchanged "N" object (its pieces kept where they are the texts).
+  if (!codedFirst && globSimPass > 1 && plan.onChangeOnly) {
+    const int same = sameInputs(plan, base, pieces, loose);
+    if (same < 0) return kLeft;
+    if (same != 0) {
+      if (!loose && !plan.packed) {
+        for (std::int32_t k = 1; k <= n; ++k)
+          globCompiledPieces.piece[base + static_cast<std::size_t>(k)] = pieces[k];
+        plan.packed = true;
+        refreshReady(plan);
+        setDirect(plan, objectIdx);
+      }
+      return startOutcome(plan, 0);
+    }
+  }
+
+  if (!computeRows(plan)) return kLeft;
+  return writeOutputs(plan, objectIdx, base, pieces, loose, lower);
 }
 
 // An evaluation left to the evaluator: every text it may read is written first, and the object's

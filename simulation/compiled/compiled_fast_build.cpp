@@ -288,6 +288,344 @@ bool programSettles(const ObjectPlan& plan, bool pure, std::int32_t n, std::size
   return true;
 }
 
+namespace {
+
+// The register rows of a fast program while it is built (scratch reused between objects): per
+// row its width, its text's width and whether it may be a letter; the steps, and the same with
+// the increments where there are any (`counts`).
+struct FastBuild {
+  std::int16_t* width;
+  std::int16_t* textWidth;
+  std::uint8_t* letter;
+  std::vector<FastStep>& steps;
+  std::vector<CountingStep>& counting;
+  bool counts = false;
+
+  // An operand must read as a number exactly as `operand` reads it.
+  bool readable(std::int32_t r) const {
+    const auto i = static_cast<std::size_t>(r);
+    return letter[i] == 0 && width[i] >= 1 && width[i] <= 32 && textWidth[i] == width[i];
+  }
+};
+
+// Rows 1..n take their connectors' widths (as their texts' widths), rows n + 1..rows none; false
+// where a connector is not 1 to 32 bits wide.
+bool takeConnectorWidths(FastBuild& b, std::size_t base, std::int32_t n, std::int32_t rows) {
+  std::fill(b.width, b.width + rows + 1, std::int16_t{0});
+  std::fill(b.textWidth, b.textWidth + rows + 1, std::int16_t{0});
+  std::fill(b.letter, b.letter + rows + 1, std::uint8_t{0});
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const std::int16_t w = globCompiled.width[base + static_cast<std::size_t>(k)];
+    if (w < 1 || w > 32) return false;
+    b.width[static_cast<std::size_t>(k)] = w;
+    b.textWidth[static_cast<std::size_t>(k)] = w;
+  }
+  return true;
+}
+
+// The typed step of a decoder or coder, shifter, group gate or carry generator, where its
+// connectors' widths have one; sets its outputs' text widths.
+bool chooseLaneStep(const ObjectPlan& plan, FastBuild& b) {
+  const std::int32_t nIn = plan.nIn;
+  const std::int16_t* const width = b.width;
+  FastStep step;
+  if (plan.form == kCompiledCoding) {
+    // Every address or data input and every output as wide as In1 (the lanes), the enable last;
+    // every output in that width.
+    const bool groupForm = codingGroupForm(plan.typeCode);
+    for (std::int32_t k = 1; k <= nIn; ++k)
+      if (!b.readable(k)) return false;
+    if (!packedCodingFits(width, nIn, plan.nOut, groupForm)) return false;
+    step.op =
+        packedCodingOf(plan.typeCode) == PackedCoding::kDecoder ? FastOp::kDecode : FastOp::kCode;
+    step.widenA = groupForm;
+    step.a = static_cast<std::uint16_t>(nIn);
+    step.b = static_cast<std::uint16_t>(plan.nOut);
+    step.mask = widthMask(width[1]);
+    b.steps.push_back(step);
+    for (std::int32_t k = nIn + 1; k <= nIn + plan.nOut; ++k) b.textWidth[k] = width[1];
+  } else if (plan.form == kCompiledShifter) {
+    // One-bit selects and entering bits, the data and, for the shift register, the present
+    // result, equally wide; the result in that width.
+    const bool shiftRegister = plan.typeCode == kTypeShiftReg;
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kShiftData); ++k)
+      if (!b.readable(k)) return false;
+    if (shiftRegister && !b.readable(kShiftResult)) return false;
+    if (!packedShiftFits(width)) return false;
+    step.op = FastOp::kShift;
+    step.widenA = shiftRegister;
+    step.t = static_cast<std::uint16_t>(width[kShiftData]);
+    step.mask = widthMask(width[kShiftData]);
+    b.steps.push_back(step);
+    b.textWidth[kShiftResult] = width[kShiftData];
+  } else if (plan.form == kCompiledGroupGate) {
+    // One operand; one output bit (text width 1).
+    if (!b.readable(1)) return false;
+    step.op = FastOp::kGroup;
+    step.a = static_cast<std::uint16_t>(plan.typeCode - kTypeGroupAnd);
+    step.mask = widthMask(width[1]);
+    b.steps.push_back(step);
+    b.textWidth[2] = 1;
+  } else {
+    // The carry generator: every connector as wide as In1 (the lanes); every output in that
+    // width.
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCgCin); ++k)
+      if (!b.readable(k)) return false;
+    for (std::size_t k = 2; k <= kCgOutLast; ++k)
+      if (width[k] != width[1]) return false;
+    step.op = FastOp::kCarries;
+    b.steps.push_back(step);
+    for (std::size_t k = kCgOutP; k <= kCgOutLast; ++k) b.textWidth[k] = width[1];
+  }
+  return true;
+}
+
+// The typed step of an ALU, incrementer or counter, comparator or adder, where its connectors'
+// widths have one; sets its outputs' text widths.
+bool chooseArithStep(const ObjectPlan& plan, FastBuild& b) {
+  const std::int16_t* const width = b.width;
+  std::int16_t* const textWidth = b.textWidth;
+  FastStep step;
+  if (plan.form == kCompiledAlu) {
+    // Five one-bit inputs (selects, carry and borrow in), A and B; carry and borrow out (text
+    // width 1) and the result in A's width, which must be the result's own.
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kAluB); ++k)
+      if (!b.readable(k)) return false;
+    for (std::size_t k = 1; k < kAluA; ++k)
+      if (width[k] != 1) return false;
+    if (width[kAluA] != width[kAluResult]) return false;
+    step.op = FastOp::kAlu;
+    step.t = static_cast<std::uint16_t>(width[kAluA]);
+    step.mask = widthMask(width[kAluA]);
+    b.steps.push_back(step);
+    textWidth[kAluCn] = textWidth[kAluCn + 1] = 1;
+    textWidth[kAluResult] = width[kAluA];
+  } else if (plan.form == kCompiledCounter) {
+    // Three one-bit selects (each read as one digit), the data and, for the counter, the present
+    // result; carry and borrow (text width 1) and the result, whose text has the same digits
+    // whichever way it is computed only where data and result are equally wide.
+    const bool counter = plan.counter;
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCountData); ++k)
+      if (!b.readable(k)) return false;
+    if (counter && !b.readable(kCountResult)) return false;
+    for (std::size_t k = kCountLoad; k < kCountData; ++k)
+      if (width[k] != 1) return false;
+    if (width[kCountData] != width[kCountResult]) return false;
+    step.op = FastOp::kCount;
+    step.widenA = counter;
+    step.mask = widthMask(width[kCountResult]);
+    b.steps.push_back(step);
+    textWidth[kCountCarry] = textWidth[kCountCarry + 1] = 1;
+    textWidth[kCountResult] = width[kCountResult];
+  } else if (plan.form == kCompiledComparator) {
+    // K-CMP: three cascade bits, A, B; three output bits (text width 1).
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCmpB); ++k)
+      if (!b.readable(k)) return false;
+    step.op = FastOp::kCompare;
+    step.mask = widthMask(width[kCmpA]);
+    for (std::int32_t k = 0; k < 3; ++k)
+      if (hexDigitsOfWidth(textWidth[kCmpGreaterIn + static_cast<std::size_t>(k)]) == 1)
+        step.a = static_cast<std::uint16_t>(step.a | (1u << k));
+    b.steps.push_back(step);
+    for (std::size_t k = kCmpGreater; k <= kCmpOut; ++k) textWidth[k] = 1;
+  } else {
+    // K-ADD: carry in, A, B; carry out (text width 1) and sum (text width of A).
+    if (!b.readable(1) || !b.readable(2) || !b.readable(3)) return false;
+    step.op = FastOp::kAdd;
+    step.mask = widthMask(width[2]);
+    step.bitResult = hexDigitsOfWidth(textWidth[1]) == 1;  // the carry in counts
+    b.steps.push_back(step);
+    textWidth[4] = 1;
+    textWidth[5] = width[2];
+  }
+  return true;
+}
+
+// An AND or OR step on its operands' widths: one bit, or (multi-bit) their common width, a
+// one-bit operand widened to the other's; false where two wider operands differ.
+bool followAndOr(const ObjectPlan& plan, const Step& s, FastBuild& b, FastStep& step) {
+  if (!b.readable(s.b)) return false;
+  const std::int32_t wA = b.width[static_cast<std::size_t>(s.a)];
+  const std::int32_t wB = b.width[static_cast<std::size_t>(s.b)];
+  const auto t = static_cast<std::size_t>(s.target);
+  step.op = s.op == StepOp::kAnd ? FastOp::kAnd : FastOp::kOr;
+  std::int32_t w = 1;
+  if (plan.multiBit) {
+    w = wA;
+    if (wA != wB) {
+      if (wA == 1) {
+        step.widenA = true;
+        w = wB;
+      } else if (wB == 1) {
+        step.widenB = true;
+      } else {
+        return false;
+      }
+    }
+    step.mask = widthMask(w);
+  } else {
+    step.bitResult = true;
+  }
+  b.width[t] = b.textWidth[t] = static_cast<std::int16_t>(w);
+  b.letter[t] = 0;
+  return true;
+}
+
+// An END step: whether it writes its target (a copy of A in A's width, or a letter).
+bool followEnd(const Step& s, std::int32_t wA, FastBuild& b, FastStep& step) {
+  const auto t = static_cast<std::size_t>(s.target);
+  if (s.endCode == 1) {
+    step.op = FastOp::kEndCopy;
+    step.mask = widthMask(wA);
+    b.textWidth[t] = static_cast<std::int16_t>(wA);
+    b.letter[t] = 0;
+  } else if (s.endCode == -1) {
+    step.op = FastOp::kEndX;
+    b.letter[t] = 1;
+  } else if (s.endCode == -2) {
+    if (wA > 4) return false;  // never "Z"
+    step.op = FastOp::kEndZ;
+    b.letter[t] = 1;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// One equation step on the widths its rows have so far: its fast step (with its increment, where
+// it counts) and its target's width; false where its outcome depends on more than the numbers.
+bool followStep(const ObjectPlan& plan, const Step& s, FastBuild& b) {
+  if (!b.readable(s.a)) return false;
+  const std::int32_t wA = b.width[static_cast<std::size_t>(s.a)];
+  FastStep step;
+  step.a = static_cast<std::uint16_t>(s.a);
+  step.b = static_cast<std::uint16_t>(s.b);
+  step.t = static_cast<std::uint16_t>(s.target);
+  const auto t = static_cast<std::size_t>(s.target);
+  switch (s.op) {
+    case StepOp::kNot:
+      if (plan.multiBit && wA != 1) {
+        step.op = FastOp::kNotMask;
+        step.mask = widthMask(wA);
+        b.width[t] = b.textWidth[t] = static_cast<std::int16_t>(wA);
+      } else {
+        step.op = FastOp::kNotBit;
+        b.width[t] = b.textWidth[t] = 1;
+      }
+      b.letter[t] = 0;
+      break;
+    case StepOp::kAnd:
+    case StepOp::kOr:
+      if (!followAndOr(plan, s, b, step)) return false;
+      break;
+    case StepOp::kInc:
+    case StepOp::kDec: {
+      // B plus or minus 1 in B's width, or 0: read and written as by an AND.
+      if (!b.readable(s.b)) return false;
+      const std::int16_t wB = b.width[static_cast<std::size_t>(s.b)];
+      step.op = FastOp::kAnd;
+      step.mask = widthMask(wB);
+      b.width[t] = b.textWidth[t] = wB;
+      b.letter[t] = 0;
+      CountingStep c;
+      c.op = s.op == StepOp::kInc ? CountingOp::kInc : CountingOp::kDec;
+      c.aDigits = static_cast<std::uint8_t>(hexDigitsOfWidth(wA));
+      c.step = step;
+      b.counting.push_back(c);
+      b.counts = true;
+      b.steps.push_back(step);
+      return true;
+    }
+    case StepOp::kEnd:
+      if (!followEnd(s, wA, b, step)) return true;
+      break;
+  }
+  b.steps.push_back(step);
+  CountingStep c;
+  c.step = step;
+  b.counting.push_back(c);
+  return true;
+}
+
+// Sets the connectors' shapes from the rows' widths: the inputs' digits, masks and fills, the
+// outputs' texts; false where an output with a circle has other digits than its width's or an
+// output is never given a width.
+bool setConnectorShapes(const ObjectPlan& plan, const FastBuild& b, std::size_t base,
+                        std::int32_t n) {
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const std::size_t c = base + static_cast<std::size_t>(k);
+    FastConnector& f = globCompiled.fastConn[c];
+    const auto i = static_cast<std::size_t>(k);
+    f.circle = globCompiled.circle[c] != 0;
+    f.mask = widthMask(b.width[i]);
+    f.digits = static_cast<std::uint8_t>(hexDigitsOfWidth(b.width[i]));
+    f.head = packedHead(packedNumber(0, f.digits));
+    f.flip = f.circle ? f.mask : 0u;
+    if (k <= plan.nIn) {
+      f.fillOk = fillDigit(globZInputValue, f.fill, b.width[i]) &&
+                 (!f.circle || fillDigit(globZInputValueNot, f.fillRead, b.width[i]));
+      if (!f.circle) f.fillRead = f.fill;
+      f.fillPiece = packedNumber(f.fill, f.digits);
+      continue;
+    }
+    std::int32_t tw = b.textWidth[i];
+    if (f.circle) {
+      if (hexDigitsOfWidth(tw) != hexDigitsOfWidth(b.width[i])) return false;
+      f.checkMask = widthMask(b.width[i]);
+      tw = b.width[i];
+    }
+    if (tw < 1) return false;
+    f.outDigits = static_cast<std::uint8_t>(std::min(hexDigitsOfWidth(tw), 8));
+    f.outMask = widthMask(tw);
+    f.fillPiece = packedNumber(0, f.outDigits);
+  }
+  return true;
+}
+
+// Stores the program's steps (in globCompiled.counting where it counts, else in
+// globCompiled.fast) and what the plan knows of them; whether its outputs follow from its inputs
+// alone (see programSettles).
+bool storeFastProgram(ObjectPlan& plan, const FastBuild& b, std::size_t base, std::int32_t n,
+                      std::int32_t rows) {
+  plan.fastFrom = static_cast<std::int32_t>(globCompiled.fast.size());
+  plan.fastCount = static_cast<std::int32_t>(b.steps.size());
+  plan.fastRows = rows;
+  if (b.counts) {
+    // Its steps in globCompiled.counting, none in globCompiled.fast.
+    plan.countingFrom = static_cast<std::int32_t>(globCompiled.counting.size());
+    globCompiled.counting.insert(globCompiled.counting.end(), b.counting.begin(), b.counting.end());
+  } else {
+    globCompiled.fast.insert(globCompiled.fast.end(), b.steps.begin(), b.steps.end());
+  }
+  plan.letters = std::any_of(b.steps.begin(), b.steps.end(), [](const FastStep& step) {
+    return step.op == FastOp::kEndX || step.op == FastOp::kEndZ;
+  });
+  const bool pure = outputsWrittenFirst(b.steps, plan.nIn, n, rows);
+  plan.outputsFree = pure;
+  for (std::int32_t k = plan.nIn + 1; k <= n; ++k)
+    if (globCompiled.circle[base + static_cast<std::size_t>(k)] != 0) plan.outputsFree = false;
+  return pure;
+}
+
+// Lays out a stored program that does not count as tables where it can, and sets whether it
+// settles and the input row that holds its outputs.
+void layOutTables(ObjectPlan& plan, const FastBuild& b, std::size_t base, std::int32_t n,
+                  std::int32_t rows, bool pure) {
+  buildTables(plan, b.steps, n, rows, b.width);
+  plan.settles = programSettles(plan, pure, n, base);
+  // A held output is written as the value it holds: only where the program would write that
+  // same value (no circle, no other digits or mask) and cannot have a letter stored.
+  bool holdable = plan.tableFrom >= 0 && !plan.outputsFree;
+  for (std::int32_t k = plan.nIn + 1; k <= n && holdable; ++k) {
+    const FastConnector& f = globCompiled.fastConn[base + static_cast<std::size_t>(k)];
+    holdable = globCompiled.circle[base + static_cast<std::size_t>(k)] == 0 && !f.circle &&
+               f.outDigits == f.digits && f.outMask == f.mask;
+  }
+  if (!holdable) plan.holdRow = 0;
+}
+
+}  // namespace
+
 // Builds the fast program of a plan whose connectors are taken; leaves fastFrom -1 when the
 // program's outcome depends on more than the numbers.
 void buildFastProgram(ObjectPlan& plan, const Program* program) {
@@ -297,292 +635,41 @@ void buildFastProgram(ObjectPlan& plan, const Program* program) {
   plan.countingFrom = -1;
   plan.settles = false;
   plan.holdRow = 0;
-  const std::int32_t nIn = plan.nIn;
-  const std::int32_t n = nIn + plan.nOut;
+  const std::int32_t n = plan.nIn + plan.nOut;
   const auto base = static_cast<std::size_t>(plan.first) - 1;
   std::int32_t rows = n;
   if (program != nullptr)
     for (const Step& step : program->steps)
       rows = std::max<std::int32_t>(rows, std::max({step.a, step.b, step.target}));
-  // Per row: width, text width, written, may be a letter.
   if (rows > kConnValueRows) return;
   static std::int16_t width[kConnValueRows + 1];  // reused between objects
   static std::int16_t textWidth[kConnValueRows + 1];
   static std::uint8_t letter[kConnValueRows + 1];
-  std::fill(width, width + rows + 1, std::int16_t{0});
-  std::fill(textWidth, textWidth + rows + 1, std::int16_t{0});
-  std::fill(letter, letter + rows + 1, std::uint8_t{0});
-  for (std::int32_t k = 1; k <= n; ++k) {
-    const std::int16_t w = globCompiled.width[base + static_cast<std::size_t>(k)];
-    if (w < 1 || w > 32) return;
-    width[static_cast<std::size_t>(k)] = w;
-    textWidth[static_cast<std::size_t>(k)] = w;
-  }
-  // An operand must read as a number exactly as `operand` reads it.
-  const auto readable = [&](std::int32_t r) {
-    const auto i = static_cast<std::size_t>(r);
-    return letter[i] == 0 && width[i] >= 1 && width[i] <= 32 && textWidth[i] == width[i];
-  };
   static std::vector<FastStep> steps;
+  static std::vector<CountingStep> counting;
+  FastBuild b{width, textWidth, letter, steps, counting};
+  if (!takeConnectorWidths(b, base, n, rows)) return;
   steps.clear();
-  static std::vector<CountingStep> counting;  // the same with the increments, where there are any
   counting.clear();
-  bool counts = false;
   // Passing any value on, or keeping a state: see passThrough, generate and the memory module.
   if (plan.form == kCompiledPassThrough || plan.form == kCompiledGenerator ||
       plan.form == kCompiledMemory)
     return;
-  if (plan.form == kCompiledCoding) {
-    // Every address or data input and every output as wide as In1 (the lanes), the enable last;
-    // every output in that width.
-    const bool groupForm = codingGroupForm(plan.typeCode);
-    for (std::int32_t k = 1; k <= nIn; ++k)
-      if (!readable(k)) return;
-    if (!packedCodingFits(width, nIn, plan.nOut, groupForm)) return;
-    FastStep step;
-    step.op =
-        packedCodingOf(plan.typeCode) == PackedCoding::kDecoder ? FastOp::kDecode : FastOp::kCode;
-    step.widenA = groupForm;
-    step.a = static_cast<std::uint16_t>(nIn);
-    step.b = static_cast<std::uint16_t>(plan.nOut);
-    step.mask = widthMask(width[1]);
-    steps.push_back(step);
-    for (std::int32_t k = nIn + 1; k <= n; ++k) textWidth[k] = width[1];
-  } else if (plan.form == kCompiledShifter) {
-    // One-bit selects and entering bits, the data and, for the shift register, the present
-    // result, equally wide; the result in that width.
-    const bool shiftRegister = plan.typeCode == kTypeShiftReg;
-    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kShiftData); ++k)
-      if (!readable(k)) return;
-    if (shiftRegister && !readable(kShiftResult)) return;
-    if (!packedShiftFits(width)) return;
-    FastStep step;
-    step.op = FastOp::kShift;
-    step.widenA = shiftRegister;
-    step.t = static_cast<std::uint16_t>(width[kShiftData]);
-    step.mask = widthMask(width[kShiftData]);
-    steps.push_back(step);
-    textWidth[kShiftResult] = width[kShiftData];
-  } else if (plan.form == kCompiledGroupGate) {
-    // One operand; one output bit (text width 1).
-    if (!readable(1)) return;
-    FastStep step;
-    step.op = FastOp::kGroup;
-    step.a = static_cast<std::uint16_t>(plan.typeCode - kTypeGroupAnd);
-    step.mask = widthMask(width[1]);
-    steps.push_back(step);
-    textWidth[2] = 1;
-  } else if (plan.form == kCompiledCarryGenerator) {
-    // Every connector as wide as In1 (the lanes); every output in that width.
-    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCgCin); ++k)
-      if (!readable(k)) return;
-    for (std::size_t k = 2; k <= kCgOutLast; ++k)
-      if (width[k] != width[1]) return;
-    FastStep step;
-    step.op = FastOp::kCarries;
-    steps.push_back(step);
-    for (std::size_t k = kCgOutP; k <= kCgOutLast; ++k) textWidth[k] = width[1];
-  } else if (plan.form == kCompiledAlu) {
-    // Five one-bit inputs (selects, carry and borrow in), A and B; carry and borrow out (text
-    // width 1) and the result in A's width, which must be the result's own.
-    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kAluB); ++k)
-      if (!readable(k)) return;
-    for (std::size_t k = 1; k < kAluA; ++k)
-      if (width[k] != 1) return;
-    if (width[kAluA] != width[kAluResult]) return;
-    FastStep step;
-    step.op = FastOp::kAlu;
-    step.t = static_cast<std::uint16_t>(width[kAluA]);
-    step.mask = widthMask(width[kAluA]);
-    steps.push_back(step);
-    textWidth[kAluCn] = textWidth[kAluCn + 1] = 1;
-    textWidth[kAluResult] = width[kAluA];
-  } else if (plan.form == kCompiledCounter) {
-    // Three one-bit selects (each read as one digit), the data and, for the counter, the present
-    // result; carry and borrow (text width 1) and the result, whose text has the same digits
-    // whichever way it is computed only where data and result are equally wide.
-    const bool counter = plan.counter;
-    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCountData); ++k)
-      if (!readable(k)) return;
-    if (counter && !readable(kCountResult)) return;
-    for (std::size_t k = kCountLoad; k < kCountData; ++k)
-      if (width[k] != 1) return;
-    if (width[kCountData] != width[kCountResult]) return;
-    FastStep step;
-    step.op = FastOp::kCount;
-    step.widenA = counter;
-    step.mask = widthMask(width[kCountResult]);
-    steps.push_back(step);
-    textWidth[kCountCarry] = textWidth[kCountCarry + 1] = 1;
-    textWidth[kCountResult] = width[kCountResult];
-  } else if (plan.form == kCompiledComparator) {
-    // K-CMP: three cascade bits, A, B; three output bits (text width 1).
-    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(kCmpB); ++k)
-      if (!readable(k)) return;
-    FastStep step;
-    step.op = FastOp::kCompare;
-    step.mask = widthMask(width[kCmpA]);
-    for (std::int32_t k = 0; k < 3; ++k)
-      if (hexDigitsOfWidth(textWidth[kCmpGreaterIn + static_cast<std::size_t>(k)]) == 1)
-        step.a = static_cast<std::uint16_t>(step.a | (1u << k));
-    steps.push_back(step);
-    for (std::size_t k = kCmpGreater; k <= kCmpOut; ++k) textWidth[k] = 1;
-  } else if (program == nullptr) {
-    // K-ADD: carry in, A, B; carry out (text width 1) and sum (text width of A).
-    if (!readable(1) || !readable(2) || !readable(3)) return;
-    FastStep step;
-    step.op = FastOp::kAdd;
-    step.mask = widthMask(width[2]);
-    step.bitResult = hexDigitsOfWidth(textWidth[1]) == 1;  // the carry in counts
-    steps.push_back(step);
-    textWidth[4] = 1;
-    textWidth[5] = width[2];
+  // A typed kind's one step (the adder's where there is no program), or the equation steps.
+  if (plan.form == kCompiledCoding || plan.form == kCompiledShifter ||
+      plan.form == kCompiledGroupGate || plan.form == kCompiledCarryGenerator) {
+    if (!chooseLaneStep(plan, b)) return;
+  } else if (plan.form == kCompiledAlu || plan.form == kCompiledCounter ||
+             plan.form == kCompiledComparator || program == nullptr) {
+    if (!chooseArithStep(plan, b)) return;
   } else {
-    for (const Step& s : program->steps) {
-      if (!readable(s.a)) return;
-      const std::int32_t wA = width[static_cast<std::size_t>(s.a)];
-      FastStep step;
-      step.a = static_cast<std::uint16_t>(s.a);
-      step.b = static_cast<std::uint16_t>(s.b);
-      step.t = static_cast<std::uint16_t>(s.target);
-      const auto t = static_cast<std::size_t>(s.target);
-      switch (s.op) {
-        case StepOp::kNot:
-          if (plan.multiBit && wA != 1) {
-            step.op = FastOp::kNotMask;
-            step.mask = widthMask(wA);
-            width[t] = textWidth[t] = static_cast<std::int16_t>(wA);
-          } else {
-            step.op = FastOp::kNotBit;
-            width[t] = textWidth[t] = 1;
-          }
-          letter[t] = 0;
-          break;
-        case StepOp::kAnd:
-        case StepOp::kOr: {
-          if (!readable(s.b)) return;
-          const std::int32_t wB = width[static_cast<std::size_t>(s.b)];
-          step.op = s.op == StepOp::kAnd ? FastOp::kAnd : FastOp::kOr;
-          std::int32_t w = 1;
-          if (plan.multiBit) {
-            w = wA;
-            if (wA != wB) {
-              if (wA == 1) {
-                step.widenA = true;
-                w = wB;
-              } else if (wB == 1) {
-                step.widenB = true;
-              } else {
-                return;
-              }
-            }
-            step.mask = widthMask(w);
-          } else {
-            step.bitResult = true;
-          }
-          width[t] = textWidth[t] = static_cast<std::int16_t>(w);
-          letter[t] = 0;
-          break;
-        }
-        case StepOp::kInc:
-        case StepOp::kDec: {
-          // B plus or minus 1 in B's width, or 0: read and written as by an AND.
-          if (!readable(s.b)) return;
-          const std::int16_t wB = width[static_cast<std::size_t>(s.b)];
-          step.op = FastOp::kAnd;
-          step.mask = widthMask(wB);
-          width[t] = textWidth[t] = wB;
-          letter[t] = 0;
-          CountingStep c;
-          c.op = s.op == StepOp::kInc ? CountingOp::kInc : CountingOp::kDec;
-          c.aDigits = static_cast<std::uint8_t>(hexDigitsOfWidth(wA));
-          c.step = step;
-          counting.push_back(c);
-          counts = true;
-          steps.push_back(step);
-          continue;
-        }
-        case StepOp::kEnd:
-          if (s.endCode == 1) {
-            step.op = FastOp::kEndCopy;
-            step.mask = widthMask(wA);
-            textWidth[t] = static_cast<std::int16_t>(wA);
-            letter[t] = 0;
-          } else if (s.endCode == -1) {
-            step.op = FastOp::kEndX;
-            letter[t] = 1;
-          } else if (s.endCode == -2) {
-            if (wA > 4) continue;  // never "Z"
-            step.op = FastOp::kEndZ;
-            letter[t] = 1;
-          } else {
-            continue;
-          }
-          break;
-      }
-      steps.push_back(step);
-      CountingStep c;
-      c.step = step;
-      counting.push_back(c);
-    }
+    for (const Step& s : program->steps)
+      if (!followStep(plan, s, b)) return;
   }
-  // The outputs' texts.
-  for (std::int32_t k = 1; k <= n; ++k) {
-    const std::size_t c = base + static_cast<std::size_t>(k);
-    FastConnector& f = globCompiled.fastConn[c];
-    const auto i = static_cast<std::size_t>(k);
-    f.circle = globCompiled.circle[c] != 0;
-    f.mask = widthMask(width[i]);
-    f.digits = static_cast<std::uint8_t>(hexDigitsOfWidth(width[i]));
-    f.head = packedHead(packedNumber(0, f.digits));
-    f.flip = f.circle ? f.mask : 0u;
-    if (k <= nIn) {
-      f.fillOk = fillDigit(globZInputValue, f.fill, width[i]) &&
-                 (!f.circle || fillDigit(globZInputValueNot, f.fillRead, width[i]));
-      if (!f.circle) f.fillRead = f.fill;
-      f.fillPiece = packedNumber(f.fill, f.digits);
-      continue;
-    }
-    std::int32_t tw = textWidth[i];
-    if (f.circle) {
-      if (hexDigitsOfWidth(tw) != hexDigitsOfWidth(width[i])) return;
-      f.checkMask = widthMask(width[i]);
-      tw = width[i];
-    }
-    if (tw < 1) return;
-    f.outDigits = static_cast<std::uint8_t>(std::min(hexDigitsOfWidth(tw), 8));
-    f.outMask = widthMask(tw);
-    f.fillPiece = packedNumber(0, f.outDigits);
-  }
-  plan.fastFrom = static_cast<std::int32_t>(globCompiled.fast.size());
-  plan.fastCount = static_cast<std::int32_t>(steps.size());
-  plan.fastRows = rows;
-  if (counts) {
-    // Its steps in globCompiled.counting, none in globCompiled.fast.
-    plan.countingFrom = static_cast<std::int32_t>(globCompiled.counting.size());
-    globCompiled.counting.insert(globCompiled.counting.end(), counting.begin(), counting.end());
-  } else {
-    globCompiled.fast.insert(globCompiled.fast.end(), steps.begin(), steps.end());
-  }
-  plan.letters = std::any_of(steps.begin(), steps.end(), [](const FastStep& step) {
-    return step.op == FastOp::kEndX || step.op == FastOp::kEndZ;
-  });
-  const bool pure = outputsWrittenFirst(steps, nIn, n, rows);
-  plan.outputsFree = pure;
-  for (std::int32_t k = nIn + 1; k <= n; ++k)
-    if (globCompiled.circle[base + static_cast<std::size_t>(k)] != 0) plan.outputsFree = false;
-  if (counts) return;  // (a count moves on every repeat)
-  buildTables(plan, steps, n, rows, width);
-  plan.settles = programSettles(plan, pure, n, base);
-  // A held output is written as the value it holds: only where the program would write that
-  // same value (no circle, no other digits or mask) and cannot have a letter stored.
-  bool holdable = plan.tableFrom >= 0 && !plan.outputsFree;
-  for (std::int32_t k = nIn + 1; k <= n && holdable; ++k) {
-    const FastConnector& f = globCompiled.fastConn[base + static_cast<std::size_t>(k)];
-    holdable = globCompiled.circle[base + static_cast<std::size_t>(k)] == 0 && !f.circle &&
-               f.outDigits == f.digits && f.outMask == f.mask;
-  }
-  if (!holdable) plan.holdRow = 0;
+  if (!setConnectorShapes(plan, b, base, n)) return;
+  const bool pure = storeFastProgram(plan, b, base, n, rows);
+  if (b.counts) return;  // (a count moves on every repeat)
+  layOutTables(plan, b, base, n, rows, pure);
 }
 
 namespace {
