@@ -2,36 +2,22 @@
 // "N") work on their data input and give zero when nothing is selected; the sequential forms
 // (flag "D", never skipped) work on their present result, which the preparation loads from
 // Stanje_Out, and hold it when nothing is selected. Undefined selections and operands are tested
-// before the skip test, so an "X" result is written even when the inputs did not change.
+// before the skip test, so an "X" result is written even when the inputs did not change. Their
+// connector rows and rules are simulation/counter_rules.h and simulation/shifter_rules.h.
 #include "simulation/evaluators_counters.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
 #include "core/tables_design.h"
 #include "core/type_codes.h"
+#include "simulation/counter_rules.h"
 #include "simulation/evaluation.h"
+#include "simulation/shifter_rules.h"
 
 namespace kel {
 namespace {
-
-// Connector rows of K-INC-DEC and S-COUNTER.
-constexpr std::int32_t kIdLoad = 1;
-constexpr std::int32_t kIdIncrement = 2;
-constexpr std::int32_t kIdDecrement = 3;
-constexpr std::int32_t kIdData = 4;
-constexpr std::int32_t kIdCarry = 5;
-constexpr std::int32_t kIdBorrow = 6;
-constexpr std::int32_t kIdResult = 7;
-
-// Connector rows of K-SHIFT and S-ShiftREG.
-constexpr std::int32_t kShLoad = 1;
-constexpr std::int32_t kShDown = 2;    // shift toward the least significant bit
-constexpr std::int32_t kShDownIn = 3;  // enters at the most significant bit
-constexpr std::int32_t kShUp = 4;      // shift toward the most significant bit
-constexpr std::int32_t kShUpIn = 5;    // enters at the least significant bit
-constexpr std::int32_t kShData = 6;
-constexpr std::int32_t kShResult = 7;
 
 // The object's own type code (both families prepare with it).
 std::int16_t objectType(std::int32_t objectIdx) {
@@ -40,9 +26,9 @@ std::int16_t objectType(std::int32_t objectIdx) {
 }
 
 // Whether three select rows hold an "X" or more than one of them is 1.
-bool selectUndefined(std::int32_t s1, std::int32_t s2, std::int32_t s3) {
+bool selectUndefined(std::size_t s1, std::size_t s2, std::size_t s3) {
   if (regIsX(s1) || regIsX(s2) || regIsX(s3)) return true;
-  return (regBit(s1) ? 1 : 0) + (regBit(s2) ? 1 : 0) + (regBit(s3) ? 1 : 0) > 1;
+  return selectsClash(regBit(s1), regBit(s2), regBit(s3));
 }
 
 }  // namespace
@@ -53,49 +39,42 @@ void Simulacija_Obrada_TipFun_K_IncDec(std::int32_t objectIdx) {
     SimulacijaPripremaVrednostiSignala(typeCode, objectIdx, -1);
     const bool counter = typeCode == kTypeCounter;
     // The counter counts from its present result; the incrementer from its data input.
-    const std::int32_t operandRow = counter ? kIdResult : kIdData;
+    const std::size_t operandRow = counter ? kCountResult : kCountData;
 
-    bool undefined = selectUndefined(kIdLoad, kIdIncrement, kIdDecrement);
+    bool undefined = selectUndefined(kCountLoad, kCountIncrement, kCountDecrement);
     if (!undefined) {
-      const bool load = regBit(kIdLoad);
-      const bool count = regBit(kIdIncrement) || regBit(kIdDecrement);
-      if (counter) {
-        undefined = (load && regIsX(kIdData)) || (count && regIsX(kIdResult));
-      } else {
-        undefined = (load || count) && regIsX(kIdData);
-      }
+      const bool load = regBit(kCountLoad);
+      const bool count = regBit(kCountIncrement) || regBit(kCountDecrement);
+      undefined =
+          countOperandUnknown(counter, load, count, regIsX(kCountData), regIsX(kCountResult));
     }
     if (undefined) {
-      regSetX(kIdCarry);
-      regSetX(kIdBorrow);
-      regSetX(kIdResult);
+      regSetX(kCountCarry);
+      regSetX(kCountBorrow);
+      regSetX(kCountResult);
       SimulacijaFormiranjeIzlaza(objectIdx, -1);
       return;
     }
     if (skipUnchangedObject(objectIdx)) return;
 
-    std::string& result = reg(kIdResult).value;
-    const std::int32_t resultWidth = reg(kIdResult).width;
+    std::string& result = reg(kCountResult).value;
+    const std::int32_t resultWidth = reg(kCountResult).width;
     bool carry = false;
     bool borrow = false;
-    if (regBit(kIdLoad)) {
-      numberToHex(regNumber(kIdData), resultWidth, result);
-    } else if (regBit(kIdIncrement) || regBit(kIdDecrement)) {
+    if (regBit(kCountLoad)) {
+      numberToHex(regNumber(kCountData), resultWidth, result);
+    } else if (regBit(kCountIncrement) || regBit(kCountDecrement)) {
       const std::int32_t width = reg(operandRow).width;
-      const std::uint32_t mask = widthMask(width);
-      const std::uint32_t operand = regNumber(operandRow);
-      if (regBit(kIdIncrement)) {
-        carry = operand == mask;
-        numberToHex((operand + 1u) & mask, width, result);
-      } else {
-        borrow = operand == 0;
-        numberToHex((operand - 1u) & mask, width, result);
-      }
+      const Counted counted =
+          countOnce(regBit(kCountIncrement), regNumber(operandRow), widthMask(width));
+      carry = counted.carry;
+      borrow = counted.borrow;
+      numberToHex(counted.result, width, result);
     } else if (!counter) {
       numberToHex(0u, resultWidth, result);
     }  // a counter with nothing selected keeps its present result
-    regSetBit(kIdCarry, carry);
-    regSetBit(kIdBorrow, borrow);
+    regSetBit(kCountCarry, carry);
+    regSetBit(kCountBorrow, borrow);
     SimulacijaFormiranjeIzlaza(objectIdx, -1);
   });
 }
@@ -106,36 +85,32 @@ void Simulacija_Obrada_TipFun_K_SHIFT(std::int32_t objectIdx) {
     SimulacijaPripremaVrednostiSignala(typeCode, objectIdx, -1);
     const bool shiftRegister = typeCode == kTypeShiftReg;
     // The shift register shifts its present result; the shifter its data input.
-    const std::int32_t operandRow = shiftRegister ? kShResult : kShData;
+    const std::size_t operandRow = shiftRegister ? kShiftResult : kShiftData;
 
-    bool undefined = selectUndefined(kShLoad, kShDown, kShUp);
+    bool undefined = selectUndefined(kShiftLoad, kShiftDown, kShiftUp);
     if (!undefined) {
-      undefined = (regBit(kShLoad) && regIsX(kShData)) ||
-                  (regBit(kShDown) && (regIsX(operandRow) || regIsX(kShDownIn))) ||
-                  (regBit(kShUp) && (regIsX(operandRow) || regIsX(kShUpIn)));
+      undefined = shiftOperandUnknown(regBit(kShiftLoad), regBit(kShiftDown), regBit(kShiftUp),
+                                      regIsX(kShiftData), regIsX(operandRow), regIsX(kShiftDownIn),
+                                      regIsX(kShiftUpIn));
     }
     if (undefined) {
-      regSetX(kShResult);
+      regSetX(kShiftResult);
       SimulacijaFormiranjeIzlaza(objectIdx, -1);
       return;
     }
     if (skipUnchangedObject(objectIdx)) return;
 
-    std::string& result = reg(kShResult).value;
-    const std::int32_t resultWidth = reg(kShResult).width;
-    if (regBit(kShLoad)) {
-      numberToHex(regNumber(kShData), resultWidth, result);
-    } else if (regBit(kShDown) || regBit(kShUp)) {
+    std::string& result = reg(kShiftResult).value;
+    const std::int32_t resultWidth = reg(kShiftResult).width;
+    if (regBit(kShiftLoad)) {
+      numberToHex(regNumber(kShiftData), resultWidth, result);
+    } else if (regBit(kShiftDown) || regBit(kShiftUp)) {
       const std::int32_t width = reg(operandRow).width;
-      const std::uint32_t mask = widthMask(width);
       const std::uint32_t operand = regNumber(operandRow);
-      std::uint32_t shifted = 0;
-      if (regBit(kShDown)) {
-        const std::uint32_t top = regBit(kShDownIn) && width > 0 ? 1u << (width - 1) : 0u;
-        shifted = top | (operand >> 1);
-      } else {
-        shifted = ((operand << 1) | (regBit(kShUpIn) ? 1u : 0u)) & mask;
-      }
+      // (At a width of 0 no bit enters at the top.)
+      const std::uint32_t shifted =
+          regBit(kShiftDown) ? shiftedDown(operand, regBit(kShiftDownIn) && width > 0, width)
+                             : shiftedUp(operand, regBit(kShiftUpIn), widthMask(width));
       numberToHex(shifted, width, result);
     } else if (!shiftRegister) {
       numberToHex(0u, resultWidth, result);

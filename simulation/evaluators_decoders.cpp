@@ -2,7 +2,8 @@
 // lanes; the lanes are computed together as bit masks of the rightmost n bits (a lane is one bit
 // position), so the result equals the lane-by-lane rule of the components. The single-bit forms
 // take their enable lane by lane too, the group forms apply their one-bit enable to every lane.
-// Called by the evaluator dispatch with the object's index.
+// The lane rules are simulation/decoder_rules.h. Called by the evaluator dispatch with the
+// object's index.
 #include "simulation/evaluators_decoders.h"
 
 #include <array>
@@ -12,6 +13,7 @@
 
 #include "core/tables_design.h"
 #include "core/tables_library.h"
+#include "simulation/decoder_rules.h"
 #include "simulation/evaluation.h"
 
 namespace kel {
@@ -70,7 +72,7 @@ void writeUndefinedPath(std::int32_t first, std::int32_t last, bool enabledOvera
 // Stores an output's lane bits: "X" when the enable is "X" and some lane is "1", else the n-bit
 // value of the lanes.
 void writeLanes(std::int32_t row, std::uint32_t bits, const Enable& enable, std::int32_t lanes) {
-  if (enable.undefined && bits != 0u) {
+  if (codingOutputUnknown(enable.undefined, bits)) {
     regSetX(row);
   } else {
     numberToHex(bits, lanes, reg(row).value);
@@ -113,16 +115,14 @@ void Simulacija_Obrada_TipFun_K_DC(std::int32_t objectIdx) {
     }
     if (skipUnchangedObject(objectIdx)) return;
 
-    // Lanes of each address input, In1 the least significant address bit.
-    std::array<std::uint32_t, 8> address{};
-    for (std::int32_t a = 1; a <= addressInputs && a <= 8; ++a) address[a - 1] = regNumber(a);
+    // Lanes of each address input a at address[a], In1 the least significant address bit.
+    const std::int32_t addressRead = addressInputs < 8 ? addressInputs : 8;
+    std::array<std::uint32_t, 9> address{};
+    for (std::int32_t a = 1; a <= addressRead; ++a) address[a] = regNumber(a);
     for (std::int32_t out = firstOut; out <= lastOut; ++out) {
       const std::int32_t number = out - firstOut;  // the output whose name ends in this number
-      std::uint32_t hot = enable.lanes;
-      for (std::int32_t a = 1; a <= addressInputs && a <= 8; ++a) {
-        hot &= ((number >> (a - 1)) & 1) ? address[a - 1] : ~address[a - 1];
-      }
-      writeLanes(out, hot & laneMask, enable, lanes);
+      writeLanes(out, decodedLanes(address.data(), addressRead, enable.lanes, number) & laneMask,
+                 enable, lanes);
     }
     SimulacijaFormiranjeIzlaza(objectIdx, -1);
   });
@@ -151,18 +151,12 @@ void Simulacija_Obrada_TipFun_K_CDp(std::int32_t objectIdx) {
     }
     if (skipUnchangedObject(objectIdx)) return;
 
-    // Scan from the highest-numbered data input down: the first active one wins its lanes.
+    const std::int32_t codeWritten = codeOutputs < 16 ? codeOutputs : 16;
     std::array<std::uint32_t, 16> codeBits{};  // lanes of code bit m
-    std::uint32_t unclaimed = enable.lanes;
-    for (std::int32_t k = dataInputs; k >= 1; --k) {
-      const std::uint32_t won = regNumber(k) & unclaimed;
-      unclaimed &= ~won;
-      const std::int32_t code = k - 1;
-      for (std::int32_t m = 0; m < codeOutputs && m < 16; ++m) {
-        if ((code >> m) & 1) codeBits[m] |= won;
-      }
-    }
-    for (std::int32_t m = 0; m < codeOutputs && m < 16; ++m) {
+    const std::uint32_t unclaimed =
+        priorityCodeLanes([](std::int32_t k) { return regNumber(k); }, dataInputs, enable.lanes,
+                          codeWritten, codeBits.data());
+    for (std::int32_t m = 0; m < codeWritten; ++m) {
       writeLanes(firstOut + m, codeBits[m] & laneMask, enable, lanes);
     }
     writeLanes(rowW, (enable.lanes & ~unclaimed) & laneMask, enable, lanes);

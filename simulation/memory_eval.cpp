@@ -1,5 +1,6 @@
 // The memory module's evaluator: conditions from cs, oe, rd and wr, the selection of the object's
 // memory record and lane, the read onto DATAout and the write of DATAin into the current content.
+// What an evaluation does and where its lane lies are simulation/memory_rules.h.
 #include "simulation/memory_eval.h"
 
 #include <charconv>
@@ -12,6 +13,7 @@
 #include "core/type_codes.h"
 #include "simulation/evaluation.h"
 #include "simulation/memory_content.h"
+#include "simulation/memory_rules.h"
 #include "simulation/packed/packed_memories.h"
 
 namespace kel {
@@ -19,18 +21,15 @@ namespace {
 
 constexpr char kEvaluatorName[] = "Simulacija_Obrada_TipFun_Memorija";
 
-// Register rows of the memory module's connectors.
-constexpr std::int32_t kRowCs = 1;
-constexpr std::int32_t kRowOe = 2;
-constexpr std::int32_t kRowRd = 3;
-constexpr std::int32_t kRowWr = 4;
-constexpr std::int32_t kRowAdr = 5;
-constexpr std::int32_t kRowDataIn = 6;
-constexpr std::int32_t kRowDataOut = 7;
-
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 bool isText(const std::string& value, char c) { return value.size() == 1 && value[0] == c; }
+
+// Whether input row k is the text of `digit` (0 or 1), and whether it is "X".
+bool rowReads(std::int32_t k, std::uint32_t digit) {
+  return isText(reg(k).value, digit != 0 ? '1' : '0');
+}
+bool rowUnknown(std::int32_t k) { return isX(reg(k).value); }
 
 // Selection of a memory object of full width: the live record whose object list is exactly the
 // object's index in decimal (the last such record), lane 1, width 16; -1 when there is none.
@@ -56,11 +55,11 @@ void laneOfWord(std::string& out) {
   const std::string& word = globSpMemoryWord;
   const std::int32_t width = globSpMemoryDATAlines;
   const std::int32_t lane = globSpMemoryLane;
-  if (width != 1 && width != 2 && width != 4 && width != 8) {
+  if (!memoryWidthHasLanes(width)) {
     out.assign(word);
     return;
   }
-  if (lane < 1 || lane > 16 / width) throw subscriptOutOfRange();
+  if (!memoryLaneFits(width, lane)) throw subscriptOutOfRange();
   switch (width) {
     case 8:
       out.assign(word, static_cast<std::size_t>(2 * lane - 2), 2);
@@ -69,8 +68,7 @@ void laneOfWord(std::string& out) {
       out.assign(word, static_cast<std::size_t>(lane - 1), 1);
       return;
     default: {  // 2 and 1: the lane's bits counted from the most significant of the 16
-      const std::uint32_t bits = (hexToNumber(word) >> (16 - width * lane)) & widthMask(width);
-      out.assign(1, kHexDigits[bits]);
+      out.assign(1, kHexDigits[memoryLaneOf(hexToNumber(word), width, lane)]);
       return;
     }
   }
@@ -119,34 +117,19 @@ void Simulacija_Obrada_TipFun_Memorija(std::int32_t objectIdx) {
     const std::int16_t expandConn = std::as_const(T_Object)[objectIdx].ExpandConn;
     step = "[3]";
     SimulacijaPripremaVrednostiSignala(kTypeMemory, objectIdx, -1);
-    step = "[4.1]";
-    const std::string& cs = reg(kRowCs).value;
-    step = "[4.2]";
-    const std::string& oe = reg(kRowOe).value;
-    step = "[4.3]";
-    const std::string& rd = reg(kRowRd).value;
-    step = "[4.4]";
-    const std::string& wr = reg(kRowWr).value;
     step = "[4.5]";
-    const std::string& address = reg(kRowAdr).value;
+    const std::string& address = reg(kMemoryAddress).value;
     step = "[4.6]";
-    const std::string& dataIn = reg(kRowDataIn).value;
+    const std::string& dataIn = reg(kMemoryDataIn).value;
     step = "[4.7]";
-    ConnValue& dataOut = reg(kRowDataOut);
-
-    step = "[6]";
-    const bool noOutput = isText(cs, '0') || isText(oe, '0') || isText(rd, '1');
-    step = "[7]";
-    const bool undefined = isX(cs) || isX(oe) || isX(rd) || isX(address);
-    const bool read = isText(cs, '1') && isText(oe, '1') && isText(rd, '0');
-    step = "[8]";
-    const bool write = isText(cs, '1') && isText(wr, '0') && !isX(address) && !isX(dataIn);
+    ConnValue& dataOut = reg(kMemoryDataOut);
 
     // Whether the object's memory record was found; an object that no live record lists reads
     // zero and writes nothing, so it never touches another memory's content.
     bool memoryFound = false;
     step = "[9]";
-    if (!(undefined && !write)) {
+    // (Whether it selects does not depend on what is found.)
+    if (memoryDecision(rowReads, rowUnknown, false).select) {
       step = "[9.1]";
       if (fullWidthObject(expandConn)) {
         step = "[9.1.1]";
@@ -160,23 +143,30 @@ void Simulacija_Obrada_TipFun_Memorija(std::int32_t objectIdx) {
     }
 
     step = "[10]";
-    if (noOutput || (read && !undefined && !memoryFound)) {
-      step = "[11]";
-      dataOut.value.assign(static_cast<std::size_t>(hexDigitsOfWidth(dataOut.width)), '0');
-    } else if (undefined) {
-      step = "[12.1]";
-      regSetX(kRowDataOut);
-    } else if (read) {
-      step = "[12.3]";
-      SpMemoryRead(address, kStateCurrent);
-      step = "[12.4]";
-      laneOfWord(dataOut.value);
-      step = "[12.11]";
+    const MemoryDecision decision = memoryDecision(rowReads, rowUnknown, memoryFound);
+    switch (decision.output) {
+      case MemoryOutput::kZero:
+        step = "[11]";
+        dataOut.value.assign(static_cast<std::size_t>(hexDigitsOfWidth(dataOut.width)), '0');
+        break;
+      case MemoryOutput::kUnknown:
+        step = "[12.1]";
+        regSetX(kMemoryDataOut);
+        break;
+      case MemoryOutput::kRead:
+        step = "[12.3]";
+        SpMemoryRead(address, kStateCurrent);
+        step = "[12.4]";
+        laneOfWord(dataOut.value);
+        step = "[12.11]";
+        break;
+      case MemoryOutput::kKept:
+        break;
     }
     step = "[13]";
 
     step = "[15]";
-    if (write && memoryFound) {
+    if (decision.write) {
       step = "[16]";
       SpMemoryWrite(address, dataIn, kStateCurrent);
       packedMemoryRowWritten(globSpMemoryIDX, globSpMemoryRow);

@@ -20,6 +20,7 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "simulation/compiled/compiled_equations.h"
+#include "simulation/counter_rules.h"
 #include "simulation/evaluation.h"
 #include "simulation/packed/packed_values.h"
 #include "simulation/tick_schedule.h"
@@ -42,12 +43,7 @@ constexpr std::size_t kCmpB = 5;
 constexpr std::size_t kCmpGreater = 6;
 constexpr std::size_t kCmpOut = 8;  // the last row
 
-// K-INC-DEC and S-COUNTER: load, increment, decrement, data; carry, borrow, result. The counter
-// counts its present result, the incrementer its data input.
-constexpr std::size_t kCountLoad = 1;
-constexpr std::size_t kCountData = 4;
-constexpr std::size_t kCountCarry = 5;
-constexpr std::size_t kCountResult = 7;
+// K-INC-DEC and S-COUNTER: their rows kCountLoad .. kCountResult are simulation/counter_rules.h.
 
 // K-ALU: three select bits, carry in, borrow in, A, B; carry out, borrow out, result.
 constexpr std::size_t kAluCarryIn = 4;

@@ -6,7 +6,8 @@
 //
 // The memory object's evaluation on its pieces within a run: its inputs read as the compiled
 // objects' are, its decision and its lane of the addressed word from the packed memories
-// (simulation/packed/packed_memories.h), its output kept as a piece.
+// (simulation/packed/packed_memories.h) by the memory's rules (simulation/memory_rules.h), its
+// output kept as a piece.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "simulation/compiled/compiled_internal.h"
 #include "simulation/evaluation.h"
 #include "simulation/memory_eval.h"
+#include "simulation/memory_rules.h"
 #include "simulation/packed/packed_memories.h"
 #include "simulation/packed/packed_values.h"
 
@@ -21,10 +23,7 @@ namespace kel {
 namespace compiled {
 namespace {
 
-constexpr std::int32_t kMemoryInputs = 6;
-constexpr std::int32_t kMemoryAddress = 5;
-constexpr std::int32_t kMemoryDataIn = 6;
-constexpr std::int32_t kMemoryDataOut = 7;
+constexpr std::int32_t kMemoryInputs = kMemoryDataIn;  // rows 1 to DATAin
 
 // The object's selection, taken at its first evaluation in the run; nullptr where the evaluator
 // must compute it: a lane or width the evaluator would fail on or treat otherwise, select inputs
@@ -45,9 +44,8 @@ const PackedMemoryObject* memoryObject(const ObjectPlan& plan, std::int32_t obje
     if (width(kMemoryDataOut) < 1 || width(kMemoryDataOut) > 32) return nullptr;
     const MemorySelection& s = m.selection;
     if (s.record >= 1) {
-      if (s.width != 1 && s.width != 2 && s.width != 4 && s.width != 8 && s.width != 16)
-        return nullptr;
-      if (s.lane < 1 || s.lane > 16 / s.width) return nullptr;
+      if (!memoryWidthHasLanes(s.width) && s.width != 16) return nullptr;
+      if (!memoryLaneFits(s.width, s.lane)) return nullptr;
       if (width(kMemoryAddress) < 1 || width(kMemoryAddress) > 16) return nullptr;
       if (width(kMemoryDataIn) != s.width || width(kMemoryDataOut) != s.width) return nullptr;
     }
@@ -94,20 +92,20 @@ int evaluatePackedMemory(ObjectPlan& plan, std::int32_t objectIdx) {
   if (!readPiece(pieces[kMemoryDataOut], outWidth, row)) return kLeft;
   if (globCompiled.circle[out] != 0 && !invert(row)) return kLeft;
 
-  const PackedMemoryDecision d = packedMemoryDecision(r, unknown, found);
+  const MemoryDecision d = packedMemoryDecision(r, unknown, found);
   std::uint32_t address = 0;
-  if (found && (d.write || d.output == PackedMemoryOutput::kRead)) address = r[kMemoryAddress];
+  if (found && (d.write || d.output == MemoryOutput::kRead)) address = r[kMemoryAddress];
   switch (d.output) {
-    case PackedMemoryOutput::kZero:
+    case MemoryOutput::kZero:
       setNumber(row, 0, outWidth);
       break;
-    case PackedMemoryOutput::kUnknown:
+    case MemoryOutput::kUnknown:
       setX(row, outWidth);
       break;
-    case PackedMemoryOutput::kRead:
-      setNumber(row, packedMemoryLaneOf(content->words[address], s.width, s.lane), outWidth);
+    case MemoryOutput::kRead:
+      setNumber(row, memoryLaneOf(content->words[address], s.width, s.lane), outWidth);
       break;
-    case PackedMemoryOutput::kKept:
+    case MemoryOutput::kKept:
       break;
   }
   PackedValue piece;

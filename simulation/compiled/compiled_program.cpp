@@ -578,7 +578,7 @@ int countRows(const ObjectPlan& plan) {
   if (outcome == kCountUnknown) {
     setOutputRows(r, ~0u, kCountCarry, kCountResult, 1);
   } else if (outcome == kCountKept || outcome == kCountNumber) {
-    setOutputRows(r, 0, kCountCarry, kCountCarry + 1, 1);
+    setOutputRows(r, 0, kCountCarry, kCountBorrow, 1);
     if (outcome == kCountNumber) setOutputRows(r, 0, kCountResult, kCountResult, width);
   }
   return outcome;

@@ -114,38 +114,32 @@ std::uint32_t packedGroupWithUnknowns(std::uint32_t* r, std::uint32_t unknown, s
 int packedCountWithUnknowns(std::uint32_t* r, std::uint32_t unknown, bool counter,
                             bool presentNumber, std::int32_t width) {
   const auto isX = [unknown](std::size_t k) { return (unknown & rowBit(k)) != 0; };
-  if (isX(kArithCountLoad) || isX(kArithCountIncrement) || isX(kArithCountDecrement))
-    return kCountUnknown;
-  const bool load = r[kArithCountLoad] != 0;
-  const bool increment = r[kArithCountIncrement] != 0;
-  const bool decrement = r[kArithCountDecrement] != 0;
-  if ((load ? 1 : 0) + (increment ? 1 : 0) + (decrement ? 1 : 0) > 1) return kCountUnknown;
+  if (isX(kCountLoad) || isX(kCountIncrement) || isX(kCountDecrement)) return kCountUnknown;
+  const bool load = r[kCountLoad] != 0;
+  const bool increment = r[kCountIncrement] != 0;
+  const bool decrement = r[kCountDecrement] != 0;
+  if (selectsClash(load, increment, decrement)) return kCountUnknown;
   const bool count = increment || decrement;
-  const std::size_t operandRow = counter ? kArithCountResult : kArithCountData;
-  if (counter ? (load && isX(kArithCountData)) || (count && isX(kArithCountResult))
-              : (load || count) && isX(kArithCountData))
+  const std::size_t operandRow = counter ? kCountResult : kCountData;
+  if (countOperandUnknown(counter, load, count, isX(kCountData), isX(kCountResult)))
     return kCountUnknown;
-  r[kArithCountCarry] = 0;
-  r[kArithCountBorrow] = 0;
+  r[kCountCarry] = 0;
+  r[kCountBorrow] = 0;
   const std::uint32_t mask = widthMask(width);
   if (load) {
-    r[kArithCountResult] = r[kArithCountData] & mask;
+    r[kCountResult] = r[kCountData] & mask;
     return kCountNumber;
   }
   if (!count) {
-    if (counter) return presentNumber || isX(kArithCountResult) ? kCountKept : kCountText;
-    r[kArithCountResult] = 0;
+    if (counter) return presentNumber || isX(kCountResult) ? kCountKept : kCountText;
+    r[kCountResult] = 0;
     return kCountNumber;
   }
   if (counter && !presentNumber) return kCountText;
-  const std::uint32_t operand = r[operandRow] & mask;
-  if (increment) {
-    r[kArithCountCarry] = operand == mask ? 1u : 0u;
-    r[kArithCountResult] = (operand + 1u) & mask;
-  } else {
-    r[kArithCountBorrow] = operand == 0 ? 1u : 0u;
-    r[kArithCountResult] = (operand - 1u) & mask;
-  }
+  const Counted counted = countOnce(increment, r[operandRow] & mask, mask);
+  r[kCountCarry] = counted.carry ? 1u : 0u;
+  r[kCountBorrow] = counted.borrow ? 1u : 0u;
+  r[kCountResult] = counted.result;
   return kCountNumber;
 }
 

@@ -20,6 +20,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "simulation/counter_rules.h"
+
 namespace kel {
 
 // K-ALU: three select bits, carry in, borrow in, A, B; carry out, borrow out, result. An "X"
@@ -69,14 +71,8 @@ std::uint32_t packedGroupWithUnknowns(std::uint32_t* r, std::uint32_t unknown, s
 // or an "X" operand of the selected operation; before the skip of unchanged inputs), kCountKept
 // (a counter with nothing selected keeps its present result, carry and borrow 0), kCountNumber
 // (rows 5..7 computed), or kCountText where the counter would count a present result that is
-// neither a number nor "X" (`presentNumber` false), which the evaluator computes.
-inline constexpr std::size_t kArithCountLoad = 1;
-inline constexpr std::size_t kArithCountIncrement = 2;
-inline constexpr std::size_t kArithCountDecrement = 3;
-inline constexpr std::size_t kArithCountData = 4;
-inline constexpr std::size_t kArithCountCarry = 5;
-inline constexpr std::size_t kArithCountBorrow = 6;
-inline constexpr std::size_t kArithCountResult = 7;
+// neither a number nor "X" (`presentNumber` false), which the evaluator computes. Its rows and
+// rules are the counters' (simulation/counter_rules.h).
 inline constexpr int kCountNumber = 0;
 inline constexpr int kCountUnknown = 1;
 inline constexpr int kCountKept = 2;

@@ -7,6 +7,8 @@
 // The decoders and priority coders on numbers (see packed_decoders.h).
 #include "simulation/packed/packed_decoders.h"
 
+#include "simulation/decoder_rules.h"
+
 namespace kel {
 namespace {
 
@@ -57,12 +59,8 @@ void packedDecode(std::uint32_t* r, std::int32_t nIn, std::int32_t nOut, bool gr
                   std::uint32_t laneMask) {
   const std::uint32_t enable = enabledLanes(r, nIn, groupForm, laneMask);
   const std::int32_t addressInputs = nIn - 1 < 8 ? nIn - 1 : 8;  // In1 the least significant
-  for (std::int32_t number = 0; number < nOut; ++number) {
-    std::uint32_t hot = enable;
-    for (std::int32_t a = 1; a <= addressInputs; ++a)
-      hot &= ((number >> (a - 1)) & 1) != 0 ? r[a] : ~r[a];
-    r[nIn + 1 + number] = hot & laneMask;
-  }
+  for (std::int32_t number = 0; number < nOut; ++number)
+    r[nIn + 1 + number] = decodedLanes(r, addressInputs, enable, number) & laneMask;
 }
 
 void packedPriorityCode(std::uint32_t* r, std::int32_t nIn, std::int32_t nOut, bool groupForm,
@@ -70,15 +68,8 @@ void packedPriorityCode(std::uint32_t* r, std::int32_t nIn, std::int32_t nOut, b
   const std::uint32_t enable = enabledLanes(r, nIn, groupForm, laneMask);
   const std::int32_t codeOutputs = nOut - 2 < 16 ? nOut - 2 : 16;
   std::uint32_t codeBits[16] = {};
-  std::uint32_t unclaimed = enable;
-  // From the highest-numbered data input down: the first active one wins its lanes.
-  for (std::int32_t k = nIn - 1; k >= 1; --k) {
-    const std::uint32_t won = r[k] & unclaimed;
-    unclaimed &= ~won;
-    const std::int32_t code = k - 1;
-    for (std::int32_t m = 0; m < codeOutputs; ++m)
-      if (((code >> m) & 1) != 0) codeBits[m] |= won;
-  }
+  const std::uint32_t unclaimed = priorityCodeLanes([r](std::int32_t k) { return r[k]; }, nIn - 1,
+                                                    enable, codeOutputs, codeBits);
   for (std::int32_t m = 0; m < codeOutputs; ++m) r[nIn + 1 + m] = codeBits[m] & laneMask;
   r[nIn + nOut - 1] = (enable & ~unclaimed) & laneMask;
   r[nIn + nOut] = unclaimed & laneMask;
@@ -102,7 +93,8 @@ void packedCodingWithUnknowns(std::uint32_t* r, std::uint8_t* letter, std::uint3
   } else {
     packedPriorityCode(r, nIn, nOut, groupForm, laneMask);
   }
-  for (std::int32_t k = nIn + 1; k <= nIn + nOut; ++k) letter[k] = enableUnknown && r[k] != 0;
+  for (std::int32_t k = nIn + 1; k <= nIn + nOut; ++k)
+    letter[k] = codingOutputUnknown(enableUnknown, r[k]) ? 1 : 0;
 }
 
 }  // namespace kel

@@ -10,7 +10,7 @@
 // usual values: every input a number of its width, every address or data input and every output
 // as wide as In1 (the lanes), so that every output text has the digits of that width. Each bit
 // position is one lane; the enable is the last input, lane by lane, or one bit for every lane in
-// the group forms.
+// the group forms. The lane rules are simulation/decoder_rules.h.
 #pragma once
 
 #include <cstdint>

@@ -18,26 +18,14 @@ namespace kel {
 
 bool readPackedGenerator(const std::string& state, std::int32_t width, PackedGenerator& g) {
   if (width < 1 || width > 32) return false;
-  // The fields at the commas (the evaluator reads the first five).
-  std::array<std::string, 5> field;
-  std::size_t count = 0;
-  for (std::size_t start = 0;;) {
-    const std::size_t comma = state.find(',', start);
-    if (count < field.size()) field[count] = state.substr(start, comma - start);
-    ++count;
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  const std::string& mode = field[0];
-  g.mode = mode == "Osc"   ? PackedGenerator::Mode::kOsc
-           : mode == "Inc" ? PackedGenerator::Mode::kInc
-           : mode == "Dec" ? PackedGenerator::Mode::kDec
-                           : PackedGenerator::Mode::kOther;
-  const bool moving = g.mode != PackedGenerator::Mode::kOther;
-  if (count < (moving ? 5u : 3u)) return false;
+  const GeneratorFields fields = splitGeneratorState(state);
+  const std::array<std::string, kGeneratorStateFields>& field = fields.field;
+  g.mode = generatorModeOf(field[0]);
+  const bool moving = g.mode != GeneratorMode::kOther;
+  if (fields.count < (moving ? kGeneratorStateFields : 3u)) return false;
   double number = 0;
   if (!systemTextToNumber(fn_RegSettIn(field[2]), number)) return false;
-  if (!(number > -2147483648.5 && number < 2147483647.5)) return false;
+  if (!generatorForceFits(number)) return false;
   g.force = roundHalfEven(number);
   g.digits = hexDigitsOfWidth(width);
   g.mask = widthMask(width);
@@ -46,7 +34,7 @@ bool readPackedGenerator(const std::string& state, std::int32_t width, PackedGen
     g.after.clear();
     return true;
   }
-  if (field[3].size() > 8) return false;
+  if (field[3].size() > kGeneratorMaxValueDigits) return false;
   g.step = hexToNumber(field[1]);
   g.current = hexToNumber(field[3]);
   g.before = field[0] + "," + field[1] + "," + field[2] + ",";
@@ -57,25 +45,28 @@ bool readPackedGenerator(const std::string& state, std::int32_t width, PackedGen
 bool stepPackedGenerator(PackedGenerator& g, const PackedValue& stored, PackedValue& out,
                          bool& moved) {
   moved = false;
+  // One step of a moving mode, in the output's width (each case below passes its mode as a
+  // constant, so that it compiles to that mode's arithmetic alone).
+  const auto advance = [&g, &moved](GeneratorMode mode) {
+    g.current = generatorNext(mode, g.current, g.step) & g.mask;
+    moved = true;
+  };
   switch (g.mode) {
-    case PackedGenerator::Mode::kOsc:
-      g.current = ~g.current & g.mask;
-      moved = true;
+    case GeneratorMode::kOsc:
+      advance(GeneratorMode::kOsc);
       break;
-    case PackedGenerator::Mode::kInc:
-      g.current = (g.current + g.step) & g.mask;
-      moved = true;
+    case GeneratorMode::kInc:
+      advance(GeneratorMode::kInc);
       break;
-    case PackedGenerator::Mode::kDec:
-      g.current = (g.current - g.step) & g.mask;
-      moved = true;
+    case GeneratorMode::kDec:
+      advance(GeneratorMode::kDec);
       break;
-    case PackedGenerator::Mode::kOther:
+    case GeneratorMode::kOther:
       break;
   }
-  if (g.force == 1) {
+  if (g.force == kGeneratorForceUnknown) {
     out = packedLetter(PackedKind::kX);
-  } else if (g.force == 2) {
+  } else if (g.force == kGeneratorForceHighZ) {
     out = packedLetter(PackedKind::kZ);
   } else if (moved) {
     out = packedNumber(g.current, g.digits);
@@ -90,7 +81,7 @@ bool stepPackedGenerator(PackedGenerator& g, const PackedValue& stored, PackedVa
 }
 
 void writePackedGeneratorState(const PackedGenerator& g, std::string& out) {
-  if (g.mode == PackedGenerator::Mode::kOther) {
+  if (g.mode == GeneratorMode::kOther) {
     out = g.before;
     return;
   }

@@ -9,21 +9,21 @@
 // output, current value, start value) is read once into a number state, each evaluation advances
 // the current value, and the text is written again only where something reads it. A state text
 // the evaluator would fail on, or whose fields are not what the number state can keep, is left to
-// the evaluator.
+// the evaluator. Its fields, modes and forced outputs are simulation/generator_rules.h.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "simulation/generator_rules.h"
 #include "simulation/packed/packed_values.h"
 
 namespace kel {
 
 struct PackedGenerator {
-  enum class Mode : std::uint8_t { kOsc, kInc, kDec, kOther };
-  Mode mode = Mode::kOther;
-  std::int32_t force = 0;  // 1 the output shows "X", 2 "Z"
+  GeneratorMode mode = GeneratorMode::kOther;
+  std::int32_t force = 0;  // kGeneratorForceUnknown the output shows "X", kGeneratorForceHighZ "Z"
   std::int32_t digits = 0;
   std::uint32_t mask = 0;
   std::uint32_t step = 0;

@@ -121,25 +121,10 @@ void writePackedMemoryLane(PackedMemoryContent& c, std::uint32_t address, std::i
   writeWordText(c, address);
 }
 
-PackedMemoryDecision packedMemoryDecision(const std::uint32_t* r, std::uint32_t unknown,
-                                          bool found) {
+MemoryDecision packedMemoryDecision(const std::uint32_t* r, std::uint32_t unknown, bool found) {
   const auto isX = [unknown](std::int32_t k) { return ((unknown >> (k - 1)) & 1u) != 0; };
   const auto is = [&](std::int32_t k, std::uint32_t v) { return !isX(k) && r[k] == v; };
-  const bool noOutput = is(1, 0) || is(2, 0) || is(3, 1);
-  const bool undefined = isX(1) || isX(2) || isX(3) || isX(5);
-  const bool read = is(1, 1) && is(2, 1) && is(3, 0);
-  PackedMemoryDecision d;
-  d.write = is(1, 1) && is(4, 0) && !isX(5) && !isX(6);
-  d.select = !(undefined && !d.write);
-  if (noOutput || (read && !undefined && !found)) {
-    d.output = PackedMemoryOutput::kZero;
-  } else if (undefined) {
-    d.output = PackedMemoryOutput::kUnknown;
-  } else if (read) {
-    d.output = PackedMemoryOutput::kRead;
-  }
-  d.write = d.write && found;
-  return d;
+  return memoryDecision(is, isX, found);
 }
 
 }  // namespace kel

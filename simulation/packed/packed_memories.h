@@ -12,7 +12,8 @@
 // stay the truth for everything that reads them (the dump, the dialogs, snapshots, the reset, the
 // project file) without a write-back; the words are refreshed where the evaluator writes a row
 // itself. A record whose rows are not all of the shapes the words can keep, and an object whose
-// lane, widths or texts are not the usual ones, are left to the evaluator.
+// lane, widths or texts are not the usual ones, are left to the evaluator. What an evaluation does
+// and where its lane lies are simulation/memory_rules.h.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 
 #include "core/tables_design.h"
 #include "simulation/memory_eval.h"
+#include "simulation/memory_rules.h"
 
 namespace kel {
 
@@ -29,10 +31,6 @@ struct PackedMemoryContent {
   MemoryRows* rows = nullptr;
   std::vector<std::uint16_t> words;
 };
-
-// What an evaluation of a memory object computes: DATAout zero, "X", its lane of the word read,
-// or kept as it is; and whether it writes its lane.
-enum class PackedMemoryOutput : std::uint8_t { kZero, kUnknown, kRead, kKept };
 
 // A memory object's selection, taken at its first evaluation in a run.
 struct PackedMemoryObject {
@@ -56,27 +54,13 @@ void packedMemoryRowWritten(std::int16_t record, std::int32_t row);
 // Forgets every record's words (the records are read again when next used).
 void discardPackedMemories();
 
-// The object's lane of a word: `width` bits (1, 2, 4, 8 or 16) of lane `lane`, lane 1 the most
-// significant.
-inline std::uint32_t packedMemoryLaneOf(std::uint16_t word, std::int32_t width, std::int32_t lane) {
-  const std::int32_t shift = 16 - width * lane;
-  return (static_cast<std::uint32_t>(word) >> shift) & ((1u << width) - 1u);
-}
-
 // Writes `value`'s low `width` bits into lane `lane` of word `address` of the content, and the
 // word into its content row.
 void writePackedMemoryLane(PackedMemoryContent& c, std::uint32_t address, std::int32_t width,
                            std::int32_t lane, std::uint32_t value);
 
-// The conditions of one evaluation from the inputs cs, oe, rd, wr, ADR, DATAin (r[1..6], numbers
-// where bit k - 1 of `unknown` is clear, "X" where it is set), as the evaluator decides them: the
-// output, whether the object's memory is selected, whether it writes.
-struct PackedMemoryDecision {
-  PackedMemoryOutput output = PackedMemoryOutput::kKept;
-  bool select = false;
-  bool write = false;
-};
-PackedMemoryDecision packedMemoryDecision(const std::uint32_t* r, std::uint32_t unknown,
-                                          bool found);
+// What one evaluation does from the inputs cs, oe, rd, wr, ADR, DATAin (r[1..6], numbers where
+// bit k - 1 of `unknown` is clear, "X" where it is set), by the memory's rules.
+MemoryDecision packedMemoryDecision(const std::uint32_t* r, std::uint32_t unknown, bool found);
 
 }  // namespace kel

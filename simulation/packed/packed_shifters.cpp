@@ -19,11 +19,8 @@ std::uint32_t packedShift(const std::uint32_t* r, bool shiftRegister, std::int32
                           std::uint32_t mask) {
   if (r[kShiftLoad] != 0) return r[kShiftData] & mask;
   const std::uint32_t operand = (shiftRegister ? r[kShiftResult] : r[kShiftData]) & mask;
-  if (r[kShiftDown] != 0) {
-    const std::uint32_t top = r[kShiftDownIn] != 0 ? 1u << (width - 1) : 0u;
-    return top | (operand >> 1);
-  }
-  if (r[kShiftUp] != 0) return ((operand << 1) | (r[kShiftUpIn] != 0 ? 1u : 0u)) & mask;
+  if (r[kShiftDown] != 0) return shiftedDown(operand, r[kShiftDownIn] != 0, width);
+  if (r[kShiftUp] != 0) return shiftedUp(operand, r[kShiftUpIn] != 0, mask);
   return shiftRegister ? operand : 0u;
 }
 
@@ -36,11 +33,10 @@ int packedShiftWithUnknowns(const std::uint32_t* r, std::uint32_t unknown, bool 
   const bool load = one(kShiftLoad);
   const bool down = one(kShiftDown);
   const bool up = one(kShiftUp);
-  if ((load ? 1 : 0) + (down ? 1 : 0) + (up ? 1 : 0) > 1) return kShiftUnknown;
+  if (selectsClash(load, down, up)) return kShiftUnknown;
   const std::size_t operand = shiftRegister ? kShiftResult : kShiftData;
-  if ((load && unknownRow(kShiftData)) ||
-      (down && (unknownRow(operand) || unknownRow(kShiftDownIn))) ||
-      (up && (unknownRow(operand) || unknownRow(kShiftUpIn))))
+  if (shiftOperandUnknown(load, down, up, unknownRow(kShiftData), unknownRow(operand),
+                          unknownRow(kShiftDownIn), unknownRow(kShiftUpIn)))
     return kShiftUnknown;
   if (shiftRegister && !load && !down && !up) return kShiftKept;
   result = packedShift(r, shiftRegister, width, mask);

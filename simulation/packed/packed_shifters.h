@@ -7,22 +7,15 @@
 // as their typed evaluator computes them on texts (simulation/evaluators_counters.cpp), for the
 // usual values: every input a number of its width, the selects and the entering bits one bit
 // each, data and result equally wide (so that every result text has the digits of that width).
+// Its connector rows and rules are the shifters' (simulation/shifter_rules.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-namespace kel {
+#include "simulation/shifter_rules.h"
 
-// Connector rows: load, shift down (toward the least significant bit), the bit entering at the
-// top, shift up, the bit entering at the bottom, data; the result.
-inline constexpr std::size_t kShiftLoad = 1;
-inline constexpr std::size_t kShiftDown = 2;
-inline constexpr std::size_t kShiftDownIn = 3;
-inline constexpr std::size_t kShiftUp = 4;
-inline constexpr std::size_t kShiftUpIn = 5;
-inline constexpr std::size_t kShiftData = 6;
-inline constexpr std::size_t kShiftResult = 7;
+namespace kel {
 
 // Whether connectors of these widths (rows 1..7) give results of one text shape.
 bool packedShiftFits(const std::int16_t* width);

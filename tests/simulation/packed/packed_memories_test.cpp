@@ -76,7 +76,7 @@ TEST_F(PackedMemoryContentTest, LaneWritesLeaveTheRowsAsTheTextWrite) {
                     ? "0000"
                     : std::as_const(T_SpMemory)[text].SpMemoryConteiner.TekuceStanje[r].substr(
                           4 * (address % 32), 4)));
-            EXPECT_EQ(packedMemoryLaneOf(content->words[address], width, lane),
+            EXPECT_EQ(memoryLaneOf(content->words[address], width, lane),
                       (word >> (16 - width * lane)) & mask)
                 << where;
             EXPECT_EQ(content->words[address], word) << where;
