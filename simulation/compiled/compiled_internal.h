@@ -19,6 +19,7 @@
 #include "core/records.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
+#include "simulation/compiled/compiled_blocks.h"
 #include "simulation/compiled/compiled_equations.h"
 #include "simulation/counter_rules.h"
 #include "simulation/evaluation.h"
@@ -417,9 +418,10 @@ struct DecoderMember {
   PackedValue out[2];  // the output's piece for the value 0 and 1
 };
 // The compiled evaluation's whole state, one object (globCompiled) that every file of this tier
-// reaches by name and no other tier touches; discardCompiledEquations empties it, and the engine's
-// reset table runs that. The records do not move while a run lasts. The pieces the tick reads
-// beside it are globCompiledPieces (compiled_equations.h).
+// reaches by name and no other tier touches; discardCompiledEquations empties it (but for the dense
+// blocks, which their epochs renew), and the engine's reset table runs that. The records do not
+// move while a run lasts. The pieces the tick reads beside it are globCompiledPieces
+// (compiled_equations.h).
 struct CompiledState {
   // Per function row and multi-bit mode (index 2 * row + multiBit): the compiled steps.
   std::vector<Program> programs;
@@ -470,6 +472,11 @@ struct CompiledState {
   // Per first row of a run of rows the tick's loop passes with jumps: 1 when at least three
   // quarters of them were evaluated in its last pass (see runLoop in compiled_rows.cpp).
   std::vector<std::uint8_t> denseRows;
+  // Per Ts_ModuleObject row where a dense block starts: its slot in `denseBlocks`, 0 none yet; and
+  // the blocks (see DenseBlock; slot 0 holds none). A block is keyed by the schedule's epoch and
+  // taken again when that moves, so discardCompiledEquations leaves both as they are.
+  std::vector<std::int32_t> denseBlockAt;
+  std::vector<DenseBlock> denseBlocks = std::vector<DenseBlock>(1);
 };
 inline CompiledState globCompiled;
 

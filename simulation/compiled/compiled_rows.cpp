@@ -917,114 +917,6 @@ inline __attribute__((always_inline)) void runSetPacked(const RunContext& c, std
   }
 }
 
-// A dense span's run of like rows whose objects each have one output row (and, where the object's
-// outputs may be written as it is evaluated, that row's piece known), taken once per run of the
-// tick (the schedule's epoch): the rows, objects, output rows, signals and pieces as one stream,
-// so that a pass reads neither the rows nor the tables of output rows. What it holds stays true
-// while the epoch lasts; whether each object's plan still has the run's program is looked at in
-// every pass.
-struct DenseMember {
-  std::int32_t row = 0;
-  std::int32_t object = 0;
-  std::int32_t outRow = 0;  // its Ts_NivoSignal row
-  std::int32_t signal = 0;
-  std::int32_t piece = 0;  // 0 where the object's outputs are left to the propagation
-  // Its plan and the slot before its first connector (plan.first - 1), as the last pass that
-  // looked at every member's plan found them: kept while no plan moves (see DenseBlock::checked).
-  std::int32_t base = 0;
-  ObjectPlan* plan = nullptr;
-  // Where its signal has one or two marks and is no bus's: their objects (the one twice), which
-  // a change of the signal marks unless both are dirty; else `readersKept` is false. Kept while
-  // no marks move (see DenseBlock::checkedReaders).
-  bool readersKept = false;
-  std::int32_t reader[2] = {0, 0};
-};
-struct ShapeKey;
-struct DenseBlock;
-// A pass over a checked block's members laid out for its program (see checkedBlockPass).
-using BlockPass = const DenseMember* (*)(const RunContext&, const ObjectPlan&, const FastConnector*,
-                                         const TableOutput*, std::uint32_t, const DenseBlock&,
-                                         const DenseMember*, const DenseMember*, std::int32_t&);
-// What a checked block's pass takes of its lead's shapes and program before its member loop
-// (kN connectors at most; see checkedBlockPass): the connectors' words and masks, the form's rows,
-// leaves and constants, and the lean loop's choice, that loop's pass being fused. It depends on
-// the block alone: kept in the block (DenseBlock::settings) for the passes of few rows.
-template <int kN>
-struct BlockSettings {
-  std::uint64_t keep[kN + 1] = {};
-  std::uint64_t want[kN + 1] = {};
-  std::uint64_t outHead[kN + 1] = {};  // an output's word but its number
-  std::uint32_t flip[kN + 1] = {};
-  std::uint32_t outMask[kN + 1] = {};
-  std::uint32_t checkMask[kN + 1] = {};
-  bool circle[kN + 1] = {};
-  bool onChangeOnly = false;
-  bool outputsFree = false;
-  bool carryBit = false;   // the adder's carry in from a one-bit first input
-  bool plain = false;      // the rows as a gate or a register lays them out
-  std::uint32_t mask = 0;  // the tables'
-  // The table's (or the first of two tables') leaves, rows read, row written and result mask;
-  // kXor2, kMux3: the leaves' word; kPick1Twice: the second table's.
-  std::uint32_t leaf[8] = {};
-  std::uint32_t pickRows[3] = {0, 0, 0};
-  std::uint32_t target = 0;
-  std::uint32_t resultMask = ~0u;
-  std::uint32_t leafWord = 0;
-  std::uint32_t leaf2[2] = {0, 0};
-  std::uint32_t pickRow2 = 0;
-  std::uint32_t target2 = 0;
-  std::uint32_t resultMask2 = ~0u;
-  std::uint32_t stepMask = 0;  // the adder's
-  std::uint32_t plainWord = 0;
-  // An open first input's word and row, and the outputs' masks taken together (see the lean loop).
-  std::uint64_t openWord = 0;
-  std::uint32_t openX = 0;
-  std::uint64_t carryIn = 0;
-  std::uint64_t carryHigh = 0;
-  std::uint64_t carryLow = 0;  // and without
-  std::uint32_t sumOut = 0;
-  std::uint32_t plainOut = 0;
-  std::uint32_t keepOut = 0;
-  std::uint32_t takeOut = 0;
-  // The lean loop: whether the block's profile lets it be taken (with the pass fused), the
-  // output holding the members' signals, and its shapes (see the lean loop).
-  bool lean = false;
-  bool oneShape = false;
-  bool bare = false;
-  std::int32_t own = 0;
-};
-// The connectors of the passes whose settings their block keeps (three inputs, two outputs).
-constexpr int kLeanRows = 5;
-struct DenseBlock {
-  std::uint64_t epoch = 0;
-  // The count of globCompiled.planMoves at which a pass found every member with the run's program,
-  // following no decoder and with its start set (which stays so while the plan does), 0 none, and
-  // the schedule's modeMoves then: while both stay, a pass looks at no member's plan (nor, with
-  // `modesClear`, at its row's mode).
-  std::uint64_t checked = 0;
-  std::uint64_t checkedModes = 0;
-  std::uint64_t checkedReaders = 0;  // the schedule's readerMoves then
-  // The pass chosen for the check `passFor` (0 none yet), nullptr where there is none, and the
-  // order of a choice's rows (see muxTable).
-  BlockPass pass = nullptr;
-  std::uint64_t passFor = 0;
-  std::uint32_t order[3] = {0, 1, 2};
-  // What the pass may take as so of every member (see leanProfile), and its settings from it,
-  // taken by the pass where `leanStale` (set as the pass is chosen) or the readers' marks moved
-  // since (`leanReaders`, the checkedReaders then): the inputs no member reads from a signal (bit
-  // k for input k), and the output whose piece holds the member's signal, each member's readers'
-  // marks kept (0: no such output, none of it taken).
-  mutable bool leanStale = true;
-  mutable std::uint64_t leanReaders = 0;
-  mutable std::uint32_t openInputs = 0;
-  mutable std::int32_t ownOutput = 0;
-  mutable BlockSettings<kLeanRows> settings;
-  bool modesClear = false;  // then every member's row had evalMode 0
-  std::int32_t first = 0;
-  std::int32_t last = 0;             // its last row
-  std::int32_t tries = 0;            // taken in this epoch without all pieces known yet
-  std::vector<DenseMember> members;  // empty: none here
-};
 // A connector's shape as one test of a packed value's word: a number of its digits that fits its
 // width (packedHead(v) == head && v.bits <= mask, the mask being all ones below the width).
 struct ShapeKey {
@@ -1394,55 +1286,58 @@ void takeSettings(BlockSettings<kN>& s, const ObjectPlan& lead, const FastConnec
 #define KEL_NO_SLP_VECTORIZE __attribute__((optimize("no-tree-slp-vectorize")))
 #endif
 
-// The pass of a checked dense block (see runLoop) from member `m`: evaluateLike<kIn, kOut, true,
-// true, true> member by member, with the shapes, the program and the flags the members share
-// taken into locals once, each member's plan and pieces found through what the block keeps of
-// it, and the program's form fixed (kForm; its one-bit rows all inputs, widened in place). With
-// kFreeOut (see freeOutputs) the outputs' pieces are looked at only where they are to change or
-// are kept as they are. Not at clock 0 (no member's Stanje_Out_ps is written). Returns the member
-// whose values the program cannot take (nothing of it changed), `end` when it took all; `count`
-// gains the members that moved.
+// A checked dense block's pass as it runs (see checkedBlockPass), laid out inline in that pass:
+// what its member loops read of the block's settings and of the context, taken into members once
+// (a store of a mark may be to any byte, and so would have them read again after it), the member
+// at hand and the members that moved. Per member its phases read the pieces, evaluate the form,
+// keep the outputs, settle the row (the signal set, its readers marked) and finish the member.
 template <int kIn, int kOut, BlockForm kForm, bool kFreeOut>
-__attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPass(
-    const RunContext& c, const ObjectPlan& lead, const FastConnector* shape,
-    const TableOutput* table, std::uint32_t widenInputs, const DenseBlock& block,
-    const DenseMember* m, const DenseMember* const end, std::int32_t& count) {
-  constexpr std::int32_t n = kIn + kOut;
-  // The settings (see BlockSettings), taken again where the block's profile is, and read into
-  // locals: a store of a mark may be to any byte, and so would have them read again after it.
-  constexpr bool kKept = kIn + kOut <= kLeanRows && kIn <= 3 && kOut <= 2;
+struct CheckedPass {
+  static constexpr std::int32_t n = kIn + kOut;
+  // The settings of the passes of few rows are kept in the block, the others taken per pass.
+  static constexpr bool kKept = kIn + kOut <= kLeanRows && kIn <= 3 && kOut <= 2;
   using Settings = BlockSettings<kKept ? kLeanRows : n>;
-  [[maybe_unused]] std::conditional_t<kKept, char, Settings> taken;
-  if constexpr (kKept) {
-    if (block.leanStale || block.leanReaders != block.checkedReaders) {
-      leanProfile<kIn, kOut>(block);
-      takeSettings<kIn, kOut, kForm, kFreeOut>(block.settings, lead, shape, table, widenInputs,
-                                               block);
+  // A member's rows as the program reads them, and its pieces' words.
+  using Rows = std::uint32_t[kFewRows + 1];
+  using Words = std::uint64_t[n + 1];
+
+  inline __attribute__((always_inline))
+  CheckedPass(const RunContext& context, const Settings& blockSettings,
+              const FastConnector* blockShape, std::uint32_t widen, const DenseBlock& passBlock,
+              const DenseMember* first, const DenseMember* stop, std::int32_t& moved)
+      : c(context),
+        settings(blockSettings),
+        shape(blockShape),
+        widenInputs(widen),
+        block(passBlock),
+        m(first),
+        end(stop),
+        count(moved) {
+    for (std::int32_t k = 1; k <= n; ++k) {
+      keep[k] = settings.keep[k];
+      want[k] = settings.want[k];
+      outHead[k] = settings.outHead[k];
     }
-  } else {
-    takeSettings<kIn, kOut, kForm, kFreeOut>(taken, lead, shape, table, widenInputs, block);
   }
-  const Settings& settings = [&]() -> const Settings& {
-    if constexpr (kKept)
-      return block.settings;
-    else
-      return taken;
-  }();
+
+  const RunContext& c;
+  const Settings& settings;
+  const FastConnector* const shape;
+  const std::uint32_t widenInputs;
+  const DenseBlock& block;
+  const DenseMember* m;  // the member at hand
+  const DenseMember* const end;
+  std::int32_t& count;  // gains the members that moved as the pass ends
   std::uint64_t keep[n + 1];
   std::uint64_t want[n + 1];
   std::uint64_t outHead[n + 1];
-  for (std::int32_t k = 1; k <= n; ++k) {
-    keep[k] = settings.keep[k];
-    want[k] = settings.want[k];
-    outHead[k] = settings.outHead[k];
-  }
-  const auto& flip = settings.flip;
-  const auto& outMask = settings.outMask;
-  const auto& checkMask = settings.checkMask;
-  const auto& circle = settings.circle;
-  const auto& leaf = settings.leaf;
-  const auto& pickRows = settings.pickRows;
-  const auto& leaf2 = settings.leaf2;
+  const std::uint32_t* const flip = settings.flip;
+  const std::uint32_t* const outMask = settings.outMask;
+  const std::uint32_t* const checkMask = settings.checkMask;
+  const bool* const circle = settings.circle;
+  const std::uint32_t* const leaf = settings.leaf;
+  const std::uint32_t* const pickRows = settings.pickRows;
+  const std::uint32_t* const leaf2 = settings.leaf2;
   const bool skipSame = c.laterPass && settings.onChangeOnly;
   const bool outputsFree = settings.outputsFree;
   const std::uint32_t mask = settings.mask;
@@ -1454,8 +1349,7 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
   const std::uint32_t resultMask2 = settings.resultMask2;
   const std::uint32_t stepMask = settings.stepMask;
   const bool carryBit = settings.carryBit;
-  // The tables in locals: a store of a mark may be to any byte, and so would have them read
-  // again after it.
+  // The context's tables and flag.
   const bool fused = c.fused;
   PackedValue* const values = c.values;
   PackedValue* const pieces = c.piece;
@@ -1474,10 +1368,20 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
   const ReaderMark* const readerMarks = c.readerMarks;
   std::int32_t movedCount = 0;
   const std::uint32_t plainWord = settings.plainWord;
+  // The lean loop's (see leanPass).
   const std::uint64_t openWord = settings.openWord;
   const std::uint32_t openX = settings.openX;
-  // The program on rows `x` (its one-bit inputs widened): the outputs' rows.
-  const auto form = [&](std::uint32_t * x, auto plainRows) __attribute__((always_inline)) {
+  const std::int32_t own = settings.own;
+  const std::uint64_t carryIn = settings.carryIn;
+  const std::uint64_t carryHigh = settings.carryHigh;
+  const std::uint64_t carryLow = settings.carryLow;
+  const std::uint32_t sumOut = settings.sumOut;
+  const std::uint32_t plainOut = settings.plainOut;
+  const std::uint32_t keepOut = settings.keepOut;
+  const std::uint32_t takeOut = settings.takeOut;
+
+  // Evaluate: the program on rows `x` (its one-bit inputs widened): the outputs' rows.
+  inline __attribute__((always_inline)) void form(std::uint32_t* x, auto plainRows) const {
     if constexpr (kForm == BlockForm::kAdder) {
       const std::uint64_t total =
           std::uint64_t{x[2]} + (x[3] & stepMask) + (carryBit && x[1] == 1 ? 1u : 0u);
@@ -1505,14 +1409,15 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
       x[target] = v;
       x[target2] = v2;
     }
-  };
-  // What every pass does once a member is formed: keeps its pieces from connector `from` on where
-  // anything moved (the object listed as stale; those before `from` are known to be kept already)
-  // and says whether it moved; lists a signal whose value it set; marks the member evaluated, held
-  // or not, and dirty (its row to be visited) where it moved.
-  const auto keepMember = [&](const DenseMember& member, PackedValue* kept,
-                              const std::uint64_t* word, bool inputsSame, bool held,
-                              std::int32_t from = 1) __attribute__((always_inline)) {
+  }
+
+  // Write back, as every loop does once a member is formed: keeps its pieces from connector
+  // `from` on where anything moved (the object listed as stale; those before `from` are known to
+  // be kept already) and says whether it moved.
+  inline __attribute__((always_inline)) bool keepMember(const DenseMember& member,
+                                                        PackedValue* kept,
+                                                        const std::uint64_t* word, bool inputsSame,
+                                                        bool held, std::int32_t from = 1) {
     ObjectPlan& plan = *member.plan;
     if (plan.stale || !inputsSame || !held) {
       for (std::int32_t k = from; k <= n; ++k) setWord(kept[k], word[k]);
@@ -1524,16 +1429,21 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
     }
     direct[static_cast<std::size_t>(member.object)] = 1;
     return !inputsSame || !held;
-  };
-  const auto listSignal = [&](std::size_t at, std::int32_t s) __attribute__((always_inline)) {
+  }
+
+  // Lists signal `s` (its slot `at`) as set.
+  inline __attribute__((always_inline)) void listSignal(std::size_t at, std::int32_t s) {
     stale[at] = 1;
     if (listed[at] == 0) {
       listed[at] = 1;
       globPackedSignals.staleList.push_back(s);
     }
-  };
-  const auto finishMember = [&](std::size_t slot, std::int32_t row, bool held, bool moved)
-      __attribute__((always_inline)) {
+  }
+
+  // Finish: marks the member (its object's slot, its row) evaluated, held or not, and dirty (its
+  // row to be visited) where it moved.
+  inline __attribute__((always_inline)) void finishMember(std::size_t slot, std::int32_t row,
+                                                          bool held, bool moved) {
     ++evaluations[slot];
     heldOf[slot] = held ? 1 : 0;
     if (moved) {
@@ -1545,76 +1455,150 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
     } else {
       dirty[slot] = 0;
     }
-  };
+  }
+
   // Whether a member's kept outputs may be taken as they are: each a number that fits its
   // connector, or (outputs free) unknown or floating.
-  const auto outputsTaken = [&](const auto& word, const PackedValue* kept)
-      __attribute__((always_inline)) {
+  inline __attribute__((always_inline)) bool outputsTaken(const auto& word,
+                                                          const PackedValue* kept) const {
     for (std::int32_t k = kIn + 1; k <= n; ++k) {
       if ((word[k] & keep[k]) == want[k]) continue;
       const PackedKind kind = kept[k].kind;
       if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
     }
     return true;
-  };
-  const auto pass = [&](auto plainRows) __attribute__((always_inline))->const DenseMember* {
+  }
+
+  // Read: a member's pieces (its inputs' signals from `input`, its kept pieces `kept`) as its
+  // rows `x` and words `word`, as evaluateLike reads them: an input the value of its signal where
+  // that is a number of its connector's shape (the signal read first where it is not read yet),
+  // else its fill where it is "Z" or open; then (but with kFreeOut) each kept output a number of
+  // its connector's shape or, outputs free, unknown or floating (row 0). `inputsSame`: every
+  // input's word is the kept one. False where the program cannot take the member's values.
+  inline __attribute__((always_inline)) bool readMember(const std::int32_t* input,
+                                                        const PackedValue* kept, Rows& x,
+                                                        Words& word, bool& inputsSame) const {
+    for (std::int32_t k = 1; k <= kIn; ++k) {
+      const std::int32_t read = input[k];
+      std::uint64_t w;
+      if (read > 0) {
+        w = wordOf(values[read]);
+        if ((w & keep[k]) == want[k]) {
+          x[k] = static_cast<std::uint32_t>(w) ^ flip[k];
+        } else {
+          // (A value not read yet is read here.)
+          const FastConnector& f = shape[k];
+          const PackedValue& v = packedSignal(read);
+          if (packedHead(v) == f.head && v.bits <= f.mask) {
+            w = wordOf(v);
+            x[k] = v.bits ^ f.flip;
+          } else {
+            if (v.kind != PackedKind::kZ || !f.fillOk) return false;
+            w = wordOf(f.fillPiece);
+            x[k] = f.fillRead;
+          }
+        }
+      } else {
+        const FastConnector& f = shape[k];
+        if (!f.fillOk) return false;
+        w = wordOf(f.fillPiece);
+        x[k] = f.fillRead;
+      }
+      inputsSame = inputsSame && w == wordOf(kept[k]);
+      word[k] = w;
+    }
+    for (std::int32_t k = kIn + 1; k <= n; ++k) {
+      const std::uint64_t v = wordOf(kept[k]);
+      word[k] = v;
+      if constexpr (!kFreeOut) {
+        if ((v & keep[k]) != want[k]) {
+          const PackedKind kind = kept[k].kind;
+          if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
+          x[k] = 0;
+        } else {
+          x[k] = static_cast<std::uint32_t>(v) ^ flip[k];
+        }
+      }
+    }
+    return true;
+  }
+
+  // Evaluate: a member read into rows `x` and words `word`, its one-bit inputs widened and its
+  // form run; its outputs' words formed into `word` (`held` while each is the kept one). False
+  // where an output is not one the program may give (nothing of the member kept).
+  inline __attribute__((always_inline)) bool evaluateMember(auto plainRows, const PackedValue* kept,
+                                                            Rows& x, Words& word,
+                                                            bool& held) const {
+    if constexpr (kForm != BlockForm::kAdder)
+      if (widenInputs != 0)
+        for (std::int32_t k = 1; k <= kIn; ++k)
+          if (((widenInputs >> k) & 1u) != 0) x[k] = x[k] != 0 ? mask : 0u;
+    form(x, plainRows);
+    if constexpr (kFreeOut) {
+      // (No circles; every output formed fits its connector, so kept ones are taken.)
+      std::uint64_t out[n + 1];
+      for (std::int32_t k = kIn + 1; k <= n; ++k) {
+        out[k] = outHead[k] | (x[k] & outMask[k]);
+        held = held && out[k] == word[k];
+      }
+      if (!held && !outputsTaken(word, kept)) return false;
+      for (std::int32_t k = kIn + 1; k <= n; ++k) word[k] = out[k];
+    }
+    for (std::int32_t k = kIn + 1; k <= n && !kFreeOut; ++k) {
+      std::uint32_t bits = x[k];
+      if (circle[k]) {
+        if (bits > checkMask[k]) return false;
+        bits = ~bits;
+      }
+      const std::uint64_t out = outHead[k] | (bits & outMask[k]);
+      held = held && out == word[k];
+      word[k] = out;
+    }
+    return true;
+  }
+
+  // Settle (settleRow): where the pass is fused and the member's output piece known,
+  // runSetPacked with it, its readers' marks looked at through the member where it keeps them;
+  // else its output row marked to be visited.
+  inline __attribute__((always_inline)) void settleMember(const DenseMember& member) {
+    if (fused && member.piece > 0) {
+      const std::int32_t s = member.signal;
+      const auto at = static_cast<std::size_t>(s);
+      const PackedValue value = pieces[member.piece];
+      if (values[at].kind == PackedKind::kUnread) packedSignal(s);
+      if (!(values[at] == value)) {
+        bool mark;
+        if (member.readersKept) {
+          mark = dirty[static_cast<std::size_t>(member.reader[0])] == 0 ||
+                 dirty[static_cast<std::size_t>(member.reader[1])] == 0;
+        } else {
+          const ReaderMark* r = readerMarks + readerFrom[at];
+          const ReaderMark* const rEnd = readerMarks + readerTo[at];
+          while (r != rEnd && dirty[static_cast<std::size_t>(r->object)] != 0) ++r;
+          mark = r != rEnd || busSignal[at] != 0;
+        }
+        if (__builtin_expect(mark, 0)) runReadersChanged(c, at);
+        values[at] = value;
+        listSignal(at, s);
+      }
+    } else {
+      setBit(signalVisit, member.outRow, true);
+    }
+  }
+
+  // The general loop over the members from `m`: returns the member whose values the program
+  // cannot take, `end` when it took all.
+  inline __attribute__((always_inline)) const DenseMember* pass(auto plainRows) {
     for (; m != end; ++m) {
       const auto base = static_cast<std::size_t>(m->base);
       const std::int32_t* input = inputs + base;
       PackedValue* kept = pieces + base;
-      std::uint32_t x[kFewRows + 1];
-      std::uint64_t word[n + 1];
+      Rows x;
+      Words word;
       bool inputsSame = true;
-      for (std::int32_t k = 1; k <= kIn; ++k) {
-        const std::int32_t read = input[k];
-        std::uint64_t w;
-        if (read > 0) {
-          w = wordOf(values[read]);
-          if ((w & keep[k]) == want[k]) {
-            x[k] = static_cast<std::uint32_t>(w) ^ flip[k];
-          } else {
-            // (A value not read yet is read here.)
-            const FastConnector& f = shape[k];
-            const PackedValue& v = packedSignal(read);
-            if (packedHead(v) == f.head && v.bits <= f.mask) {
-              w = wordOf(v);
-              x[k] = v.bits ^ f.flip;
-            } else {
-              if (v.kind != PackedKind::kZ || !f.fillOk) {
-                count += movedCount;  // (the members before it)
-                return m;
-              }
-              w = wordOf(f.fillPiece);
-              x[k] = f.fillRead;
-            }
-          }
-        } else {
-          const FastConnector& f = shape[k];
-          if (!f.fillOk) {
-            count += movedCount;  // (the members before it)
-            return m;
-          }
-          w = wordOf(f.fillPiece);
-          x[k] = f.fillRead;
-        }
-        inputsSame = inputsSame && w == wordOf(kept[k]);
-        word[k] = w;
-      }
-      for (std::int32_t k = kIn + 1; k <= n; ++k) {
-        const std::uint64_t v = wordOf(kept[k]);
-        word[k] = v;
-        if constexpr (!kFreeOut) {
-          if ((v & keep[k]) != want[k]) {
-            const PackedKind kind = kept[k].kind;
-            if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) {
-              count += movedCount;  // (the members before it)
-              return m;
-            }
-            x[k] = 0;
-          } else {
-            x[k] = static_cast<std::uint32_t>(v) ^ flip[k];
-          }
-        }
+      if (!readMember(input, kept, x, word, inputsSame)) {
+        count += movedCount;  // (the members before it)
+        return m;
       }
       bool held = true;
       bool moved = false;
@@ -1623,72 +1607,94 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
         return m;
       }
       if (!(inputsSame && skipSame)) {
-        if constexpr (kForm != BlockForm::kAdder)
-          if (widenInputs != 0)
-            for (std::int32_t k = 1; k <= kIn; ++k)
-              if (((widenInputs >> k) & 1u) != 0) x[k] = x[k] != 0 ? mask : 0u;
-        form(x, plainRows);
-        if constexpr (kFreeOut) {
-          // (No circles; every output formed fits its connector, so kept ones are taken.)
-          std::uint64_t out[n + 1];
-          for (std::int32_t k = kIn + 1; k <= n; ++k) {
-            out[k] = outHead[k] | (x[k] & outMask[k]);
-            held = held && out[k] == word[k];
-          }
-          if (!held && !outputsTaken(word, kept)) {
-            count += movedCount;
-            return m;
-          }
-          for (std::int32_t k = kIn + 1; k <= n; ++k) word[k] = out[k];
-        }
-        for (std::int32_t k = kIn + 1; k <= n && !kFreeOut; ++k) {
-          std::uint32_t bits = x[k];
-          if (circle[k]) {
-            if (bits > checkMask[k]) {
-              count += movedCount;  // (the members before it)
-              return m;
-            }
-            bits = ~bits;
-          }
-          const std::uint64_t out = outHead[k] | (bits & outMask[k]);
-          held = held && out == word[k];
-          word[k] = out;
+        if (!evaluateMember(plainRows, kept, x, word, held)) {
+          count += movedCount;  // (the members before it)
+          return m;
         }
         moved = keepMember(*m, kept, word, inputsSame, held);
       } else {
         held = false;  // (kChanged)
       }
-      // settleRow
       const auto slot = static_cast<std::size_t>(m->object);
-      if (fused && m->piece > 0) {
-        // runSetPacked, its readers' marks looked at through the member where it keeps them.
-        const std::int32_t s = m->signal;
-        const auto at = static_cast<std::size_t>(s);
-        const PackedValue value = pieces[m->piece];
-        if (values[at].kind == PackedKind::kUnread) packedSignal(s);
-        if (!(values[at] == value)) {
-          bool mark;
-          if (m->readersKept) {
-            mark = dirty[static_cast<std::size_t>(m->reader[0])] == 0 ||
-                   dirty[static_cast<std::size_t>(m->reader[1])] == 0;
-          } else {
-            const ReaderMark* r = readerMarks + readerFrom[at];
-            const ReaderMark* const rEnd = readerMarks + readerTo[at];
-            while (r != rEnd && dirty[static_cast<std::size_t>(r->object)] != 0) ++r;
-            mark = r != rEnd || busSignal[at] != 0;
-          }
-          if (__builtin_expect(mark, 0)) runReadersChanged(c, at);
-          values[at] = value;
-          listSignal(at, s);
-        }
-      } else {
-        setBit(signalVisit, m->outRow, true);
-      }
+      settleMember(*m);
       finishMember(slot, m->row, held, moved);
     }
     count += movedCount;
     return end;
-  };
+  }
+
+  // Read, for the lean loop (see leanPass): a member's read inputs' words from their signals and
+  // its outputs' from its kept pieces `kept`, into `word` and rows `x`; `misfit` gains the bits of
+  // those that do not fit (with `oneShape` cut to the one `keep` at the end) and `outputsFit` is
+  // cleared where a kept output does not.
+  inline __attribute__((always_inline)) void leanRead(auto oneShape, auto open1,
+                                                      const std::int32_t* input,
+                                                      const PackedValue* kept, Rows& x, Words& word,
+                                                      std::uint64_t readKeep, std::uint64_t& misfit,
+                                                      bool& outputsFit) const {
+    constexpr std::int32_t kFirstRead = decltype(open1)::value ? 2 : 1;
+    constexpr bool kOneShape = decltype(oneShape)::value;
+    constexpr bool kOutShaped = kOneShape && kOut == 1;
+    for (std::int32_t k = kFirstRead; k <= kIn; ++k) {
+      word[k] = wordOf(values[input[k]]);
+      misfit |= kOneShape ? word[k] ^ want[k] : (word[k] & keep[k]) ^ want[k];
+      x[k] = static_cast<std::uint32_t>(word[k]);
+    }
+    for (std::int32_t k = kIn + 1; k <= n; ++k) {
+      const std::uint64_t v = wordOf(kept[k]);
+      word[k] = v;
+      if constexpr (kOutShaped) {
+        misfit |= v ^ want[k];
+        x[k] = static_cast<std::uint32_t>(v);
+      } else if constexpr (!kFreeOut) {
+        outputsFit = outputsFit && (v & keep[k]) == want[k];
+        x[k] = static_cast<std::uint32_t>(v);
+      }
+    }
+    if (kOneShape) misfit &= readKeep;
+  }
+
+  // Evaluate, for the lean loop: the outputs' words `out` from rows `x`, the form's masks taken
+  // together where the rows allow (with `bare` its constants that change nothing left out).
+  inline __attribute__((always_inline)) void leanForm(auto plainRows, auto open1, auto bare,
+                                                      Rows& x, Words& out) const {
+    constexpr bool kOpen1 = decltype(open1)::value;
+    constexpr bool kBare = decltype(bare)::value;
+    if constexpr (kForm == BlockForm::kAdder && kBare) {
+      const std::uint64_t total = std::uint64_t{x[2]} + x[3];
+      out[4] = total > stepMask ? carryHigh : carryLow;
+      out[5] = outHead[5] | (total & sumOut);
+    } else if constexpr (kForm == BlockForm::kAdder) {
+      const std::uint64_t total = std::uint64_t{x[2]} + (x[3] & stepMask) +
+                                  (kOpen1 ? carryIn : (carryBit && x[1] == 1 ? 1u : 0u));
+      out[4] = total > stepMask ? carryHigh : carryLow;
+      out[5] = outHead[5] | (total & sumOut);
+    } else if constexpr (decltype(plainRows)::value && kForm == BlockForm::kXor2) {
+      out[3] = outHead[3] | ((x[1] ^ x[2]) & plainOut);
+    } else if constexpr (decltype(plainRows)::value && kOpen1 && kBare) {
+      out[3] = outHead[3] | (x[2] & takeOut);
+    } else if constexpr (decltype(plainRows)::value && kOpen1) {
+      out[3] = outHead[3] | (x[3] & keepOut) | (x[2] & takeOut);
+    } else {
+      form(x, plainRows);
+      for (std::int32_t k = kIn + 1; k <= n; ++k) out[k] = outHead[k] | (x[k] & outMask[k]);
+    }
+  }
+
+  // Settle, for the lean loop (settleRow): runSetPacked of the member's signal (its slot `at`)
+  // with the value just kept, its readers' marks kept in the member.
+  inline __attribute__((always_inline)) void leanSettle(const DenseMember& member, std::size_t at,
+                                                        std::uint64_t value) {
+    if (wordOf(values[at]) != value) {
+      if (__builtin_expect(dirty[static_cast<std::size_t>(member.reader[0])] == 0 ||
+                               dirty[static_cast<std::size_t>(member.reader[1])] == 0,
+                           0))
+        runReadersChanged(c, at);
+      setWord(values[at], value);
+      listSignal(at, member.signal);
+    }
+  }
+
   // The members' loop where the block's profile lets every member be taken alike: each input read
   // from a signal (or, with `open1`, the first open for all), no circle on a connector the loop
   // reads or writes, no one-bit input read from a signal, the signal's value in the output piece
@@ -1696,14 +1702,6 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
   // does not fit, a signal not read yet, an output that is not a number) ends it before anything
   // of that member is written: returns false, `m` at that member, for the general loop to go on
   // from; true when it took all.
-  const std::int32_t own = settings.own;
-  const std::uint64_t carryIn = settings.carryIn;
-  const std::uint64_t carryHigh = settings.carryHigh;
-  const std::uint64_t carryLow = settings.carryLow;
-  const std::uint32_t sumOut = settings.sumOut;
-  const std::uint32_t plainOut = settings.plainOut;
-  const std::uint32_t keepOut = settings.keepOut;
-  const std::uint32_t takeOut = settings.takeOut;
   // With `oneShape` the read inputs share one `keep` (the wanted heads may differ): a value fits
   // where (word ^ want) & keep is 0, the heads being within `keep`, so one mask serves them all;
   // with one output, its kept piece shares it too and is looked at with them (a kept "X" or "Z",
@@ -1711,14 +1709,11 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
   // With `open1` the first input's kept piece must be its fill already (as the general loop keeps
   // it): it is then neither compared again nor written. With `bare` (see bareForm) the form's
   // constants that change nothing are left out.
-  const auto leanPass = [&](auto plainRows, auto open1, auto ownLast, auto oneShape, auto bare)
-                            __attribute__((always_inline))
-                                ->bool {
+  inline __attribute__((always_inline)) bool leanPass(auto plainRows, auto open1, auto ownLast,
+                                                      auto oneShape, auto bare) {
     constexpr bool kOpen1 = decltype(open1)::value;
     constexpr std::int32_t kFirstRead = kOpen1 ? 2 : 1;
-    constexpr bool kOneShape = decltype(oneShape)::value;
-    constexpr bool kOutShaped = kOneShape && kOut == 1;
-    constexpr bool kBare = decltype(bare)::value;
+    constexpr bool kOutShaped = decltype(oneShape)::value && kOut == 1;
     const std::uint64_t readKeep = keep[kFirstRead];
     // The member at hand in a local (`m` is set only where the general loop is to go on).
     const DenseMember* member = m;
@@ -1728,27 +1723,11 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
       const auto base = static_cast<std::size_t>(member->base);
       const std::int32_t* const input = inputs + base;
       PackedValue* const kept = pieces + base;
-      std::uint32_t x[kFewRows + 1];
-      std::uint64_t word[n + 1];
+      Rows x;
+      Words word;
       std::uint64_t misfit = 0;  // (looked at once for all read inputs)
-      for (std::int32_t k = kFirstRead; k <= kIn; ++k) {
-        word[k] = wordOf(values[input[k]]);
-        misfit |= kOneShape ? word[k] ^ want[k] : (word[k] & keep[k]) ^ want[k];
-        x[k] = static_cast<std::uint32_t>(word[k]);
-      }
       bool outputsFit = true;
-      for (std::int32_t k = kIn + 1; k <= n; ++k) {
-        const std::uint64_t v = wordOf(kept[k]);
-        word[k] = v;
-        if constexpr (kOutShaped) {
-          misfit |= v ^ want[k];
-          x[k] = static_cast<std::uint32_t>(v);
-        } else if constexpr (!kFreeOut) {
-          outputsFit = outputsFit && (v & keep[k]) == want[k];
-          x[k] = static_cast<std::uint32_t>(v);
-        }
-      }
-      if (kOneShape) misfit &= readKeep;
+      leanRead(oneShape, open1, input, kept, x, word, readKeep, misfit, outputsFit);
       if (misfit != 0 || !outputsFit) break;
       if constexpr (kOpen1) {
         if (wordOf(kept[1]) != openWord) break;
@@ -1764,48 +1743,24 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
         if (kFreeOut && !kOutShaped && !outputsTaken(word, kept)) break;
         held = false;  // (kChanged)
       } else {
-        std::uint64_t out[n + 1];
-        if constexpr (kForm == BlockForm::kAdder && kBare) {
-          const std::uint64_t total = std::uint64_t{x[2]} + x[3];
-          out[4] = total > stepMask ? carryHigh : carryLow;
-          out[5] = outHead[5] | (total & sumOut);
-        } else if constexpr (kForm == BlockForm::kAdder) {
-          const std::uint64_t total = std::uint64_t{x[2]} + (x[3] & stepMask) +
-                                      (kOpen1 ? carryIn : (carryBit && x[1] == 1 ? 1u : 0u));
-          out[4] = total > stepMask ? carryHigh : carryLow;
-          out[5] = outHead[5] | (total & sumOut);
-        } else if constexpr (decltype(plainRows)::value && kForm == BlockForm::kXor2) {
-          out[3] = outHead[3] | ((x[1] ^ x[2]) & plainOut);
-        } else if constexpr (decltype(plainRows)::value && kOpen1 && kBare) {
-          out[3] = outHead[3] | (x[2] & takeOut);
-        } else if constexpr (decltype(plainRows)::value && kOpen1) {
-          out[3] = outHead[3] | (x[3] & keepOut) | (x[2] & takeOut);
-        } else {
-          form(x, plainRows);
-          for (std::int32_t k = kIn + 1; k <= n; ++k) out[k] = outHead[k] | (x[k] & outMask[k]);
-        }
+        Words out;
+        leanForm(plainRows, open1, bare, x, out);
         for (std::int32_t k = kIn + 1; k <= n; ++k) held = held && out[k] == word[k];
         if (kFreeOut && !kOutShaped && !held && !outputsTaken(word, kept)) break;
         for (std::int32_t k = kIn + 1; k <= n; ++k) word[k] = out[k];
         moved = keepMember(*member, kept, word, inputsSame, held, kFirstRead);
       }
-      // settleRow: runSetPacked with the value just kept.
-      const std::uint64_t value = decltype(ownLast)::value ? word[n] : word[n - 1];
-      if (wordOf(values[at]) != value) {
-        if (__builtin_expect(dirty[static_cast<std::size_t>(member->reader[0])] == 0 ||
-                                 dirty[static_cast<std::size_t>(member->reader[1])] == 0,
-                             0))
-          runReadersChanged(c, at);
-        setWord(values[at], value);
-        listSignal(at, member->signal);
-      }
+      leanSettle(*member, at, decltype(ownLast)::value ? word[n] : word[n - 1]);
       const auto slot = static_cast<std::size_t>(member->object);
       finishMember(slot, member->row, held, moved);
     }
     m = member;
     return member == end;
-  };
-  const auto run = [&](auto plainRows) __attribute__((always_inline))->const DenseMember* {
+  }
+
+  // The members from `m`: by the lean loop while the block's profile lets it take them (the pass
+  // fused), then by the general loop from the member it could not take.
+  inline __attribute__((always_inline)) const DenseMember* run(auto plainRows) {
     if constexpr (kIn <= 3 && kOut <= 2) {
       if (fused && settings.lean) {
         const auto take = [&](auto open1) __attribute__((always_inline)) {
@@ -1839,10 +1794,47 @@ __attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPa
       }
     }
     return pass(plainRows);
-  };
+  }
+};
+
+// The pass of a checked dense block (see runLoop) from member `m`: evaluateLike<kIn, kOut, true,
+// true, true> member by member, with the shapes, the program and the flags the members share
+// taken into locals once, each member's plan and pieces found through what the block keeps of
+// it, and the program's form fixed (kForm; its one-bit rows all inputs, widened in place). With
+// kFreeOut (see freeOutputs) the outputs' pieces are looked at only where they are to change or
+// are kept as they are. Not at clock 0 (no member's Stanje_Out_ps is written). Returns the member
+// whose values the program cannot take (nothing of it changed), `end` when it took all; `count`
+// gains the members that moved.
+template <int kIn, int kOut, BlockForm kForm, bool kFreeOut>
+__attribute__((noinline)) KEL_NO_SLP_VECTORIZE const DenseMember* checkedBlockPass(
+    const RunContext& c, const ObjectPlan& lead, const FastConnector* shape,
+    const TableOutput* table, std::uint32_t widenInputs, const DenseBlock& block,
+    const DenseMember* m, const DenseMember* const end, std::int32_t& count) {
+  using Pass = CheckedPass<kIn, kOut, kForm, kFreeOut>;
+  // Settings (see BlockSettings): kept in the block and taken again where its profile is, else
+  // taken here; read into the pass's members.
+  constexpr bool kKept = Pass::kKept;
+  using Settings = typename Pass::Settings;
+  [[maybe_unused]] std::conditional_t<kKept, char, Settings> taken;
+  if constexpr (kKept) {
+    if (block.leanStale || block.leanReaders != block.checkedReaders) {
+      leanProfile<kIn, kOut>(block);
+      takeSettings<kIn, kOut, kForm, kFreeOut>(block.settings, lead, shape, table, widenInputs,
+                                               block);
+    }
+  } else {
+    takeSettings<kIn, kOut, kForm, kFreeOut>(taken, lead, shape, table, widenInputs, block);
+  }
+  const Settings& settings = [&]() -> const Settings& {
+    if constexpr (kKept)
+      return block.settings;
+    else
+      return taken;
+  }();
+  Pass checked(c, settings, shape, widenInputs, block, m, end, count);
   if constexpr (kIn == 2 && kOut == 1 && (kForm == BlockForm::kXor2 || kForm == BlockForm::kMux3))
-    if (settings.plain) return run(std::true_type{});
-  return run(std::false_type{});
+    if (settings.plain) return checked.run(std::true_type{});
+  return checked.run(std::false_type{});
 }
 
 // Whether the outputs of the run's program need not be looked at before it runs (see
@@ -1905,9 +1897,7 @@ BlockPass choosePass(const ObjectPlan& lead, const FastConnector* shape, const T
   return nullptr;
 }
 
-// Per Ts_ModuleObject row where a block starts: its slot in gDenseBlockList, 0 none yet.
-std::vector<std::int32_t> gDenseBlockAt;
-std::vector<DenseBlock> gDenseBlockList(1);
+// The times a block is taken in one epoch while a piece it needs is not known yet.
 constexpr std::int32_t kDenseBlockTries = 4;
 
 // The block of rows from `r` (the first of a run of like rows, `lead` its plan) within `last`,
@@ -1915,13 +1905,15 @@ constexpr std::int32_t kDenseBlockTries = 4;
 DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32_t r,
                          std::int32_t last) {
   const TickSchedule& t = globTickSchedule;
-  if (gDenseBlockAt.size() < t.rows.size()) gDenseBlockAt.resize(t.rows.size(), 0);
-  std::int32_t& at = gDenseBlockAt[static_cast<std::size_t>(r)];
+  std::vector<std::int32_t>& blockAt = globCompiled.denseBlockAt;
+  std::vector<DenseBlock>& blocks = globCompiled.denseBlocks;
+  if (blockAt.size() < t.rows.size()) blockAt.resize(t.rows.size(), 0);
+  std::int32_t& at = blockAt[static_cast<std::size_t>(r)];
   if (at == 0) {
-    at = static_cast<std::int32_t>(gDenseBlockList.size());
-    gDenseBlockList.emplace_back();
+    at = static_cast<std::int32_t>(blocks.size());
+    blocks.emplace_back();
   }
-  DenseBlock& block = gDenseBlockList[static_cast<std::size_t>(at)];
+  DenseBlock& block = blocks[static_cast<std::size_t>(at)];
   if (block.epoch != t.epoch || block.first != r) {
     block.epoch = t.epoch;
     block.checked = 0;
@@ -2105,9 +2097,10 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
 // nullptr otherwise (runLoop then takes the run as before).
 DenseBlock* checkedBlockAt(const RunContext& c, std::int32_t r, std::int32_t last) {
   const TickSchedule& t = globTickSchedule;
+  const std::vector<std::int32_t>& blockAt = globCompiled.denseBlockAt;
   const auto at = static_cast<std::size_t>(r);
-  if (gDenseBlockAt.size() <= at || gDenseBlockAt[at] == 0) return nullptr;
-  DenseBlock& block = gDenseBlockList[static_cast<std::size_t>(gDenseBlockAt[at])];
+  if (blockAt.size() <= at || blockAt[at] == 0) return nullptr;
+  DenseBlock& block = globCompiled.denseBlocks[static_cast<std::size_t>(blockAt[at])];
   if (block.epoch != t.epoch || block.first != r || block.members.empty() || block.last > last)
     return nullptr;
   if (block.checked != globCompiled.planMoves || (c.modes && !block.modesClear) ||
