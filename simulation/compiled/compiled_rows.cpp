@@ -21,6 +21,7 @@
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
 #include "simulation/compiled/compiled_internal.h"
+#include "simulation/compiled/compiled_piece_read.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_arith.h"
 #include "simulation/packed/packed_arith.h"
@@ -79,44 +80,11 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
   const FastConnector* conn = globCompiled.fastConn.data() + base;
   const std::int32_t* input = globCompiled.input.data() + base;
   PackedValue* kept = globCompiledPieces.piece.data() + base;
-  const PackedValue* const values = globPackedSignals.value.data();
+  const HeadedRead source{globPackedSignals.value.data()};
   bool inputsSame = true;
-  for (std::int32_t k = 1; k <= nIn; ++k) {
-    const FastConnector& f = conn[k];
-    const std::int32_t read = input[k];
-    PackedValue piece;
-    if (read > 0) {
-      // (A value not read yet fails the first test.)
-      const PackedValue* value = values + read;
-      if (packedHead(*value) != f.head) value = &packedSignal(read);
-      const PackedValue& v = *value;
-      if (packedHead(v) == f.head && v.bits <= f.mask) {
-        piece = v;
-        r[k] = v.bits ^ f.flip;
-      } else {
-        if (v.kind != PackedKind::kZ || !f.fillOk) return kSlow;
-        piece = f.fillPiece;
-        r[k] = f.fillRead;
-      }
-    } else {
-      if (!f.fillOk) return kSlow;
-      piece = f.fillPiece;
-      r[k] = f.fillRead;
-    }
-    inputsSame = inputsSame && piece == kept[k];
-    pieces[k] = piece;
-  }
-  for (std::int32_t k = nIn + 1; k <= n; ++k) {
-    const FastConnector& f = conn[k];
-    const PackedValue& v = kept[k];
-    if (packedHead(v) != f.head || v.bits > f.mask) {
-      // A letter the program does not read (a tri-state driver that held "Z").
-      if (!plan.outputsFree || (v.kind != PackedKind::kX && v.kind != PackedKind::kZ)) return kSlow;
-      r[k] = 0;
-      continue;
-    }
-    r[k] = v.bits ^ f.flip;
-  }
+  if (readInputPieces<kIn>(source, conn, input, kept, nIn, r, pieces, inputsSame) == kSlow)
+    return kSlow;
+  if (readKeptOutputs<kIn, kOut>(source, plan, conn, kept, nIn, n, r) == kSlow) return kSlow;
   // The incrementer tests its selects before it may leave unchanged inputs: more than one of them
   // 1 gives "X" outputs, which the general path computes.
   if constexpr (!kTables && !kGate) {
@@ -1061,46 +1029,12 @@ inline __attribute__((always_inline)) int evaluateLike(
   const auto base = static_cast<std::size_t>(plan.first) - 1;
   const std::int32_t* input = c.input + base;
   PackedValue* kept = c.piece + base;
+  // (A value not read yet fails its key: it is read then.)
+  const KeyedRead<ShapeKey> source{c.values, key};
   bool inputsSame = true;
-  for (std::int32_t k = 1; k <= kIn; ++k) {
-    const FastConnector& f = shape[k];
-    const std::int32_t read = input[k];
-    PackedValue piece;
-    if (read > 0) {
-      const PackedValue& known = c.values[read];
-      if (key[k].fits(known)) {
-        piece = known;
-        x[k] = known.bits ^ f.flip;
-      } else {
-        // (A value not read yet is read here.)
-        const PackedValue& v = packedSignal(read);
-        if (packedHead(v) == f.head && v.bits <= f.mask) {
-          piece = v;
-          x[k] = v.bits ^ f.flip;
-        } else {
-          if (v.kind != PackedKind::kZ || !f.fillOk) return kSlow;
-          piece = f.fillPiece;
-          x[k] = f.fillRead;
-        }
-      }
-    } else {
-      if (!f.fillOk) return kSlow;
-      piece = f.fillPiece;
-      x[k] = f.fillRead;
-    }
-    inputsSame = inputsSame && piece == kept[k];
-    pieces[k] = piece;
-  }
-  for (std::int32_t k = kIn + 1; k <= n; ++k) {
-    const FastConnector& f = shape[k];
-    const PackedValue& v = kept[k];
-    if (!key[k].fits(v)) {
-      if (!lead.outputsFree || (v.kind != PackedKind::kX && v.kind != PackedKind::kZ)) return kSlow;
-      x[k] = 0;
-      continue;
-    }
-    x[k] = v.bits ^ f.flip;
-  }
+  if (readInputPieces<kIn>(source, shape, input, kept, kIn, x, pieces, inputsSame) == kSlow)
+    return kSlow;
+  if (readKeptOutputs<kIn, kOut>(source, lead, shape, kept, kIn, n, x) == kSlow) return kSlow;
   int outcome;
   int moved = 0;
   if (inputsSame && c.laterPass && lead.onChangeOnly) {
