@@ -20,6 +20,7 @@
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
 #include "simulation/compiled/compiled_internal.h"
+#include "simulation/compiled/compiled_piece_read.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_decoders.h"
 #include "simulation/packed/packed_decoders.h"
@@ -694,39 +695,9 @@ inline __attribute__((always_inline)) int evaluateCountingOf(ObjectPlan& plan,
   const std::int32_t* input = globCompiled.input.data() + base;
   PackedValue* kept = globCompiledPieces.piece.data() + base;
   bool inputsSame = true;
-  for (std::int32_t k = 1; k <= nIn; ++k) {
-    const FastConnector& f = conn[k];
-    const std::int32_t read = input[k];
-    PackedValue piece;
-    if (read > 0) {
-      const PackedValue& v = packedSignal(read);
-      if (packedHead(v) == f.head && v.bits <= f.mask) {
-        piece = v;
-        r[k] = v.bits ^ f.flip;
-      } else {
-        if (v.kind != PackedKind::kZ || !f.fillOk) return kSlow;
-        piece = f.fillPiece;
-        r[k] = f.fillRead;
-      }
-    } else {
-      if (!f.fillOk) return kSlow;
-      piece = f.fillPiece;
-      r[k] = f.fillRead;
-    }
-    inputsSame = inputsSame && piece == kept[k];
-    pieces[k] = piece;
-  }
-  for (std::int32_t k = nIn + 1; k <= n; ++k) {
-    const FastConnector& f = conn[k];
-    const PackedValue& v = kept[k];
-    if (packedHead(v) != f.head || v.bits > f.mask) {
-      // A letter the program does not read.
-      if (!plan.outputsFree || (v.kind != PackedKind::kX && v.kind != PackedKind::kZ)) return kSlow;
-      r[k] = 0;
-      continue;
-    }
-    r[k] = v.bits ^ f.flip;
-  }
+  if (readInputPieces<kIn>(SignalRead{}, conn, input, kept, nIn, r, pieces, inputsSame) == kSlow)
+    return kSlow;
+  if (readKeptOutputs<kIn, kOut>(SignalRead{}, plan, conn, kept, nIn, n, r) == kSlow) return kSlow;
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
   if (plan.letters)
     for (std::int32_t k = nIn + 1; k <= n; ++k) letter[k] = 0;

@@ -21,6 +21,7 @@
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
 #include "simulation/compiled/compiled_internal.h"
+#include "simulation/compiled/compiled_piece_read.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluators_arith.h"
 #include "simulation/packed/packed_arith.h"
@@ -55,6 +56,291 @@ inline void addRows(const FastStep& step, const std::uint32_t* r, std::uint32_t&
   sum = static_cast<std::uint32_t>(total) & step.mask;
 }
 
+// K-CMP's step (FastOp::kCompare) on rows `r`: the cascade inputs where step.a says they are
+// read, unless the operands differ; writes its three outputs, with no letter.
+template <std::size_t kRows>
+inline __attribute__((always_inline)) void compareRows(const FastStep& step,
+                                                       std::uint32_t (&r)[kRows],
+                                                       std::uint8_t (&letter)[kRows]) {
+  std::uint32_t greater = (step.a & 1u) != 0 && r[1] == 1 ? 1u : 0u;
+  std::uint32_t equal = (step.a & 2u) != 0 && r[2] == 1 ? 1u : 0u;
+  std::uint32_t less = (step.a & 4u) != 0 && r[3] == 1 ? 1u : 0u;
+  const std::uint32_t a = r[kCmpA] & step.mask;
+  const std::uint32_t b = r[kCmpB] & step.mask;
+  if (a != b) {
+    greater = a > b ? 1u : 0u;
+    equal = 0;
+    less = a < b ? 1u : 0u;
+  }
+  r[6] = greater;
+  r[7] = equal;
+  r[8] = less;
+  letter[6] = letter[7] = letter[8] = 0;
+}
+
+// The counter's step (FastOp::kCount) on rows `r`: load, count up or down (each a one-bit
+// number, at most one of them 1 here); writes its result, carry and borrow, with no letter.
+template <std::size_t kRows>
+inline __attribute__((always_inline)) void countRows(const FastStep& step,
+                                                     std::uint32_t (&r)[kRows],
+                                                     std::uint8_t (&letter)[kRows]) {
+  std::uint32_t carry = 0;
+  std::uint32_t borrow = 0;
+  std::uint32_t& result = r[kCountResult];
+  if (r[kCountLoad] != 0) {
+    result = r[kCountData] & step.mask;
+  } else if (r[2] != 0 || r[3] != 0) {
+    const std::uint32_t operand = step.widenA ? result : r[kCountData];
+    if (r[2] != 0) {
+      carry = operand == step.mask ? 1u : 0u;
+      result = (operand + 1u) & step.mask;
+    } else {
+      borrow = operand == 0 ? 1u : 0u;
+      result = (operand - 1u) & step.mask;
+    }
+  } else if (!step.widenA) {
+    result = 0;
+  }  // a counter with nothing selected keeps its present result
+  r[kCountCarry] = carry;
+  r[kCountCarry + 1] = borrow;
+  letter[5] = letter[6] = letter[7] = 0;
+}
+
+// The ALU's step (FastOp::kAlu) on rows `r`: the operation by select code In1 + 2 * In2 + 4 * In3
+// (each a one-bit number); writes its result, carry and borrow, with no letter.
+template <std::size_t kRows>
+inline __attribute__((always_inline)) void aluRows(const FastStep& step, std::uint32_t (&r)[kRows],
+                                                   std::uint8_t (&letter)[kRows]) {
+  const std::uint32_t mask = step.mask;
+  const std::uint64_t a = r[kAluA];
+  const std::uint64_t b = r[kAluB] & mask;
+  std::uint32_t carry = 0;
+  std::uint32_t borrow = 0;
+  std::uint32_t result = 0;
+  switch (r[1] + 2 * r[2] + 4 * r[3]) {
+    case 0:    // add
+    case 2: {  // increment
+      const std::uint64_t sum = a + (r[2] == 0 ? b : 1u) + r[kAluCarryIn];
+      carry = (sum >> step.t) != 0 ? 1u : 0u;
+      result = static_cast<std::uint32_t>(sum) & mask;
+      break;
+    }
+    case 1:    // subtract
+    case 3: {  // decrement
+      const std::int64_t difference = static_cast<std::int64_t>(a) -
+                                      static_cast<std::int64_t>(r[2] == 0 ? b : 1u) -
+                                      static_cast<std::int64_t>(r[kAluCarryIn + 1]);
+      borrow = difference < 0 ? 1u : 0u;
+      result = static_cast<std::uint32_t>(static_cast<std::uint64_t>(difference)) & mask;
+      break;
+    }
+    case 4:
+      result = static_cast<std::uint32_t>(a & r[kAluB]) & mask;
+      break;
+    case 5:
+      result = static_cast<std::uint32_t>(a | r[kAluB]) & mask;
+      break;
+    case 6:
+      result = static_cast<std::uint32_t>(a ^ r[kAluB]) & mask;
+      break;
+    default:
+      result = ~static_cast<std::uint32_t>(a) & mask;
+      break;
+  }
+  r[kAluCn] = carry;
+  r[kAluCn + 1] = borrow;
+  r[kAluResult] = result;
+  letter[8] = letter[9] = letter[10] = 0;
+}
+
+// Evaluate, tables: every output the plan's tables write (rows 1..n, one-bit rows read as all
+// their bits) from its table, all read before any is written. Laid out for kOut outputs.
+template <int kIn, int kOut, std::size_t kRows>
+inline __attribute__((always_inline)) void runFastTables(const ObjectPlan& plan,
+                                                         std::uint32_t (&r)[kRows],
+                                                         std::int32_t n) {
+  std::uint32_t wide[kCubeRows + 1];
+  const std::uint32_t mask = plan.tableMask;
+  const std::uint32_t* x = r;  // one-bit rows read as all their bits
+  if (mask != 1 && plan.tableOneBitRows != 0) {
+    for (std::int32_t k = 1; k <= rowCount<kIn, kOut>(n) && k <= kCubeRows; ++k)
+      wide[k] = ((plan.tableOneBitRows >> k) & 1u) != 0 ? (r[k] != 0 ? mask : 0u) : r[k];
+    x = wide;
+  }
+  const TableOutput* table = globCompiled.tables.data() + plan.tableFrom;
+  if constexpr (kOut == 1) {
+    // One output: at most one table, nothing read after it is written.
+    if (plan.tableCount == 1) {
+      const std::uint32_t v = tableValue(table[0], x, mask);
+      r[table[0].row] = table[0].oneBit ? v & 1u : v;
+    }
+  } else if (kOut == 2 && plan.tableCount == 2) {
+    // Two outputs, each from its table (a flip-flop's Q and not Q): both read before either is
+    // written, laid out.
+    std::uint32_t v0 = tableValue(table[0], x, mask);
+    std::uint32_t v1 = tableValue(table[1], x, mask);
+    if (table[0].oneBit) v0 &= 1u;
+    if (table[1].oneBit) v1 &= 1u;
+    r[table[0].row] = v0;
+    r[table[1].row] = v1;
+  } else {
+    std::uint32_t value[kCubeRows + 1];
+    for (std::int32_t i = 0; i < plan.tableCount; ++i) {
+      const std::uint32_t v = tableValue(table[i], x, mask);
+      value[i] = table[i].oneBit ? v & 1u : v;
+    }
+    for (std::int32_t i = 0; i < plan.tableCount; ++i) r[table[i].row] = value[i];
+  }
+}
+
+// Evaluate, steps: the plan's program step by step on rows `r`, each written output's letter
+// (1 "X", 2 "Z", 0 none) in `letter` (outputs nIn + 1..n). kSlow where a value needs the general
+// path, else 0.
+template <int kIn, int kOut, std::size_t kRows>
+inline __attribute__((always_inline)) int runFastSteps(const ObjectPlan& plan,
+                                                       std::uint32_t (&r)[kRows],
+                                                       std::uint8_t (&letter)[kRows],
+                                                       std::int32_t nIn, std::int32_t n) {
+  if (plan.letters)
+    for (std::int32_t k = inputCount<kIn>(nIn) + 1; k <= rowCount<kIn, kOut>(n); ++k) letter[k] = 0;
+  const FastStep* step = globCompiled.fast.data() + plan.fastFrom;
+  for (const FastStep* end = step + plan.fastCount; step != end; ++step) {
+    switch (step->op) {
+      case FastOp::kNotMask:
+        r[step->t] = ~r[step->a] & step->mask;
+        break;
+      case FastOp::kNotBit:
+        if (r[step->a] > 1) return kSlow;
+        r[step->t] = 1 - r[step->a];
+        break;
+      case FastOp::kAnd:
+      case FastOp::kOr: {
+        std::uint32_t a = r[step->a];
+        std::uint32_t b = r[step->b];
+        if (step->widenA) a = a != 0 ? step->mask : 0u;
+        if (step->widenB) b = b != 0 ? step->mask : 0u;
+        const std::uint32_t result = step->op == FastOp::kAnd ? (a & b) : (a | b);
+        if (step->bitResult && result > 1) return kSlow;
+        r[step->t] = result;
+        break;
+      }
+      case FastOp::kEndCopy:
+        r[step->t] = r[step->a] & step->mask;
+        break;
+      case FastOp::kEndX:
+        if (r[step->a] != 0) letter[step->t] = 1;
+        continue;
+      case FastOp::kEndZ:
+        if (r[step->a] == 1) letter[step->t] = 2;
+        continue;
+      case FastOp::kAdd:
+        addRows(*step, r, r[4], r[5]);
+        letter[4] = letter[5] = 0;
+        continue;
+      case FastOp::kCompare:
+        compareRows(*step, r, letter);
+        continue;
+      case FastOp::kCount:
+        countRows(*step, r, letter);
+        continue;
+      case FastOp::kAlu:
+        aluRows(*step, r, letter);
+        continue;
+      case FastOp::kGroup: {
+        const bool allOnes = r[1] == step->mask;
+        const bool someOne = r[1] != 0;
+        r[2] = groupGateBit(step->a, allOnes, someOne);
+        letter[2] = 0;
+        continue;
+      }
+      case FastOp::kDecode:
+      case FastOp::kCode:
+        if (step->op == FastOp::kDecode) {
+          packedDecode(r, step->a, step->b, step->widenA, step->mask);
+        } else {
+          packedPriorityCode(r, step->a, step->b, step->widenA, step->mask);
+        }
+        if (plan.letters)
+          for (std::int32_t k = step->a + 1; k <= step->a + step->b; ++k) letter[k] = 0;
+        continue;
+      case FastOp::kShift:
+        // At most one select is 1 here (each a one-bit number).
+        r[kShiftResult] = packedShift(r, step->widenA, step->t, step->mask);
+        letter[kShiftResult] = 0;
+        continue;
+      case FastOp::kCarries: {
+        std::uint32_t outputs[7];
+        carryLookahead(r + 1, r + kCgG0, r[kCgCin], outputs);
+        std::copy(outputs, outputs + 7, r + kCgOutP);
+        for (std::size_t k = kCgOutP; k <= kCgOutLast; ++k) letter[k] = 0;
+        continue;
+      }
+    }
+    letter[step->t] = 0;
+  }
+  return 0;
+}
+
+// Write back, outputs: each output's piece (outputs nIn + 1..n) from its row and letter, or as
+// kept where the hold row `keeps` them, clearing `held` where one differs from the kept. kSlow
+// where a number does not fit its circle, else 0.
+template <int kIn, int kOut, bool kTables, bool kGate, std::size_t kRows>
+inline __attribute__((always_inline)) int writeFastOutputs(
+    const ObjectPlan& plan, const FastConnector* conn, const PackedValue* kept,
+    const std::uint32_t (&r)[kRows], const std::uint8_t (&letter)[kRows], bool keeps,
+    std::int32_t nIn, std::int32_t n, PackedValue* pieces, bool& held) {
+  for (std::int32_t k = inputCount<kIn>(nIn) + 1; k <= rowCount<kIn, kOut>(n); ++k) {
+    if (keeps) {
+      pieces[k] = kept[k];
+      continue;
+    }
+    const FastConnector& f = conn[k];
+    PackedValue out;
+    if (!kTables && (kGate || plan.letters) && letter[k] != 0) {
+      out = packedLetter(letter[k] == 1 ? PackedKind::kX : PackedKind::kZ);
+    } else {
+      std::uint32_t bits = r[k];
+      if (f.circle) {
+        if (bits > f.checkMask) return kSlow;
+        bits = ~bits;
+      }
+      out = f.fillPiece;
+      out.bits = bits & f.outMask;
+    }
+    held = held && out == kept[k];
+    pieces[k] = out;
+  }
+  return 0;
+}
+
+// Write back, store: as storeEvaluation, the texts stay as they are when they hold the pieces and
+// the pieces (connectors 1..n from `base` + 1) stay the same; else the pieces are kept and the
+// object listed stale. Its outcome.
+template <int kIn, int kOut>
+inline __attribute__((always_inline)) int storeFastPieces(ObjectPlan& plan, std::int32_t objectIdx,
+                                                          std::size_t base, std::int32_t nIn,
+                                                          std::int32_t n, bool inputsSame,
+                                                          bool held, const PackedValue* pieces,
+                                                          PackedValue* kept) {
+  ObjectRecord& target = *plan.object;
+  const bool same = !plan.stale && inputsSame && held;
+  if (!same)
+    for (std::int32_t k = 1; k <= rowCount<kIn, kOut>(n); ++k)
+      kept[k] = pieces[k];  // (laid out for small objects)
+  globCompiledPieces.direct[static_cast<std::size_t>(objectIdx)] = 1;  // the program's shapes
+  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
+    writePieces(base + 1 + static_cast<std::size_t>(inputCount<kIn>(nIn)), plan.nOut,
+                target.Stanje_Out_ps);
+  if (!same) {
+    plan.stale = true;
+    if (!plan.listed) {
+      plan.listed = true;
+      globCompiled.staleObjects.push_back(objectIdx);
+    }
+  }
+  return startOutcome(plan, held ? kHeld : kChanged);
+}
+
 // a value is not a number of its width or a step needs the general path. The pieces are compared
 // and written in place (as storeEvaluation would keep them).
 // Written once per count of inputs and outputs (kIn, kOut; -1 the plan's) so that the usual small
@@ -79,44 +365,12 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
   const FastConnector* conn = globCompiled.fastConn.data() + base;
   const std::int32_t* input = globCompiled.input.data() + base;
   PackedValue* kept = globCompiledPieces.piece.data() + base;
-  const PackedValue* const values = globPackedSignals.value.data();
+  const HeadedRead source{globPackedSignals.value.data()};
+  // Read: the inputs' pieces and the kept outputs.
   bool inputsSame = true;
-  for (std::int32_t k = 1; k <= nIn; ++k) {
-    const FastConnector& f = conn[k];
-    const std::int32_t read = input[k];
-    PackedValue piece;
-    if (read > 0) {
-      // (A value not read yet fails the first test.)
-      const PackedValue* value = values + read;
-      if (packedHead(*value) != f.head) value = &packedSignal(read);
-      const PackedValue& v = *value;
-      if (packedHead(v) == f.head && v.bits <= f.mask) {
-        piece = v;
-        r[k] = v.bits ^ f.flip;
-      } else {
-        if (v.kind != PackedKind::kZ || !f.fillOk) return kSlow;
-        piece = f.fillPiece;
-        r[k] = f.fillRead;
-      }
-    } else {
-      if (!f.fillOk) return kSlow;
-      piece = f.fillPiece;
-      r[k] = f.fillRead;
-    }
-    inputsSame = inputsSame && piece == kept[k];
-    pieces[k] = piece;
-  }
-  for (std::int32_t k = nIn + 1; k <= n; ++k) {
-    const FastConnector& f = conn[k];
-    const PackedValue& v = kept[k];
-    if (packedHead(v) != f.head || v.bits > f.mask) {
-      // A letter the program does not read (a tri-state driver that held "Z").
-      if (!plan.outputsFree || (v.kind != PackedKind::kX && v.kind != PackedKind::kZ)) return kSlow;
-      r[k] = 0;
-      continue;
-    }
-    r[k] = v.bits ^ f.flip;
-  }
+  if (readInputPieces<kIn>(source, conn, input, kept, nIn, r, pieces, inputsSame) == kSlow)
+    return kSlow;
+  if (readKeptOutputs<kIn, kOut>(source, plan, conn, kept, nIn, n, r) == kSlow) return kSlow;
   // The incrementer tests its selects before it may leave unchanged inputs: more than one of them
   // 1 gives "X" outputs, which the general path computes.
   if constexpr (!kTables && !kGate) {
@@ -124,7 +378,7 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
     if (plan.form == kCompiledShifter && packedShiftSelectsClash(r)) return kSlow;
   }
   if (inputsSame && globSimPass > 1 && plan.onChangeOnly) return startOutcome(plan, kChanged);
-  // Its hold row 0: every output stays the number it holds (see ObjectPlan::holdRow).
+  // Evaluate. Its hold row 0: every output stays the number it holds (see ObjectPlan::holdRow).
   const bool keeps = !kGate && plan.holdRow != 0 && r[plan.holdRow] == 0;
   if constexpr (kGate) {
     // The four steps of gatedCopyOf, with the rows they write in between left out.
@@ -137,236 +391,19 @@ inline __attribute__((always_inline)) int evaluateFastOf(ObjectPlan& plan, std::
   } else if (keeps) {
     // (Nothing to run.)
   } else if (kTables || plan.tableFrom >= 0) {
-    // Bitwise steps: every written output from its table, all read before any is written.
-    std::uint32_t wide[kCubeRows + 1];
-    const std::uint32_t mask = plan.tableMask;
-    const std::uint32_t* x = r;  // one-bit rows read as all their bits
-    if (mask != 1 && plan.tableOneBitRows != 0) {
-      for (std::int32_t k = 1; k <= n && k <= kCubeRows; ++k)
-        wide[k] = ((plan.tableOneBitRows >> k) & 1u) != 0 ? (r[k] != 0 ? mask : 0u) : r[k];
-      x = wide;
-    }
-    const TableOutput* table = globCompiled.tables.data() + plan.tableFrom;
-    if constexpr (kOut == 1) {
-      // One output: at most one table, nothing read after it is written.
-      if (plan.tableCount == 1) {
-        const std::uint32_t v = tableValue(table[0], x, mask);
-        r[table[0].row] = table[0].oneBit ? v & 1u : v;
-      }
-    } else if (kOut == 2 && plan.tableCount == 2) {
-      // Two outputs, each from its table (a flip-flop's Q and not Q): both read before either is
-      // written, laid out.
-      std::uint32_t v0 = tableValue(table[0], x, mask);
-      std::uint32_t v1 = tableValue(table[1], x, mask);
-      if (table[0].oneBit) v0 &= 1u;
-      if (table[1].oneBit) v1 &= 1u;
-      r[table[0].row] = v0;
-      r[table[1].row] = v1;
-    } else {
-      std::uint32_t value[kCubeRows + 1];
-      for (std::int32_t i = 0; i < plan.tableCount; ++i) {
-        const std::uint32_t v = tableValue(table[i], x, mask);
-        value[i] = table[i].oneBit ? v & 1u : v;
-      }
-      for (std::int32_t i = 0; i < plan.tableCount; ++i) r[table[i].row] = value[i];
-    }
+    runFastTables<kIn, kOut>(plan, r, n);
   } else if (!kTables && plan.form == kCompiledAdder && plan.fastCount == 1) {
     // K-ADD's program is its one step (FastOp::kAdd), which writes no letter.
     addRows(globCompiled.fast[static_cast<std::size_t>(plan.fastFrom)], r, r[4], r[5]);
   } else if constexpr (!kTables) {
-    if (plan.letters)
-      for (std::int32_t k = nIn + 1; k <= n; ++k) letter[k] = 0;
-    const FastStep* step = globCompiled.fast.data() + plan.fastFrom;
-    for (const FastStep* end = step + plan.fastCount; step != end; ++step) {
-      switch (step->op) {
-        case FastOp::kNotMask:
-          r[step->t] = ~r[step->a] & step->mask;
-          break;
-        case FastOp::kNotBit:
-          if (r[step->a] > 1) return kSlow;
-          r[step->t] = 1 - r[step->a];
-          break;
-        case FastOp::kAnd:
-        case FastOp::kOr: {
-          std::uint32_t a = r[step->a];
-          std::uint32_t b = r[step->b];
-          if (step->widenA) a = a != 0 ? step->mask : 0u;
-          if (step->widenB) b = b != 0 ? step->mask : 0u;
-          const std::uint32_t result = step->op == FastOp::kAnd ? (a & b) : (a | b);
-          if (step->bitResult && result > 1) return kSlow;
-          r[step->t] = result;
-          break;
-        }
-        case FastOp::kEndCopy:
-          r[step->t] = r[step->a] & step->mask;
-          break;
-        case FastOp::kEndX:
-          if (r[step->a] != 0) letter[step->t] = 1;
-          continue;
-        case FastOp::kEndZ:
-          if (r[step->a] == 1) letter[step->t] = 2;
-          continue;
-        case FastOp::kAdd:
-          addRows(*step, r, r[4], r[5]);
-          letter[4] = letter[5] = 0;
-          continue;
-        case FastOp::kCompare: {
-          std::uint32_t greater = (step->a & 1u) != 0 && r[1] == 1 ? 1u : 0u;
-          std::uint32_t equal = (step->a & 2u) != 0 && r[2] == 1 ? 1u : 0u;
-          std::uint32_t less = (step->a & 4u) != 0 && r[3] == 1 ? 1u : 0u;
-          const std::uint32_t a = r[kCmpA] & step->mask;
-          const std::uint32_t b = r[kCmpB] & step->mask;
-          if (a != b) {
-            greater = a > b ? 1u : 0u;
-            equal = 0;
-            less = a < b ? 1u : 0u;
-          }
-          r[6] = greater;
-          r[7] = equal;
-          r[8] = less;
-          letter[6] = letter[7] = letter[8] = 0;
-          continue;
-        }
-        case FastOp::kCount: {
-          // At most one select is 1 here (each a one-bit number).
-          std::uint32_t carry = 0;
-          std::uint32_t borrow = 0;
-          std::uint32_t& result = r[kCountResult];
-          if (r[kCountLoad] != 0) {
-            result = r[kCountData] & step->mask;
-          } else if (r[2] != 0 || r[3] != 0) {
-            const std::uint32_t operand = step->widenA ? result : r[kCountData];
-            if (r[2] != 0) {
-              carry = operand == step->mask ? 1u : 0u;
-              result = (operand + 1u) & step->mask;
-            } else {
-              borrow = operand == 0 ? 1u : 0u;
-              result = (operand - 1u) & step->mask;
-            }
-          } else if (!step->widenA) {
-            result = 0;
-          }  // a counter with nothing selected keeps its present result
-          r[kCountCarry] = carry;
-          r[kCountCarry + 1] = borrow;
-          letter[5] = letter[6] = letter[7] = 0;
-          continue;
-        }
-        case FastOp::kAlu: {
-          // The operation by select code In1 + 2 * In2 + 4 * In3 (each a one-bit number).
-          const std::uint32_t mask = step->mask;
-          const std::uint64_t a = r[kAluA];
-          const std::uint64_t b = r[kAluB] & mask;
-          std::uint32_t carry = 0;
-          std::uint32_t borrow = 0;
-          std::uint32_t result = 0;
-          switch (r[1] + 2 * r[2] + 4 * r[3]) {
-            case 0:    // add
-            case 2: {  // increment
-              const std::uint64_t sum = a + (r[2] == 0 ? b : 1u) + r[kAluCarryIn];
-              carry = (sum >> step->t) != 0 ? 1u : 0u;
-              result = static_cast<std::uint32_t>(sum) & mask;
-              break;
-            }
-            case 1:    // subtract
-            case 3: {  // decrement
-              const std::int64_t difference = static_cast<std::int64_t>(a) -
-                                              static_cast<std::int64_t>(r[2] == 0 ? b : 1u) -
-                                              static_cast<std::int64_t>(r[kAluCarryIn + 1]);
-              borrow = difference < 0 ? 1u : 0u;
-              result = static_cast<std::uint32_t>(static_cast<std::uint64_t>(difference)) & mask;
-              break;
-            }
-            case 4:
-              result = static_cast<std::uint32_t>(a & r[kAluB]) & mask;
-              break;
-            case 5:
-              result = static_cast<std::uint32_t>(a | r[kAluB]) & mask;
-              break;
-            case 6:
-              result = static_cast<std::uint32_t>(a ^ r[kAluB]) & mask;
-              break;
-            default:
-              result = ~static_cast<std::uint32_t>(a) & mask;
-              break;
-          }
-          r[kAluCn] = carry;
-          r[kAluCn + 1] = borrow;
-          r[kAluResult] = result;
-          letter[8] = letter[9] = letter[10] = 0;
-          continue;
-        }
-        case FastOp::kGroup: {
-          const bool allOnes = r[1] == step->mask;
-          const bool someOne = r[1] != 0;
-          r[2] = groupGateBit(step->a, allOnes, someOne);
-          letter[2] = 0;
-          continue;
-        }
-        case FastOp::kDecode:
-        case FastOp::kCode:
-          if (step->op == FastOp::kDecode) {
-            packedDecode(r, step->a, step->b, step->widenA, step->mask);
-          } else {
-            packedPriorityCode(r, step->a, step->b, step->widenA, step->mask);
-          }
-          if (plan.letters)
-            for (std::int32_t k = step->a + 1; k <= step->a + step->b; ++k) letter[k] = 0;
-          continue;
-        case FastOp::kShift:
-          // At most one select is 1 here (each a one-bit number).
-          r[kShiftResult] = packedShift(r, step->widenA, step->t, step->mask);
-          letter[kShiftResult] = 0;
-          continue;
-        case FastOp::kCarries: {
-          std::uint32_t outputs[7];
-          carryLookahead(r + 1, r + kCgG0, r[kCgCin], outputs);
-          std::copy(outputs, outputs + 7, r + kCgOutP);
-          for (std::size_t k = kCgOutP; k <= kCgOutLast; ++k) letter[k] = 0;
-          continue;
-        }
-      }
-      letter[step->t] = 0;
-    }
+    if (runFastSteps<kIn, kOut>(plan, r, letter, nIn, n) == kSlow) return kSlow;
   }
+  // Write back.
   bool held = true;
-  for (std::int32_t k = nIn + 1; k <= n; ++k) {
-    if (keeps) {
-      pieces[k] = kept[k];
-      continue;
-    }
-    const FastConnector& f = conn[k];
-    PackedValue out;
-    if (!kTables && (kGate || plan.letters) && letter[k] != 0) {
-      out = packedLetter(letter[k] == 1 ? PackedKind::kX : PackedKind::kZ);
-    } else {
-      std::uint32_t bits = r[k];
-      if (f.circle) {
-        if (bits > f.checkMask) return kSlow;
-        bits = ~bits;
-      }
-      out = f.fillPiece;
-      out.bits = bits & f.outMask;
-    }
-    held = held && out == kept[k];
-    pieces[k] = out;
-  }
-  // As storeEvaluation: the texts stay as they are when they hold the pieces and the pieces stay
-  // the same.
-  ObjectRecord& target = *plan.object;
-  const bool same = !plan.stale && inputsSame && held;
-  if (!same)
-    for (std::int32_t k = 1; k <= n; ++k) kept[k] = pieces[k];  // (laid out for small objects)
-  globCompiledPieces.direct[static_cast<std::size_t>(objectIdx)] = 1;  // the program's shapes
-  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
-    writePieces(base + 1 + static_cast<std::size_t>(nIn), plan.nOut, target.Stanje_Out_ps);
-  if (!same) {
-    plan.stale = true;
-    if (!plan.listed) {
-      plan.listed = true;
-      globCompiled.staleObjects.push_back(objectIdx);
-    }
-  }
-  return startOutcome(plan, held ? kHeld : kChanged);
+  if (writeFastOutputs<kIn, kOut, kTables, kGate>(plan, conn, kept, r, letter, keeps, nIn, n,
+                                                  pieces, held) == kSlow)
+    return kSlow;
+  return storeFastPieces<kIn, kOut>(plan, objectIdx, base, nIn, n, inputsSame, held, pieces, kept);
 }
 
 template <int kIn, int kOut>
@@ -938,131 +975,101 @@ static_assert(offsetof(PackedValue, bits) == 0 && sizeof(PackedValue::bits) == 4
 // moved.
 constexpr int kRunMoved = 4;
 
-// evaluateFastOf for a plan whose program is tables or the adder's step and writes no letter,
-// with the connectors' shapes of the run (`shape`, 1..n), its tables (`table`) and its first
-// plan (`lead`) standing for all; settleRow after it. kSlow, with nothing changed, as there.
-template <int kIn, int kOut, bool kDense, bool kBlock, bool kChecked = false>
-inline __attribute__((always_inline)) int evaluateLike(
-    const RunContext& c, ObjectPlan& plan, const ObjectPlan& lead, const FastConnector* shape,
-    const TableOutput* table, const ShapeKey* key, std::uint32_t widenInputs, bool widenCopy,
-    std::int32_t r, std::int32_t o, const DenseMember* member = nullptr) {
+// Evaluate, for a run of like rows: the run's program on rows `x` (1..n), `lead`'s tables
+// (`table`) or else the adder's step. One-bit inputs read as all their bits: those of
+// `widenInputs` widened in place, or with `widenCopy` every one-bit row of the tables read so.
+template <int kIn, int kOut>
+inline __attribute__((always_inline)) void runLikeProgram(const RunContext& c,
+                                                          const ObjectPlan& lead,
+                                                          const TableOutput* table,
+                                                          std::uint32_t widenInputs, bool widenCopy,
+                                                          std::uint32_t (&x)[kFewRows + 1]) {
   constexpr std::int32_t n = kIn + kOut;
-  if (!kChecked && plan.lagDecoder >= 0) syncDecoderInputs(plan);
-  std::uint32_t x[kFewRows + 1];
-  PackedValue pieces[n + 1];
-  const auto base = static_cast<std::size_t>(plan.first) - 1;
-  const std::int32_t* input = c.input + base;
-  PackedValue* kept = c.piece + base;
-  bool inputsSame = true;
-  for (std::int32_t k = 1; k <= kIn; ++k) {
-    const FastConnector& f = shape[k];
-    const std::int32_t read = input[k];
-    PackedValue piece;
-    if (read > 0) {
-      const PackedValue& known = c.values[read];
-      if (key[k].fits(known)) {
-        piece = known;
-        x[k] = known.bits ^ f.flip;
-      } else {
-        // (A value not read yet is read here.)
-        const PackedValue& v = packedSignal(read);
-        if (packedHead(v) == f.head && v.bits <= f.mask) {
-          piece = v;
-          x[k] = v.bits ^ f.flip;
-        } else {
-          if (v.kind != PackedKind::kZ || !f.fillOk) return kSlow;
-          piece = f.fillPiece;
-          x[k] = f.fillRead;
-        }
+  if (lead.tableFrom >= 0) {
+    std::uint32_t wide[kCubeRows + 1];
+    const std::uint32_t mask = lead.tableMask;
+    const std::uint32_t* in = x;
+    if (widenInputs != 0) {
+      // Only inputs are one bit: widened where they are (nothing reads an input after the
+      // tables).
+      for (std::uint32_t rows = widenInputs; rows != 0; rows &= rows - 1) {
+        const auto k = static_cast<std::uint32_t>(__builtin_ctz(rows));
+        x[k] = x[k] != 0 ? mask : 0u;
+      }
+    } else if (widenCopy) {
+      // (n is at most kCubeRows where there are tables; the bound says so to the compiler.)
+      for (std::int32_t k = 1; k <= n && k <= kCubeRows; ++k)
+        wide[k] = ((lead.tableOneBitRows >> k) & 1u) != 0 ? (x[k] != 0 ? mask : 0u) : x[k];
+      in = wide;
+    }
+    if constexpr (kOut == 1) {
+      if (lead.tableCount == 1) {
+        const std::uint32_t v = tableValue(table[0], in, mask);
+        x[table[0].row] = table[0].oneBit ? v & 1u : v;
       }
     } else {
-      if (!f.fillOk) return kSlow;
-      piece = f.fillPiece;
-      x[k] = f.fillRead;
+      std::uint32_t value[kCubeRows + 1];
+      for (std::int32_t i = 0; i < lead.tableCount; ++i) {
+        const std::uint32_t v = tableValue(table[i], in, mask);
+        value[i] = table[i].oneBit ? v & 1u : v;
+      }
+      for (std::int32_t i = 0; i < lead.tableCount; ++i) x[table[i].row] = value[i];
     }
-    inputsSame = inputsSame && piece == kept[k];
-    pieces[k] = piece;
+  } else {
+    addRows(c.fast[static_cast<std::size_t>(lead.fastFrom)], x, x[4], x[5]);
   }
+}
+
+// Write back, for a run of like rows: each output's piece from its row through its circle (the
+// run's shapes `shape`), then the pieces stored as evaluateFastOf stores them (object `o`, its
+// connectors from `base` + 1), `moved` set to kRunMoved where its inputs or outputs moved. Its
+// outcome; kSlow where a number does not fit its circle.
+template <int kIn, int kOut, bool kChecked>
+inline __attribute__((always_inline)) int writeLikePieces(
+    const RunContext& c, ObjectPlan& plan, const FastConnector* shape,
+    const std::uint32_t (&x)[kFewRows + 1], PackedValue (&pieces)[kIn + kOut + 1],
+    PackedValue* kept, std::size_t base, bool inputsSame, std::int32_t o, int& moved) {
+  constexpr std::int32_t n = kIn + kOut;
+  bool held = true;
   for (std::int32_t k = kIn + 1; k <= n; ++k) {
     const FastConnector& f = shape[k];
-    const PackedValue& v = kept[k];
-    if (!key[k].fits(v)) {
-      if (!lead.outputsFree || (v.kind != PackedKind::kX && v.kind != PackedKind::kZ)) return kSlow;
-      x[k] = 0;
-      continue;
+    std::uint32_t bits = x[k];
+    if (f.circle) {
+      if (bits > f.checkMask) return kSlow;
+      bits = ~bits;
     }
-    x[k] = v.bits ^ f.flip;
+    PackedValue out = f.fillPiece;
+    out.bits = bits & f.outMask;
+    held = held && out == kept[k];
+    pieces[k] = out;
   }
-  int outcome;
-  int moved = 0;
-  if (inputsSame && c.laterPass && lead.onChangeOnly) {
-    outcome = kChecked ? kChanged | kCompiledStarted : startOutcome(plan, kChanged);
-  } else {
-    if (lead.tableFrom >= 0) {
-      std::uint32_t wide[kCubeRows + 1];
-      const std::uint32_t mask = lead.tableMask;
-      const std::uint32_t* in = x;
-      if (widenInputs != 0) {
-        // Only inputs are one bit: widened where they are (nothing reads an input after the
-        // tables).
-        for (std::uint32_t rows = widenInputs; rows != 0; rows &= rows - 1) {
-          const auto k = static_cast<std::uint32_t>(__builtin_ctz(rows));
-          x[k] = x[k] != 0 ? mask : 0u;
-        }
-      } else if (widenCopy) {
-        // (n is at most kCubeRows where there are tables; the bound says so to the compiler.)
-        for (std::int32_t k = 1; k <= n && k <= kCubeRows; ++k)
-          wide[k] = ((lead.tableOneBitRows >> k) & 1u) != 0 ? (x[k] != 0 ? mask : 0u) : x[k];
-        in = wide;
-      }
-      if constexpr (kOut == 1) {
-        if (lead.tableCount == 1) {
-          const std::uint32_t v = tableValue(table[0], in, mask);
-          x[table[0].row] = table[0].oneBit ? v & 1u : v;
-        }
-      } else {
-        std::uint32_t value[kCubeRows + 1];
-        for (std::int32_t i = 0; i < lead.tableCount; ++i) {
-          const std::uint32_t v = tableValue(table[i], in, mask);
-          value[i] = table[i].oneBit ? v & 1u : v;
-        }
-        for (std::int32_t i = 0; i < lead.tableCount; ++i) x[table[i].row] = value[i];
-      }
-    } else {
-      addRows(c.fast[static_cast<std::size_t>(lead.fastFrom)], x, x[4], x[5]);
+  const bool same = !plan.stale && inputsSame && held;
+  if (!same)
+    for (std::int32_t k = 1; k <= n; ++k) kept[k] = pieces[k];
+  if (!inputsSame || !held) moved = kRunMoved;
+  c.direct[static_cast<std::size_t>(o)] = 1;
+  // (A checked block's members have their start set.)
+  if (c.clock == 0 || (!kChecked && !plan.startSet && plan.object->Stanje_Out_ps.empty()))
+    writePieces(base + 1 + static_cast<std::size_t>(kIn), kOut, plan.object->Stanje_Out_ps);
+  if (!same) {
+    plan.stale = true;
+    if (!plan.listed) {
+      plan.listed = true;
+      globCompiled.staleObjects.push_back(o);
     }
-    bool held = true;
-    for (std::int32_t k = kIn + 1; k <= n; ++k) {
-      const FastConnector& f = shape[k];
-      std::uint32_t bits = x[k];
-      if (f.circle) {
-        if (bits > f.checkMask) return kSlow;
-        bits = ~bits;
-      }
-      PackedValue out = f.fillPiece;
-      out.bits = bits & f.outMask;
-      held = held && out == kept[k];
-      pieces[k] = out;
-    }
-    const bool same = !plan.stale && inputsSame && held;
-    if (!same)
-      for (std::int32_t k = 1; k <= n; ++k) kept[k] = pieces[k];
-    if (!inputsSame || !held) moved = kRunMoved;
-    c.direct[static_cast<std::size_t>(o)] = 1;
-    // (A checked block's members have their start set.)
-    if (c.clock == 0 || (!kChecked && !plan.startSet && plan.object->Stanje_Out_ps.empty()))
-      writePieces(base + 1 + static_cast<std::size_t>(kIn), kOut, plan.object->Stanje_Out_ps);
-    if (!same) {
-      plan.stale = true;
-      if (!plan.listed) {
-        plan.listed = true;
-        globCompiled.staleObjects.push_back(o);
-      }
-    }
-    outcome = kChecked ? (held ? kHeld : kChanged) | kCompiledStarted
-                       : startOutcome(plan, held ? kHeld : kChanged);
   }
-  // settleRow
+  return kChecked ? (held ? kHeld : kChanged) | kCompiledStarted
+                  : startOutcome(plan, held ? kHeld : kChanged);
+}
+
+// Settle, for a run of like rows: as settleRow, row `r`'s and object `o`'s marks by `outcome`,
+// its outputs written now where it is fused (with kBlock, as the dense block's `member`). With
+// kDense an object that `moved` stays dirty, its row marked, and `moved` is added to its outcome.
+// Its outcome.
+template <bool kDense, bool kBlock>
+inline __attribute__((always_inline)) int settleLikeRow(const RunContext& c, std::int32_t r,
+                                                        std::int32_t o, int outcome, int moved,
+                                                        const DenseMember* member) {
   const bool clean = (outcome & kCompiledStarted) != 0;
   const bool heldOut = (outcome & kCompiledHeld) != 0;
   const auto slot = static_cast<std::size_t>(o);
@@ -1115,6 +1122,40 @@ inline __attribute__((always_inline)) int evaluateLike(
     setBit(c.rowVisit, r, !leave);
   }
   return outcome;
+}
+
+// evaluateFastOf for a plan whose program is tables or the adder's step and writes no letter,
+// with the connectors' shapes of the run (`shape`, 1..n), its tables (`table`) and its first
+// plan (`lead`) standing for all; settleRow after it. kSlow, with nothing changed, as there.
+template <int kIn, int kOut, bool kDense, bool kBlock, bool kChecked = false>
+inline __attribute__((always_inline)) int evaluateLike(
+    const RunContext& c, ObjectPlan& plan, const ObjectPlan& lead, const FastConnector* shape,
+    const TableOutput* table, const ShapeKey* key, std::uint32_t widenInputs, bool widenCopy,
+    std::int32_t r, std::int32_t o, const DenseMember* member = nullptr) {
+  constexpr std::int32_t n = kIn + kOut;
+  if (!kChecked && plan.lagDecoder >= 0) syncDecoderInputs(plan);
+  std::uint32_t x[kFewRows + 1];
+  PackedValue pieces[n + 1];
+  const auto base = static_cast<std::size_t>(plan.first) - 1;
+  const std::int32_t* input = c.input + base;
+  PackedValue* kept = c.piece + base;
+  // Read: the inputs' pieces and the kept outputs.
+  const KeyedRead<ShapeKey> source{c.values, key};
+  bool inputsSame = true;
+  if (readInputPieces<kIn>(source, shape, input, kept, kIn, x, pieces, inputsSame) == kSlow)
+    return kSlow;
+  if (readKeptOutputs<kIn, kOut>(source, lead, shape, kept, kIn, n, x) == kSlow) return kSlow;
+  int outcome;
+  int moved = 0;
+  if (inputsSame && c.laterPass && lead.onChangeOnly) {
+    outcome = kChecked ? kChanged | kCompiledStarted : startOutcome(plan, kChanged);
+  } else {
+    runLikeProgram<kIn, kOut>(c, lead, table, widenInputs, widenCopy, x);
+    outcome = writeLikePieces<kIn, kOut, kChecked>(c, plan, shape, x, pieces, kept, base,
+                                                   inputsSame, o, moved);
+    if (outcome == kSlow) return kSlow;
+  }
+  return settleLikeRow<kDense, kBlock>(c, r, o, outcome, moved, member);
 }
 
 // How a checked block's pass computes its members' outputs: the adder's step, or one table of
