@@ -3,7 +3,9 @@
 // selects that the shifters share (simulation/shifter_rules.h): the one statement of them that
 // the typed evaluator (Simulacija_Obrada_TipFun_K_IncDec, simulation/evaluators_counters.cpp) and
 // the packed tier (packedCountWithUnknowns, simulation/packed/packed_arith.cpp, which the compiled
-// rows' general form runs through countRows) both call, each with its own rows around it.
+// rows' general form runs through countRows) and the compiled fast program's count step
+// (FastOp::kCount, countRows in simulation/compiled/compiled_rows.cpp) call, each with its own
+// rows around it.
 //
 // Each path still states for itself:
 // - how it reads a select and tests a row for "X" (the evaluator: the text "1" and the text "X";
@@ -14,9 +16,9 @@
 //   to the evaluator), the incrementer gives zero;
 // - the widths: the evaluator writes a load in the result's width and a count in its operand's,
 //   the packed tier takes data and result equally wide only.
-// The compiled fast program's count step (FastOp::kCount in simulation/compiled/compiled_rows.cpp)
-// still states the count itself on its one-bit selects. The equation steps INC and DEC (and the
-// compiled counting steps that run them) are another thing: they follow the equation steps' rules.
+// The compiled fast program's count step reads its selects as one-bit numbers, at most one of them
+// 1. The equation steps INC and DEC (and the compiled counting steps that run them) are another
+// thing: they follow the equation steps' rules.
 #pragma once
 
 #include <cstddef>

@@ -66,7 +66,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   } else if (form == kCompiledComparator) {
     if (nIn != kCmpGreater - 1 || n != kCmpOut) return false;
   } else if (form == kCompiledCounter) {
-    if (nIn != kCountCarry - 1 || n != kCountResult) return false;
+    if (nIn != kCountData || n != kCountResult) return false;
   } else if (form == kCompiledAlu) {
     if (nIn != kAluCn - 1 || n != kAluResult) return false;
   } else if (form == kCompiledCarryGenerator) {

@@ -416,7 +416,7 @@ bool chooseArithStep(const ObjectPlan& plan, FastBuild& b) {
     step.widenA = counter;
     step.mask = widthMask(width[kCountResult]);
     b.steps.push_back(step);
-    textWidth[kCountCarry] = textWidth[kCountCarry + 1] = 1;
+    textWidth[kCountCarry] = textWidth[kCountBorrow] = 1;
     textWidth[kCountResult] = width[kCountResult];
   } else if (plan.form == kCompiledComparator) {
     // K-CMP: three cascade bits, A, B; three output bits (text width 1).

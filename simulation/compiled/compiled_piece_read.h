@@ -9,6 +9,11 @@
 // (a number that fits it read as bits ^ flip, a "Z" or open input as its fill), then each kept
 // output. One block for the fast programs, the runs of like rows and the counting programs, which
 // differ only in where an input's value is fetched and how a shape is tested (the read policies).
+// Two loops read the same way on whole 64-bit words instead and keep their own statement: the
+// checked block pass (CheckedPass::readMember in compiled_rows.cpp), which keeps each piece's word
+// for its write-back and tests shapes with its block's keep/want words, and the lean row loop
+// (evaluateLeanRowFor), which sends every misfit to the general path. Written through these
+// helpers they would no longer compile to the same loop.
 #pragma once
 
 #include <cstddef>

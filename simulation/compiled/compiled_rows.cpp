@@ -89,20 +89,17 @@ inline __attribute__((always_inline)) void countRows(const FastStep& step,
   std::uint32_t& result = r[kCountResult];
   if (r[kCountLoad] != 0) {
     result = r[kCountData] & step.mask;
-  } else if (r[2] != 0 || r[3] != 0) {
+  } else if (r[kCountIncrement] != 0 || r[kCountDecrement] != 0) {
     const std::uint32_t operand = step.widenA ? result : r[kCountData];
-    if (r[2] != 0) {
-      carry = operand == step.mask ? 1u : 0u;
-      result = (operand + 1u) & step.mask;
-    } else {
-      borrow = operand == 0 ? 1u : 0u;
-      result = (operand - 1u) & step.mask;
-    }
+    const Counted counted = countOnce(r[kCountIncrement] != 0, operand, step.mask);
+    carry = counted.carry ? 1u : 0u;
+    borrow = counted.borrow ? 1u : 0u;
+    result = counted.result;
   } else if (!step.widenA) {
     result = 0;
   }  // a counter with nothing selected keeps its present result
   r[kCountCarry] = carry;
-  r[kCountCarry + 1] = borrow;
+  r[kCountBorrow] = borrow;
   letter[5] = letter[6] = letter[7] = 0;
 }
 
