@@ -767,23 +767,7 @@ inline __attribute__((always_inline)) int evaluateCountingOf(ObjectPlan& plan,
     held = held && out == kept[k];
     pieces[k] = out;
   }
-  // As storeEvaluation: the texts stay as they are when they hold the pieces and the pieces stay
-  // the same.
-  ObjectRecord& target = *plan.object;
-  const bool same = !plan.stale && inputsSame && held;
-  if (!same)
-    for (std::int32_t k = 1; k <= n; ++k) kept[k] = pieces[k];
-  globCompiledPieces.direct[static_cast<std::size_t>(objectIdx)] = 1;  // the program's shapes
-  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
-    writePieces(base + 1 + static_cast<std::size_t>(nIn), plan.nOut, target.Stanje_Out_ps);
-  if (!same) {
-    plan.stale = true;
-    if (!plan.listed) {
-      plan.listed = true;
-      globCompiled.staleObjects.push_back(objectIdx);
-    }
-  }
-  return startOutcome(plan, held ? kHeld : kChanged);
+  return storeFastPieces<kIn, kOut>(plan, objectIdx, base, nIn, n, inputsSame, held, pieces, kept);
 }
 
 template <int kIn, int kOut>

@@ -5,7 +5,8 @@
 // Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp) over every
 //   differential design; BenchmarkCircuitTest, LetterOutputTest.
 //
-// How a fast evaluation reads its pieces: each input's packed piece against its connector's shape
+// How a fast evaluation reads its pieces, and stores them when it is done (storeFastPieces, for the
+// fast and the counting programs alike): each input's packed piece against its connector's shape
 // (a number that fits it read as bits ^ flip, a "Z" or open input as its fill), then each kept
 // output. One block for the fast programs, the runs of like rows and the counting programs, which
 // differ only in where an input's value is fetched and how a shape is tested (the read policies).
@@ -176,6 +177,34 @@ inline __attribute__((always_inline)) int readKeptOutputs(
     x[k] = v.bits ^ f.flip;
   }
   return 0;
+}
+
+// Write back, store: as storeEvaluation, the texts stay as they are when they hold the pieces and
+// the pieces (connectors 1..n from `base` + 1) stay the same; else the pieces are kept and the
+// object listed stale. Its outcome.
+template <int kIn, int kOut>
+inline __attribute__((always_inline)) int storeFastPieces(ObjectPlan& plan, std::int32_t objectIdx,
+                                                          std::size_t base, std::int32_t nIn,
+                                                          std::int32_t n, bool inputsSame,
+                                                          bool held, const PackedValue* pieces,
+                                                          PackedValue* kept) {
+  ObjectRecord& target = *plan.object;
+  const bool same = !plan.stale && inputsSame && held;
+  if (!same)
+    for (std::int32_t k = 1; k <= rowCount<kIn, kOut>(n); ++k)
+      kept[k] = pieces[k];  // (laid out for small objects)
+  globCompiledPieces.direct[static_cast<std::size_t>(objectIdx)] = 1;  // the program's shapes
+  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
+    writePieces(base + 1 + static_cast<std::size_t>(inputCount<kIn>(nIn)), plan.nOut,
+                target.Stanje_Out_ps);
+  if (!same) {
+    plan.stale = true;
+    if (!plan.listed) {
+      plan.listed = true;
+      globCompiled.staleObjects.push_back(objectIdx);
+    }
+  }
+  return startOutcome(plan, held ? kHeld : kChanged);
 }
 
 }  // namespace

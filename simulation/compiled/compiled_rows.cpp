@@ -310,34 +310,6 @@ inline __attribute__((always_inline)) int writeFastOutputs(
   return 0;
 }
 
-// Write back, store: as storeEvaluation, the texts stay as they are when they hold the pieces and
-// the pieces (connectors 1..n from `base` + 1) stay the same; else the pieces are kept and the
-// object listed stale. Its outcome.
-template <int kIn, int kOut>
-inline __attribute__((always_inline)) int storeFastPieces(ObjectPlan& plan, std::int32_t objectIdx,
-                                                          std::size_t base, std::int32_t nIn,
-                                                          std::int32_t n, bool inputsSame,
-                                                          bool held, const PackedValue* pieces,
-                                                          PackedValue* kept) {
-  ObjectRecord& target = *plan.object;
-  const bool same = !plan.stale && inputsSame && held;
-  if (!same)
-    for (std::int32_t k = 1; k <= rowCount<kIn, kOut>(n); ++k)
-      kept[k] = pieces[k];  // (laid out for small objects)
-  globCompiledPieces.direct[static_cast<std::size_t>(objectIdx)] = 1;  // the program's shapes
-  if (SysClock_NumOfClk == 0 || (!plan.startSet && target.Stanje_Out_ps.empty()))
-    writePieces(base + 1 + static_cast<std::size_t>(inputCount<kIn>(nIn)), plan.nOut,
-                target.Stanje_Out_ps);
-  if (!same) {
-    plan.stale = true;
-    if (!plan.listed) {
-      plan.listed = true;
-      globCompiled.staleObjects.push_back(objectIdx);
-    }
-  }
-  return startOutcome(plan, held ? kHeld : kChanged);
-}
-
 // a value is not a number of its width or a step needs the general path. The pieces are compared
 // and written in place (as storeEvaluation would keep them).
 // Written once per count of inputs and outputs (kIn, kOut; -1 the plan's) so that the usual small
