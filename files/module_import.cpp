@@ -75,7 +75,7 @@ struct ModuleFile {
   std::int32_t triggers = 0;
   bool fullForm = false;
   // The lines of the first object, signal and link record (for the checks after appending).
-  std::int32_t firstObjectLine = 0, firstSignalLine = 0, firstLinkLine = 0;
+  std::int32_t firstObjectLine = 0, firstSignalLine = 0, firstLinkLine = 0, firstMemoryLine = 0;
 };
 
 // The verdict of the control line, which has its own two warnings.
@@ -359,6 +359,7 @@ void ModuleFileParser::readLinks() {
 void ModuleFileParser::readMemories() {
   opening();
   opening();
+  file_.firstMemoryLine = in_.lineNumber() + 1;
   for (std::int64_t i = 1; i <= count(kCntSpMemory); ++i) {
     FileMemory m{std::make_unique<SpMemoryRecord>(), {}};
     const Fields r = readProjectRecord(in_, kSpMemoryLayout, i, *m.record);
@@ -815,7 +816,8 @@ void ImEx_ImportModuleText(std::string text, const std::string& mode,
       return;
     }
     // The appended records must agree with each other as a read project does.
-    const CheckedRange appended{bases.object + 1, bases.signal + 1, bases.objSig + 1};
+    const CheckedRange appended{bases.object + 1, bases.signal + 1, bases.objSig + 1,
+                                bases.memory + 1};
     if (const auto problem = checkReadDesign(appended)) {
       takeBack(bases);
       globImportModuleOK = 0;
@@ -827,6 +829,10 @@ void ImEx_ImportModuleText(std::string text, const std::string& mode,
       } else if (problem->section == kSecSignal) {
         record -= bases.signal;
         firstLine = file.firstSignalLine;
+      } else if (problem->section == kSecSpMemory) {
+        // A memory takes its record line and its content lines.
+        record -= bases.memory;
+        firstLine = file.firstMemoryLine + (record - 1) * kMemoryContentLines;
       } else {
         record -= bases.objSig;
       }

@@ -8,7 +8,9 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/type_codes.h"
+#include "simulation/evaluator_io.h"
 #include "simulation/evaluators_generator.h"
+#include "simulation/generator_rules.h"
 
 namespace kel {
 namespace {
@@ -33,6 +35,94 @@ bool isScreenPortType(std::int16_t type) {
 
 bool isInputPort(std::uint8_t portTip) { return portTip == 1 || portTip == 6 || portTip == 11; }
 
+// The width of connector `k` (1-based, inputs first) of an object, as the engine reads it.
+std::int32_t connectorWidthOf(const ObjectRecord& object, std::int32_t k) {
+  const TypeObjRecord& type = std::as_const(T_TypeObj)[object.ID_T_TObj];
+  return connectorWidth(std::as_const(T_Connexion)[type.ID_T_Connexion_od + k - 1],
+                        object.ExpandConn);
+}
+
+bool isUpperHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+int hexValue(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
+
+// Whether `text` is a value of a `width`-bit line: "X", "Z", or exactly the upper-case
+// hexadecimal digits the width needs, the first of them within the width.
+bool isValueOfWidth(std::string_view text, std::int32_t width) {
+  if (text == "X" || text == "Z") return true;
+  if (width < 1 || width > 32) return false;
+  const auto digits = static_cast<std::size_t>((width + 3) / 4);
+  if (text.size() != digits) return false;
+  for (char c : text)
+    if (!isUpperHexDigit(c)) return false;
+  const std::int32_t topBits = width - 4 * static_cast<std::int32_t>(digits - 1);
+  return hexValue(text[0]) < (1 << topBits);
+}
+
+// Whether `text` is the joined values of the object's outputs in connector order: each output
+// is "X", "Z" or the digits of its width, as the engine cuts an output state.
+bool isOutputText(const ObjectRecord& object, const Connectors& c, std::string_view text) {
+  std::size_t pos = 0;
+  for (std::int32_t k = c.nIn + 1; k <= c.total; ++k) {
+    const std::int32_t width = connectorWidthOf(object, k);
+    std::size_t length = static_cast<std::size_t>((width + 3) / 4);
+    if (pos < text.size() && (text[pos] == 'X' || text[pos] == 'Z')) length = 1;
+    if (pos + length > text.size() || !isValueOfWidth(text.substr(pos, length), width)) {
+      return false;
+    }
+    pos += length;
+  }
+  return pos == text.size();
+}
+
+// A generator's state text as the settings write it: mode, step, forced output (0 none, 1 "X",
+// 2 "Z"), current value and start value.
+bool isGeneratorState(std::string_view state) {
+  std::vector<std::string_view> fields;
+  splitCommaList(state, fields);
+  if (fields.size() != kGeneratorStateFields) return false;
+  const std::string_view mode = fields[0];
+  if (mode != "Const" && mode != "Osc" && mode != "Inc" && mode != "Dec") return false;
+  const auto hexNumber = [](std::string_view text) {
+    if (text.empty() || text.size() > kGeneratorMaxValueDigits) return false;
+    for (char c : text)
+      if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+  };
+  std::int64_t forced = 0;
+  return hexNumber(fields[1]) && fn_FieldInteger(fields[2], 0, 2, forced) && hexNumber(fields[3]) &&
+         hexNumber(fields[4]) && fn_GeneratorStateIsSound(std::string(state));
+}
+
+// The ExpandConn values the program writes for a type: what placement sets (-1 when the type has
+// a connector wider than one bit, else 0; always 0 for sub-modules, start ports, buses and
+// generators), a width of 1 to 32 when the type has connectors that follow it, and for a memory
+// 0 and 16 (a word of its own, as -1) or the lane widths 8, 4, 2 and 1.
+bool isExpandValueOf(std::int16_t typeCode, std::int16_t value) {
+  const TypeObjRecord& type = std::as_const(T_TypeObj)[typeCode];
+  bool wide = false;
+  bool follows = false;
+  for (std::int32_t row = type.ID_T_Connexion_od; row >= 1 && row <= type.ID_T_Connexion_do;
+       ++row) {
+    const ConnexionRecord& connector = std::as_const(T_Connexion)[row];
+    wide = wide || connector.SirSig > 1;
+    follows = follows || connector.Tip == 1;
+  }
+  if (typeCode == kTypeMemory) {
+    return value == -1 || value == 0 || value == 16 || value == 8 || value == 4 || value == 2 ||
+           value == 1;
+  }
+  const bool placedZero = typeCode == kTypeSubModule || typeCode == kTypeScreenStartPort ||
+                          typeCode == kTypeBus || typeCode == kTypeGenerator || !wide;
+  if (value == (placedZero ? 0 : -1)) return true;
+  return follows && value >= 1 && value <= 32;
+}
+
+// The data width of a memory object: a word of its own for -1, 0 and 16, else its lane width.
+std::int16_t memoryWidthOf(const ObjectRecord& object) {
+  return object.ExpandConn == -1 || object.ExpandConn == 0 ? 16 : object.ExpandConn;
+}
+
 std::optional<DesignProblem> checkObjects(const CheckedRange& range) {
   const auto& objects = std::as_const(T_Object);
   const auto& links = std::as_const(Ti_ObjSig);
@@ -48,10 +138,38 @@ std::optional<DesignProblem> checkObjects(const CheckedRange& range) {
       }
       continue;
     }
-    if (object.ID_T_TObj == kTypeGenerator && !fn_GeneratorStateIsSound(object.Stanje_In)) {
+    if (object.ID_T_TObj == kTypeGenerator && !isGeneratorState(object.Stanje_In)) {
       return problem("field 6 is no generator state");
     }
+    if (!T_TypeObj.isLive(object.ID_T_TObj)) continue;
+    if (!isExpandValueOf(object.ID_T_TObj, object.ExpandConn)) {
+      return problem("field 11 is no width this component can have (" +
+                     std::to_string(object.ExpandConn) + ")");
+    }
     const Connectors c = connectorsOf(object);
+    if (!isOutputText(object, c, object.Stanje_Out)) {
+      return problem("field 7 is no value of its outputs (\"" + object.Stanje_Out + "\")");
+    }
+    // The state at time 0: empty until the first evaluation; a generator's also holds its
+    // settings after a "~".
+    std::string_view atStart = object.Stanje_Out_ps;
+    if (object.ID_T_TObj == kTypeGenerator) {
+      const std::size_t mark = atStart.find('~');
+      if (mark != std::string_view::npos) {
+        if (!isGeneratorState(atStart.substr(mark + 1))) {
+          return problem("field 8 holds no generator state after its \"~\"");
+        }
+        atStart = atStart.substr(0, mark);
+      }
+    }
+    if (!atStart.empty() && !isOutputText(object, c, atStart)) {
+      return problem("field 8 is no value of its outputs (\"" + object.Stanje_Out_ps + "\")");
+    }
+    if (!object.ObjNotSign.empty()) {
+      bool marks = object.ObjNotSign.size() <= static_cast<std::size_t>(c.total);
+      for (char mark : object.ObjNotSign) marks = marks && (mark == '0' || mark == '1');
+      if (!marks) return problem("field 13 is no inversion mark for each of its connectors");
+    }
     if (c.total == 0) continue;
     const std::int64_t first = object.ID_Ti_ObjSig_UL_od;
     if (first < range.firstLink || first + c.total - 1 > Ti_ObjSig_cur) {
@@ -94,6 +212,12 @@ std::optional<DesignProblem> checkLinks(const CheckedRange& range) {
       return DesignProblem{kSecObjSig, j, "the link lies outside its object's links"};
     }
     const std::int32_t s = link.ID_T_Signal;
+    if (s > 0 && signals[s].Bitova != connectorWidthOf(object, link.ID_T_Conn)) {
+      return DesignProblem{kSecObjSig, j,
+                           "signal " + std::to_string(s) + " is " +
+                               std::to_string(signals[s].Bitova) + " bits wide, its connector " +
+                               std::to_string(connectorWidthOf(object, link.ID_T_Conn))};
+    }
     if (s > 0 && link.ID_T_Conn > c.nIn &&
         (signals[s].ID_T_Obj_od != link.ID_T_Obj || signals[s].ID_T_Conn_od != link.ID_T_Conn)) {
       return DesignProblem{kSecObjSig, j,
@@ -159,6 +283,70 @@ std::optional<DesignProblem> checkCloneDepth(const CheckedRange& range) {
   return std::nullopt;
 }
 
+// The bit ranges of a clone or of one part of a part-clone: both ends within the source's width
+// (a clone of a one-bit master may also give none, 0 and 0). Adds the bits taken to `bits`.
+bool takesBits(std::int64_t from, std::int64_t to, std::int16_t sourceWidth, std::int32_t& bits) {
+  if (from == 0 && to == 0 && sourceWidth == 1) {
+    bits += 1;
+    return true;
+  }
+  if (from < 1 || to < 1 || from > sourceWidth || to > sourceWidth) return false;
+  bits += static_cast<std::int32_t>(from > to ? from - to : to - from) + 1;
+  return true;
+}
+
+// What is wrong with a signal's own fields: its width, its value, its kind and the bits it takes
+// as a clone or part-clone. Nothing when they are what the program writes.
+std::optional<std::string> signalFieldProblem(const SignalRecord& signal) {
+  const auto& signals = std::as_const(T_Signal);
+  const std::int16_t width = signal.Bitova;
+  if (width < 1 || width > 32) return "field 4 is no width from 1 to 32";
+  if (!isValueOfWidth(signal.Stanje, width)) {
+    return "field 5 is no value of " + std::to_string(width) + " bits (\"" + signal.Stanje + "\")";
+  }
+  const std::int32_t kind = signal.TipSignala;
+  if (kind > 0) {
+    if (!T_Signal.isLive(kind) || kind > T_Signal_cur || signals[kind].TipSignala != -1) {
+      return "field 10 names signal " + std::to_string(kind) + ", which is no BUS";
+    }
+    if (signals[kind].Bitova != width) return "field 10 names a BUS of another width";
+  } else if (kind != 0 && kind != -1 && kind != -3 && kind != -5) {
+    return "field 10 is no signal kind (" + std::to_string(kind) + ")";
+  }
+  const bool partClone = !signal.PartCloneIDs_T_Sig.empty();
+  if (signal.locCloneSig < 0 ||
+      (signal.locCloneSig == 0 && (signal.ClnLOd != 0 || signal.ClnLDo != 0))) {
+    return "field 13 is no clone field";
+  }
+  if (signal.locCloneSig > 0) {
+    std::int32_t bits = 0;
+    if (partClone) return "field 13 makes a part-clone a clone as well";
+    if (!takesBits(signal.ClnLOd, signal.ClnLDo, signals[signal.locCloneSig].Bitova, bits) ||
+        bits != width) {
+      return "field 13 takes bits its master does not have or not " + std::to_string(width) +
+             " of them";
+    }
+  }
+  if (partClone) {
+    std::vector<std::string_view> sources, ends;
+    splitCommaList(signal.PartCloneIDs_T_Sig, sources);
+    splitCommaList(signal.PartCloneLines, ends);
+    if (ends.size() != 2 * sources.size()) return "field 15 is no bit range for each source";
+    std::int32_t bits = 0;
+    for (std::size_t k = 0; k < sources.size(); ++k) {
+      std::int64_t source = 0, from = 0, to = 0;
+      if (!fn_FieldInteger(sources[k], 1, T_Signal_cur, source) ||
+          !fn_FieldInteger(ends[2 * k], 0, 255, from) ||
+          !fn_FieldInteger(ends[2 * k + 1], 0, 255, to) ||
+          !takesBits(from, to, signals[source].Bitova, bits)) {
+        return "field 15 takes bits its sources do not have";
+      }
+    }
+    if (bits != width) return "fields 14 and 15 make no " + std::to_string(width) + " bits";
+  }
+  return std::nullopt;
+}
+
 std::optional<DesignProblem> checkSignals(const CheckedRange& range) {
   const auto& objects = std::as_const(T_Object);
   const auto& links = std::as_const(Ti_ObjSig);
@@ -171,6 +359,7 @@ std::optional<DesignProblem> checkSignals(const CheckedRange& range) {
     auto problem = [&](std::string reason) {
       return DesignProblem{kSecSignal, s, std::move(reason)};
     };
+    if (auto reason = signalFieldProblem(signal)) return problem(std::move(*reason));
     if (driver == -1 && connector == -1) continue;
     if (driver < 1 || !T_Object.isLive(driver) || driver > T_Object_cur) {
       return problem("field 6 names no driving object (" + std::to_string(driver) + ")");
@@ -185,6 +374,54 @@ std::optional<DesignProblem> checkSignals(const CheckedRange& range) {
     if (!Ti_ObjSig.isLive(row) || row > Ti_ObjSig_cur || links[row].ID_T_Signal != s) {
       return problem("the link of its driving connector names another signal");
     }
+    if (signal.locCloneSig != 0 || !signal.PartCloneIDs_T_Sig.empty()) {
+      return problem("a clone or part-clone has a driving object");
+    }
+    const std::int32_t width = connectorWidthOf(object, connector);
+    if (signal.Bitova != width) {
+      return problem("it is " + std::to_string(signal.Bitova) +
+                     " bits wide, its driving connector " + std::to_string(width));
+    }
+  }
+  return std::nullopt;
+}
+
+// Every memory record lists, one per lane, memory objects of its data width (0 for a free lane),
+// no more than its words have lanes, and no object is listed twice.
+std::optional<DesignProblem> checkMemories(const CheckedRange& range) {
+  const auto& objects = std::as_const(T_Object);
+  const auto& memories = std::as_const(T_SpMemory);
+  std::vector<char> listed(static_cast<std::size_t>(T_Object_cur) + 1, 0);
+  std::vector<std::string_view> members;
+  for (std::int32_t m = 1; m <= T_SpMemory_cur; ++m) {
+    if (!T_SpMemory.isLive(m)) continue;
+    const SpMemoryRecord& memory = memories[m];
+    auto problem = [&](std::string reason) {
+      return DesignProblem{kSecSpMemory, m, std::move(reason)};
+    };
+    const bool checked = m >= range.firstMemory;
+    splitCommaList(memory.slogID_T_Obj, members);
+    if (checked && memory.DATAlines >= 1 &&
+        members.size() > static_cast<std::size_t>(16 / memory.DATAlines)) {
+      return problem("field 3 lists more objects than its " + std::to_string(memory.DATAlines) +
+                     "-bit lanes");
+    }
+    for (std::string_view member : members) {
+      std::int64_t o = 0;
+      if (!fn_FieldInteger(member, 0, T_Object_cur, o) || o == 0) continue;
+      if (listed[static_cast<std::size_t>(o)] != 0) {
+        return problem("field 3 lists object " + std::to_string(o) + " a second time");
+      }
+      listed[static_cast<std::size_t>(o)] = 1;
+      if (!checked || !T_Object.isLive(o)) continue;
+      if (objects[o].ID_T_TObj != kTypeMemory) {
+        return problem("field 3 lists object " + std::to_string(o) + ", which is no memory");
+      }
+      if (memoryWidthOf(objects[o]) != memory.DATAlines) {
+        return problem("field 3 lists object " + std::to_string(o) + ", a memory of " +
+                       std::to_string(memoryWidthOf(objects[o])) + " bits");
+      }
+    }
   }
   return std::nullopt;
 }
@@ -195,6 +432,7 @@ std::optional<DesignProblem> checkReadDesign(const CheckedRange& range) {
   if (auto problem = checkObjects(range)) return problem;
   if (auto problem = checkSignals(range)) return problem;
   if (auto problem = checkLinks(range)) return problem;
+  if (auto problem = checkMemories(range)) return problem;
   return checkCloneDepth(range);
 }
 

@@ -23,6 +23,7 @@ struct CheckedRange {
   std::int32_t firstObject = 1;
   std::int32_t firstSignal = 1;
   std::int32_t firstLink = 1;
+  std::int32_t firstMemory = 1;
 };
 
 // What is wrong, and with which record (its index in its table).

@@ -645,12 +645,17 @@ void ProjectReader::checkReferences() {
   }
 
   if (const auto problem = checkReadDesign(CheckedRange{})) {
-    const std::int32_t first = problem->section == kSecObject   ? firstObjectLine_
-                               : problem->section == kSecSignal ? firstSignalLine_
-                                                                : firstLinkLine_;
-    throw ProjectFileRefusal{first + problem->record - 1,
-                             std::string(kProjectSections[problem->section].name) + " record " +
-                                 std::to_string(problem->record) + ": " + problem->reason};
+    // A memory takes its record line and its content lines.
+    const std::int32_t line =
+        problem->section == kSecSpMemory
+            ? firstMemoryLine_ + (problem->record - 1) * (1 + kMemoryContentLines)
+            : (problem->section == kSecObject   ? firstObjectLine_
+               : problem->section == kSecSignal ? firstSignalLine_
+                                                : firstLinkLine_) +
+                  problem->record - 1;
+    throw ProjectFileRefusal{line, std::string(kProjectSections[problem->section].name) +
+                                       " record " + std::to_string(problem->record) + ": " +
+                                       problem->reason};
   }
 }
 

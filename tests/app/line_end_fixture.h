@@ -17,6 +17,7 @@
 #include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "design/defragment.h"
+#include "design/object_width.h"
 #include "editor/frm_ge.h"
 #include "signals/new_signal_create.h"
 #include "signals/new_signal_record.h"
@@ -90,8 +91,10 @@ class LineEndScenario : public NewSignalScenario {
     gate = objectOf(place("K-AND2", 1000, 1000));
     spare = objectOf(place("K-AND2", 1000, 2500));
     tri = objectOf(place("Sp-TriState", 1000, 4000));
-    T_Object[tri].ExpandConn = 8;
-    const std::int32_t driver1 = objectOf(place("K-AND2", 1000, 5500));
+    Taster_frmDialog_Object_ChangeExpandValue(tri, 8);
+    // D1's driver: a tri-state of eight lines, so that its output is as wide as D1.
+    const std::int32_t driver1 = objectOf(place("Sp-TriState", 1000, 5500));
+    Taster_frmDialog_Object_ChangeExpandValue(driver1, 8);
     const std::int32_t driver2 = objectOf(place("K-AND2", 1000, 7000));
     ASSERT_TRUE(T_Module_Insert("SUB", 1, 1, 0, 0, "", 0, 0, ""));
     ASSERT_TRUE(T_Object_Insert("S1", 1, kTypeSubModule, 0, 0, "", "", "", T_Module.LastIDX, 0, 0,

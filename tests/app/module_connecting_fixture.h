@@ -137,7 +137,9 @@ class DrawnConnecting : public SubModuleConnecting {
     innerInput("A1", 1, subModule);
     innerInput("B8", 8, subModule);
     innerOutput("Q1", 1, innerGate);
-    innerOutput("R8", 8, object("G2", subModule));
+    const std::int32_t g2 = object("G2", subModule);
+    T_Object[g2].ExpandConn = 8;  // a gate of eight lines drives R8
+    innerOutput("R8", 8, g2);
     innerInput("C1", 1, subModule2);
     innerOutput("Z1", 1, object("H", subModule2));
     // All three on the main screen, pictured; PM with its ports.

@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "design/object_width.h"
 #include "editor/frm_ge.h"
 #include "files/project_state.h"
 #include "platform/rounding.h"
@@ -197,7 +198,8 @@ TEST_F(StateLabel, WithoutRoomNothingIsShownNorRecorded) {
 TEST_F(StateLabel, ADrawnSignalShowsItsStateAndTheSavedFileKeepsIt) {
   const std::int16_t a = place("Sp-TriState", 990, 990);
   const std::int16_t b = place("Sp-TriState", 3990, 1995);
-  for (std::int16_t p : {a, b}) T_Object[Ti_ScrObj[Tp_Image[p].ScrObj].ID_T_Obj].ExpandConn = 8;
+  for (std::int16_t p : {a, b})
+    Taster_frmDialog_Object_ChangeExpandValue(Ti_ScrObj[Tp_Image[p].ScrObj].ID_T_Obj, 8);
   ASSERT_FALSE(mnu_Project_LSScreate.checked());
   frmMDI->mnu_Project_LSScreate.raiseMenuClick();
   ASSERT_TRUE(mnu_Project_LSScreate.checked());
@@ -240,7 +242,7 @@ TEST_F(StateLabel, ADrawnSignalShowsItsStateAndTheSavedFileKeepsIt) {
 // screen and in the saved file.
 TEST_F(StateLabel, AVerticalFirstRunCarriesTheLabelAtItsMiddleIntoTheSavedFile) {
   const std::int16_t b = place("Sp-TriState", 3990, 1695);
-  T_Object[Ti_ScrObj[Tp_Image[b].ScrObj].ID_T_Obj].ExpandConn = 8;
+  Taster_frmDialog_Object_ChangeExpandValue(Ti_ScrObj[Tp_Image[b].ScrObj].ID_T_Obj, 8);
   frmMDI->mnu_Project_LSScreate.raiseMenuClick();
   ASSERT_TRUE(mnu_Project_LSScreate.checked());
   Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");

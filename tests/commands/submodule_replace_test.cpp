@@ -19,10 +19,10 @@
 #include "design/object_delete.h"
 #include "design/object_insert.h"
 #include "editor/frm_ge.h"
-#include "modules/connection_transfer.h"
 #include "files/module_import.h"
 #include "files/project_fixture.h"
 #include "files/submodule_symbol.h"
+#include "modules/connection_transfer.h"
 #include "platform/headless.h"
 #include "simulation/run_control.h"
 #include "tests/common/simulation_checks.h"
@@ -69,8 +69,13 @@ class SubModuleReplace : public ProjectFileTest {
     const std::int16_t outConn = static_cast<std::int16_t>(T_TypeObj[114].nIn + 1);
     const std::int32_t a = newSignal(spec.in, spec.inBits, -1, -1, spec.ports ? 1 : 0,
                                      spec.ports ? "1." + spec.in : "", spec.inSpot);
-    Ti_ObjSig[first].ID_T_Signal = a;
-    newLine(a, "V", 0, 0, "O", gate, 1);
+    // The gate's input is one bit: a wider IN port stays a port without a reader inside.
+    if (spec.inBits == 1) {
+      Ti_ObjSig[first].ID_T_Signal = a;
+      newLine(a, "V", 0, 0, "O", gate, 1);
+    } else {
+      newLine(a, "V", 0, 0, "V", 0, 1);
+    }
     const std::int32_t driver = spec.outDriven ? gate : -1;
     const std::int32_t b =
         newSignal(spec.out, spec.outBits, driver, spec.outDriven ? outConn : std::int16_t{-1},

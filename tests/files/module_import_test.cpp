@@ -37,12 +37,12 @@ class ModuleImportTest : public ProjectFileTest {
     EXPECT_TRUE(T_Object_Insert("Inner", 1, 1, 0, 0, "", "", "1", 2, 0, 0, "", "", -1));
     EXPECT_TRUE(T_Signal_Insert("a", "a", "", 1, "0", -1, -1, 0, 0, 0, 1, "1.a", 0, 0, 0, "", "",
                                 "", 7, 0, 0, -1, ""));
-    EXPECT_TRUE(T_Signal_Insert("b", "b", "", 1, "0", -1, -1, 0, 0, 0, 0, "", 0, 0, 0, "", "", "",
+    EXPECT_TRUE(T_Signal_Insert("b", "b", "", 1, "0", -1, -1, 0, 0, 0, 0, "", 1, 1, 1, "", "", "",
                                 0, 0, 0, -1, ""));
     EXPECT_TRUE(T_Signal_Insert("y", "y", "", 1, "0", 1, 3, 0, 0, 0, 2, "1.y", 0, 0, 0, "", "", "",
                                 3, 0, 0, -1, ""));
-    EXPECT_TRUE(T_Signal_Insert("c", "c", "", 2, "0", -1, -1, 0, 0, 0, 0, "", 1, 0, 0, "1,3",
-                                "0,0,0,0", "", 0, 2, 0, -1, ""));
+    EXPECT_TRUE(T_Signal_Insert("c", "c", "", 2, "0", -1, -1, 0, 0, 0, 0, "", 0, 0, 0, "1,3",
+                                "1,1,1,1", "", 0, 2, 0, -1, ""));
     EXPECT_TRUE(T_Signal_Insert("p", "p", "", 1, "0", -1, -1, 0, 0, 0, 11, "1.p", 0, 0, 0, "", "",
                                 "", 0, 0, 0, -1, ""));
     EXPECT_TRUE(Ti_ObjectSignal_Insert(1, 1, 1));
@@ -127,7 +127,7 @@ TEST_F(ModuleImportTest, DisplacesEveryReferenceAndHangsTheTreeBelowTheShownModu
   EXPECT_EQ(T_Signal[8].PortTip, 11);
   EXPECT_EQ(T_Signal[6].ID_T_Obj_od, 2);
   EXPECT_EQ(T_Signal[6].ID_T_Conn_od, 3);
-  EXPECT_EQ(T_Signal[7].locCloneSig, 4);
+  EXPECT_EQ(T_Signal[5].locCloneSig, 4);
   EXPECT_EQ(T_Signal[7].PartCloneIDs_T_Sig, "4,6");
   EXPECT_EQ(T_Signal[7].LinkLineIDX, 3);
   EXPECT_EQ(T_Signal[7].Nivo, globNivoUndefined);

@@ -113,8 +113,11 @@ class ProjectFileTest : public FreshState {
                                 0, 0, -1, "IC"));
     ASSERT_TRUE(T_Signal_Insert("bus", "bus", "", 8, "A5", -1, -1, 2, 0, -1, 0, "", 0, 0, 0, "", "",
                                 "", 0, 0, 1, -1, ""));
-    ASSERT_TRUE(T_Signal_Insert("cl", "cl", "orig~x", 4, "5", -1, -1, 0, 2, 0, 0, "", 4, 7, 4,
-                                "1,3", "0,0,0,0", "", 0, 0, 0, 0, ""));
+    ASSERT_TRUE(T_Signal_Insert("cl", "cl", "orig~x", 4, "5", -1, -1, 0, 2, 0, 0, "", 4, 7, 4, "",
+                                "", "", 0, 0, 0, 0, ""));
+    // A part-clone of bit 1 of "a" and bit 1 of "y" (record 6, the fifth after compaction).
+    ASSERT_TRUE(T_Signal_Insert("pc", "pc", "", 2, "2", -1, -1, 0, 2, 0, 0, "", 0, 0, 0, "1,3",
+                                "1,1,1,1", "", 0, 0, 0, 0, ""));
     ASSERT_TRUE(T_Signal_Delete(2));
 
     ASSERT_TRUE(Ti_ObjectSignal_Insert(1, 1, 1));

@@ -157,7 +157,7 @@ TEST_F(ProjectReaderTest, ControlLineAndVersionRules) {
   Lines withoutControlLine(lines.begin() + 1, lines.end());
   open(joinLines(withoutControlLine));
   EXPECT_EQ(globImportProjectOK, -1);
-  EXPECT_EQ(T_Signal_cur, 4);
+  EXPECT_EQ(T_Signal_cur, 5);
 }
 
 TEST_F(ProjectReaderTest, OlderFormWithEighteenCountersHasNoTriggersOrGraphLists) {
@@ -278,6 +278,113 @@ TEST_F(ProjectReaderTest, DamagedFilesAreRefusedAtTheirLine) {
     EXPECT_EQ(backend->boxes()[0].style & platform::kIconCritical, platform::kIconCritical);
     expectEmptyNewProject();
   }
+}
+
+// One field of one record of the saved full design set to a value the program never writes: the
+// file is refused at that record's line (or at the line of the record the value contradicts)
+// with a reason that names what is wrong. Files edited by hand, damaged or written by another
+// tool used to open and then end the program, damage a memory or show values of the wrong width.
+struct FieldCase {
+  const char* name;
+  const char* header;  // the section of the changed record
+  std::size_t record;  // its position in the section, from 0
+  std::size_t field;   // the changed field, from 1
+  const char* value;
+  const char* refusedHeader;  // the section whose record the refusal names
+  std::size_t refusedRecord;
+  const char* reason;  // part of the refusal
+};
+
+TEST_F(ProjectReaderTest, FieldsTheProgramNeverWritesAreRefusedAtTheirLine) {
+  buildFullDesign();
+  const Lines lines = splitLines(saveAs("a.tln"));
+  // Records of the saved design: objects G1 (an AND of one-bit lines), Sub, M1 (a 16-bit
+  // memory); signals a (input of G1), y (output of G1), bus (8 bits), cl (bits 7..4 of bus), pc.
+  const FieldCase cases[] = {
+      {"width of a gate beyond 32", "T_Object(", 0, 11, "33", "T_Object(", 0, "field 11"},
+      {"width of a gate without its state", "T_Object(", 0, 11, "17", "T_Object(", 0, "field 7"},
+      {"memory width of no lane", "T_Object(", 2, 11, "32767", "T_Object(", 2, "field 11"},
+      {"memory narrowed without its record", "T_Object(", 2, 11, "8", "T_Object(", 2, "field 7"},
+      {"output state of a letter", "T_Object(", 0, 7, "G", "T_Object(", 0, "field 7"},
+      {"output state empty", "T_Object(", 0, 7, "", "T_Object(", 0, "field 7"},
+      {"output state in lower case", "T_Object(", 2, 7, "beef", "T_Object(", 2, "field 7"},
+      {"inversion marks of another kind", "T_Object(", 0, 13, "0x0", "T_Object(", 0, "field 13"},
+      {"signal width 0", "T_Signal(", 2, 4, "0", "T_Signal(", 2, "field 4"},
+      {"signal width 33", "T_Signal(", 2, 4, "33", "T_Signal(", 2, "field 4"},
+      {"driven signal wider than its output", "T_Signal(", 1, 4, "4", "T_Signal(", 1,
+       "driving connector 1"},
+      {"input signal wider than its connector", "T_Signal(", 0, 4, "4", "Ti_ObjSig(", 0,
+       "its connector 1"},
+      {"value of another width", "T_Signal(", 2, 5, "5", "T_Signal(", 2, "field 5"},
+      {"value of no hexadecimal digits", "T_Signal(", 2, 5, "GG", "T_Signal(", 2, "field 5"},
+      {"value of two letters", "T_Signal(", 0, 5, "ZZ", "T_Signal(", 0, "field 5"},
+      {"value empty", "T_Signal(", 0, 5, "", "T_Signal(", 0, "field 5"},
+      {"value negative", "T_Signal(", 0, 5, "-1", "T_Signal(", 0, "field 5"},
+      {"value beyond one bit", "T_Signal(", 0, 5, "2", "T_Signal(", 0, "field 5"},
+      {"member of a signal that is no bus", "T_Signal(", 4, 10, "1", "T_Signal(", 4, "no BUS"},
+      {"member of a bus of another width", "T_Signal(", 0, 10, "3", "T_Signal(", 0,
+       "another width"},
+      {"signal kind of no meaning", "T_Signal(", 0, 10, "-2", "T_Signal(", 0, "field 10"},
+      {"clone of master -1", "T_Signal(", 3, 13, "-1", "T_Signal(", 3, "field 13"},
+      {"clone range beyond its master", "T_Signal(", 3, 13, "3,9,6", "T_Signal(", 3, "field 13"},
+      {"clone range of 255", "T_Signal(", 3, 13, "3,255,255", "T_Signal(", 3, "field 13"},
+      {"clone range of another width", "T_Signal(", 3, 13, "3,3,5", "T_Signal(", 3, "field 13"},
+      {"clone range without a master", "T_Signal(", 3, 13, "0,3,5", "T_Signal(", 3, "field 13"},
+      {"clone and part-clone at once", "T_Signal(", 4, 13, "3,2,1", "T_Signal(", 4, "field 13"},
+      {"part-clone range beyond its source", "T_Signal(", 4, 15, "1,1,2,1", "T_Signal(", 4,
+       "field 15"},
+      {"part-clone range missing", "T_Signal(", 4, 15, "1,1,1", "T_Signal(", 4, "field 15"},
+      {"part-clone of another width", "T_Signal(", 4, 14, "1,3,2", "T_Signal(", 4, "field 15"},
+      {"memory record of 2 bits", "T_SpMemory.", 0, 2, "2", "T_SpMemory.", 0, "memory of 16"},
+      {"memory record of 16 bits with two lanes", "T_SpMemory.", 0, 3, "3,3", "T_SpMemory.", 0,
+       "more objects"},
+      {"memory record listing a gate", "T_SpMemory.", 0, 3, "1", "T_SpMemory.", 0, "no memory"},
+  };
+  auto fieldSet = [](Lines& l, const char* header, std::size_t record, std::size_t field,
+                     const std::string& value) {
+    std::string& line = l[firstRecord(l, header) + record];
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t bar = line.find('|'); bar != std::string::npos; bar = line.find('|', start)) {
+      fields.push_back(line.substr(start, bar - start));
+      start = bar + 1;
+    }
+    fields.push_back(line.substr(start));
+    ASSERT_LE(field, fields.size());
+    fields[field - 1] = value;
+    line.clear();
+    for (std::size_t k = 0; k < fields.size(); ++k) line += (k > 0 ? "|" : "") + fields[k];
+  };
+  for (const FieldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines damaged = lines;
+    fieldSet(damaged, c.header, c.record, c.field, c.value);
+    backend->clearBoxes();
+    open(joinLines(damaged));
+    EXPECT_EQ(globImportProjectOK, 0);
+    ASSERT_EQ(backend->boxes().size(), 1u);
+    const std::string& text = backend->boxes()[0].text;
+    const std::size_t line = firstRecord(damaged, c.refusedHeader) + c.refusedRecord + 1;
+    EXPECT_NE(text.find("Line " + std::to_string(line) + ":"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+    expectEmptyNewProject();
+  }
+}
+
+// Values the engine reads as the program means them are not refused: a memory whose width field
+// is 0 is a 16-bit memory, a clone may take its master's bits in reverse order.
+TEST_F(ProjectReaderTest, ValuesWithAMeaningAreRead) {
+  buildFullDesign();
+  Lines lines = splitLines(saveAs("a.tln"));
+  const std::size_t memoryObject = firstRecord(lines, "T_Object(") + 2;
+  lines[memoryObject].replace(lines[memoryObject].find("|16|"), 4, "|0|");
+  const std::size_t clone = firstRecord(lines, "T_Signal(") + 3;
+  lines[clone].replace(lines[clone].find("|3,7,4|"), 7, "|3,4,7|");
+  open(joinLines(lines));
+  ASSERT_EQ(globImportProjectOK, -1) << (backend->boxes().empty() ? "" : backend->boxes()[0].text);
+  EXPECT_EQ(T_Object[3].ExpandConn, 0);
+  EXPECT_EQ(T_Signal[4].ClnLOd, 4);
+  EXPECT_EQ(T_Signal[4].ClnLDo, 7);
 }
 
 }  // namespace

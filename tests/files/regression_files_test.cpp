@@ -39,8 +39,10 @@ const RegressionCase kCases[] = {
     {"showcase_counter", Use::kAddModule, 0, ""},
     {"small_design", Use::kOpen, 0, ""},
     {"every_component_type", Use::kOpen, 0, ""},
-    // A generator 16 bits wide feeding, among others, the counting input of an increment.
-    {"generator_widened_into_one_bit_input", Use::kOpen, 0, ""},
+    // A generator 16 bits wide feeding, among others, the counting input of an increment: its
+    // state of one digit is no value of its 16 lines (nor is its one-bit signal as wide as its
+    // output), which the program never writes.
+    {"generator_widened_into_one_bit_input", Use::kOpen, 28, "no value of its outputs"},
     {"screen_end_port_left_in_file", Use::kOpen, 0, ""},
     {"screen_port_connected_to_a_signal", Use::kOpen, 29, "screen port object whose link 2"},
     {"module_signal_driver_connector_out_of_range", Use::kAddModule, 34, "no output connector"},
