@@ -2371,8 +2371,10 @@ const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCount
 // address and data come through buses that are a number, "Z" or "X" in turn and whose select
 // follows a counter bit), one addressed by the other's output, and lanes of 8, 4, 2 and 1 bits
 // sharing records, written on different counter bits with the counter word, some with circles
-// on rd, wr or DATAout.
-void runningMemories() {
+// on rd, wr or DATAout. `wordSetting`: the ExpandConn of the 16-bit memories (-1 as placed, or
+// 0 as a project file may hold it, where one more memory writes its own DATAout back into the
+// word it reads while q1 is 0, so that every write carries the word its read took).
+void runningMemories(std::int16_t wordSetting = -1) {
   const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
   for (const std::int32_t q : count) startFlipFlop(q, false);
   std::vector<std::array<std::int32_t, 3>> repeated;
@@ -2406,8 +2408,13 @@ void runningMemories() {
     }
     toggleOn(out);
   };
+  const auto placeWordMemory = [wordSetting](const std::string& circles) {
+    const std::int32_t o = place("Sp-Memory", 0, circles);
+    T_Object[o].ExpandConn = wordSetting;
+    return o;
+  };
   // Always reading, writing while q0 is 0 (a write shows the old word).
-  const std::int32_t a = place("Sp-Memory");
+  const std::int32_t a = placeWordMemory("");
   fillWords(a);
   connect(a, 1, one);
   connect(a, 2, one);
@@ -2430,7 +2437,7 @@ void runningMemories() {
       drive(tri, 3, bus);
     }
   }
-  const std::int32_t b = place("Sp-Memory", 0, "1010000");
+  const std::int32_t b = placeWordMemory("1010000");
   fillWords(b);
   connect(b, 1, count[3]);
   connect(b, 2, one);
@@ -2440,7 +2447,7 @@ void runningMemories() {
   connect(b, 6, dataBus);
   keep(drive(b, 7, 0, "memB"), 16);
   // Addressed by the first memory's output, writing the counter's bits while q2 is 0.
-  const std::int32_t c = place("Sp-Memory");
+  const std::int32_t c = placeWordMemory("");
   fillWords(c);
   connect(c, 1, one);
   connect(c, 2, count[3]);
@@ -2449,6 +2456,18 @@ void runningMemories() {
   connect(c, 5, outA);
   connect(c, 6, address);
   keep(drive(c, 7, 0, "memC"), 16);
+  if (wordSetting == 0) {
+    const std::int32_t d = placeWordMemory("");
+    fillWords(d);
+    connect(d, 1, one);
+    connect(d, 2, one);
+    connect(d, 3, zero);
+    connect(d, 4, count[1]);
+    connect(d, 5, address);
+    const std::int32_t outD = drive(d, 7, 0, "memD");
+    connect(d, 6, outD);
+    keep(outD, 16);
+  }
   // Lanes: 2 of 8 bits, 4 of 4, 3 of 2, 3 of 1.
   const std::int32_t word =
       partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
@@ -2605,7 +2624,8 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_coders", runningCoders, 40});
   list.push_back({"running_hidden_tristates", runningHiddenTriStates, 40});
   list.push_back({"running_generators", runningGenerators, 40});
-  list.push_back({"running_memories", runningMemories, 40});
+  list.push_back({"running_memories", [] { runningMemories(); }, 40});
+  list.push_back({"running_memories_word_setting_zero", [] { runningMemories(0); }, 40});
   list.push_back({"switching_bus_drivers", [] { switchingBusDrivers(BusDrivers::kOneLevel); }, 40});
   list.push_back(
       {"bus_enabled_bus_drivers", [] { switchingBusDrivers(BusDrivers::kBusEnable); }, 40});
@@ -2716,6 +2736,10 @@ TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
       kTypeAdd,     kTypeComparator, kTypeIncDec,    kTypeCounter,     kTypeAlu,
       kTypeCg4,     kTypeGroupAnd,   kTypeGroupNand, kTypeGroupOr,     kTypeGroupNor,
       kTypeShifter, kTypeShiftReg,   kTypeGenerator, kCountingRegister};
+  // Memories of 16 bits (ExpandConn -1 or 0) and lanes of every width, "X" and "Z" inputs among
+  // them, reach no text evaluator.
+  const std::vector<std::string> memoryDesigns = {"running_memories",
+                                                  "running_memories_word_setting_zero"};
   const std::vector<std::int16_t> fileTextKinds = {106, 107, 117, 118, 143};  // gates, decoders
   const std::vector<std::string> evaluatorTextDesigns = {
       "dense_lanes_pulsed", "buses_332",  "buses_351",    "buses_359",         "random_109",
@@ -2725,7 +2749,7 @@ TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
   };
   for (const Design& design : differentialDesigns()) {
     if (!printing && !listed(packedDesigns, design.name) &&
-        !listed(evaluatorTextDesigns, design.name))
+        !listed(evaluatorTextDesigns, design.name) && !listed(memoryDesigns, design.name))
       continue;
     globTickSchedule.enabled = true;
     static_cast<void>(traceOf(design));
@@ -2738,6 +2762,10 @@ TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
                   0u)
             << design.name << ": type " << kind << " evaluated on its texts";
       }
+    }
+    if (listed(memoryDesigns, design.name)) {
+      EXPECT_EQ(kTypeMemory < counts.size() ? counts[kTypeMemory] : 0u, 0u)
+          << design.name << ": memories evaluated on their texts";
     }
     if (design.name == "running_file_texts") {
       for (const std::int16_t kind : fileTextKinds)
