@@ -842,6 +842,24 @@ class ChangeDrivenTickTest : public MemoryTracingTest,
   }
 };
 
+// The memory rows of a trace (its "M" lines) that are not 128 digits, with the line they are in.
+std::vector<std::string> rowsOfAnotherLength(const std::string& trace) {
+  std::vector<std::string> odd;
+  std::istringstream lines(trace);
+  std::string line;
+  for (std::int32_t number = 1; std::getline(lines, line); ++number) {
+    if (line.empty() || line[0] != 'M') continue;
+    std::istringstream words(line);
+    for (std::string word; words >> word;) {
+      const std::size_t equals = word.find('=');
+      if (equals != std::string::npos &&
+          word.size() - equals - 1 != static_cast<std::size_t>(kMemoryRowDigits))
+        odd.push_back("line " + std::to_string(number) + " row " + word.substr(0, equals));
+    }
+  }
+  return odd;
+}
+
 TEST_P(ChangeDrivenTickTest, LeavesEveryTextAsTheFullTickWrites) {
   const Design& design = GetParam();
   globTickSchedule.enabled = false;
@@ -849,6 +867,8 @@ TEST_P(ChangeDrivenTickTest, LeavesEveryTextAsTheFullTickWrites) {
   globTickSchedule.enabled = true;
   const std::string scheduled = traceOf(design);
   ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  // No write, whatever text it is given, changes the length of a memory row.
+  EXPECT_EQ(rowsOfAnotherLength(reference), std::vector<std::string>{}) << design.name;
   expectSameTrace(reference, scheduled, design.name);
 }
 
@@ -2502,6 +2522,42 @@ void runningMemories(std::int16_t wordSetting = -1) {
   }
 }
 
+// Memories of every width (16 bits with ExpandConn -1 and 0, and lanes of 8, 4, 2 and 1 bits
+// sharing records) writing texts of other lengths and characters than their lane's, as ports of
+// a project file may hold them ("", "A", "ABCDE", "Z", "X", "12345678", "5a"), at the addresses
+// the counter gives, each while one counter bit is 0, and always reading.
+void memoriesWritingOddTexts() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  std::vector<std::array<std::int32_t, 3>> repeated;
+  for (std::int32_t r = 0; r < 4; ++r)
+    for (std::int32_t b = 3; b >= 0; --b)
+      repeated.push_back({count[static_cast<std::size_t>(b)], 1, 1});
+  const std::int32_t address = partCloneOfParts(repeated);
+  const std::int32_t one = freeSignal("1", 1);
+  const std::int32_t zero = freeSignal("0", 1);
+  const char* const texts[] = {"", "A", "ABCDE", "Z", "X", "12345678", "5a"};
+  std::int32_t n = 0;
+  for (const std::int16_t setting : {-1, 0, 8, 4, 2, 1}) {
+    const std::int16_t width = setting > 0 ? setting : 16;
+    for (const char* text : texts) {
+      const std::int32_t o = place("Sp-Memory");
+      if (setting > 0) {
+        Taster_frmDialog_Object_ChangeExpandValue(o, width);
+      } else {
+        T_Object[o].ExpandConn = setting;
+      }
+      connect(o, 1, one);
+      connect(o, 2, one);
+      connect(o, 3, zero);
+      connect(o, 4, count[static_cast<std::size_t>(n++ % 4)]);
+      connect(o, 5, address);
+      connect(o, 6, freeSignal(text, width));
+      drive(o, 7, 0, "odd" + std::to_string(n));
+    }
+  }
+}
+
 // The further kinds the tick computes on packed values: shifters, decoders and priority coders,
 // hidden tri-states, signal generators.
 const std::vector<std::int16_t> kTypedMore{
@@ -2626,6 +2682,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_generators", runningGenerators, 40});
   list.push_back({"running_memories", [] { runningMemories(); }, 40});
   list.push_back({"running_memories_word_setting_zero", [] { runningMemories(0); }, 40});
+  list.push_back({"memories_writing_odd_texts", memoriesWritingOddTexts, 40});
   list.push_back({"switching_bus_drivers", [] { switchingBusDrivers(BusDrivers::kOneLevel); }, 40});
   list.push_back(
       {"bus_enabled_bus_drivers", [] { switchingBusDrivers(BusDrivers::kBusEnable); }, 40});
