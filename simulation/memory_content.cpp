@@ -82,28 +82,42 @@ std::int32_t readInto(const std::string& address, const std::string& state) {
   return wordOffset;
 }
 
-// The last `count` binary digits of a hexadecimal value (fewer when it has fewer).
-std::string lastBits(const std::string& value, std::size_t count) {
-  const std::string bits = Fn_Hex2Bin(value);
-  return bits.size() <= count ? bits : bits.substr(bits.size() - count);
+// The last `count` characters of `digits`, left-padded with "0" when it has fewer.
+std::string rightAligned(const std::string& digits, std::size_t count) {
+  if (digits.size() >= count) return digits.substr(digits.size() - count);
+  return std::string(count - digits.size(), '0') + digits;
 }
 
-// The old word with the current lane replaced by `value`.
+// The hexadecimal digits of a value (any other character adds none).
+std::string hexDigitsOf(const std::string& value) {
+  std::string digits;
+  for (char c : value)
+    if (hexDigitValue(c) >= 0) digits += c;
+  return digits;
+}
+
+// The old word with the current lane replaced by the lane's digits of `value`: its last
+// hexadecimal digits (four at width 16, two at 8, one at 4) or the last bits of its binary form
+// (two at width 2, one at 1), left-padded with zeros, so that a value of any length or with
+// other characters changes the lane only and the word keeps its four digits.
 std::string laneWritten(const std::string& oldWord, const std::string& value) {
   const std::int16_t lane = globSpMemoryLane;
   switch (globSpMemoryDATAlines) {
     case 1:
-      return Fn_Bin2Hex(fn_UmetniString(Fn_Hex2Bin(oldWord), lastBits(value, 1), lane));
+      return Fn_Bin2Hex(
+          fn_UmetniString(Fn_Hex2Bin(oldWord), rightAligned(Fn_Hex2Bin(value), 1), lane));
     case 2:
-      return Fn_Bin2Hex(fn_UmetniString(Fn_Hex2Bin(oldWord), lastBits(value, 2),
+      return Fn_Bin2Hex(fn_UmetniString(Fn_Hex2Bin(oldWord), rightAligned(Fn_Hex2Bin(value), 2),
                                         static_cast<std::int16_t>(2 * lane - 1)));
     case 4:
-      return fn_UmetniString(oldWord, value, lane);
-    case 8:
-      return lane == 1 ? value + oldWord.substr(std::min<std::size_t>(2, oldWord.size()))
-                       : oldWord.substr(0, 2) + value;
+      return fn_UmetniString(oldWord, rightAligned(hexDigitsOf(value), 1), lane);
+    case 8: {
+      const std::string byte = rightAligned(hexDigitsOf(value), 2);
+      return lane == 1 ? byte + oldWord.substr(std::min<std::size_t>(2, oldWord.size()))
+                       : oldWord.substr(0, 2) + byte;
+    }
     case 16:
-      return value;
+      return rightAligned(hexDigitsOf(value), 4);
     default:
       return oldWord;  // a record of another width has no lanes to write
   }

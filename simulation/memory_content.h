@@ -57,9 +57,10 @@ void Taster_SET_globSpMemoryIDX(std::int32_t objectIdx);
 // record into the read globals. An unknown state word reads as zeros.
 void SpMemoryRead(const std::string& address, const std::string& state);
 // Writes `value` into the current lane of the word at `address` of `state` (the other lanes stay):
-// width 1 and 2 the last 1 or 2 bits of the value, width 4 one digit, 8 two, 16 four. The value
-// is not validated. A row that becomes all zero is stored as the empty text; an unknown state
-// word stores nothing.
+// width 1 and 2 the last 1 or 2 bits of the value, width 4 its last digit, 8 its last two, 16 its
+// last four, left-padded with zeros where it has fewer (a character that is no hexadecimal digit
+// counts for none), so that a row keeps its 128 digits whatever the value. A row that becomes all
+// zero is stored as the empty text; an unknown state word stores nothing.
 void SpMemoryWrite(const std::string& address, const std::string& value, const std::string& state);
 
 // Hexadecimal helpers.

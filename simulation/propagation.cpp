@@ -16,6 +16,7 @@
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "core/type_codes.h"
 #include "simulation/bus_resolution.h"
 #include "simulation/compiled/compiled_equations.h"
 #include "simulation/evaluation.h"
@@ -150,6 +151,12 @@ void partCloneValue(std::int32_t signalIdx, std::string& out) {
   writeRun(BitRun{static_cast<std::uint32_t>(joined), width}, out);
 }
 
+// Whether each output of the object is one character of its output text: ExpandConn 0, except
+// for a memory, whose 0 is a data width of 16 bits as -1 and 16 are.
+inline bool oneCharacterOutputs(const ObjectRecord& object) {
+  return object.ExpandConn == 0 && object.ID_T_TObj != kTypeMemory;
+}
+
 // Where the value of output connector `connector` (inputs counted first) of object `objectIdx`
 // stands in its output state text: `size` characters from `start` of `text` (none when the text
 // is shorter than `start`).
@@ -176,7 +183,7 @@ OutputSlice objectOutputSlice(std::int32_t objectIdx, std::int32_t connector) {
       slice.size = std::min(length, s.size() - start);
     }
   };
-  if (object.ExpandConn == 0) {
+  if (oneCharacterOutputs(object)) {
     mid(static_cast<std::size_t>(connector - nIn - 1), 1);
     return slice;
   }
@@ -308,7 +315,7 @@ void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
   const TypeObjRecord& type = std::as_const(T_TypeObj)[object.ID_T_TObj];
   const std::int32_t output = signal.ID_T_Conn_od - type.nIn;
   if (output < 1) return;
-  if (object.ExpandConn == 0) {
+  if (oneCharacterOutputs(object)) {
     plan.state = PlainOutputPlan::kSingle;
     plan.start = output - 1;
   } else {

@@ -842,6 +842,24 @@ class ChangeDrivenTickTest : public MemoryTracingTest,
   }
 };
 
+// The memory rows of a trace (its "M" lines) that are not 128 digits, with the line they are in.
+std::vector<std::string> rowsOfAnotherLength(const std::string& trace) {
+  std::vector<std::string> odd;
+  std::istringstream lines(trace);
+  std::string line;
+  for (std::int32_t number = 1; std::getline(lines, line); ++number) {
+    if (line.empty() || line[0] != 'M') continue;
+    std::istringstream words(line);
+    for (std::string word; words >> word;) {
+      const std::size_t equals = word.find('=');
+      if (equals != std::string::npos &&
+          word.size() - equals - 1 != static_cast<std::size_t>(kMemoryRowDigits))
+        odd.push_back("line " + std::to_string(number) + " row " + word.substr(0, equals));
+    }
+  }
+  return odd;
+}
+
 TEST_P(ChangeDrivenTickTest, LeavesEveryTextAsTheFullTickWrites) {
   const Design& design = GetParam();
   globTickSchedule.enabled = false;
@@ -849,6 +867,8 @@ TEST_P(ChangeDrivenTickTest, LeavesEveryTextAsTheFullTickWrites) {
   globTickSchedule.enabled = true;
   const std::string scheduled = traceOf(design);
   ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+  // No write, whatever text it is given, changes the length of a memory row.
+  EXPECT_EQ(rowsOfAnotherLength(reference), std::vector<std::string>{}) << design.name;
   expectSameTrace(reference, scheduled, design.name);
 }
 
@@ -2371,8 +2391,10 @@ const std::vector<std::int16_t> kTyped{kTypeComparator, kTypeIncDec,  kTypeCount
 // address and data come through buses that are a number, "Z" or "X" in turn and whose select
 // follows a counter bit), one addressed by the other's output, and lanes of 8, 4, 2 and 1 bits
 // sharing records, written on different counter bits with the counter word, some with circles
-// on rd, wr or DATAout.
-void runningMemories() {
+// on rd, wr or DATAout. `wordSetting`: the ExpandConn of the 16-bit memories (-1 as placed, or
+// 0 as a project file may hold it, where one more memory writes its own DATAout back into the
+// word it reads while q1 is 0, so that every write carries the word its read took).
+void runningMemories(std::int16_t wordSetting = -1) {
   const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
   for (const std::int32_t q : count) startFlipFlop(q, false);
   std::vector<std::array<std::int32_t, 3>> repeated;
@@ -2406,8 +2428,13 @@ void runningMemories() {
     }
     toggleOn(out);
   };
+  const auto placeWordMemory = [wordSetting](const std::string& circles) {
+    const std::int32_t o = place("Sp-Memory", 0, circles);
+    T_Object[o].ExpandConn = wordSetting;
+    return o;
+  };
   // Always reading, writing while q0 is 0 (a write shows the old word).
-  const std::int32_t a = place("Sp-Memory");
+  const std::int32_t a = placeWordMemory("");
   fillWords(a);
   connect(a, 1, one);
   connect(a, 2, one);
@@ -2430,7 +2457,7 @@ void runningMemories() {
       drive(tri, 3, bus);
     }
   }
-  const std::int32_t b = place("Sp-Memory", 0, "1010000");
+  const std::int32_t b = placeWordMemory("1010000");
   fillWords(b);
   connect(b, 1, count[3]);
   connect(b, 2, one);
@@ -2440,7 +2467,7 @@ void runningMemories() {
   connect(b, 6, dataBus);
   keep(drive(b, 7, 0, "memB"), 16);
   // Addressed by the first memory's output, writing the counter's bits while q2 is 0.
-  const std::int32_t c = place("Sp-Memory");
+  const std::int32_t c = placeWordMemory("");
   fillWords(c);
   connect(c, 1, one);
   connect(c, 2, count[3]);
@@ -2449,6 +2476,18 @@ void runningMemories() {
   connect(c, 5, outA);
   connect(c, 6, address);
   keep(drive(c, 7, 0, "memC"), 16);
+  if (wordSetting == 0) {
+    const std::int32_t d = placeWordMemory("");
+    fillWords(d);
+    connect(d, 1, one);
+    connect(d, 2, one);
+    connect(d, 3, zero);
+    connect(d, 4, count[1]);
+    connect(d, 5, address);
+    const std::int32_t outD = drive(d, 7, 0, "memD");
+    connect(d, 6, outD);
+    keep(outD, 16);
+  }
   // Lanes: 2 of 8 bits, 4 of 4, 3 of 2, 3 of 1.
   const std::int32_t word =
       partCloneOfParts({{count[3], 1, 1}, {count[2], 1, 1}, {count[1], 1, 1}, {count[0], 1, 1}});
@@ -2479,6 +2518,42 @@ void runningMemories() {
       }
       connect(o, 6, in);
       keep(drive(o, 7, 0, "lane" + std::to_string(n)), width);
+    }
+  }
+}
+
+// Memories of every width (16 bits with ExpandConn -1 and 0, and lanes of 8, 4, 2 and 1 bits
+// sharing records) writing texts of other lengths and characters than their lane's, as ports of
+// a project file may hold them ("", "A", "ABCDE", "Z", "X", "12345678", "5a"), at the addresses
+// the counter gives, each while one counter bit is 0, and always reading.
+void memoriesWritingOddTexts() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(4, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  std::vector<std::array<std::int32_t, 3>> repeated;
+  for (std::int32_t r = 0; r < 4; ++r)
+    for (std::int32_t b = 3; b >= 0; --b)
+      repeated.push_back({count[static_cast<std::size_t>(b)], 1, 1});
+  const std::int32_t address = partCloneOfParts(repeated);
+  const std::int32_t one = freeSignal("1", 1);
+  const std::int32_t zero = freeSignal("0", 1);
+  const char* const texts[] = {"", "A", "ABCDE", "Z", "X", "12345678", "5a"};
+  std::int32_t n = 0;
+  for (const std::int16_t setting : {-1, 0, 8, 4, 2, 1}) {
+    const std::int16_t width = setting > 0 ? setting : 16;
+    for (const char* text : texts) {
+      const std::int32_t o = place("Sp-Memory");
+      if (setting > 0) {
+        Taster_frmDialog_Object_ChangeExpandValue(o, width);
+      } else {
+        T_Object[o].ExpandConn = setting;
+      }
+      connect(o, 1, one);
+      connect(o, 2, one);
+      connect(o, 3, zero);
+      connect(o, 4, count[static_cast<std::size_t>(n++ % 4)]);
+      connect(o, 5, address);
+      connect(o, 6, freeSignal(text, width));
+      drive(o, 7, 0, "odd" + std::to_string(n));
     }
   }
 }
@@ -2605,7 +2680,9 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_coders", runningCoders, 40});
   list.push_back({"running_hidden_tristates", runningHiddenTriStates, 40});
   list.push_back({"running_generators", runningGenerators, 40});
-  list.push_back({"running_memories", runningMemories, 40});
+  list.push_back({"running_memories", [] { runningMemories(); }, 40});
+  list.push_back({"running_memories_word_setting_zero", [] { runningMemories(0); }, 40});
+  list.push_back({"memories_writing_odd_texts", memoriesWritingOddTexts, 40});
   list.push_back({"switching_bus_drivers", [] { switchingBusDrivers(BusDrivers::kOneLevel); }, 40});
   list.push_back(
       {"bus_enabled_bus_drivers", [] { switchingBusDrivers(BusDrivers::kBusEnable); }, 40});
@@ -2716,6 +2793,10 @@ TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
       kTypeAdd,     kTypeComparator, kTypeIncDec,    kTypeCounter,     kTypeAlu,
       kTypeCg4,     kTypeGroupAnd,   kTypeGroupNand, kTypeGroupOr,     kTypeGroupNor,
       kTypeShifter, kTypeShiftReg,   kTypeGenerator, kCountingRegister};
+  // Memories of 16 bits (ExpandConn -1 or 0) and lanes of every width, "X" and "Z" inputs among
+  // them, reach no text evaluator.
+  const std::vector<std::string> memoryDesigns = {"running_memories",
+                                                  "running_memories_word_setting_zero"};
   const std::vector<std::int16_t> fileTextKinds = {106, 107, 117, 118, 143};  // gates, decoders
   const std::vector<std::string> evaluatorTextDesigns = {
       "dense_lanes_pulsed", "buses_332",  "buses_351",    "buses_359",         "random_109",
@@ -2725,7 +2806,7 @@ TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
   };
   for (const Design& design : differentialDesigns()) {
     if (!printing && !listed(packedDesigns, design.name) &&
-        !listed(evaluatorTextDesigns, design.name))
+        !listed(evaluatorTextDesigns, design.name) && !listed(memoryDesigns, design.name))
       continue;
     globTickSchedule.enabled = true;
     static_cast<void>(traceOf(design));
@@ -2738,6 +2819,10 @@ TEST_F(TextEvaluationCensusTest, TypedKindsStayOnPackedValuesWithinARun) {
                   0u)
             << design.name << ": type " << kind << " evaluated on its texts";
       }
+    }
+    if (listed(memoryDesigns, design.name)) {
+      EXPECT_EQ(kTypeMemory < counts.size() ? counts[kTypeMemory] : 0u, 0u)
+          << design.name << ": memories evaluated on their texts";
     }
     if (design.name == "running_file_texts") {
       for (const std::int16_t kind : fileTextKinds)

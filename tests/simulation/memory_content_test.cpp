@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/recording_services.h"
@@ -225,6 +227,53 @@ TEST_F(MemoryContent, LaneWritesKeepTheOtherLanes) {
     const std::string expected = c.newWord == "0000" ? "" : rowWithWord(3, c.newWord);
     EXPECT_EQ(row(mem, 10), expected)
         << "width " << c.width << " lane " << c.lane << " value " << c.value;
+  }
+}
+
+// Whatever text reaches a write, its lane takes the low bits of the number that the text's
+// hexadecimal digits make (zero when it has none), every other lane keeps its bits, and the row
+// keeps its 128 digits (or becomes the empty text when it is all zero): for every width and lane,
+// into a row of digits and into an empty row.
+TEST_F(MemoryContent, WriteOfAnyTextChangesOnlyItsLaneAndKeepsTheRowLength) {
+  struct Value {
+    std::string text;
+    std::uint32_t number;  // what its digits make
+  };
+  const std::vector<Value> anyWidth = {{"", 0},  {"A", 0xA}, {"ABCDE", 0xABCDE},
+                                       {"Z", 0}, {"X", 0},   {"12345678", 0x12345678}};
+  // A value of each width's own form.
+  const std::vector<std::pair<std::int16_t, Value>> ownForm = {
+      {16, {"BEEF", 0xBEEF}}, {8, {"5A", 0x5A}}, {4, {"7", 0x7}}, {2, {"2", 0x2}}, {1, {"1", 1}}};
+  std::string digits;
+  for (int i = 0; i < 8; ++i) digits += "0123456789ABCDEF";
+  const auto hex4 = [](std::uint32_t word) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", word);
+    return std::string(text);
+  };
+  const std::int16_t mem = addMemory(16, "1");
+  for (const auto& [width, own] : ownForm) {
+    std::vector<Value> values = anyWidth;
+    values.push_back(own);
+    for (std::int16_t lane = 1; lane <= 16 / width; ++lane) {
+      for (const Value& value : values) {
+        for (const std::string& before : {digits, std::string()}) {
+          row(mem, 10) = before;  // address 0x123: row 10, word 3
+          select(mem, width, lane);
+          SpMemoryWrite("0123", value.text, kStateCurrent);
+          const std::uint32_t old = before.empty() ? 0 : 0xCDEF;
+          const std::int32_t shift = 16 - width * lane;
+          const std::uint32_t mask = ((1u << width) - 1u) << shift;
+          const std::uint32_t word = (old & ~mask) | ((value.number << shift) & mask);
+          std::string expected = before.empty() ? std::string(kMemoryRowDigits, '0') : before;
+          expected.replace(12, 4, hex4(word));
+          if (expected == std::string(kMemoryRowDigits, '0')) expected.clear();
+          EXPECT_EQ(row(mem, 10), expected)
+              << "width " << width << " lane " << lane << " value \"" << value.text << "\" into "
+              << (before.empty() ? "an empty row" : "digits");
+        }
+      }
+    }
   }
 }
 
