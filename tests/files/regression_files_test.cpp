@@ -51,6 +51,13 @@ const RegressionCase kCases[] = {
     {"small_design", Use::kAddModule, 0, ""},
     {"every_component_type", Use::kAddModule, 0, ""},
     {"screen_end_port_left_in_file", Use::kAddModule, 29, "screen port object"},
+    {"generator_widened_into_one_bit_input", Use::kAddModule, 28, "no value of its outputs"},
+    // A memory whose width field is 0 is a memory of 16 bits, in the file and as a module.
+    {"memory_expand_zero_read", Use::kOpen, 0, ""},
+    {"memory_expand_zero_read", Use::kAddModule, 0, ""},
+    // The same memory listed by a record of 8-bit lanes.
+    {"memory_record_narrower_than_its_memory", Use::kOpen, 60, "a memory of 16 bits"},
+    {"memory_record_narrower_than_its_memory", Use::kAddModule, 60, "a memory of 16 bits"},
 };
 
 std::string dataFile(const char* name) {
