@@ -41,6 +41,7 @@
 #include "platform/process.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_file_icons.h"
 #include "platform/qt/qt_icon.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/rounding.h"
@@ -279,8 +280,13 @@ bool QtBackend::startProgram(const std::string& path, const std::vector<std::str
 }
 
 FileDialogResult QtBackend::fileDialog(const FileDialogRequest& request) {
+  // Entries are listed by name: the dialog's own provider reads a file to tell its type. The
+  // listing reaches the dialog's model through the event loop, so setting it before exec() covers
+  // every entry.
+  NameOnlyIconProvider byName;
   QFileDialog dialog(QApplication::activeWindow(), toQt(request.title), toQt(request.initDir));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setIconProvider(&byName);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(!request.save && (request.flags & kOfnFileMustExist)
                          ? QFileDialog::ExistingFile

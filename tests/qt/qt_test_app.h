@@ -1,9 +1,12 @@
 // The one QApplication of the Qt test program, made on first use (offscreen unless the caller
-// chose a platform, as the screenshot scripts do), and a helper that runs its event loop.
+// chose a platform, as the screenshot scripts do), and a helper that runs its event loop. Qt's
+// settings (the file dialog's last folder and history among them) go to its test folder, so the
+// tests neither read nor change the user's.
 #pragma once
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 
 namespace kel::platform {
 
@@ -12,6 +15,7 @@ inline QApplication& qtTestApp() {
   static char name[] = "test_qt";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QStandardPaths::setTestModeEnabled(true);
   static QApplication* instance = new QApplication(argc, argv);
   return *instance;
 }
