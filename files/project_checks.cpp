@@ -143,12 +143,13 @@ std::optional<DesignProblem> checkObjects(const CheckedRange& range) {
     }
     if (!T_TypeObj.isLive(object.ID_T_TObj)) continue;
     if (!isExpandValueOf(object.ID_T_TObj, object.ExpandConn)) {
-      return problem("field 11 is no width this component can have (" +
+      return problem("field 11 (the number of lines) is no width this component can have (" +
                      std::to_string(object.ExpandConn) + ")");
     }
     const Connectors c = connectorsOf(object);
     if (!isOutputText(object, c, object.Stanje_Out)) {
-      return problem("field 7 is no value of its outputs (\"" + object.Stanje_Out + "\")");
+      return problem("field 7 (the output state) is no value of its outputs (\"" +
+                     object.Stanje_Out + "\")");
     }
     // The state at time 0: empty until the first evaluation; a generator's also holds its
     // settings after a "~".
@@ -157,18 +158,20 @@ std::optional<DesignProblem> checkObjects(const CheckedRange& range) {
       const std::size_t mark = atStart.find('~');
       if (mark != std::string_view::npos) {
         if (!isGeneratorState(atStart.substr(mark + 1))) {
-          return problem("field 8 holds no generator state after its \"~\"");
+          return problem("field 8 (the state at time 0) holds no generator state after its \"~\"");
         }
         atStart = atStart.substr(0, mark);
       }
     }
     if (!atStart.empty() && !isOutputText(object, c, atStart)) {
-      return problem("field 8 is no value of its outputs (\"" + object.Stanje_Out_ps + "\")");
+      return problem("field 8 (the state at time 0) is no value of its outputs (\"" +
+                     object.Stanje_Out_ps + "\")");
     }
     if (!object.ObjNotSign.empty()) {
       bool marks = object.ObjNotSign.size() <= static_cast<std::size_t>(c.total);
       for (char mark : object.ObjNotSign) marks = marks && (mark == '0' || mark == '1');
-      if (!marks) return problem("field 13 is no inversion mark for each of its connectors");
+      if (!marks)
+        return problem("field 13 (the inversion marks) is no mark for each of its connectors");
     }
     if (c.total == 0) continue;
     const std::int64_t first = object.ID_Ti_ObjSig_UL_od;
@@ -300,38 +303,40 @@ bool takesBits(std::int64_t from, std::int64_t to, std::int16_t sourceWidth, std
 std::optional<std::string> signalFieldProblem(const SignalRecord& signal) {
   const auto& signals = std::as_const(T_Signal);
   const std::int16_t width = signal.Bitova;
-  if (width < 1 || width > 32) return "field 4 is no width from 1 to 32";
+  if (width < 1 || width > 32) return "field 4 (the width) is no width from 1 to 32";
   if (!isValueOfWidth(signal.Stanje, width)) {
-    return "field 5 is no value of " + std::to_string(width) + " bits (\"" + signal.Stanje + "\")";
+    return "field 5 (the value) is no value of " + std::to_string(width) + " bits (\"" +
+           signal.Stanje + "\")";
   }
   const std::int32_t kind = signal.TipSignala;
   if (kind > 0) {
     if (!T_Signal.isLive(kind) || kind > T_Signal_cur || signals[kind].TipSignala != -1) {
-      return "field 10 names signal " + std::to_string(kind) + ", which is no BUS";
+      return "field 10 (the BUS) names signal " + std::to_string(kind) + ", which is no BUS";
     }
-    if (signals[kind].Bitova != width) return "field 10 names a BUS of another width";
+    if (signals[kind].Bitova != width) return "field 10 (the BUS) names a BUS of another width";
   } else if (kind != 0 && kind != -1 && kind != -3 && kind != -5) {
-    return "field 10 is no signal kind (" + std::to_string(kind) + ")";
+    return "field 10 (the signal kind) is no signal kind (" + std::to_string(kind) + ")";
   }
   const bool partClone = !signal.PartCloneIDs_T_Sig.empty();
   if (signal.locCloneSig < 0 ||
       (signal.locCloneSig == 0 && (signal.ClnLOd != 0 || signal.ClnLDo != 0))) {
-    return "field 13 is no clone field";
+    return "field 13 (the clone) is no clone field";
   }
   if (signal.locCloneSig > 0) {
     std::int32_t bits = 0;
-    if (partClone) return "field 13 makes a part-clone a clone as well";
+    if (partClone) return "field 13 (the clone) makes a part-clone a clone as well";
     if (!takesBits(signal.ClnLOd, signal.ClnLDo, signals[signal.locCloneSig].Bitova, bits) ||
         bits != width) {
-      return "field 13 takes bits its master does not have or not " + std::to_string(width) +
-             " of them";
+      return "field 13 (the clone) takes bits its master does not have or not " +
+             std::to_string(width) + " of them";
     }
   }
   if (partClone) {
     std::vector<std::string_view> sources, ends;
     splitCommaList(signal.PartCloneIDs_T_Sig, sources);
     splitCommaList(signal.PartCloneLines, ends);
-    if (ends.size() != 2 * sources.size()) return "field 15 is no bit range for each source";
+    if (ends.size() != 2 * sources.size())
+      return "field 15 (the bit ranges) is no bit range for each source";
     std::int32_t bits = 0;
     for (std::size_t k = 0; k < sources.size(); ++k) {
       std::int64_t source = 0, from = 0, to = 0;
@@ -339,10 +344,11 @@ std::optional<std::string> signalFieldProblem(const SignalRecord& signal) {
           !fn_FieldInteger(ends[2 * k], 0, 255, from) ||
           !fn_FieldInteger(ends[2 * k + 1], 0, 255, to) ||
           !takesBits(from, to, signals[source].Bitova, bits)) {
-        return "field 15 takes bits its sources do not have";
+        return "field 15 (the bit ranges) takes bits its sources do not have";
       }
     }
-    if (bits != width) return "fields 14 and 15 make no " + std::to_string(width) + " bits";
+    if (bits != width)
+      return "fields 14 and 15 (the part-clone) make no " + std::to_string(width) + " bits";
   }
   return std::nullopt;
 }
@@ -403,23 +409,25 @@ std::optional<DesignProblem> checkMemories(const CheckedRange& range) {
     splitCommaList(memory.slogID_T_Obj, members);
     if (checked && memory.DATAlines >= 1 &&
         members.size() > static_cast<std::size_t>(16 / memory.DATAlines)) {
-      return problem("field 3 lists more objects than its " + std::to_string(memory.DATAlines) +
-                     "-bit lanes");
+      return problem("field 3 (the memories) lists more objects than its " +
+                     std::to_string(memory.DATAlines) + "-bit lanes");
     }
     for (std::string_view member : members) {
       std::int64_t o = 0;
       if (!fn_FieldInteger(member, 0, T_Object_cur, o) || o == 0) continue;
       if (listed[static_cast<std::size_t>(o)] != 0) {
-        return problem("field 3 lists object " + std::to_string(o) + " a second time");
+        return problem("field 3 (the memories) lists object " + std::to_string(o) +
+                       " a second time");
       }
       listed[static_cast<std::size_t>(o)] = 1;
       if (!checked || !T_Object.isLive(o)) continue;
       if (objects[o].ID_T_TObj != kTypeMemory) {
-        return problem("field 3 lists object " + std::to_string(o) + ", which is no memory");
+        return problem("field 3 (the memories) lists object " + std::to_string(o) +
+                       ", which is no memory");
       }
       if (memoryWidthOf(objects[o]) != memory.DATAlines) {
-        return problem("field 3 lists object " + std::to_string(o) + ", a memory of " +
-                       std::to_string(memoryWidthOf(objects[o])) + " bits");
+        return problem("field 3 (the memories) lists object " + std::to_string(o) +
+                       ", a memory of " + std::to_string(memoryWidthOf(objects[o])) + " bits");
       }
     }
   }
