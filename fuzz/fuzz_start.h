@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -46,11 +47,11 @@ inline std::string saveProject(const std::string& path) {
 }
 
 // Uses a project that was read as Open and the user would: the refresh Open runs after the
-// reader and three clock ticks, then Save As to `path`, Open of the saved file and a second save,
-// which must give the same bytes (traps otherwise). The file is removed afterwards.
-inline void simulateSaveAndReopen(const std::string& path) {
+// reader and `clocks` clock ticks, then Save As to `path`, Open of the saved file and a second
+// save, which must give the same bytes (traps otherwise). The file is removed afterwards.
+inline void simulateSaveAndReopen(const std::string& path, std::int32_t clocks) {
   Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
-  Simulacija_Running("FullSimulation", 3, -1);
+  Simulacija_Running("FullSimulation", clocks, -1);
   const std::string first = saveProject(path);
   ImEx_ImportProject(path, "NonStartUp");
   if (globImportProjectOK != -1) __builtin_trap();

@@ -65,6 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (globImportModuleOK != -1) __builtin_trap();
 
-  kel::fuzzing::simulateSaveAndReopen(gPath);
+  kel::fuzzing::simulateSaveAndReopen(gPath, 3);
   return 0;
 }

@@ -1,7 +1,7 @@
 // Fuzz target of Open: every input is the text of a project file. It is read as Open reads it
 // (ImEx_ImportProjectText), and a file that was read is then used as Open and the user would use
-// it: the refresh that Open runs after the reader and three clock ticks, then Save As and Open of
-// the saved file, whose next save must give the same bytes. Besides the sanitizers' findings it
+// it: the refresh that Open runs after the reader and kClocks clock ticks, then Save As and Open
+// of the saved file, whose next save must give the same bytes. Besides the sanitizers' findings it
 // traps when the program would end, when a refused file leaves anything but the smallest new
 // project, and when a saved file does not read back to the same bytes. Built and run by
 // scripts/fuzz.
@@ -33,6 +33,11 @@
 namespace {
 
 std::string gPath;
+
+// Clock ticks after Open: enough for a memory whose output goes back into its input through an
+// adder (as in the seed memories_fed_back) to write words it read, at every address of its
+// 3-bit counter, several times.
+constexpr std::int32_t kClocks = 32;
 
 using kel::fuzzing::readBytes;
 
@@ -67,6 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (globImportProjectOK != -1) __builtin_trap();
 
-  kel::fuzzing::simulateSaveAndReopen(gPath);
+  kel::fuzzing::simulateSaveAndReopen(gPath, kClocks);
   return 0;
 }
