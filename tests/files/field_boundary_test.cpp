@@ -621,7 +621,7 @@ struct SectionPlan {
   int stride;
 };
 
-constexpr char kHierarchy[] = "hierarchy_three_levels_three_clocks";
+constexpr char kHierarchy[] = "three_clocks_three_levels";
 constexpr char kEveryType[] = "every_component_type";
 
 // The designs' sections that hold records, how they are split so that no CTest case runs long,
