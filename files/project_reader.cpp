@@ -285,6 +285,9 @@ void ProjectReader::readSignals() {
                          s.ClnLOd, s.ClnLDo, s.PartCloneIDs_T_Sig, s.PartCloneLines,
                          s.ImplicitClone, s.NPMConnSpotID, s.LinkLineIDX, s.SigNotSign, s.USimul,
                          s.InterClock)) {
+      if (globSQLxErrCode == kSqlRef3Free) {
+        r.fail("field 7 names no connector of object " + std::to_string(driver));
+      }
       r.refused("T_Signal");
     }
     SignalRecord& signal = T_Signal[i];

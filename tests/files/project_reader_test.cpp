@@ -309,6 +309,8 @@ TEST_F(ProjectReaderTest, FieldsTheProgramNeverWritesAreRefusedAtTheirLine) {
       {"output state empty", "T_Object(", 0, 7, "", "T_Object(", 0, "field 7"},
       {"output state in lower case", "T_Object(", 2, 7, "beef", "T_Object(", 2, "field 7"},
       {"inversion marks of another kind", "T_Object(", 0, 13, "0x0", "T_Object(", 0, "field 13"},
+      {"driving connector beyond its object", "T_Signal(", 1, 7, "9", "T_Signal(", 1,
+       "field 7 names no connector of object 1"},
       {"signal width 0", "T_Signal(", 2, 4, "0", "T_Signal(", 2, "field 4"},
       {"signal width 33", "T_Signal(", 2, 4, "33", "T_Signal(", 2, "field 4"},
       {"driven signal wider than its output", "T_Signal(", 1, 4, "4", "T_Signal(", 1,
