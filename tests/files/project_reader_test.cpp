@@ -3,8 +3,12 @@
 // project left behind.
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "files/project_fixture.h"
+#include "files/project_format.h"
 #include "simulation/clock_tick.h"
 #include "simulation/state_transfer.h"
 
@@ -345,17 +349,13 @@ TEST_F(ProjectReaderTest, FieldsTheProgramNeverWritesAreRefusedAtTheirLine) {
   auto fieldSet = [](Lines& l, const char* header, std::size_t record, std::size_t field,
                      const std::string& value) {
     std::string& line = l[firstRecord(l, header) + record];
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t bar = line.find('|'); bar != std::string::npos; bar = line.find('|', start)) {
-      fields.push_back(line.substr(start, bar - start));
-      start = bar + 1;
-    }
-    fields.push_back(line.substr(start));
+    std::vector<std::string_view> fields;
+    splitFields(line, fields);
     ASSERT_LE(field, fields.size());
-    fields[field - 1] = value;
-    line.clear();
-    for (std::size_t k = 0; k < fields.size(); ++k) line += (k > 0 ? "|" : "") + fields[k];
+    std::string changed;
+    for (std::size_t k = 0; k < fields.size(); ++k)
+      changed += std::string(k > 0 ? "|" : "") + std::string(k + 1 == field ? value : fields[k]);
+    line = changed;
   };
   for (const FieldCase& c : cases) {
     SCOPED_TRACE(c.name);
