@@ -165,4 +165,13 @@ std::int16_t Fun_SirinaSig(std::int32_t objectIdx, std::int16_t connector,
   });
 }
 
+bool fn_ConnectorTakesWidth(std::int32_t objectIdx, std::int16_t connector, std::int32_t bits) {
+  const ObjectRecord& object = std::as_const(T_Object)[objectIdx];
+  const std::int32_t row =
+      std::as_const(T_TypeObj)[object.ID_T_TObj].ID_T_Connexion_od + connector - 1;
+  const ConnexionRecord& conn = std::as_const(T_Connexion)[row];
+  if (conn.Tip == 1 && object.ExpandConn > 0) return object.ExpandConn == bits;
+  return conn.SirSig == bits || object.ExpandConn == bits;
+}
+
 }  // namespace kel

@@ -37,5 +37,9 @@ std::string Fn_Log_BinOper(const std::string& a, const std::string& b,
 // Width of connector `connector` (from 1) of object `objectIdx`: in bits for "BIN", in
 // hexadecimal digits for "HEX", 0 for another mode.
 std::int16_t Fun_SirinaSig(std::int32_t objectIdx, std::int16_t connector, const std::string& mode);
+// Whether a signal of `bits` bits may join input `connector` (from 1) of object `objectIdx`: a
+// connector that follows the object's width takes that width; any other takes its own width, or
+// the object's width setting.
+bool fn_ConnectorTakesWidth(std::int32_t objectIdx, std::int16_t connector, std::int32_t bits);
 
 }  // namespace kel

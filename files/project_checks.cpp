@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/bits.h"
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
@@ -215,7 +216,10 @@ std::optional<DesignProblem> checkLinks(const CheckedRange& range) {
       return DesignProblem{kSecObjSig, j, "the link lies outside its object's links"};
     }
     const std::int32_t s = link.ID_T_Signal;
-    if (s > 0 && signals[s].Bitova != connectorWidthOf(object, link.ID_T_Conn)) {
+    // An input takes the widths a new line may bring to it; an output's width is its signal's
+    // (checked with the signal).
+    if (s > 0 && link.ID_T_Conn <= c.nIn &&
+        !fn_ConnectorTakesWidth(link.ID_T_Obj, link.ID_T_Conn, signals[s].Bitova)) {
       return DesignProblem{kSecObjSig, j,
                            "signal " + std::to_string(s) + " is " +
                                std::to_string(signals[s].Bitova) + " bits wide, its connector " +

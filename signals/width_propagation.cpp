@@ -139,13 +139,8 @@ void NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_ProveraSirine(const std::string&
       marker = "[2]";
       Ti_ObjSig[linkRow(object, connector)].ID_T_Signal = signal;
       marker = "[3]";
-      const TypeObjRecord& type = std::as_const(T_TypeObj)[o.ID_T_TObj];
-      const ConnexionRecord& c = std::as_const(T_Connexion)[type.ID_T_Connexion_od + connector - 1];
-      const std::int32_t bits = std::as_const(T_Signal)[signal].Bitova;
-      if (c.Tip == 1 && o.ExpandConn > 0)
-        passes = o.ExpandConn == bits;
-      else
-        passes = c.SirSig == bits || o.ExpandConn == bits;
+      passes = fn_ConnectorTakesWidth(object, static_cast<std::int16_t>(connector),
+                                      std::as_const(T_Signal)[signal].Bitova);
     }
     marker = "[4]";
     if (passes)
