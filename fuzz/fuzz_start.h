@@ -1,6 +1,7 @@
 // What the project-file fuzz targets share: the program's start (library built, number settings
 // read, a version to write), a scratch project file of their own, reading a file's bytes and
-// saving the project to its bytes (trapping when the writer fails).
+// saving the project to its bytes (trapping when the writer fails), and the run of an opened
+// project (trapping when a value loses its width, a memory row its length or a save its text).
 #pragma once
 
 #include <unistd.h>
@@ -10,15 +11,19 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "core/numbers.h"
 #include "core/records.h"
+#include "core/tables_design.h"
 #include "design/library.h"
 #include "files/project_format.h"
 #include "files/project_reader.h"
 #include "files/project_state.h"
 #include "files/project_writer.h"
+#include "simulation/memory_content.h"
 #include "simulation/run_control.h"
+#include "tests/common/simulation_checks.h"
 
 namespace kel::fuzzing {
 
@@ -46,12 +51,34 @@ inline std::string saveProject(const std::string& path) {
   return readBytes(path);
 }
 
+// Whether every row of every live memory is empty or 128 hexadecimal digits.
+inline bool memoryRowsWhole() {
+  for (std::int32_t m = 1; m <= T_SpMemory_cur; ++m) {
+    const SpMemoryRecord& record = std::as_const(T_SpMemory)[m];
+    if (record.VEntry == 0) continue;
+    for (const MemoryRows* rows :
+         {&record.SpMemoryConteiner.TekuceStanje, &record.SpMemoryConteiner.PocetnoStanje}) {
+      for (std::int32_t row = 1; row <= kMemoryRows; ++row) {
+        const std::string& digits = (*rows)[row];
+        if (digits.empty()) continue;
+        if (digits.size() != 128) return false;
+        for (char c : digits)
+          if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')))
+            return false;
+      }
+    }
+  }
+  return true;
+}
+
 // Uses a project that was read as Open and the user would: the refresh Open runs after the
-// reader and `clocks` clock ticks, then Save As to `path`, Open of the saved file and a second
+// reader and `clocks` clock ticks, after which every simulated signal holds a value of its width
+// and every memory row is whole, then Save As to `path`, Open of the saved file and a second
 // save, which must give the same bytes (traps otherwise). The file is removed afterwards.
 inline void simulateSaveAndReopen(const std::string& path, std::int32_t clocks) {
   Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
   Simulacija_Running("FullSimulation", clocks, -1);
+  if (!kel::testing::signalsWithoutAValue().empty() || !memoryRowsWhole()) __builtin_trap();
   const std::string first = saveProject(path);
   ImEx_ImportProject(path, "NonStartUp");
   if (globImportProjectOK != -1) __builtin_trap();
