@@ -12,6 +12,8 @@
 #include "simulation/evaluator_io.h"
 #include "simulation/evaluators_generator.h"
 #include "simulation/generator_rules.h"
+#include "simulation/memory_content.h"
+#include "simulation/memory_rules.h"
 
 namespace kel {
 namespace {
@@ -43,10 +45,6 @@ std::int32_t connectorWidthOf(const ObjectRecord& object, std::int32_t k) {
                         object.ExpandConn);
 }
 
-bool isUpperHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
-
-int hexValue(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
-
 // Whether `text` is a value of a `width`-bit line: "X", "Z", or exactly the upper-case
 // hexadecimal digits the width needs, the first of them within the width.
 bool isValueOfWidth(std::string_view text, std::int32_t width) {
@@ -55,9 +53,9 @@ bool isValueOfWidth(std::string_view text, std::int32_t width) {
   const auto digits = static_cast<std::size_t>((width + 3) / 4);
   if (text.size() != digits) return false;
   for (char c : text)
-    if (!isUpperHexDigit(c)) return false;
+    if (hexDigitValue(c) < 0 || (c >= 'a' && c <= 'f')) return false;
   const std::int32_t topBits = width - 4 * static_cast<std::int32_t>(digits - 1);
-  return hexValue(text[0]) < (1 << topBits);
+  return hexDigitValue(text[0]) < (1 << topBits);
 }
 
 // Whether `text` is the joined values of the object's outputs in connector order: each output
@@ -85,10 +83,8 @@ bool isGeneratorState(std::string_view state) {
   const std::string_view mode = fields[0];
   if (mode != "Const" && mode != "Osc" && mode != "Inc" && mode != "Dec") return false;
   const auto hexNumber = [](std::string_view text) {
-    if (text.empty() || text.size() > kGeneratorMaxValueDigits) return false;
-    for (char c : text)
-      if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-    return true;
+    return text.size() <= kGeneratorMaxValueDigits &&
+           fn_Math_LogKontrolaHex(std::string(text)) == -1;
   };
   std::int64_t forced = 0;
   return hexNumber(fields[1]) && fn_FieldInteger(fields[2], 0, 2, forced) && hexNumber(fields[3]) &&
@@ -119,9 +115,9 @@ bool isExpandValueOf(std::int16_t typeCode, std::int16_t value) {
   return follows && value >= 1 && value <= 32;
 }
 
-// The data width of a memory object: a word of its own for -1, 0 and 16, else its lane width.
+// The data width of a memory object: 16 for one that owns its words, else its lane width.
 std::int16_t memoryWidthOf(const ObjectRecord& object) {
-  return object.ExpandConn == -1 || object.ExpandConn == 0 ? 16 : object.ExpandConn;
+  return memoryOwnsWords(object.ExpandConn) ? 16 : object.ExpandConn;
 }
 
 std::optional<DesignProblem> checkObjects(const CheckedRange& range) {

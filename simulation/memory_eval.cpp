@@ -74,10 +74,6 @@ void laneOfWord(std::string& out) {
   }
 }
 
-bool fullWidthObject(std::int16_t expandConn) {
-  return expandConn == -1 || expandConn == 0 || expandConn == 16;
-}
-
 }  // namespace
 
 MemorySelection memorySelectionOf(std::int32_t objectIdx) {
@@ -86,7 +82,7 @@ MemorySelection memorySelectionOf(std::int32_t objectIdx) {
   const std::int16_t lane = globSpMemoryLane;
   const std::int16_t width = globSpMemoryDATAlines;
   MemorySelection s;
-  s.fullWidth = fullWidthObject(std::as_const(T_Object)[objectIdx].ExpandConn);
+  s.fullWidth = memoryOwnsWords(std::as_const(T_Object)[objectIdx].ExpandConn);
   if (s.fullWidth) {
     selectFullWidthMemory(objectIdx);
   } else {
@@ -131,7 +127,7 @@ void Simulacija_Obrada_TipFun_Memorija(std::int32_t objectIdx) {
     // (Whether it selects does not depend on what is found.)
     if (memoryDecision(rowReads, rowUnknown, false).select) {
       step = "[9.1]";
-      if (fullWidthObject(expandConn)) {
+      if (memoryOwnsWords(expandConn)) {
         step = "[9.1.1]";
         selectFullWidthMemory(objectIdx);
         step = "[9.1.2]";

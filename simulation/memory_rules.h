@@ -69,6 +69,12 @@ inline MemoryDecision memoryDecision(Reads reads, Unknown unknown, bool found) {
   return d;
 }
 
+// Whether a memory object whose width setting is `expandConn` owns whole words in a record of
+// its own: -1 (as placed), 0 and 16; any other setting is the width of its lane.
+inline bool memoryOwnsWords(std::int16_t expandConn) {
+  return expandConn == -1 || expandConn == 0 || expandConn == 16;
+}
+
 // Whether a record of data width `width` has lanes (1, 2, 4 or 8 bits; 16 is the whole word).
 inline bool memoryWidthHasLanes(std::int32_t width) {
   return width == 1 || width == 2 || width == 4 || width == 8;
