@@ -7,6 +7,7 @@
 #include "app/kelvatra_fixture.h"
 #include "commands/command_links.h"
 #include "core/main_window_values.h"
+#include "core/messages.h"
 #include "core/tables_design.h"
 #include "files/project_state.h"
 #include "platform/services.h"
@@ -121,6 +122,25 @@ TEST_F(FileCommandLinks, AMemoryFileNameInTheSharedDialogIsNotOffered) {
   EXPECT_EQ(backend->fileDialogs().back().fileName, "");
   EXPECT_EQ(globOpenProjectOK, 0);
   EXPECT_EQ(frmGE->CDialog.fileName, "-1");
+}
+
+// A file holding what the program never writes (here a memory listed by a record of 8-bit lanes)
+// is refused by File > Open Project... with a box naming its line and reason, kept in the Misc
+// Log; the project is a new empty one and the window menu names no file.
+TEST_F(FileCommandLinks, OpenRefusesAFileOfWidthsThatDoNotFitAtItsLine) {
+  backend->answerNextFileDialog(std::string(KEL_TEST_DATA_DIR) +
+                                "/memory_record_narrower_than_its_memory.tln");
+  frmMDI->mnu_File_OpenProject.raiseMenuClick();
+  EXPECT_EQ(globOpenProjectOK, 0);
+  ASSERT_EQ(backend->boxes().size(), 1u);
+  const std::string& text = backend->boxes()[0].text;
+  EXPECT_NE(text.find("Line 60: T_SpMemory record 1: field 3 (the memories) lists object 1, a "
+                      "memory of 16 bits"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(globLogMisc.find("Line 60:"), std::string::npos);
+  EXPECT_EQ(T_Object_cur, 0);
+  EXPECT_EQ(T_SpMemory_cur, 0);
 }
 
 }  // namespace
