@@ -821,22 +821,16 @@ void ImEx_ImportModuleText(std::string text, const std::string& mode,
     if (const auto problem = checkReadDesign(appended)) {
       takeBack(bases);
       globImportModuleOK = 0;
-      std::int32_t record = problem->record;
-      std::int32_t firstLine = file.firstLinkLine;
-      if (problem->section == kSecObject) {
-        record -= bases.object;
-        firstLine = file.firstObjectLine;
-      } else if (problem->section == kSecSignal) {
-        record -= bases.signal;
-        firstLine = file.firstSignalLine;
-      } else if (problem->section == kSecSpMemory) {
-        // A memory takes its record line and its content lines.
-        record -= bases.memory;
-        firstLine = file.firstMemoryLine + (record - 1) * kMemoryContentLines;
-      } else {
-        record -= bases.objSig;
-      }
-      refusalMessage(nameForMessages, "Line " + std::to_string(firstLine + record - 1) + ": " +
+      // Records are named by their place in the file, not in the tables they were appended to.
+      const std::int32_t record =
+          problem->record - (problem->section == kSecObject     ? bases.object
+                             : problem->section == kSecSignal   ? bases.signal
+                             : problem->section == kSecSpMemory ? bases.memory
+                                                                : bases.objSig);
+      const std::int32_t line = lineOfRecord(
+          {file.firstObjectLine, file.firstSignalLine, file.firstLinkLine, file.firstMemoryLine},
+          problem->section, record);
+      refusalMessage(nameForMessages, "Line " + std::to_string(line) + ": " +
                                           kProjectSections[problem->section].name + " record " +
                                           std::to_string(record) + ": " + problem->reason);
       return;

@@ -436,6 +436,20 @@ std::optional<DesignProblem> checkMemories(const CheckedRange& range) {
 
 }  // namespace
 
+std::int32_t lineOfRecord(const FirstRecordLines& first, ProjectSection section,
+                          std::int32_t record) {
+  switch (section) {
+    case kSecObject:
+      return first.object + record - 1;
+    case kSecSignal:
+      return first.signal + record - 1;
+    case kSecSpMemory:
+      return first.memory + (record - 1) * (1 + kMemoryContentLines);
+    default:
+      return first.link + record - 1;
+  }
+}
+
 std::optional<DesignProblem> checkReadDesign(const CheckedRange& range) {
   if (auto problem = checkObjects(range)) return problem;
   if (auto problem = checkSignals(range)) return problem;

@@ -33,6 +33,19 @@ struct DesignProblem {
   std::string reason;
 };
 
+// The file lines of the first record of each section the checks name.
+struct FirstRecordLines {
+  std::int32_t object = 0;
+  std::int32_t signal = 0;
+  std::int32_t link = 0;
+  std::int32_t memory = 0;
+};
+
+// The file line of record `record` (from 1 in the file) of a section the checks name; a memory
+// record takes its own line and its content lines.
+std::int32_t lineOfRecord(const FirstRecordLines& first, ProjectSection section,
+                          std::int32_t record);
+
 // Checks the objects, connector links and signals from `range` on; the first problem found, or
 // nothing.
 std::optional<DesignProblem> checkReadDesign(const CheckedRange& range);

@@ -648,14 +648,9 @@ void ProjectReader::checkReferences() {
   }
 
   if (const auto problem = checkReadDesign(CheckedRange{})) {
-    // A memory takes its record line and its content lines.
     const std::int32_t line =
-        problem->section == kSecSpMemory
-            ? firstMemoryLine_ + (problem->record - 1) * (1 + kMemoryContentLines)
-            : (problem->section == kSecObject   ? firstObjectLine_
-               : problem->section == kSecSignal ? firstSignalLine_
-                                                : firstLinkLine_) +
-                  problem->record - 1;
+        lineOfRecord({firstObjectLine_, firstSignalLine_, firstLinkLine_, firstMemoryLine_},
+                     problem->section, problem->record);
     throw ProjectFileRefusal{line, std::string(kProjectSections[problem->section].name) +
                                        " record " + std::to_string(problem->record) + ": " +
                                        problem->reason};
