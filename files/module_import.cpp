@@ -827,9 +827,12 @@ void ImEx_ImportModuleText(std::string text, const std::string& mode,
                              : problem->section == kSecSignal   ? bases.signal
                              : problem->section == kSecSpMemory ? bases.memory
                                                                 : bases.objSig);
-      const std::int32_t line = lineOfRecord(
-          {file.firstObjectLine, file.firstSignalLine, file.firstLinkLine, file.firstMemoryLine},
-          problem->section, record);
+      FirstRecordLines first;
+      first.object = file.firstObjectLine;
+      first.signal = file.firstSignalLine;
+      first.link = file.firstLinkLine;
+      first.memory = file.firstMemoryLine;
+      const std::int32_t line = lineOfRecord(first, problem->section, record);
       refusalMessage(nameForMessages, "Line " + std::to_string(line) + ": " +
                                           kProjectSections[problem->section].name + " record " +
                                           std::to_string(record) + ": " + problem->reason);

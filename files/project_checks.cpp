@@ -8,12 +8,14 @@
 #include "core/tables_design.h"
 #include "core/tables_library.h"
 #include "core/tables_signals.h"
+#include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "simulation/evaluator_io.h"
 #include "simulation/evaluators_generator.h"
 #include "simulation/generator_rules.h"
 #include "simulation/memory_content.h"
 #include "simulation/memory_rules.h"
+#include "simulation/value_rules.h"
 
 namespace kel {
 namespace {
@@ -43,35 +45,6 @@ std::int32_t connectorWidthOf(const ObjectRecord& object, std::int32_t k) {
   const TypeObjRecord& type = std::as_const(T_TypeObj)[object.ID_T_TObj];
   return connectorWidth(std::as_const(T_Connexion)[type.ID_T_Connexion_od + k - 1],
                         object.ExpandConn);
-}
-
-// Whether `text` is a value of a `width`-bit line: "X", "Z", or exactly the upper-case
-// hexadecimal digits the width needs, the first of them within the width.
-bool isValueOfWidth(std::string_view text, std::int32_t width) {
-  if (text == "X" || text == "Z") return true;
-  if (width < 1 || width > 32) return false;
-  const auto digits = static_cast<std::size_t>((width + 3) / 4);
-  if (text.size() != digits) return false;
-  for (char c : text)
-    if (hexDigitValue(c) < 0 || (c >= 'a' && c <= 'f')) return false;
-  const std::int32_t topBits = width - 4 * static_cast<std::int32_t>(digits - 1);
-  return hexDigitValue(text[0]) < (1 << topBits);
-}
-
-// Whether `text` is the joined values of the object's outputs in connector order: each output
-// is "X", "Z" or the digits of its width, as the engine cuts an output state.
-bool isOutputText(const ObjectRecord& object, const Connectors& c, std::string_view text) {
-  std::size_t pos = 0;
-  for (std::int32_t k = c.nIn + 1; k <= c.total; ++k) {
-    const std::int32_t width = connectorWidthOf(object, k);
-    std::size_t length = static_cast<std::size_t>((width + 3) / 4);
-    if (pos < text.size() && (text[pos] == 'X' || text[pos] == 'Z')) length = 1;
-    if (pos + length > text.size() || !isValueOfWidth(text.substr(pos, length), width)) {
-      return false;
-    }
-    pos += length;
-  }
-  return pos == text.size();
 }
 
 // A generator's state text as the settings write it: mode, step, forced output (0 none, 1 "X",
@@ -144,7 +117,7 @@ std::optional<DesignProblem> checkObjects(const CheckedRange& range) {
                      std::to_string(object.ExpandConn) + ")");
     }
     const Connectors c = connectorsOf(object);
-    if (!isOutputText(object, c, object.Stanje_Out)) {
+    if (!isOutputStateOf(object, object.Stanje_Out)) {
       return problem("field 7 (the output state) is no value of its outputs (\"" +
                      object.Stanje_Out + "\")");
     }
@@ -160,7 +133,7 @@ std::optional<DesignProblem> checkObjects(const CheckedRange& range) {
         atStart = atStart.substr(0, mark);
       }
     }
-    if (!atStart.empty() && !isOutputText(object, c, atStart)) {
+    if (!atStart.empty() && !isOutputStateOf(object, atStart)) {
       return problem("field 8 (the state at time 0) is no value of its outputs (\"" +
                      object.Stanje_Out_ps + "\")");
     }
@@ -434,17 +407,224 @@ std::optional<DesignProblem> checkMemories(const CheckedRange& range) {
   return std::nullopt;
 }
 
+// A reference field that names a record when above 0: it must name a live one.
+template <class Table>
+bool refOk(const Table& table, std::int64_t value) {
+  return value <= 0 || (value <= static_cast<std::int64_t>(table.cur) && table.isLive(value));
+}
+
+// A reference that must name a live record.
+template <class Table>
+bool liveRef(const Table& table, std::int64_t value) {
+  return value >= 1 && refOk(table, value);
+}
+
+// Every member of a comma list must name a live record of `table`.
+template <class Table>
+bool listOk(const Table& table, const std::string& list, std::vector<std::string_view>& members,
+            std::size_t* count = nullptr) {
+  splitCommaList(list, members);
+  if (count != nullptr) *count = members.size();
+  for (std::string_view member : members) {
+    std::int64_t value = 0;
+    if (!fn_FieldInteger(member, 1, static_cast<std::int64_t>(table.cur), value)) return false;
+    if (!table.isLive(value)) return false;
+  }
+  return true;
+}
+
+// The references that the inserts do not test, checked once every table is read, so that no
+// later operation (compaction, drawing, simulation) meets a record that is not there.
+std::optional<DesignProblem> checkReferences() {
+  std::vector<std::string_view> members;
+  const auto& modules = std::as_const(T_Module);
+  for (std::int32_t i = 1; i <= T_Module_cur; ++i) {
+    if (!T_Module.isLive(i)) continue;
+    const std::string& connections = modules[i].NonPortConn;
+    splitCommaList(connections, members);
+    bool ok = members.size() % 3 == 0;
+    for (std::size_t t = 0; ok && t < members.size(); t += 3) {
+      std::int64_t value = 0;
+      ok = fn_FieldInteger(members[t], INT32_MIN, INT32_MAX, value) &&
+           fn_FieldInteger(members[t + 1], 1, T_Line_cur, value) && T_Line.isLive(value) &&
+           fn_FieldInteger(members[t + 2], INT32_MIN, INT32_MAX, value);
+    }
+    if (!ok) {
+      return DesignProblem{kSecModule, i, "field 9 is no list of connections to existing lines"};
+    }
+  }
+
+  const auto& objects = std::as_const(T_Object);
+  for (std::int32_t i = 1; i <= T_Object_cur; ++i) {
+    if (!T_Object.isLive(i)) continue;
+    const ObjectRecord& r = objects[i];
+    const char* problem = nullptr;
+    if (!refOk(Ti_ObjSig, r.ID_Ti_ObjSig_UL_od)) problem = "field 4 names a missing link";
+    if (!refOk(Ti_ObjSig, r.ID_Ti_ObjSig_IZL_od)) problem = "field 5 names a missing link";
+    if (r.ID_T_TObj == kTypeSubModule && !refOk(T_Module, r.Grupa))
+      problem = "field 9 names a missing module";
+    if (problem != nullptr) return DesignProblem{kSecObject, i, problem};
+  }
+
+  const auto& signals = std::as_const(T_Signal);
+  for (std::int32_t i = 1; i <= T_Signal_cur; ++i) {
+    if (!T_Signal.isLive(i)) continue;
+    const SignalRecord& r = signals[i];
+    const char* problem = nullptr;
+    std::size_t sources = 0;
+    if (!refOk(T_Signal, r.TipSignala)) problem = "field 10 names a missing bus";
+    if (!refOk(T_Signal, r.locCloneSig)) problem = "field 13 names a missing master signal";
+    if (!refOk(T_Line, r.LinkLineIDX)) problem = "field 18 names a missing line";
+    if (!listOk(T_Signal, r.PartCloneIDs_T_Sig, members, &sources)) {
+      problem = "field 14 names a missing signal";
+    } else if (sources > 0) {
+      splitCommaList(r.PartCloneLines, members);
+      if (members.size() < 2 * sources) problem = "field 15 lacks the bit ranges of field 14";
+    }
+    if (problem != nullptr) return DesignProblem{kSecSignal, i, problem};
+  }
+
+  const auto& lines = std::as_const(T_Line);
+  for (std::int32_t i = 1; i <= T_Line_cur; ++i) {
+    if (!T_Line.isLive(i)) continue;
+    const LineRecord& r = lines[i];
+    const char* problem = nullptr;
+    if (r.ID_T_Scr < 1 || !refOk(T_Screen, r.ID_T_Scr)) problem = "field 13 names a missing screen";
+    if (!refOk(T_Signal, r.ConnBUS)) problem = "field 14 names a missing signal";
+    for (int end = 0; end < 2 && problem == nullptr; ++end) {
+      const bool atObject = (end == 0 ? r.Tip_od : r.Tip_do) == "O";
+      const std::int32_t object = end == 0 ? r.OLV_od : r.OLV_do;
+      const std::int32_t position = end == 0 ? r.OLVpoz_od : r.OLVpoz_do;
+      if (!atObject) continue;
+      if (!refOk(T_Object, object)) {
+        problem = "an end names a missing object";
+      } else if (object > 0 && objects[object].ID_T_TObj == kTypeSubModule &&
+                 !refOk(T_Signal, position)) {
+        problem = "an end names a missing port signal";
+      }
+    }
+    if (problem != nullptr) return DesignProblem{kSecLine, i, problem};
+  }
+
+  const auto& ports = std::as_const(T_SpSM);
+  for (std::int32_t i = 1; i <= T_SpSM_cur; ++i) {
+    if (T_SpSM.isLive(i) && !listOk(T_Signal, ports[i].PortSignal, members))
+      return DesignProblem{kSecSpSM, i, "field 6 names a missing signal"};
+  }
+  return std::nullopt;
+}
+
+// The references that the reader tests as it inserts each record (a file that breaks one is
+// refused at that record before these run): every record names live records.
+std::optional<DesignProblem> checkInsertedReferences() {
+  for (std::int32_t i = 1; i <= T_Object_cur; ++i) {
+    if (!T_Object.isLive(i)) continue;
+    const ObjectRecord& r = std::as_const(T_Object)[i];
+    if (!liveRef(T_Module, r.ID_T_Module))
+      return DesignProblem{kSecObject, i, "field 2 names a missing module"};
+    if (!liveRef(T_TypeObj, r.ID_T_TObj))
+      return DesignProblem{kSecObject, i, "field 3 names a missing component type"};
+  }
+  for (std::int32_t i = 1; i <= T_Signal_cur; ++i) {
+    if (!T_Signal.isLive(i)) continue;
+    const std::int32_t driver = std::as_const(T_Signal)[i].ID_T_Obj_od;
+    if (driver > 0 && !liveRef(T_Object, driver))
+      return DesignProblem{kSecSignal, i, "field 6 names a missing object"};
+  }
+  for (std::int32_t i = 1; i <= Ti_ObjSig_cur; ++i) {
+    if (!Ti_ObjSig.isLive(i)) continue;
+    const ObjSigRecord& r = std::as_const(Ti_ObjSig)[i];
+    if (!liveRef(T_Object, r.ID_T_Obj))
+      return DesignProblem{kSecObjSig, i, "field 1 names a missing object"};
+    if (r.ID_T_Signal != 0 && !liveRef(T_Signal, r.ID_T_Signal))
+      return DesignProblem{kSecObjSig, i, "field 3 names a missing signal"};
+  }
+  for (std::int32_t i = 1; i <= T_Trigg_cur; ++i) {
+    if (T_Trigg.isLive(i) && !liveRef(T_Signal, std::as_const(T_Trigg)[i].ID_T_Sig))
+      return DesignProblem{kSecTrigg, i, "field 1 names a missing signal"};
+  }
+  for (std::int32_t i = 1; i <= T_TriggClk_cur; ++i) {
+    if (T_TriggClk.isLive(i) && !liveRef(T_Clock, std::as_const(T_TriggClk)[i].ID_T_Clock))
+      return DesignProblem{kSecTriggClk, i,
+                           "entry " + std::to_string(i) + " names a missing clock"};
+  }
+  for (std::int32_t i = 1; i <= T_SigGraph_Sig_cur; ++i) {
+    if (!liveRef(T_Signal, std::as_const(T_SigGraph_SigIDX)[i]))
+      return DesignProblem{kSecSigGraphSig, i,
+                           "entry " + std::to_string(i) + " names a missing signal"};
+  }
+  for (std::int32_t i = 1; i <= T_SigGraph_Clock_cur; ++i) {
+    if (!liveRef(T_Clock, std::as_const(T_SigGraph_ClockIDX)[i]))
+      return DesignProblem{kSecSigGraphClock, i,
+                           "entry " + std::to_string(i) + " names a missing clock"};
+  }
+  return std::nullopt;
+}
+
+// Every row of every memory's current and starting content is a memory row.
+std::optional<DesignProblem> checkMemoryRows() {
+  for (std::int32_t m = 1; m <= T_SpMemory_cur; ++m) {
+    if (!T_SpMemory.isLive(m)) continue;
+    const MemoryContainer& content = std::as_const(T_SpMemory)[m].SpMemoryConteiner;
+    for (const MemoryRows* rows : {&content.TekuceStanje, &content.PocetnoStanje}) {
+      for (std::int32_t row = 1; row <= kMemoryRows; ++row) {
+        const std::string& digits = std::as_const(*rows)[row];
+        if (!isMemoryRow(digits))
+          return DesignProblem{kSecSpMemory, m,
+                               "row " + std::to_string(row - 1) + " of its " +
+                                   (rows == &content.TekuceStanje ? "current" : "starting") +
+                                   " content is no 128 hexadecimal digits"};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The value of a trigger's event is a value of its signal's width (for a value event; empty for
+// the other events). The state the trigger saw last is taken again before every run.
+std::optional<DesignProblem> checkTriggers() {
+  for (std::int32_t i = 1; i <= T_Trigg_cur; ++i) {
+    if (!T_Trigg.isLive(i)) continue;
+    const TriggRecord& trigger = std::as_const(T_Trigg)[i];
+    if (!liveRef(T_Signal, trigger.ID_T_Sig)) continue;
+    const std::int16_t width = std::as_const(T_Signal)[trigger.ID_T_Sig].Bitova;
+    const bool valueEvent = trigger.EventID == 81 || trigger.EventID == 82;
+    if ((valueEvent || !trigger.EventValue.empty()) && !isValueOfWidth(trigger.EventValue, width)) {
+      return DesignProblem{kSecTrigg, i,
+                           "field 4 (the event value) is no value of " + std::to_string(width) +
+                               " bits, the width of its signal (\"" + trigger.EventValue + "\")"};
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::int32_t lineOfRecord(const FirstRecordLines& first, ProjectSection section,
                           std::int32_t record) {
   switch (section) {
+    case kSecModule:
+      return record >= 1 && static_cast<std::size_t>(record) < first.modules.size()
+                 ? first.modules[static_cast<std::size_t>(record)]
+                 : 0;
     case kSecObject:
       return first.object + record - 1;
     case kSecSignal:
       return first.signal + record - 1;
+    case kSecLine:
+      return first.line + record - 1;
     case kSecSpMemory:
       return first.memory + (record - 1) * (1 + kMemoryContentLines);
+    case kSecSpSM:
+      return first.port + record - 1;
+    case kSecTrigg:
+      return first.trigger + record - 1;
+    case kSecTriggClk:
+      return first.triggerClocks;
+    case kSecSigGraphSig:
+      return first.graphSignals;
+    case kSecSigGraphClock:
+      return first.graphClocks;
     default:
       return first.link + record - 1;
   }
@@ -456,6 +636,19 @@ std::optional<DesignProblem> checkReadDesign(const CheckedRange& range) {
   if (auto problem = checkLinks(range)) return problem;
   if (auto problem = checkMemories(range)) return problem;
   return checkCloneDepth(range);
+}
+
+std::optional<DesignProblem> checkDesignRecords() {
+  if (auto problem = checkReferences()) return problem;
+  if (auto problem = checkReadDesign(CheckedRange{})) return problem;
+  if (auto problem = checkMemoryRows()) return problem;
+  if (auto problem = checkTriggers()) return problem;
+  return checkInsertedReferences();
+}
+
+std::string describeProblem(const DesignProblem& problem) {
+  return std::string(kProjectSections[problem.section].name) + " record " +
+         std::to_string(problem.record) + ": " + problem.reason;
 }
 
 }  // namespace kel

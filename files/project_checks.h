@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "files/project_format.h"
 
@@ -33,21 +34,40 @@ struct DesignProblem {
   std::string reason;
 };
 
-// The file lines of the first record of each section the checks name.
+// The file lines of the first record of each section the checks name (0 for a section the file
+// does not hold), and the line of each module record (from index 1), whose texts follow it.
 struct FirstRecordLines {
   std::int32_t object = 0;
   std::int32_t signal = 0;
   std::int32_t link = 0;
   std::int32_t memory = 0;
+  std::int32_t line = 0;
+  std::int32_t port = 0;
+  std::int32_t trigger = 0;
+  std::int32_t triggerClocks = 0;  // the list lines
+  std::int32_t graphSignals = 0;
+  std::int32_t graphClocks = 0;
+  std::vector<std::int32_t> modules;
 };
 
 // The file line of record `record` (from 1 in the file) of a section the checks name; a memory
-// record takes its own line and its content lines.
+// record takes its own line and its content lines, and the entries of a list share its line.
 std::int32_t lineOfRecord(const FirstRecordLines& first, ProjectSection section,
                           std::int32_t record);
 
 // Checks the objects, connector links and signals from `range` on; the first problem found, or
 // nothing.
 std::optional<DesignProblem> checkReadDesign(const CheckedRange& range);
+
+// Every check the project reader makes of a design once all its records are read, run on the
+// tables as they stand: the references of every record, checkReadDesign over the whole design,
+// the memory rows and the triggers (each trigger value a value of its signal's width). The reader
+// refuses a file by it (after the checks of each field and insert, which the tables in memory
+// keep by their types and inserts); the tests run it on the tables after a gesture, so that
+// anything the program holds is known to save and open again. The first problem, or nothing.
+std::optional<DesignProblem> checkDesignRecords();
+
+// The reader's text of a problem: "<section> record <n>: <reason>".
+std::string describeProblem(const DesignProblem& problem);
 
 }  // namespace kel

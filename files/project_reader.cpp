@@ -151,7 +151,9 @@ class ProjectReader {
   std::vector<std::int32_t> moduleLines_, screenLines_;
   // Lines of the first record of each section.
   std::int32_t firstObjectLine_ = 0, firstSignalLine_ = 0, firstLineLine_ = 0, firstMemoryLine_ = 0,
-               firstPortLine_ = 0, firstLinkLine_ = 0;
+               firstPortLine_ = 0, firstLinkLine_ = 0, firstTriggerLine_ = 0;
+  // The list lines after the triggers.
+  std::int32_t triggerClocksLine_ = 0, graphSignalsLine_ = 0, graphClocksLine_ = 0;
 };
 
 // The Counters opening (and the control line) were read by the caller.
@@ -460,6 +462,7 @@ std::vector<std::int64_t> ProjectReader::readList(const char* section, std::int6
 void ProjectReader::readTriggers() {
   T_Trigg_cur = 0;
   opening();
+  firstTriggerLine_ = in_.lineNumber() + 1;
   const auto count = static_cast<std::int32_t>(counter(kCntTrigg));
   for (std::int32_t i = 1; i <= count; ++i) {
     TriggRecord t;
@@ -469,7 +472,9 @@ void ProjectReader::readTriggers() {
   }
 
   T_TriggClk_cur = 0;
-  for (std::int64_t clock : readList("T_TriggClk", 1, T_Clock_cur, 32)) {
+  const std::vector<std::int64_t> triggerClocks = readList("T_TriggClk", 1, T_Clock_cur, 32);
+  triggerClocksLine_ = in_.lineNumber();
+  for (std::int64_t clock : triggerClocks) {
     if (!T_Clock.isLive(clock) || !T_TriggClk_Insert(static_cast<std::int32_t>(clock))) {
       throw ProjectFileRefusal{in_.lineNumber(),
                                "T_TriggClk: clock " + std::to_string(clock) + " cannot be listed"};
@@ -477,8 +482,10 @@ void ProjectReader::readTriggers() {
   }
 
   T_SigGraph_Sig_cur = 0;
-  for (std::int64_t signal :
-       readList("T_SigGraph_SigIDX", 1, T_Signal_cur, static_cast<std::size_t>(kMaxGraphSignals))) {
+  const std::vector<std::int64_t> graphSignals =
+      readList("T_SigGraph_SigIDX", 1, T_Signal_cur, static_cast<std::size_t>(kMaxGraphSignals));
+  graphSignalsLine_ = in_.lineNumber();
+  for (std::int64_t signal : graphSignals) {
     if (!T_Signal.isLive(signal)) {
       throw ProjectFileRefusal{in_.lineNumber(), describeRef("T_SigGraph_SigIDX: signal", signal)};
     }
@@ -487,8 +494,10 @@ void ProjectReader::readTriggers() {
   }
 
   T_SigGraph_Clock_cur = 0;
-  for (std::int64_t clock :
-       readList("T_SigGraph_ClockIDX", 1, T_Clock_cur, static_cast<std::size_t>(kMaxGraphClocks))) {
+  const std::vector<std::int64_t> graphClocks =
+      readList("T_SigGraph_ClockIDX", 1, T_Clock_cur, static_cast<std::size_t>(kMaxGraphClocks));
+  graphClocksLine_ = in_.lineNumber();
+  for (std::int64_t clock : graphClocks) {
     if (!T_Clock.isLive(clock)) {
       throw ProjectFileRefusal{in_.lineNumber(), describeRef("T_SigGraph_ClockIDX: clock", clock)};
     }
@@ -539,121 +548,24 @@ void ProjectReader::checkParents() {
     T_Screen[static_cast<std::int64_t>(i)].ID_T_Scr = screenParents_[i];
 }
 
-// A reference field that names a record when above 0: it must name a live one.
-template <class Table>
-bool refOk(const Table& table, std::int64_t value) {
-  return value <= 0 || (value <= static_cast<std::int64_t>(table.cur) && table.isLive(value));
-}
-
-// Every member of a comma list must name a live record of `table`.
-template <class Table>
-bool listOk(const Table& table, const std::string& list, std::vector<std::string_view>& members,
-            std::size_t* count = nullptr) {
-  splitCommaList(list, members);
-  if (count != nullptr) *count = members.size();
-  for (std::string_view member : members) {
-    std::int64_t value = 0;
-    if (!fn_FieldInteger(member, 1, static_cast<std::int64_t>(table.cur), value)) return false;
-    if (!table.isLive(value)) return false;
-  }
-  return true;
-}
-
-// The references that the inserts do not test, checked once every table is read, so that no
-// later operation (compaction, drawing, simulation) meets a record that is not there.
+// Every check of the whole design (files/project_checks.h), refused at the line of the record
+// it names.
 void ProjectReader::checkReferences() {
-  std::vector<std::string_view> members;
-  const auto& modules = std::as_const(T_Module);
-  for (std::int32_t i = 1; i <= T_Module_cur; ++i) {
-    const std::string& connections = modules[i].NonPortConn;
-    splitCommaList(connections, members);
-    bool ok = members.size() % 3 == 0;
-    for (std::size_t t = 0; ok && t < members.size(); t += 3) {
-      std::int64_t value = 0;
-      ok = fn_FieldInteger(members[t], INT32_MIN, INT32_MAX, value) &&
-           fn_FieldInteger(members[t + 1], 1, T_Line_cur, value) && T_Line.isLive(value) &&
-           fn_FieldInteger(members[t + 2], INT32_MIN, INT32_MAX, value);
-    }
-    if (!ok) {
-      throw ProjectFileRefusal{moduleLines_[static_cast<std::size_t>(i)],
-                               "T_Module record " + std::to_string(i) +
-                                   ": field 9 is no list of connections to existing lines"};
-    }
-  }
-
-  const auto& objects = std::as_const(T_Object);
-  for (std::int32_t i = 1; i <= T_Object_cur; ++i) {
-    const ObjectRecord& r = objects[i];
-    const char* problem = nullptr;
-    if (!refOk(Ti_ObjSig, r.ID_Ti_ObjSig_UL_od)) problem = "field 4 names a missing link";
-    if (!refOk(Ti_ObjSig, r.ID_Ti_ObjSig_IZL_od)) problem = "field 5 names a missing link";
-    if (r.ID_T_TObj == kTypeSubModule && !refOk(T_Module, r.Grupa))
-      problem = "field 9 names a missing module";
-    if (problem != nullptr) {
-      throw ProjectFileRefusal{firstObjectLine_ + i - 1,
-                               "T_Object record " + std::to_string(i) + ": " + problem};
-    }
-  }
-
-  const auto& signals = std::as_const(T_Signal);
-  for (std::int32_t i = 1; i <= T_Signal_cur; ++i) {
-    const SignalRecord& r = signals[i];
-    const char* problem = nullptr;
-    std::size_t sources = 0;
-    if (!refOk(T_Signal, r.TipSignala)) problem = "field 10 names a missing bus";
-    if (!refOk(T_Signal, r.locCloneSig)) problem = "field 13 names a missing master signal";
-    if (!refOk(T_Line, r.LinkLineIDX)) problem = "field 18 names a missing line";
-    if (!listOk(T_Signal, r.PartCloneIDs_T_Sig, members, &sources)) {
-      problem = "field 14 names a missing signal";
-    } else if (sources > 0) {
-      splitCommaList(r.PartCloneLines, members);
-      if (members.size() < 2 * sources) problem = "field 15 lacks the bit ranges of field 14";
-    }
-    if (problem != nullptr) {
-      throw ProjectFileRefusal{firstSignalLine_ + i - 1,
-                               "T_Signal record " + std::to_string(i) + ": " + problem};
-    }
-  }
-
-  const auto& lines = std::as_const(T_Line);
-  for (std::int32_t i = 1; i <= T_Line_cur; ++i) {
-    const LineRecord& r = lines[i];
-    const char* problem = nullptr;
-    if (r.ID_T_Scr < 1 || !refOk(T_Screen, r.ID_T_Scr)) problem = "field 13 names a missing screen";
-    if (!refOk(T_Signal, r.ConnBUS)) problem = "field 14 names a missing signal";
-    for (int end = 0; end < 2 && problem == nullptr; ++end) {
-      const bool atObject = (end == 0 ? r.Tip_od : r.Tip_do) == "O";
-      const std::int32_t object = end == 0 ? r.OLV_od : r.OLV_do;
-      const std::int32_t position = end == 0 ? r.OLVpoz_od : r.OLVpoz_do;
-      if (!atObject) continue;
-      if (!refOk(T_Object, object)) {
-        problem = "an end names a missing object";
-      } else if (object > 0 && objects[object].ID_T_TObj == kTypeSubModule &&
-                 !refOk(T_Signal, position)) {
-        problem = "an end names a missing port signal";
-      }
-    }
-    if (problem != nullptr) {
-      throw ProjectFileRefusal{firstLineLine_ + i - 1,
-                               "T_Line record " + std::to_string(i) + ": " + problem};
-    }
-  }
-
-  const auto& ports = std::as_const(T_SpSM);
-  for (std::int32_t i = 1; i <= T_SpSM_cur; ++i) {
-    if (!listOk(T_Signal, ports[i].PortSignal, members)) {
-      throw ProjectFileRefusal{firstPortLine_ + i - 1, "T_SpSM record " + std::to_string(i) +
-                                                           ": field 6 names a missing signal"};
-    }
-  }
-
-  if (const auto problem = checkReadDesign(CheckedRange{})) {
-    const std::int32_t line =
-        lineOfRecord({firstObjectLine_, firstSignalLine_, firstLinkLine_, firstMemoryLine_},
-                     problem->section, problem->record);
-    throw ProjectFileRefusal{line, std::string(kProjectSections[problem->section].name) +
-                                       " record " + std::to_string(problem->record) + ": " +
-                                       problem->reason};
+  if (const auto problem = checkDesignRecords()) {
+    FirstRecordLines first;
+    first.object = firstObjectLine_;
+    first.signal = firstSignalLine_;
+    first.link = firstLinkLine_;
+    first.memory = firstMemoryLine_;
+    first.line = firstLineLine_;
+    first.port = firstPortLine_;
+    first.trigger = firstTriggerLine_;
+    first.triggerClocks = triggerClocksLine_;
+    first.graphSignals = graphSignalsLine_;
+    first.graphClocks = graphClocksLine_;
+    first.modules = moduleLines_;
+    throw ProjectFileRefusal{lineOfRecord(first, problem->section, problem->record),
+                             describeProblem(*problem)};
   }
 }
 

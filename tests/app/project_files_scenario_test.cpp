@@ -3,6 +3,10 @@
 // defragmentation before the next save ends the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+
 #include "app/startup_values.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
@@ -124,6 +128,51 @@ TEST_F(ProjectFilesScenario, OpenRemovesAScreenPortLeftInTheFileAndRefusesAConne
       << backend->boxes()[0].text;
   EXPECT_EQ(backend->endedWith(), -1);
   EXPECT_EQ(T_Object_cur, 0);
+}
+
+// A value trigger saved with the design opens again; the same file with the trigger's value edited
+// to another width than its signal's is refused at the trigger's line, and the project is a new
+// empty one.
+TEST_F(ProjectFilesScenario, OpenRefusesATriggerValueOfAnotherWidthAtItsLine) {
+  backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_counter.tln");
+  frmMDI->mnu_File_OpenProject.raiseMenuClick();
+  ASSERT_EQ(globOpenProjectOK, -1);
+  std::int32_t wide = 0;
+  for (std::int32_t s = 1; s <= T_Signal_cur && wide == 0; ++s)
+    if (T_Signal.isLive(s) && T_Signal[s].Bitova == 3) wide = s;  // "Count"
+  ASSERT_GT(wide, 0);
+  ASSERT_TRUE(T_Trigg_Insert(wide, 81, T_Signal[wide].Stanje, "5"));
+  saveAs("trigger.tln");
+  open("trigger.tln");
+  ASSERT_EQ(T_Trigg_cur, 1);
+  EXPECT_EQ(T_Trigg[1].EventValue, "5");
+
+  std::string text = fileBytes(folder / "trigger.tln");
+  const std::size_t header = text.find("[T_Trigg(");
+  ASSERT_NE(header, std::string::npos);
+  const std::size_t record = text.find("\r\n", text.find("\r\n", header) + 2) + 2;
+  const std::size_t end = text.find("\r\n", record);
+  const std::string line = text.substr(record, end - record);
+  ASSERT_EQ(line.substr(line.size() - 2), "|5") << line;
+  text.replace(end - 1, 1, "15");
+  const auto lineNumber = 1 + std::count(text.begin(), text.begin() + record, '\n');
+  std::ofstream(folder / "edited.tln", std::ios::binary) << text;
+
+  backend->clearBoxes();
+  globProjectChanged = 0;
+  backend->answerNextFileDialog((folder / "edited.tln").string());
+  frmMDI->mnu_File_OpenProject.raiseMenuClick();
+  EXPECT_EQ(globOpenProjectOK, 0);
+  ASSERT_EQ(backend->boxes().size(), 1u);
+  EXPECT_NE(backend->boxes()[0].text.find(
+                "Line " + std::to_string(lineNumber) +
+                ": T_Trigg record 1: field 4 (the event value) is no value of 3 bits, the width "
+                "of its signal (\"15\")"),
+            std::string::npos)
+      << backend->boxes()[0].text;
+  EXPECT_EQ(T_Trigg_cur, 0);
+  EXPECT_EQ(T_Object_cur, 0);
+  EXPECT_EQ(backend->endedWith(), -1);
 }
 
 }  // namespace

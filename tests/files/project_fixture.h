@@ -143,7 +143,7 @@ class ProjectFileTest : public FreshState {
 
     ASSERT_TRUE(T_SpSM_Insert(2, 1, 1, 1, "a,y", "1,3", "11"));
     ASSERT_TRUE(T_LabelGP_Insert(1, 9.75, 12, 400, 500, 1, "Note"));
-    ASSERT_TRUE(T_Trigg_Insert(3, 81, "0", "1F"));
+    ASSERT_TRUE(T_Trigg_Insert(4, 81, "00", "1F"));  // a value of the 8-bit bus
     ASSERT_TRUE(T_TriggClk_Insert(2));
     T_SigGraph_Sig_cur = 2;
     T_SigGraph_SigIDX[1] = 3;

@@ -345,6 +345,11 @@ TEST_F(ProjectReaderTest, FieldsTheProgramNeverWritesAreRefusedAtTheirLine) {
       {"memory record of 16 bits with two lanes", "T_SpMemory.", 0, 3, "3,3", "T_SpMemory.", 0,
        "more objects"},
       {"memory record listing a gate", "T_SpMemory.", 0, 3, "1", "T_SpMemory.", 0, "no memory"},
+      {"trigger value wider than its signal", "T_Trigg(", 0, 4, "1FF", "T_Trigg(", 0,
+       "field 4 (the event value) is no value of 8 bits"},
+      {"trigger value of fewer digits", "T_Trigg(", 0, 4, "F", "T_Trigg(", 0, "field 4"},
+      {"trigger value in lower case", "T_Trigg(", 0, 4, "1f", "T_Trigg(", 0, "field 4"},
+      {"value event without its value", "T_Trigg(", 0, 4, "", "T_Trigg(", 0, "field 4"},
   };
   auto fieldSet = [](Lines& l, const char* header, std::size_t record, std::size_t field,
                      const std::string& value) {

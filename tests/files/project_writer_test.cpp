@@ -55,7 +55,7 @@ TEST_F(ProjectWriterTest, SavingTwiceGivesIdenticalFilesWithoutGaps) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "first|second"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "ends with a break|"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "1|9.75|12|400|500|1|Note"), lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "2|81|0|1F"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "3|81|00|1F"), lines.end());  // on the bus
   forceSystemDecimalSeparator(',');
   Init_RegSett();
   EXPECT_EQ(saveAs("c.tln"), first);
