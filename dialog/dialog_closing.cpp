@@ -41,6 +41,7 @@
 #include "signals/screen_teardown.h"
 #include "signals/width_propagation.h"
 #include "simulation/run_control.h"
+#include "simulation/triggers.h"
 
 namespace kel {
 namespace {
@@ -102,7 +103,10 @@ void selectBusSegment(std::int32_t bus) {
 }
 
 void applyExpandBus(const WidthStep& step) {
-  if (step.changes()) T_Signal[globExpandBusSigIDX].Bitova = static_cast<std::int16_t>(step.chosen);
+  if (step.changes()) {
+    T_Signal[globExpandBusSigIDX].Bitova = static_cast<std::int16_t>(step.chosen);
+    Trigg_FitToSignalWidth(globExpandBusSigIDX);
+  }
   CloseDialogWindow();
   if (step.current == 1 && step.chosen > 1) {
     // The widened bus gets a state label on its first selected segment, off screen.

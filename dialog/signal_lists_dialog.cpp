@@ -364,17 +364,7 @@ void openManager(const std::string& kind) {
 void resetSignalListsValues() { dlgTriggerRows.clear(); }
 
 std::string TrigSG_NormalisedValue(const std::string& value, std::int32_t width) {
-  if (width <= 0) return "";
-  std::string bits = Fn_Hex2Bin(value);
-  const std::size_t w = static_cast<std::size_t>(width);
-  if (bits.size() > w) bits.erase(0, bits.size() - w);
-  bits.insert(0, w - bits.size(), '0');
-  std::string hex = Fn_Bin2Hex(bits);
-  for (char& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  const std::size_t digits = (w + 3) / 4;
-  if (hex.size() > digits) hex.erase(0, hex.size() - digits);
-  hex.insert(0, digits - hex.size(), '0');
-  return hex;
+  return fn_TriggerValueOfWidth(value, width);
 }
 
 std::int32_t fn_TrigSG_Triggers_EventID(const std::string& row) {

@@ -36,6 +36,7 @@
 #include "signals/width_propagation.h"
 #include "simulation/bus_links.h"
 #include "simulation/signal_kind.h"
+#include "simulation/triggers.h"
 #include "simulation/undefined_port_names.h"
 #include "simview/signal_graph_drawing.h"
 
@@ -209,6 +210,7 @@ void applyExpandView(std::int32_t sig, const Plan& plan) {
   const std::string undriven = globUndrivenSignalMode == 1 ? "Z" : "X";
   signal.TipSignala = signal.Stanje == undriven ? -3 : -5;
   signal.Bitova = plan.width;
+  Trigg_FitToSignalWidth(sig);
   if (plan.width == 1) Taster_DeleteAllLabSigSTateForSigIDX(sig);
 }
 
@@ -290,6 +292,7 @@ void writeComposition(std::int32_t sig, const Composition& c, bool wasUndefined)
     signal.PartCloneLines = single ? "" : c.lines;
     signal.Bitova = static_cast<std::int16_t>(c.total);
     signal.TipSignala = 0;
+    Trigg_FitToSignalWidth(sig);
     return;
   }
   signal.locCloneSig = 0;
@@ -298,6 +301,7 @@ void writeComposition(std::int32_t sig, const Composition& c, bool wasUndefined)
   signal.PartCloneIDs_T_Sig.clear();
   signal.PartCloneLines.clear();
   if (globSigPropListCount > 0) signal.Bitova = 1;
+  Trigg_FitToSignalWidth(sig);
   if (!wasUndefined) restoreIdentity(sig);
   if (globSigPropListCount > 0) T_Signal[sig].Stanje = "X";
 }

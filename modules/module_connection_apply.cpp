@@ -32,6 +32,7 @@
 #include "simulation/bus_links.h"
 #include "simulation/run_control.h"
 #include "simulation/signal_kind.h"
+#include "simulation/triggers.h"
 #include "simulation/undefined_port_names.h"
 
 namespace kel {
@@ -266,8 +267,7 @@ void oneModule(FrmDialog& window, const char side1, const char side2, std::strin
           OKButton_NonPortModuleConn_Rollback(module, length, -1, -1);
           return cancelConnecting();
         }
-        if (std::as_const(T_Line)[drawnLine()].Tip_od == "O")
-          NewSignal_RotacijaLinije(drawnLine());
+        if (std::as_const(T_Line)[drawnLine()].Tip_od == "O") NewSignal_RotacijaLinije(drawnLine());
         return closeCompleted();
       }
     }
@@ -305,6 +305,7 @@ void oneModule(FrmDialog& window, const char side1, const char side2, std::strin
   step = "[11]";
   makeImplicitClone(clone, master, in ? "I" : "O");
   sig(clone).Bitova = csig(master).Bitova;
+  Trigg_FitToSignalWidth(clone);
   NewSignal_AzurDebljinaLinijeINazivSignala(clone, -1);
   if ((globNPCEndKind == "V" || globNPCEndKind == "L") && csig(clone).Bitova > 1)
     NewSignal_CreatelblSigState(drawnLine(), 0);

@@ -30,6 +30,7 @@
 #include "signals/width_propagation.h"
 #include "simulation/bus_links.h"
 #include "simulation/signal_kind.h"
+#include "simulation/triggers.h"
 #include "simulation/undefined_port_names.h"
 
 namespace kel {
@@ -554,6 +555,7 @@ void NewSignal_Vezivanje_OB_ULAZ_UndefinedSignal(const std::string& step, std::i
     marker = "[3]";
     Ti_ObjSig[linkRow(object, connector)].ID_T_Signal = signal;
     T_Signal[signal].Bitova = width;
+    Trigg_FitToSignalWidth(signal);
     NewSignal_AzurDebljinaLinijeINazivSignala(signal, -1);
   });
 }

@@ -16,6 +16,7 @@
 #include "editor/frm_ge.h"
 #include "render/line_segments.h"
 #include "signals/new_signal_undo.h"
+#include "simulation/triggers.h"
 
 namespace kel {
 namespace {
@@ -123,6 +124,7 @@ void NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_PodesavanjeSirine(const std::str
     s.ID_T_Conn_od = connector;
     s.Bitova = width;
     s.TipSignala = 0;
+    Trigg_FitToSignalWidth(signal);
     NewSignal_AzurDebljinaLinijeINazivSignala(signal, -1);
   });
 }

@@ -2,12 +2,15 @@
 #include "simulation/triggers.h"
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <utility>
 
+#include "core/bits.h"
 #include "core/errors.h"
 #include "core/tables_signals.h"
+#include "simulation/value_rules.h"
 
 namespace kel {
 
@@ -122,6 +125,34 @@ void Set_TriggersPrevState() {
       trigger.PrevState = std::as_const(T_Signal)[trigger.ID_T_Sig].Stanje;
     }
   });
+}
+
+std::string fn_TriggerValueOfWidth(const std::string& value, std::int32_t width) {
+  if (width <= 0) return "";
+  std::string bits = Fn_Hex2Bin(value);
+  const std::size_t w = static_cast<std::size_t>(width);
+  if (bits.size() > w) bits.erase(0, bits.size() - w);
+  bits.insert(0, w - bits.size(), '0');
+  std::string hex = Fn_Bin2Hex(bits);
+  for (char& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::size_t digits = (w + 3) / 4;
+  if (hex.size() > digits) hex.erase(0, hex.size() - digits);
+  hex.insert(0, digits - hex.size(), '0');
+  return hex;
+}
+
+void Trigg_FitToSignalWidth(std::int32_t signal) {
+  if (!T_Signal.isLive(signal)) return;
+  const std::int16_t width = std::as_const(T_Signal)[signal].Bitova;
+  for (std::int32_t t = 1; t <= T_Trigg_cur; ++t) {
+    if (!T_Trigg.isLive(t)) continue;
+    const TriggRecord& trigger = std::as_const(T_Trigg)[t];
+    if (trigger.ID_T_Sig != signal || isValueOfWidth(trigger.EventValue, width)) continue;
+    // The other events hold no value.
+    if (trigger.EventValue.empty() && trigger.EventID != 81 && trigger.EventID != 82) continue;
+    const std::string fitted = fn_TriggerValueOfWidth(trigger.EventValue, width);
+    if (fitted != trigger.EventValue) T_Trigg[t].EventValue = fitted;
+  }
 }
 
 void resetTriggerValues() {

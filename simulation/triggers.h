@@ -40,6 +40,15 @@ void Set_TriggersPrevState();
 bool fn_TriggerFires(std::int16_t eventCode, std::int32_t width, const std::string& prev,
                      const std::string& cur, const std::string& value);
 
+// The hexadecimal `value` (either case; other characters are skipped) as a value of `width` bits:
+// cut to its lowest `width` bits or filled with leading zeros, in upper case with as many digits
+// as the width needs. The Trigger Manager stores a typed value in this form.
+std::string fn_TriggerValueOfWidth(const std::string& value, std::int32_t width);
+
+// Brings the event value of every live trigger on `signal` that is no value of the signal's width
+// to that width (after the width changed), so that it stays a value the signal can hold.
+void Trigg_FitToSignalWidth(std::int32_t signal);
+
 // Start state of the trigger globals (tests and program start).
 void resetTriggerValues();
 

@@ -18,6 +18,7 @@
 #include "dialog/signal_properties_dialog.h"
 #include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
+#include "files/project_checks.h"
 #include "platform/input.h"
 #include "render/line_segments.h"
 #include "simulation/run_control.h"
@@ -179,7 +180,6 @@ TEST_F(SignalPropertiesScenario, AClonePartListsItsMasterAndABusShowsTheSmallWin
   EXPECT_FALSE(frmDialog.isLoaded());
 }
 
-
 TEST_F(SignalPropertiesScenario, AnUndefinedSignalComposedSavedReopenedAndTakenApartAgain) {
   const std::int32_t d = signal("D", 8);
   line(d, "1000,1500,3000,,", "");
@@ -276,6 +276,39 @@ TEST_F(SignalPropertiesScenario, TheExpandViewWidensAndNarrowsWithTheStateLabels
   EXPECT_EQ(T_Signal[u].Stanje, "Z");
   EXPECT_EQ(T_Signal[u].TipSignala, globUndrivenSignalMode == 1 ? -3 : -5);
   EXPECT_EQ(stateLabels(u), 0);
+}
+
+// A value trigger on the signal follows its width: the value is cut to the new width or filled
+// with leading zeros, so that the project saves (the reader refuses a trigger value of another
+// width). The trigger of another event keeps its empty value.
+TEST_F(SignalPropertiesScenario, AWidthChangeKeepsTheTriggerValueOfTheSignalsWidth) {
+  const std::int32_t u = signal("U", 1);
+  line(u, "1000,3000,3000,,,4000,", "");
+  draw();
+  rightPressAndPick(2000, 3000);
+  input().clickButton(frmDialog->cmdPC[6]);
+  input().chooseItem(frmDialog->cmbPCExpand, 32 - 8);
+  ok();
+  ASSERT_EQ(T_Signal[u].Bitova, 8);
+  ASSERT_TRUE(T_Trigg_Insert(u, 81, "00", "A5"));
+  ASSERT_TRUE(T_Trigg_Insert(u, 99, "00", ""));
+
+  const struct {
+    int width;
+    const char* value;
+  } steps[] = {{4, "5"}, {16, "0005"}, {1, "1"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.width);
+    rightPressAndPick(2000, 3000);
+    input().clickButton(frmDialog->cmdPC[6]);
+    input().chooseItem(frmDialog->cmbPCExpand, 32 - step.width);
+    ok();
+    ASSERT_EQ(T_Signal[u].Bitova, step.width);
+    EXPECT_EQ(T_Trigg[1].EventValue, step.value);
+    EXPECT_EQ(T_Trigg[2].EventValue, "");
+    const auto problem = checkDesignRecords();
+    EXPECT_FALSE(problem) << describeProblem(*problem);
+  }
 }
 
 TEST_F(SignalPropertiesScenario, SpotIdsAndARefusedOkThatChangesNothing) {
