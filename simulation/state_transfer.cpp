@@ -13,6 +13,7 @@
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
 #include "simulation/snapshots.h"
+#include "simulation/value_rules.h"
 
 namespace kel {
 
@@ -142,18 +143,24 @@ void Simulacija_TransferStanja(const std::string& mode, std::int32_t time) {
           object.Stanje_Out_ps += "~" + object.Stanje_In;
         }
       } else if (how == "SetTrenStanje") {
+        // An object placed or changed while an earlier state was shown has no latest state of its
+        // outputs: it keeps the outputs it has.
         if (!generator) {
-          object.Stanje_Out = object.Stanje_Tcurr;
+          if (isOutputStateOf(object, object.Stanje_Tcurr)) object.Stanje_Out = object.Stanje_Tcurr;
           object.Stanje_In = kReEvaluationMarker;
         } else if (splitAtTilde(object.Stanje_Tcurr, out, in)) {
-          object.Stanje_Out = out;
-          object.Stanje_In = in;
-        } else {
+          if (isOutputStateOf(object, out)) {
+            object.Stanje_Out = out;
+            object.Stanje_In = in;
+          }
+        } else if (isOutputStateOf(object, object.Stanje_Tcurr)) {
           // A latest state kept without its definition: the definition stays as it is.
           object.Stanje_Out = object.Stanje_Tcurr;
         }
       } else if (toSnapshot) {
-        object.Stanje_Out = std::as_const(OVS_ObjStanje)[o][slot];
+        // Likewise an object the snapshot does not hold with its present outputs.
+        const std::string& kept = std::as_const(OVS_ObjStanje)[o][slot];
+        if (isOutputStateOf(object, kept)) object.Stanje_Out = kept;
         if (!generator) object.Stanje_In = kReEvaluationMarker;
       } else if (how == "Set_MinNext") {
         if (!generator) object.Stanje_In = kReEvaluationMarker;

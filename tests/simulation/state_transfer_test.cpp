@@ -25,7 +25,7 @@ class StateTransferTest : public SimulationTest {
     gate = placeObject(and2, {}, 0, "", std::string("1"));
     T_Object[gate].Stanje_Out_ps = "0";
     T_Object[gate].Stanje_In = "11";
-    generator = placeObject(6, {}, 0, "", std::string("7"));
+    generator = placeObject(6, {}, 4, "", std::string("7"));  // a 4-bit generator
     T_Object[generator].Stanje_In = "def-now";
     T_Object[generator].Stanje_Out_ps = "2~def-start";
     ASSERT_TRUE(T_SpMemory_Insert(16, 16, "1", 0, "CUR", "START"));
@@ -131,6 +131,33 @@ TEST_F(StateTransferTest, BrowsingToASnapshotAndBackRestoresTheLatestState) {
   EXPECT_EQ(T_Object[generator].Stanje_Out, "7");
   EXPECT_EQ(T_Object[generator].Stanje_In, "def-now");
   EXPECT_EQ(memoryRow(1), "CUR");  // the memory's content survives the round trip
+}
+
+// An object placed while an earlier state is shown has no latest state and no snapshot of its
+// outputs: moving to a snapshot or back to the latest state keeps the outputs it has, never an
+// empty or other text (the project would no longer save).
+TEST_F(StateTransferTest, AnObjectPlacedWhileBrowsingKeepsItsOutputs) {
+  snapshot(1, 100, "0", "5");
+  snapshot(2, 300, "1", "6");
+  SysClock_NumOfClk = 500;
+  Simulacija_TransferStanja("Set_MaxPrev", 500);
+  ASSERT_EQ(SysClock_NumOfClk, 300);
+  const std::int32_t placed = placeObject(6, {}, 8, "", std::string("3C"));
+  T_Object[placed].Stanje_In = "def-placed";
+  const std::int32_t wider = placeObject(typeNamed("AND2/1"), {}, 0, "", std::string("0"));
+  T_Object[wider].Stanje_Tcurr = "1F";  // left by an earlier object of that index
+
+  Simulacija_TransferStanja("Set_MaxPrev", 300);
+  ASSERT_EQ(SysClock_NumOfClk, 100);
+  EXPECT_EQ(T_Object[placed].Stanje_Out, "3C");
+  EXPECT_EQ(T_Object[generator].Stanje_Out, "5");
+  Simulacija_TransferStanja("Set_MinNext", 100);
+  Simulacija_TransferStanja("Set_MinNext", 300);
+  ASSERT_EQ(globBrowsingSnapshots, 0);
+  EXPECT_EQ(T_Object[placed].Stanje_Out, "3C");
+  EXPECT_EQ(T_Object[placed].Stanje_In, "def-placed");
+  EXPECT_EQ(T_Object[wider].Stanje_Out, "0");
+  EXPECT_EQ(T_Object[generator].Stanje_Out, "7");
 }
 
 // A backward step with no earlier snapshot falls back to the starting state but stays in the
