@@ -20,15 +20,13 @@
 #include "platform/rounding.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluator_dispatch.h"
+#include "simulation/new_object_state.h"
 
 namespace kel {
 
 namespace {
 
 // Type codes of the special objects that the insertion treats apart.
-
-// Function kind of the equation evaluator.
-constexpr std::int16_t kFunctionKindLogExp = 2;
 
 // Every insertion asks room for this many connector links, whatever the type needs.
 constexpr std::int32_t kLinksAsked = 256;
@@ -93,17 +91,6 @@ constexpr PaletteName kPaletteNames[] = {
     {"S-COUNTER", 2116},
 };
 
-// The first outputs of a new object: one "X" (class "K") or "0" (class "S") per hexadecimal
-// digit of the type's output connectors as declared; empty for the other classes.
-std::string initialOutputs(const TypeObjRecord& type) {
-  std::int32_t digits = 0;
-  for (std::int32_t row = type.ID_T_Connexion_od + type.nIn; row <= type.ID_T_Connexion_do; ++row)
-    digits += intFloor((T_Connexion[row].SirSig + 3) / 4.0);
-  if (type.Klasa == "K") return std::string(static_cast<std::size_t>(digits), 'X');
-  if (type.Klasa == "S") return std::string(static_cast<std::size_t>(digits), '0');
-  return "";
-}
-
 // -1 when any connector of the type is wider than one bit, else 0.
 std::int16_t initialExpandConn(const TypeObjRecord& type) {
   for (std::int32_t row = type.ID_T_Connexion_od; row <= type.ID_T_Connexion_do; ++row)
@@ -146,7 +133,7 @@ void BazaPodataka_Object_Insert(std::int16_t typeCode) {
     const std::int32_t firstOutputLink = subModule ? 0 : firstInputLink + type.nIn;
 
     std::string stanjeIn = kFreshInputState;
-    std::string stanjeOut = initialOutputs(type);
+    std::string stanjeOut = fn_NewObjectOutputs(typeCode, 0);
     std::string stanjeOutPs;
     std::int16_t expandConn = 0;
     if (typeCode == kTypeScreenStartPort || typeCode == kTypeBus) {
@@ -195,24 +182,7 @@ void BazaPodataka_Object_Insert_Simulacija(std::int16_t typeCode, std::int32_t o
   guarded("BazaPodataka_Object_Insert_Simulacija", [&] {
     if (typeCode == kTypeSubModule || typeCode == kTypeScreenStartPort || typeCode == kTypeBus)
       return;
-
-    std::int16_t functionRow = 0;
-    for (std::int16_t row = 1; row <= T_Function_cur; ++row) {
-      if (T_Function[row].ID_T_TypeObj == typeCode) {
-        functionRow = row;
-        break;
-      }
-    }
-    if (functionRow == 0) return;
-
-    const std::int16_t keptPass = globSimPass;
-    globSimPass = 1;
-    if (T_Function[functionRow].ID_T_TypeFun == kFunctionKindLogExp) {
-      Simulacija_Obrada_TipFun_DVA(typeCode, functionRow, objectIdx);
-    } else {
-      Simulacija_Obrada_TipFun_IdxFunVeciOd2(typeCode, functionRow, objectIdx);
-    }
-    globSimPass = keptPass;
+    Simulacija_EvaluateNewObject(typeCode, objectIdx);
 
     ObjectRecord& object = T_Object[objectIdx];
     if (typeCode == kTypeGenerator) {

@@ -412,7 +412,7 @@ void ModuleFileParser::skipTriggerSections() {
   for (std::int32_t i = 1; i <= file_.triggers; ++i) in_.readLine();
   for (int list = 0; list < 3; ++list) {
     opening();
-    in_.readLine();
+    if (!in_.atEnd()) in_.readLine();  // the last empty list may lack its line
   }
 }
 

@@ -304,10 +304,13 @@ std::string fn_MemoryContentLineOut(std::int32_t memory, int j) {
 }
 
 bool fn_MemoryContentLineIn(std::int32_t memory, int j, std::string_view coded) {
-  const std::string line = ShowC_SaveMemUnZip(std::string(coded));
+  std::string line = ShowC_SaveMemUnZip(std::string(coded));
   if (line.size() != static_cast<std::size_t>(kMemoryLineDigits)) return false;
-  for (char c : line)
+  // Digits in lower case (a hand-edited file) are read as the upper-case ones the rows hold.
+  for (char& c : line) {
     if (!isHexDigit(c)) return false;
+    if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+  }
   MemoryContainer& content = T_SpMemory[memory].SpMemoryConteiner;
   const int first = kMemoryRowsPerLine * (j - 1) + 1;
   for (int piece = 0; piece < 2 * kMemoryRowsPerLine; ++piece) {

@@ -438,8 +438,11 @@ void ProjectReader::readLabels() {
 std::vector<std::int64_t> ProjectReader::readList(const char* section, std::int64_t low,
                                                   std::int64_t high, std::size_t most) {
   opening();
-  const std::string_view line = in_.readLine();
   std::vector<std::int64_t> entries;
+  // The file may end right after the last list's header when that list is empty: an editor that
+  // strips trailing blank lines leaves it so.
+  if (in_.atEnd()) return entries;
+  const std::string_view line = in_.readLine();
   if (line.empty()) return entries;
   std::vector<std::string_view> fields;
   splitFields(line, fields);

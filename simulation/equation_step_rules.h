@@ -1,7 +1,8 @@
 // The rules of the equation steps NOT, AND and OR on operands that are numbers or "X": the one
 // statement of them that the equation evaluator's numeric path (simulation/evaluator_dispatch.cpp)
-// and the general form of the compiled steps (simulation/compiled/compiled_program.cpp) both call, each
-// with its own rows around it. Where a rule answers false the step needs the evaluator's text path.
+// and the general form of the compiled steps (simulation/compiled/compiled_program.cpp) both call,
+// each with its own rows around it. Where a rule answers false the step needs the evaluator's text
+// path.
 #pragma once
 
 #include <cstdint>
@@ -72,11 +73,8 @@ inline bool numericAndOr(bool isAnd, const StepOperand& a, std::int32_t wA, cons
     const auto isFill = [fill](const StepOperand& n, std::int32_t w) {
       return !n.x && n.bits == (fill & widthMask(w));
     };
-    if (isFill(b, wB) || isFill(a, wA)) {
-      out = StepResult{false, fill, wA > wB ? wA : wB};
-    } else {
-      out = StepResult{true, 0, 1};
-    }
+    // Decided or not, the result is as wide as the wider operand.
+    out = StepResult{!(isFill(b, wB) || isFill(a, wA)), fill, wA > wB ? wA : wB};
     return true;
   }
   if (!a.x && !b.x) {

@@ -220,14 +220,14 @@ void stepAndOr(StepState& s, const FunDetailsRecord& detail, bool isAnd) {
       numberToHex(fill, s.wA, s.result);
       decided = s.a == s.result;
     }
+    // Decided or not, the result is as wide as the wider operand.
+    const std::int32_t m = s.wA > s.wB ? s.wA : s.wB;
     if (decided) {
-      const std::int32_t m = s.wA > s.wB ? s.wA : s.wB;
       numberToHex(fill, m, target.value);
-      target.width = static_cast<std::int16_t>(m);
     } else {
       target.value.assign(1, 'X');
-      target.width = 1;
     }
+    target.width = static_cast<std::int16_t>(m);
     return;
   }
   // Single-bit mode.

@@ -37,6 +37,14 @@ inline const std::string& signalValue(std::int32_t signalIdx) {
   return signal.Stanje;
 }
 
+// Whether a number text has exactly the digits of `width` bits and no bit above them.
+inline bool isValueOfConnector(const std::string& value, std::int32_t width) {
+  const std::int32_t digits = hexDigitsOfWidth(width);
+  if (static_cast<std::int32_t>(value.size()) != digits) return false;
+  const std::int32_t topBits = width - 4 * (digits - 1);
+  return topBits >= 4 || hexDigitOf(value[0]) < (1u << topBits);
+}
+
 inline void checkObjectAndType(std::int32_t objectIdx, std::int32_t typeCode) {
   if (!T_Object.inRange(objectIdx) || !T_TypeObj.inRange(typeCode)) throw subscriptOutOfRange();
 }
@@ -94,7 +102,12 @@ void SimulacijaPripremaVrednostiSignala(std::int16_t typeCode, std::int32_t obje
         if (row.negated == 1) zFill(globZInputValueNot, row.width, row.value);
       } else {
         globInputState += *value;
-        if (row.negated == 1) {
+        if (!isX(*value) && !isValueOfConnector(*value, row.width)) {
+          // A signal as wide as the object's lines on a narrower fixed input (a one-bit enable,
+          // clock or select): the input reads its low bits.
+          numberToHex(valueBits(*value, row.width), row.width, row.value);
+          if (row.negated == 1) row.value = fn_SignalNot(row.value, row.width, "");
+        } else if (row.negated == 1) {
           row.value = fn_SignalNot(*value, row.width, "");
         } else {
           row.value = *value;

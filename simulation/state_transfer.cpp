@@ -12,6 +12,7 @@
 #include "core/type_codes.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
+#include "simulation/new_object_state.h"
 #include "simulation/snapshots.h"
 #include "simulation/value_rules.h"
 
@@ -133,14 +134,18 @@ void Simulacija_TransferStanja(const std::string& mode, std::int32_t time) {
       const bool generator = isGenerator(object);
       if (how == "SetPocStanje") {
         if (!generator) {
+          // An object that holds no state at time 0 yet starts as a new one of its type.
+          if (object.Stanje_Out_ps.empty()) Simulacija_TakeNewObjectState(o);
           object.Stanje_Out = object.Stanje_Out_ps;
           object.Stanje_In = kReEvaluationMarker;
         } else if (splitAtTilde(object.Stanje_Out_ps, out, in)) {
-          object.Stanje_Out = out;
           object.Stanje_In = in;
+          // A state at time 0 without its output (a hand-edited file) starts at the start value.
+          object.Stanje_Out = out.empty() ? fn_GeneratorStartOutput(o) : out;
         } else {
-          object.Stanje_Out = object.Stanje_Out_ps;
-          object.Stanje_Out_ps += "~" + object.Stanje_In;
+          object.Stanje_Out =
+              object.Stanje_Out_ps.empty() ? fn_GeneratorStartOutput(o) : object.Stanje_Out_ps;
+          object.Stanje_Out_ps = object.Stanje_Out + "~" + object.Stanje_In;
         }
       } else if (how == "SetTrenStanje") {
         // An object placed or changed while an earlier state was shown has no latest state of its

@@ -278,6 +278,18 @@ inline __attribute__((always_inline)) bool readInputs(const ObjectPlan& plan, st
           signal.kind == PackedKind::kText
               ? parseTextPiece(std::as_const(T_Signal)[globCompiled.input[c]].Stanje)
               : signal;
+      const std::int32_t width = globCompiled.width[c];
+      if (value.kind == PackedKind::kNumber && width >= 1 && width <= 32 &&
+          (value.digits != hexDigitsOfWidth(width) || value.bits > widthMask(width))) {
+        // A number of another width (a signal as wide as the object's lines on a one-bit enable,
+        // clock or select) reads its low bits, then through the circle, as the evaluator input.
+        const std::uint32_t low = value.bits & widthMask(width);
+        setNumber(row, globCompiled.circle[c] != 0 ? ~low & widthMask(width) : low, width);
+        loose = true;
+        lower = lower || value.spare != 0;  // the input state keeps the text as it is
+        pieces[k] = value;
+        continue;
+      }
       // Through a circle, as the complement of its text.
       PackedValue read = value;
       if (globCompiled.circle[c] != 0 &&

@@ -240,7 +240,8 @@ bool readLooseNumber(const ObjectPlan& plan, std::int32_t k, const PackedValue& 
   } else if (plan.form != kCompiledCarryGenerator && plan.form != kCompiledGroupGate) {
     return false;
   }
-  setNumber(row, bitRead ? (v.digits == 1 && v.bits == 1 ? 1u : 0u) : v.bits, width);
+  // A wider value on a one-bit input reads its lowest bit, as the evaluator input does.
+  setNumber(row, bitRead ? (v.bits & 1u) : v.bits, width);
   return true;
 }
 

@@ -40,6 +40,7 @@
 #include "simulation/tick_schedule.h"
 #include "simulation/triggers.h"
 #include "tests/simulation/tick_fixture.h"
+#include "tests/simulation/value_widths.h"
 
 namespace kel::testing {
 namespace {
@@ -677,6 +678,32 @@ void PrintTo(const Design& design, std::ostream* os) { *os << design.name; }
 // Whether the state lines also hold the memories' current content (the differential tests).
 bool gTraceMemories = false;
 
+// Whether a design is built of values of their widths only: the engine must then keep every value
+// so at every clock. (Some designs hold on purpose texts that no file brings, to prove the tiers
+// equal on them too.)
+bool builtOfValuesOfTheirWidths() {
+  const auto& signals = std::as_const(T_Signal);
+  for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+    const SignalRecord& signal = signals[s];
+    if (signal.VEntry != 0 && (signal.Bitova < 1 || signal.Bitova > 32)) return false;
+  }
+  // Every output drives a signal of its width, and every driven BUS member is as wide as its BUS.
+  for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
+    const ObjectRecord& object = std::as_const(T_Object)[o];
+    if (object.VEntry == 0 || object.ID_Ti_ObjSig_UL_od <= 0) continue;
+    const TypeObjRecord& type = std::as_const(T_TypeObj)[object.ID_T_TObj];
+    for (std::int32_t k = type.nIn + 1; k <= type.nIn + type.nOut; ++k) {
+      const std::int32_t s =
+          std::as_const(Ti_ObjSig)[object.ID_Ti_ObjSig_UL_od + k - 1].ID_T_Signal;
+      if (s <= 0) continue;
+      if (signals[s].Bitova != circuit::connectorWidth(o, k)) return false;
+      if (signals[s].TipSignala >= 1 && signals[signals[s].TipSignala].Bitova != signals[s].Bitova)
+        return false;
+    }
+  }
+  return valueWithoutItsWidth().empty();
+}
+
 // The state texts of every signal and object, one line each, and (gTraceMemories) one line per
 // memory record with its current content rows that are not empty.
 std::vector<std::string> stateLines() {
@@ -722,17 +749,20 @@ void writeRing(std::ostringstream& out) {
 std::string traceOf(const Design& design) {
   circuit::startProject();
   design.build();
+  const bool sound = builtOfValuesOfTheirWidths();
   T_SigGraph_Sig_cur = 0;
   for (std::int32_t s = 1; s <= T_Signal_cur && T_SigGraph_Sig_cur < 24; ++s)
     T_SigGraph_SigIDX[++T_SigGraph_Sig_cur] = s;
   std::ostringstream out;
   Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  if (sound) EXPECT_EQ(valueWithoutItsWidth(), "") << design.name << " after the preparation";
   out << "prepared " << globSimulPrepFailed << " objects " << T_Object_cur << " signals "
       << T_Signal_cur << "\n";
   std::vector<std::string> last = stateLines();
   for (const std::string& l : last) out << l << "\n";
-  const auto note = [&out, &last](const std::string& heading) {
+  const auto note = [&out, &last, &design, sound](const std::string& heading) {
     out << heading << " time " << SysClock_NumOfClk << "\n";
+    if (sound) EXPECT_EQ(valueWithoutItsWidth(), "") << design.name << " after " << heading;
     const std::vector<std::string> now = stateLines();
     for (std::size_t i = 0; i < now.size(); ++i)
       if (i >= last.size() || now[i] != last[i]) out << now[i] << "\n";
@@ -878,13 +908,15 @@ TEST_P(ChangeDrivenTickTest, LeavesEveryTextAsTheFullTickWrites) {
 std::string stepBackTraceOf(const Design& design) {
   circuit::startProject();
   design.build();
+  const bool sound = builtOfValuesOfTheirWidths();
   T_SigGraph_Sig_cur = 0;
   for (std::int32_t s = 1; s <= T_Signal_cur && T_SigGraph_Sig_cur < 24; ++s)
     T_SigGraph_SigIDX[++T_SigGraph_Sig_cur] = s;
   Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
   std::ostringstream out;
-  const auto note = [&out](const std::string& heading) {
+  const auto note = [&out, &design, sound](const std::string& heading) {
     out << heading << " time " << SysClock_NumOfClk << "\n";
+    if (sound) EXPECT_EQ(valueWithoutItsWidth(), "") << design.name << " after " << heading;
     for (const std::string& l : stateLines()) out << l << "\n";
   };
   const auto run = [](std::int32_t clocks) {
@@ -917,6 +949,7 @@ std::string stepBackTraceOf(const Design& design) {
 std::string interruptedTraceOf(const Design& design) {
   circuit::startProject();
   design.build();
+  const bool sound = builtOfValuesOfTheirWidths();
   T_SigGraph_Sig_cur = 0;
   for (std::int32_t s = T_Signal_cur; s >= 1 && T_SigGraph_Sig_cur < 24; --s)
     T_SigGraph_SigIDX[++T_SigGraph_Sig_cur] = s;
@@ -924,8 +957,9 @@ std::string interruptedTraceOf(const Design& design) {
   Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
   std::vector<std::string> last = stateLines();
   std::int32_t moving = 0;  // the last signal that changed in the last pass
-  const auto note = [&out, &last, &moving](const std::string& heading) {
+  const auto note = [&out, &last, &moving, &design, sound](const std::string& heading) {
     out << heading << " time " << SysClock_NumOfClk << " stopped " << globTriggerStopped << "\n";
+    if (sound) EXPECT_EQ(valueWithoutItsWidth(), "") << design.name << " after " << heading;
     const std::vector<std::string> now = stateLines();
     for (std::size_t i = 0; i < now.size(); ++i) {
       if (i < last.size() && now[i] == last[i]) continue;
@@ -1498,6 +1532,34 @@ void runningLoadedRegisters() {
       connect(r, 1, count[static_cast<std::size_t>(i % 4)]);
     }
     connect(r, 2, drive(mix, 3));
+  }
+}
+
+// Signals as wide as the object's lines on its one-bit inputs, which read their lowest bit: a
+// 16-bit tri-state enabled by a 16-bit word, registers loading on one, and 16-bit multiplexers
+// selecting and enabled by one; beside them multiplexers whose data is "X" (a free signal, and a
+// BUS that no driver holds at times) with circles on their select and enable.
+void wideSignalsOnOneBitInputs() {
+  constexpr std::int16_t kTypeReg = 2111;
+  constexpr std::int16_t kTypeGroupMux2 = 145;
+  const auto [count, word, wide] = countedWords();
+  const std::int32_t bus = freeSignal("Z", 16, true, "BUS16");
+  const std::int32_t tri = placeType(kTypeTriState, 16);
+  connect(tri, 1, freeSignal("8001", 16));
+  connect(tri, 2, wide);
+  drive(tri, 3, bus, "M");
+  const std::int32_t unknown = freeSignal("X", 16, false, "Unknown");
+  for (std::int32_t i = 0; i < 4; ++i) {
+    const std::int32_t r = placeType(kTypeReg, 16, i % 2 == 1 ? "100" : "");
+    connect(r, 1, i < 2 ? wide : count[static_cast<std::size_t>(i)]);
+    connect(r, 2, i % 2 == 0 ? bus : wide);
+    const std::int32_t q = drive(r, 3, 0, "Q" + std::to_string(i));
+    const std::int32_t mux = placeType(kTypeGroupMux2, i < 2 ? 16 : 0, i % 2 == 0 ? "0011" : "");
+    connect(mux, 1, i == 3 ? bus : unknown);
+    connect(mux, 2, i == 0 ? unknown : q);
+    connect(mux, 3, i < 2 ? wide : count[1]);
+    connect(mux, 4, i < 2 ? q : count[0]);
+    drive(mux, 5, 0, "MP" + std::to_string(i));
   }
 }
 
@@ -2676,6 +2738,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_carry_generators", runningCarryGenerators, 40});
   list.push_back({"running_group_gates", runningGroupGates, 40});
   list.push_back({"running_loaded_registers", runningLoadedRegisters, 40});
+  list.push_back({"wide_signals_on_one_bit_inputs", wideSignalsOnOneBitInputs, 40});
   list.push_back({"running_shifters", runningShifters, 40});
   list.push_back({"running_coders", runningCoders, 40});
   list.push_back({"running_hidden_tristates", runningHiddenTriStates, 40});

@@ -1,0 +1,241 @@
+// Whatever a session leaves in the tables, File > Save Project As... saves and File > Open
+// Project... reads back: Reset Simulation on objects that hold no state at time 0 yet, clocks
+// through a wide signal on a one-bit input and through "X" on the data of a multiplexer with
+// inversion circles. After every gesture the tables pass the reader's own checks, so every output
+// state, state at time 0 and signal value is a value of its width.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/tables_design.h"
+#include "core/tables_signals.h"
+#include "core/type_codes.h"
+#include "editor/frm_ge.h"
+#include "files/project_checks.h"
+#include "files/project_state.h"
+#include "platform/input.h"
+#include "tests/app/canvas_scenario_fixture.h"
+
+namespace kel::testing {
+namespace {
+
+using platform::input;
+
+constexpr int kResetButton = 1;
+
+class ValuesOfTheirWidths : public CanvasScenario {
+ protected:
+  FrmGE& ge() { return *frmGE; }
+  std::string file(const std::string& name) { return (folder / name).string(); }
+  static std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // File > Open of a copy of fixture `name` in the test's folder.
+  void openCopy(const std::string& name) {
+    if (!std::filesystem::exists(folder / name))
+      std::filesystem::copy_file(std::string(KEL_TEST_DATA_DIR) + "/" + name, folder / name);
+    openDesign(file(name));
+  }
+  void reset() { input().clickToolButton(ge().toolSimul, kResetButton); }
+  void nextClock() { input().clickButton(ge().cmdSimul[0]); }
+  // The reader's record checks over the tables as they are: empty when every record is one the
+  // reader accepts.
+  static std::string recordProblem(const std::string& after) {
+    const auto problem = checkReadDesign(CheckedRange{});
+    if (!problem) return "";
+    return after + ": " + kProjectSections[problem->section].name + " record " +
+           std::to_string(problem->record) + ": " + problem->reason;
+  }
+  // Save As, then Open of what was saved; every value read back has its width too.
+  void saveAsAndOpenSound(const std::string& name) {
+    saveAsAndOpen(file(name));
+    EXPECT_EQ(recordProblem("reopened"), "");
+  }
+  std::int32_t objectNamed(const std::string& name) {
+    for (std::int32_t o = 1; o <= T_Object_cur; ++o)
+      if (T_Object.isLive(o) && T_Object[o].Naziv == name) return o;
+    return 0;
+  }
+  std::int32_t objectOfType(std::int16_t type) {
+    for (std::int32_t o = 1; o <= T_Object_cur; ++o)
+      if (T_Object.isLive(o) && T_Object[o].ID_T_TObj == type) return o;
+    return 0;
+  }
+};
+
+// The design of every component type holds no state at time 0 for any object: Reset gives each
+// the state a new object of its type holds, and the project saves.
+TEST_F(ValuesOfTheirWidths, ResetOnObjectsWithoutAStateAtTimeZero) {
+  openCopy("every_component_type.tln");
+  ASSERT_EQ(recordProblem("open"), "");
+  reset();
+  EXPECT_EQ(recordProblem("reset"), "");
+  const ObjectRecord& counter = T_Object[objectOfType(kTypeCounter)];
+  EXPECT_FALSE(counter.Stanje_Out.empty());
+  EXPECT_EQ(counter.Stanje_Out_ps, counter.Stanje_Out);
+  saveAsAndOpenSound("reset.tln");
+}
+
+// Next Clock, Add Module w/o Ports of the same design, Reset; two clocks and Reset again: the
+// counter keeps a whole state at time 0 and every Reset leaves values of their widths.
+TEST_F(ValuesOfTheirWidths, ResetAfterClocksAndAnAddedModule) {
+  openCopy("every_component_type.tln");
+  nextClock();
+  std::filesystem::copy_file(std::string(KEL_TEST_DATA_DIR) + "/every_component_type.tln",
+                             folder / "module.tln");
+  backend->answerNextFileDialog(file("module.tln"));
+  frmMDI->mnu_Project_AddModuleWoPorts.raiseMenuClick();
+  waitForAlert();
+  ASSERT_EQ(globImportProjectOK, -1);
+  EXPECT_EQ(recordProblem("add module"), "");
+  reset();
+  EXPECT_EQ(recordProblem("first reset"), "");
+  for (int clock = 1; clock <= 2; ++clock) {
+    nextClock();
+    EXPECT_EQ(recordProblem("clock " + std::to_string(clock)), "");
+  }
+  reset();
+  EXPECT_EQ(recordProblem("second reset"), "");
+  for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
+    if (!T_Object.isLive(o) || T_Object[o].ID_T_TObj != kTypeCounter) continue;
+    EXPECT_FALSE(T_Object[o].Stanje_Out_ps.empty()) << T_Object[o].Naziv;
+    EXPECT_EQ(T_Object[o].Stanje_Out, T_Object[o].Stanje_Out_ps) << T_Object[o].Naziv;
+  }
+  saveAsAndOpenSound("reset_again.tln");
+  reset();
+  nextClock();
+  EXPECT_EQ(recordProblem("reopened, reset and clocked"), "");
+}
+
+struct ClockedFixture {
+  const char* name;
+  const char* file;
+  int clocks;
+};
+
+class ClockedFixtures : public ValuesOfTheirWidths,
+                        public ::testing::WithParamInterface<ClockedFixture> {};
+
+// Open, a few clocks, Reset and a few clocks again: every value has its width after each gesture,
+// and Save As and Open keep them so.
+TEST_P(ClockedFixtures, EveryGestureLeavesValuesOfTheirWidths) {
+  const ClockedFixture& c = GetParam();
+  openCopy(c.file);
+  ASSERT_EQ(recordProblem("open"), "");
+  for (int round = 1; round <= 2; ++round) {
+    for (int clock = 1; clock <= c.clocks; ++clock) {
+      nextClock();
+      ASSERT_EQ(
+          recordProblem("round " + std::to_string(round) + ", clock " + std::to_string(clock)), "");
+    }
+    reset();
+    ASSERT_EQ(recordProblem("reset " + std::to_string(round)), "");
+  }
+  nextClock();
+  saveAsAndOpenSound(std::string(c.name) + "_saved.tln");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ClockedFixtures,
+    ::testing::Values(ClockedFixture{"TriStateWideEnable", "tristate_wide_enable.tln", 4},
+                      ClockedFixture{"MuxXDataInvertedControls", "mux_x_data_inverted_controls.tln",
+                                     4},
+                      ClockedFixture{"EveryComponentType", "every_component_type.tln", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The tri-state whose 16-bit enable signal reads as its lowest bit: after the refresh of Open its
+// output is a 16-bit value, and so is the BUS it drives.
+TEST_F(ValuesOfTheirWidths, WideSignalOnAOneBitEnableReadsItsLowestBit) {
+  openCopy("tristate_wide_enable.tln");
+  const std::int32_t triState = objectNamed("Sp-TriState58");
+  ASSERT_GT(triState, 0);
+  const ObjectRecord& object = T_Object[triState];
+  // The enable's word "3C01" has its lowest bit 1: the output is the data, "0028".
+  EXPECT_EQ(object.Stanje_Out, "0028");
+  EXPECT_EQ(recordProblem("open"), "");
+}
+
+// MP2/1 with "X" on its data and inverted select and enable: its 16-bit output is "X" or four
+// digits at every clock, never one digit.
+TEST_F(ValuesOfTheirWidths, MultiplexerWithXDataGivesValuesOfItsWidth) {
+  openCopy("mux_x_data_inverted_controls.tln");
+  const std::int32_t mux = objectNamed("T145");
+  ASSERT_GT(mux, 0);
+  for (int clock = 1; clock <= 4; ++clock) {
+    nextClock();
+    const std::string& out = T_Object[mux].Stanje_Out;
+    EXPECT_TRUE(out == "X" || out.size() == 4) << "clock " << clock << ": " << out;
+  }
+}
+
+// A file that lacks only its final empty line (an editor stripped the trailing blank lines), with
+// or without the line break after the last header, opens as the whole file does.
+TEST_F(ValuesOfTheirWidths, FileWithoutItsFinalEmptyLineOpens) {
+  const std::string whole = fileText(std::string(KEL_TEST_DATA_DIR) + "/every_component_type.tln");
+  ASSERT_GE(whole.size(), 4u);
+  ASSERT_EQ(whole.substr(whole.size() - 4), "\r\n\r\n");
+  const std::string cut[] = {whole.substr(0, whole.size() - 2), whole.substr(0, whole.size() - 4)};
+  for (std::size_t k = 0; k < std::size(cut); ++k) {
+    const std::string name = "stripped_" + std::to_string(k) + ".tln";
+    writeFile(name, cut[k]);
+    backend->answerNextFileDialog(file(name));
+    frmMDI->mnu_File_OpenProject.raiseMenuClick();
+    EXPECT_EQ(globOpenProjectOK, -1) << name;
+    waitForAlert();
+    EXPECT_GT(T_Object.live(), 60) << name;
+  }
+}
+
+// Memory content lines written in lower-case hexadecimal read as the upper-case digits the
+// program writes: the rows, and the file a save writes, are those of the upper-case file.
+TEST_F(ValuesOfTheirWidths, LowerCaseMemoryContentReadsAsUpperCase) {
+  const std::string upper = fileText(std::string(KEL_TEST_DATA_DIR) + "/memories_fed_back.tln");
+  const std::size_t section = upper.find("[T_SpMemory.SpMemoryConteiner()]");
+  const std::size_t next = upper.find("[T_SpSM(");
+  ASSERT_NE(section, std::string::npos);
+  ASSERT_NE(next, std::string::npos);
+  std::string lower = upper;
+  std::transform(lower.begin() + static_cast<std::ptrdiff_t>(section) + 40,
+                 lower.begin() + static_cast<std::ptrdiff_t>(next),
+                 lower.begin() + static_cast<std::ptrdiff_t>(section) + 40, [](char c) {
+                   return c >= 'A' && c <= 'F' ? static_cast<char>(c - 'A' + 'a') : c;
+                 });
+  ASSERT_NE(lower, upper);
+  writeFile("upper.tln", upper);
+  writeFile("lower.tln", lower);
+
+  openDesign(file("upper.tln"));
+  std::vector<std::string> rows;
+  for (std::int32_t m = 1; m <= T_SpMemory_cur; ++m)
+    for (std::int32_t r = 1; r <= 2048; ++r) {
+      rows.push_back(T_SpMemory[m].SpMemoryConteiner.TekuceStanje[r]);
+      rows.push_back(T_SpMemory[m].SpMemoryConteiner.PocetnoStanje[r]);
+    }
+  backend->answerNextFileDialog(file("upper_saved.tln"));
+  frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+  ASSERT_EQ(globSaveProjectOK, -1);
+
+  openDesign(file("lower.tln"));
+  std::vector<std::string> lowerRows;
+  for (std::int32_t m = 1; m <= T_SpMemory_cur; ++m)
+    for (std::int32_t r = 1; r <= 2048; ++r) {
+      lowerRows.push_back(T_SpMemory[m].SpMemoryConteiner.TekuceStanje[r]);
+      lowerRows.push_back(T_SpMemory[m].SpMemoryConteiner.PocetnoStanje[r]);
+    }
+  EXPECT_EQ(lowerRows, rows);
+  backend->answerNextFileDialog(file("lower_saved.tln"));
+  frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+  ASSERT_EQ(globSaveProjectOK, -1);
+  EXPECT_EQ(fileText(file("lower_saved.tln")), fileText(file("upper_saved.tln")));
+}
+
+}  // namespace
+}  // namespace kel::testing

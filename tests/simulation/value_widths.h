@@ -1,0 +1,68 @@
+// Whether every live value of the engine has its width: each signal's value and each object's
+// output state and state at time 0 (a generator's before its "~") are "X", "Z" or exactly the
+// upper-case digits of the width, with no bit above it. The golden and differential traces check
+// it after every pass.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "core/tables_design.h"
+#include "core/tables_library.h"
+#include "core/tables_signals.h"
+#include "core/type_codes.h"
+#include "simulation/evaluation.h"
+#include "simulation/evaluator_io.h"
+
+namespace kel::testing {
+
+inline bool isValueOfWidth(const std::string& value, std::int32_t width) {
+  if (value == "X" || value == "Z") return true;
+  const std::int32_t digits = hexDigitsOfWidth(width);
+  if (width < 1 || static_cast<std::int32_t>(value.size()) != digits) return false;
+  for (const char c : value)
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+  const std::int32_t topBits = width - 4 * (digits - 1);
+  return topBits >= 4 || hexDigitOf(value[0]) < (1u << topBits);
+}
+
+// Whether `text` is the joined values of the object's outputs in connector order.
+inline bool isOutputsOf(const ObjectRecord& object, const std::string& text) {
+  const TypeObjRecord& type = std::as_const(T_TypeObj)[object.ID_T_TObj];
+  std::size_t pos = 0;
+  for (std::int32_t k = type.nIn + 1; k <= type.nIn + type.nOut; ++k) {
+    const std::int32_t width = connectorWidth(
+        std::as_const(T_Connexion)[type.ID_T_Connexion_od + k - 1], object.ExpandConn);
+    std::size_t length = static_cast<std::size_t>(hexDigitsOfWidth(width));
+    if (pos < text.size() && (text[pos] == 'X' || text[pos] == 'Z')) length = 1;
+    if (pos + length > text.size() || !isValueOfWidth(text.substr(pos, length), width))
+      return false;
+    pos += length;
+  }
+  return pos == text.size();
+}
+
+// The first value that lacks its width ("S<signal> <value>" or "O<object> <text>"), or "".
+inline std::string valueWithoutItsWidth() {
+  for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+    const SignalRecord& signal = std::as_const(T_Signal)[s];
+    if (signal.VEntry == 0) continue;
+    if (!isValueOfWidth(signal.Stanje, signal.Bitova))
+      return "S" + std::to_string(s) + " \"" + signal.Stanje + "\"";
+  }
+  for (std::int32_t o = 1; o <= T_Object_cur; ++o) {
+    const ObjectRecord& object = std::as_const(T_Object)[o];
+    if (object.VEntry == 0 || object.ID_T_TObj == kTypeSubModule) continue;
+    if (!T_TypeObj.inRange(object.ID_T_TObj)) continue;
+    if (!isOutputsOf(object, object.Stanje_Out))
+      return "O" + std::to_string(o) + " output \"" + object.Stanje_Out + "\"";
+    std::string atStart = object.Stanje_Out_ps;
+    if (object.ID_T_TObj == kTypeGenerator) atStart = atStart.substr(0, atStart.find('~'));
+    if (!atStart.empty() && !isOutputsOf(object, atStart))
+      return "O" + std::to_string(o) + " at time 0 \"" + object.Stanje_Out_ps + "\"";
+  }
+  return "";
+}
+
+}  // namespace kel::testing
