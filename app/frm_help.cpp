@@ -2,10 +2,11 @@
 // the one close routine behind every way of closing it.
 #include "app/frm_help.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
 #include "app/startup.h"
 #include "app/startup_values.h"
@@ -13,6 +14,7 @@
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/messages.h"
+#include "core/regular_file.h"
 #include "core/textlines.h"
 #include "editor/frm_ge.h"
 
@@ -35,12 +37,14 @@ std::string findIgnoringCase(const std::string& folder, const std::string& name)
   return folder + "/" + name;
 }
 
+// A page that is a regular file the program may read; opened without waiting on it.
 bool canOpenForReading(const std::string& path) {
   if (path.empty()) return false;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::ifstream file(path, std::ios::binary);
-  return file.good();
+  int error = 0;
+  const int fd = openRegularFile(path, error);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
 }
 
 // The page stands between the two Close buttons, in grey strips above and below it, so that

@@ -16,6 +16,7 @@
 #include "commands/command_table.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
+#include "core/file_names.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
@@ -197,7 +198,7 @@ void FrmMDI::fillWindowServices() {
   main.showPopupMenu = Taster_ShowPopupMenu;
   main.enableMenusForDialog = Taster_EnDis_forOpenDialog;
   main.showProjectFileName = [this](const std::string& fileName) {
-    mnu_Window_FileName.setCaption(fileName);
+    mnu_Window_FileName.setCaption(shownFileName(fileName));
     mnu_File_SaveProject.setEnabled(true);
   };
   main.newProject = [this] {

@@ -9,9 +9,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kel::platform::QtBackend backend;  // services, timers and windows of the control model
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i)
-    args.emplace_back(QString::fromLocal8Bit(argv[i]).toLatin1().toStdString());
+  // The arguments as the system gave them: a file name among them stays the system's bytes.
+  std::vector<std::string> args(argv + 1, argv + argc);
   int rc = kel::RunKelvatra(args);
   if (rc != 0) return rc;
   return app.exec();

@@ -2,6 +2,7 @@
 #include "app/save_question.h"
 
 #include "commands/command_links.h"
+#include "core/file_names.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
@@ -20,7 +21,8 @@ std::int16_t fn_Project_SimulTimeChanged() {
 }
 
 void Taster_mnu_File_SaveChangesQuestion() {
-  const std::string tail = globProjectFileName.empty() ? "?" : "  '" + globProjectFileName + "' ?";
+  const std::string tail =
+      globProjectFileName.empty() ? "?" : "  '" + shownFileName(globProjectFileName) + "' ?";
   globSaveQuestionENG = "Do you want to save the changes to the Project" + tail;
   globSaveQuestionSRP = "Da li zelite da sacuvate izmene Projekta" + tail;
   if (globProjectChanged == 0) {

@@ -17,6 +17,7 @@
 #include "commands/state_reset.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
+#include "core/file_names.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -195,7 +196,7 @@ void Init_MDI_Load() {
     ImEx_ImportProject(startUpProject, "StartUp");
     if (globImportProjectOK == -1) {
       globProjectFileName = startUpProject;
-      frmMDI->mnu_Window_FileName.setCaption(startUpProject);
+      frmMDI->mnu_Window_FileName.setCaption(shownFileName(startUpProject));
       frmMDI->mnu_File_SaveProject.setEnabled(true);
     }
     step = "[10]";

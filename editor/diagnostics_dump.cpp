@@ -11,6 +11,7 @@
 
 #include "core/editor_window_values.h"
 #include "core/errors.h"
+#include "core/file_names.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -416,7 +417,7 @@ constexpr ChoiceBox kChoiceBoxes[kDumpChoices] = {
 // The sub-module listing: replaces the text built so far.
 void subModuleListing(std::string& out) {
   out.clear();
-  line(out, globProjectFileName);
+  line(out, shownFileName(globProjectFileName));
   out += kCrLf;
   line(out, "T_Object_cur = ", T_Object.cur, kTab, kTab, "/ObjIDX  Grupa(Module)  TObj.VEntry/");
   out += kCrLf;
@@ -460,12 +461,12 @@ void subModuleListing(std::string& out) {
     line(out, "  ", a, kTab, Truth{modules[a].VEntry}, kTab, modules[a].NonPortConn);
   }
   out += kCrLf;
-  line(out, kClosing, globProjectFileName);
+  line(out, kClosing, shownFileName(globProjectFileName));
 }
 
 // The bus listing: appended to the text built so far.
 void busListing(std::string& out) {
-  line(out, globProjectFileName);
+  line(out, shownFileName(globProjectFileName));
   out += kCrLf;
   line(out, "T_Signal_cur = ", T_Signal.cur, kTab,
        "/SigIDX  ImplCln..ClnIDX  TipSig  LinkLineIDX  VEntry..SNaziv/");
@@ -478,7 +479,7 @@ void busListing(std::string& out) {
          s.LinkLineIDX, kTab, Truth{s.VEntry}, "..", s.SNaziv);
   }
   out += kCrLf;
-  line(out, kClosing, globProjectFileName);
+  line(out, kClosing, shownFileName(globProjectFileName));
 }
 
 // The window of a dump: its place over the canvas, the whole text, shown.

@@ -18,8 +18,10 @@
 #include "core/bits.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
+#include "core/file_names.h"
 #include "core/messages.h"
 #include "core/records.h"
+#include "core/regular_file.h"
 #include "core/scratch_fields.h"
 #include "core/tables_design.h"
 #include "core/textlines.h"
@@ -209,19 +211,25 @@ void writeMemoryFile(const std::string& path, const std::string& text, std::int1
 // ---------------------------------------------------------------------------------------------
 // Reading.
 
-// Reads the lines of a file one at a time; a line ends at CR LF, LF or CR. A folder or a file
-// that cannot be read does not open; a read error shows in failed().
+// Reads the lines of a file one at a time; a line ends at CR LF, LF or CR. Only a regular file
+// opens, without waiting on it (openRegularFile): a folder, a FIFO, a device or a file that cannot
+// be read does not open, and error() says why; a read error shows in failed().
 class LineReader {
  public:
   explicit LineReader(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return;
-    file_ = std::fopen(path.c_str(), "rb");
+    const int fd = openRegularFile(path, error_);
+    if (fd < 0) return;
+    file_ = ::fdopen(fd, "rb");
+    if (file_ == nullptr) {
+      error_ = errno;
+      ::close(fd);
+    }
   }
   ~LineReader() { close(); }
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
   bool isOpen() const { return file_ != nullptr; }
+  int error() const { return error_; }
   bool failed() const { return file_ != nullptr && std::ferror(file_) != 0; }
   bool next(std::string& line) {
     line.clear();
@@ -246,6 +254,7 @@ class LineReader {
 
  private:
   std::FILE* file_ = nullptr;
+  int error_ = 0;  // why the file did not open
 };
 
 bool onlyBlanksAndTabs(const std::string& text) {
@@ -445,6 +454,7 @@ void ImEx_MemoryImport(const std::string& path) {
   enum class LoadMode { kNone, kClearLoad, kUpdate };
   std::string step = "0.0";
   std::unique_ptr<LineReader> reader;
+  std::string notOpened;  // the file and why it did not open, added to the failure message
   try {
     const bool memoryCurrent = defragmentKeepingCurrentMemory();
     globImportMemoryOK = -1;
@@ -452,7 +462,10 @@ void ImEx_MemoryImport(const std::string& path) {
     LoadMode mode = LoadMode::kNone;
     if (!memoryCurrent) throw subscriptOutOfRange();
     reader = std::make_unique<LineReader>(path);
-    if (!reader->isOpen()) throw Failure(53, kProgramName, "File not found");
+    if (!reader->isOpen()) {
+      notOpened = "\r\n'" + shownFileName(path) + "': " + describeFileError(reader->error()) + ".";
+      throw Failure(53, kProgramName, "File not found");
+    }
 
     const std::string code = kCodeImport;
     const auto stop = [&](const BilingualText& head, const std::string& quoted,
@@ -536,7 +549,7 @@ void ImEx_MemoryImport(const std::string& path) {
   } catch (...) {
     if (reader) reader->close();
     globImportMemoryOK = 0;
-    report(kMsgImportFailure, kMsgCritical, kCodeImport + step);
+    report(kMsgImportFailure, notOpened, {"", ""}, kMsgCritical, kCodeImport + step);
   }
 }
 

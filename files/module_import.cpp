@@ -17,6 +17,7 @@
 
 #include "core/compaction.h"
 #include "core/errors.h"
+#include "core/file_names.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/records.h"
@@ -720,7 +721,8 @@ std::vector<std::int32_t> freeSpotIdList() {
   return free;
 }
 
-void refusalMessage(const std::string& name, const std::string& reason) {
+void refusalMessage(const std::string& path, const std::string& reason) {
+  const std::string name = shownFileName(path);
   GMsgBox("The module file '" + name + "' cannot be imported.\r\n" + reason +
               ".\r\nNothing is imported; the project is unchanged.",
           "Datoteka modula '" + name + "' ne moze da se uveze.\r\n" + reason +

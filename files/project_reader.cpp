@@ -17,6 +17,7 @@
 
 #include "core/compaction.h"
 #include "core/errors.h"
+#include "core/file_names.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
@@ -43,40 +44,6 @@
 #include "simulation/state_transfer.h"
 
 namespace kel {
-
-int readRegularFile(const std::string& path, std::string& data) {
-  // Opened without blocking, so that a FIFO without writer cannot hold the program; anything but
-  // a regular file is refused before a byte is read.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    const int error = S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFile;
-    ::close(fd);
-    return error;
-  }
-  data.clear();
-  if (info.st_size > 0) data.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[1 << 16];
-  while (true) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      return error;
-    }
-    if (got == 0) break;
-    data.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return 0;
-}
-
-std::string describeFileError(int error) {
-  if (error == kNotRegularFile) return "it is not a regular file";
-  return std::strerror(error);
-}
 
 std::string_view ProjectFileInput::readLine() {
   if (pos_ >= data_.size()) {
@@ -650,9 +617,10 @@ void ImEx_Msg_ControlLine() {
 
 void ImEx_Msg_FileRefused(const std::string& path, const ProjectFileRefusal& refusal) {
   const std::string line = std::to_string(refusal.line);
-  fileProblem("The TLN file '" + path + "' cannot be read.\r\nLine " + line + ": " +
+  const std::string shown = shownFileName(path);
+  fileProblem("The TLN file '" + shown + "' cannot be read.\r\nLine " + line + ": " +
                   refusal.reason + ".\r\nThe file is not opened; the project is a new empty one.",
-              "TLN datoteka '" + path + "' ne moze da se procita.\r\nLinija " + line + ": " +
+              "TLN datoteka '" + shown + "' ne moze da se procita.\r\nLinija " + line + ": " +
                   refusal.reason + ".\r\nDatoteka nije otvorena; projekat je nov i prazan.");
 }
 
@@ -738,9 +706,10 @@ void ImEx_ImportProject(const std::string& path, const std::string& mode) {
       return;
     }
     // Any other reason: the message; outside the start-up the current project is left as it is.
-    fileProblem("The TLN file '" + path + "' cannot be opened: " + describeFileError(error) +
+    const std::string shown = shownFileName(path);
+    fileProblem("The TLN file '" + shown + "' cannot be opened: " + describeFileError(error) +
                     ".\r\nThe operation is canceled.",
-                "TLN datoteka '" + path + "' ne moze da se otvori: " + describeFileError(error) +
+                "TLN datoteka '" + shown + "' ne moze da se otvori: " + describeFileError(error) +
                     ".\r\nOperacija je otkazana.");
     return;
   }

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/regular_file.h"  // the reader and Add Module open the file through it
+
 namespace kel {
 
 // Why a file was refused: the line (from 1) and what is wrong there.
@@ -42,13 +44,6 @@ class ProjectFileInput {
   std::size_t pos_ = 0;
   std::int32_t line_ = 0;
 };
-
-// Reads the whole regular file at `path` into `data`: 0, or the errno of the failure (EISDIR for
-// a folder, kNotRegularFile for a device, FIFO or socket, which are never read).
-inline constexpr int kNotRegularFile = -1;
-int readRegularFile(const std::string& path, std::string& data);
-// The reason of a readRegularFile failure, for messages.
-std::string describeFileError(int error);
 
 // The file being read by the reader or the module import (nullptr while none is).
 inline ProjectFileInput* globProjectFileInput = nullptr;

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "core/errors.h"
+#include "core/file_names.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
@@ -167,22 +168,29 @@ bool writeAll(int fd, const std::string& text) {
   return true;
 }
 
-void reportFailure(const std::string& reason) {
+// The failed write's message; the file and the system's reason follow on a line of their own.
+void reportFailure(const std::string& reason, const std::string& path, int error) {
   globExportProjectOK = 0;
   globExportProjectError = reason;
+  const std::string which = "\r\n'" + shownFileName(path) + "'" +
+                            (error != 0 ? ": " + describeFileError(error) : "") + ".";
   if (reason == "Open File") {
     GMsgBoxText(
         "There is a problem with accessing the selected Path/File.\r\nPath/File is in use or "
-        "folder is protected.",
+        "folder is protected." +
+            which,
         "Postoji problem sa pristupom izabranoj putanji/datoteci.\r\nPutanja/datoteka je u "
-        "upotrebi ili je folder zasticen.",
+        "upotrebi ili je folder zasticen." +
+            which,
         kMsgCritical, "Misc", -1, "Message=405:0.1");
   } else {
     GMsgBoxText(
         "There is a problem with writing the selected Path/File.\r\nThe previous file is kept "
-        "unchanged.",
+        "unchanged." +
+            which,
         "Postoji problem sa upisom u izabranu putanju/datoteku.\r\nPrethodna datoteka je "
-        "ostala nepromenjena.",
+        "ostala nepromenjena." +
+            which,
         kMsgCritical, "Misc", -1, "Message=405:0.2");
   }
 }
@@ -202,9 +210,10 @@ void reportUnreadable(const std::string& path, const std::string& text,
                       const ProjectFileRefusal& refusal) {
   globExportProjectOK = 0;
   globExportProjectError = "Check";
-  const std::string beside = unreadableName(path);
+  const std::string besidePath = unreadableName(path);
   std::string ignored;
-  const bool kept = writeFileReplacing(beside, text, ignored);
+  const bool kept = writeFileReplacing(besidePath, text, ignored);
+  const std::string beside = shownFileName(besidePath);
   const std::string where = "Line " + std::to_string(refusal.line) + ": " + refusal.reason + ".";
   GMsgBoxText("The project was not saved: Open would refuse the saved text (" + where +
                   ")\r\nThe previous file is kept unchanged." +
@@ -242,8 +251,11 @@ std::string ImEx_ProjectFileText() {
 }
 
 bool writeFileReplacing(const std::string& path, const std::string& text, std::string& reason,
-                        const std::function<bool()>& mayReplace) {
+                        const std::function<bool()>& mayReplace, int* error) {
   reason = "Open File";
+  int ignoredError = 0;
+  int& systemError = error != nullptr ? *error : ignoredError;
+  systemError = 0;
   std::string target = path;
   struct stat info {};
   bool exists = false;
@@ -253,13 +265,27 @@ bool writeFileReplacing(const std::string& path, const std::string& text, std::s
     if (::realpath(target.c_str(), resolved) != nullptr) target = resolved;
   }
   if (::stat(target.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode) || ::access(target.c_str(), W_OK) != 0) return false;
+    if (S_ISDIR(info.st_mode)) {
+      systemError = EISDIR;
+      return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+      systemError = kNotRegularFile;
+      return false;
+    }
+    if (::access(target.c_str(), W_OK) != 0) {
+      systemError = errno;
+      return false;
+    }
     exists = true;
   }
   std::string folder;
   std::string name;
   splitPath(target, folder, name);
-  if (name.empty()) return false;
+  if (name.empty()) {
+    systemError = EISDIR;
+    return false;
+  }
   // A file-size limit makes the write fail (EFBIG) instead of ending the program.
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
@@ -267,7 +293,10 @@ bool writeFileReplacing(const std::string& path, const std::string& text, std::s
   removeStaleTemporaries(folder, name);
   std::string temporary = folder + "/." + name + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
+  if (fd < 0) {
+    systemError = errno;
+    return false;
+  }
   ::flock(fd, LOCK_EX | LOCK_NB);
   mode_t mode = 0;
   if (exists) {
@@ -280,13 +309,20 @@ bool writeFileReplacing(const std::string& path, const std::string& text, std::s
   ::fchmod(fd, mode);
   reason = "Write File";
   const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+  if (!written) systemError = errno;
   const bool closed = ::close(fd) == 0;
+  if (written && !closed) systemError = errno;
   if (written && closed && mayReplace && !mayReplace()) {
     reason = "Check";
     ::unlink(temporary.c_str());
     return false;
   }
-  if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (written && closed && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    systemError = errno;
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (!written || !closed) {
     ::unlink(temporary.c_str());
     return false;
   }
@@ -310,11 +346,15 @@ void ImEx_ExportProject(const std::string& path) {
     ProjectTextCheck check(text);
     step = "[Open File]";
     std::string reason;
-    if (writeFileReplacing(path, text, reason, [&check] { return !check.result(); })) return;
+    int error = 0;
+    if (writeFileReplacing(
+            path, text, reason, [&check] { return !check.result(); }, &error)) {
+      return;
+    }
     if (const auto& refusal = check.result()) {
       reportUnreadable(path, text, *refusal);
     } else {
-      reportFailure(reason);
+      reportFailure(reason, path, error);
     }
   } catch (const platform::ProgramEnded&) {
     throw;

@@ -26,8 +26,10 @@ std::string ImEx_ProjectFileText();
 // Writes `text` to `path` through a temporary file in the same folder and a rename; false with a
 // reason ("Open File" or "Write File") when it could not, the old file then being unchanged. When
 // given, `mayReplace` is asked once the temporary is written and closed: false keeps the old file
-// (reason "Check") and removes the temporary.
+// (reason "Check") and removes the temporary. When given, `error` receives the system's reason
+// of a failure (an errno, or kNotRegularFile for a target that is a FIFO, device or socket; 0
+// when none applies), for describeFileError.
 bool writeFileReplacing(const std::string& path, const std::string& text, std::string& reason,
-                        const std::function<bool()>& mayReplace = {});
+                        const std::function<bool()>& mayReplace = {}, int* error = nullptr);
 
 }  // namespace kel

@@ -283,10 +283,12 @@ FileDialogResult QtBackend::fileDialog(const FileDialogRequest& request) {
   // Entries are listed by name: the dialog's own provider reads a file to tell its type. The
   // listing reaches the dialog's model through the event loop, so setting it before exec() covers
   // every entry.
+  // Special files stay out of the view, also once their name was typed.
   NameOnlyIconProvider byName;
-  QFileDialog dialog(QApplication::activeWindow(), toQt(request.title), toQt(request.initDir));
+  QFileDialog dialog(QApplication::activeWindow(), toQt(request.title), pathToQt(request.initDir));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setIconProvider(&byName);
+  dialog.setProxyModel(new ListedEntriesOnly(&dialog));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(!request.save && (request.flags & kOfnFileMustExist)
                          ? QFileDialog::ExistingFile
@@ -316,12 +318,23 @@ FileDialogResult QtBackend::fileDialog(const FileDialogRequest& request) {
   } else if (!request.defaultExt.empty()) {
     dialog.setDefaultSuffix(toQt(request.defaultExt));
   }
-  if (!request.fileName.empty()) dialog.selectFile(toQt(request.fileName));
+  if (!request.fileName.empty()) dialog.selectFile(pathToQt(request.fileName));
   FileDialogResult result;
   result.filterIndex = request.filterIndex;
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+  QString chosen;
+  while (chosen.isEmpty()) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+    chosen = dialog.selectedFiles().constFirst();
+    if (spellsAsPath(chosen)) break;
+    // Never another name than the one chosen: the user picks again or cancels.
+    QMessageBox::warning(&dialog, dialog.windowTitle(),
+                         QStringLiteral("'%1'\nThe system cannot spell this file name as it is "
+                                        "written. Choose another name.")
+                             .arg(chosen));
+    chosen.clear();
+  }
   result.cancelled = false;
-  result.fileName = fromQt(dialog.selectedFiles().constFirst());
+  result.fileName = pathFromQt(chosen);
   if (const auto i = filters.indexOf(dialog.selectedNameFilter()); i >= 0) {
     result.filterIndex = static_cast<int>(i) + 1;
   }

@@ -1,6 +1,7 @@
 // Conversions between the control model's values and Qt's (see qt_convert.h).
 #include "platform/qt/qt_convert.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
@@ -27,6 +28,17 @@ std::string fromQt(const QString& text) {
   out.reserve(static_cast<std::size_t>(text.size()));
   for (QChar c : text) out.push_back(latin1Char(c));
   return out;
+}
+
+QString pathToQt(const std::string& path) {
+  return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string pathFromQt(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+bool spellsAsPath(const QString& path) {
+  return path.isValidUtf16() && !path.contains(QChar::ReplacementCharacter) &&
+         QFile::decodeName(QFile::encodeName(path)) == path;
 }
 
 QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }

@@ -23,6 +23,14 @@ std::string fromQt(const QString& text);
 // One typed character as the model's character code ('?' outside Latin-1).
 char latin1Char(QChar c);
 
+// Paths cross the boundary here, never as texts: the model holds a path as the system's bytes
+// (UTF-8), Qt as Unicode. A path that Qt holds but the system cannot spell (it holds a character
+// that stood for undecodable bytes, or a broken UTF-16 pair) gives false from spellsAsPath: used
+// as it is, it would name another file.
+QString pathToQt(const std::string& path);
+std::string pathFromQt(const QString& path);
+bool spellsAsPath(const QString& path);
+
 QColor toQColor(Rgb c);
 
 // A model font as a Qt font at the pixel size that matches `twipsPerPixel` (8.25 points at 15

@@ -3,13 +3,15 @@
 #include "platform/qt/qt_file_icons.h"
 
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QIcon>
 #include <QMimeType>
 
+#include "platform/file_listing.h"
+#include "platform/qt/qt_convert.h"
+
 namespace kel::platform {
 namespace {
-
-enum class EntryKind { kFolder, kFile, kSpecial };
 
 // The type texts that do not come from the file-type registry.
 constexpr char kFolderText[] = "Folder";
@@ -17,12 +19,8 @@ constexpr char kSpecialText[] = "Special File";  // a device, FIFO or socket
 constexpr char kFileText[] = "File";
 constexpr char kExtensionFileText[] = "%1 File";
 
-// From the entry's status only (a link counts as what it points to; a broken link as a file).
-EntryKind kindOf(const QFileInfo& info) {
-  if (info.isDir()) return EntryKind::kFolder;
-  if (info.isFile() || !info.exists()) return EntryKind::kFile;
-  return EntryKind::kSpecial;
-}
+// From the entry's status only, by the dialogs' listing rule.
+EntryKind kindOf(const QFileInfo& info) { return entryKind(pathFromQt(info.absoluteFilePath())); }
 
 // The extension that names a file's type: none for ".profile" or "README".
 QString extensionOf(const QFileInfo& info) {
@@ -63,6 +61,13 @@ QString NameOnlyIconProvider::type(const QFileInfo& info) const {
   const QString extension = extensionOf(info);
   if (extension.isEmpty()) return QString::fromLatin1(kFileText);
   return QString::fromLatin1(kExtensionFileText).arg(extension.toUpper());
+}
+
+bool ListedEntriesOnly::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+  const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+  if (files == nullptr) return true;
+  const QModelIndex entry = files->index(sourceRow, 0, sourceParent);
+  return listedInFileDialogs(pathFromQt(files->filePath(entry)));
 }
 
 }  // namespace kel::platform

@@ -1,11 +1,13 @@
 // The icons and type texts the file dialogs show beside each entry, decided from the entry's name
-// and kind (folder, file, special file) alone. Nothing here opens an entry: a file's content never
+// and kind (folder, file, special file) alone, and the filter that keeps special files out of the
+// dialogs' views (platform/file_listing.h). Nothing here opens an entry: a file's content never
 // decides how it is listed, so a file whose read blocks (a FIFO without writer, /proc/kmsg) or
 // is slow (a network file) cannot stop a dialog. QtBackend::fileDialog gives every dialog one.
 #pragma once
 
 #include <QFileIconProvider>
 #include <QMimeDatabase>
+#include <QSortFilterProxyModel>
 
 namespace kel::platform {
 
@@ -17,6 +19,16 @@ class NameOnlyIconProvider final : public QFileIconProvider {
 
  private:
   QMimeDatabase mimes_;  // matched by file name only
+};
+
+// Lets through the entries the dialogs list: a special file's row is hidden even after its name
+// was typed into the dialog (which makes the file system model add it whatever its filter says).
+class ListedEntriesOnly final : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+ protected:
+  bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 };
 
 }  // namespace kel::platform

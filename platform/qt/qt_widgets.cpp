@@ -844,8 +844,11 @@ void QtBackend::syncTabStrip(Control& c, QWidget* w) {
 void QtBackend::syncBrowser(Control& c, QWidget* w) {
   auto& browser = static_cast<Browser&>(c);
   auto* tb = static_cast<QTextBrowser*>(w);
-  const QString url = toQt(browser.locationUrl());
-  const QUrl target = url.contains(QStringLiteral("://")) ? QUrl(url) : QUrl::fromLocalFile(url);
+  const std::string& location = browser.locationUrl();
+  const bool isUrl = location.find("://") != std::string::npos;
+  const QString url =
+      isUrl ? QString::fromUtf8(location.data(), qsizetype(location.size())) : pathToQt(location);
+  const QUrl target = isUrl ? QUrl(url) : QUrl::fromLocalFile(url);
   if (!url.isEmpty() && tb->source() != target) tb->setSource(target);
 }
 

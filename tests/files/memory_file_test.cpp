@@ -334,14 +334,17 @@ TEST_F(MemoryFile, FailuresLeaveTheContentUntouched) {
 
   ImEx_MemoryImport(path("missing.mem"));
   EXPECT_EQ(globImportMemoryOK, 0);
-  EXPECT_EQ(lastMisc(),
+  // The file is named with the system's reason on a line of its own.
+  EXPECT_EQ(globLogMisc.substr(0, globLogMisc.find("\r\n", globLogMisc.find("\r\n") + 2)),
             "There are some problems with Memory Content file. Check the file format and "
-            "content. The operation is canceled. (Message=420:0.0)");
+            "content. The operation is canceled.\r\n      '" +
+                path("missing.mem") + "': No such file or directory. (Message=420:0.0)");
   EXPECT_EQ(word("0100"), "1234");
   resetMessageService();
   ImEx_MemoryImport(dir_);  // a folder reads as no file, not as an empty one
   EXPECT_EQ(globImportMemoryOK, 0);
-  EXPECT_NE(lastMisc().find("(Message=420:0.0)"), std::string::npos);
+  EXPECT_NE(globLogMisc.find("'" + dir_ + "': Is a directory. (Message=420:0.0)"),
+            std::string::npos);
   EXPECT_EQ(word("0100"), "1234");
 
   // More than 65536 pairs: a failure after a duplicated [MEM] line reports that step.

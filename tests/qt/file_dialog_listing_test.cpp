@@ -19,20 +19,20 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "platform/qt/qt_backend.h"
 #include "platform/services.h"
 #include "qt_test_app.h"
+#include "tests/common/fifo_watch.h"
 
 namespace kel::platform {
 namespace {
+
+using kel::testing::FifoReaderWatch;
 
 constexpr char kPdfStart[] = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n";
 constexpr char kPngStart[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR";
@@ -82,36 +82,6 @@ std::map<std::string, std::string> listingOf(const QFileSystemModel& model, cons
   }
   return listing;
 }
-
-// Reports every FIFO reader: while the FIFO is watched, a writer is opened whenever a reader
-// holds it, so a reader that would wait forever gets an end of file instead and the test goes on
-// to fail rather than hang.
-class FifoReaderWatch {
- public:
-  explicit FifoReaderWatch(std::string path) : path_(std::move(path)) {
-    thread_ = std::thread([this] {
-      while (!stop_) {
-        const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);  // fails while no reader
-        if (fd >= 0) {
-          readers_ = true;
-          ::close(fd);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      }
-    });
-  }
-  ~FifoReaderWatch() {
-    stop_ = true;
-    thread_.join();
-  }
-  bool sawReader() const { return readers_; }
-
- private:
-  std::string path_;
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> readers_{false};
-  std::thread thread_;
-};
 
 // The names of the files of `folder` opened since the watch began (folders, read for their
 // listing, are not counted).

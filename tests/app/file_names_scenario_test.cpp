@@ -1,0 +1,259 @@
+// The file commands with the names a user picks or types, and with files that are not regular
+// files. A name outside ASCII reaches the system as the system spells it (UTF-8) and is shown in
+// the windows' texts with "?" for what Latin-1 cannot show; a project saved under such a name is
+// listed, opened again and its memory exported and imported. A memory import from a FIFO is
+// refused at once, through the object menu and the dump dialog alike, and a Save As onto a FIFO
+// names the file and the reason.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/startup_values.h"
+#include "core/file_names.h"
+#include "core/main_window_values.h"
+#include "core/tables_design.h"
+#include "dialog/frm_dialog.h"
+#include "editor/component_placement.h"
+#include "files/memory_file.h"
+#include "files/project_state.h"
+#include "files/project_writer.h"
+#include "platform/file_listing.h"
+#include "platform/input.h"
+#include "simulation/evaluation.h"
+#include "simulation/memory_content.h"
+#include "tests/app/canvas_scenario_fixture.h"
+#include "tests/common/fifo_watch.h"
+
+namespace kel::testing {
+namespace {
+
+using platform::input;
+
+constexpr auto byName = [](const auto& info) { return std::string(info.param.name); };
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+class FileNamesScenario : public CanvasScenario {
+ protected:
+  // A memory placed from the library; its object index.
+  std::int32_t placeMemory() {
+    Taster_IzborKola_Click("Sp-Memory", "Naziv", 0, -1);
+    backend->advance(80);
+    picture_ = Ti_ScrObj[Ti_ScrObj_LastIDX].ImageIDX;
+    return Ti_ScrObj[Ti_ScrObj_LastIDX].ID_T_Obj;
+  }
+  // A right press on the picture of the memory placed last that picks `item` in the object
+  // pop-up menu.
+  void pick(const char* item) {
+    const platform::Image& image = frmGE->imgObject[picture_];
+    backend->chooseNextPopupItem(item);
+    input().pressAt(frmGE->picHW, image.left() + 40, image.top() + 40, platform::kRightButton);
+  }
+  static std::string word(std::int32_t object, const std::string& address) {
+    Taster_SET_globSpMemoryIDX(object);
+    SpMemoryRead(address, kStateCurrent);
+    return globSpMemoryWord;
+  }
+  static void setWord(std::int32_t object, const std::string& address, const std::string& value) {
+    Taster_SET_globSpMemoryIDX(object);
+    SpMemoryWrite(address, value, kStateCurrent);
+  }
+  std::int16_t picture_ = 0;
+
+  bool miscLogHas(const std::string& text) {
+    const auto lines = miscLines();
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    });
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Names outside ASCII.
+
+struct NameCase {
+  const char* name;
+  const char* folder;  // below the test's folder ("" for none)
+  const char* file;    // as typed, without extension (UTF-8)
+  const char* shown;   // the file's name as the windows show it (Latin-1)
+};
+
+const NameCase kNameCases[] = {
+    {"Accented", "", "my circuit \u00fc", "my circuit \xFC"},
+    {"Chinese", "", "\u96fb\u8def", "??"},
+    {"AccentedFolder", "Schaltpl\u00e4ne", "adder", "adder"},
+};
+
+class NonAsciiNames : public FileNamesScenario, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NonAsciiNames, SaveListReopenExportAndImport) {
+  const NameCase& c = GetParam();
+  const std::string dir = (folder / c.folder).string();
+  std::filesystem::create_directories(dir);
+  const std::string shownDir = shownFileName(dir);
+  const std::string project = dir + "/" + c.file + ".tln";
+  const std::string content = dir + "/" + c.file + ".mem";
+
+  const std::int32_t memory = placeMemory();
+  setWord(memory, "0010", "ABCD");
+  backend->answerNextFileDialog(content);
+  pick("mnu_PM_Object_SpMemoryExport");
+  EXPECT_EQ(globExportMemoryOK, -1);
+  setWord(memory, "0010", "0000");
+  backend->answerNextFileDialog(content);
+  pick("mnu_PM_Object_SpMemoryImport");
+  EXPECT_EQ(globImportMemoryOK, -1);
+  EXPECT_EQ(word(memory, "0010"), "ABCD");
+
+  backend->answerNextFileDialog(project);
+  frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+  ASSERT_EQ(globSaveProjectOK, -1);
+  EXPECT_EQ(globProjectFileName, project);
+  EXPECT_EQ(frmMDI->mnu_Window_FileName.caption(), shownDir + "/" + c.shown + ".tln");
+
+  // The dialogs list both files under their own filters.
+  const auto projects = platform::fileDialogListing(dir, globFileFilterProject, 3);
+  const auto memories = platform::fileDialogListing(dir, globFileFilterMemory, 3);
+  EXPECT_TRUE(contains(projects, std::string(c.file) + ".tln"));
+  EXPECT_TRUE(contains(memories, std::string(c.file) + ".mem"));
+  if (*c.folder) {
+    EXPECT_TRUE(
+        contains(platform::fileDialogListing(folder.string(), globFileFilterProject, 3), c.folder));
+  }
+
+  // Opened again: the project holds the memory as saved, the name shown as before.
+  setWord(memory, "0010", "0000");
+  backend->answerNextBox(platform::kAnsNo);  // the save question of the changed project
+  backend->answerNextFileDialog(project);
+  frmMDI->mnu_File_OpenProject.raiseMenuClick();
+  ASSERT_EQ(globOpenProjectOK, -1);
+  waitForAlert();
+  EXPECT_EQ(globProjectFileName, project);
+  EXPECT_EQ(word(1, "0010"), "ABCD");
+
+  // The save question names the file as the windows show it.
+  globProjectChanged = -1;
+  backend->clearBoxes();
+  backend->answerNextBox(platform::kAnsCancel);
+  frmMDI->mnu_File_NewProject.raiseMenuClick();
+  ASSERT_FALSE(backend->boxes().empty());
+  EXPECT_NE(backend->boxes().front().text.find("'" + shownDir + "/" + c.shown + ".tln' ?"),
+            std::string::npos)
+      << backend->boxes().front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NonAsciiNames, ::testing::ValuesIn(kNameCases), byName);
+
+// Two names that Latin-1 would both show as "??" are two files.
+TEST_F(FileNamesScenario, TwoDifferentNamesAreTwoFiles) {
+  const std::string first = (folder / "\u7535\u8def.tln").string();
+  const std::string second = (folder / "\u8ba1\u7b97.tln").string();
+  placeMemory();
+  backend->answerNextFileDialog(first);
+  frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+  placeMemory();
+  backend->answerNextFileDialog(second);
+  frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+  ASSERT_TRUE(std::filesystem::exists(first));
+  ASSERT_TRUE(std::filesystem::exists(second));
+  EXPECT_LT(std::filesystem::file_size(first), std::filesystem::file_size(second));
+  EXPECT_EQ(platform::fileDialogListing(folder.string(), globFileFilterProject, 3),
+            (std::vector<std::string>{"\u7535\u8def.tln", "\u8ba1\u7b97.tln"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Special files.
+
+// A memory import from a FIFO without writer is refused at once, with the file named, and puts
+// back the content and the changed flag; the FIFO is never opened for reading.
+struct ImportGesture {
+  const char* name;
+  bool fromDumpDialog;
+};
+const ImportGesture kImportGestures[] = {{"ObjectMenu", false}, {"DumpDialog", true}};
+
+class FifoImport : public FileNamesScenario, public ::testing::WithParamInterface<ImportGesture> {};
+
+TEST_P(FifoImport, IsRefusedWithoutWaiting) {
+  const std::int32_t memory = placeMemory();
+  setWord(memory, "0010", "ABCD");
+  globProjectChanged = 0;
+  const std::string fifo = (folder / "x.mem").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  FifoReaderWatch watch(fifo);
+  backend->answerNextFileDialog(fifo);
+  if (GetParam().fromDumpDialog) {
+    pick("mnu_PM_Object_SpMemoryDump");
+    ASSERT_NE(frmDialog.ifLoaded(), nullptr);
+    input().clickButton(frmDialog.ifLoaded()->cmdMemImpExp[0]);
+  } else {
+    pick("mnu_PM_Object_SpMemoryImport");
+  }
+  EXPECT_FALSE(watch.sawReader());
+  EXPECT_EQ(globImportMemoryOK, 0);
+  EXPECT_EQ(word(memory, "0010"), "ABCD");
+  EXPECT_EQ(globProjectChanged, 0);
+  EXPECT_TRUE(miscLogHas("'" + fifo + "': it is not a regular file.")) << globLogMisc;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, FifoImport, ::testing::ValuesIn(kImportGestures), byName);
+
+// Save As onto a FIFO or into /proc: the refusal names the file and the system's reason, and
+// the project keeps its name.
+struct RefusedTarget {
+  const char* name;
+  bool fifo;  // a FIFO in the test's folder, else the path below
+  const char* path;
+  const char* reason;  // "" for any reason
+};
+const RefusedTarget kRefusedTargets[] = {
+    {"Fifo", true, "pipe.tln", "it is not a regular file"},
+    {"KernelFolder", false, "/proc/circuit.tln", ""},
+};
+
+class SaveAsRefused : public FileNamesScenario,
+                      public ::testing::WithParamInterface<RefusedTarget> {};
+
+TEST_P(SaveAsRefused, NamesTheFileAndTheReason) {
+  const RefusedTarget& t = GetParam();
+  const std::string target = t.fifo ? (folder / t.path).string() : t.path;
+  if (t.fifo) {
+    ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+  }
+  FifoReaderWatch watch(t.fifo ? target : (folder / "unused").string());
+  placeMemory();
+  backend->answerNextFileDialog(target);
+  frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+  EXPECT_EQ(globSaveProjectOK, 0);
+  EXPECT_EQ(globProjectFileName, "");
+  EXPECT_FALSE(watch.sawReader());
+  const auto lines = miscLines();
+  const auto refusal = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.find("'" + target + "'" + (*t.reason ? std::string(": ") + t.reason : ": ")) !=
+           std::string::npos;
+  });
+  ASSERT_NE(refusal, lines.end()) << globLogMisc;
+  EXPECT_NE(refusal->find("(Message=405:0.1)"), std::string::npos) << *refusal;
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SaveAsRefused, ::testing::ValuesIn(kRefusedTargets), byName);
+
+// The dialogs never list a special file.
+TEST_F(FileNamesScenario, ListingLeavesOutSpecialFiles) {
+  ASSERT_EQ(::mkfifo((folder / "pipe.tln").c_str(), 0600), 0);
+  std::ofstream(folder / "plain.tln") << "x";
+  std::filesystem::create_directories(folder / "sub");
+  EXPECT_EQ(platform::fileDialogListing(folder.string(), globFileFilterProject, 3),
+            (std::vector<std::string>{"sub", "plain.tln"}));
+  EXPECT_EQ(platform::entryKind((folder / "pipe.tln").string()), platform::EntryKind::kSpecial);
+}
+
+}  // namespace
+}  // namespace kel::testing

@@ -1,0 +1,195 @@
+// File names outside ASCII through the real file dialogs: a name typed into Save As is the file
+// the system gets, byte for byte; the Open dialog lists it and opens it again; two different
+// names are two files, and the overwrite question comes only for the same name. A FIFO whose name
+// was typed stays out of the dialog's list.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "app/frm_mdi.h"
+#include "core/file_names.h"
+#include "files/project_reader.h"
+#include "files/project_state.h"
+#include "program_fixture.h"
+#include "tests/common/fifo_watch.h"
+
+namespace kel::platform {
+namespace {
+
+// Types `text` into the name box key by key, over what it held.
+void typeInto(QLineEdit* nameBox, const QString& text) {
+  nameBox->selectAll();
+  QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+  QApplication::sendEvent(nameBox, &erase);
+  for (const QChar c : text) {
+    const int key = c.isLetter() ? c.toUpper().unicode() : c.unicode();
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(nameBox, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(nameBox, &up);
+  }
+}
+
+// Types `text` and presses Enter on it, the completion list closed first (Escape), as a user who
+// typed the whole name does.
+void typeAndEnter(QLineEdit* nameBox, const QString& text) {
+  typeInto(nameBox, text);
+  if (QCompleter* completer = nameBox->completer(); completer && completer->popup()->isVisible()) {
+    completer->popup()->hide();
+  }
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(nameBox, &enter);
+}
+
+// The names the dialog's list view shows for the folder it is in.
+std::set<std::string> shownNames(QFileDialog& dialog) {
+  std::set<std::string> names;
+  auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+  if (view == nullptr || view->model() == nullptr) return names;
+  const QModelIndex root = view->rootIndex();
+  for (int row = 0; row < view->model()->rowCount(root); ++row) {
+    names.insert(view->model()->index(row, 0, root).data().toString().toStdString());
+  }
+  return names;
+}
+
+class FileNamesOnQt : public ProgramOnQt {
+ protected:
+  void SetUp() override {
+    ProgramOnQt::SetUp();
+    startAndIdle();
+    folder = folder_ / std::filesystem::u8path("Schaltpl\u00e4ne");
+    std::filesystem::create_directories(folder);
+    folderText =
+        QString::fromStdString((folder_ / "").string()) + QStringLiteral("Schaltpl\u00e4ne");
+  }
+
+  // Runs `menu` while a user works the file dialog it shows: `user` gets the dialog and its name
+  // box once the name box has the focus. Every message box shown meanwhile (the overwrite
+  // question) is answered Yes, and its text kept.
+  void withDialog(MenuItem& menu, const std::function<void(QFileDialog&, QLineEdit*)>& user) {
+    bool served = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        questions.push_back(box->text().toStdString());
+        if (QAbstractButton* button = box->button(answer)) {
+          button->click();
+        } else {
+          box->accept();
+        }
+        return;
+      }
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      if (served) {
+        dialog->reject();  // a dialog the user is done with, or one shown again: never hang
+        return;
+      }
+      auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (nameBox == nullptr) return;
+      served = true;
+      nameBox->setFocus();
+      // Posted, so that this watch goes on meanwhile and answers the boxes the user's keys open.
+      QTimer::singleShot(0, dialog, [&user, dialog, nameBox] { user(*dialog, nameBox); });
+    });
+    watch.start();
+    menu.raiseMenuClick();
+    runEventsUntil([] { return false; }, 100);
+    watch.stop();
+    EXPECT_TRUE(served);
+  }
+
+  bool inFolder(QFileDialog& dialog) const {
+    return dialog.directory().absolutePath() == folderText;
+  }
+
+  void saveAsTyped(const QString& name) {
+    withDialog(frmMDI->mnu_File_SaveProjectAs, [&](QFileDialog&, QLineEdit* nameBox) {
+      typeAndEnter(nameBox, folderText + QLatin1Char('/') + name);
+    });
+  }
+
+  std::filesystem::path folder;
+  QString folderText;
+  std::vector<std::string> questions;                     // the texts of the message boxes answered
+  QMessageBox::StandardButton answer = QMessageBox::Yes;  // the answer given to them
+};
+
+TEST_F(FileNamesOnQt, TypedNamesAreTheFilesSavedListedAndOpened) {
+  const std::string hanzi = "\u7535\u8def";  // 电路
+  const std::string other = "\u8ba1\u7b97";  // 计算
+  const std::string accented = "my circuit \u00fc";
+
+  saveAsTyped(QString::fromStdString(hanzi));
+  saveAsTyped(QString::fromStdString(other));
+  saveAsTyped(QString::fromStdString(accented));
+  EXPECT_TRUE(questions.empty()) << questions.front();
+  std::set<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    written.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(written, (std::set<std::string>{hanzi + ".tln", other + ".tln", accented + ".tln"}));
+  EXPECT_EQ(globProjectFileName, (folder / (accented + ".tln")).string());
+  EXPECT_EQ(frmMDI->mnu_Window_FileName.caption(), shownFileName(globProjectFileName));
+
+  // The same name again: the dialog asks before it replaces the file.
+  saveAsTyped(QString::fromStdString(hanzi));
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_NE(questions.front().find(hanzi + ".tln"), std::string::npos) << questions.front();
+
+  // The Open dialog lists the three files in the folder and opens the one typed.
+  std::set<std::string> listed;
+  globProjectChanged = 0;
+  withDialog(frmMDI->mnu_File_OpenProject, [&](QFileDialog& dialog, QLineEdit* nameBox) {
+    typeAndEnter(nameBox, folderText + QLatin1Char('/'));
+    runEventsUntil([&] { return inFolder(dialog) && shownNames(dialog).size() >= 3; }, 5000);
+    listed = shownNames(dialog);
+    typeAndEnter(nameBox, QString::fromStdString(other + ".tln"));
+  });
+  EXPECT_EQ(listed, written);
+  EXPECT_EQ(globOpenProjectOK, -1);
+  EXPECT_EQ(globProjectFileName, (folder / (other + ".tln")).string());
+  EXPECT_EQ(frmMDI->mnu_Window_FileName.caption(), shownFileName(globProjectFileName));
+}
+
+// A FIFO's name typed into the dialog before its folder was listed is not listed afterwards,
+// nor is the FIFO opened.
+TEST_F(FileNamesOnQt, TypedFifoStaysOutOfTheList) {
+  const std::filesystem::path fifo = folder / "pipe.tln";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  kel::testing::FifoReaderWatch readers(fifo.string());
+  std::ofstream(folder / "plain.tln") << "x";
+  std::set<std::string> listed;
+  globProjectChanged = 0;
+  withDialog(frmMDI->mnu_File_OpenProject, [&](QFileDialog& dialog, QLineEdit* nameBox) {
+    typeInto(nameBox, folderText + QStringLiteral("/pipe.tln"));
+    runEventsUntil([] { return false; }, 300);
+    dialog.setDirectory(folderText);  // the user goes there through the folder list
+    runEventsUntil([&] { return inFolder(dialog) && shownNames(dialog).count("plain.tln"); }, 5000);
+    runEventsUntil([] { return false; }, 300);
+    listed = shownNames(dialog);
+    dialog.reject();
+  });
+  EXPECT_EQ(listed, std::set<std::string>{"plain.tln"});
+  EXPECT_FALSE(readers.sawReader());
+}
+
+}  // namespace
+}  // namespace kel::platform
