@@ -61,19 +61,4 @@ std::string shownFileName(const std::string& path) {
   return shown;
 }
 
-std::string fileNameFromShown(const std::string& shown) {
-  std::string path;
-  path.reserve(shown.size());
-  for (const char c : shown) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x80) {
-      path.push_back(c);
-    } else {
-      path.push_back(static_cast<char>(0xC0 | (code >> 6)));
-      path.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-  }
-  return path;
-}
-
 }  // namespace kel

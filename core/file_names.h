@@ -2,7 +2,7 @@
 // path as the system's bytes (UTF-8), exactly as a dialog, the command line or the program's own
 // folder gave it, and hands those bytes to the system unchanged. The windows' texts are single
 // byte characters (Latin-1): a path put into a message, a caption or a log goes through
-// shownFileName, and a path typed into such a text comes back through fileNameFromShown.
+// shownFileName. No path is ever taken from a window text.
 #pragma once
 
 #include <string>
@@ -13,7 +13,5 @@ namespace kel {
 // Latin-1; a byte that is no part of a valid UTF-8 character is kept as it is (a name written in
 // another code page still shows its letters).
 std::string shownFileName(const std::string& path);
-// A path typed into a window text: each Latin-1 character as its UTF-8 bytes.
-std::string fileNameFromShown(const std::string& shown);
 
 }  // namespace kel

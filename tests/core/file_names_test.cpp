@@ -1,4 +1,4 @@
-// A path's bytes as the windows show them and back: UTF-8 characters of Latin-1 become their
+// A path's bytes as the windows show them: UTF-8 characters of Latin-1 become their
 // character, others "?", bytes of no valid UTF-8 character stay as they are.
 #include "core/file_names.h"
 
@@ -27,16 +27,6 @@ TEST(ShownFileName, ShowsEachCharacterOrItsBytes) {
   for (const ShownCase& c : kShownCases) {
     EXPECT_EQ(shownFileName(c.path), c.shown) << c.path;
   }
-}
-
-// Every Latin-1 text typed comes back as the same text when shown.
-TEST(ShownFileName, TypedTextIsTheSystemsNameOfWhatIsShown) {
-  EXPECT_EQ(fileNameFromShown("Schaltpl\xE4ne/my circuit \xFC"),
-            "Schaltpl\u00e4ne/my circuit \u00fc");
-  EXPECT_EQ(fileNameFromShown("adder.tln"), "adder.tln");
-  std::string every;
-  for (int code = 1; code <= 0xFF; ++code) every.push_back(static_cast<char>(code));
-  EXPECT_EQ(shownFileName(fileNameFromShown(every)), every);
 }
 
 }  // namespace
