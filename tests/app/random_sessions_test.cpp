@@ -1,9 +1,16 @@
 // Seeded random sessions: the program driven by a user who clicks everywhere (menu commands, mode
 // keys, pop-up items, clicks, double-clicks and drags on the canvas, its pictures, lines and
-// labels, the library and hierarchy trees, the simulation buttons) and answers every box, file
-// dialog and dialog window at random. After each session the project goes through Save As, Open,
-// Save As, Open, Save As: every save and open must succeed, the program must never end, and the
-// last two saves must be the same text.
+// labels, the library and hierarchy trees, the simulation buttons and Reset, Add Module with and
+// without ports of a design, a move to an earlier snapshot and back) and answers every box, file
+// dialog and dialog window at random. After every gesture the tables must pass the reader's own
+// record checks (checkDesignRecords: every value of its width, every reference live), so that a
+// gesture that leaves what Open would refuse fails right there, with the seed and the gestures
+// before it. After each session the project goes through Save As, Open, Save As, Open, Save As:
+// every save and open must succeed, the program must never end, and the last two saves must be
+// the same text.
+//
+// A session starts from one of the designs of tests/data that Open reads (those it refuses are
+// left out by trying them), the designs of the field boundary test among them.
 //
 // CI runs a short fixed batch. scripts/random-sessions runs longer ones through the variables
 // KEL_RANDOM_SESSIONS (sessions, one seed each, default 16), KEL_RANDOM_FIRST_SEED (default 1)
@@ -11,6 +18,7 @@
 // program, so one failing seed is replayed alone with --gtest_filter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -26,11 +34,15 @@
 #include "core/main_window_values.h"
 #include "dialog/frm_dialog.h"
 #include "editor/frm_ge.h"
+#include "editor/hold_timer.h"
+#include "files/project_checks.h"
 #include "files/project_state.h"
 #include "platform/input.h"
 #include "platform/menus.h"
+#include "simulation/state_transfer.h"
 #include "tests/app/canvas_scenario_fixture.h"
 #include "tests/app/screen_invariants.h"
+#include "tests/common/simulation_checks.h"
 
 namespace kel::testing {
 namespace {
@@ -49,10 +61,14 @@ std::string fileText(const std::string& path) {
   return text.str();
 }
 
-// The designs a session starts from.
-const char* const kDesigns[] = {"small_design.tln", "hierarchy_three_levels.tln",
-                                "showcase_counter.tln", "showcase_half_adder.tln",
-                                "undefined_ports_fed_from_outside.tln"};
+// The designs of tests/data, in name order.
+std::vector<std::string> dataDesigns() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(KEL_TEST_DATA_DIR))
+    if (entry.path().extension() == ".tln") names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 class RandomSessions : public CanvasScenario {
  protected:
@@ -72,7 +88,7 @@ class RandomSessions : public CanvasScenario {
       // Saves go to the session's own files; opens take one of them or a design.
       const std::string names[] = {"session_a.tln", "session_b.tln"};
       result.fileName = (folder / names[pick(2)]).string();
-      if (!request.save && pick(2) == 0) result.fileName = design(pick(std::size(kDesigns)));
+      if (!request.save && pick(2) == 0) result.fileName = design(pick(designs().size()));
       if (request.filter.find(".mem") != std::string::npos)
         result.fileName = (folder / "session.mem").string();
       note("  file dialog -> " + result.fileName);
@@ -95,12 +111,33 @@ class RandomSessions : public CanvasScenario {
     CanvasScenario::TearDown();
   }
 
-  // A copy of design `i` in the test's folder, so that File > Save never writes over the fixture.
+  // A copy of design `i` of designs() in the test's folder, so that File > Save never writes over
+  // the fixture.
   std::string design(std::size_t i) {
-    const std::filesystem::path copy = folder / kDesigns[i];
+    const std::string& name = designs()[i];
+    const std::filesystem::path copy = folder / name;
     if (!std::filesystem::exists(copy))
-      std::filesystem::copy_file(std::string(KEL_TEST_DATA_DIR) + "/" + kDesigns[i], copy);
+      std::filesystem::copy_file(std::string(KEL_TEST_DATA_DIR) + "/" + name, copy);
     return copy.string();
+  }
+
+  // The designs of tests/data that File > Open reads, found once by opening each.
+  static std::vector<std::string>& designs() {
+    static std::vector<std::string> names;
+    return names;
+  }
+  void findDesignsThatOpen() {
+    if (!designs().empty()) return;
+    std::vector<std::string> opened;
+    for (const std::string& name : dataDesigns()) {
+      backend->answerNextBox(platform::kAnsNo);  // the changes need not be saved
+      backend->answerNextFileDialog(std::string(KEL_TEST_DATA_DIR) + "/" + name);
+      frmMDI->mnu_File_OpenProject.raiseMenuClick();
+      if (globOpenProjectOK == -1) opened.push_back(name);
+      backend->advance(300);
+      backend->clearBoxes();
+    }
+    designs() = opened;
   }
   std::size_t pick(std::size_t n) {
     return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);
@@ -151,7 +188,7 @@ class RandomSessions : public CanvasScenario {
     const double x = coordinate(viewW) - editor.picHW.left();
     const double y = coordinate(viewH) - editor.picHW.top();
     const int button = pick(5) == 0 ? platform::kRightButton : platform::kLeftButton;
-    switch (pick(16)) {
+    switch (pick(20)) {
       case 0:
       case 1: {  // a key of the command table (the editor's mode keys among them)
         std::vector<const CommandRow*> keyed;
@@ -304,6 +341,32 @@ class RandomSessions : public CanvasScenario {
         input().clickButton(*chosen);
         break;
       }
+      case 15: {  // Reset of the simulation, from the simulation toolbar
+        note("simulation toolbar Reset");
+        backend->post([this] { stopRun(); });
+        input().clickToolButton(editor.toolSimul, 1);
+        break;
+      }
+      case 16: {  // a move to the snapshot before or after the time shown (no gesture of the window
+                  // reaches it; the state transfer is called as a button would call it)
+        const bool back = pick(2) == 0;
+        note(std::string("snapshot ") + (back ? "before" : "after"));
+        Simulacija_TransferStanja(back ? "Set_MaxPrev" : "Set_MinNext", 0);
+        break;
+      }
+      case 17: {  // Project > Add Module/SubModule with or without ports of a design
+        if (designs().empty()) break;
+        const bool ports = pick(2) == 0;
+        platform::MenuItem& item =
+            ports ? frmMDI->mnu_Project_AddModuleWPorts : frmMDI->mnu_Project_AddModuleWoPorts;
+        frmMDI->mnu_Project.raiseMenuClick();
+        if (!item.available()) break;
+        const std::string file = design(pick(designs().size()));
+        note(std::string("Add Module ") + (ports ? "with" : "w/o") + " ports " + file);
+        backend->answerNextFileDialog(file);
+        item.raiseMenuClick();
+        break;
+      }
       default:  // time passes (timers tick)
         note("wait");
         backend->advance(static_cast<std::int64_t>(50 + pick(600)));
@@ -347,9 +410,11 @@ class RandomSessions : public CanvasScenario {
 
   // One session: the design opened, `actions` gestures, then the round trip.
   void session(std::uint32_t seed, int actions) {
+    findDesignsThatOpen();
+    ASSERT_FALSE(designs().empty());
     rng_.seed(seed);
     log_.clear();
-    const std::string start = design(seed % std::size(kDesigns));
+    const std::string start = design(seed % designs().size());
     note("seed " + std::to_string(seed) + " on " + start);
     try {
       openDesign(start);
@@ -358,8 +423,21 @@ class RandomSessions : public CanvasScenario {
         std::string problem = pictureSlotProblem();
         if (problem.empty()) problem = portListProblem();
         if (problem.empty()) problem = outputDriverProblem();
+        // A signal being drawn takes several gestures, and its records are settled by the timer
+        // tick after its end (a save ends it first): the records are checked between drawings.
+        const bool drawing = globNewSignalState != 0;
+        if (problem.empty() && !drawing) {
+          if (const auto record = checkDesignRecords())
+            problem = "the tables hold what Open refuses: " + describeProblem(*record);
+        }
+        if (problem.empty()) {
+          const std::string values = signalsWithoutAValue();
+          if (!values.empty()) problem = "signals without a value of their width:" + values;
+        }
         if (!problem.empty()) {
-          ADD_FAILURE() << problem << "\n" << boxesText() << history();
+          ADD_FAILURE() << "seed " << seed << " on " << start << ", action " << a + 1 << ": "
+                        << problem << "\n"
+                        << boxesText() << history();
           return;
         }
         if (!frmGE.isLoaded()) {
@@ -408,12 +486,15 @@ TEST_P(RandomSession, SavesAndOpensAgain) {
 // connected sub-module and replaced it through the pop-up, which unloads the pressed picture
 // before the button's release; 1041 opened a sub-module's properties just after a file command,
 // whose hold timer enabled the editor under them; 1688 drew a line from an undefined IN port's
-// signal to an output.
+// signal to an output (those three with the five start designs and the gestures of their time,
+// which have grown since). Seed 1 moved to an earlier snapshot just after opening the design of
+// every component type, and 13 did so after replacing a sub-module by that design: objects
+// without a state at time 0 were given empty outputs.
 class FoundSession : public RandomSessions, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FoundSession, SavesAndOpensAgain) { session(static_cast<std::uint32_t>(GetParam()), 200); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FoundSession, ::testing::Values(401, 1041, 1688));
+INSTANTIATE_TEST_SUITE_P(Seeds, FoundSession, ::testing::Values(1, 13, 401, 1041, 1688));
 
 const int kFirstSeed = envNumber("KEL_RANDOM_FIRST_SEED", 1);
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession,

@@ -8,7 +8,8 @@
 // a line of the file and for a reason the reader names, or it opens and then behaves like a file
 // the program wrote: after the refresh Open runs and after 200 clocks every signal holds "X", "Z"
 // or a number of its width and every memory row is empty or 128 hexadecimal digits, the full tick
-// and the change-driven tick leave the same values and memory content, and Save As, Open of the
+// and the change-driven tick leave the same values and memory content, after a Reset, a few
+// clocks and another Reset the tables pass the reader's record checks, and Save As, Open of the
 // saved file and a second save give the same text. The program must never end on the way.
 //
 // The cases of a design are split by section (and the large sections into shards) so that CTest
@@ -34,9 +35,11 @@
 #include <utility>
 #include <vector>
 
+#include "files/project_checks.h"
 #include "files/project_fixture.h"
 #include "files/project_records.h"
 #include "simulation/run_control.h"
+#include "simulation/state_transfer.h"
 #include "simulation/tick_schedule.h"
 #include "tests/common/simulation_checks.h"
 #include "tests/files/memories_fed_back_design.h"
@@ -44,8 +47,9 @@
 namespace kel::testing {
 namespace {
 
-constexpr std::int32_t kPasses = 4;          // Run passes after Open
-constexpr std::int32_t kClocksPerPass = 50;  // clocks of each pass
+constexpr std::int32_t kPasses = 4;            // Run passes after Open
+constexpr std::int32_t kClocksPerPass = 50;    // clocks of each pass
+constexpr std::int32_t kClocksAfterReset = 3;  // clocks between the two Resets before the save
 
 std::string designPath(const std::string& design) {
   return std::string(KEL_TEST_DATA_DIR) + "/" + design + ".tln";
@@ -533,7 +537,26 @@ class FieldBoundaryRun {
     if (std::find(faults_.begin(), faults_.end(), fault) == faults_.end()) faults_.push_back(fault);
   }
 
+  // Reset, a few clocks and Reset again, as the simulation toolbar's Reset runs it; after each
+  // Reset the tables must pass the reader's record checks.
+  void resetRunReset() {
+    for (int round = 1; round <= 2; ++round) {
+      stage_ = round == 1 ? "the Reset" : "the second Reset";
+      Simulacija_TransferStanja("SetPocStanje", 0);
+      Simulacija_Running("CombinationalOnly", 1, -1);
+      errorBoxes(stage_);
+      if (const auto problem = checkDesignRecords())
+        note("after " + stage_ + ": " + describeProblem(*problem));
+      if (round == 2) break;
+      stage_ = "the clocks after the Reset";
+      globRunMode = "MultiClock";
+      Simulacija_Running("FullSimulation", kClocksAfterReset, 0);
+      errorBoxes(stage_);
+    }
+  }
+
   void saveAndReopen() {
+    resetRunReset();
     stage_ = "Save";
     const std::string first = save();
     stage_ = "Open of the saved file";

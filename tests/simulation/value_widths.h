@@ -1,7 +1,7 @@
 // Whether every live value of the engine has its width: each signal's value and each object's
 // output state and state at time 0 (a generator's before its "~") are "X", "Z" or exactly the
-// upper-case digits of the width, with no bit above it. The golden and differential traces check
-// it after every pass.
+// upper-case digits of the width, with no bit above it, by the reader's rule. The golden and
+// differential traces check it after every pass.
 #pragma once
 
 #include <cstdint>
@@ -14,33 +14,13 @@
 #include "core/type_codes.h"
 #include "simulation/evaluation.h"
 #include "simulation/evaluator_io.h"
+#include "simulation/value_rules.h"
 
 namespace kel::testing {
 
-inline bool isValueOfWidth(const std::string& value, std::int32_t width) {
-  if (value == "X" || value == "Z") return true;
-  const std::int32_t digits = hexDigitsOfWidth(width);
-  if (width < 1 || static_cast<std::int32_t>(value.size()) != digits) return false;
-  for (const char c : value)
-    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
-  const std::int32_t topBits = width - 4 * (digits - 1);
-  return topBits >= 4 || hexDigitOf(value[0]) < (1u << topBits);
-}
-
-// Whether `text` is the joined values of the object's outputs in connector order.
+// The rule of what a value may be is the project reader's own (simulation/value_rules.h).
 inline bool isOutputsOf(const ObjectRecord& object, const std::string& text) {
-  const TypeObjRecord& type = std::as_const(T_TypeObj)[object.ID_T_TObj];
-  std::size_t pos = 0;
-  for (std::int32_t k = type.nIn + 1; k <= type.nIn + type.nOut; ++k) {
-    const std::int32_t width = connectorWidth(
-        std::as_const(T_Connexion)[type.ID_T_Connexion_od + k - 1], object.ExpandConn);
-    std::size_t length = static_cast<std::size_t>(hexDigitsOfWidth(width));
-    if (pos < text.size() && (text[pos] == 'X' || text[pos] == 'Z')) length = 1;
-    if (pos + length > text.size() || !isValueOfWidth(text.substr(pos, length), width))
-      return false;
-    pos += length;
-  }
-  return pos == text.size();
+  return isOutputStateOf(object, text);
 }
 
 // The first value that lacks its width ("S<signal> <value>" or "O<object> <text>"), or "".
