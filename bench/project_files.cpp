@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/open_design.h"
 #include "core/main_window_values.h"
 #include "core/numbers.h"
 #include "core/records.h"
@@ -32,6 +33,8 @@
 #include "simulation/defrag_cleanup.h"
 
 namespace {
+
+using kel::bench::openDesign;
 
 constexpr std::int32_t kObjects = 20000;
 constexpr std::int32_t kSignals = 40000;
@@ -152,26 +155,13 @@ void BM_CheckSavedText(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckSavedText)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// An everyday design of the test data, opened as File > Open does.
-bool openDesign(benchmark::State& state, const std::string& name) {
-  kel::Init_RegSett();
-  kel::resetRecordTables();
-  kel::Deklaracija_VelicineSlika();
-  kel::Inicijalizacija_Biblioteke_Kola();
-  kel::Taster_mnu_File_NewProject("StartUp", 0);
-  kel::ImEx_ImportProject(std::string(KEL_SOURCE_DIR) + "/tests/data/" + name, "NonStartUp");
-  if (kel::globImportProjectOK == -1) return true;
-  state.SkipWithError("the design did not open");
-  return false;
-}
-
 // Each everyday design a benchmark of `fn`, fifty runs in milliseconds.
-#define FOR_EVERYDAY_DESIGNS(fn)                                                    \
-  BENCHMARK_CAPTURE(fn, counter, std::string("showcase_counter.tln"))               \
-      ->Unit(benchmark::kMillisecond)                                               \
-      ->Iterations(50);                                                             \
-  BENCHMARK_CAPTURE(fn, every_component, std::string("every_component_type.tln"))   \
-      ->Unit(benchmark::kMillisecond)                                               \
+#define FOR_EVERYDAY_DESIGNS(fn)                                                  \
+  BENCHMARK_CAPTURE(fn, counter, std::string("showcase_counter.tln"))             \
+      ->Unit(benchmark::kMillisecond)                                             \
+      ->Iterations(50);                                                           \
+  BENCHMARK_CAPTURE(fn, every_component, std::string("every_component_type.tln")) \
+      ->Unit(benchmark::kMillisecond)                                             \
       ->Iterations(50)
 
 void BM_SaveDesign(benchmark::State& state, const std::string& name) {

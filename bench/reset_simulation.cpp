@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/open_design.h"
 #include "core/main_window_values.h"
 #include "core/numbers.h"
 #include "core/records.h"
@@ -23,17 +24,7 @@
 
 namespace {
 
-bool openDesign(benchmark::State& state, const std::string& name) {
-  kel::Init_RegSett();
-  kel::resetRecordTables();
-  kel::Deklaracija_VelicineSlika();
-  kel::Inicijalizacija_Biblioteke_Kola();
-  kel::Taster_mnu_File_NewProject("StartUp", 0);
-  kel::ImEx_ImportProject(std::string(KEL_SOURCE_DIR) + "/tests/data/" + name, "NonStartUp");
-  if (kel::globImportProjectOK == -1) return true;
-  state.SkipWithError("the design did not open");
-  return false;
-}
+using kel::bench::openDesign;
 
 void resetSimulation() {
   kel::Simulacija_TransferStanja("SetPocStanje", 0);

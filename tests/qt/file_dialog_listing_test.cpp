@@ -112,13 +112,7 @@ class OpenedEntries {
 // Types `text` into the focused name box key by key, then presses Enter where the keyboard goes
 // (the completion list when it is up).
 void typeInto(QLineEdit* nameBox, const QString& text) {
-  for (const QChar c : text) {
-    const int key = c.isLetter() ? c.toUpper().unicode() : c.unicode();
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(nameBox, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(nameBox, &up);
-  }
+  typeKeys(nameBox, text);
   QWidget* target = nameBox;
   if (QCompleter* completer = nameBox->completer(); completer && completer->popup()->isVisible()) {
     target = completer->popup();

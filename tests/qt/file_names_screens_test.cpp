@@ -25,6 +25,7 @@
 #include "files/project_reader.h"
 #include "files/project_state.h"
 #include "program_fixture.h"
+#include "qt_test_app.h"
 #include "tests/common/fifo_watch.h"
 
 namespace kel::platform {
@@ -35,13 +36,7 @@ void typeInto(QLineEdit* nameBox, const QString& text) {
   nameBox->selectAll();
   QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
   QApplication::sendEvent(nameBox, &erase);
-  for (const QChar c : text) {
-    const int key = c.isLetter() ? c.toUpper().unicode() : c.unicode();
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(nameBox, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(nameBox, &up);
-  }
+  typeKeys(nameBox, text);
 }
 
 // Types `text` and presses Enter on it, the completion list closed first (Escape), as a user who
