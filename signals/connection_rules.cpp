@@ -37,10 +37,24 @@ namespace kel {
 namespace {
 
 // Signal `absorbed` is merged into `kept`: a sub-module port that had it behind it now has `kept`,
-// in the port lists (and in the port rows of the shown screen), so that no list names a signal
-// that is gone.
-void replacePortSignal(std::int32_t absorbed, std::int32_t kept) {
+// in the port lists (and in the port rows of the shown screen), and a clone or part-clone whose
+// master it was now follows `kept`, so that nothing names a signal that is gone.
+void replaceAbsorbedSignal(std::int32_t absorbed, std::int32_t kept) {
   const std::string from = std::to_string(absorbed), to = std::to_string(kept);
+  for (std::int32_t s = 1; s <= T_Signal.cur; ++s) {
+    if (!T_Signal.isLive(s)) continue;
+    if (std::as_const(T_Signal)[s].locCloneSig == absorbed) T_Signal[s].locCloneSig = kept;
+    const std::string& parts = std::as_const(T_Signal)[s].PartCloneIDs_T_Sig;
+    if (parts.empty()) continue;
+    std::vector<std::string> members = fn_SplitCommaList(parts);
+    bool named = false;
+    for (std::string& member : members) {
+      if (fn_CommaMemberNumber(member) != absorbed) continue;
+      member = to;
+      named = true;
+    }
+    if (named) T_Signal[s].PartCloneIDs_T_Sig = fn_JoinCommaList(members);
+  }
   for (std::int32_t row = 1; row <= T_SpSM.cur; ++row) {
     if (!T_SpSM.isLive(row)) continue;
     std::vector<std::string> members = fn_SplitCommaList(std::as_const(T_SpSM)[row].PortSignal);
@@ -344,7 +358,7 @@ class Rules {
       if (signalOf(bus).Bitova == 1 && signalOf(other).Bitova > 1)
         Taster_DeleteAllLabSigSTateForSigIDX(other);
       T_Signal_Delete(other);
-      replacePortSignal(other, member > 0 ? member : bus);
+      replaceAbsorbedSignal(other, member > 0 ? member : bus);
       for (std::int32_t l = 1; l <= T_Line.cur; ++l) {
         if (!T_Line.isLive(l) || std::as_const(T_Line)[l].ID_T_Sig != other) continue;
         T_Line[l].ID_T_Sig = bus;
@@ -616,7 +630,7 @@ void NewSignal_Objedinjavanje_2_Sig_plus_KreiranaLinSig(const std::string& step,
     marker = "[6]";
     if (keep != absorb) {
       T_Signal_Delete(absorb);
-      replacePortSignal(absorb, keep);
+      replaceAbsorbedSignal(absorb, keep);
     }
     marker = "[7]";
     if (globNewSignalMadeSignal > 0) T_Signal_Delete(globNewSignalMadeSignal);

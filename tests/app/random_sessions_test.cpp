@@ -489,12 +489,14 @@ TEST_P(RandomSession, SavesAndOpensAgain) {
 // signal to an output (those three with the five start designs and the gestures of their time,
 // which have grown since). Seed 1 moved to an earlier snapshot just after opening the design of
 // every component type, and 13 did so after replacing a sub-module by that design: objects
-// without a state at time 0 were given empty outputs.
+// without a state at time 0 were given empty outputs. Seed 1232 joined a drawn line to another
+// signal's line, which merged a signal that a clone had as its master: the clone named a signal
+// that was gone.
 class FoundSession : public RandomSessions, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FoundSession, SavesAndOpensAgain) { session(static_cast<std::uint32_t>(GetParam()), 200); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FoundSession, ::testing::Values(1, 13, 401, 1041, 1688));
+INSTANTIATE_TEST_SUITE_P(Seeds, FoundSession, ::testing::Values(1, 13, 401, 1041, 1688, 1232));
 
 const int kFirstSeed = envNumber("KEL_RANDOM_FIRST_SEED", 1);
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession,
