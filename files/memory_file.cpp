@@ -26,6 +26,7 @@
 #include "core/tables_design.h"
 #include "core/textlines.h"
 #include "design/defragment.h"
+#include "files/project_format.h"
 #include "platform/services.h"
 #include "simulation/evaluation.h"
 #include "simulation/memory_content.h"
@@ -213,7 +214,8 @@ void writeMemoryFile(const std::string& path, const std::string& text, std::int1
 
 // Reads the lines of a file one at a time; a line ends at CR LF, LF or CR. Only a regular file
 // opens, without waiting on it (openRegularFile): a folder, a FIFO, a device or a file that cannot
-// be read does not open, and error() says why; a read error shows in failed().
+// be read does not open, and error() says why; a read error shows in failed(). A line longer
+// than kLongestFileLine ends the reading there (tooLong()), having read no more of it.
 class LineReader {
  public:
   explicit LineReader(const std::string& path) {
@@ -231,18 +233,28 @@ class LineReader {
   bool isOpen() const { return file_ != nullptr; }
   int error() const { return error_; }
   bool failed() const { return file_ != nullptr && std::ferror(file_) != 0; }
+  bool tooLong() const { return tooLong_; }
+  // The number of the line read last (from 1).
+  std::int64_t lineNumber() const { return lineNumber_; }
   bool next(std::string& line) {
     line.clear();
+    if (tooLong_) return false;
     bool any = false;
     while (true) {
       const int c = std::getc(file_);
       if (c == EOF) return any;
+      if (!any) ++lineNumber_;
       any = true;
       if (c == '\n') return true;
       if (c == '\r') {
         const int following = std::getc(file_);
         if (following != '\n' && following != EOF) std::ungetc(following, file_);
         return true;
+      }
+      if (line.size() == kLongestFileLine) {
+        tooLong_ = true;
+        line.clear();
+        return false;
       }
       line.push_back(static_cast<char>(c));
     }
@@ -255,6 +267,8 @@ class LineReader {
  private:
   std::FILE* file_ = nullptr;
   int error_ = 0;  // why the file did not open
+  bool tooLong_ = false;
+  std::int64_t lineNumber_ = 0;
 };
 
 bool onlyBlanksAndTabs(const std::string& text) {
@@ -529,6 +543,15 @@ void ImEx_MemoryImport(const std::string& path) {
         throw Failure(kErrSubscript, kProgramName, kDescSubscript);
       }
       pairs.emplace_back(address, part);
+    }
+    if (reader->tooLong()) {
+      const std::string head = "File line " + std::to_string(reader->lineNumber()) +
+                               " is longer than " + std::to_string(kLongestFileLine) +
+                               " characters, the longest line a memory content file holds: '";
+      const std::string headSerbian = "Red datoteke " + std::to_string(reader->lineNumber()) +
+                                      " je duzi od " + std::to_string(kLongestFileLine) +
+                                      " znakova, najduzeg reda datoteke sadrzaja memorije: '";
+      stop({head.c_str(), headSerbian.c_str()}, shownFileName(path), "0.8");
     }
     if (reader->failed()) throw Failure(62, kProgramName, "Input past end of file");
     reader->close();

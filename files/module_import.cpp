@@ -731,8 +731,7 @@ void refusalMessage(const std::string& path, const std::string& reason) {
 }
 
 // Reads and checks a whole file; false after the refusal message.
-bool readModuleFile(std::string text, const std::string& nameForMessages, ModuleFile& file) {
-  ProjectFileInput input(std::move(text));
+bool readModuleFile(ProjectFileInput& input, const std::string& nameForMessages, ModuleFile& file) {
   try {
     globProjectFileInput = &input;
     ModuleFileParser parser(input, T_Line.live());
@@ -755,24 +754,21 @@ bool readModuleFile(std::string text, const std::string& nameForMessages, Module
   return false;
 }
 
-}  // namespace
-
-bool ImEx_ImportModule_Check(const std::string& path) {
-  std::string data;
-  if (const int error = readRegularFile(path, data); error != 0) {
-    refusalMessage(path, "It cannot be opened: " + describeFileError(error));
-    return false;
-  }
-  ModuleFile file;
-  return readModuleFile(std::move(data), path, file);
+// The file at `path` opened for reading, or -1 after the refusal message.
+int openModuleFile(const std::string& path) {
+  int error = 0;
+  const int fd = openRegularFile(path, error);
+  if (fd < 0) refusalMessage(path, "It cannot be opened: " + describeFileError(error));
+  return fd;
 }
 
-void ImEx_ImportModuleText(std::string text, const std::string& mode,
-                           const std::string& nameForMessages) {
+// Imports what `input` holds into the current project (see ImEx_ImportModule).
+void importModuleFrom(ProjectFileInput& input, const std::string& mode,
+                      const std::string& nameForMessages) {
   globImportModuleOK = 0;
   ModuleFile file;
   // Read and check the whole file before anything changes.
-  if (!readModuleFile(std::move(text), nameForMessages, file)) return;
+  if (!readModuleFile(input, nameForMessages, file)) return;
 
   std::string step = "[1]";
   const auto onFailure = [&] { globImportModuleOK = 0; };
@@ -847,14 +843,28 @@ void ImEx_ImportModuleText(std::string text, const std::string& mode,
   });
 }
 
+}  // namespace
+
+bool ImEx_ImportModule_Check(const std::string& path) {
+  const int fd = openModuleFile(path);
+  if (fd < 0) return false;
+  ProjectFileInput input = ProjectFileInput::reading(fd);
+  ModuleFile file;
+  return readModuleFile(input, path, file);
+}
+
+void ImEx_ImportModuleText(std::string text, const std::string& mode,
+                           const std::string& nameForMessages) {
+  ProjectFileInput input(std::move(text));
+  importModuleFrom(input, mode, nameForMessages);
+}
+
 void ImEx_ImportModule(const std::string& path, const std::string& mode) {
   globImportModuleOK = 0;
-  std::string data;
-  if (const int error = readRegularFile(path, data); error != 0) {
-    refusalMessage(path, "It cannot be opened: " + describeFileError(error));
-    return;
-  }
-  ImEx_ImportModuleText(std::move(data), mode, path);
+  const int fd = openModuleFile(path);
+  if (fd < 0) return;
+  ProjectFileInput input = ProjectFileInput::reading(fd);
+  importModuleFrom(input, mode, path);
 }
 
 const std::string& fn_ProjectFileFilter() { return globFileFilterProject; }

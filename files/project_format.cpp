@@ -7,9 +7,17 @@
 #include <utility>
 
 #include "core/tables_design.h"
+#include "core/tables_work.h"
 #include "simulation/memory_content.h"
 
 namespace kel {
+
+// A line record over every segment of one screen: a start point and a step a segment in its
+// path, a label placement a segment, each number at most 11 characters and a comma; its other
+// fields (names, ends, screen) take far fewer than 1,000 characters.
+static_assert((LineScrTable::capacity() + 1) * (2 + 3) * 12 + 1000 <= kLongestFileLine,
+              "the longest line a reader takes is shorter than a line record the writer gives");
+static_assert(kMemoryLineDigits < kLongestFileLine);
 
 const std::array<ProjectSectionInfo, kSectionCount> kProjectSections = {{
     {"Counters",

@@ -129,6 +129,16 @@ inline constexpr int kMemoryContentLines = 64;
 inline constexpr int kMemoryRowsPerLine = 32;
 inline constexpr int kMemoryLineDigits = 8192;
 
+// The longest line a reader takes, in characters; no line the program writes is longer. The
+// longest record line is that of a signal line over all the 16,384 segments one screen shows:
+// its path holds two numbers a segment (and a start point), its label placements three, each of
+// at most 11 characters and a comma: 983,100 characters, and its other fields a few dozen.
+// Every other line is shorter: a memory content line holds 8,192 characters, a module text at
+// most 1,000, a text typed in a one-line box at most 32,767, and each state of a sub-module 8
+// digits for each of the 4,096 ports its screen can show. The project reader, Add Module and the
+// memory-content reader refuse a longer line at that line, having read no more of it.
+inline constexpr std::size_t kLongestFileLine = std::size_t{1} << 20;
+
 // The coded text of content line j (1..64) of memory record `memory`.
 std::string fn_MemoryContentLineOut(std::int32_t memory, int j);
 // Puts decoded content line j of memory record `memory` into its rows; false when the decoded

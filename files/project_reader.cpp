@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -45,20 +46,77 @@
 
 namespace kel {
 
+ProjectFileInput::~ProjectFileInput() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool ProjectFileInput::fill() {
+  constexpr std::size_t kBlock = std::size_t{1} << 16;
+  block_.resize(kBlock);
+  for (;;) {
+    const ssize_t got = ::read(fd_, block_.data(), kBlock);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      throw ProjectFileRefusal{line_ + 1,
+                               "the file cannot be read (" + describeFileError(errno) + ")"};
+    }
+    data_ = std::string_view(block_.data(), static_cast<std::size_t>(got));
+    pos_ = 0;
+    return got > 0;
+  }
+}
+
+bool ProjectFileInput::atEnd() {
+  if (pos_ < data_.size()) return false;
+  return fd_ < 0 || !fill();
+}
+
 std::string_view ProjectFileInput::readLine() {
-  if (pos_ >= data_.size()) {
+  if (atEnd()) {
     throw ProjectFileRefusal{line_ + 1, "the file ends before all its records are read"};
   }
   ++line_;
-  const std::size_t start = pos_;
-  std::size_t end = start;
-  while (end < data_.size() && data_[end] != '\n' && data_[end] != '\r') ++end;
-  pos_ = end;
-  if (pos_ < data_.size()) {
-    if (data_[pos_] == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n') ++pos_;
+  const auto tooLong = [this] {
+    return ProjectFileRefusal{line_, "the line is longer than " + std::to_string(kLongestFileLine) +
+                                         " characters, the longest line a project file holds"};
+  };
+  // The end of the line in data_, looked for no further than one character past the bound.
+  const auto lineEnd = [this] {
+    const std::size_t last = std::min(data_.size(), pos_ + kLongestFileLine + 1);
+    std::size_t end = pos_;
+    while (end < last && data_[end] != '\n' && data_[end] != '\r') ++end;
+    return end;
+  };
+  // Skips the line end at pos_ (CR LF, LF or CR), reading on for the LF after a CR.
+  const auto skipLineEnd = [this] {
+    const bool cr = data_[pos_] == '\r';
     ++pos_;
+    if (cr && !atEnd() && data_[pos_] == '\n') ++pos_;
+  };
+  if (fd_ < 0) {
+    const std::size_t start = pos_;
+    const std::size_t end = lineEnd();
+    if (end - start > kLongestFileLine) throw tooLong();
+    pos_ = end;
+    if (pos_ < data_.size()) skipLineEnd();
+    return data_.substr(start, end - start);
   }
-  return data_.substr(start, end - start);
+  // Of a file the line is gathered from its blocks into a held text, no longer than the bound.
+  std::string& line = held_[nextHeld_];
+  nextHeld_ = (nextHeld_ + 1) % kHeldLines;
+  line.clear();
+  for (;;) {
+    const std::size_t end = lineEnd();
+    if (line.size() + (end - pos_) > kLongestFileLine) throw tooLong();
+    line.append(data_.substr(pos_, end - pos_));
+    pos_ = end;
+    if (pos_ < data_.size()) {
+      skipLineEnd();
+      break;
+    }
+    if (atEnd()) break;
+  }
+  return line;
 }
 
 namespace {
@@ -624,10 +682,12 @@ void ImEx_Msg_FileRefused(const std::string& path, const ProjectFileRefusal& ref
                   refusal.reason + ".\r\nDatoteka nije otvorena; projekat je nov i prazan.");
 }
 
-void ImEx_ImportProjectText(std::string text, const std::string& mode,
-                            const std::string& nameForMessages) {
+namespace {
+
+// Reads `input` as the current project (see ImEx_ImportProject).
+void importProjectFrom(ProjectFileInput& input, const std::string& mode,
+                       const std::string& nameForMessages) {
   globImportProjectOK = -1;
-  ProjectFileInput input(std::move(text));
   std::string step = "NewProject(start)";
   try {
     Taster_mnu_File_NewProject(mode, 0);
@@ -687,10 +747,19 @@ void ImEx_ImportProjectText(std::string text, const std::string& mode,
   }
 }
 
+}  // namespace
+
+void ImEx_ImportProjectText(std::string text, const std::string& mode,
+                            const std::string& nameForMessages) {
+  ProjectFileInput input(std::move(text));
+  importProjectFrom(input, mode, nameForMessages);
+}
+
 void ImEx_ImportProject(const std::string& path, const std::string& mode) {
   globImportProjectOK = -1;
-  std::string data;
-  if (const int error = readRegularFile(path, data); error != 0) {
+  int error = 0;
+  const int fd = openRegularFile(path, error);
+  if (fd < 0) {
     globImportProjectOK = 0;
     globOpenProjectOK = 0;
     // At start-up there is no project yet: the program starts with an empty new one.
@@ -713,7 +782,8 @@ void ImEx_ImportProject(const std::string& path, const std::string& mode) {
                     ".\r\nOperacija je otkazana.");
     return;
   }
-  ImEx_ImportProjectText(std::move(data), mode, path);
+  ProjectFileInput input = ProjectFileInput::reading(fd);
+  importProjectFrom(input, mode, path);
 }
 
 namespace {

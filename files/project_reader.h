@@ -6,6 +6,7 @@
 // and the module import, which reads section openings through ImEx_ImportProject_REM.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,27 +23,46 @@ struct ProjectFileRefusal {
   std::string reason;
 };
 
-// A project file held in memory and read line by line (a line ends at CR LF, LF or CR).
+// A project file read line by line (a line ends at CR LF, LF or CR), from text held in memory or
+// straight from an open file. A file is read a block at a time, no further than the lines asked
+// for, so a wrong file of any size is refused at its first line that cannot be one; a line
+// longer than kLongestFileLine is refused at that line before more of it is read.
 class ProjectFileInput {
  public:
   explicit ProjectFileInput(std::string data) : owned_(std::move(data)), data_(owned_) {}
   // Reads text the caller holds, which must outlive the input (no copy of a large text).
   static ProjectFileInput over(std::string_view data) { return ProjectFileInput(data); }
+  // Reads the file open on `fd` (from openRegularFile), which the input closes.
+  static ProjectFileInput reading(int fd) { return ProjectFileInput(fd); }
   ProjectFileInput(const ProjectFileInput&) = delete;
   ProjectFileInput& operator=(const ProjectFileInput&) = delete;
-  // The next line; throws ProjectFileRefusal when the file has ended.
+  ~ProjectFileInput();
+  // The next line; throws ProjectFileRefusal when the file has ended, when the line is longer
+  // than kLongestFileLine or when the file cannot be read. The text stays valid for the next
+  // kHeldLines - 1 lines read (a module record is read with the three text lines after it).
   std::string_view readLine();
   // The number of the line read last (from 1).
   std::int32_t lineNumber() const { return line_; }
-  bool atEnd() const { return pos_ >= data_.size(); }
+  bool atEnd();
+
+  // How many lines read last stay valid.
+  static constexpr std::size_t kHeldLines = 8;
 
  private:
   explicit ProjectFileInput(std::string_view data) : data_(data) {}
+  explicit ProjectFileInput(int fd) : fd_(fd) {}
+  // Reads the next block of the file into data_; false at its end. Throws on a read error.
+  bool fill();
 
   std::string owned_;      // the text, when the input holds it
-  std::string_view data_;  // the text read
-  std::size_t pos_ = 0;
+  std::string_view data_;  // the text read; of a file, its block read last
+  std::size_t pos_ = 0;    // the next character of data_
   std::int32_t line_ = 0;
+  int fd_ = -1;  // the file read, -1 for text in memory
+  // Of a file: its current block, and the last lines read (a line may span blocks).
+  std::string block_;
+  std::array<std::string, kHeldLines> held_;
+  std::size_t nextHeld_ = 0;
 };
 
 // The file being read by the reader or the module import (nullptr while none is).

@@ -60,8 +60,21 @@ struct LabelPlacement {
   std::int32_t type = 6;
   bool valid = true;
 };
+// The fields of the placement text met last. A line's segments are drawn one after another, each
+// asking for its own placement: splitting its text once a line, not once a segment, keeps a line
+// of many segments from costing the square of their number. Held by content, so it needs no reset.
+const std::vector<Field>& placementFields(const std::string& text) {
+  static std::string held;
+  static std::vector<Field> fields;
+  if (text != held) {
+    held = text;
+    fields = splitFields(held);
+  }
+  return fields;
+}
+
 LabelPlacement placementOf(const std::string& text, std::int32_t k) {
-  const std::vector<Field> fields = splitFields(text);
+  const std::vector<Field>& fields = placementFields(text);
   const auto first = static_cast<std::size_t>(3 * (k - 1));
   if (fields.size() < first + 3) return {0, 0, 6, text.empty()};
   const auto dx = fieldNumber(fields[first].text);

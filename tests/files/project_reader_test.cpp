@@ -1,7 +1,9 @@
 // The project file reader: round trips record for record, the version and control-line rules,
 // the older form, missing files, and damaged files refused at their line with an empty new
-// project left behind.
+// project left behind; the file read a block at a time as its text in memory.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -392,6 +394,66 @@ TEST_F(ProjectReaderTest, ValuesWithAMeaningAreRead) {
   EXPECT_EQ(T_Object[3].ExpandConn, 0);
   EXPECT_EQ(T_Signal[4].ClnLOd, 4);
   EXPECT_EQ(T_Signal[4].ClnLDo, 7);
+}
+
+}  // namespace
+}  // namespace kel::testing
+
+namespace kel::testing {
+namespace {
+
+// Lines read until the end or a refusal: the lines, then "refused at <line>: <reason>".
+std::vector<std::string> readAll(ProjectFileInput& input) {
+  std::vector<std::string> lines;
+  try {
+    while (!input.atEnd()) lines.emplace_back(input.readLine());
+  } catch (const ProjectFileRefusal& refusal) {
+    lines.push_back("refused at " + std::to_string(refusal.line) + ": " + refusal.reason);
+  }
+  return lines;
+}
+
+// A file is read a block at a time: lines that end at, across and after a block's end, line
+// ends split between blocks and lines at and past the longest line read as they do from memory.
+TEST(ProjectFileInputTest, AFileReadsAsTheSameTextInMemory) {
+  constexpr std::size_t kBlock = std::size_t{1} << 16;
+  const std::string a(kBlock - 1, 'a');
+  const std::string longest(kLongestFileLine, 'L');
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t lines;  // read before the end or the refusal
+  } kCases[] = {
+      {"CrLfAcrossBlocks", a + "\r\nb\r\n", 2},
+      {"CrAtBlockEnd", a + "\rb", 2},
+      {"LfAtBlockEnd", a + "\nb\n", 2},
+      {"LineOverTwoBlocks", a + a + "\r\nend", 2},
+      {"NoFinalLineEnd", "x\r\ny", 2},
+      {"EmptyLines", "\r\n\r\n\n\r", 4},
+      {"TheLongestLine", "first\r\n" + longest + "\r\nlast", 3},
+      {"TheLongestLineAtTheEnd", longest, 1},
+      {"LongerThanTheLongest", "first\r\n" + longest + "L\r\nlast", 1},
+  };
+  const std::filesystem::path file = testFolder("kel-input-");
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    { std::ofstream(file, std::ios::binary) << c.text; }
+    ProjectFileInput fromMemory = ProjectFileInput::over(c.text);
+    int error = 0;
+    const int fd = openRegularFile(file.string(), error);
+    ASSERT_GE(fd, 0) << error;
+    ProjectFileInput fromFile = ProjectFileInput::reading(fd);
+    const std::vector<std::string> expected = readAll(fromMemory);
+    EXPECT_EQ(readAll(fromFile), expected);
+    EXPECT_EQ(expected.size() - (expected.back().rfind("refused", 0) == 0 ? 1 : 0), c.lines);
+  }
+  const std::string tooLong = "first\r\n" + longest + "L";
+  ProjectFileInput input = ProjectFileInput::over(tooLong);
+  const std::vector<std::string> refused = readAll(input);
+  EXPECT_EQ(refused.back(),
+            "refused at 2: the line is longer than 1048576 characters, the "
+            "longest line a project file holds");
+  std::filesystem::remove(file);
 }
 
 }  // namespace
