@@ -5,7 +5,9 @@
 // refusal alone and the child's peak memory above that of a child that only opens the design.
 // The random files of 0.3 and 3 GB are random throughout; that of 30 GB is random in its first
 // GiB and sparse after it (no reader gets that far: each refuses at its first lines).
-// usage: bench_wrong_file_refusal [folder]   (default: the system's temporary folder)
+// usage: bench_wrong_file_refusal [folder [largest]]   (default: the system's temporary folder
+// and 30: the sizes up to `largest` GB are tried, so that a reader that takes the whole file can
+// be measured without exhausting the machine's memory)
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -124,6 +127,7 @@ Outcome inChild(const Command* command, const std::string& path) {
 int main(int argc, char** argv) {
   const std::filesystem::path folder =
       argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::temp_directory_path();
+  const double largest = argc > 2 ? std::atof(argv[2]) : 30.0;
   const std::string path = (folder / "kel-wrong-file.img").string();
   const Outcome base = inChild(nullptr, path);
   std::printf("design opened alone: peak %.1f MiB\n", base.peakKiB / 1024.0);
@@ -131,6 +135,7 @@ int main(int argc, char** argv) {
               "peak above design");
   for (const bool random : {false, true}) {
     for (const double gigabytes : {0.3, 3.0, 30.0}) {
+      if (gigabytes > largest) continue;
       const auto size = static_cast<std::int64_t>(gigabytes * 1e9);
       if (!makeFile(path, size, random)) {
         std::printf("cannot write %s\n", path.c_str());
