@@ -539,6 +539,11 @@ void ImEx_MemoryImport(const std::string& path) {
   } catch (const platform::ProgramEnded&) {
     throw;
   } catch (...) {
+    // A failed read's reason: nothing since the read that failed has set errno.
+    const int readError = errno;
+    if (reader && reader->failed() && notOpened.empty()) {
+      notOpened = "\r\n" + fileAndReason(path, readError != 0 ? readError : EIO);
+    }
     if (reader) reader->close();
     globImportMemoryOK = 0;
     report(kMsgImportFailure, notOpened, {"", ""}, kMsgCritical, kCodeImport + step);

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -441,6 +442,22 @@ TEST_P(MemoryWriterFails, NamesTheFileAndTheSystemsReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, MemoryWriterFails, ::testing::ValuesIn(kMemoryWriters), byName);
+
+// An import from a file whose read fails names the file and the system's reason, and puts back
+// the content.
+TEST_F(FileNamesScenario, ImportThatCannotReadNamesTheFileAndTheReason) {
+  const std::int32_t memory = placeMemory();
+  setWord(memory, "0010", "ABCD");
+  backend->answerNextFileDialog("/proc/self/mem");
+  pick("mnu_PM_Object_SpMemoryImport");
+  EXPECT_EQ(globImportMemoryOK, 0);
+  EXPECT_EQ(word(memory, "0010"), "ABCD");
+  const auto lines = miscLines();
+  const std::regex refusal(R"(\s*'/proc/self/mem': [^.]+\. \(Message=420:0\.0\))");
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+    return std::regex_match(line, refusal);
+  })) << globLogMisc;
+}
 
 // The dialogs never list a special file.
 TEST_F(FileNamesScenario, ListingLeavesOutSpecialFiles) {
