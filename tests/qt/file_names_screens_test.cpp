@@ -1,24 +1,29 @@
 // File names outside ASCII through the real file dialogs: a name typed into Save As is the file
 // the system gets, byte for byte; the Open dialog lists it and opens it again; two different
-// names are two files, and the overwrite question comes only for the same name. A FIFO whose name
-// was typed stays out of the dialog's list.
+// names are two files, and the overwrite question comes only for the same name; quotes typed are
+// part of the name. A FIFO whose name was typed stays out of the dialog's list.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/frm_mdi.h"
 #include "core/file_names.h"
@@ -162,6 +167,60 @@ TEST_F(FileNamesOnQt, TypedNamesAreTheFilesSavedListedAndOpened) {
   EXPECT_EQ(globOpenProjectOK, -1);
   EXPECT_EQ(globProjectFileName, (folder / (other + ".tln")).string());
   EXPECT_EQ(frmMDI->mnu_Window_FileName.caption(), shownFileName(globProjectFileName));
+}
+
+// The text typed is the one name, quotes and all: never read as a list of names. A name with
+// quotes is written, asked about when it exists and opened again as typed; the file whose name
+// stands between the quotes stays as it was.
+TEST_F(FileNamesOnQt, QuotesArePartOfTheNameTyped) {
+  std::ofstream(folder / "hi.tln") << "keep";
+  std::ofstream(folder / " disk.tln") << "keep too";
+  const std::string quoted = "say \"hi\"";
+  const std::string inch = "5\" disk";
+
+  saveAsTyped(QString::fromStdString(quoted));
+  saveAsTyped(QString::fromStdString(inch));
+  EXPECT_TRUE(questions.empty()) << questions.front();
+  std::set<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    written.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(written,
+            (std::set<std::string>{"hi.tln", " disk.tln", quoted + ".tln", inch + ".tln"}));
+  EXPECT_EQ(globProjectFileName, (folder / (inch + ".tln")).string());
+  std::ifstream hi(folder / "hi.tln");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(hi), {}), "keep");
+
+  // The same name again: the question names the file written.
+  saveAsTyped(QString::fromStdString(inch));
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_NE(questions.front().find(inch + ".tln already exists"), std::string::npos)
+      << questions.front();
+  EXPECT_EQ(globProjectFileName, (folder / (inch + ".tln")).string());
+
+  // The Open dialog, where only an existing file can be chosen, in the folder: Open is usable
+  // for a name typed with quotes as soon as that file exists, and opens it.
+  globProjectChanged = 0;
+  std::vector<std::pair<std::string, bool>> usable;  // the name typed, whether Open can be pressed
+  withDialog(frmMDI->mnu_File_OpenProject, [&](QFileDialog& dialog, QLineEdit* nameBox) {
+    typeAndEnter(nameBox, folderText + QLatin1Char('/'));
+    runEventsUntil([&] { return inFolder(dialog) && shownNames(dialog).size() >= 4; }, 5000);
+    const auto* open = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+                           ->button(QDialogButtonBox::Open);
+    for (const std::string& name :
+         {std::string("say \"nothing\".tln"), std::string("\"hi.tln"), quoted + ".tln"}) {
+      typeInto(nameBox, QString::fromStdString(name));
+      runEventsUntil([] { return false; }, 100);
+      usable.emplace_back(name, open->isEnabled());
+    }
+    typeAndEnter(nameBox, QString::fromStdString(quoted + ".tln"));
+  });
+  EXPECT_EQ(usable,
+            (std::vector<std::pair<std::string, bool>>{
+                {"say \"nothing\".tln", false}, {"\"hi.tln", false}, {quoted + ".tln", true}}));
+  EXPECT_EQ(questions.size(), 1u);  // no box in the Open dialog
+  EXPECT_EQ(globOpenProjectOK, -1);
+  EXPECT_EQ(globProjectFileName, (folder / (quoted + ".tln")).string());
 }
 
 // A FIFO's name typed into the dialog before its folder was listed is not listed afterwards,
