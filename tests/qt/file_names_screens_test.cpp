@@ -13,6 +13,7 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -72,6 +73,18 @@ std::set<std::string> shownNames(QFileDialog& dialog) {
     names.insert(view->model()->index(row, 0, root).data().toString().toStdString());
   }
   return names;
+}
+
+// The dialogs draw names in Chinese, Japanese and Korean with their own letters, not as empty
+// boxes: a font for each is installed (scripts/setup).
+TEST(FileNameFonts, EachScriptOfTheNamesHasAFont) {
+  qtTestApp();
+  for (const QFontDatabase::WritingSystem script :
+       {QFontDatabase::SimplifiedChinese, QFontDatabase::TraditionalChinese,
+        QFontDatabase::Japanese, QFontDatabase::Korean}) {
+    EXPECT_FALSE(QFontDatabase::families(script).isEmpty())
+        << QFontDatabase::writingSystemName(script).toStdString();
+  }
 }
 
 class FileNamesOnQt : public ProgramOnQt {
