@@ -7,16 +7,26 @@
 // Save, Export and Template; the memory writers refuse a FIFO as Save As does; every refusal of
 // the memory commands names the file and the system's reason.
 #include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -443,8 +453,36 @@ TEST_P(MemoryWriterFails, NamesTheFileAndTheSystemsReason) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, MemoryWriterFails, ::testing::ValuesIn(kMemoryWriters), byName);
 
-// An import from a file whose read fails names the file and the system's reason, and puts back
-// the content.
+// From now on every read of a descriptor above 2 in this process fails with EIO, as on a disk
+// with a bad sector; false where the system does not let a process filter its own calls.
+bool failEveryRead() {
+#if defined(__x86_64__) || defined(__aarch64__)
+#if defined(__x86_64__)
+  constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
+#else
+  constexpr std::uint32_t kArch = AUDIT_ARCH_AARCH64;
+#endif
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_read, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+      BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, 2, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
+#else
+  return false;
+#endif
+}
+
+// An import that cannot read its file names the file and the reason, and puts back the content:
+// a kernel file, refused before a byte is read, and a file whose read fails (a disk error).
 TEST_F(FileNamesScenario, ImportThatCannotReadNamesTheFileAndTheReason) {
   const std::int32_t memory = placeMemory();
   setWord(memory, "0010", "ABCD");
@@ -452,11 +490,28 @@ TEST_F(FileNamesScenario, ImportThatCannotReadNamesTheFileAndTheReason) {
   pick("mnu_PM_Object_SpMemoryImport");
   EXPECT_EQ(globImportMemoryOK, 0);
   EXPECT_EQ(word(memory, "0010"), "ABCD");
-  const auto lines = miscLines();
-  const std::regex refusal(R"(\s*'/proc/self/mem': [^.]+\. \(Message=420:0\.0\))");
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-    return std::regex_match(line, refusal);
-  })) << globLogMisc;
+  EXPECT_TRUE(miscLogHas("'/proc/self/mem': it is not a regular file. (Message=420:0.0)"))
+      << globLogMisc;
+
+  writeFile("disk.mem", "[MEM]=UpdateMem\r\n0010 1111\r\n");
+  const std::string file = (folder / "disk.mem").string();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // 2: reads cannot be made to fail here; 1: a check failed; 0: as expected.
+    if (!failEveryRead()) std::_Exit(2);
+    backend->answerNextFileDialog(file);
+    pick("mnu_PM_Object_SpMemoryImport");
+    const bool refused =
+        globImportMemoryOK == 0 && word(memory, "0010") == "ABCD" &&
+        miscLogHas("'" + file + "': " + std::strerror(EIO) + ". (Message=420:0.0)");
+    std::_Exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "reads cannot be made to fail here";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // The dialogs never list a special file.
