@@ -17,6 +17,7 @@
 #include <string>
 
 #include "bench/open_design.h"
+#include "core/file_replace.h"
 #include "core/main_window_values.h"
 #include "core/numbers.h"
 #include "core/records.h"

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/regular_file.h"
+
 namespace kel {
 namespace {
 
@@ -59,6 +61,11 @@ std::string shownFileName(const std::string& path) {
     at += length;
   }
   return shown;
+}
+
+std::string fileAndReason(const std::string& path, int error) {
+  return "'" + shownFileName(path) + "'" + (error != 0 ? ": " + describeFileError(error) : "") +
+         ".";
 }
 
 }  // namespace kel

@@ -14,4 +14,8 @@ namespace kel {
 // another code page still shows its letters).
 std::string shownFileName(const std::string& path);
 
+// How a refusal names the file and the system's reason: "'<file>': <reason>." ("'<file>'." when
+// `error` is 0), the file as the windows show it and the reason as describeFileError gives it.
+std::string fileAndReason(const std::string& path, int error);
+
 }  // namespace kel

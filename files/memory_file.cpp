@@ -1,6 +1,6 @@
 // The memory-content file: the template writer, the export and the import of one memory's lane,
-// the list of allowed lines, and the small file helpers they share (a writer that puts the new
-// file in place only once it is complete, a reader of CR LF, LF or CR lines).
+// the list of allowed lines, and the small file helpers they share (a reader of CR LF, LF or CR
+// lines; the writers put the new file in place through core/file_replace.h).
 #include "files/memory_file.h"
 
 #include <fcntl.h>
@@ -19,6 +19,7 @@
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/messages.h"
 #include "core/records.h"
 #include "core/regular_file.h"
@@ -159,52 +160,20 @@ void report(const BilingualText& message, std::int16_t kind, const std::string& 
 // Writing: the text goes to a temporary file beside the target, which replaces the target only
 // when everything was written, so a failed write leaves the old file as it was.
 
-enum class WriteResult { kOk, kOpenFailed, kWriteFailed };
+// What both writers' files start with: a temporary that an interrupted write left holding it is
+// removed at the next write of the same target.
+constexpr char kWrittenStart[] = "!----------";
 
-WriteResult writeFileReplacing(const std::string& path, const std::string& text) {
-  struct stat target {};
-  if (::stat(path.c_str(), &target) == 0) {
-    if (S_ISDIR(target.st_mode) || ::access(path.c_str(), W_OK) != 0) {
-      return WriteResult::kOpenFailed;
-    }
-  }
-  // A file-size limit makes the write fail (EFBIG) instead of ending the program.
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGXFSZ, &ignore, nullptr);
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return WriteResult::kOpenFailed;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  bool ok = ::fchmod(fd, static_cast<mode_t>(0666 & ~mask)) == 0;
-  std::size_t written = 0;
-  while (ok && written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    return WriteResult::kWriteFailed;
-  }
-  return WriteResult::kOk;
-}
-
-// Writes a memory file and sets the writer's flags; reports a failure with `code`.
+// Writes a memory file and sets the writer's flags; reports a failure with `code`, the file and
+// the system's reason.
 void writeMemoryFile(const std::string& path, const std::string& text, std::int16_t& okFlag,
                      std::string& error, const std::string& code) {
-  const WriteResult result = writeFileReplacing(path, text);
-  if (result == WriteResult::kOk) return;
-  const bool openFailed = result == WriteResult::kOpenFailed;
-  report(kMsgAccess, kMsgCritical, code + (openFailed ? "0.1" : "0.2"));
+  std::string reason;
+  int systemError = 0;
+  if (writeFileReplacing(path, text, reason, {}, &systemError, kWrittenStart)) return;
+  const bool openFailed = reason == kReplaceOpenFailed;
+  report(kMsgAccess, "\r\n" + fileAndReason(path, systemError), {"", ""}, kMsgCritical,
+         code + (openFailed ? "0.1" : "0.2"));
   error = openFailed ? kMemFileOpenError : kMemFileWriteError;
   okFlag = 0;
 }
@@ -570,6 +539,11 @@ void ImEx_MemoryImport(const std::string& path) {
   } catch (const platform::ProgramEnded&) {
     throw;
   } catch (...) {
+    // A failed read's reason: nothing since the read that failed has set errno.
+    const int readError = errno;
+    if (reader && reader->failed() && notOpened.empty()) {
+      notOpened = "\r\n" + fileAndReason(path, readError != 0 ? readError : EIO);
+    }
     if (reader) reader->close();
     globImportMemoryOK = 0;
     report(kMsgImportFailure, notOpened, {"", ""}, kMsgCritical, kCodeImport + step);

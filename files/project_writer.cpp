@@ -2,23 +2,12 @@
 // with it in one rename.
 #include "files/project_writer.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <climits>
-#include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <utility>
 
 #include "core/errors.h"
 #include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "core/tables_design.h"
@@ -100,81 +89,12 @@ void writeSections(std::string& out) {
             [](std::int32_t i) { return std::int64_t{T_SigGraph_ClockIDX[i]}; });
 }
 
-// The folder part of a path ("." when it names none) and its last part.
-void splitPath(const std::string& path, std::string& folder, std::string& name) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) {
-    folder = ".";
-    name = path;
-  } else {
-    folder = slash == 0 ? "/" : path.substr(0, slash);
-    name = path.substr(slash + 1);
-  }
-}
-
-// True when `entry` is the name of a temporary file this writer makes for the target `name`:
-// "." + name + "." + six letters or digits.
-bool isTemporaryName(const std::string& entry, const std::string& name) {
-  const std::string prefix = "." + name + ".";
-  if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) {
-    return false;
-  }
-  for (std::size_t i = prefix.size(); i < entry.size(); ++i)
-    if (std::isalnum(static_cast<unsigned char>(entry[i])) == 0) return false;
-  return true;
-}
-
-// Removes the temporaries that interrupted saves of the target left beside it: files of this
-// user with the writer's temporary name, holding nothing or the start of a project file, that
-// no running save holds locked (a save keeps its temporary locked while it writes).
-void removeStaleTemporaries(const std::string& folder, const std::string& name) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
-  const std::string& head = globControlLineHead;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string entryName = entry->d_name;
-    if (!isTemporaryName(entryName, name)) continue;
-    const int fd =
-        ::openat(::dirfd(dir), entryName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat info {};
-    bool stale = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-                 ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (stale && info.st_size > 0) {
-      char start[64] = {};
-      const std::size_t want = std::min<std::size_t>(head.size(), sizeof start);
-      const ssize_t got = ::pread(fd, start, want, 0);
-      stale = got > 0 && head.compare(0, static_cast<std::size_t>(got), start,
-                                      static_cast<std::size_t>(got)) == 0;
-    }
-    if (stale) ::unlinkat(::dirfd(dir), entryName.c_str(), 0);
-    ::close(fd);
-  }
-  ::closedir(dir);
-}
-
-bool writeAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, p, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 // The failed write's message; the file and the system's reason follow on a line of their own.
 void reportFailure(const std::string& reason, const std::string& path, int error) {
   globExportProjectOK = 0;
   globExportProjectError = reason;
-  const std::string which = "\r\n'" + shownFileName(path) + "'" +
-                            (error != 0 ? ": " + describeFileError(error) : "") + ".";
-  if (reason == "Open File") {
+  const std::string which = "\r\n" + fileAndReason(path, error);
+  if (reason == kReplaceOpenFailed) {
     GMsgBoxText(
         "There is a problem with accessing the selected Path/File.\r\nPath/File is in use or "
         "folder is protected." +
@@ -250,86 +170,6 @@ std::string ImEx_ProjectFileText() {
   return out;
 }
 
-bool writeFileReplacing(const std::string& path, const std::string& text, std::string& reason,
-                        const std::function<bool()>& mayReplace, int* error) {
-  reason = "Open File";
-  int ignoredError = 0;
-  int& systemError = error != nullptr ? *error : ignoredError;
-  systemError = 0;
-  std::string target = path;
-  struct stat info {};
-  bool exists = false;
-  if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    // Replace the file the link names, not the link.
-    char resolved[PATH_MAX];
-    if (::realpath(target.c_str(), resolved) != nullptr) target = resolved;
-  }
-  if (::stat(target.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) {
-      systemError = EISDIR;
-      return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-      systemError = kNotRegularFile;
-      return false;
-    }
-    if (::access(target.c_str(), W_OK) != 0) {
-      systemError = errno;
-      return false;
-    }
-    exists = true;
-  }
-  std::string folder;
-  std::string name;
-  splitPath(target, folder, name);
-  if (name.empty()) {
-    systemError = EISDIR;
-    return false;
-  }
-  // A file-size limit makes the write fail (EFBIG) instead of ending the program.
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGXFSZ, &ignore, nullptr);
-  removeStaleTemporaries(folder, name);
-  std::string temporary = folder + "/." + name + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) {
-    systemError = errno;
-    return false;
-  }
-  ::flock(fd, LOCK_EX | LOCK_NB);
-  mode_t mode = 0;
-  if (exists) {
-    mode = info.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  ::fchmod(fd, mode);
-  reason = "Write File";
-  const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-  if (!written) systemError = errno;
-  const bool closed = ::close(fd) == 0;
-  if (written && !closed) systemError = errno;
-  if (written && closed && mayReplace && !mayReplace()) {
-    reason = "Check";
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  if (written && closed && ::rename(temporary.c_str(), target.c_str()) != 0) {
-    systemError = errno;
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  if (!written || !closed) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  reason.clear();
-  return true;
-}
-
 void ImEx_ExportProject(const std::string& path) {
   std::string step = "[1]";
   try {
@@ -348,7 +188,8 @@ void ImEx_ExportProject(const std::string& path) {
     std::string reason;
     int error = 0;
     if (writeFileReplacing(
-            path, text, reason, [&check] { return !check.result(); }, &error)) {
+            path, text, reason, [&check] { return !check.result(); }, &error,
+            globControlLineHead)) {
       return;
     }
     if (const auto& refusal = check.result()) {

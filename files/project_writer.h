@@ -1,11 +1,11 @@
 // The project file writer: ImEx_ExportProject removes the implicit bus clones, compacts every
 // table and writes the whole design into one project file (files/project_format.h). The file is
-// written beside the target under a temporary name and renamed over it only when complete, so a
-// failed save never damages the previous file. The Save and Save As commands call it and read
-// its outcome from globExportProjectOK and globExportProjectError (files/project_state.h).
+// written beside the target under a temporary name and renamed over it only when complete
+// (core/file_replace.h), so a failed save never damages the previous file. The Save and Save As
+// commands call it and read its outcome from globExportProjectOK and globExportProjectError
+// (files/project_state.h).
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace kel {
@@ -22,14 +22,5 @@ void ImEx_ExportProject_SectionHeader(std::string& out, const std::string& heade
 // ImEx_ExportProject writes after its compaction. Every single-line text field is written through
 // fn_SingleLineField.
 std::string ImEx_ProjectFileText();
-
-// Writes `text` to `path` through a temporary file in the same folder and a rename; false with a
-// reason ("Open File" or "Write File") when it could not, the old file then being unchanged. When
-// given, `mayReplace` is asked once the temporary is written and closed: false keeps the old file
-// (reason "Check") and removes the temporary. When given, `error` receives the system's reason
-// of a failure (an errno, or kNotRegularFile for a target that is a FIFO, device or socket; 0
-// when none applies), for describeFileError.
-bool writeFileReplacing(const std::string& path, const std::string& text, std::string& reason,
-                        const std::function<bool()>& mayReplace = {}, int* error = nullptr);
 
 }  // namespace kel

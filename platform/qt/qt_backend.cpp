@@ -41,6 +41,7 @@
 #include "platform/process.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_file_icons.h"
 #include "platform/qt/qt_icon.h"
 #include "platform/qt/qt_widgets.h"
@@ -284,9 +285,10 @@ FileDialogResult QtBackend::fileDialog(const FileDialogRequest& request) {
   // listing reaches the dialog's model through the event loop, so setting it before exec() covers
   // every entry.
   // Special files stay out of the view, also once their name was typed.
+  // The text typed is one name, quotes and all.
   NameOnlyIconProvider byName;
-  QFileDialog dialog(QApplication::activeWindow(), toQt(request.title), pathToQt(request.initDir));
-  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  OneNameFileDialog dialog(QApplication::activeWindow(), toQt(request.title),
+                           pathToQt(request.initDir));
   dialog.setIconProvider(&byName);
   dialog.setProxyModel(new ListedEntriesOnly(&dialog));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -323,8 +325,9 @@ FileDialogResult QtBackend::fileDialog(const FileDialogRequest& request) {
   result.filterIndex = request.filterIndex;
   QString chosen;
   while (chosen.isEmpty()) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
-    chosen = dialog.selectedFiles().constFirst();
+    if (dialog.exec() != QDialog::Accepted) return result;
+    chosen = dialog.chosenFile();
+    if (chosen.isEmpty()) return result;
     if (spellsAsPath(chosen)) break;
     // Never another name than the one chosen: the user picks again or cancels.
     QMessageBox::warning(&dialog, dialog.windowTitle(),

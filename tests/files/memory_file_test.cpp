@@ -94,13 +94,17 @@ TEST_F(MemoryFile, FileThatCannotBeCreatedIsReported) {
   EXPECT_EQ(globMemoryTemplateOK, 0);
   EXPECT_EQ(globMemoryTemplateError, "Open File");
   EXPECT_EQ(lastMisc(), "There is a problem with accessing the selected Path/File.");
-  EXPECT_TRUE(logged("Path/File is in use or folder is protected. (Message=408:0.1)"));
+  // The file is named with the system's reason on a line of its own.
+  EXPECT_TRUE(logged("Path/File is in use or folder is protected.\r\n      '" +
+                     path("no-such-folder/t.mem") +
+                     "': No such file or directory. (Message=408:0.1)"))
+      << globLogMisc;
 
   placeCurrentMemory(16);
   ImEx_MemoryExport(dir_);  // a folder
   EXPECT_EQ(globExportMemoryOK, 0);
   EXPECT_EQ(globExportMemoryError, "Open File");
-  EXPECT_TRUE(logged("(Message=410:0.1)"));
+  EXPECT_TRUE(logged("'" + dir_ + "': Is a directory. (Message=410:0.1)")) << globLogMisc;
 }
 
 TEST_F(MemoryFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {

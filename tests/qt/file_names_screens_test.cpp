@@ -1,27 +1,40 @@
 // File names outside ASCII through the real file dialogs: a name typed into Save As is the file
 // the system gets, byte for byte; the Open dialog lists it and opens it again; two different
-// names are two files, and the overwrite question comes only for the same name. A FIFO whose name
-// was typed stays out of the dialog's list.
+// names are two files, and the overwrite question comes only for the same name; quotes typed are
+// part of the name. A FIFO whose name was typed stays out of the dialog's list, and an export
+// onto one is refused with the file and the reason. With KEL_SCREENSHOT_DIR set (a virtual X
+// server) the Open dialog's list and the export's refusal are saved as file-dialog-names.png
+// and memory-export-refused.png.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/frm_mdi.h"
+#include "commands/command_table.h"
 #include "core/file_names.h"
+#include "core/messages.h"
+#include "editor/component_placement.h"
+#include "files/memory_file.h"
 #include "files/project_reader.h"
 #include "files/project_state.h"
 #include "program_fixture.h"
@@ -62,6 +75,18 @@ std::set<std::string> shownNames(QFileDialog& dialog) {
   return names;
 }
 
+// The dialogs draw names in Chinese, Japanese and Korean with their own letters, not as empty
+// boxes: a font for each is installed (scripts/setup).
+TEST(FileNameFonts, EachScriptOfTheNamesHasAFont) {
+  qtTestApp();
+  for (const QFontDatabase::WritingSystem script :
+       {QFontDatabase::SimplifiedChinese, QFontDatabase::TraditionalChinese,
+        QFontDatabase::Japanese, QFontDatabase::Korean}) {
+    EXPECT_FALSE(QFontDatabase::families(script).isEmpty())
+        << QFontDatabase::writingSystemName(script).toStdString();
+  }
+}
+
 class FileNamesOnQt : public ProgramOnQt {
  protected:
   void SetUp() override {
@@ -77,6 +102,11 @@ class FileNamesOnQt : public ProgramOnQt {
   // box once the name box has the focus. Every message box shown meanwhile (the overwrite
   // question) is answered Yes, and its text kept.
   void withDialog(MenuItem& menu, const std::function<void(QFileDialog&, QLineEdit*)>& user) {
+    withDialog([&menu] { menu.raiseMenuClick(); }, user);
+  }
+  // The same for any command that shows a file dialog.
+  void withDialog(const std::function<void()>& command,
+                  const std::function<void(QFileDialog&, QLineEdit*)>& user) {
     bool served = false;
     QTimer watch;
     watch.setInterval(20);
@@ -84,6 +114,7 @@ class FileNamesOnQt : public ProgramOnQt {
       QWidget* modal = QApplication::activeModalWidget();
       if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         questions.push_back(box->text().toStdString());
+        if (boxShown) boxShown(*box);
         if (QAbstractButton* button = box->button(answer)) {
           button->click();
         } else {
@@ -105,7 +136,7 @@ class FileNamesOnQt : public ProgramOnQt {
       QTimer::singleShot(0, dialog, [&user, dialog, nameBox] { user(*dialog, nameBox); });
     });
     watch.start();
-    menu.raiseMenuClick();
+    command();
     runEventsUntil([] { return false; }, 100);
     watch.stop();
     EXPECT_TRUE(served);
@@ -125,6 +156,7 @@ class FileNamesOnQt : public ProgramOnQt {
   QString folderText;
   std::vector<std::string> questions;                     // the texts of the message boxes answered
   QMessageBox::StandardButton answer = QMessageBox::Yes;  // the answer given to them
+  std::function<void(QMessageBox&)> boxShown;             // sees each box before it is answered
 };
 
 TEST_F(FileNamesOnQt, TypedNamesAreTheFilesSavedListedAndOpened) {
@@ -156,12 +188,96 @@ TEST_F(FileNamesOnQt, TypedNamesAreTheFilesSavedListedAndOpened) {
     typeAndEnter(nameBox, folderText + QLatin1Char('/'));
     runEventsUntil([&] { return inFolder(dialog) && shownNames(dialog).size() >= 3; }, 5000);
     listed = shownNames(dialog);
+    saveScreen("file-dialog-names");
     typeAndEnter(nameBox, QString::fromStdString(other + ".tln"));
   });
   EXPECT_EQ(listed, written);
   EXPECT_EQ(globOpenProjectOK, -1);
   EXPECT_EQ(globProjectFileName, (folder / (other + ".tln")).string());
   EXPECT_EQ(frmMDI->mnu_Window_FileName.caption(), shownFileName(globProjectFileName));
+}
+
+// The text typed is the one name, quotes and all: never read as a list of names. A name with
+// quotes is written, asked about when it exists and opened again as typed; the file whose name
+// stands between the quotes stays as it was.
+TEST_F(FileNamesOnQt, QuotesArePartOfTheNameTyped) {
+  std::ofstream(folder / "hi.tln") << "keep";
+  std::ofstream(folder / " disk.tln") << "keep too";
+  const std::string quoted = "say \"hi\"";
+  const std::string inch = "5\" disk";
+
+  saveAsTyped(QString::fromStdString(quoted));
+  saveAsTyped(QString::fromStdString(inch));
+  EXPECT_TRUE(questions.empty()) << questions.front();
+  std::set<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    written.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(written,
+            (std::set<std::string>{"hi.tln", " disk.tln", quoted + ".tln", inch + ".tln"}));
+  EXPECT_EQ(globProjectFileName, (folder / (inch + ".tln")).string());
+  std::ifstream hi(folder / "hi.tln");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(hi), {}), "keep");
+
+  // The same name again: the question names the file written.
+  saveAsTyped(QString::fromStdString(inch));
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_NE(questions.front().find(inch + ".tln already exists"), std::string::npos)
+      << questions.front();
+  EXPECT_EQ(globProjectFileName, (folder / (inch + ".tln")).string());
+
+  // The Open dialog, where only an existing file can be chosen, in the folder: Open is usable
+  // for a name typed with quotes as soon as that file exists, and opens it.
+  globProjectChanged = 0;
+  std::vector<std::pair<std::string, bool>> usable;  // the name typed, whether Open can be pressed
+  withDialog(frmMDI->mnu_File_OpenProject, [&](QFileDialog& dialog, QLineEdit* nameBox) {
+    typeAndEnter(nameBox, folderText + QLatin1Char('/'));
+    runEventsUntil([&] { return inFolder(dialog) && shownNames(dialog).size() >= 4; }, 5000);
+    const auto* open = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+                           ->button(QDialogButtonBox::Open);
+    for (const std::string& name :
+         {std::string("say \"nothing\".tln"), std::string("\"hi.tln"), quoted + ".tln"}) {
+      typeInto(nameBox, QString::fromStdString(name));
+      runEventsUntil([] { return false; }, 100);
+      usable.emplace_back(name, open->isEnabled());
+    }
+    typeAndEnter(nameBox, QString::fromStdString(quoted + ".tln"));
+  });
+  EXPECT_EQ(usable,
+            (std::vector<std::pair<std::string, bool>>{
+                {"say \"nothing\".tln", false}, {"\"hi.tln", false}, {quoted + ".tln", true}}));
+  EXPECT_EQ(questions.size(), 1u);  // no box in the Open dialog
+  EXPECT_EQ(globOpenProjectOK, -1);
+  EXPECT_EQ(globProjectFileName, (folder / (quoted + ".tln")).string());
+}
+
+// Export Memory Content onto a FIFO in the real window: refused, with a box saying so and the
+// file and the reason in the Messages pane; the FIFO stays.
+TEST_F(FileNamesOnQt, MemoryExportOntoAFifoSaysWhy) {
+  const std::filesystem::path fifo = folder / "pipe.mem";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  kel::testing::FifoReaderWatch readers(fifo.string());
+  Taster_IzborKola_Click("Sp-Memory", "Naziv", 0, -1);
+  ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }));
+  boxShown = [](QMessageBox& box) {
+    if (box.icon() == QMessageBox::Critical) {
+      runEventsUntil([] { return false; }, 300);
+      saveScreen("memory-export-refused");
+    }
+  };
+  withDialog([] { runCommand("mnu_PM_Object_SpMemoryExport"); },
+             [&](QFileDialog&, QLineEdit* nameBox) {
+               typeAndEnter(nameBox, folderText + QStringLiteral("/pipe.mem"));
+             });
+  EXPECT_EQ(globExportMemoryOK, 0);
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_FALSE(readers.sawReader());
+  ASSERT_EQ(questions.size(), 2u);  // replace the file? then the failure
+  EXPECT_NE(questions.back().find("Export Memory Content"), std::string::npos) << questions.back();
+  EXPECT_NE(globLogMisc.find("'" + shownFileName(fifo.string()) +
+                             "': it is not a regular file. (Message=410:0.1)"),
+            std::string::npos)
+      << globLogMisc;
 }
 
 // A FIFO's name typed into the dialog before its folder was listed is not listed afterwards,
