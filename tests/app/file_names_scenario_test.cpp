@@ -45,7 +45,7 @@
 #include "platform/input.h"
 #include "simulation/evaluation.h"
 #include "simulation/memory_content.h"
-#include "tests/app/canvas_scenario_fixture.h"
+#include "tests/app/memory_object_fixture.h"
 #include "tests/common/fifo_watch.h"
 
 namespace kel::testing {
@@ -59,39 +59,8 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-class FileNamesScenario : public CanvasScenario {
+class FileNamesScenario : public MemoryObjectScenario {
  protected:
-  // A memory placed from the library; its object index.
-  std::int32_t placeMemory() {
-    Taster_IzborKola_Click("Sp-Memory", "Naziv", 0, -1);
-    backend->advance(80);
-    picture_ = Ti_ScrObj[Ti_ScrObj_LastIDX].ImageIDX;
-    return Ti_ScrObj[Ti_ScrObj_LastIDX].ID_T_Obj;
-  }
-  // A right press on the picture of the memory placed last that picks `item` in the object
-  // pop-up menu.
-  void pick(const char* item) {
-    const platform::Image& image = frmGE->imgObject[picture_];
-    backend->chooseNextPopupItem(item);
-    input().pressAt(frmGE->picHW, image.left() + 40, image.top() + 40, platform::kRightButton);
-  }
-  static std::string word(std::int32_t object, const std::string& address) {
-    Taster_SET_globSpMemoryIDX(object);
-    SpMemoryRead(address, kStateCurrent);
-    return globSpMemoryWord;
-  }
-  static void setWord(std::int32_t object, const std::string& address, const std::string& value) {
-    Taster_SET_globSpMemoryIDX(object);
-    SpMemoryWrite(address, value, kStateCurrent);
-  }
-  std::int16_t picture_ = 0;
-
-  bool miscLogHas(const std::string& text) {
-    const auto lines = miscLines();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-      return line.find(text) != std::string::npos;
-    });
-  }
   // The names in the test's folder.
   std::set<std::string> entries() const {
     std::set<std::string> names;

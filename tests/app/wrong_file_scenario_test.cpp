@@ -117,7 +117,9 @@ TEST_P(WrongFileByCommand, ZerosOfGigabytesAreRefusedAtTheFirstLine) {
                                     : "Line 1: the line is longer than " + limit +
                                           " characters, the longest line a project file holds";
   EXPECT_NE(told().find(reason), std::string::npos) << told();
-  if (memory) EXPECT_NE(told().find("'" + path + "'"), std::string::npos) << told();
+  if (memory) {
+    EXPECT_NE(told().find("'" + path + "'"), std::string::npos) << told();
+  }
   expectUnchanged(GetParam().name);
 }
 
