@@ -47,6 +47,7 @@
 #include "simulation/memory_content.h"
 #include "tests/app/memory_object_fixture.h"
 #include "tests/common/fifo_watch.h"
+#include "tests/common/test_folder.h"
 
 namespace kel::testing {
 namespace {
@@ -62,19 +63,8 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
 class FileNamesScenario : public MemoryObjectScenario {
  protected:
   // The names in the test's folder.
-  std::set<std::string> entries() const {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
-  static std::string contentOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::set<std::string> entries() const { return folderEntries(folder); }
+  static std::string contentOf(const std::string& path) { return fileBytes(path); }
 };
 
 // The memory writers as the object's pop-up menu reaches them.

@@ -42,19 +42,8 @@ class FileReplace : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
   std::string path(const std::string& name) const { return (folder_ / name).string(); }
-  std::set<std::string> entries() const {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
-  static std::string contentOf(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::set<std::string> entries() const { return testing::folderEntries(folder_); }
+  static std::string contentOf(const std::string& file) { return testing::fileBytes(file); }
 
   std::filesystem::path folder_;
 };
