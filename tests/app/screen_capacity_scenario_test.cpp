@@ -1,7 +1,8 @@
 // Files whose screens hold as much as one screen can show (16384 line segments, 4096 objects)
 // open through File > Open and show all of it; one segment or object more is refused by File >
 // Open and Project > Add Module at the record that goes past the limit, naming the screen and the
-// limit, and the program goes on.
+// limit, and the program goes on. The benchmarks' largest sample (tests/common/large_project.h)
+// opens and shows each of its screens.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -154,6 +155,37 @@ TEST_P(ScreenCapacityScenario, FileIsShownOrRefusedAtItsLine) {
   expectRefusedWith(text, c);
   EXPECT_EQ(T_Object_cur, 0) << "nothing of the refused file is in the project";
   EXPECT_EQ(T_Module_cur, 1);
+}
+
+// The benchmarks' largest sample as the program writes it: File > Open reads it without a box,
+// and a click on each module of the hierarchy tree shows that module's screen whole.
+TEST_F(ScreenCapacityScenario, LargestSampleOpensAndShowsEveryScreen) {
+  buildLargestSample();
+  ASSERT_EQ(T_Object_cur, 20021);
+  ASSERT_EQ(T_Signal_cur, 40000);
+  ASSERT_EQ(T_Line_cur, 60000);
+  writeFile("largest.tln", ImEx_ProjectFileText());
+  globProjectChanged = 0;
+  backend->answerNextFileDialog((folder / "largest.tln").string());
+  frmMDI->mnu_File_OpenProject.raiseMenuClick();
+  ASSERT_EQ(globOpenProjectOK, -1);
+  waitForAlert();
+  for (const auto& box : backend->boxes()) ADD_FAILURE() << box.text;
+  EXPECT_EQ(T_Object_cur, 20021);
+  EXPECT_EQ(Tp_Image.live(), kLargestSubModules);
+  platform::input().clickTab(frmGE->tabLibHier, 3);  // the hierarchy tree
+  for (std::int16_t module = 2; module <= 1 + kLargestSubModules; ++module) {
+    platform::input().clickNode(frmGE->treeLHHier, "r" + std::to_string(module));
+    ASSERT_EQ(Screen_ID_show, module);
+    EXPECT_EQ(Tp_Image.live(), 1000) << module;
+    EXPECT_EQ(Tp_LineScr.live(), 9000) << module;
+    EXPECT_EQ(frmGE->LineConn.count(), 1 + 9000) << module;
+  }
+  platform::input().clickNode(frmGE->treeLHHier, "r1");
+  EXPECT_EQ(Screen_ID_show, 1);
+  EXPECT_EQ(Tp_Image.live(), kLargestSubModules);
+  EXPECT_EQ(globLogMisc.find("is not shown"), std::string::npos) << globLogMisc;
+  EXPECT_EQ(backend->endedWith(), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ScreenCapacityScenario, ::testing::ValuesIn(kCases),

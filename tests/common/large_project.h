@@ -1,6 +1,7 @@
 // Large designs built through the record primitives, for the tests and benchmarks of large files:
-// screens filled with gates and lines (fillScreen) and sub-modules of the main module
-// (addSubModule). The caller starts from a new project (module and screen 1).
+// screens filled with gates and lines (fillScreen), sub-modules of the main module
+// (addSubModule), and the benchmarks' largest sample, a design the program can show
+// (buildLargestSample). The caller starts from a new project (module and screen 1).
 #pragma once
 
 #include <cstdint>
@@ -78,6 +79,30 @@ inline std::int16_t addSubModule(const std::string& name, std::int16_t slot) {
   Ti_ScrObj_Insert(1, T_Object_LastIDX, 585, 1400, 600 + (slot - 1) / 5 * 900,
                    600 + (slot - 1) % 5 * 1800, 0, slot);
   return module;
+}
+
+// The benchmarks' largest sample: 20 sub-modules of the main module, each with 1000 gates
+// (2000 signals) and 3000 lines of three segments on its screen, a state label on every hundredth
+// line, and an unplaced 16-bit memory in the main module: 20 021 objects, 40 000 signals and
+// 60 000 lines, every screen within what one screen can show.
+inline constexpr int kLargestSubModules = 20;
+inline void buildLargestSample() {
+  for (int m = 1; m <= kLargestSubModules; ++m) {
+    const std::int16_t module =
+        addSubModule("Part " + std::to_string(m), static_cast<std::int16_t>(m));
+    fillScreen({.screen = module,
+                .module = module,
+                .gates = 1000,
+                .lines = 3000,
+                .segmentsPerLine = 3,
+                .stateLabelEvery = 100});
+  }
+  const std::int32_t memoryLinks = Ti_ObjSig_cur + 1;
+  T_Object_Insert("MEM", 1, 7, memoryLinks, memoryLinks + 6, "", "0000", "", 0, 0, 16, "", "", -1);
+  const std::int32_t memory = T_Object_LastIDX;
+  for (std::int16_t k = 1; k <= 7; ++k) Ti_ObjectSignal_Insert(memory, k, 0);
+  T_SpMemory_Insert(16, 16, std::to_string(memory), 0, "", "");
+  T_SpMemory[1].SpMemoryConteiner.TekuceStanje[7] = std::string(128, 'A');
 }
 
 }  // namespace kel::testing
