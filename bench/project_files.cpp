@@ -1,13 +1,16 @@
-// Cost of saving and opening a large project: 20 000 objects (two-input gates, each with its three
-// connector links and a placement), 40 000 signals (one per gate output and 20 000 undriven
-// inputs) and 60 000 lines with their paths, a label per hundred lines and a 16-bit memory.
+// Cost of saving and opening a large project, the benchmarks' largest sample of
+// tests/common/large_project.h: 20 021 objects (20 sub-modules of the main module, each with 1000
+// two-input gates with their connector links and placements on its screen, and a 16-bit memory),
+// 40 000 signals (a gate's output and an undriven input per gate) and 60 000 lines of three
+// segments, a state label per hundred lines; every screen holds no more than one screen can show.
 // BM_SaveProject writes the whole project through the writer (clean-up, compaction, text, the
 // temporary file and its rename); BM_OpenProject reads that file back through the reader with
-// all its checks and the final compaction; BM_CheckSavedText is the read-back check inside each
-// save. Each reports the file size. The check runs in a child process, which the Time column
-// counts and the CPU column does not: check_cpu_ms gives the child's processor time per save.
-// BM_SaveWithoutCheck is the save's other steps alone. BM_SaveDesign, BM_SaveDesignWithoutCheck
-// and BM_CheckDesignText do the same for everyday designs of the test data.
+// all its checks and the final compaction (headless: no window draws the screen); BM_CheckSavedText
+// is the read-back check inside each save. Each reports the file size. The check runs in a child
+// process, which the Time column counts and the CPU column does not: check_cpu_ms gives the
+// child's processor time per save. BM_SaveWithoutCheck is the save's other steps alone.
+// BM_SaveDesign, BM_SaveDesignWithoutCheck and BM_CheckDesignText do the same for everyday
+// designs of the test data. (bench/qt/largest_sample_open.cpp opens the sample in the real window.)
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -32,15 +35,11 @@
 #include "files/project_writer.h"
 #include "simulation/bus_links.h"
 #include "simulation/defrag_cleanup.h"
+#include "tests/common/large_project.h"
 
 namespace {
 
 using kel::bench::openDesign;
-
-constexpr std::int32_t kObjects = 20000;
-constexpr std::int32_t kSignals = 40000;
-constexpr std::int32_t kLines = 60000;
-constexpr std::int16_t kAnd2 = 106;
 
 std::string benchPath() {
   static const std::string path = (std::filesystem::temp_directory_path() /
@@ -63,37 +62,7 @@ void buildLargeProject() {
   kel::Deklaracija_VelicineSlika();
   kel::Inicijalizacija_Biblioteke_Kola();
   kel::Taster_mnu_File_NewProject("StartUp", 0);
-  for (std::int32_t i = 1; i <= kSignals / 2; ++i)
-    kel::T_Signal_Insert("in" + std::to_string(i), "in" + std::to_string(i), "", 1, "0", -1, -1, 0,
-                         0, 0, 0, "", 0, 0, 0, "", "", "", 0, 0, 0, -1, "");
-  for (std::int32_t o = 1; o <= kObjects; ++o) {
-    const std::int32_t firstLink = 3 * (o - 1) + 1;
-    kel::T_Object_Insert("AND" + std::to_string(o), 1, kAnd2, firstLink, firstLink + 2, "01", "0",
-                         "X", 0, 1, 0, "", "000", -1);
-    kel::T_Signal_Insert("y" + std::to_string(o), "y" + std::to_string(o), "", 1, "0", o, 3, 0, 1,
-                         0, 0, "", 0, 0, 0, "", "", "", 0, 0, 0, -1, "");
-    const std::int32_t output = kel::T_Signal_LastIDX;
-    kel::Ti_ObjectSignal_Insert(o, 1, (o % (kSignals / 2)) + 1);
-    kel::Ti_ObjectSignal_Insert(o, 2, ((o * 7) % (kSignals / 2)) + 1);
-    kel::Ti_ObjectSignal_Insert(o, 3, output);
-    kel::Ti_ScrObj_Insert(1, o, 600, 900, (o % 40) * 700, (o / 40) % 30 * 1000, 0, 0);
-  }
-  for (std::int32_t l = 1; l <= kLines; ++l) {
-    const std::int32_t signal = (l % kSignals) + 1;
-    kel::T_Line_Insert(
-        "V", "V", 0, 0, 0, 0, signal, 100, 200, 0,
-        std::to_string(l % 30000) + "," + std::to_string(l % 22000) + ",300,,,-150,45,,",
-        "0,0,0,0,0,0", 1, 0);
-    if (l % 100 == 0) kel::T_LineSS_Insert(l, 0, 0, 50, 60, 1);
-  }
-  // A memory with its six inputs and its output open.
-  const std::int32_t memoryLinks = kel::Ti_ObjSig_cur + 1;
-  kel::T_Object_Insert("MEM", 1, 7, memoryLinks, memoryLinks + 6, "", "0000", "", 0, 0, 16, "", "",
-                       -1);
-  const std::int32_t memory = kel::T_Object_LastIDX;
-  for (std::int16_t k = 1; k <= 7; ++k) kel::Ti_ObjectSignal_Insert(memory, k, 0);
-  kel::T_SpMemory_Insert(16, 16, std::to_string(memory), 0, "", "");
-  kel::T_SpMemory[1].SpMemoryConteiner.TekuceStanje[7] = std::string(128, 'A');
+  kel::testing::buildLargestSample();
 }
 
 // File > Save Project over and over; `check_cpu_ms` is the read-back check's child per save.

@@ -149,10 +149,19 @@ void GMsgBoxText(const std::string& english, const std::string& serbian, std::in
     for (const LogTarget& target : kLogs) {
       if (word != target.word) continue;
       std::string& log = *target.log;
-      log = entry + kCrLf + log;
+      platform::TextBox* box = pane().*(target.box);
+      // The box is given only the new entry while it holds the log; a box that lost step with
+      // it (a log kept while the editor window was loaded again) takes the whole log.
+      const bool boxHoldsLog = box != nullptr && box->text() == log;
+      const std::string front = entry + kCrLf;
+      log.insert(0, front);
       if (log.size() > kLogCapacity) log.resize(kLogCapacity);
-      if (platform::TextBox* box = pane().*(target.box)) {
-        box->setText(log);
+      if (box != nullptr) {
+        if (boxHoldsLog) {
+          box->prependText(front, kLogCapacity);
+        } else {
+          box->setText(log);
+        }
         if (!box->visible()) markTab(target.tabKey, target.unreadCaption);
       }
     }

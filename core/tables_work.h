@@ -20,6 +20,12 @@ inline constexpr bool kScreenTable = false;
 // ---------------------------------------------------------------------------------------------
 // Screen tables.
 
+// What one screen can show: its line segments (Tp_LineScr rows, each with its line control, name
+// label and overline) and its object pictures (Tp_Image slots). The editor draws and places no
+// more; the project reader and the module import refuse a file with a screen that holds more.
+inline constexpr std::int32_t kScreenSegmentCapacity = 16384;
+inline constexpr std::int32_t kScreenPictureCapacity = 4096;
+
 // One segment of a line of the shown screen.
 struct LineScrRecord {
   std::int32_t Line = 0;  // the T_Line record of the segment
@@ -40,8 +46,9 @@ struct LineScrRecord {
 
 // The segment table is indexed by set and row; only set 1 (TpLSaIDX) exists, and its count is the
 // table's count. Its last index is 16-bit, its free-stack entries 32-bit.
-class LineScrTable : public RecordTable<LineScrRecord, 16384, std::int32_t, std::int32_t,
-                                        std::int16_t, std::int32_t, true, kScreenTable> {
+class LineScrTable
+    : public RecordTable<LineScrRecord, kScreenSegmentCapacity, std::int32_t, std::int32_t,
+                         std::int16_t, std::int32_t, true, kScreenTable> {
  public:
   using RecordTable::operator[];
   LineScrRecord& operator()(std::int64_t set, std::int64_t row) {
@@ -104,8 +111,8 @@ struct ImageRecord {
   std::int32_t ScrObj = 0;  // the placement (Ti_ScrObj record) whose picture occupies the slot
   std::int16_t VEntry = 0;
 };
-inline RecordTable<ImageRecord, 4096, std::int16_t, std::int16_t, std::int16_t, std::int16_t, true,
-                   kScreenTable>
+inline RecordTable<ImageRecord, kScreenPictureCapacity, std::int16_t, std::int16_t, std::int16_t,
+                   std::int16_t, true, kScreenTable>
     Tp_Image;
 KEL_TABLE_BOOKKEEPING(Tp_Image);
 

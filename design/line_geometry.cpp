@@ -1,6 +1,9 @@
 // The line geometry write-back and the name-label placement helpers.
 #include "design/line_geometry.h"
 
+#include <charconv>
+#include <system_error>
+
 #include "core/compaction.h"
 #include "core/errors.h"
 #include "core/tables_signals.h"
@@ -18,6 +21,36 @@ std::string numberOrEmpty(std::int32_t value) {
 }
 
 }  // namespace
+
+std::vector<CommaField> commaFields(const std::string& text) {
+  std::vector<CommaField> fields;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t comma = text.find(',', start);
+    if (comma == std::string::npos) comma = text.size();
+    fields.push_back(
+        {std::string_view(text).substr(start, comma - start), std::min(comma + 1, text.size())});
+    start = comma + 1;
+  }
+  return fields;
+}
+
+std::optional<std::int32_t> commaFieldNumber(std::string_view field) {
+  if (field.empty()) return 0;
+  std::int32_t value = 0;
+  const char* first = field.data();
+  const char* last = field.data() + field.size();
+  if (*first == '+') ++first;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
+std::int64_t linePathSegments(const std::string& path) {
+  std::int64_t segments = 0;
+  forEachLinePathStep(path, [&segments](const LinePathStep&) { ++segments; });
+  return segments;
+}
 
 std::int16_t fn_OrjentacijaLinije(std::int32_t x1, std::int32_t x2, std::int32_t y1,
                                   std::int32_t y2) {

@@ -32,6 +32,7 @@
 #include "files/project_reader.h"
 #include "files/project_records.h"
 #include "files/project_state.h"
+#include "files/screen_room.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
 #include "simulation/defrag_cleanup.h"
@@ -174,10 +175,19 @@ class ModuleFileParser {
   void readLabels();
   void skipTriggerSections();
 
+  // The file's screen `screen` as a refusal names it (a record read already, whose module is one
+  // of the file's).
+  ScreenOfRecord screenOf(std::int32_t screen) const {
+    const ScreenRecord& record = file_.screens[static_cast<std::size_t>(screen - 1)];
+    return {screen, record.Naziv,
+            file_.modules[static_cast<std::size_t>(record.ID_T_Module - 1)].Naziv};
+  }
+
   ProjectFileInput& in_;
   std::int32_t currentLines_;  // live lines of the current project
   std::vector<std::int64_t> counters_;
   ModuleFile file_;
+  ScreenRoom screenRoom_;  // the segments and objects of each of the file's screens so far
 };
 
 void ModuleFileParser::readCounters() {
@@ -325,6 +335,8 @@ void ModuleFileParser::readLines() {
     r.optionalInFile(7, l.ID_T_Sig, signals, -1, "signal");
     r.requireInFile(13, l.ID_T_Scr, count(kCntScreen), "screen");
     r.optionalInFile(14, l.ConnBUS, signals, INT32_MIN, "signal");
+    // Each screen of the file becomes a screen of the project as it stands.
+    screenRoom_.addLine(r, screenOf(l.ID_T_Scr), l.Putanja);
   }
 }
 
@@ -343,6 +355,7 @@ void ModuleFileParser::readPlacements() {
     const ScrObjRecord& p = file_.placements.back();
     r.requireInFile(1, p.ID_T_Scr, count(kCntScreen), "screen");
     r.requireInFile(2, p.ID_T_Obj, count(kCntObject), "object");
+    screenRoom_.addPlacement(r, screenOf(p.ID_T_Scr));
   }
 }
 

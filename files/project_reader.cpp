@@ -34,6 +34,7 @@
 #include "files/project_format.h"
 #include "files/project_records.h"
 #include "files/project_state.h"
+#include "files/screen_room.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
 #include "simulation/clock_tick.h"
@@ -168,9 +169,16 @@ class ProjectReader {
   void checkParents();
   void checkReferences();
 
+  // Screen `screen` as a refusal names it (a live screen, whose module is live).
+  static ScreenOfRecord screenOf(std::int32_t screen) {
+    const ScreenRecord& record = std::as_const(T_Screen)[screen];
+    return {screen, record.Naziv, std::as_const(T_Module)[record.ID_T_Module].Naziv};
+  }
+
   ProjectFileInput& in_;
   std::vector<std::int64_t> counters_;
   bool fullForm_ = false;
+  ScreenRoom screenRoom_;  // the segments and objects of each screen so far
   // The file's parents of modules and screens, set after their sections.
   std::vector<std::int16_t> moduleParents_, screenParents_;
   std::vector<std::int32_t> moduleLines_, screenLines_;
@@ -340,6 +348,8 @@ void ProjectReader::readLines() {
       r.refused("T_Line");
     }
     T_Line[i].ID_T_Sig = signal;
+    // A line on a screen the file does not hold is refused by the checks after the sections.
+    if (T_Screen.isLive(l.ID_T_Scr)) screenRoom_.addLine(r, screenOf(l.ID_T_Scr), l.Putanja);
   }
 }
 
@@ -371,6 +381,7 @@ void ProjectReader::readPlacements() {
                           p.ImageIDX)) {
       r.refused("Ti_ScrObj");
     }
+    screenRoom_.addPlacement(r, screenOf(p.ID_T_Scr));
   }
 }
 

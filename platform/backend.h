@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls.h"
@@ -30,6 +31,11 @@ class Observer {
   virtual void created(Control&) {}
   virtual void destroyed(Control*) {}
   virtual void propertyChanged(Control&, Prop) {}
+  // TextBox::prependText: the box's text (already the new one) begins with `added` new characters
+  // and lost `cut` at its end. By default heard as a change of the whole text.
+  virtual void textPrepended(TextBox& box, std::size_t /*added*/, std::string_view /*cut*/) {
+    propertyChanged(box, Prop::Text);
+  }
   virtual void zOrderChanged(Container& /*parent*/, Control& /*moved*/) {}
   virtual void containerChanged(Control&, Container& /*oldParent*/) {}
   virtual void drawn(PictureBox&, const DrawOp&) {}  // appended to the drawing

@@ -248,8 +248,12 @@ void Control::drag(int action) {
 bool Control::dragging() const { return input().dragSource_ == this; }
 
 void Control::changed(Prop what) {
-  if (array_) ++array_->changes_;
+  countChange();
   notifyObservers([&](Observer& o) { o.propertyChanged(*this, what); });
+}
+
+void Control::countChange() {
+  if (array_) ++array_->changes_;
 }
 
 void Control::copyFrom(const Control& t) {
@@ -782,6 +786,29 @@ void TextBox::setSelText(const std::string& t) {
   std::string next = text_.substr(0, selStart_) + t + text_.substr(selStart_ + selLength_);
   if (maxLength_ > 0 && static_cast<int>(next.size()) > maxLength_) next.resize(maxLength_);
   edit(std::move(next), selStart_ + static_cast<int>(t.size()));
+}
+
+void TextBox::prependText(const std::string& front, std::size_t keep) {
+  std::size_t most = keep;
+  if (maxLength_ > 0 && (most == 0 || most > static_cast<std::size_t>(maxLength_))) {
+    most = static_cast<std::size_t>(maxLength_);
+  }
+  std::string next;
+  next.reserve(front.size() + text_.size());
+  next.append(front).append(text_);
+  std::string cut;
+  if (most > 0 && next.size() > most) {
+    cut.assign(next, most);
+    next.resize(most);
+  }
+  if (next == text_) return;
+  text_ = std::move(next);
+  selStart_ = 0;
+  selLength_ = 0;
+  countChange();
+  const std::size_t added = std::min(front.size(), text_.size());
+  notifyObservers([&](Observer& o) { o.textPrepended(*this, added, cut); });
+  raiseChange();
 }
 
 bool TextBox::canTakeFocus() const { return true; }

@@ -219,6 +219,8 @@ class Control {
   Control(Kind kind, std::string name);
   // Tells the backend that a property changed.
   void changed(Prop what);
+  // Counts a change for the control's array without telling the backend (the caller tells it).
+  void countChange();
   // Sets the visible flag without the form routing of setVisible (forms' show and hide).
   void setVisibleFlag(bool v);
   // Array load: copies the template's properties (not its events, not its children).
@@ -536,6 +538,11 @@ class TextBox : public Control {
   void setSelLength(int n);
   std::string selText() const;
   void setSelText(const std::string& t);  // replaces the selection; Change when it changes
+  // Puts `front` before the text and keeps at most its first `keep` characters (0: all; never more
+  // than MaxLength when that is above 0): the text, selection and Change of setText(front + text),
+  // but a backend hears only what came in front and what fell off the end
+  // (Observer::textPrepended), so that a log fed line by line costs the same however much it holds.
+  void prependText(const std::string& front, std::size_t keep = 0);
   bool canTakeFocus() const override;
 
   Event<> change;

@@ -664,6 +664,7 @@ int TabStrip::tabIndex(const std::string& key) const {
 
 void TabStrip::setTabCaption(int index, const std::string& caption) {
   tab(index);
+  if (tabs_[index - 1].caption == caption) return;  // a log's unread mark, set at every line
   tabs_[index - 1].caption = caption;
   changed(Prop::Items);
 }

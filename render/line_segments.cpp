@@ -1,10 +1,10 @@
 // Line segments on the canvas. A path "X,Y,dX1,dY1,dX2,dY2,..." (every number followed by a
-// comma, 0 written as an empty field) is walked step by step; each step is one segment with its
-// Tp_LineScr row, its LineConn control, its name label and overline (same index as the row) and
-// a junction dot at each "L" end of the line.
+// comma, 0 written as an empty field) is walked step by step (forEachLinePathStep in
+// design/line_geometry.h, which the file readers count segments by); each step is one segment
+// with its Tp_LineScr row, its LineConn control, its name label and overline (same index as the
+// row) and a junction dot at each "L" end of the line.
 #include "render/line_segments.h"
 
-#include <charconv>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -23,36 +23,6 @@
 namespace kel {
 namespace {
 
-// A whole number of a comma list; an empty field is 0; nullopt when the field is not a number.
-std::optional<std::int32_t> fieldNumber(std::string_view field) {
-  if (field.empty()) return 0;
-  std::int32_t value = 0;
-  const char* first = field.data();
-  const char* last = field.data() + field.size();
-  if (*first == '+') ++first;
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc() || end != last) return std::nullopt;
-  return value;
-}
-
-// The comma-terminated fields of a text, with the offset just past each field's comma.
-struct Field {
-  std::string_view text;
-  std::size_t after;
-};
-std::vector<Field> splitFields(const std::string& text) {
-  std::vector<Field> fields;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t comma = text.find(',', start);
-    if (comma == std::string::npos) comma = text.size();
-    fields.push_back(
-        {std::string_view(text).substr(start, comma - start), std::min(comma + 1, text.size())});
-    start = comma + 1;
-  }
-  return fields;
-}
-
 // The name-label placement of one segment: offsets and type; `valid` false when the line's
 // placement text is malformed for this segment.
 struct LabelPlacement {
@@ -63,24 +33,24 @@ struct LabelPlacement {
 // The fields of the placement text met last. A line's segments are drawn one after another, each
 // asking for its own placement: splitting its text once a line, not once a segment, keeps a line
 // of many segments from costing the square of their number. Held by content, so it needs no reset.
-const std::vector<Field>& placementFields(const std::string& text) {
+const std::vector<CommaField>& placementFields(const std::string& text) {
   static std::string held;
-  static std::vector<Field> fields;
+  static std::vector<CommaField> fields;
   if (text != held) {
     held = text;
-    fields = splitFields(held);
+    fields = commaFields(held);
   }
   return fields;
 }
 
 LabelPlacement placementOf(const std::string& text, std::int32_t k) {
-  const std::vector<Field>& fields = placementFields(text);
+  const std::vector<CommaField>& fields = placementFields(text);
   const auto first = static_cast<std::size_t>(3 * (k - 1));
   if (fields.size() < first + 3) return {0, 0, 6, text.empty()};
-  const auto dx = fieldNumber(fields[first].text);
-  const auto dy = fieldNumber(fields[first + 1].text);
+  const auto dx = commaFieldNumber(fields[first].text);
+  const auto dy = commaFieldNumber(fields[first + 1].text);
   const auto type = fields[first + 2].text.empty() ? std::optional<std::int32_t>(6)
-                                                   : fieldNumber(fields[first + 2].text);
+                                                   : commaFieldNumber(fields[first + 2].text);
   if (!dx || !dy || !type || *type < 0 || *type > 255) return {0, 0, 6, false};
   return {*dx, *dy, *type, true};
 }
@@ -117,22 +87,10 @@ void Restauracija_seme_linije(std::int16_t screen) {
   for (std::int32_t lineIndex = 1; lineIndex <= T_Line.cur; ++lineIndex) {
     const LineRecord& line = T_Line[lineIndex];
     if (line.VEntry != -1 || line.Putanja.empty() || line.ID_T_Scr != screen) continue;
-    const std::vector<Field> fields = splitFields(line.Putanja);
-    if (fields.size() < 2) continue;
-    const auto startX = fieldNumber(fields[0].text);
-    const auto startY = fieldNumber(fields[1].text);
-    if (!startX || !startY) continue;  // the project reader refuses such a path
-    std::int32_t x = *startX, y = *startY;
-    std::int32_t k = 0;
-    for (std::size_t f = 2; f + 1 < fields.size(); f += 2) {
-      const auto dX = fieldNumber(fields[f].text);
-      const auto dY = fieldNumber(fields[f + 1].text);
-      if (!dX || !dY) break;
-      const auto rest = static_cast<std::int32_t>(line.Putanja.size() - fields[f + 1].after);
-      Restauracija_seme_linija(lineIndex, x, y, *dX, *dY, ++k, line.Tip_od, line.Tip_do, rest);
-      x += *dX;
-      y += *dY;
-    }
+    forEachLinePathStep(line.Putanja, [&](const LinePathStep& step) {
+      Restauracija_seme_linija(lineIndex, step.x1, step.y1, step.dX, step.dY, step.k, line.Tip_od,
+                               line.Tip_do, step.rest);
+    });
   }
 }
 

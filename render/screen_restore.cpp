@@ -43,7 +43,7 @@ void miscWarning(const std::string& english, const std::string& serbian) {
   GMsgBoxText(english, serbian, kMsgWarning, "Misc", 0, "");
 }
 
-constexpr std::int16_t kPictureSlots = 4096;
+constexpr std::int16_t kPictureSlots = kScreenPictureCapacity;
 // The picture slots of a screen's placements: which are held, and the placements (in row order)
 // whose slot is outside 1..4096 or held by an earlier placement of the screen.
 struct PictureSlots {

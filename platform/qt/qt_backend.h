@@ -116,6 +116,7 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
   void created(Control& c) override;
   void destroyed(Control* c) override;
   void propertyChanged(Control& c, Prop what) override;
+  void textPrepended(TextBox& box, std::size_t added, std::string_view cut) override;
   void zOrderChanged(Container& parent, Control& moved) override;
   void containerChanged(Control& c, Container& oldParent) override;
   void drawn(PictureBox& box, const DrawOp& op) override;
@@ -244,9 +245,9 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
     int lineHeight;  // metrics.height(), which asks the font engine each time
   };
   std::vector<FontMetricsEntry> fontMetrics_;
-  std::size_t lastMetrics_ = 0;  // the entry metricsOf found last
-  int yielding_ = 0;              // DoEvents calls under way
-  QElapsedTimer yieldFrame_;           // since the last repaint a yield let through
+  std::size_t lastMetrics_ = 0;           // the entry metricsOf found last
+  int yielding_ = 0;                      // DoEvents calls under way
+  QElapsedTimer yieldFrame_;              // since the last repaint a yield let through
   const QEvent* passedUpdate_ = nullptr;  // let through (a window's own filter sees it again)
   FontMetricsEntry& metricsOf(const Font& font);
   std::unordered_map<const Control*, QPointer<QWidget>> widgets_;
@@ -255,8 +256,8 @@ class QtBackend final : public Services, public TimerDriver, public Observer {
   const Control* drawnBox_ = nullptr;
   QPointer<CanvasWidget> drawnCanvas_;
   std::unordered_map<const QObject*, Control*> controls_;
-  std::unordered_map<const Control*, FormWindow> windows_;         // by form
-  std::unordered_map<const Control*, CanvasWidget*> itemOwner_;    // windowless -> painter
+  std::unordered_map<const Control*, FormWindow> windows_;       // by form
+  std::unordered_map<const Control*, CanvasWidget*> itemOwner_;  // windowless -> painter
   // Beside itemOwner_: each canvas item has a slot here whose number its control carries
   // (Control::backendSlot), so that a property change, thousands of them in a run's pass, finds
   // its item without two hash look-ups. A slot is freed when its item goes; the control is then

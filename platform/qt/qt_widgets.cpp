@@ -20,6 +20,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -610,6 +612,48 @@ void QtBackend::syncTextBox(Control& c, QWidget* w) {
       edit->setTextCursor(cursor);
     }
   }
+}
+
+void QtBackend::textPrepended(TextBox& box, std::size_t added, std::string_view cut) {
+  auto* edit = qobject_cast<QPlainTextEdit*>(widgetOf(box));
+  const std::string& text = box.text();
+  // The document changes only at its two ends: the new lines go in at the start and what fell off
+  // goes at the end, and only those are laid out again. Where the old text is all gone, or a
+  // CR LF pair spans either seam (the editor shows a pair as one line end), the whole text is set.
+  const bool whole = edit == nullptr || added == 0 || added >= text.size() ||
+                     (text[added - 1] == '\r' && text[added] == '\n') ||
+                     (!cut.empty() && text.back() == '\r' && cut.front() == '\n');
+  if (whole) {
+    propertyChanged(box, Prop::Text);
+    return;
+  }
+  ++syncing_;
+  {
+    const QSignalBlocker block(edit);
+    QTextDocument* document = edit->document();
+    // Each end is one edit of its own: inside an edit the cursor does not lay out the line it
+    // stands on, and the document lays out again only what the edit changed (one edit of both
+    // ends would span the whole text).
+    QTextCursor cursor(document);
+    if (!cut.empty()) {
+      const int end = document->characterCount() - 1;
+      const int removed = static_cast<int>(editorText(std::string(cut)).size());
+      cursor.beginEditBlock();
+      cursor.setPosition(std::max(0, end - removed));
+      cursor.setPosition(end, QTextCursor::KeepAnchor);
+      cursor.removeSelectedText();
+      cursor.endEditBlock();
+    }
+    cursor.beginEditBlock();
+    cursor.setPosition(0);
+    cursor.insertText(editorText(text.substr(0, added)));
+    cursor.endEditBlock();
+    // As after a whole new text: the caret at the start, the newest lines in view.
+    QTextCursor caret = edit->textCursor();
+    caret.setPosition(0);
+    edit->setTextCursor(caret);
+  }
+  --syncing_;
 }
 
 void QtBackend::syncComboBox(Control& c, QWidget* w) {

@@ -2,6 +2,9 @@
 // alert box and its hold-timer tick.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/main_window_values.h"
 #include "core/messages.h"
 #include "editor/frm_ge.h"
@@ -106,6 +109,63 @@ TEST_F(MessagePane, LogsKeepTheirFirstCharacters) {
   ASSERT_EQ(globLogSimul.size(), kLogCapacity);
   EXPECT_EQ(globLogSimul.substr(0, 18), "0123456789ABCDEF\r\n");
   EXPECT_EQ(globLogSimul.back(), 'a');  // cut inside the old entry
+}
+
+// Thousands of messages of every length, one or several lines, into the pane and the logs: the
+// rows hold the newest lines on top in their kinds' colours, and each log and its box hold the
+// newest entries first, cut at the log's capacity, as when every message set the whole text.
+TEST_F(MessagePane, ManyMessagesKeepTheNewestFirstAndTheCapacityOfEachLog) {
+  struct Sent {
+    std::string row;  // the message's last line in the pane (its first row after it is written)
+    platform::Rgb color;
+  };
+  const std::int16_t kinds[] = {kMsgCritical, kMsgQuestion, kMsgWarning, kMsgInformation};
+  const platform::Rgb colors[] = {kRed, platform::rgb(0, 64, 0), platform::rgb(96, 96, 0), kBlue};
+  const char* const logWords[] = {"Misc", "Edit", "Simul", ""};
+  std::string expected[3];  // Misc, Edit, Simul as each append set the whole text
+  std::vector<Sent> rows;
+  for (int i = 1; i <= 3000; ++i) {
+    const std::string text = i % 7 == 0 ? "m" + std::to_string(i) + "\r\nsecond\r\nthird"
+                                        : "m" + std::to_string(i) + std::string(i % 97, 'x');
+    const std::int16_t kind = kinds[i % 4];
+    const int log = i % 5 == 0 ? 3 : i % 3;
+    GMsgBoxText(text, "", kind, logWords[log], 0, "");
+    const std::string entry =
+        i % 7 == 0 ? "m" + std::to_string(i) + "\r\n      second\r\n      third" : text;
+    if (log < 3) {
+      expected[log] = entry + "\r\n" + expected[log];
+      if (expected[log].size() > kLogCapacity) expected[log].resize(kLogCapacity);
+    }
+    const platform::Rgb color = colors[i % 4];
+    if (i % 7 == 0) {
+      for (const char* line : {"      third", "      second"}) rows.push_back({line, color});
+    }
+    rows.push_back({"m" + std::to_string(i) + (i % 7 == 0 ? "" : std::string(i % 97, 'x')), color});
+  }
+  EXPECT_EQ(globLogMisc, expected[0]);
+  EXPECT_EQ(globLogEdit, expected[1]);
+  EXPECT_EQ(globLogSimul, expected[2]);
+  EXPECT_EQ(globLogMisc.size(), kLogCapacity);
+  EXPECT_EQ(window->txtLogMisc.text(), globLogMisc);
+  EXPECT_EQ(window->txtLogEdit.text(), globLogEdit);
+  EXPECT_EQ(window->txtLogSimul.text(), globLogSimul);
+  for (int r = 1; r <= globMessagesLines; ++r) {
+    const Sent& sent = rows[rows.size() - static_cast<std::size_t>(r)];
+    EXPECT_EQ(row(r), sent.row) << r;
+    EXPECT_EQ(color(r), sent.color) << r;
+  }
+}
+
+// A log that outlived its box's text (the editor window loaded again keeps the Misc Log but
+// empties its box) shows in full again with the next entry.
+TEST_F(MessagePane, ABoxOutOfStepWithItsLogTakesTheWholeLog) {
+  GMsgBoxText("first", "", kMsgInformation, "Misc", 0, "");
+  ASSERT_TRUE(frmGE.unload());
+  window = &frmGE.get();
+  EXPECT_EQ(window->txtLogMisc.text(), "");
+  GMsgBoxText("second", "", kMsgInformation, "Misc", 0, "");
+  EXPECT_EQ(globLogMisc, "second\r\nfirst\r\n");
+  EXPECT_EQ(window->txtLogMisc.text(), globLogMisc);
 }
 
 TEST_F(MessagePane, UnreadMarksFollowTheShownTab) {

@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -246,6 +247,69 @@ TEST_F(QtBackendTest, TypingGoesThroughTheModelInLatin1) {
   sendKey(box, Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_EQ(f.txtName.text(), "\xe9?");
   EXPECT_NE(std::find(f.log.begin(), f.log.end(), "cmdOK.Click"), f.log.end());
+}
+
+// Lines put in front of a log box and cut off at its end: the editor shows exactly what it showed
+// when the whole text was set (also where a CR LF pair spans the new text's end or the cut, with
+// a lone CR, and where the cut takes all the old text), the caret at the start and the top in
+// view; the model's text, selection and Change are those of setText.
+TEST_F(QtBackendTest, TextPutInFrontOfALogShowsAsTheWholeTextWould) {
+  ShowcaseForm& f = *form_;
+  auto* edit = qobject_cast<QPlainTextEdit*>(backend_->widgetOf(f.txtLog));
+  ASSERT_NE(edit, nullptr);
+  int changes = 0;
+  f.txtLog.change.connect([&changes] { ++changes; });
+  // What the editor shows for a model text when the whole text is set.
+  auto shownWhole = [](const std::string& text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) plain += text[i];
+    QTextDocument document;
+    document.setPlainText(QString::fromLatin1(plain.data(), static_cast<qsizetype>(plain.size())));
+    return document.toPlainText().toStdString();
+  };
+  auto prepend = [&](const std::string& front, std::size_t keep) {
+    const std::string before = f.txtLog.text();
+    std::string expected = front + before;
+    if (keep > 0 && expected.size() > keep) expected.resize(keep);
+    changes = 0;
+    f.txtLog.setSelStart(3);
+    f.txtLog.prependText(front, keep);
+    SCOPED_TRACE("front \"" + front + "\" keep " + std::to_string(keep));
+    EXPECT_EQ(f.txtLog.text(), expected);
+    EXPECT_EQ(changes, expected == before ? 0 : 1);
+    EXPECT_EQ(f.txtLog.selStart(), 0);
+    EXPECT_EQ(edit->toPlainText().toStdString(), shownWhole(expected));
+    EXPECT_EQ(edit->textCursor().position(), 0);
+  };
+  struct Step {
+    const char* front;
+    std::size_t keep;
+  };
+  const Step steps[] = {{"Line one.\r\n", 0},
+                        {"Line two\r\nin two.\r\n", 40},
+                        {"\nZ\r\n", 0},
+                        {"Y\r", 0},
+                        {"lone\rCR\r\n", 0},
+                        {"A\r\nB\r\n", 23},
+                        {"\xe9t\xe9\r\n", 200},
+                        {"", 5},
+                        {"a front longer than what is kept\r\n", 10}};
+  for (const Step& step : steps) prepend(step.front, step.keep);
+  // The cut between the CR and the LF of a pair.
+  f.txtLog.setText("one\r\ntwo\r\nthree\r\n");
+  prepend("zero\r\n", std::string("zero\r\none\r\ntwo\r").size());
+  prepend("minus\r\n", 0);
+  // A log fed a line at a time, its capacity reached early.
+  for (int line = 1; line <= 400; ++line) {
+    f.txtLog.prependText("Line " + std::to_string(line) + std::string(line % 13, '.') + "\r\n",
+                         300);
+  }
+  ASSERT_EQ(f.txtLog.text().size(), 300u);
+  EXPECT_EQ(f.txtLog.text().substr(0, 22), "Line 400..........\r\nLi");
+  EXPECT_EQ(edit->toPlainText().toStdString(), shownWhole(f.txtLog.text()));
+  settle();
+  EXPECT_EQ(edit->verticalScrollBar()->value(), 0);
 }
 
 // A window disabled by the press of a gesture (its handler opened a dialog) gets neither the
@@ -804,10 +868,10 @@ TEST_F(QtBackendTest, ValueTextWidthsAreThoseOfTheLaidOutLine) {
     double size;
     bool bold, italic;
   };
-  for (const FontCase& c : {FontCase{"MS Sans Serif", 8.25, false, false},
-                            FontCase{"Arial", 10, true, false}, FontCase{"Courier New", 9, false, false},
-                            FontCase{"Times New Roman", 12, false, true},
-                            FontCase{"Tahoma", 14, true, true}}) {
+  for (const FontCase& c :
+       {FontCase{"MS Sans Serif", 8.25, false, false}, FontCase{"Arial", 10, true, false},
+        FontCase{"Courier New", 9, false, false}, FontCase{"Times New Roman", 12, false, true},
+        FontCase{"Tahoma", 14, true, true}}) {
     Font font;
     font.name = c.name;
     font.size = c.size;
@@ -887,7 +951,8 @@ TEST_F(QtBackendTest, ChildWindowsLiveInTheMainWindowAndModalWindowsWait) {
     wasVisible = w && w->isVisible() && w->isModal();
     click(backend_->widgetOf(dialog.OKButton), {5, 5});
   });
-  QTimer::singleShot(3000, &guard, [&] { dialog.hide(); });  // ends the wait if the click went astray
+  QTimer::singleShot(3000, &guard,
+                     [&] { dialog.hide(); });  // ends the wait if the click went astray
   dialog.show(1);
   EXPECT_TRUE(wasVisible);
   EXPECT_FALSE(dialog.visible());

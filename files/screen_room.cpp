@@ -1,0 +1,33 @@
+// The count of line segments and object pictures per screen of a file being read.
+#include "files/screen_room.h"
+
+#include "core/tables_work.h"
+#include "design/line_geometry.h"
+
+namespace kel {
+namespace {
+
+// Adds `count` to the screen's tally and refuses the record that takes it past `capacity`.
+void take(std::unordered_map<std::int32_t, std::int32_t>& tally, const ProjectRecordFields& r,
+          const ScreenOfRecord& on, std::int64_t count, std::int32_t capacity, const char* what) {
+  std::int32_t& held = tally[on.screen];
+  if (held + count > capacity) {
+    r.fail("screen " + std::to_string(on.screen) + " '" + on.name + "' of module '" + on.module +
+           "' would hold more than " + std::to_string(capacity) + " " + what +
+           ", the most one screen can show");
+  }
+  held += static_cast<std::int32_t>(count);
+}
+
+}  // namespace
+
+void ScreenRoom::addLine(const ProjectRecordFields& r, const ScreenOfRecord& on,
+                         const std::string& path) {
+  take(segments_, r, on, linePathSegments(path), kScreenSegmentCapacity, "line segments");
+}
+
+void ScreenRoom::addPlacement(const ProjectRecordFields& r, const ScreenOfRecord& on) {
+  take(pictures_, r, on, 1, kScreenPictureCapacity, "objects");
+}
+
+}  // namespace kel

@@ -1,0 +1,35 @@
+// What a file may put on one screen. The project reader and the module import count, screen by
+// screen, the line segments of the line records they read (as the screen drawing walks each
+// path) and the object placements, and refuse, at its line, the record that takes a screen past
+// what one screen can show: a screen that holds more would never be drawn.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "files/project_fields.h"
+
+namespace kel {
+
+// The screen a record lies on, as the refusal names it: its number and name in the file, and the
+// name of its module.
+struct ScreenOfRecord {
+  std::int32_t screen;
+  const std::string& name;
+  const std::string& module;
+};
+
+class ScreenRoom {
+ public:
+  // Line record `r` with path `path`.
+  void addLine(const ProjectRecordFields& r, const ScreenOfRecord& on, const std::string& path);
+  // Placement record `r` of an object.
+  void addPlacement(const ProjectRecordFields& r, const ScreenOfRecord& on);
+
+ private:
+  std::unordered_map<std::int32_t, std::int32_t> segments_;  // by screen
+  std::unordered_map<std::int32_t, std::int32_t> pictures_;  // by screen
+};
+
+}  // namespace kel

@@ -1,0 +1,195 @@
+// Files whose screens hold as much as one screen can show (16384 line segments, 4096 objects)
+// open through File > Open and show all of it; one segment or object more is refused by File >
+// Open and Project > Add Module at the record that goes past the limit, naming the screen and the
+// limit, and the program goes on. The benchmarks' largest sample (tests/common/large_project.h)
+// opens and shows each of its screens.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/kelvatra_fixture.h"
+#include "core/main_window_values.h"
+#include "core/tables_design.h"
+#include "core/tables_signals.h"
+#include "core/tables_work.h"
+#include "files/module_import.h"
+#include "files/project_writer.h"
+#include "platform/input.h"
+#include "platform/services.h"
+#include "tests/common/large_project.h"
+
+namespace kel::testing {
+namespace {
+
+// The file line (from 1) of record `record` of the section whose header starts with `header`.
+std::int32_t recordLine(const std::string& text, const std::string& header, std::int32_t record) {
+  std::int32_t line = 1;
+  for (std::size_t at = 0; at < text.size(); ++line) {
+    if (text.compare(at, header.size() + 1, "[" + header) == 0) return line + 1 + record;
+    at = text.find("\r\n", at) + 2;
+  }
+  ADD_FAILURE() << header;
+  return 0;
+}
+
+struct CapacityCase {
+  const char* name;
+  ScreenFill main;      // the main screen (screen 1)
+  ScreenFill inner;     // the screen of sub-module "Inner" (screen 2), in its slot 1 on screen 1
+  bool addModule;       // Project > Add Module w/o Ports of the file, else File > Open
+  const char* section;  // the refused record's section, or nullptr when the file opens
+  std::int32_t record;
+  const char* reason;
+};
+
+const char* const kSegmentsPast =
+    "would hold more than 16384 line segments, the most one screen can show";
+const char* const kObjectsPast = "would hold more than 4096 objects, the most one screen can show";
+
+const CapacityCase kCases[] = {
+    // 4095 gates and the sub-module; 16 lines of 1024 segments.
+    {"AtTheLimitsOpens",
+     {.gates = 4095, .lines = 16, .segmentsPerLine = 1024, .firstSlot = 2},
+     {.screen = 2, .module = 2, .gates = 10, .lines = 10, .segmentsPerLine = 10},
+     false,
+     nullptr,
+     0,
+     ""},
+    {"OneSegmentMoreIsRefused",
+     {.lines = 17, .segmentsPerLine = 1024, .firstSlot = 2},
+     {.screen = 2, .module = 2},
+     false,
+     "T_Line",
+     17,
+     "screen 1 'Main Module Form' of module 'Main Module' "},
+    {"OneObjectMoreIsRefused",
+     {.gates = 4096, .firstSlot = 2},
+     {.screen = 2, .module = 2},
+     false,
+     "Ti_ScrObj",
+     4097,
+     "screen 1 'Main Module Form' of module 'Main Module' "},
+    {"AFullSubModuleScreenIsRefused",
+     {},
+     {.screen = 2, .module = 2, .lines = 16385},
+     false,
+     "T_Line",
+     16385,
+     "screen 2 'Inner Form' of module 'Inner' "},
+    {"AddModuleRefusesTooManySegments",
+     {.lines = 2, .segmentsPerLine = 8200, .firstSlot = 2},
+     {.screen = 2, .module = 2},
+     true,
+     "T_Line",
+     2,
+     "screen 1 'Main Module Form' of module 'Main Module' "},
+    {"AddModuleRefusesTooManyObjects",
+     {},
+     {.screen = 2, .module = 2, .gates = 4097},
+     true,
+     "Ti_ScrObj",
+     4098,
+     "screen 2 'Inner Form' of module 'Inner' "},
+};
+
+class ScreenCapacityScenario : public KelvatraTest,
+                               public ::testing::WithParamInterface<CapacityCase> {
+ protected:
+  void SetUp() override {
+    KelvatraTest::SetUp();
+    startAndIdle();
+    waitForAlert();
+    backend->clearBoxes();
+  }
+
+  // Writes the project the case describes to `name` as the program's writer writes it, and goes
+  // back to a new project; the file's text.
+  std::string writeCase(const CapacityCase& c, const std::string& name) {
+    const std::int16_t inner = addSubModule("Inner", 1);
+    EXPECT_EQ(inner, 2);
+    fillScreen(c.main);
+    fillScreen(c.inner);
+    const std::string text = ImEx_ProjectFileText();
+    writeFile(name, text);
+    globProjectChanged = 0;
+    frmMDI->mnu_File_NewProject.raiseMenuClick();
+    waitForAlert();
+    backend->clearBoxes();
+    return text;
+  }
+
+  void expectRefusedWith(const std::string& text, const CapacityCase& c) {
+    ASSERT_EQ(backend->boxes().size(), 1u);
+    const auto& box = backend->boxes()[0];
+    EXPECT_EQ(box.style & platform::kIconCritical, platform::kIconCritical);
+    const std::string where = "Line " + std::to_string(recordLine(text, c.section, c.record)) +
+                              ": " + c.section + " record " + std::to_string(c.record) + ": " +
+                              c.reason +
+                              (std::string(c.section) == "T_Line" ? kSegmentsPast : kObjectsPast);
+    EXPECT_NE(box.text.find(where), std::string::npos) << box.text << "\n" << where;
+  }
+};
+
+TEST_P(ScreenCapacityScenario, FileIsShownOrRefusedAtItsLine) {
+  const CapacityCase& c = GetParam();
+  const std::string text = writeCase(c, "screen.tln");
+  const std::string file = (folder / "screen.tln").string();
+  backend->answerNextFileDialog(file);
+  if (c.addModule) {
+    EXPECT_NO_THROW(frmMDI->mnu_Project_AddModuleWoPorts.raiseMenuClick());
+  } else {
+    EXPECT_NO_THROW(frmMDI->mnu_File_OpenProject.raiseMenuClick());
+  }
+  EXPECT_EQ(backend->endedWith(), -1) << "the program ended";
+  if (c.section == nullptr) {
+    for (const auto& box : backend->boxes()) ADD_FAILURE() << box.text;
+    EXPECT_EQ(Screen_ID_show, 1);
+    EXPECT_EQ(Tp_Image.live(), 1 + c.main.gates);
+    EXPECT_EQ(Tp_LineScr.live(), c.main.lines * c.main.segmentsPerLine);
+    EXPECT_EQ(frmGE->imgObject.count(), 1 + Tp_Image.live());
+    EXPECT_EQ(frmGE->LineConn.count(), 1 + Tp_LineScr.live());
+    EXPECT_EQ(globLogMisc.find("is not shown"), std::string::npos) << globLogMisc;
+    return;
+  }
+  expectRefusedWith(text, c);
+  EXPECT_EQ(T_Object_cur, 0) << "nothing of the refused file is in the project";
+  EXPECT_EQ(T_Module_cur, 1);
+}
+
+// The benchmarks' largest sample as the program writes it: File > Open reads it without a box,
+// and a click on each module of the hierarchy tree shows that module's screen whole.
+TEST_F(ScreenCapacityScenario, LargestSampleOpensAndShowsEveryScreen) {
+  buildLargestSample();
+  ASSERT_EQ(T_Object_cur, 20021);
+  ASSERT_EQ(T_Signal_cur, 40000);
+  ASSERT_EQ(T_Line_cur, 60000);
+  writeFile("largest.tln", ImEx_ProjectFileText());
+  globProjectChanged = 0;
+  backend->answerNextFileDialog((folder / "largest.tln").string());
+  frmMDI->mnu_File_OpenProject.raiseMenuClick();
+  ASSERT_EQ(globOpenProjectOK, -1);
+  waitForAlert();
+  for (const auto& box : backend->boxes()) ADD_FAILURE() << box.text;
+  EXPECT_EQ(T_Object_cur, 20021);
+  EXPECT_EQ(Tp_Image.live(), kLargestSubModules);
+  platform::input().clickTab(frmGE->tabLibHier, 3);  // the hierarchy tree
+  for (std::int16_t module = 2; module <= 1 + kLargestSubModules; ++module) {
+    platform::input().clickNode(frmGE->treeLHHier, "r" + std::to_string(module));
+    ASSERT_EQ(Screen_ID_show, module);
+    EXPECT_EQ(Tp_Image.live(), 1000) << module;
+    EXPECT_EQ(Tp_LineScr.live(), 9000) << module;
+    EXPECT_EQ(frmGE->LineConn.count(), 1 + 9000) << module;
+  }
+  platform::input().clickNode(frmGE->treeLHHier, "r1");
+  EXPECT_EQ(Screen_ID_show, 1);
+  EXPECT_EQ(Tp_Image.live(), kLargestSubModules);
+  EXPECT_EQ(globLogMisc.find("is not shown"), std::string::npos) << globLogMisc;
+  EXPECT_EQ(backend->endedWith(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ScreenCapacityScenario, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kel::testing
