@@ -1,5 +1,6 @@
 // An everyday design of the test data, opened as File > Open does, for the benchmarks that time
-// what a user does to an opened design. Skips the benchmark with an error when Open refuses it.
+// what a user does to an opened design, and the empty project such a benchmark starts from. Skips
+// the benchmark with an error when Open refuses it.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -16,12 +17,17 @@
 
 namespace kel::bench {
 
+// A new empty project over a component library built afresh, as at start-up.
+inline void startEmptyProject() {
+  Init_RegSett();
+  resetRecordTables();
+  Deklaracija_VelicineSlika();
+  Inicijalizacija_Biblioteke_Kola();
+  Taster_mnu_File_NewProject("StartUp", 0);
+}
+
 inline bool openDesign(benchmark::State& state, const std::string& name) {
-  kel::Init_RegSett();
-  kel::resetRecordTables();
-  kel::Deklaracija_VelicineSlika();
-  kel::Inicijalizacija_Biblioteke_Kola();
-  kel::Taster_mnu_File_NewProject("StartUp", 0);
+  startEmptyProject();
   kel::ImEx_ImportProject(std::string(KEL_SOURCE_DIR) + "/tests/data/" + name, "NonStartUp");
   if (kel::globImportProjectOK == -1) return true;
   state.SkipWithError("the design did not open");

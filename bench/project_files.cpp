@@ -57,11 +57,7 @@ double childCpuMs() {
 }
 
 void buildLargeProject() {
-  kel::Init_RegSett();
-  kel::resetRecordTables();
-  kel::Deklaracija_VelicineSlika();
-  kel::Inicijalizacija_Biblioteke_Kola();
-  kel::Taster_mnu_File_NewProject("StartUp", 0);
+  kel::bench::startEmptyProject();
   kel::testing::buildLargestSample();
 }
 

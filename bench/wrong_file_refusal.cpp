@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/open_design.h"
 #include "core/main_window_values.h"
 #include "core/numbers.h"
 #include "core/records.h"
@@ -52,11 +53,7 @@ const Command kCommands[] = {
 
 // A design with memories, opened as File > Open does, its first memory the current one.
 void openDesignWithMemories() {
-  kel::Init_RegSett();
-  kel::resetRecordTables();
-  kel::Deklaracija_VelicineSlika();
-  kel::Inicijalizacija_Biblioteke_Kola();
-  kel::Taster_mnu_File_NewProject("StartUp", 0);
+  kel::bench::startEmptyProject();
   kel::ImEx_ImportProject(std::string(KEL_SOURCE_DIR) + "/tests/data/memories_fed_back.tln",
                           "NonStartUp");
   for (std::int32_t o = 1; o <= kel::T_Object_cur; ++o) {

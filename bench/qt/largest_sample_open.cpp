@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/open_design.h"
 #include "bench/qt/program_start.h"
 #include "core/main_window_values.h"
 #include "core/numbers.h"
@@ -59,11 +60,7 @@ int main(int argc, char** argv) {
   kel::platform::QtBackend backend;
   const std::string file =
       (std::filesystem::temp_directory_path() / "kelvatra_largest_sample.tln").string();
-  kel::Init_RegSett();
-  kel::resetRecordTables();
-  kel::Deklaracija_VelicineSlika();
-  kel::Inicijalizacija_Biblioteke_Kola();
-  kel::Taster_mnu_File_NewProject("StartUp", 0);
+  kel::bench::startEmptyProject();
   kel::testing::buildLargestSample();
   kel::ImEx_ExportProject(file);
   if (kel::globExportProjectOK != -1) return 1;
