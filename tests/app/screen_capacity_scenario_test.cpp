@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/kelvatra_fixture.h"
+#include "app/canvas_scenario_fixture.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
@@ -93,16 +93,9 @@ const CapacityCase kCases[] = {
      "screen 2 'Inner Form' of module 'Inner' "},
 };
 
-class ScreenCapacityScenario : public KelvatraTest,
+class ScreenCapacityScenario : public CanvasScenario,
                                public ::testing::WithParamInterface<CapacityCase> {
  protected:
-  void SetUp() override {
-    KelvatraTest::SetUp();
-    startAndIdle();
-    waitForAlert();
-    backend->clearBoxes();
-  }
-
   // Writes the project the case describes to `name` as the program's writer writes it, and goes
   // back to a new project; the file's text.
   std::string writeCase(const CapacityCase& c, const std::string& name) {

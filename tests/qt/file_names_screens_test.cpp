@@ -40,6 +40,7 @@
 #include "program_fixture.h"
 #include "qt_test_app.h"
 #include "tests/common/fifo_watch.h"
+#include "tests/common/test_folder.h"
 
 namespace kel::platform {
 namespace {
@@ -168,10 +169,7 @@ TEST_F(FileNamesOnQt, TypedNamesAreTheFilesSavedListedAndOpened) {
   saveAsTyped(QString::fromStdString(other));
   saveAsTyped(QString::fromStdString(accented));
   EXPECT_TRUE(questions.empty()) << questions.front();
-  std::set<std::string> written;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    written.insert(entry.path().filename().string());
-  }
+  const std::set<std::string> written = kel::testing::folderEntries(folder);
   EXPECT_EQ(written, (std::set<std::string>{hanzi + ".tln", other + ".tln", accented + ".tln"}));
   EXPECT_EQ(globProjectFileName, (folder / (accented + ".tln")).string());
   EXPECT_EQ(frmMDI->mnu_Window_FileName.caption(), shownFileName(globProjectFileName));
@@ -209,10 +207,7 @@ TEST_F(FileNamesOnQt, QuotesArePartOfTheNameTyped) {
   saveAsTyped(QString::fromStdString(quoted));
   saveAsTyped(QString::fromStdString(inch));
   EXPECT_TRUE(questions.empty()) << questions.front();
-  std::set<std::string> written;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    written.insert(entry.path().filename().string());
-  }
+  const std::set<std::string> written = kel::testing::folderEntries(folder);
   EXPECT_EQ(written,
             (std::set<std::string>{"hi.tln", " disk.tln", quoted + ".tln", inch + ".tln"}));
   EXPECT_EQ(globProjectFileName, (folder / (inch + ".tln")).string());
