@@ -95,6 +95,7 @@ constexpr BilingualText kMsgAccess = {
     "Datoteka je u upotrebi ili je folder zasticen."};
 constexpr BilingualText kMsgAfterContent = {"Bad file line after [CONTENT]: '",
                                             "Neispravan red datoteke posle [CONTENT]: '"};
+constexpr BilingualText kMsgLineWord = {"line ", "red "};
 constexpr BilingualText kMsgBadLine = {"Bad file line: '", "Neispravan red datoteke: '"};
 constexpr BilingualText kMsgCanceledTail = {"'. The operation is canceled.",
                                             "'. Operacija se obustavlja."};
@@ -156,6 +157,18 @@ void report(const BilingualText& message, std::int16_t kind, const std::string& 
   GMsgBoxText(message.english, message.serbian, kind, "Misc", -1, code);
 }
 
+// A message about a line of the file read: its text, then the file and the line on a line of
+// their own.
+void reportAtLine(const BilingualText& head, const std::string& quoted, const BilingualText& tail,
+                  const std::string& path, std::int64_t line, std::int16_t kind,
+                  const std::string& code) {
+  const std::string file = "\r\n'" + shownFileName(path) + "', ";
+  const std::string number = std::to_string(line) + ".";
+  GMsgBoxText(head.english + quoted + tail.english + file + kMsgLineWord.english + number,
+              head.serbian + quoted + tail.serbian + file + kMsgLineWord.serbian + number, kind,
+              "Misc", -1, code);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Writing: the text goes to a temporary file beside the target, which replaces the target only
 // when everything was written, so a failed write leaves the old file as it was.
@@ -183,8 +196,9 @@ void writeMemoryFile(const std::string& path, const std::string& text, std::int1
 
 // Reads the lines of a file one at a time; a line ends at CR LF, LF or CR. Only a regular file
 // opens, without waiting on it (openRegularFile): a folder, a FIFO, a device or a file that cannot
-// be read does not open, and error() says why; a read error shows in failed(). A line longer
-// than kLongestFileLine ends the reading there (tooLong()), having read no more of it.
+// be read does not open, and error() says why; a read error shows in failed(). A UTF-8
+// byte-order mark at the start of the file is no part of its first line. A line longer than
+// kLongestFileLine ends the reading there (tooLong()), having read no more of it.
 class LineReader {
  public:
   explicit LineReader(const std::string& path) {
@@ -194,7 +208,9 @@ class LineReader {
     if (file_ == nullptr) {
       error_ = errno;
       ::close(fd);
+      return;
     }
+    skipByteOrderMark();
   }
   ~LineReader() { close(); }
   LineReader(const LineReader&) = delete;
@@ -234,6 +250,17 @@ class LineReader {
   }
 
  private:
+  // Reads past the mark when the file starts with it, else reads from the start again.
+  void skipByteOrderMark() {
+    static constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
+    for (const unsigned char expected : kMark) {
+      if (std::getc(file_) != expected) {
+        std::fseek(file_, 0, SEEK_SET);
+        return;
+      }
+    }
+  }
+
   std::FILE* file_ = nullptr;
   int error_ = 0;  // why the file did not open
   bool tooLong_ = false;
@@ -438,6 +465,7 @@ void ImEx_MemoryImport(const std::string& path) {
   std::string step = "0.0";
   std::unique_ptr<LineReader> reader;
   std::string notOpened;  // the file and why it did not open, added to the failure message
+  bool reading = false;   // the lines are being read: a failure is met at the line read last
   try {
     const bool memoryCurrent = defragmentKeepingCurrentMemory();
     globImportMemoryOK = -1;
@@ -451,16 +479,19 @@ void ImEx_MemoryImport(const std::string& path) {
     }
 
     const std::string code = kCodeImport;
+    // Refuses the line read last, naming it with the file.
     const auto stop = [&](const BilingualText& head, const std::string& quoted,
                           const char* lineStep) {
       ImEx_MemoryAllowedLines("SVE");
-      report(head, quoted, kMsgCanceledTail, kMsgCritical, code + lineStep);
+      reportAtLine(head, quoted, kMsgCanceledTail, path, reader->lineNumber(), kMsgCritical,
+                   code + lineStep);
       globImportMemoryOK = 0;
     };
 
     std::vector<std::pair<std::string, std::string>> pairs;
     bool contentSeen = false;
     std::string raw;
+    reading = true;
     while (globImportMemoryOK == -1 && reader->next(raw)) {
       const std::string line = fn_String_UkidanjeVodecihSpaceITabChar(raw);
       if (onlyBlanksAndTabs(line) || line[0] == '!') continue;
@@ -476,7 +507,8 @@ void ImEx_MemoryImport(const std::string& path) {
           if (mode != LoadMode::kNone) {
             step = clearLoad ? "0.4" : "0.5";
             ImEx_MemoryAllowedLines("MEM");
-            report(kMsgDuplicated, line, kMsgNotCanceledTail, kMsgInformation, code + step);
+            reportAtLine(kMsgDuplicated, line, kMsgNotCanceledTail, path, reader->lineNumber(),
+                         kMsgInformation, code + step);
           }
           mode = clearLoad ? LoadMode::kClearLoad : LoadMode::kUpdate;
         } else if (clause == "[CONTENT]") {
@@ -504,7 +536,8 @@ void ImEx_MemoryImport(const std::string& path) {
       }
       const std::string part = dataForWidth(data, globSpMemoryDATAlines);
       if (part.empty()) {
-        report(kMsgBadWidth, kMsgCritical, code + "2.9");
+        reportAtLine(kMsgBadWidth, "", {"", ""}, path, reader->lineNumber(), kMsgCritical,
+                     code + "2.9");
         globImportMemoryOK = 0;
         continue;
       }
@@ -513,6 +546,7 @@ void ImEx_MemoryImport(const std::string& path) {
       }
       pairs.emplace_back(address, part);
     }
+    reading = false;
     if (reader->tooLong()) {
       const std::string head = "File line " + std::to_string(reader->lineNumber()) +
                                " is longer than " + std::to_string(kLongestFileLine) +
@@ -520,7 +554,11 @@ void ImEx_MemoryImport(const std::string& path) {
       const std::string headSerbian = "Red datoteke " + std::to_string(reader->lineNumber()) +
                                       " je duzi od " + std::to_string(kLongestFileLine) +
                                       " znakova, najduzeg reda datoteke sadrzaja memorije: '";
-      stop({head.c_str(), headSerbian.c_str()}, shownFileName(path), "0.8");
+      // This text names the file and the line itself.
+      ImEx_MemoryAllowedLines("SVE");
+      report({head.c_str(), headSerbian.c_str()}, shownFileName(path), kMsgCanceledTail,
+             kMsgCritical, code + "0.8");
+      globImportMemoryOK = 0;
     }
     if (reader->failed()) throw Failure(62, kProgramName, "Input past end of file");
     reader->close();
@@ -544,9 +582,15 @@ void ImEx_MemoryImport(const std::string& path) {
     if (reader && reader->failed() && notOpened.empty()) {
       notOpened = "\r\n" + fileAndReason(path, readError != 0 ? readError : EIO);
     }
+    const bool atLine = reader && reading && notOpened.empty();
     if (reader) reader->close();
     globImportMemoryOK = 0;
-    report(kMsgImportFailure, notOpened, {"", ""}, kMsgCritical, kCodeImport + step);
+    if (atLine) {
+      reportAtLine(kMsgImportFailure, "", {"", ""}, path, reader->lineNumber(), kMsgCritical,
+                   kCodeImport + step);
+    } else {
+      report(kMsgImportFailure, notOpened, {"", ""}, kMsgCritical, kCodeImport + step);
+    }
   }
 }
 

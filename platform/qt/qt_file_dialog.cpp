@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 namespace kel::platform {
 namespace {
@@ -33,6 +37,23 @@ QString OneNameFileDialog::chosenFile() const {
 
 bool OneNameFileDialog::typedWithQuote() const {
   return nameBox_ != nullptr && nameBox_->text().contains(QLatin1Char('"'));
+}
+
+bool OneNameFileDialog::folderPicked() const {
+  const auto* view = findChild<QListView*>(QStringLiteral("listView"));
+  if (view == nullptr || view->selectionModel() == nullptr) return false;
+  const QModelIndexList rows = view->selectionModel()->selectedRows();
+  return std::any_of(rows.begin(), rows.end(), [](const QModelIndex& row) {
+    return QFileInfo(row.data(QFileSystemModel::FilePathRole).toString()).isDir();
+  });
+}
+
+bool OneNameFileDialog::takesTypedName() const {
+  if (nameBox_ == nullptr) return false;
+  const QString text = nameBox_->text();
+  if (text.contains(QLatin1Char('"'))) return true;
+  return !text.isEmpty() && !text.startsWith(QLatin1Char('/')) &&
+         !text.startsWith(QLatin1Char('~')) && !folderPicked();
 }
 
 QString OneNameFileDialog::typedPath() const {
@@ -100,7 +121,7 @@ bool OneNameFileDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void OneNameFileDialog::accept() {
   typed_.clear();
-  if (!typedWithQuote()) {
+  if (!takesTypedName()) {
     QFileDialog::accept();
     return;
   }

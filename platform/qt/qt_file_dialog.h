@@ -1,9 +1,12 @@
 // The file dialog of Open and Save alike: the toolkit's own dialog (not the desktop's), which
-// reads a text typed with quotes as a list of names ("a" "b"). The program never takes several
-// files, so here the text typed is the one name, quotes and all. A text without a quote goes the
-// toolkit's way; one with a quote this dialog takes itself: it enters a folder of that name,
-// refuses a missing file where only an existing one can be chosen, asks before replacing an
-// existing file, and keeps its Open or Save button usable. QtBackend::fileDialog shows it.
+// reads a text typed with quotes as a list of names ("a" "b") and looks a name typed without a
+// folder up in the process's working folder before the folder it shows. The program never takes
+// several files, and a name typed belongs in the folder shown, so this dialog takes a text with a
+// quote and a name typed without a folder itself: below the folder shown, it enters a folder of
+// that name, refuses a missing file where only an existing one can be chosen, asks before
+// replacing the file that will be written, and keeps its Open or Save button usable for a text
+// with a quote. An empty text, a folder picked in the list, and a name from the root or "~" go
+// the toolkit's way. QtBackend::fileDialog shows it.
 #pragma once
 
 #include <QFileDialog>
@@ -28,8 +31,13 @@ class OneNameFileDialog final : public QFileDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // True when the name box holds a quote: the text is then this dialog's to take.
+  // True when the name box holds a quote.
   bool typedWithQuote() const;
+  // True when the text typed is this dialog's to take: it holds a quote, or it is a name below
+  // the folder shown and no folder is picked in the list.
+  bool takesTypedName() const;
+  // True when a folder is picked in the list (the accept button then enters it).
+  bool folderPicked() const;
   // The text typed as one path: below the folder shown unless it starts at the root or at "~",
   // with the default suffix when its name has no "." (as the toolkit adds it to other names).
   QString typedPath() const;

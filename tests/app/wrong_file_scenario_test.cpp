@@ -3,7 +3,8 @@
 // that line, having read no more of it (a sparse file of gigabytes takes no disk and reads as
 // zero bytes without a line end); a file of the kernel's own file systems is refused before a
 // byte of it is read. The project and the memory stay as they were, and the largest file the
-// program writes opens.
+// program writes opens. A memory content file refused for a line names the file and that line,
+// and one that starts with a UTF-8 byte-order mark imports.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -165,6 +166,105 @@ TEST_P(WrongFileByCommand, KernelFilesAreNotRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, WrongFileByCommand, ::testing::ValuesIn(kCommands), byName);
+
+// A memory content file, as an editor writes it (lines ending in CR LF).
+std::string memoryFile(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// A memory content file with a wrong line, and what the import says of it.
+struct MemoryLineCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::string message;  // the refusal's own text
+  int line;             // the line it names
+  const char* code;
+  bool refused;  // else the import goes on and loads the file
+};
+
+// More pairs than the import holds: refused at the first line past the bound.
+std::vector<std::string> tooManyPairs() {
+  std::vector<std::string> lines{"[MEM]=UpdateMem"};
+  for (int i = 0; i <= kMemImportMaxPairs; ++i) lines.emplace_back("0010 0001");
+  return lines;
+}
+
+const MemoryLineCase kMemoryLineCases[] = {
+    {"BadAddress",
+     {"[KelvatrA]=Asm", "[MEM]=UpdateMem", "", "[CONTENT]", "0011 1234", "ZZZZ 0001"},
+     "Bad HEX address value: 'ZZZZ'. The operation is canceled.",
+     6,
+     "420:1.1",
+     true},
+    {"BadData",
+     {"[MEM]=UpdateMem", "0011 12G4 ! data"},
+     "Bad HEX data value: '12G4'. The operation is canceled.",
+     2,
+     "420:1.2",
+     true},
+    {"BadClause",
+     {"! header", "[MEMORY]=All"},
+     "Bad file line: '[MEMORY]=All'. The operation is canceled.",
+     2,
+     "420:0.9",
+     true},
+    {"ClauseAfterContent",
+     {"[CONTENT]", "0011 1234", "[MEM]=UpdateMem"},
+     "Bad file line after [CONTENT]: '[MEM]=UpdateMem'. The operation is canceled.",
+     3,
+     "420:0.2",
+     true},
+    {"TooManyPairs", tooManyPairs(),
+     "There are some problems with Memory Content file. Check the file format and content. The "
+     "operation is canceled.",
+     kMemImportMaxPairs + 2, "420:0.0", true},
+    {"DuplicatedLoadMode",
+     {"[MEM]=UpdateMem", "! again", "[MEM]=UpdateMem", "0011 1234"},
+     "Duplicated line: '[MEM]=UpdateMem'. The operation is NOT canceled.",
+     3,
+     "420:0.5",
+     false},
+};
+
+class MemoryFileLine : public WrongFile, public ::testing::WithParamInterface<MemoryLineCase> {};
+
+// Import Memory Content of a file with a wrong line: the message keeps its text and code and
+// names the file and the line; a refused file leaves the memory as it was.
+TEST_P(MemoryFileLine, NamesTheFileAndTheLine) {
+  const MemoryLineCase& c = GetParam();
+  const std::string path = (folder / "program.mem").string();
+  writeFile("program.mem", memoryFile(c.lines));
+  importMemory(path);
+  EXPECT_NE(globLogMisc.find(c.message + "\r\n      '" + path + "', line " +
+                             std::to_string(c.line) + ". (Message=" + c.code + ")"),
+            std::string::npos)
+      << globLogMisc;
+  EXPECT_EQ(globImportMemoryOK, c.refused ? 0 : -1);
+  EXPECT_EQ(word(memory_, "0010"), "ABCD");
+  EXPECT_EQ(word(memory_, "0011"), c.refused ? "0000" : "1234");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, MemoryFileLine, ::testing::ValuesIn(kMemoryLineCases), byName);
+
+// A memory content file that starts with a UTF-8 byte-order mark (as some editors save it)
+// imports as the same file without it.
+TEST_F(WrongFile, MemoryFileWithAByteOrderMarkImports) {
+  const std::string path = (folder / "marked.mem").string();
+  writeFile("marked.mem", "\xEF\xBB\xBF" + memoryFile({"!------", "[MEM]=UpdateMem", "0011 1234"}));
+  importMemory(path);
+  EXPECT_EQ(globImportMemoryOK, -1) << globLogMisc;
+  EXPECT_TRUE(miscLogHas("Memory module data import is done. (Message=420:9.9)")) << globLogMisc;
+  EXPECT_EQ(word(memory_, "0010"), "ABCD");
+  EXPECT_EQ(word(memory_, "0011"), "1234");
+
+  // The mark before an address on the first line.
+  writeFile("marked.mem", "\xEF\xBB\xBF" + memoryFile({"0012 5678"}));
+  importMemory(path);
+  EXPECT_EQ(globImportMemoryOK, -1) << globLogMisc;
+  EXPECT_EQ(word(memory_, "0012"), "5678");
+}
 
 // The largest design the program writes: every memory full of words that do not compress, and a
 // signal line over nearly all the segments one screen shows. Saved through File > Save Project

@@ -73,6 +73,11 @@ class MemoryFile : public testing::SimulationTest {
   }
   // The newest entry of the misc log.
   static std::string lastMisc() { return globLogMisc.substr(0, globLogMisc.find("\r\n")); }
+  // The end of a message about line `line` of the file `name`, on a line of its own in the log.
+  std::string atLine(int line, const std::string& code, const std::string& name = "in.mem") const {
+    return "\r\n      '" + path(name) + "', line " + std::to_string(line) + ". (Message=" + code +
+           ")";
+  }
 
   std::string dir_;
 };
@@ -211,10 +216,11 @@ TEST_F(MemoryFile, LoadModes) {
       {{"  [ mem ] = updatemem   ! keep the rest", "0100 0001"}, "9999", ""},
       {{"[MEM]=ClearLoadMem", "[MEM]=UpdateMem", "0100 0001"},
        "9999",
-       "Duplicated line: '[MEM]=UpdateMem'. The operation is NOT canceled. (Message=420:0.5)"},
+       "Duplicated line: '[MEM]=UpdateMem'. The operation is NOT canceled." + atLine(2, "420:0.5")},
       {{"[MEM]=UpdateMem", "[mem]=clearloadmem", "0100 0001"},
        "0000",
-       "Duplicated line: '[mem]=clearloadmem'. The operation is NOT canceled. (Message=420:0.4)"},
+       "Duplicated line: '[mem]=clearloadmem'. The operation is NOT canceled." +
+           atLine(2, "420:0.4")},
       {{"[KelvatrA]=Version2", "[kelvatra]=asm", "[MEM]=UpdateMem", "0100 0001"}, "9999", ""},
   };
   placeCurrentMemory(16);
@@ -238,20 +244,17 @@ TEST_F(MemoryFile, WrongLinesStopWithTheirMessages) {
   };
   const std::vector<Case> cases = {
       {{"[CONTENT]", "0100 0001", "[MEM]=UpdateMem ! late"},
-       "Bad file line after [CONTENT]: '[MEM]=UpdateMem ! late'. The operation is canceled. "
-       "(Message=420:0.2)"},
+       "Bad file line after [CONTENT]: '[MEM]=UpdateMem ! late'. The operation is canceled." +
+           atLine(3, "420:0.2")},
       {{"[CONTENT]", "[KelvatrA]=Asm"},
-       "Bad file line after [CONTENT]: '[KelvatrA]=Asm'. The operation is canceled. "
-       "(Message=420:0.2)"},
+       "Bad file line after [CONTENT]: '[KelvatrA]=Asm'. The operation is canceled." +
+           atLine(2, "420:0.2")},
       {{"[MEMORY]=All"},
-       "Bad file line: '[MEMORY]=All'. The operation is canceled. "
-       "(Message=420:0.9)"},
+       "Bad file line: '[MEMORY]=All'. The operation is canceled." + atLine(1, "420:0.9")},
       {{"\t01G0 1234!x"},
-       "Bad HEX address value: '01G0'. The operation is canceled. "
-       "(Message=420:1.1)"},
+       "Bad HEX address value: '01G0'. The operation is canceled." + atLine(1, "420:1.1")},
       {{"0100 12x4!c"},
-       "Bad HEX data value: '12x4!c'. The operation is canceled. "
-       "(Message=420:1.2)"},
+       "Bad HEX data value: '12x4!c'. The operation is canceled." + atLine(1, "420:1.2")},
   };
   for (const Case& c : cases) {
     resetMessageService();
@@ -282,7 +285,7 @@ TEST_F(MemoryFile, UnchangedTemplateStopsAtItsLine16) {
   ImEx_MemoryImport(path("t.mem"));
   EXPECT_EQ(globImportMemoryOK, 0);
   EXPECT_TRUE(logged(std::string("Bad file line: '") + kMemoryTemplateLines[15] +
-                     "'. The operation is canceled. (Message=420:0.9)"));
+                     "'. The operation is canceled." + atLine(16, "420:0.9", "t.mem")));
   EXPECT_EQ(word("0100"), "0000");  // no load mode was set: the lane is cleared
 }
 
@@ -357,7 +360,11 @@ TEST_F(MemoryFile, FailuresLeaveTheContentUntouched) {
   std::ofstream(path("big.mem"), std::ios::binary) << text;
   ImEx_MemoryImport(path("big.mem"));
   EXPECT_EQ(globImportMemoryOK, 0);
-  EXPECT_NE(lastMisc().find("(Message=420:0.4)"), std::string::npos);
+  EXPECT_EQ(lastMisc(),
+            "There are some problems with Memory Content file. Check the file format and "
+            "content. The operation is canceled.");
+  EXPECT_TRUE(logged("canceled." + atLine(kMemImportMaxPairs + 3, "420:0.4", "big.mem")))
+      << globLogMisc.substr(0, 400);
   EXPECT_EQ(word("0100"), "1234");
   EXPECT_EQ(word("0001"), "0000");
 }

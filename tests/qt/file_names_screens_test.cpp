@@ -1,10 +1,11 @@
 // File names outside ASCII through the real file dialogs: a name typed into Save As is the file
 // the system gets, byte for byte; the Open dialog lists it and opens it again; two different
 // names are two files, and the overwrite question comes only for the same name; quotes typed are
-// part of the name. A FIFO whose name was typed stays out of the dialog's list, and an export
-// onto one is refused with the file and the reason. With KEL_SCREENSHOT_DIR set (a virtual X
-// server) the Open dialog's list and the export's refusal are saved as file-dialog-names.png
-// and memory-export-refused.png.
+// part of the name; a name typed without a folder is one in the folder the dialog shows. A FIFO
+// whose name was typed stays out of the dialog's list, and an export onto one is refused with the
+// file and the reason. With KEL_SCREENSHOT_DIR set (a virtual X server) the Open dialog's list,
+// the export's refusal and a replace question are saved as file-dialog-names.png,
+// memory-export-refused.png and replace-question-many.png.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -244,6 +245,78 @@ TEST_F(FileNamesOnQt, QuotesArePartOfTheNameTyped) {
   EXPECT_EQ(questions.size(), 1u);  // no box in the Open dialog
   EXPECT_EQ(globOpenProjectOK, -1);
   EXPECT_EQ(globProjectFileName, (folder / (quoted + ".tln")).string());
+}
+
+// A name typed without a folder is a name in the folder the dialog shows, whatever the program's
+// working folder holds. A folder `many` in the working folder does not keep the dialog from asking
+// before it replaces `many.tln` or `many.mem` in the folder shown, and No keeps that file byte for
+// byte; a folder `Designs` in the folder shown is entered though the working folder holds none.
+// With KEL_SCREENSHOT_DIR set, the question is saved as replace-question-many.png.
+TEST_F(FileNamesOnQt, NamesTypedAreLookedUpInTheFolderShown) {
+  struct WorkingFolder {
+    explicit WorkingFolder(const std::filesystem::path& path) {
+      std::filesystem::current_path(path);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(before); }
+    std::filesystem::path before = std::filesystem::current_path();
+  };
+  std::filesystem::create_directories(folder_ / "working" / "many");
+  const WorkingFolder working(folder_ / "working");
+  std::ofstream(folder / "many.tln", std::ios::binary) << "a design kept as it is\r\n";
+  std::ofstream(folder / "many.mem", std::ios::binary) << "0100 3122\r\n";
+  std::filesystem::create_directories(folder / "Designs");
+  Taster_IzborKola_Click("Sp-Memory", "Naziv", 0, -1);
+  ASSERT_TRUE(runEventsUntil([] { return !frmGE->TimerHold.running(); }));
+
+  // Goes to the folder through the dialog, then types `name` and presses Enter.
+  const auto typeInFolder = [this](const QString& name) {
+    return [this, name](QFileDialog& dialog, QLineEdit* nameBox) {
+      typeAndEnter(nameBox, folderText + QLatin1Char('/'));
+      runEventsUntil([&] { return inFolder(dialog); }, 5000);
+      typeAndEnter(nameBox, name);
+    };
+  };
+  struct Replace {
+    const char* command;
+    std::function<void()> run;
+    std::string file;
+  };
+  const Replace replaces[] = {
+      {"Save As", [] { frmMDI->mnu_File_SaveProjectAs.raiseMenuClick(); }, "many.tln"},
+      {"Export Memory Content", [] { runCommand("mnu_PM_Object_SpMemoryExport"); }, "many.mem"},
+  };
+  answer = QMessageBox::No;
+  boxShown = [](QMessageBox&) {
+    runEventsUntil([] { return false; }, 300);
+    saveScreen("replace-question-many");
+  };
+  for (const Replace& replace : replaces) {
+    SCOPED_TRACE(replace.command);
+    questions.clear();
+    const std::string bytes = kel::testing::fileBytes(folder / replace.file);
+    withDialog(replace.run, typeInFolder(QStringLiteral("many")));
+    EXPECT_EQ(questions, std::vector<std::string>{replace.file +
+                                                  " already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(kel::testing::fileBytes(folder / replace.file), bytes);
+    boxShown = nullptr;
+  }
+
+  // A folder of the name typed in the folder shown is entered; a name typed there is saved in it.
+  answer = QMessageBox::Yes;
+  questions.clear();
+  QString entered;
+  withDialog(frmMDI->mnu_File_SaveProjectAs, [&](QFileDialog& dialog, QLineEdit* nameBox) {
+    typeInFolder(QStringLiteral("Designs"))(dialog, nameBox);
+    runEventsUntil([&] { return dialog.directory().dirName() == QStringLiteral("Designs"); }, 5000);
+    entered = dialog.directory().absolutePath();
+    typeAndEnter(nameBox, QStringLiteral("inner"));
+  });
+  EXPECT_EQ(entered.toStdString(), (folder / "Designs").string());
+  EXPECT_TRUE(questions.empty()) << questions.front();
+  EXPECT_EQ(kel::testing::folderEntries(folder),
+            (std::set<std::string>{"Designs", "many.mem", "many.tln"}));
+  EXPECT_EQ(globProjectFileName, (folder / "Designs" / "inner.tln").string());
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "Designs" / "inner.tln"));
 }
 
 // Export Memory Content onto a FIFO in the real window: refused, with a box saying so and the
