@@ -334,7 +334,7 @@ void ModuleFileParser::readLines() {
     }
     r.optionalInFile(7, l.ID_T_Sig, signals, -1, "signal");
     r.requireInFile(13, l.ID_T_Scr, count(kCntScreen), "screen");
-    r.optionalInFile(14, l.ConnBUS, signals, INT32_MIN, "signal");
+    r.optionalInFile(14, l.ConnBUS, signals, 0, "signal");
     // Each screen of the file becomes a screen of the project as it stands.
     screenRoom_.addLine(r, screenOf(l.ID_T_Scr), l.Putanja);
   }
@@ -350,11 +350,17 @@ void ModuleFileParser::readLineLabels() {
 
 void ModuleFileParser::readPlacements() {
   opening();
+  std::vector<bool> placed(static_cast<std::size_t>(count(kCntObject)) + 1, false);
   for (std::int64_t i = 1; i <= count(kCntScrObj); ++i) {
     const Fields r = next(kScrObjLayout, i, file_.placements);
     const ScrObjRecord& p = file_.placements.back();
     r.requireInFile(1, p.ID_T_Scr, count(kCntScreen), "screen");
     r.requireInFile(2, p.ID_T_Obj, count(kCntObject), "object");
+    // An object has one picture, on one screen.
+    if (placed[static_cast<std::size_t>(p.ID_T_Obj)]) {
+      r.fail("field 2 names object " + std::to_string(p.ID_T_Obj) + ", which is placed already");
+    }
+    placed[static_cast<std::size_t>(p.ID_T_Obj)] = true;
     screenRoom_.addPlacement(r, screenOf(p.ID_T_Scr));
   }
 }
@@ -407,7 +413,15 @@ void ModuleFileParser::readPorts() {
   opening();
   for (std::int64_t i = 1; i <= count(kCntSpSM); ++i) {
     const Fields r = next(kSpSMLayout, i, file_.ports);
-    r.requireInFile(1, file_.ports.back().ID_Ti_ScrObj, count(kCntScrObj), "placement");
+    const SpSMRecord& p = file_.ports.back();
+    r.requireInFile(1, p.ID_Ti_ScrObj, count(kCntScrObj), "placement");
+    const ScrObjRecord& placement = file_.placements[static_cast<std::size_t>(p.ID_Ti_ScrObj - 1)];
+    if (file_.objects[static_cast<std::size_t>(placement.ID_T_Obj - 1)].ID_T_TObj !=
+        kTypeSubModule) {
+      r.fail("field 1 names placement " + std::to_string(p.ID_Ti_ScrObj) +
+             ", which is no sub-module's");
+    }
+    screenRoom_.addPorts(r, screenOf(placement.ID_T_Scr), p.BrInConn, p.BrOutConn);
     r.refList(6, count(kCntSignal), false, "signal");
   }
 }

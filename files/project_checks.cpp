@@ -461,8 +461,14 @@ std::optional<DesignProblem> checkReferences() {
     const char* problem = nullptr;
     if (!refOk(Ti_ObjSig, r.ID_Ti_ObjSig_UL_od)) problem = "field 4 names a missing link";
     if (!refOk(Ti_ObjSig, r.ID_Ti_ObjSig_IZL_od)) problem = "field 5 names a missing link";
-    if (r.ID_T_TObj == kTypeSubModule && !refOk(T_Module, r.Grupa))
-      problem = "field 9 names a missing module";
+    if (r.ID_T_TObj == kTypeSubModule) {
+      if (!refOk(T_Module, r.Grupa)) {
+        problem = "field 9 names a missing module";
+      } else if (!liveRef(T_Screen, r.Grupa)) {
+        // A sub-module is drawn from its own screen and that screen's module.
+        problem = "field 9 names no screen of the sub-module";
+      }
+    }
     if (problem != nullptr) return DesignProblem{kSecObject, i, problem};
   }
 
