@@ -268,15 +268,29 @@ void ProjectReader::readScreens() {
   const auto count = static_cast<std::int32_t>(counter(kCntScreen));
   screenParents_.assign(static_cast<std::size_t>(count) + 1, 0);
   screenLines_.assign(static_cast<std::size_t>(count) + 1, 0);
+  std::vector<bool> moduleScreens(static_cast<std::size_t>(T_Module_cur) + 1, false);
   for (std::int32_t i = 1; i <= count; ++i) {
     ScreenRecord s;
     const Record r = readProjectRecord(in_, kScreenLayout, i, s);
     r.requireLive(T_Module, s.ID_T_Module, 3, "module");
+    // A module is edited on one screen, which the hierarchy finds by the module.
+    if (moduleScreens[static_cast<std::size_t>(s.ID_T_Module)]) {
+      r.fail("field 3 names module " + std::to_string(s.ID_T_Module) +
+             ", which has a screen already");
+    }
+    moduleScreens[static_cast<std::size_t>(s.ID_T_Module)] = true;
     if (!T_Screen_Insert(s.Naziv, 0, s.ID_T_Module, s.Nivo, s.Object_broj, s.Line_broj, 0, 0)) {
       r.refused("T_Screen");
     }
     screenParents_[static_cast<std::size_t>(i)] = s.ID_T_Scr;
     screenLines_[static_cast<std::size_t>(i)] = r.lineNumber();
+  }
+  for (std::int32_t m = 1; m <= T_Module_cur; ++m) {
+    if (!moduleScreens[static_cast<std::size_t>(m)]) {
+      throw ProjectFileRefusal{
+          moduleLines_[static_cast<std::size_t>(m)],
+          "T_Module record " + std::to_string(m) + ": no screen belongs to it"};
+    }
   }
   Screen_ID_show = 1;
 }

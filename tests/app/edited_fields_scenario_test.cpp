@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr char kShowcase[] = "showcase_counter";
 constexpr char kGraphLists[] = "counter_with_graph_lists";
+constexpr char kUndefinedPort[] = "undefined_port_one_structure";
 
 // One field set to a value: record `record` (from 1) of the section whose header begins with
 // `section`, field `field` (from 1) of its line.
@@ -32,14 +34,18 @@ struct FieldEdit {
   const char* value;
 };
 
+// The record a refusal names (field 0 unused) and the start of its reason after
+// "<section> record <n>: ".
+struct Refusal {
+  FieldEdit record;
+  const char* reason;
+};
+
 struct EditCase {
   const char* name;
   const char* design;
   std::vector<FieldEdit> edits;
-  // The refused record's edit (an index into edits) and the start of the reason after
-  // "<section> record <n>: "; refusal nullptr when the file opens.
-  std::size_t refusedEdit;
-  const char* refusal;
+  std::optional<Refusal> refusal;  // none when the file opens
 };
 
 std::vector<std::string> fileLines(const std::string& text) {
@@ -84,34 +90,65 @@ std::string editedText(const std::string& text, const std::vector<FieldEdit>& ed
 
 const EditCase kCases[] = {
     // Control indexes are hints: a free one is taken where the stored one is unusable.
-    {"FreeLabelIndexZero", kShowcase, {{"T_LabelGP", 1, 6, "0"}}, 0, nullptr},
-    {"FreeLabelIndexBelowZero", kShowcase, {{"T_LabelGP", 1, 6, "-1"}}, 0, nullptr},
-    {"FreeLabelIndexOfAnotherLabel", kShowcase, {{"T_LabelGP", 1, 6, "2"}}, 0, nullptr},
-    {"StateLabelIndexZero", kShowcase, {{"T_LineSS", 1, 2, "0"}}, 0, nullptr},
+    {"FreeLabelIndexZero", kShowcase, {{"T_LabelGP", 1, 6, "0"}}, {}},
+    {"FreeLabelIndexBelowZero", kShowcase, {{"T_LabelGP", 1, 6, "-1"}}, {}},
+    {"FreeLabelIndexOfAnotherLabel", kShowcase, {{"T_LabelGP", 1, 6, "2"}}, {}},
+    {"StateLabelIndexZero", kShowcase, {{"T_LineSS", 1, 2, "0"}}, {}},
     {"StateLabelIndexAndSegmentZero",
      kGraphLists,
      {{"T_LineSS", 1, 2, "0"}, {"T_LineSS", 1, 6, "0"}},
-     0,
-     nullptr},
+     {}},
     // A refusal after such an index leaves the empty project without walking the file's records.
     {"RefusalAfterAStateLabelOfIndexZero",
      kShowcase,
      {{"T_LineSS", 1, 2, "0"}, {"Ti_ScrObj", 1, 3, "abc"}},
-     1,
-     "field 3"},
+     Refusal{{"Ti_ScrObj", 1, 0, ""}, "field 3"}},
     {"RefusalAfterAFreeLabelOfIndexZero",
      kShowcase,
      {{"T_LabelGP", 1, 6, "0"}, {"T_Line", 2, 14, "99"}},
-     1,
-     "field 14"},
+     Refusal{{"T_Line", 2, 0, ""}, "field 14"}},
     // The fields the drawing and the editor rely on are refused at their line.
-    {"LineBusLinkBelowZero", kShowcase, {{"T_Line", 1, 14, "-1"}}, 0, "field 14"},
-    {"LineBusLinkLowest", kGraphLists, {{"T_Line", 3, 14, "-32768"}}, 0, "field 14"},
-    {"PortRowOfAGatePlacement", kShowcase, {{"T_SpSM", 1, 1, "1"}}, 0, "field 1"},
-    {"SubModuleGroupBelowZero", kShowcase, {{"T_Object", 7, 9, "-1"}}, 0, "field 9"},
-    {"SubModuleInputPortsPastAScreen", kShowcase, {{"T_SpSM", 1, 2, "32767"}}, 0, "field 2"},
-    {"SubModuleOutputPortsPastAScreen", kGraphLists, {{"T_SpSM", 1, 3, "32767"}}, 0, "field 3"},
-    {"ObjectPlacedTwice", kShowcase, {{"Ti_ScrObj", 2, 2, "1"}}, 0, "field 2"},
+    {"LineBusLinkBelowZero",
+     kShowcase,
+     {{"T_Line", 1, 14, "-1"}},
+     Refusal{{"T_Line", 1, 0, ""}, "field 14"}},
+    {"LineBusLinkLowest",
+     kGraphLists,
+     {{"T_Line", 3, 14, "-32768"}},
+     Refusal{{"T_Line", 3, 0, ""}, "field 14"}},
+    {"PortRowOfAGatePlacement",
+     kShowcase,
+     {{"T_SpSM", 1, 1, "1"}},
+     Refusal{{"T_SpSM", 1, 0, ""}, "field 1"}},
+    {"SubModuleGroupBelowZero",
+     kShowcase,
+     {{"T_Object", 7, 9, "-1"}},
+     Refusal{{"T_Object", 7, 0, ""}, "field 9"}},
+    {"SubModuleInputPortsPastAScreen",
+     kShowcase,
+     {{"T_SpSM", 1, 2, "32767"}},
+     Refusal{{"T_SpSM", 1, 0, ""}, "field 2"}},
+    {"SubModuleOutputPortsPastAScreen",
+     kGraphLists,
+     {{"T_SpSM", 1, 3, "32767"}},
+     Refusal{{"T_SpSM", 1, 0, ""}, "field 3"}},
+    {"ObjectPlacedTwice",
+     kShowcase,
+     {{"Ti_ScrObj", 2, 2, "1"}},
+     Refusal{{"Ti_ScrObj", 2, 0, ""}, "field 2"}},
+    {"MainScreenOfTheSubModule",
+     kGraphLists,
+     {{"T_Screen", 1, 3, "2"}},
+     Refusal{{"T_Screen", 2, 0, ""}, "field 3"}},
+    {"SecondScreenOfTheMainModule",
+     kShowcase,
+     {{"T_Screen", 2, 3, "1"}},
+     Refusal{{"T_Screen", 2, 0, ""}, "field 3"}},
+    // A value read back differently from how it was saved is refused at its line.
+    {"CloneOfItselfThroughAnUndefinedPort",
+     kUndefinedPort,
+     {{"T_Signal", 1, 13, "3"}},
+     Refusal{{"T_Signal", 1, 0, ""}, "field 13"}},
 };
 
 class EditedFieldsScenario : public CanvasScenario, public ::testing::WithParamInterface<EditCase> {
@@ -125,12 +162,12 @@ class EditedFieldsScenario : public CanvasScenario, public ::testing::WithParamI
     return (folder / "edited.tln").string();
   }
 
-  // "Line <n>: <section> record <r>: <reason>" of the refused edit.
+  // "Line <n>: <section> record <r>: <reason>" of the refusal.
   std::string refusalText(const EditCase& c) {
-    const FieldEdit& edit = c.edits[c.refusedEdit];
-    const std::size_t line = recordLineIndex(fileLines(edited_), edit) + 1;
-    return "Line " + std::to_string(line) + ": " + edit.section + " record " +
-           std::to_string(edit.record) + ": " + c.refusal;
+    const FieldEdit& record = c.refusal->record;
+    const std::size_t line = recordLineIndex(fileLines(edited_), record) + 1;
+    return "Line " + std::to_string(line) + ": " + record.section + " record " +
+           std::to_string(record.record) + ": " + c.refusal->reason;
   }
 
   // No box of the error reporter, no unexpected failure, and the program goes on.
@@ -183,7 +220,7 @@ TEST_P(EditedFieldsScenario, OpenShowsEveryScreenOrRefusesAtTheLine) {
   const std::string path = writeEdited(c);
   open(path);
   ASSERT_NO_FATAL_FAILURE(expectNoFault("Open"));
-  if (c.refusal != nullptr) {
+  if (c.refusal) {
     EXPECT_EQ(globOpenProjectOK, 0);
     EXPECT_NE(boxTexts().find(refusalText(c)), std::string::npos) << boxTexts() << "\n"
                                                                   << refusalText(c);
@@ -206,17 +243,17 @@ TEST_P(EditedFieldsScenario, OpenShowsEveryScreenOrRefusesAtTheLine) {
 TEST_P(EditedFieldsScenario, AddModuleShowsEveryScreenOrLeavesTheProjectAsItWas) {
   const EditCase& c = GetParam();
   openDesign(std::string(KEL_TEST_DATA_DIR "/") + kShowcase + ".tln");
+  const std::string before = saveAs("before.tln");
   globProjectChanged = 0;
-  const std::string before = ImEx_ProjectFileText();
   const std::int32_t modulesBefore = T_Module.live();
   backend->answerNextFileDialog(writeEdited(c));
   EXPECT_NO_THROW(frmMDI->mnu_Project_AddModuleWPorts.raiseMenuClick());
   backend->advance(300);
   ASSERT_NO_FATAL_FAILURE(expectNoFault("Add Module"));
-  if (c.refusal != nullptr) {
+  if (c.refusal) {
     EXPECT_NE(boxTexts().find(refusalText(c)), std::string::npos) << boxTexts() << "\n"
                                                                   << refusalText(c);
-    EXPECT_EQ(ImEx_ProjectFileText(), before) << "the project is as it was";
+    EXPECT_EQ(saveAs("after.tln"), before) << "the project is as it was";
     backend->clearBoxes();
     ASSERT_NO_FATAL_FAILURE(showEveryScreen("after the refusal"));
     return;
