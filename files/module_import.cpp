@@ -184,7 +184,8 @@ class ModuleFileParser {
   }
 
   ProjectFileInput& in_;
-  std::int32_t currentLines_;  // live lines of the current project
+  std::int32_t currentLines_;         // live lines of the current project
+  std::int32_t firstModuleLine_ = 0;  // the line of the file's first module record
   std::vector<std::int64_t> counters_;
   ModuleFile file_;
   ScreenRoom screenRoom_;  // the segments and objects of each of the file's screens so far
@@ -212,6 +213,7 @@ void ModuleFileParser::readModules() {
   opening();
   const std::int64_t modules = count(kCntModule);
   const std::int32_t firstLine = in_.lineNumber() + 1;
+  firstModuleLine_ = firstLine;
   std::vector<std::int16_t> parents;
   for (std::int64_t i = 1; i <= modules; ++i) {
     const Fields r = next(kModuleLayout, i, file_.modules);
@@ -247,6 +249,7 @@ void ModuleFileParser::readScreens() {
   const std::int64_t screens = count(kCntScreen);
   const std::int32_t firstLine = in_.lineNumber() + 1;
   std::vector<std::int16_t> parents;
+  std::vector<bool> moduleScreens(static_cast<std::size_t>(count(kCntModule)) + 1, false);
   for (std::int64_t i = 1; i <= screens; ++i) {
     const Fields r = next(kScreenLayout, i, file_.screens);
     ScreenRecord& s = file_.screens.back();
@@ -258,7 +261,20 @@ void ModuleFileParser::readScreens() {
       s.ID_T_Scr = 0;
     }
     r.requireInFile(3, s.ID_T_Module, count(kCntModule), "module");
+    // A module is edited on one screen, which the hierarchy finds by the module.
+    if (moduleScreens[static_cast<std::size_t>(s.ID_T_Module)]) {
+      r.fail("field 3 names module " + std::to_string(s.ID_T_Module) +
+             ", which has a screen already");
+    }
+    moduleScreens[static_cast<std::size_t>(s.ID_T_Module)] = true;
     parents.push_back(s.ID_T_Scr);
+  }
+  for (std::int64_t m = 1; m <= count(kCntModule); ++m) {
+    if (!moduleScreens[static_cast<std::size_t>(m)]) {
+      throw ProjectFileRefusal{
+          firstModuleLine_ + static_cast<std::int32_t>(m - 1) * 4,
+          "T_Module record " + std::to_string(m) + ": no screen belongs to it"};
+    }
   }
   checkParentChain(parents, "T_Screen", firstLine, 1);
 }
@@ -334,7 +350,7 @@ void ModuleFileParser::readLines() {
     }
     r.optionalInFile(7, l.ID_T_Sig, signals, -1, "signal");
     r.requireInFile(13, l.ID_T_Scr, count(kCntScreen), "screen");
-    r.optionalInFile(14, l.ConnBUS, signals, INT32_MIN, "signal");
+    r.optionalInFile(14, l.ConnBUS, signals, 0, "signal");
     // Each screen of the file becomes a screen of the project as it stands.
     screenRoom_.addLine(r, screenOf(l.ID_T_Scr), l.Putanja);
   }
@@ -350,11 +366,17 @@ void ModuleFileParser::readLineLabels() {
 
 void ModuleFileParser::readPlacements() {
   opening();
+  std::vector<bool> placed(static_cast<std::size_t>(count(kCntObject)) + 1, false);
   for (std::int64_t i = 1; i <= count(kCntScrObj); ++i) {
     const Fields r = next(kScrObjLayout, i, file_.placements);
     const ScrObjRecord& p = file_.placements.back();
     r.requireInFile(1, p.ID_T_Scr, count(kCntScreen), "screen");
     r.requireInFile(2, p.ID_T_Obj, count(kCntObject), "object");
+    // An object has one picture, on one screen.
+    if (placed[static_cast<std::size_t>(p.ID_T_Obj)]) {
+      r.fail("field 2 names object " + std::to_string(p.ID_T_Obj) + ", which is placed already");
+    }
+    placed[static_cast<std::size_t>(p.ID_T_Obj)] = true;
     screenRoom_.addPlacement(r, screenOf(p.ID_T_Scr));
   }
 }
@@ -407,7 +429,15 @@ void ModuleFileParser::readPorts() {
   opening();
   for (std::int64_t i = 1; i <= count(kCntSpSM); ++i) {
     const Fields r = next(kSpSMLayout, i, file_.ports);
-    r.requireInFile(1, file_.ports.back().ID_Ti_ScrObj, count(kCntScrObj), "placement");
+    const SpSMRecord& p = file_.ports.back();
+    r.requireInFile(1, p.ID_Ti_ScrObj, count(kCntScrObj), "placement");
+    const ScrObjRecord& placement = file_.placements[static_cast<std::size_t>(p.ID_Ti_ScrObj - 1)];
+    if (file_.objects[static_cast<std::size_t>(placement.ID_T_Obj - 1)].ID_T_TObj !=
+        kTypeSubModule) {
+      r.fail("field 1 names placement " + std::to_string(p.ID_Ti_ScrObj) +
+             ", which is no sub-module's");
+    }
+    screenRoom_.addPorts(r, screenOf(placement.ID_T_Scr), p.BrInConn, p.BrOutConn);
     r.refList(6, count(kCntSignal), false, "signal");
   }
 }

@@ -259,6 +259,91 @@ std::optional<DesignProblem> checkCloneDepth(const CheckedRange& range) {
   return std::nullopt;
 }
 
+// A signal that a signal's value is copied from with no evaluator between them: a clone's master
+// (field 13), a part-clone's sources (field 14), and the IN-port signal behind a port signal that
+// the hidden tri-state of an undefined IN port drives.
+struct ValueSource {
+  std::int32_t signal;
+  int field;  // 13 or 14 for a clone or part-clone, 0 through a hidden tri-state
+};
+
+void valueSourcesOf(std::int32_t s, std::vector<ValueSource>& sources) {
+  const SignalRecord& signal = std::as_const(T_Signal)[s];
+  sources.clear();
+  std::vector<std::int32_t> parents;
+  parentsOf(signal, parents);
+  for (std::size_t k = 0; k < parents.size(); ++k)
+    sources.push_back({parents[k], k == 0 && signal.locCloneSig > 0 ? 13 : 14});
+  const std::int32_t driver = signal.ID_T_Obj_od;
+  if (driver < 1 || !T_Object.isLive(driver)) return;
+  const ObjectRecord& object = std::as_const(T_Object)[driver];
+  const std::int64_t inputLink = object.ID_Ti_ObjSig_UL_od;
+  if (object.ID_T_TObj == kTypeHiddenTriState && inputLink >= 1 && inputLink <= Ti_ObjSig_cur &&
+      Ti_ObjSig.isLive(inputLink) && std::as_const(Ti_ObjSig)[inputLink].ID_T_Signal > 0) {
+    sources.push_back({std::as_const(Ti_ObjSig)[inputLink].ID_T_Signal, 0});
+  }
+}
+
+// A clone or part-clone whose value comes back to itself through an undefined IN port: its value
+// would depend on the order it is copied in, and a save would not open to the same values. A loop
+// of clones alone is left as it is (every signal of it keeps its value). From `range` on.
+std::optional<DesignProblem> checkValueLoops(const CheckedRange& range) {
+  struct Frame {
+    std::int32_t signal;
+    std::vector<ValueSource> sources;
+    std::size_t next = 0;  // the source to follow next; the one followed last is next - 1
+  };
+  std::vector<char> state(static_cast<std::size_t>(T_Signal_cur) + 1, 0);  // 1 walked, 2 done
+  std::vector<Frame> walk;
+  const auto enter = [&](std::int32_t s) {
+    state[static_cast<std::size_t>(s)] = 1;
+    walk.push_back({s, {}, 0});
+    valueSourcesOf(s, walk.back().sources);
+  };
+  for (std::int32_t start = range.firstSignal; start <= T_Signal_cur; ++start) {
+    if (!T_Signal.isLive(start) || state[static_cast<std::size_t>(start)] != 0) continue;
+    enter(start);
+    while (!walk.empty()) {
+      Frame& top = walk.back();
+      if (top.next == top.sources.size()) {
+        state[static_cast<std::size_t>(top.signal)] = 2;
+        walk.pop_back();
+        continue;
+      }
+      const ValueSource step = top.sources[top.next++];
+      if (step.signal > T_Signal_cur || !T_Signal.isLive(step.signal)) continue;
+      const char seen = state[static_cast<std::size_t>(step.signal)];
+      if (seen == 0) {
+        enter(step.signal);
+        continue;
+      }
+      if (seen == 2) continue;
+      // A loop: the walk from the step's signal to the top, then the step.
+      std::size_t first = walk.size() - 1;
+      while (walk[first].signal != step.signal) --first;
+      bool throughPort = false;
+      std::int32_t named = 0;
+      int field = 0;
+      for (std::size_t i = first; i < walk.size(); ++i) {
+        const ValueSource& taken = walk[i].sources[walk[i].next - 1];
+        if (taken.field == 0) {
+          throughPort = true;
+        } else if (named == 0 || walk[i].signal < named) {
+          named = walk[i].signal;
+          field = taken.field;
+        }
+      }
+      if (throughPort && named != 0) {
+        return DesignProblem{kSecSignal, named,
+                             "field " + std::to_string(field) +
+                                 (field == 13 ? " (the clone)" : " (the part-clone)") +
+                                 " takes its value from itself through an undefined port"};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 // The bit ranges of a clone or of one part of a part-clone: both ends within the source's width
 // (a clone of a one-bit master may also give none, 0 and 0). Adds the bits taken to `bits`.
 bool takesBits(std::int64_t from, std::int64_t to, std::int16_t sourceWidth, std::int32_t& bits) {
@@ -289,6 +374,10 @@ std::optional<std::string> signalFieldProblem(const SignalRecord& signal) {
     if (signals[kind].Bitova != width) return "field 10 (the BUS) names a BUS of another width";
   } else if (kind != 0 && kind != -1 && kind != -3 && kind != -5) {
     return "field 10 (the signal kind) is no signal kind (" + std::to_string(kind) + ")";
+  } else if (kind == -1 && (signal.ID_T_Obj_od > 0 || signal.locCloneSig != 0 ||
+                            !signal.PartCloneIDs_T_Sig.empty() || signal.PortTip != 0)) {
+    // A BUS is made of a signal that nothing drives, copies or makes a port.
+    return "field 10 (the signal kind) makes a BUS of a signal with a driver, a master or a port";
   }
   const bool partClone = !signal.PartCloneIDs_T_Sig.empty();
   if (signal.locCloneSig < 0 ||
@@ -461,8 +550,14 @@ std::optional<DesignProblem> checkReferences() {
     const char* problem = nullptr;
     if (!refOk(Ti_ObjSig, r.ID_Ti_ObjSig_UL_od)) problem = "field 4 names a missing link";
     if (!refOk(Ti_ObjSig, r.ID_Ti_ObjSig_IZL_od)) problem = "field 5 names a missing link";
-    if (r.ID_T_TObj == kTypeSubModule && !refOk(T_Module, r.Grupa))
-      problem = "field 9 names a missing module";
+    if (r.ID_T_TObj == kTypeSubModule) {
+      if (!refOk(T_Module, r.Grupa)) {
+        problem = "field 9 names a missing module";
+      } else if (!liveRef(T_Screen, r.Grupa)) {
+        // A sub-module is drawn from its own screen and that screen's module.
+        problem = "field 9 names no screen of the sub-module";
+      }
+    }
     if (problem != nullptr) return DesignProblem{kSecObject, i, problem};
   }
 
@@ -635,7 +730,8 @@ std::optional<DesignProblem> checkReadDesign(const CheckedRange& range) {
   if (auto problem = checkSignals(range)) return problem;
   if (auto problem = checkLinks(range)) return problem;
   if (auto problem = checkMemories(range)) return problem;
-  return checkCloneDepth(range);
+  if (auto problem = checkCloneDepth(range)) return problem;
+  return checkValueLoops(range);
 }
 
 std::optional<DesignProblem> checkDesignRecords() {

@@ -268,15 +268,29 @@ void ProjectReader::readScreens() {
   const auto count = static_cast<std::int32_t>(counter(kCntScreen));
   screenParents_.assign(static_cast<std::size_t>(count) + 1, 0);
   screenLines_.assign(static_cast<std::size_t>(count) + 1, 0);
+  std::vector<bool> moduleScreens(static_cast<std::size_t>(T_Module_cur) + 1, false);
   for (std::int32_t i = 1; i <= count; ++i) {
     ScreenRecord s;
     const Record r = readProjectRecord(in_, kScreenLayout, i, s);
     r.requireLive(T_Module, s.ID_T_Module, 3, "module");
+    // A module is edited on one screen, which the hierarchy finds by the module.
+    if (moduleScreens[static_cast<std::size_t>(s.ID_T_Module)]) {
+      r.fail("field 3 names module " + std::to_string(s.ID_T_Module) +
+             ", which has a screen already");
+    }
+    moduleScreens[static_cast<std::size_t>(s.ID_T_Module)] = true;
     if (!T_Screen_Insert(s.Naziv, 0, s.ID_T_Module, s.Nivo, s.Object_broj, s.Line_broj, 0, 0)) {
       r.refused("T_Screen");
     }
     screenParents_[static_cast<std::size_t>(i)] = s.ID_T_Scr;
     screenLines_[static_cast<std::size_t>(i)] = r.lineNumber();
+  }
+  for (std::int32_t m = 1; m <= T_Module_cur; ++m) {
+    if (!moduleScreens[static_cast<std::size_t>(m)]) {
+      throw ProjectFileRefusal{
+          moduleLines_[static_cast<std::size_t>(m)],
+          "T_Module record " + std::to_string(m) + ": no screen belongs to it"};
+    }
   }
   Screen_ID_show = 1;
 }
@@ -342,6 +356,8 @@ void ProjectReader::readLines() {
     const std::int32_t signal = l.ID_T_Sig;
     if (signal > 0) r.requireLive(T_Signal, signal, 7, "signal");
     if (signal < -1) r.fail("field 7 names signal " + std::to_string(signal));
+    // The bus member a line of a bus shows: 0 for none (a later signal is checked with the rest).
+    if (l.ConnBUS < 0) r.fail("field 14 names signal " + std::to_string(l.ConnBUS));
     if (!T_Line_Insert(l.Tip_od, l.Tip_do, l.OLV_od, l.OLV_do, l.OLVpoz_od, l.OLVpoz_do,
                        signal > 0 ? signal : -1, l.LabSigNameX, l.LabSigNameY, l.LabSigNameTip,
                        l.Putanja, l.LabSigNamePoz, l.ID_T_Scr, l.ConnBUS)) {
@@ -372,11 +388,17 @@ void ProjectReader::readPlacements() {
   Ti_ScrObj_cur = 0;
   opening();
   const auto count = static_cast<std::int32_t>(counter(kCntScrObj));
+  std::vector<bool> placed(static_cast<std::size_t>(T_Object_cur) + 1, false);
   for (std::int32_t i = 1; i <= count; ++i) {
     ScrObjRecord p;
     const Record r = readProjectRecord(in_, kScrObjLayout, i, p);
     r.requireLive(T_Screen, p.ID_T_Scr, 1, "screen");
     r.requireLive(T_Object, p.ID_T_Obj, 2, "object");
+    // An object has one picture, on one screen.
+    if (placed[static_cast<std::size_t>(p.ID_T_Obj)]) {
+      r.fail("field 2 names object " + std::to_string(p.ID_T_Obj) + ", which is placed already");
+    }
+    placed[static_cast<std::size_t>(p.ID_T_Obj)] = true;
     if (!Ti_ScrObj_Insert(p.ID_T_Scr, p.ID_T_Obj, p.Height, p.Width, p.Top, p.Left, p.Ugao,
                           p.ImageIDX)) {
       r.refused("Ti_ScrObj");
@@ -449,6 +471,12 @@ void ProjectReader::readPorts() {
     SpSMRecord p;
     const Record r = readProjectRecord(in_, kSpSMLayout, i, p);
     r.requireLive(Ti_ScrObj, p.ID_Ti_ScrObj, 1, "placement");
+    const ScrObjRecord& placement = std::as_const(Ti_ScrObj)[p.ID_Ti_ScrObj];
+    if (std::as_const(T_Object)[placement.ID_T_Obj].ID_T_TObj != kTypeSubModule) {
+      r.fail("field 1 names placement " + std::to_string(p.ID_Ti_ScrObj) +
+             ", which is no sub-module's");
+    }
+    screenRoom_.addPorts(r, screenOf(placement.ID_T_Scr), p.BrInConn, p.BrOutConn);
     if (!T_SpSM_Insert(p.ID_Ti_ScrObj, p.BrInConn, p.BrOutConn, p.NazivTip, p.PortNaziv,
                        p.PortSignal, p.PortZauzet)) {
       r.refused("T_SpSM");
@@ -637,8 +665,14 @@ void fileProblem(const std::string& english, const std::string& serbian) {
 }
 
 // Leaves the empty new project after a refusal (the read already announced the new project).
-void refuseFile(const std::string& mode) {
+// Until the screen is drawn, the canvas shows nothing of the file: its records are dropped before
+// the new project clears the canvas, so that no control index of a refused file is followed.
+void refuseFile(const std::string& mode, bool drawn) {
   globProjectFileInput = nullptr;
+  if (!drawn) {
+    resetDesignTables();
+    resetSignalTables();
+  }
   Taster_mnu_File_NewProject(mode, 0, false);
   globImportProjectOK = 0;
   globOpenProjectOK = 0;
@@ -700,6 +734,7 @@ void importProjectFrom(ProjectFileInput& input, const std::string& mode,
                        const std::string& nameForMessages) {
   globImportProjectOK = -1;
   std::string step = "NewProject(start)";
+  bool drawn = false;  // the canvas shows records of the file
   try {
     Taster_mnu_File_NewProject(mode, 0);
     if (globNewProjectOK == 0) {
@@ -735,6 +770,7 @@ void importProjectFrom(ProjectFileInput& input, const std::string& mode,
     step = "TreeView_HierarhyGraph(start)";
     windowServices().hierarchyTree.rebuild();
     step = "Restauration(start)";
+    drawn = true;
     if (mode != "StartUp") {
       windowServices().canvas.restoreScreen(Screen_ID_show);
       windowServices().canvas.recolourLines();
@@ -745,16 +781,16 @@ void importProjectFrom(ProjectFileInput& input, const std::string& mode,
     throw;
   } catch (const ProjectFileRefusal& refusal) {
     ImEx_Msg_FileRefused(nameForMessages, refusal);
-    refuseFile(mode);
+    refuseFile(mode, drawn);
   } catch (const std::exception& failure) {
     ImEx_Msg_FileRefused(nameForMessages,
                          {input.lineNumber(), std::string("unexpected failure at step ") + step +
                                                   " (" + failure.what() + ")"});
-    refuseFile(mode);
+    refuseFile(mode, drawn);
   } catch (...) {
     ImEx_Msg_FileRefused(nameForMessages,
                          {input.lineNumber(), "unexpected failure at step " + step});
-    refuseFile(mode);
+    refuseFile(mode, drawn);
   }
 }
 

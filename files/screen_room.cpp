@@ -1,5 +1,7 @@
-// The count of line segments and object pictures per screen of a file being read.
+// The count of line segments, object pictures and sub-module ports per screen of a file being read.
 #include "files/screen_room.h"
+
+#include <algorithm>
 
 #include "core/tables_work.h"
 #include "design/line_geometry.h"
@@ -28,6 +30,22 @@ void ScreenRoom::addLine(const ProjectRecordFields& r, const ScreenOfRecord& on,
 
 void ScreenRoom::addPlacement(const ProjectRecordFields& r, const ScreenOfRecord& on) {
   take(pictures_, r, on, 1, kScreenPictureCapacity, "objects");
+}
+
+void ScreenRoom::addPorts(const ProjectRecordFields& r, const ScreenOfRecord& on,
+                          std::int32_t inputs, std::int32_t outputs) {
+  // The drawing gives the sub-module a port row for each of its inputs and outputs together.
+  std::int32_t& held = ports_[on.screen];
+  const std::int64_t rows = std::max<std::int64_t>(0, std::int64_t{inputs} + outputs);
+  const std::int32_t capacity = Tp_SpSMC.capacity();
+  if (held + rows > capacity) {
+    const bool byInputs = held + std::max<std::int64_t>(0, inputs) > capacity;
+    r.fail(std::string(byInputs ? "field 2 (the input ports)" : "field 3 (the output ports)") +
+           " gives screen " + std::to_string(on.screen) + " '" + on.name + "' of module '" +
+           on.module + "' more than " + std::to_string(capacity) +
+           " sub-module ports, the most one screen can show");
+  }
+  held += static_cast<std::int32_t>(rows);
 }
 
 }  // namespace kel

@@ -26,10 +26,15 @@ class ScreenRoom {
   void addLine(const ProjectRecordFields& r, const ScreenOfRecord& on, const std::string& path);
   // Placement record `r` of an object.
   void addPlacement(const ProjectRecordFields& r, const ScreenOfRecord& on);
+  // Port record `r` of a sub-module placed on the screen, with `inputs` and `outputs` ports
+  // (fields 2 and 3): the ports of a screen's sub-modules are drawn in one work table.
+  void addPorts(const ProjectRecordFields& r, const ScreenOfRecord& on, std::int32_t inputs,
+                std::int32_t outputs);
 
  private:
   std::unordered_map<std::int32_t, std::int32_t> segments_;  // by screen
   std::unordered_map<std::int32_t, std::int32_t> pictures_;  // by screen
+  std::unordered_map<std::int32_t, std::int32_t> ports_;     // by screen
 };
 
 }  // namespace kel

@@ -44,6 +44,8 @@ void miscWarning(const std::string& english, const std::string& serbian) {
 }
 
 constexpr std::int16_t kPictureSlots = kScreenPictureCapacity;
+// The highest index of a free label's control.
+constexpr std::int32_t kHighestFreeLabelIndex = 32767;
 // The picture slots of a screen's placements: which are held, and the placements (in row order)
 // whose slot is outside 1..4096 or held by an earlier placement of the screen.
 struct PictureSlots {
@@ -153,7 +155,10 @@ void restoreObjects(FrmGE& ge, std::int16_t screen) {
 }
 
 // Step "T_LineSS": each state label sits on the segment of its line whose rank in the line's
-// path equals its RbrLine, and takes that segment's index.
+// path equals its RbrLine, and takes that segment's index. The index a label was saved with only
+// says which control showed it: a label with neither a segment of that rank nor an index of its
+// own (a file written elsewhere) takes the first segment of its line that shows no state label,
+// and keeps it from now on.
 void restoreStateLabels(FrmGE& ge, std::int16_t screen) {
   section("T_LineSS (start)");
   std::unordered_map<std::int32_t, std::vector<std::int16_t>> segmentsOfLine;
@@ -171,6 +176,21 @@ void restoreStateLabels(FrmGE& ge, std::int16_t screen) {
     if (found != segmentsOfLine.end() && label.RbrLine >= 1 &&
         static_cast<std::size_t>(label.RbrLine) <= found->second.size()) {
       label.IDX_LabSigState = found->second[static_cast<std::size_t>(label.RbrLine - 1)];
+    } else if (found != segmentsOfLine.end() && label.IDX_LabSigState < 1) {
+      const std::vector<std::int16_t>& segments = found->second;
+      for (std::size_t rank = 1; rank <= segments.size(); ++rank) {
+        if (ge.lblSigState.loaded(segments[rank - 1])) continue;
+        label.IDX_LabSigState = segments[rank - 1];
+        label.RbrLine = static_cast<std::int16_t>(rank);
+        break;
+      }
+    }
+    if (label.IDX_LabSigState < 1) {
+      miscWarning("A state label of line " + std::to_string(label.ID_T_Line) +
+                      " has no segment to sit on; it is not shown.",
+                  "Labela stanja linije " + std::to_string(label.ID_T_Line) +
+                      " nema segment na kome bi stajala; nije prikazana.");
+      continue;
     }
     if (ge.lblSigState.loaded(label.IDX_LabSigState)) {
       miscWarning("Two state labels of line " + std::to_string(label.ID_T_Line) +
@@ -190,12 +210,39 @@ void restoreStateLabels(FrmGE& ge, std::int16_t screen) {
   section("T_LineSS (end)");
 }
 
-// Step "T_LabelGP": the free labels of the screen with their size and style.
+// Step "T_LabelGP": the free labels of the screen with their size and style. A label's index only
+// says which control showed it: one outside 1..32767 or held by an earlier label of the screen (a
+// file written elsewhere) gives way to the lowest index no label of the screen holds, which the
+// label keeps from now on.
 void restoreFreeLabels(FrmGE& ge, std::int16_t screen) {
   section("T_LabelGP (start)");
+  std::vector<bool> taken(kHighestFreeLabelIndex + 1, false);
+  std::vector<std::int32_t> withoutIndex;  // rows, in order
   for (std::int32_t row = 1; row <= T_LabelGP.cur; ++row) {
-    const LabelGPRecord& record = T_LabelGP[row];
+    const LabelGPRecord& record = std::as_const(T_LabelGP)[row];
     if (record.VEntry != -1 || record.ID_T_Scr != screen) continue;
+    const std::int16_t index = record.IDXlblGP;
+    if (index < 1 || taken[static_cast<std::size_t>(index)] || ge.lblGP.loaded(index)) {
+      withoutIndex.push_back(row);
+    } else {
+      taken[static_cast<std::size_t>(index)] = true;
+    }
+  }
+  std::size_t nextWithout = 0;
+  std::int32_t freeIndex = 0;
+  for (std::int32_t row = 1; row <= T_LabelGP.cur; ++row) {
+    LabelGPRecord& record = T_LabelGP[row];
+    if (record.VEntry != -1 || record.ID_T_Scr != screen) continue;
+    if (nextWithout < withoutIndex.size() && withoutIndex[nextWithout] == row) {
+      ++nextWithout;
+      do {
+        ++freeIndex;
+      } while (freeIndex <= kHighestFreeLabelIndex &&
+               (taken[static_cast<std::size_t>(freeIndex)] || ge.lblGP.loaded(freeIndex)));
+      if (freeIndex > kHighestFreeLabelIndex) continue;
+      record.IDXlblGP = static_cast<std::int16_t>(freeIndex);
+      taken[static_cast<std::size_t>(freeIndex)] = true;
+    }
     platform::Label& label = ge.lblGP.load(record.IDXlblGP);
     label.move(record.LabGPLeft, record.LabGPTop, label.width(), label.height());
     label.setCaption(record.Caption);

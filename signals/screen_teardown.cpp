@@ -74,17 +74,19 @@ void Restauracije_seme_clear_all(std::int16_t screen) {
     }
     Tp_SpSMC_Clear();
     step = "[5]";
+    // A label not shown may keep an index below 1; element 0 is the array's own template.
     for (std::int32_t row = 1; row <= T_LineSS.cur; ++row) {
       const LineSSRecord& label = T_LineSS[row];
       if (label.VEntry == -1 && T_Line[label.ID_T_Line].ID_T_Scr == screen &&
-          ge.lblSigState.loaded(label.IDX_LabSigState)) {
+          label.IDX_LabSigState > 0 && ge.lblSigState.loaded(label.IDX_LabSigState)) {
         ge.lblSigState.unload(label.IDX_LabSigState);
       }
     }
     step = "[6]";
     for (std::int32_t row = 1; row <= T_LabelGP.cur; ++row) {
       const LabelGPRecord& label = T_LabelGP[row];
-      if (label.VEntry == -1 && label.ID_T_Scr == screen && ge.lblGP.loaded(label.IDXlblGP)) {
+      if (label.VEntry == -1 && label.ID_T_Scr == screen && label.IDXlblGP > 0 &&
+          ge.lblGP.loaded(label.IDXlblGP)) {
         ge.lblGP.unload(label.IDXlblGP);
       }
     }
