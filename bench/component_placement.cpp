@@ -1,7 +1,7 @@
 // Cost of placing a component headless, as a palette click does (the editor window loaded):
-// - a gate on the large drawn screen of bench/large_screen.h (4096 objects, about 11 400
+// - a gate on the large drawn screen of bench/large_screen.h (3891 objects, about 11 400
 //   segments), one object taken away first so that the new gate has a picture slot: the new
-//   gate is the screen's 4096th object, the most a screen holds;
+//   gate is the screen's 3891st object, as many as placements may put on one screen;
 // - a sub-module taken from the library into a design of 20 000 objects spread over ten
 //   modules, with its defragmentation of every table, its module, screen and hierarchy node. Each
 //   run first deletes one gate so that the compaction has rows to drop.

@@ -1,6 +1,6 @@
 // A large screen for the drawing benchmarks, built in the records of the main module's screen:
-// 4096 objects (the picture-slot capacity of one screen, every fourth with a negated output) and
-// about 11 400 segments: 5000 signals of 2-segment lines, a third of them with a branch line
+// 3891 objects (as many as placements may put on one screen, every fourth with a negated output)
+// and about 11 400 segments: 5000 signals of 2-segment lines, a third of them with a branch line
 // starting on the trunk (a junction dot), 1000 state labels and 100 free labels.
 #pragma once
 
@@ -19,7 +19,7 @@
 
 namespace kel::bench {
 
-inline constexpr int kObjects = 4096;
+inline constexpr int kObjects = 3891;
 inline constexpr int kSignals = 5000;
 inline constexpr std::int16_t kAnd2 = 106;
 

@@ -1,8 +1,8 @@
 // Cost of moving between screens headless (the editor window loaded): the main screen holds one
-// sub-module whose screen is the large screen of bench/large_screen.h (4096 objects, the most a
-// screen holds, about 11 400 segments, 1000 state labels, 100 free labels). Entering it
-// (teardown of the main screen, restore, colours, panel, repaint), going back up (teardown of the
-// large screen, restore of the main one), and View > Refresh on the large screen.
+// sub-module whose screen is the large screen of bench/large_screen.h (3891 objects, as many as
+// placements may put on one screen, about 11 400 segments, 1000 state labels, 100 free labels).
+// Entering it (teardown of the main screen, restore, colours, panel, repaint), going back up
+// (teardown of the large screen, restore of the main one), and View > Refresh on the large screen.
 #include "editor/screen_navigation.h"
 
 #include <benchmark/benchmark.h>

@@ -318,13 +318,12 @@ void mnu_PM_Signal_CompactSignalLine_Click() {
   Taster_mnu_PM_Signal_CompactSignalLine_ALLlines(0);
   globProjectChanged = -1;
 }
+// A refused break point or end line (its message shown) leaves the project unchanged.
 void mnu_PM_Signal_NewBreakPoint_Click() {
-  Taster_mnu_PM_Signal_NewBreakPoint();
-  globProjectChanged = -1;
+  if (Taster_mnu_PM_Signal_NewBreakPoint()) globProjectChanged = -1;
 }
 void mnu_PM_Signal_NewEndLine_Click() {
-  Taster_mnu_PM_Signal_NewEndLine();
-  globProjectChanged = -1;
+  if (Taster_mnu_PM_Signal_NewEndLine()) globProjectChanged = -1;
 }
 void mnu_PM_Signal_CutEndLine_Click() {
   Taster_mnu_PM_Signal_CutEndLine();

@@ -29,6 +29,18 @@ bool fits(std::int32_t newRecords, std::int32_t live, double limit) {
 
 double roomFactor() { return (100.0 - globRoomReservePercent) / 100.0; }
 
+// The same for a table of the library and screen check: a table the operation adds nothing to is
+// not looked at, so that a screen read from a file between the mark and what one screen can show
+// is drawn, and edited in its other tables, without a refusal.
+bool fitsAsked(std::int32_t newRecords, std::int32_t live, double limit) {
+  return newRecords == 0 || fits(newRecords, live, limit);
+}
+
+void noScreenRoom() {
+  GMsgBoxText(kNoRoomEnglish, kNoRoomSerbian, kMsgCritical, "Misc", -1,
+              std::string("Message=450:") + "0.0");
+}
+
 }  // namespace
 
 void reportBadIndex(const std::string& procedure) {
@@ -70,20 +82,26 @@ bool fn_TiTpT_DaLiImaProstoraZaDodavanjeNovihSlogova(
   const double f = roomFactor();
   const std::int32_t segmentsLive = Tp_LineScr_cur[TpLSaIDX] - Tp_LineScr_FreeCnt;
   bool room = true;
-  room &= fits(typeObjs, T_TypeObj.live(), f * T_TypeObj.capacity());
-  room &= fits(typeFuns, T_TypeFun.live(), f * T_TypeFun.capacity());
-  room &= fits(functions, T_Function.live(), f * T_Function.capacity());
-  room &= fits(funDetails, T_FunDetails.live(), f * T_FunDetails.capacity());
-  room &= fits(images, Tp_Image.live(), f * Tp_Image.capacity());
-  room &= fits(connexions, T_Connexion.live(), f * T_Connexion.capacity());
-  room &= fits(lineSegments, segmentsLive, f * Tp_LineScr.capacity());
-  room &= fits(ssPoints, Tp_SSPoint.live(), f * Tp_SSPoint.capacity());
-  room &= fits(oncs, Tp_ONC.live(), f * Tp_ONC.capacity());
-  if (!room) {
-    GMsgBoxText(kNoRoomEnglish, kNoRoomSerbian, kMsgCritical, "Misc", -1,
-                std::string("Message=450:") + "0.0");
-  }
+  room &= fitsAsked(typeObjs, T_TypeObj.live(), f * T_TypeObj.capacity());
+  room &= fitsAsked(typeFuns, T_TypeFun.live(), f * T_TypeFun.capacity());
+  room &= fitsAsked(functions, T_Function.live(), f * T_Function.capacity());
+  room &= fitsAsked(funDetails, T_FunDetails.live(), f * T_FunDetails.capacity());
+  room &= fitsAsked(images, Tp_Image.live(), f * Tp_Image.capacity());
+  room &= fitsAsked(connexions, T_Connexion.live(), f * T_Connexion.capacity());
+  room &= fitsAsked(lineSegments, segmentsLive, f * Tp_LineScr.capacity());
+  room &= fitsAsked(ssPoints, Tp_SSPoint.live(), f * Tp_SSPoint.capacity());
+  room &= fitsAsked(oncs, Tp_ONC.live(), f * Tp_ONC.capacity());
+  if (!room) noScreenRoom();
   return room;
+}
+
+bool fn_ScreenRoom(std::int32_t pictures, std::int32_t segments, std::int32_t dots) {
+  if (!fitsAsked(dots, Tp_LineScr_DotCount(), roomFactor() * kScreenDotCapacity)) {
+    noScreenRoom();
+    return false;
+  }
+  return fn_TiTpT_DaLiImaProstoraZaDodavanjeNovihSlogova(0, 0, 0, 0, 0, pictures, 0, segments, 0, 0,
+                                                         0);
 }
 
 void resetRecordTables() {

@@ -313,11 +313,18 @@ bool fn_T_DaLiImaProstoraZaDodavanjeNovihSlogova(std::int32_t sysClocks, std::in
                                                  std::int32_t stateLabels, std::int32_t freeLabels);
 
 // Room in the library tables and the screen work tables (the fifth and ninth numbers are not
-// looked at). Gives one message ("Message=450:") when any table is short.
+// looked at, nor a table asked for 0). Gives one message ("Message=450:") when any table is short.
 bool fn_TiTpT_DaLiImaProstoraZaDodavanjeNovihSlogova(
     std::int32_t typeObjs, std::int32_t typeFuns, std::int32_t functions, std::int32_t funDetails,
     std::int32_t unused5, std::int32_t images, std::int32_t connexions, std::int32_t lineSegments,
     std::int32_t unused9, std::int32_t ssPoints, std::int32_t oncs);
+
+// The one rule of every gesture that adds to the shown screen: room for `pictures` object
+// pictures, `segments` line segments and `dots` junction dots within (100 - reserve) % of what
+// one screen can show (3891 pictures, 15564 segments, 31128 dots). A screen read from a file may
+// lie between that mark and what one screen can show; it is drawn and can be edited, but nothing
+// is added to it. Gives the message of the check above when short.
+bool fn_ScreenRoom(std::int32_t pictures, std::int32_t segments, std::int32_t dots);
 
 // Restores every table of the record store and the shared result values to the start state
 // (tests call it to start clean).

@@ -2,6 +2,8 @@
 // simulator.
 #include "core/tables_work.h"
 
+#include <utility>
+
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 
@@ -36,6 +38,16 @@ bool Tp_LineScreen_Insert(std::int32_t Line, std::int16_t sc1, std::int16_t sc2,
 
 bool Tp_LineScreen_Delete(std::int32_t row) {
   return deleteRecord(Tp_LineScr, row, "Tp_LineScreen_Delete");
+}
+
+std::int32_t Tp_LineScr_DotCount() {
+  std::int32_t dots = 0;
+  for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
+    const LineScrRecord& seg = std::as_const(Tp_LineScr)[row];
+    if (seg.VEntry != -1) continue;
+    dots += (seg.sc1 != 0 ? 1 : 0) + (seg.sc2 != 0 ? 1 : 0);
+  }
+  return dots;
 }
 
 void Tp_LineScr_Clear() {

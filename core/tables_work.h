@@ -25,6 +25,9 @@ inline constexpr bool kScreenTable = false;
 // more; the project reader and the module import refuse a file with a screen that holds more.
 inline constexpr std::int32_t kScreenSegmentCapacity = 16384;
 inline constexpr std::int32_t kScreenPictureCapacity = 4096;
+// The junction dots one screen can show: each is a shpConn control of its own, and a segment
+// names it by a 16-bit index from 1.
+inline constexpr std::int32_t kScreenDotCapacity = 32767;
 
 // One segment of a line of the shown screen.
 struct LineScrRecord {
@@ -262,6 +265,8 @@ bool Tp_LineScreen_Insert(std::int32_t Line, std::int16_t sc1, std::int16_t sc2,
                           std::int32_t Y2, std::int16_t IdxLineConn, std::int32_t LSNameX,
                           std::int32_t LSNameY, std::uint8_t LSNameTip);
 bool Tp_LineScreen_Delete(std::int32_t row);
+// The junction dots of the shown screen: the dot ends (sc1, sc2) of its live segment rows.
+std::int32_t Tp_LineScr_DotCount();
 // The count of the current set and the free count become 0.
 void Tp_LineScr_Clear();
 

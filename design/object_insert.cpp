@@ -98,11 +98,11 @@ std::int16_t initialExpandConn(const TypeObjRecord& type) {
   return 0;
 }
 
-// Whether the records of a new object of this type fit.
+// Whether the records of a new object of this type, and its picture on the shown screen, fit.
 bool roomForObject(std::int16_t typeCode) {
   const bool room =
       fn_T_DaLiImaProstoraZaDodavanjeNovihSlogova(0, 0, 0, 0, 1, 0, 0, 1, 0, kLinksAsked, 0, 0, 0);
-  if (!room) return false;
+  if (!room || !fn_ScreenRoom(1, 0, 0)) return false;
   if (typeCode == kTypeMemory && T_SpMemory.live() + 1 > kMostMemories) return false;
   return true;
 }

@@ -135,6 +135,7 @@ void Taster_IzborKola_Click(const std::string& key, const std::string& selector,
         GMsgBoxText(kMemoryLimit.english, kMemoryLimit.serbian, kMsgCritical, "Misc", -1,
                     kMemoryLimitCode);
         globObjectInsertOK = 0;
+        globProjectChanged = changedBefore;
         if (graphDocked) Simulacija_Refresh(kGraphRefresh);
         return;
       }
@@ -145,7 +146,11 @@ void Taster_IzborKola_Click(const std::string& key, const std::string& selector,
       const bool subModule = type == kTypeSubModule;
       if (subModule && moduleSupplied == 0) Defragmentation();
       BazaPodataka_Object_Insert(type);
-      if (globObjectInsertOK == 0) return;
+      // A refused placement (its message shown) changes nothing, the project's flag included.
+      if (globObjectInsertOK == 0) {
+        globProjectChanged = changedBefore;
+        return;
+      }
 
       step = "[4]";
       const std::int32_t object = T_Object_LastIDX;

@@ -352,7 +352,7 @@ void ModuleFileParser::readLines() {
     r.requireInFile(13, l.ID_T_Scr, count(kCntScreen), "screen");
     r.optionalInFile(14, l.ConnBUS, signals, 0, "signal");
     // Each screen of the file becomes a screen of the project as it stands.
-    screenRoom_.addLine(r, screenOf(l.ID_T_Scr), l.Putanja);
+    screenRoom_.addLine(r, screenOf(l.ID_T_Scr), l);
   }
 }
 

@@ -365,7 +365,7 @@ void ProjectReader::readLines() {
     }
     T_Line[i].ID_T_Sig = signal;
     // A line on a screen the file does not hold is refused by the checks after the sections.
-    if (T_Screen.isLive(l.ID_T_Scr)) screenRoom_.addLine(r, screenOf(l.ID_T_Scr), l.Putanja);
+    if (T_Screen.isLive(l.ID_T_Scr)) screenRoom_.addLine(r, screenOf(l.ID_T_Scr), l);
   }
 }
 

@@ -1,8 +1,10 @@
-// The count of line segments, object pictures and sub-module ports per screen of a file being read.
+// The count of line segments, junction dots, object pictures and sub-module ports per screen of a
+// file being read.
 #include "files/screen_room.h"
 
 #include <algorithm>
 
+#include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "design/line_geometry.h"
 
@@ -24,8 +26,14 @@ void take(std::unordered_map<std::int32_t, std::int32_t>& tally, const ProjectRe
 }  // namespace
 
 void ScreenRoom::addLine(const ProjectRecordFields& r, const ScreenOfRecord& on,
-                         const std::string& path) {
-  take(segments_, r, on, linePathSegments(path), kScreenSegmentCapacity, "line segments");
+                         const LineRecord& line) {
+  const std::int64_t segments = linePathSegments(line.Putanja);
+  take(segments_, r, on, segments, kScreenSegmentCapacity, "line segments");
+  // The drawing gives a line a junction dot at each end that lies on another line.
+  if (segments > 0) {
+    const std::int64_t dots = (line.Tip_od == "L" ? 1 : 0) + (line.Tip_do == "L" ? 1 : 0);
+    take(dots_, r, on, dots, kScreenDotCapacity, "junction dots");
+  }
 }
 
 void ScreenRoom::addPlacement(const ProjectRecordFields& r, const ScreenOfRecord& on) {

@@ -1,7 +1,8 @@
 // What a file may put on one screen. The project reader and the module import count, screen by
 // screen, the line segments of the line records they read (as the screen drawing walks each
-// path) and the object placements, and refuse, at its line, the record that takes a screen past
-// what one screen can show: a screen that holds more would never be drawn.
+// path), their junction dots (an end on another line) and the object placements, and refuse, at
+// its line, the record that takes a screen past what one screen can show (sub-module ports are
+// counted as well): a screen that holds more would never be drawn.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,10 @@
 #include <unordered_map>
 
 #include "files/project_fields.h"
+
+namespace kel {
+struct LineRecord;
+}  // namespace kel
 
 namespace kel {
 
@@ -22,8 +27,8 @@ struct ScreenOfRecord {
 
 class ScreenRoom {
  public:
-  // Line record `r` with path `path`.
-  void addLine(const ProjectRecordFields& r, const ScreenOfRecord& on, const std::string& path);
+  // Line record `r` as read into `line`.
+  void addLine(const ProjectRecordFields& r, const ScreenOfRecord& on, const LineRecord& line);
   // Placement record `r` of an object.
   void addPlacement(const ProjectRecordFields& r, const ScreenOfRecord& on);
   // Port record `r` of a sub-module placed on the screen, with `inputs` and `outputs` ports
@@ -35,6 +40,7 @@ class ScreenRoom {
   std::unordered_map<std::int32_t, std::int32_t> segments_;  // by screen
   std::unordered_map<std::int32_t, std::int32_t> pictures_;  // by screen
   std::unordered_map<std::int32_t, std::int32_t> ports_;     // by screen
+  std::unordered_map<std::int32_t, std::int32_t> dots_;      // by screen
 };
 
 }  // namespace kel

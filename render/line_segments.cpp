@@ -5,8 +5,11 @@
 // row) and a junction dot at each "L" end of the line.
 #include "render/line_segments.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
@@ -81,6 +84,49 @@ std::int16_t loadDot(FrmGE& ge, std::int32_t x, std::int32_t y) {
   return index;
 }
 
+// The segments of one signal placed for the dot lookup: a dot can lie within the hit tolerance
+// only of a vertical segment whose X, or a horizontal one whose Y, is that near, or of a slanted
+// one. Each dot asks only those rows, in row order, so that a signal of many segments with many
+// dots costs no more than the rows near each dot.
+class SignalSegments {
+ public:
+  void add(std::int32_t row) {
+    const LineScrRecord& seg = std::as_const(Tp_LineScr)[row];
+    if (seg.X1 != seg.X2 && seg.Y1 != seg.Y2) {
+      slanted_.push_back(row);
+    } else if (seg.X1 == seg.X2) {
+      vertical_.emplace_back(seg.X1, row);
+    } else {
+      horizontal_.emplace_back(seg.Y1, row);
+    }
+  }
+  void sort() {
+    std::sort(vertical_.begin(), vertical_.end());
+    std::sort(horizontal_.begin(), horizontal_.end());
+  }
+  // The rows that can hold a dot at (x, y), ascending.
+  const std::vector<std::int32_t>& near(std::int32_t x, std::int32_t y) {
+    near_ = slanted_;
+    const std::int32_t reach = globLineHitTolerance;
+    collect(vertical_, x, reach);
+    collect(horizontal_, y, reach);
+    std::sort(near_.begin(), near_.end());
+    return near_;
+  }
+
+ private:
+  using Keyed = std::vector<std::pair<std::int32_t, std::int32_t>>;  // coordinate, row
+  void collect(const Keyed& keyed, std::int32_t at, std::int32_t reach) {
+    auto it =
+        std::lower_bound(keyed.begin(), keyed.end(),
+                         std::make_pair(at - reach, std::numeric_limits<std::int32_t>::min()));
+    for (; it != keyed.end() && it->first <= at + reach; ++it) near_.push_back(it->second);
+  }
+  std::vector<std::int32_t> slanted_;
+  Keyed vertical_, horizontal_;
+  std::vector<std::int32_t> near_;
+};
+
 }  // namespace
 
 void Restauracija_seme_linije(std::int16_t screen) {
@@ -147,19 +193,22 @@ void Restauracija_seme_linija(std::int32_t line, std::int32_t x1, std::int32_t y
 }
 
 void Restauracija_seme_TpLineScr() {
-  // The segments of each signal, in row order: a dot lies on a segment of its own signal only.
-  std::unordered_map<std::int32_t, std::vector<std::int32_t>> rowsOfSignal;
+  // The segments of each signal: a dot lies on a segment of its own signal only.
+  std::unordered_map<std::int32_t, SignalSegments> segmentsOfSignal;
   for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r) {
-    if (Tp_LineScr[r].VEntry == -1) rowsOfSignal[T_Line[Tp_LineScr[r].Line].ID_T_Sig].push_back(r);
+    if (Tp_LineScr[r].VEntry == -1) segmentsOfSignal[T_Line[Tp_LineScr[r].Line].ID_T_Sig].add(r);
   }
+  for (auto& [signal, segments] : segmentsOfSignal) segments.sort();
   FrmGE& ge = *frmGE;
   for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r) {
     LineScrRecord& seg = Tp_LineScr[r];
     if (seg.VEntry != -1) continue;
     const LineRecord& line = T_Line[seg.Line];
-    const std::vector<std::int32_t>& rows = rowsOfSignal[line.ID_T_Sig];
-    if (seg.sc1 != 0) seg.scl1 = dotSegmentAmong(seg.X1, seg.Y1, 1, r, rows);
-    if (seg.sc2 != 0) seg.scl2 = dotSegmentAmong(seg.X2, seg.Y2, 2, r, rows);
+    SignalSegments& segments = segmentsOfSignal[line.ID_T_Sig];
+    if (seg.sc1 != 0)
+      seg.scl1 = dotSegmentAmong(seg.X1, seg.Y1, 1, r, segments.near(seg.X1, seg.Y1));
+    if (seg.sc2 != 0)
+      seg.scl2 = dotSegmentAmong(seg.X2, seg.Y2, 2, r, segments.near(seg.X2, seg.Y2));
     if (line.ID_T_Sig > 0 && ge.LineConn.loaded(seg.IdxLineConn)) {
       ge.LineConn[seg.IdxLineConn].setBorderWidth(
           fn_NewSignal_KonverSirinaSig_U_SirinaLinije(T_Signal[line.ID_T_Sig].Bitova));

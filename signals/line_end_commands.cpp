@@ -6,6 +6,7 @@
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
+#include "core/records.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "design/defragment.h"
@@ -22,21 +23,13 @@ namespace kel {
 namespace {
 
 constexpr std::int32_t kSelLineRows = 8192;
-constexpr std::int32_t kControlIndexes = 16384;
+// A segment's control index names its line, name label and overline: one for each segment one
+// screen can show.
+constexpr std::int32_t kControlIndexes = kScreenSegmentCapacity;
 // Side of the break-point circle, twips.
 constexpr std::int32_t kCircleSide = 120;
 
 const SelLineScrRecord& sel(std::int32_t row) { return std::as_const(Tp_SelLineScr)[row]; }
-
-std::int32_t liveScreenRows() {
-  std::int32_t live = 0;
-  for (std::int32_t r = 1; r <= Tp_LineScr.cur; ++r)
-    if (Tp_LineScr.isLive(r)) ++live;
-  return live;
-}
-
-// True when the screen segment table can take `added` rows more than it holds now.
-bool roomFor(std::int32_t added) { return liveScreenRows() + added <= Tp_LineScr.kCapacity; }
 
 // The line thickness of the signal of `line`.
 std::int16_t thicknessOf(std::int32_t line) {
@@ -92,17 +85,18 @@ std::string captionOf(FrmGE& ge, std::int32_t index) {
   return ge.lblSigName.loaded(index) ? ge.lblSigName[index].caption() : std::string();
 }
 
-void cutSegment(std::int32_t k) {
+// True when the line took the break point.
+bool cutSegment(std::int32_t k) {
   FrmGE& ge = frmGE.get();
   const std::int32_t n = Tp_SelLineScr_cur;
   const SelLineScrRecord old = sel(k);
   const bool vertical = globSelLineTip == "VERT";
   // A slanted segment has no axis to cut along; a full screen would lose segments on write-back.
-  if (!vertical && globSelLineTip != "HORI") return;
-  if (n + 2 > kSelLineRows || !roomFor(2)) return;
+  if (!vertical && globSelLineTip != "HORI") return false;
+  if (n + 2 > kSelLineRows || !fn_ScreenRoom(0, 2, 0)) return false;
   const std::int32_t a = fn_FreeIndeksZalblSigName(0);
   const std::int32_t b = fn_FreeIndeksZalblSigName(a);
-  if (a <= 0 || b <= 0) return;
+  if (a <= 0 || b <= 0) return false;
 
   for (std::int32_t row = 1; row <= n; ++row)
     if (sel(row).Putanja > 0) Tp_LineScr[sel(row).Putanja].VEntry = 0;
@@ -178,6 +172,7 @@ void cutSegment(std::int32_t k) {
   ge.shpCircle.setVisible(true);
   ge.shpCircle.zOrder(0);
   armHoldTimer(kHoldCodeBreakPoint, holdTimerInterval(kHoldCodeBreakPoint));
+  return true;
 }
 
 bool validGrab() {
@@ -185,14 +180,15 @@ bool validGrab() {
          globSelSegmentRow <= Tp_SelLineScr_cur;
 }
 
-void addEndLine() {
+// True when the line took the end line.
+bool addEndLine() {
   FrmGE& ge = frmGE.get();
   const std::int32_t n = Tp_SelLineScr_cur;
-  if (n >= kSelLineRows || !roomFor(1)) return;
   const bool atStart = globEndLineAtStart == -1;
   const bool vertical = globSelLineTip == "VERT";
   // Across a slanted end segment no direction is defined.
-  if (!vertical && globSelLineTip != "HORI") return;
+  if (!vertical && globSelLineTip != "HORI") return false;
+  if (n >= kSelLineRows || !fn_ScreenRoom(0, 1, 0)) return false;
   const std::int32_t e = atStart ? 1 : n;
   const SelLineScrRecord end = sel(e);
   const std::int32_t L = globNewEndLineLength;
@@ -230,7 +226,7 @@ void addEndLine() {
   const std::string caption = captionOf(ge, end.IdxLineConn);
 
   const std::int32_t index = fn_FreeIndeksZalblSigName(0);
-  if (index <= 0) return;
+  if (index <= 0) return false;
   added.IdxLineConn = index;
   Tp_SelLineScr_cur = n + 1;
   loadNewSegment(ge, n + 1, caption);
@@ -245,7 +241,9 @@ void addEndLine() {
     ge.LineConn.unload(index);
     ge.lblSigName.unload(index);
     ge.lineSigNameNot.unload(index);
+    return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -266,17 +264,19 @@ std::int32_t fn_FreeIndeksZalblSigName(std::int32_t exclude) {
   });
 }
 
-void Taster_mnu_PM_Signal_NewBreakPoint() {
-  guarded("Taster_mnu_PM_Signal_NewBreakPoint", [&] {
-    if (validGrab()) cutSegment(globSelSegmentRow);
+bool Taster_mnu_PM_Signal_NewBreakPoint() {
+  return guarded("Taster_mnu_PM_Signal_NewBreakPoint", [&]() -> bool {
+    const bool done = validGrab() && cutSegment(globSelSegmentRow);
     Taster_mnu_PM_Signal_Ciscenje();
+    return done;
   });
 }
 
-void Taster_mnu_PM_Signal_NewEndLine() {
-  guarded("Taster_mnu_PM_Signal_NewEndLine", [&] {
-    if (validGrab()) addEndLine();
+bool Taster_mnu_PM_Signal_NewEndLine() {
+  return guarded("Taster_mnu_PM_Signal_NewEndLine", [&]() -> bool {
+    const bool done = validGrab() && addEndLine();
     Taster_mnu_PM_Signal_Ciscenje();
+    return done;
   });
 }
 

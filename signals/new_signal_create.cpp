@@ -56,7 +56,6 @@ constexpr double kFarEnds = 4500;
 constexpr double kShortestLabelled = 1575;
 constexpr double kLongSingleSegment = 2250;
 constexpr std::int32_t kSnap = 15;  // route coordinates land on this grid
-constexpr std::int32_t kControlIndexes = 16384;
 constexpr std::size_t kFreeIndexesKept = 8192;
 
 // What this creation wrote, so that a refused insert can take all of it back.
@@ -184,14 +183,15 @@ bool labelShown(const std::string& kinds, std::int32_t i, std::int32_t n, double
 
 // The control indexes no live segment of the shown screen uses, ascending.
 std::vector<std::int16_t> freeControlIndexes() {
-  std::vector<bool> taken(kControlIndexes + 1, false);
+  std::vector<bool> taken(kScreenSegmentCapacity + 1, false);
   for (std::int32_t row = 1; row <= Tp_LineScr.cur; ++row) {
     const LineScrRecord& seg = std::as_const(Tp_LineScr)[row];
-    if (seg.VEntry != 0 && seg.IdxLineConn >= 1 && seg.IdxLineConn <= kControlIndexes)
+    if (seg.VEntry != 0 && seg.IdxLineConn >= 1 && seg.IdxLineConn <= kScreenSegmentCapacity)
       taken[seg.IdxLineConn] = true;
   }
   std::vector<std::int16_t> free;
-  for (std::int32_t index = 1; index <= kControlIndexes && free.size() < kFreeIndexesKept; ++index)
+  for (std::int32_t index = 1; index <= kScreenSegmentCapacity && free.size() < kFreeIndexesKept;
+       ++index)
     if (!taken[index]) free.push_back(static_cast<std::int16_t>(index));
   return free;
 }
@@ -310,10 +310,11 @@ void create(std::string& step) {
     refuse(kInUse, "0.1");
     return;
   }
-  // Room for the signal, its line and every segment before anything is written.
+  // Room for the signal, its line, every segment and the junction dot of each end on a line
+  // before anything is written.
+  const std::int32_t dots = (gEndSigSource != -1 ? 1 : 0) + (gEndSigDestination != -1 ? 1 : 0);
   if (!fn_T_DaLiImaProstoraZaDodavanjeNovihSlogova(0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0) ||
-      !fn_TiTpT_DaLiImaProstoraZaDodavanjeNovihSlogova(0, 0, 0, 0, 0, 0, 0, Tp_SelLineScr_cur, 0, 0,
-                                                       0) ||
+      !fn_ScreenRoom(0, Tp_SelLineScr_cur, dots) ||
       static_cast<std::int32_t>(freeIndexes.size()) < Tp_SelLineScr_cur) {
     gCreateRefused = -1;
     return;

@@ -1,5 +1,5 @@
 // Dragging a segment in the Move Signal mode in the real program under the Qt backend, on a full
-// screen: the large screen of bench/large_screen.h (4096 objects, about 11 400 segments, 1000
+// screen: the large screen of bench/large_screen.h (3891 objects, about 11 400 segments, 1000
 // state labels) topped up with two-segment lines to 16 384 segments, among them a bent line and a
 // trunk whose middle segment carries 1000 branches (the gates over them moved aside). The project
 // is written to a file and opened; then each middle segment is pressed and moved 40 times 150 twips

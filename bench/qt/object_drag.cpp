@@ -3,7 +3,7 @@
 // free AND gate is added, and the gate is pressed, moved in 200 mouse moves and dropped, as Qt
 // mouse events on the canvas. Prints the milliseconds per mouse move (the outline following the
 // pointer, painted) and of the drop (snap, circles, selection marks, repaint, mini-map), five
-// rounds. With the argument "large" the screen is the large screen of bench/large_screen.h (4096
+// rounds. With the argument "large" the screen is the large screen of bench/large_screen.h (3891
 // objects, about 11 400 segments, written to a file and opened) and one of its gates, in the
 // middle of the shown part, is dragged. Run it under a virtual X server:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_qt_object_drag [large]
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     poll.stop();
     std::int16_t slot = 0;
     if (large) {
-      // The screen is full (4096 pictures): a gate of the third row, fifth column is dragged.
+      // The screen is at its mark (3891 pictures): a gate of the third row, fifth column is dragged.
       kel::ImEx_ImportProject(largeFile, "NonStartUp");
       kel::Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
       for (std::int32_t r = 1; r <= kel::Ti_ScrObj_cur && slot == 0; ++r) {

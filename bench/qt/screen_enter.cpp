@@ -1,6 +1,6 @@
 // Entering a large sub-module in the real program under the Qt backend, to the painted screen:
 // the main screen holds one sub-module whose screen is the large screen of bench/large_screen.h
-// (4096 objects, about 11 400 segments). The project is written to a file and opened; then, five
+// (3891 objects, about 11 400 segments). The project is written to a file and opened; then, five
 // times, the sub-module is double-clicked (Qt mouse events on the canvas, Change Screen mode) and
 // the time to the painted sub-module screen printed, and the way back up (Change Screen UP) to
 // the painted main screen beside it. Run it under a virtual X server:

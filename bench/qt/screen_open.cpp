@@ -1,5 +1,5 @@
 // Opening a large project in the real program under the Qt backend, to the painted screen: the
-// project of bench/large_screen.h (4096 objects, about 11 400 segments) is written to a file, the
+// project of bench/large_screen.h (3891 objects, about 11 400 segments) is written to a file, the
 // program starts with its start-up project, and once it is idle the file is opened as File > Open
 // does after its dialog (read, draw, preparation and colours) until the canvas has painted.
 // Prints the milliseconds of each of five opens; run it under a virtual X server:

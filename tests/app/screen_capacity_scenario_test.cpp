@@ -1,8 +1,11 @@
-// Files whose screens hold as much as one screen can show (16384 line segments, 4096 objects)
-// open through File > Open and show all of it; one segment or object more is refused by File >
-// Open and Project > Add Module at the record that goes past the limit, naming the screen and the
-// limit, and the program goes on. The benchmarks' largest sample (tests/common/large_project.h)
-// opens and shows each of its screens.
+// Files whose screens hold as much as one screen can show (16384 line segments, 4096 objects,
+// 32767 junction dots) open through File > Open and show all of it without a room message; one
+// segment, object or dot more is refused by File > Open and Project > Add Module at the record
+// that goes past the limit, naming the screen and the limit, and the program goes on. On a screen
+// at or past the mark the room check keeps (95 % of what one screen can show) every gesture that
+// adds pictures or segments is refused with the room message and leaves the project unchanged;
+// a deletion brings the screen back under the mark. The benchmarks' largest sample
+// (tests/common/large_project.h) opens and shows each of its screens.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +16,7 @@
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "editor/frm_ge.h"
 #include "files/module_import.h"
 #include "files/project_writer.h"
 #include "platform/input.h"
@@ -41,11 +45,17 @@ struct CapacityCase {
   const char* section;  // the refused record's section, or nullptr when the file opens
   std::int32_t record;
   const char* reason;
+  const char* past = nullptr;  // the limit's words when not those of the section
 };
+
+// The code of the room message of the screen tables.
+const char* const kRoomCode = "Message=450:0.0";
 
 const char* const kSegmentsPast =
     "would hold more than 16384 line segments, the most one screen can show";
 const char* const kObjectsPast = "would hold more than 4096 objects, the most one screen can show";
+const char* const kDotsPast =
+    "would hold more than 32767 junction dots, the most one screen can show";
 
 const CapacityCase kCases[] = {
     // 4095 gates and the sub-module; 16 lines of 1024 segments.
@@ -91,10 +101,26 @@ const CapacityCase kCases[] = {
      "Ti_ScrObj",
      4098,
      "screen 2 'Inner Form' of module 'Inner' "},
+    // Each one-segment line ends on lines at both ends: two junction dots a line.
+    {"OneDotMoreIsRefused",
+     {.lines = 16384, .lineEnds = "L", .firstSlot = 2},
+     {.screen = 2, .module = 2},
+     false,
+     "T_Line",
+     16384,
+     "screen 1 'Main Module Form' of module 'Main Module' ",
+     kDotsPast},
+    {"AddModuleRefusesTooManyDots",
+     {},
+     {.screen = 2, .module = 2, .lines = 16384, .lineEnds = "L"},
+     true,
+     "T_Line",
+     16384,
+     "screen 2 'Inner Form' of module 'Inner' ",
+     kDotsPast},
 };
 
-class ScreenCapacityScenario : public CanvasScenario,
-                               public ::testing::WithParamInterface<CapacityCase> {
+class ScreenFiles : public CanvasScenario {
  protected:
   // Writes the project the case describes to `name` as the program's writer writes it, and goes
   // back to a new project; the file's text.
@@ -119,10 +145,15 @@ class ScreenCapacityScenario : public CanvasScenario,
     const std::string where = "Line " + std::to_string(recordLine(text, c.section, c.record)) +
                               ": " + c.section + " record " + std::to_string(c.record) + ": " +
                               c.reason +
-                              (std::string(c.section) == "T_Line" ? kSegmentsPast : kObjectsPast);
+                              (c.past != nullptr                    ? c.past
+                               : std::string(c.section) == "T_Line" ? kSegmentsPast
+                                                                    : kObjectsPast);
     EXPECT_NE(box.text.find(where), std::string::npos) << box.text << "\n" << where;
   }
 };
+
+class ScreenCapacityScenario : public ScreenFiles,
+                               public ::testing::WithParamInterface<CapacityCase> {};
 
 TEST_P(ScreenCapacityScenario, FileIsShownOrRefusedAtItsLine) {
   const CapacityCase& c = GetParam();
@@ -143,6 +174,7 @@ TEST_P(ScreenCapacityScenario, FileIsShownOrRefusedAtItsLine) {
     EXPECT_EQ(frmGE->imgObject.count(), 1 + Tp_Image.live());
     EXPECT_EQ(frmGE->LineConn.count(), 1 + Tp_LineScr.live());
     EXPECT_EQ(globLogMisc.find("is not shown"), std::string::npos) << globLogMisc;
+    EXPECT_EQ(globLogMisc.find(kRoomCode), std::string::npos) << "the screen is drawn unrefused";
     return;
   }
   expectRefusedWith(text, c);
@@ -183,6 +215,131 @@ TEST_F(ScreenCapacityScenario, LargestSampleOpensAndShowsEveryScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Files, ScreenCapacityScenario, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Adding on a screen at the mark ----
+
+// How many times `text` stands in the misc log.
+int miscCount(const std::string& text) {
+  int count = 0;
+  for (std::size_t at = globLogMisc.find(text); at != std::string::npos;
+       at = globLogMisc.find(text, at + 1))
+    ++count;
+  return count;
+}
+
+enum class Gesture { kPalette, kLibraryTree, kAddModule, kBreakPoint, kEndLine };
+
+struct MarkCase {
+  const char* name;
+  ScreenFill main;  // the main screen, beside the sub-module "Inner" in slot 1
+  Gesture gesture;
+  int times;  // the gesture made this many times
+};
+
+// The right press of the signal pop-up falls on the first segment of the last line (a start
+// segment no picture covers).
+constexpr double kSegmentX = 700 + 15 * 600 + 150, kSegmentY = 700;
+
+const MarkCase kMarkCases[] = {
+    // 4095 pictures: once the first placement went on to 4096, the second ended the program.
+    {"PaletteTwiceBelowTheLimit", {.gates = 4094, .firstSlot = 2}, Gesture::kPalette, 2},
+    {"PaletteAtThePictureMark", {.gates = 3890, .firstSlot = 2}, Gesture::kPalette, 1},
+    {"LibraryTreeAtThePictureMark", {.gates = 3890, .firstSlot = 2}, Gesture::kLibraryTree, 1},
+    {"AddModuleAtThePictureMark", {.gates = 3890, .firstSlot = 2}, Gesture::kAddModule, 1},
+    // 15568 segments: past the mark of 15564, within what the screen can show.
+    {"BreakPointPastTheSegmentMark",
+     {.gates = 1, .lines = 16, .segmentsPerLine = 973, .firstSlot = 2},
+     Gesture::kBreakPoint,
+     1},
+    {"EndLinePastTheSegmentMark",
+     {.gates = 1, .lines = 16, .segmentsPerLine = 973, .firstSlot = 2},
+     Gesture::kEndLine,
+     1},
+};
+
+class AddingAtTheMark : public ScreenFiles, public ::testing::WithParamInterface<MarkCase> {
+ protected:
+  // The case's file written and opened through File > Open, its start-up boxes gone.
+  void openCase(const ScreenFill& main) {
+    writeCase({.main = main, .inner = {.screen = 2, .module = 2}}, "mark.tln");
+    backend->answerNextFileDialog((folder / "mark.tln").string());
+    frmMDI->mnu_File_OpenProject.raiseMenuClick();
+    ASSERT_EQ(globOpenProjectOK, -1);
+    waitForAlert();
+    backend->clearBoxes();
+    ASSERT_EQ(Screen_ID_show, 1);
+  }
+  void make(Gesture gesture) {
+    FrmGE& ge = *frmGE;
+    switch (gesture) {
+      case Gesture::kPalette:
+        platform::input().clickTab(ge.tabLibHier, 2);
+        platform::input().clickAt(ge.imgLHLibList[1], 20, 20);  // K-AND2
+        backend->advance(80);
+        break;
+      case Gesture::kLibraryTree:
+        platform::input().clickTab(ge.tabLibHier, 1);
+        platform::input().clickNode(ge.treeLHLibList, "k001");
+        break;
+      case Gesture::kAddModule:
+        backend->answerNextFileDialog(KEL_TEST_DATA_DIR "/showcase_counter.tln");
+        frmMDI->mnu_Project_AddModuleWoPorts.raiseMenuClick();
+        break;
+      case Gesture::kBreakPoint:
+      case Gesture::kEndLine:
+        platform::input().key(ge, platform::kKeyF6);  // Move Signal
+        backend->chooseNextPopupItem(gesture == Gesture::kBreakPoint ? "mnu_PM_Signal_NewBreakPoint"
+                                                                     : "mnu_PM_Signal_NewEndLine");
+        platform::input().clickAt(ge.picHW, kSegmentX, kSegmentY, platform::kRightButton);
+        break;
+    }
+    waitForAlert();  // the room message's alert holds the editor until it goes
+  }
+};
+
+TEST_P(AddingAtTheMark, IsRefusedWithTheRoomMessageAndChangesNothing) {
+  const MarkCase& c = GetParam();
+  openCase(c.main);
+  EXPECT_EQ(miscCount(kRoomCode), 0) << "the screen is drawn unrefused";
+  const std::int32_t pictures = Tp_Image.live();
+  const std::int32_t segments = Tp_LineScr.live();
+  const std::int32_t objects = T_Object.live();
+  const std::int32_t modules = T_Module.live();
+  const std::string path = T_Line[T_Line_cur].Putanja;
+  globProjectChanged = 0;
+  for (int k = 0; k < c.times; ++k) EXPECT_NO_THROW(make(c.gesture));
+  EXPECT_EQ(backend->endedWith(), -1) << "the program ended";
+  EXPECT_EQ(miscCount(kRoomCode), c.times) << globLogMisc;
+  EXPECT_EQ(Tp_Image.live(), pictures);
+  EXPECT_EQ(Tp_LineScr.live(), segments);
+  EXPECT_EQ(T_Object.live(), objects);
+  EXPECT_EQ(T_Module.live(), modules);
+  EXPECT_EQ(T_Line[T_Line_cur].Putanja, path);
+  EXPECT_EQ(globProjectChanged, 0) << "a refused edit leaves the project unchanged";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, AddingAtTheMark, ::testing::ValuesIn(kMarkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A screen at the picture mark: the placement is refused until a deletion takes it back under the
+// mark, then the next one is placed.
+TEST_F(AddingAtTheMark, ADeletionBringsTheScreenBackUnderTheMark) {
+  openCase({.gates = 3890, .firstSlot = 2});
+  make(Gesture::kPalette);
+  EXPECT_EQ(miscCount(kRoomCode), 1);
+  ASSERT_EQ(Tp_Image.live(), 3891);
+  // A gate at the top of the grid, beside the sub-module, deleted from its pop-up.
+  const platform::Image& gate = frmGE->imgObject[5];
+  frmMDI->mnu_Project_DelObjConfirm.raiseMenuClick();  // no question
+  backend->chooseNextPopupItem("mnu_PM_Object_DeleteObject");
+  platform::input().pressAt(frmGE->picHW, gate.left() + 100, gate.top() + 100,
+                            platform::kRightButton);
+  ASSERT_EQ(Tp_Image.live(), 3890);
+  make(Gesture::kPalette);
+  EXPECT_EQ(miscCount(kRoomCode), 1);
+  EXPECT_EQ(Tp_Image.live(), 3891);
+  EXPECT_EQ(backend->endedWith(), -1);
+}
 
 }  // namespace
 }  // namespace kel::testing

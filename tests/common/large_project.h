@@ -23,6 +23,7 @@ struct ScreenFill {
   int lines = 0;            // each on a signal of the fill
   int segmentsPerLine = 1;  // alternately 300 twips right and 150 down
   int stateLabelEvery = 0;  // one state label on every such line (0: none)
+  const char* lineEnds = "V";  // the kind of both ends of every line ("L": on another line)
   std::int16_t firstSlot = 1;
 };
 
@@ -60,7 +61,7 @@ inline void fillScreen(const ScreenFill& fill) {
   const std::int32_t signals = T_Signal_cur - firstSignal + 1;
   for (int l = 0; l < fill.lines; ++l) {
     const std::int32_t signal = signals > 0 ? firstSignal + l % signals : -1;
-    T_Line_Insert("V", "V", 0, 0, 0, 0, signal, 0, 0, 0,
+    T_Line_Insert(fill.lineEnds, fill.lineEnds, 0, 0, 0, 0, signal, 0, 0, 0,
                   zigzagPath(700 + l % 50 * 600, 700 + l / 50 % 100 * 210, fill.segmentsPerLine),
                   "", fill.screen, 0);
     if (fill.stateLabelEvery > 0 && (l + 1) % fill.stateLabelEvery == 0) {

@@ -237,7 +237,7 @@ TEST_F(LineCommand, ABreakAtTheVeryEndLeavesAZeroLengthRest) {
 
 struct NoChangeCase {
   const char* name;
-  void (*command)();
+  bool (*command)();  // true when the line changed
   const char* path;
   std::int32_t pressX, pressY;
   std::int32_t screenRowsLeft;  // room left in the screen table; -1 plenty
@@ -258,7 +258,7 @@ TEST_P(OnlyCleansUp, TheLineKeepsEverySegment) {
   const std::string path = T_Line[l].Putanja;
   press(c.pressX, c.pressY);
   ASSERT_GT(Tp_SelLineScr_cur, 0);
-  c.command();
+  EXPECT_FALSE(c.command());
   EXPECT_EQ(segments(l), before);
   EXPECT_EQ(T_Line[l].Putanja, path);
   EXPECT_FALSE(window->shpCircle.visible());
