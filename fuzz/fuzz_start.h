@@ -1,7 +1,7 @@
 // What the project-file fuzz targets share: the program's start (library built, number settings
 // read, a version to write), a scratch project file of their own, reading a file's bytes and
-// saving the project to its bytes (trapping when the writer fails), and the run of an opened
-// project (trapping when a value loses its width, a memory row its length or a save its text).
+// saving the project to its bytes (trapping when the writer fails), what New Project leaves, and
+// the run of an opened project (trapping when a value loses its width, a memory row its length or a save its text).
 #pragma once
 
 #include <unistd.h>
@@ -16,6 +16,8 @@
 #include "core/numbers.h"
 #include "core/records.h"
 #include "core/tables_design.h"
+#include "core/tables_signals.h"
+#include "core/tables_work.h"
 #include "design/library.h"
 #include "files/project_format.h"
 #include "files/project_reader.h"
@@ -49,6 +51,16 @@ inline std::string saveProject(const std::string& path) {
   ImEx_ExportProject(path);
   if (globExportProjectOK != -1) __builtin_trap();
   return readBytes(path);
+}
+
+// The smallest valid project that New Project leaves: one record in each of the first four
+// tables and nothing else.
+inline bool isNewProject() {
+  return T_SysClock_cur == 1 && T_Clock_cur == 1 && T_Module_cur == 1 && T_Screen_cur == 1 &&
+         T_Object_cur == 0 && T_Signal_cur == 0 && T_Line_cur == 0 && T_LineSS_cur == 0 &&
+         Ti_ScrObj_cur == 0 && Ti_ObjSig_cur == 0 && T_SpMemory_cur == 0 && T_SpSM_cur == 0 &&
+         T_LabelGP_cur == 0 && T_Trigg_cur == 0 && T_TriggClk_cur == 0 &&
+         T_Module[1].Naziv == "Main Module" && T_Screen[1].Naziv == "Main Module Form";
 }
 
 // Whether every row of every live memory is empty or 128 hexadecimal digits.

@@ -39,18 +39,8 @@ std::string gPath;
 // 3-bit counter, several times.
 constexpr std::int32_t kClocks = 32;
 
+using kel::fuzzing::isNewProject;
 using kel::fuzzing::readBytes;
-
-// The smallest valid project that New Project leaves: one record in each of the first four
-// tables and nothing else.
-bool isNewProject() {
-  using namespace kel;
-  return T_SysClock_cur == 1 && T_Clock_cur == 1 && T_Module_cur == 1 && T_Screen_cur == 1 &&
-         T_Object_cur == 0 && T_Signal_cur == 0 && T_Line_cur == 0 && T_LineSS_cur == 0 &&
-         Ti_ScrObj_cur == 0 && Ti_ObjSig_cur == 0 && T_SpMemory_cur == 0 && T_SpSM_cur == 0 &&
-         T_LabelGP_cur == 0 && T_Trigg_cur == 0 && T_TriggClk_cur == 0 &&
-         T_Module[1].Naziv == "Main Module" && T_Screen[1].Naziv == "Main Module Form";
-}
 
 }  // namespace
 

@@ -5,9 +5,11 @@
 // dialog and dialog window at random. After every gesture the tables must pass the reader's own
 // record checks (checkDesignRecords: every value of its width, every reference live), so that a
 // gesture that leaves what Open would refuse fails right there, with the seed and the gestures
-// before it. After each session the project goes through Save As, Open, Save As, Open, Save As:
-// every save and open must succeed, the program must never end, and the last two saves must be
-// the same text.
+// before it. Every screen of a design is shown as a user shows it (each module of the hierarchy tree
+// clicked in turn, each screen drawn) after the session's start design opens, after each Add Module
+// and after each Open of the round trip, and the pictures drawn must agree with the picture slots.
+// After each session the project goes through Save As, Open, Save As, Open, Save As: every save
+// and open must succeed, the program must never end, and the last two saves must be the same text.
 //
 // A session starts from one of the designs of tests/data that Open reads (those it refuses are
 // left out by trying them), the designs of the field boundary test among them.
@@ -42,6 +44,7 @@
 #include "simulation/state_transfer.h"
 #include "tests/app/canvas_scenario_fixture.h"
 #include "tests/app/screen_invariants.h"
+#include "tests/common/every_screen.h"
 #include "tests/common/simulation_checks.h"
 
 namespace kel::testing {
@@ -365,6 +368,8 @@ class RandomSessions : public CanvasScenario {
         note(std::string("Add Module ") + (ports ? "with" : "w/o") + " ports " + file);
         backend->answerNextFileDialog(file);
         item.raiseMenuClick();
+        backend->advance(300);
+        showScreens();
         break;
       }
       default:  // time passes (timers tick)
@@ -405,7 +410,21 @@ class RandomSessions : public CanvasScenario {
     backend->answerNextBox(platform::kAnsNo);  // the changes need not be saved
     backend->answerNextFileDialog((folder / name).string());
     frmMDI->mnu_File_OpenProject.raiseMenuClick();
-    return globOpenProjectOK == -1;
+    if (globOpenProjectOK != -1) return false;
+    backend->advance(300);
+    showScreens();
+    return true;
+  }
+
+  // Every screen of the design shown in turn, the canvas's pictures checked against the picture
+  // slots after each; the first disagreement fails the session.
+  void showScreens() {
+    note("every screen shown");
+    std::string problem;
+    showEveryScreen([&problem] {
+      if (problem.empty()) problem = pictureSlotProblem();
+    });
+    if (!problem.empty()) ADD_FAILURE() << "showing every screen: " << problem << "\n" << history();
   }
 
   // One session: the design opened, `actions` gestures, then the round trip.
@@ -418,6 +437,7 @@ class RandomSessions : public CanvasScenario {
     note("seed " + std::to_string(seed) + " on " + start);
     try {
       openDesign(start);
+      showScreens();
       for (int a = 0; a < actions; ++a) {
         randomAction();
         std::string problem = pictureSlotProblem();
