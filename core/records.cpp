@@ -29,6 +29,11 @@ bool fits(std::int32_t newRecords, std::int32_t live, double limit) {
 
 double roomFactor() { return (100.0 - globRoomReservePercent) / 100.0; }
 
+void reportNoWorkRoom() {
+  GMsgBoxText(kNoRoomEnglish, kNoRoomSerbian, kMsgCritical, "Misc", -1,
+              std::string("Message=450:") + "0.0");
+}
+
 }  // namespace
 
 void reportBadIndex(const std::string& procedure) {
@@ -79,10 +84,15 @@ bool fn_TiTpT_DaLiImaProstoraZaDodavanjeNovihSlogova(
   room &= fits(lineSegments, segmentsLive, f * Tp_LineScr.capacity());
   room &= fits(ssPoints, Tp_SSPoint.live(), f * Tp_SSPoint.capacity());
   room &= fits(oncs, Tp_ONC.live(), f * Tp_ONC.capacity());
-  if (!room) {
-    GMsgBoxText(kNoRoomEnglish, kNoRoomSerbian, kMsgCritical, "Misc", -1,
-                std::string("Message=450:") + "0.0");
-  }
+  if (!room) reportNoWorkRoom();
+  return room;
+}
+
+bool fn_TpSpSMC_DaLiImaProstoraZaDodavanjeNovihSlogova(std::int32_t rows) {
+  // Rows are only appended (no free stack), and every live row holds a connector control of its
+  // own: room for the rows leaves as many controls free.
+  const bool room = fits(rows, Tp_SpSMC_cur, Tp_SpSMC.capacity());
+  if (!room) reportNoWorkRoom();
   return room;
 }
 

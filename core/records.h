@@ -319,6 +319,11 @@ bool fn_TiTpT_DaLiImaProstoraZaDodavanjeNovihSlogova(
     std::int32_t unused5, std::int32_t images, std::int32_t connexions, std::int32_t lineSegments,
     std::int32_t unused9, std::int32_t ssPoints, std::int32_t oncs);
 
+// Room for `rows` new port rows of the shown sub-modules (Tp_SpSMC): each takes a row and a
+// connector control, and both run to 16384 for the shown screen, all of which may be used. Gives
+// the message of the work tables ("Message=450:") when they are short.
+bool fn_TpSpSMC_DaLiImaProstoraZaDodavanjeNovihSlogova(std::int32_t rows);
+
 // Restores every table of the record store and the shared result values to the start state
 // (tests call it to start clean).
 void resetRecordTables();
