@@ -9,26 +9,12 @@
 #include "files/project_state.h"
 #include "platform/input.h"
 #include "tests/app/kelvatra_fixture.h"
+#include "tests/common/text_difference.h"
 
 namespace kel::testing {
 namespace {
 
 constexpr int kPaletteTab = 2;
-
-// The first line in which two file texts differ, as "<line> | <line>".
-std::string firstDifference(const std::string& a, const std::string& b) {
-  std::size_t start = 0;
-  while (start < a.size() && start < b.size()) {
-    const std::size_t endA = a.find("\r\n", start), endB = b.find("\r\n", start);
-    const std::string lineA = a.substr(start, endA - start), lineB = b.substr(start, endB - start);
-    if (lineA != lineB) return lineA + " | " + lineB;
-    if (endA == std::string::npos || endB == std::string::npos) break;
-    start = endA + 2;
-  }
-  return a.size() == b.size()
-             ? std::string()
-             : "(lengths " + std::to_string(a.size()) + ", " + std::to_string(b.size()) + ")";
-}
 
 class SaveOpenSaveScenario : public KelvatraTest {
  protected:
@@ -85,7 +71,7 @@ TEST_F(SaveOpenSaveScenario, EveryPalettePictureSavesTheSameAfterOpen) {
     EXPECT_TRUE(first == second) << "palette picture " << row << " (type "
                                  << std::as_const(T_Object)[T_Object_LastIDX].ID_T_TObj
                                  << ") saves otherwise after Open: "
-                                 << firstDifference(first, second);
+                                 << firstDifferentLine(first, second);
     backend->clearBoxes();
   }
   EXPECT_GT(placed, 60);
