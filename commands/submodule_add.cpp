@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "commands/memory_commands.h"
+#include "core/compaction.h"
 #include "core/editor_window_values.h"
 #include "core/errors.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
+#include "core/records.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
@@ -255,8 +257,10 @@ void buildPortSymbol(const std::string& variant, std::int32_t placement, std::in
     signals += std::to_string(row.Sig);
     occupied += '0';
   }
-  T_SpSM_Insert(placement, static_cast<std::int16_t>(inCount), static_cast<std::int16_t>(outCount),
-                1, names, signals, occupied);
+  if (!T_SpSM_Insert(placement, static_cast<std::int16_t>(inCount),
+                     static_cast<std::int16_t>(outCount), 1, names, signals, occupied)) {
+    throw subscriptOutOfRange();
+  }
   const std::string tag = std::to_string(picture);
   FrmGE& ge = *frmGE;
   for (std::int32_t r = before + 1; r <= Tp_SpSMC_cur; ++r) {
@@ -316,6 +320,33 @@ void takeReplacedSize(std::int32_t placement, std::int32_t module, const SymbolC
   m.ScaleWidth = globReplacedScaleWidth;
 }
 
+// Takes back the placeholder symbol `picture` of object `object` with whatever Add Module has
+// built on it so far: its connector rows and controls, its port record, and the imported module
+// tree with it. The project's changed flag goes back to `changedBefore`.
+void takeBackSymbol(std::int32_t object, std::int32_t picture, std::int16_t changedBefore) {
+  if (object <= 0 || !T_Object.isLive(object) || !frmGE->imgObject.loaded(picture)) return;
+  const std::int32_t placement = Tp_Image[picture].ScrObj;
+  for (std::int32_t r = 1; r <= Tp_SpSMC_cur; ++r) {
+    SpSMCRecord& row = Tp_SpSMC[r];
+    if (row.VEntry == 0 || row.ScrObj != placement) continue;
+    if (row.IDXlblSpSMConn > 0) unloadConnectorControls(row.IDXlblSpSMConn);
+    row.VEntry = 0;
+  }
+  Defragmentation_Tp_SpSMC();
+  for (std::int32_t r = 1; r <= T_SpSM_cur; ++r)
+    if (T_SpSM.isLive(r) && T_SpSM[r].ID_Ti_ScrObj == placement) T_SpSM_Delete(r);
+  ObjectRecord& record = T_Object[object];
+  record.Stanje_Out_ps.clear();
+  // An imported module goes with the symbol, as the symbol's own module does.
+  if (globImportModuleOK == -1 && record.Grupa <= 0)
+    record.Grupa = static_cast<std::int16_t>(globImportModuleTopScreen);
+  std::int16_t selection = -1;
+  BazaPodataka_Object_Delete(picture, -1, -1, selection);
+  selectionFramesToFront();
+  globImportModuleOK = 0;
+  globProjectChanged = changedBefore;
+}
+
 void hierarchyTree(std::int32_t module, std::int32_t liveModulesBefore) {
   if (T_Module[module].OpenMode != 0 || globProgramMode != "Edit") return;
   if (T_Module.live() == liveModulesBefore + 1) {
@@ -333,6 +364,10 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
   frmGE.get();
   platform::CommonDialog& dialog = memoryFileDialog();
   std::string step = "1.1";
+  const std::int16_t changedBefore = globProjectChanged;
+  // The placeholder once placed: a refusal after it takes it back with all built on it.
+  std::int32_t placedObject = 0;
+  std::int32_t placedPicture = 0;
   try {
     dialog.cancelError = true;
     const std::int32_t liveModulesBefore = T_Module.live();
@@ -348,7 +383,8 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
 
     // A file the import would refuse is refused before anything is placed or compacted.
     step = "2.1";
-    if (!ImEx_ImportModule_Check(path)) {
+    std::int32_t portSignals = 0;
+    if (!ImEx_ImportModule_Check(path, portSignals)) {
       globImportModuleOK = 0;
       return;
     }
@@ -356,6 +392,14 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
     step = "3.1";
     hourglass();
     Defragmentation();
+    // Each port of the new symbol takes a connector row and control of the shown screen: a screen
+    // without room for them all refuses before anything is placed.
+    if (variant != kImportWithOutPorts &&
+        !fn_TpSpSMC_DaLiImaProstoraZaDodavanjeNovihSlogova(portSignals)) {
+      globImportModuleOK = 0;
+      normalPointer();
+      return;
+    }
 
     step = "4.1";
     // The placeholder symbol, placed as a palette sub-module is but with the module to come from
@@ -373,6 +417,8 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
     // The placement draws the symbol only with its picture slot.
     if (picture <= 0 || !frmGE->imgObject.loaded(picture))
       throw Failure(kErrInvalidCall, kProgramName, kDescInvalidCall);
+    placedObject = object;
+    placedPicture = picture;
     const SymbolControls symbol = symbolControls(picture);
     selectFrame(symbol.picture);
 
@@ -385,9 +431,7 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
       throw Failure(kErrInvalidCall, kProgramName, kDescInvalidCall);
     }
     if (globImportModuleOK == 0) {
-      std::int16_t selection = -1;
-      BazaPodataka_Object_Delete(picture, 0, -1, selection);
-      selectionFramesToFront();
+      takeBackSymbol(object, picture, changedBefore);
       normalPointer();
       return;
     }
@@ -448,6 +492,8 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
     throw;
   } catch (const platform::ControlError& error) {
     dialog.fileName = kNoFileName;
+    takeBackSymbol(placedObject, placedPicture, changedBefore);
+    globImportModuleOK = 0;
     normalPointer();
     if (error.number != kCancelError) {
       GMsgBoxText(kMsgFailureEnglish, kMsgFailureSerbian, kMsgCritical, "Misc", -1,
@@ -455,6 +501,8 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
     }
   } catch (...) {
     dialog.fileName = kNoFileName;
+    takeBackSymbol(placedObject, placedPicture, changedBefore);
+    globImportModuleOK = 0;
     normalPointer();
     GMsgBoxText(kMsgFailureEnglish, kMsgFailureSerbian, kMsgCritical, "Misc", -1,
                 "Message=650:" + step);

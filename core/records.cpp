@@ -95,6 +95,14 @@ bool fn_TiTpT_DaLiImaProstoraZaDodavanjeNovihSlogova(
   return room;
 }
 
+bool fn_TpSpSMC_DaLiImaProstoraZaDodavanjeNovihSlogova(std::int32_t rows) {
+  // Rows are only appended (no free stack), and every live row holds a connector control of its
+  // own: room for the rows leaves as many controls free.
+  const bool room = fits(rows, Tp_SpSMC_cur, Tp_SpSMC.capacity());
+  if (!room) noScreenRoom();
+  return room;
+}
+
 bool fn_ScreenRoom(std::int32_t pictures, std::int32_t segments, std::int32_t dots) {
   if (!fitsAsked(dots, Tp_LineScr_DotCount(), roomFactor() * kScreenDotCapacity)) {
     noScreenRoom();

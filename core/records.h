@@ -326,6 +326,11 @@ bool fn_TiTpT_DaLiImaProstoraZaDodavanjeNovihSlogova(
 // is added to it. Gives the message of the check above when short.
 bool fn_ScreenRoom(std::int32_t pictures, std::int32_t segments, std::int32_t dots);
 
+// Room for `rows` new port rows of the shown sub-modules (Tp_SpSMC): each takes a row and a
+// connector control, and both run to 16384 for the shown screen, all of which may be used. Gives
+// the message of the work tables ("Message=450:") when they are short.
+bool fn_TpSpSMC_DaLiImaProstoraZaDodavanjeNovihSlogova(std::int32_t rows);
+
 // Restores every table of the record store and the shared result values to the start state
 // (tests call it to start clean).
 void resetRecordTables();

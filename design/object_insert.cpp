@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/main_window_values.h"
@@ -46,6 +47,22 @@ constexpr char kMsg305English[] =
 constexpr char kMsg305Serbian[] =
     "Nema dovoljno prostora za novi objekat.\r\nOperacija se obustavlja.";
 constexpr char kMsg305Code[] = "Message=305:0.1";
+
+// The level the simulation preparation gives an object of this type while nothing is connected
+// to it: 0 for a sequential object, -1 (levelled, never evaluated) for a sub-module, a screen port
+// and a combinational object without a connected output; any other stays not levelled. A new
+// object takes it, so that the project saved before the next preparation holds the level that
+// Open gives it.
+std::int16_t levelWithNothingConnected(std::int16_t typeCode) {
+  if (typeCode == kTypeSubModule || typeCode == kTypeScreenStartPort ||
+      typeCode == kTypeScreenEndPort) {
+    return -1;
+  }
+  const std::string& klasa = std::as_const(T_TypeObj)[typeCode].Klasa;
+  if (klasa == "S") return 0;
+  if (klasa == "K") return -1;
+  return globNivoUndefined;
+}
 
 // The palette names of the component types and their codes.
 struct PaletteName {
@@ -147,7 +164,8 @@ void BazaPodataka_Object_Insert(std::int16_t typeCode) {
     }
 
     T_Object_Insert("", Module_ID_show, typeCode, firstInputLink, firstOutputLink, stanjeIn,
-                    stanjeOut, stanjeOutPs, 0, globNivoUndefined, expandConn, "", "", -1);
+                    stanjeOut, stanjeOutPs, 0, levelWithNothingConnected(typeCode), expandConn, "",
+                    "", -1);
     const std::int32_t objectIdx = T_Object_LastIDX;
     T_Object[objectIdx].Naziv = type.Naziv + std::to_string(objectIdx);
 

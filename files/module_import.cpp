@@ -888,12 +888,16 @@ void importModuleFrom(ProjectFileInput& input, const std::string& mode,
 
 }  // namespace
 
-bool ImEx_ImportModule_Check(const std::string& path) {
+bool ImEx_ImportModule_Check(const std::string& path, std::int32_t& portSignals) {
+  portSignals = 0;
   const int fd = openModuleFile(path);
   if (fd < 0) return false;
   ProjectFileInput input = ProjectFileInput::reading(fd);
   ModuleFile file;
-  return readModuleFile(input, path, file);
+  if (!readModuleFile(input, path, file)) return false;
+  for (const SignalRecord& s : file.signals)
+    if (s.PortTip == 1 || s.PortTip == 2) ++portSignals;
+  return true;
 }
 
 void ImEx_ImportModuleText(std::string text, const std::string& mode,

@@ -43,8 +43,10 @@ void ImEx_ImportModule(const std::string& path, const std::string& mode);
 
 // Reads and checks the project file at `path` as the import would, without changing anything;
 // false (after the refusal message) when the import would refuse it for being unreadable or not
-// following the format. Add Module asks this before it places anything.
-bool ImEx_ImportModule_Check(const std::string& path);
+// following the format. Add Module asks this before it places anything. `portSignals` is set to
+// the number of ports of the file's main module (its signals of PortTip 1 and 2), which the
+// import "WithPorts" turns into module ports.
+bool ImEx_ImportModule_Check(const std::string& path, std::int32_t& portSignals);
 
 // The same for a file already read into memory (tests and the fuzzing driver);
 // `nameForMessages` names the file in the refusal message.

@@ -10,6 +10,8 @@
 // and after each Open of the round trip, and the pictures drawn must agree with the picture slots.
 // After each session the project goes through Save As, Open, Save As, Open, Save As: every save
 // and open must succeed, the program must never end, and the last two saves must be the same text.
+// The first save, made straight after the gestures, must match the second in all that Open does
+// not set anew by design (comparableSave).
 //
 // A session starts from one of the designs of tests/data that Open reads (those it refuses are
 // left out by trying them), the designs of the field boundary test among them.
@@ -26,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <random>
 #include <sstream>
 #include <string>
@@ -46,6 +49,7 @@
 #include "tests/app/screen_invariants.h"
 #include "tests/common/every_screen.h"
 #include "tests/common/simulation_checks.h"
+#include "tests/common/text_difference.h"
 
 namespace kel::testing {
 namespace {
@@ -62,6 +66,46 @@ std::string fileText(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// Blanks field `field` (from 1) of the "|"-separated record line that starts at `at`.
+void blankField(std::string& text, std::size_t at, int field) {
+  for (int f = 1; f < field && at != std::string::npos; ++f) at = text.find('|', at) + 1;
+  if (at == std::string::npos || at == 0) return;
+  text.erase(at, text.find_first_of("|\r", at) - at);
+}
+
+// The offset of the first record line of the section whose header starts with `header`.
+std::size_t firstRecordLine(const std::string& text, const std::string& header) {
+  std::size_t at = text.find("\r\n", text.find(header)) + 2;
+  while (at < text.size() && text[at] == '[') at = text.find("\r\n", at) + 2;
+  return at;
+}
+
+// Blanks fields `fields` (from 1, descending) of every one-line record of a section.
+void blankSectionFields(std::string& text, const std::string& header,
+                        std::initializer_list<int> fields) {
+  for (std::size_t at = firstRecordLine(text, header); at < text.size() && text[at] != '[';) {
+    for (const int field : fields) blankField(text, at, field);
+    const std::size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) break;
+    at = end + 2;
+  }
+}
+
+// A saved project's text as it must come back from Open and the next save, leaving out what Open
+// sets anew: the shown module and screen of the counters line (fields 7 and 9; Open shows the
+// main module's screen), and the simulation values, which Open's preparation and evaluation
+// compute again from the saved inputs: the objects' states (Stanje_In, Stanje_Out,
+// Stanje_Out_ps) and the signals' states (Stanje). What the design records hold besides, the
+// objects' and signals' levels among them, must come back as the gestures left it.
+std::string comparableSave(std::string text) {
+  const std::size_t counters = firstRecordLine(text, "[Counters(");
+  blankField(text, counters, 9);
+  blankField(text, counters, 7);
+  blankSectionFields(text, "[T_Object(", {8, 7, 6});
+  blankSectionFields(text, "[T_Signal(", {5});
+  return text;
 }
 
 // The designs of tests/data, in name order.
@@ -476,9 +520,14 @@ class RandomSessions : public CanvasScenario {
       ASSERT_TRUE(saveAs("round_2.tln")) << boxesText() << history();
       ASSERT_TRUE(open("round_2.tln")) << boxesText() << history();
       ASSERT_TRUE(saveAs("round_3.tln")) << boxesText() << history();
-      EXPECT_EQ(fileText((folder / "round_2.tln").string()),
-                fileText((folder / "round_3.tln").string()))
+      // The first save holds what the gestures left; Open prepares the simulation afresh, so a
+      // value a gesture left that the preparation sets otherwise shows only here.
+      const std::string saved[] = {fileText((folder / "round_1.tln").string()),
+                                   fileText((folder / "round_2.tln").string()),
+                                   fileText((folder / "round_3.tln").string())};
+      EXPECT_EQ(firstDifferentLine(comparableSave(saved[0]), comparableSave(saved[1])), "")
           << history();
+      EXPECT_EQ(firstDifferentLine(saved[1], saved[2]), "") << history();
     } catch (const platform::ProgramEnded&) {
       ADD_FAILURE() << "the program ended\n" << boxesText() << history();
     } catch (const std::exception& failure) {

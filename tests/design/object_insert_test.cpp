@@ -89,7 +89,7 @@ TEST_F(ObjectInsertTest, FirstAnd2OfANewProjectGetsEveryRecord) {
   EXPECT_EQ(o.ID_T_TObj, 106);
   EXPECT_EQ(o.ID_Ti_ObjSig_UL_od, 1);
   EXPECT_EQ(o.ID_Ti_ObjSig_IZL_od, 3);
-  EXPECT_EQ(o.Nivo, 32767);
+  EXPECT_EQ(o.Nivo, -1);  // as the preparation levels a gate whose output is not connected
   EXPECT_EQ(o.Grupa, 0);
   EXPECT_EQ(o.ExpandConn, 0);
   EXPECT_EQ(o.USimul, -1);
