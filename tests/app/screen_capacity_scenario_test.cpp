@@ -2,7 +2,7 @@
 // open through File > Open and show all of it; one segment or object more is refused by File >
 // Open and Project > Add Module at the record that goes past the limit, naming the screen and the
 // limit, and the program goes on. The benchmarks' largest sample (tests/common/large_project.h)
-// opens and shows each of its screens.
+// opens, shows each of its screens and simulates.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,6 +17,8 @@
 #include "files/project_writer.h"
 #include "platform/input.h"
 #include "platform/services.h"
+#include "simulation/evaluation.h"
+#include "simulation/preparation.h"
 #include "tests/common/large_project.h"
 
 namespace kel::testing {
@@ -151,7 +153,8 @@ TEST_P(ScreenCapacityScenario, FileIsShownOrRefusedAtItsLine) {
 }
 
 // The benchmarks' largest sample as the program writes it: File > Open reads it without a box,
-// and a click on each module of the hierarchy tree shows that module's screen whole.
+// a click on each module of the hierarchy tree shows that module's screen whole, and Next Clock
+// ticks it (its chains of gates stay within what the preparation levels).
 TEST_F(ScreenCapacityScenario, LargestSampleOpensAndShowsEveryScreen) {
   buildLargestSample();
   ASSERT_EQ(T_Object_cur, 20021);
@@ -178,6 +181,9 @@ TEST_F(ScreenCapacityScenario, LargestSampleOpensAndShowsEveryScreen) {
   EXPECT_EQ(Screen_ID_show, 1);
   EXPECT_EQ(Tp_Image.live(), kLargestSubModules);
   EXPECT_EQ(globLogMisc.find("is not shown"), std::string::npos) << globLogMisc;
+  EXPECT_EQ(globSimulPrepFailed, 0);
+  platform::input().clickButton(frmGE->cmdSimul[0]);
+  EXPECT_EQ(SysClock_NumOfClk, 1);
   EXPECT_EQ(backend->endedWith(), -1);
 }
 
