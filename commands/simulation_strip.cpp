@@ -119,7 +119,8 @@ void SimulStrip_NextClock(FrmGE& ge) {
       passes = 0;
       Taster_SignalGraph_Refresh(kSigGraphFollow);
     }
-    if (watchedEdge()) break;
+    // A run that cannot go on (see globRunHalted) ends as one that reached its edge.
+    if (watchedEdge() || globRunHalted != kRunNotHalted) break;
     if (timeLabel) {
       ge.lblToolbar[1].setCaption(fn_SimulClockLabel());
     } else {
@@ -177,7 +178,7 @@ void SimulStrip_Run(FrmGE& ge) {
     }
     platform::DoEvents();
     if (globAppClosing == -1) return;
-    if (globTriggerStopped == -1) globStopSimulation = -1;
+    if (globTriggerStopped == -1 || globRunHalted != kRunNotHalted) globStopSimulation = -1;
     if (globStopSimulation == -1) break;
   }
   if (!drawn) {

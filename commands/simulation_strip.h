@@ -11,10 +11,11 @@ namespace kel {
 
 class FrmGE;
 
-// Next Clock: passes until a watched clock has an edge or the stop flag is set.
+// Next Clock: passes until a watched clock has an edge, the stop flag is set or the run cannot go
+// on (the preparation gave up, or the time is at its end).
 void SimulStrip_NextClock(FrmGE& ge);
-// Run: passes of fn_Simul_BrPetljiRunSimul + 1 clocks until the stop flag is set or a trigger
-// fires; the Stop picture stands over the Run button meanwhile.
+// Run: passes of fn_Simul_BrPetljiRunSimul + 1 clocks until the stop flag is set, a trigger
+// fires or the run cannot go on; the Stop picture stands over the Run button meanwhile.
 void SimulStrip_Run(FrmGE& ge);
 // The Stop picture: sets the stop flag and restores the strip (also called when Run ends).
 void SimulStrip_StopPicture(FrmGE& ge);

@@ -1,6 +1,7 @@
 // The clock tick (see clock_tick.h).
 #include "simulation/clock_tick.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -572,6 +573,11 @@ void Simulacija_Main(const std::string& mode) {
         SysClock_NumOfClk == -kLargest)
       snapshotIfDue();
   });
+}
+
+std::int32_t Simulacija_LastTimeToStepFrom() {
+  const std::int32_t step = systemStep();
+  return std::numeric_limits<std::int32_t>::max() - std::max(step, std::int32_t{0});
 }
 
 void resetClockTick() {

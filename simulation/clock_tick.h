@@ -26,6 +26,11 @@ inline constexpr std::int32_t kMaxStepsPerTick = 200001;
 // "CombinationalOnly" without moving the time). Does nothing when the design has no clock.
 void Simulacija_Main(const std::string& mode);
 
+// The latest time from which the simulation time can still take a system step: the time is a
+// signed 32-bit count and never passes its largest value, so a "FullSimulation" tick at a later
+// time would stay where the time is.
+std::int32_t Simulacija_LastTimeToStepFrom();
+
 // Evaluates the Ts_ModuleObject row `row` by its function kind (2: the equation evaluator, any
 // other: the typed evaluator).
 void Simulacija_Main_EvaluateRow(std::int32_t row);

@@ -419,6 +419,15 @@ void markUnlevelled() {
 
 }  // namespace
 
+std::string Simulacija_PassLimitText(bool english, const std::string& between) {
+  const std::string limit = std::to_string(kPassLimit);
+  if (english)
+    return "The largest allowed number of combinational gates in a chain (max=" + limit +
+           ") is exceeded !!!" + between + "The preparation for simulation is stopped !!!";
+  return "Prekoracen je maksimalni dozvoljeni broj kombinacionih kola u nizu (max=" + limit +
+         ") !!!" + between + "Priprema za simulaciju se prekida !!!";
+}
+
 void GraphEdit_Poruka(const std::string& text) {
   if (globTextMsgSimul.size() > kMsgSimulLimit) globTextMsgSimul.clear();
   globTextMsgSimul += text;
@@ -507,9 +516,7 @@ void Simulacija_Priprema() {
     step = "4";
     if (levelled < toLevel && !levellingPasses(toLevel, levelled)) {
       globSimulPrepFailed = -1;
-      GraphEdit_Poruka("Prekoracen je maksimalni dozvoljeni broj kombinacionih kola u nizu (max=" +
-                       std::to_string(kPassLimit) + ") !!!   " +
-                       "Priprema za simulaciju se prekida !!!");
+      GraphEdit_Poruka(Simulacija_PassLimitText(false, "   "));
       return;
     }
 

@@ -19,6 +19,10 @@ namespace kel {
 
 // -1 when the last preparation gave up at the pass limit; 0 otherwise.
 inline std::int16_t globSimulPrepFailed = 0;
+// The note of a preparation that gave up at the pass limit, its two sentences joined by
+// `between`: in Serbian with three blanks the line it appends to the simulation message box, or
+// its English twin.
+std::string Simulacija_PassLimitText(bool english, const std::string& between);
 
 // The live BUS signals (Ts_BUS) and those of them that are not linked to an outer bus, the roots
 // of the bus trees (Ts_ROOT), in index order; entries 1.._cur. Read by the bus resolution and the

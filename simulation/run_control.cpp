@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -13,6 +14,8 @@
 #include "core/tables_signals.h"
 #include "core/window_services.h"
 #include "simulation/clock_tick.h"
+#include "simulation/defrag_cleanup.h"
+#include "simulation/evaluation.h"
 #include "simulation/preparation.h"
 #include "simulation/tick_schedule.h"
 #include "simulation/triggers.h"
@@ -91,17 +94,50 @@ std::string triggerStopMessageSerbian(std::int16_t eventCode, std::int32_t signa
          "),\r\n      " + " je zaustavio simulaciju. ";
 }
 
+// Says in the simulation log, with an alert, why a loop of the strip stops (see globRunHalted).
+void sayWhyHalted() {
+  constexpr char kNextLine[] = "\r\n";  // the message service indents the line after it
+  if (globRunHalted == kRunHaltedUnprepared) {
+    GMsgBoxText(Simulacija_PassLimitText(true, kNextLine),
+                Simulacija_PassLimitText(false, kNextLine), kMsgWarning, "Simul", -1,
+                "Message=910:0.1");
+    return;
+  }
+  const std::string time = std::to_string(SysClock_NumOfClk);
+  GMsgBoxText("The simulation time has reached its end: Time=" + time +
+                  " is the largest time it can count." + kNextLine +
+                  "No further clock is simulated; Reset Simulation starts again from Time=0.",
+              "Vreme simulacije je stiglo do kraja: Time=" + time +
+                  " je najvece vreme koje moze da izbroji." + kNextLine +
+                  "Sledeci takt se ne simulira; Reset simulacije pocinje ponovo od Time=0.",
+              kMsgInformation, "Simul", -1, "Message=915:0.1");
+}
+
 }  // namespace
 
 void Simulacija_Running(const std::string& mode, std::int32_t count, std::int16_t refresh) {
   const auto onFailure = [&] { TickSchedule_EndRun(); };
   guarded("Simulacija_Running", "[1]", onFailure, [&] {
     globTriggerStopped = 0;
+    globRunHalted = kRunNotHalted;
     globEvalPass = 1;
+    // A "FullSimulation" tick moves the time: none starts after the last time it can move from.
+    const std::int32_t lastStart = mode == "FullSimulation"
+                                       ? Simulacija_LastTimeToStepFrom()
+                                       : std::numeric_limits<std::int32_t>::max();
     TickSchedule_BeginRun();
     for (std::int32_t tick = 1; tick <= count; ++tick) {
+      if (SysClock_NumOfClk > lastStart) {
+        globRunHalted = kRunHaltedAtTimeEnd;
+        break;
+      }
       Simulacija_Main(mode);
       globEvalPass = 2;
+      // The tick refuses time 0 while the preparation has given up: no tick after it would run.
+      if (SysClock_NumOfClk == 0 && globSimulPrepFailed == -1 && globBrowsingSnapshots != -1) {
+        globRunHalted = kRunHaltedUnprepared;
+        break;
+      }
       if (globTriggFiredEvent > 0 && globTriggersEnabled == -1) {
         globTriggerStopped = -1;
         if (globRunMode == "MultiClock" && mnu_View_TrgAlert.checked()) {
@@ -113,6 +149,7 @@ void Simulacija_Running(const std::string& mode, std::int32_t count, std::int16_
       }
     }
     TickSchedule_EndRun();
+    if (globRunHalted != kRunNotHalted && !globRunMode.empty()) sayWhyHalted();
     globRunMode.clear();
     Set_TriggersPrevState();
     TickSchedule_KeepForNextRun();
@@ -124,6 +161,7 @@ void resetRunControl() {
   globSimulPrepared = 0;
   globRunMode.clear();
   globTriggerStopped = 0;
+  globRunHalted = kRunNotHalted;
   globEvalPass = 0;
 }
 

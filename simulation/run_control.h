@@ -24,6 +24,14 @@ inline std::string globRunMode;
 // -1 when a fired trigger ended the last Simulacija_Running call, else 0 (the closing sequence
 // also sets it to stop a running loop).
 inline std::int16_t globTriggerStopped = 0;
+// Why the last Simulacija_Running call ended before its count of ticks without a trigger: the
+// tick refused to run because the preparation gave up (kRunHaltedUnprepared), or the time could
+// take no further step (kRunHaltedAtTimeEnd); kRunNotHalted otherwise. The strip's loops stop on
+// it.
+inline constexpr std::int16_t kRunNotHalted = 0;
+inline constexpr std::int16_t kRunHaltedUnprepared = 1;
+inline constexpr std::int16_t kRunHaltedAtTimeEnd = 2;
+inline std::int16_t globRunHalted = kRunNotHalted;
 // The evaluation pass: 1 while the first tick of a run evaluates every object, 2 afterwards (the
 // evaluators then skip unchanged objects). The evaluators know it as globSimPass.
 inline auto& globEvalPass = globSimPass;
@@ -37,8 +45,11 @@ void Simulacija_Refresh(const std::string& code);
 
 // Runs `count` ticks of Simulacija_Main with `mode` ("FullSimulation" or "CombinationalOnly"),
 // stopping after a tick in which a trigger fired (message 920 only in a "MultiClock" run with
-// "Trigger Alert" checked). Then empties globRunMode, stores the triggers' previous states and,
-// when `refresh` is -1, recolours the lines. The outcome is in globTriggerStopped.
+// "Trigger Alert" checked). It also stops after a tick that the preparation's failure refused,
+// and before a "FullSimulation" tick when the time can take no further step; within a loop of the
+// strip (globRunMode not empty) either says so in the simulation log with an alert. Then empties
+// globRunMode, stores the triggers' previous states and, when `refresh` is -1, recolours the
+// lines. The outcome is in globTriggerStopped and globRunHalted.
 void Simulacija_Running(const std::string& mode, std::int32_t count, std::int16_t refresh);
 
 // The English text of message 920 for the trigger that fired (event code, signal, current time).

@@ -5,7 +5,7 @@
 // at or past the mark the room check keeps (95 % of what one screen can show) every gesture that
 // adds pictures or segments is refused with the room message and leaves the project unchanged;
 // a deletion brings the screen back under the mark. The benchmarks' largest sample
-// (tests/common/large_project.h) opens and shows each of its screens.
+// (tests/common/large_project.h) opens, shows each of its screens and simulates.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,6 +21,8 @@
 #include "files/project_writer.h"
 #include "platform/input.h"
 #include "platform/services.h"
+#include "simulation/evaluation.h"
+#include "simulation/preparation.h"
 #include "tests/common/large_project.h"
 
 namespace kel::testing {
@@ -183,7 +185,8 @@ TEST_P(ScreenCapacityScenario, FileIsShownOrRefusedAtItsLine) {
 }
 
 // The benchmarks' largest sample as the program writes it: File > Open reads it without a box,
-// and a click on each module of the hierarchy tree shows that module's screen whole.
+// a click on each module of the hierarchy tree shows that module's screen whole, and Next Clock
+// ticks it (its chains of gates stay within what the preparation levels).
 TEST_F(ScreenCapacityScenario, LargestSampleOpensAndShowsEveryScreen) {
   buildLargestSample();
   ASSERT_EQ(T_Object_cur, 20021);
@@ -210,6 +213,9 @@ TEST_F(ScreenCapacityScenario, LargestSampleOpensAndShowsEveryScreen) {
   EXPECT_EQ(Screen_ID_show, 1);
   EXPECT_EQ(Tp_Image.live(), kLargestSubModules);
   EXPECT_EQ(globLogMisc.find("is not shown"), std::string::npos) << globLogMisc;
+  EXPECT_EQ(globSimulPrepFailed, 0);
+  platform::input().clickButton(frmGE->cmdSimul[0]);
+  EXPECT_EQ(SysClock_NumOfClk, 1);
   EXPECT_EQ(backend->endedWith(), -1);
 }
 

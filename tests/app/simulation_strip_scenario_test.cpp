@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
 #include "editor/frm_ge.h"
+#include "files/project_writer.h"
 #include "platform/input.h"
 #include "simulation/evaluation.h"
 #include "simulation/history_ring.h"
@@ -26,6 +28,7 @@
 #include "simview/signal_graph_drawing.h"
 #include "simview/simulation_clock.h"
 #include "tests/app/canvas_scenario_fixture.h"
+#include "tests/common/large_project.h"
 
 namespace kel::testing {
 namespace {
@@ -63,6 +66,58 @@ class SimulationStrip : public CanvasScenario {
   }
   static void clickNextClock() { platform::input().clickButton(frmGE->cmdSimul[0]); }
   static std::string timeLabel() { return frmGE->lblToolbar[1].caption(); }
+
+  // Clicks Next Clock (button 0) or Run (1) as a user who clicks Stop once the loop has yielded
+  // three times without the time moving (a loop that spins never ends by itself). Returns
+  // whether the user had to stop it.
+  bool clickStoppingWhenStuck(int button) {
+    const int generation = ++stuckWatch;
+    int still = 0;
+    bool stopped = false;
+    std::int32_t last = SysClock_NumOfClk;
+    std::function<void()> watch = [&, generation] {
+      if (generation != stuckWatch || globSimulControlsEnabled != 0) return;
+      if (SysClock_NumOfClk == last && ++still == 3) {
+        stopped = true;
+        clickToolbar(9);
+      }
+      last = SysClock_NumOfClk;
+      backend->post(watch);
+    };
+    backend->post(watch);
+    platform::input().clickButton(frmGE->cmdSimul[button]);
+    ++stuckWatch;  // a watch still posted stays quiet
+    return stopped;
+  }
+  // The loop gave the window back: the strip, the menus and the Run button as before the click.
+  static void expectControlsGivenBack() {
+    EXPECT_EQ(globSimulControlsEnabled, -1);
+    EXPECT_TRUE(frmGE->cmdSimul[0].enabled());
+    EXPECT_TRUE(frmGE->cmdSimul[1].visible());
+    EXPECT_FALSE(frmGE->picRunSimul[1].visible());
+    for (platform::MenuItem* menu : frmMDI->topMenus()) EXPECT_TRUE(menu->enabled());
+  }
+  // How often `code` stands in the simulation log.
+  static int simulLogCount(const std::string& code) {
+    int count = 0;
+    for (std::size_t at = globLogSimul.find(code); at != std::string::npos;
+         at = globLogSimul.find(code, at + 1))
+      ++count;
+    return count;
+  }
+
+  // The showcase counter as saved at time `time` (the counters line's third field), opened.
+  void openShowcaseAt(std::int32_t time) {
+    std::string text = fileBytes(KEL_TEST_DATA_DIR "/showcase_counter.tln");
+    const std::string counters = "\r\n1|1|0|0|";
+    ASSERT_NE(text.find(counters), std::string::npos);
+    text.replace(text.find(counters), counters.size(), "\r\n1|1|" + std::to_string(time) + "|0|");
+    writeFile("late.tln", text);
+    openDesign((folder / "late.tln").string());
+    ASSERT_EQ(SysClock_NumOfClk, time);
+  }
+
+  int stuckWatch = 0;
 };
 
 struct NextClockCase {
@@ -219,6 +274,96 @@ const CloseDuringRunCase kCloseDuringRunCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, CloseDuringRun, ::testing::ValuesIn(kCloseDuringRunCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A design whose chain of gates is longer than the preparation can level: Next Clock and Run stop
+// at once, give the window back and say why in the simulation log, with the alert; a chain at the
+// limit ticks.
+struct ChainCase {
+  const char* name;
+  int gates;  // in one chain, each gate reading the one before
+  bool run;   // else Next Clock
+  bool refused;
+};
+
+class LongChain : public SimulationStrip, public ::testing::WithParamInterface<ChainCase> {};
+
+TEST_P(LongChain, StopsTheLoopAndSaysWhy) {
+  const ChainCase& c = GetParam();
+  fillScreen({.gates = c.gates});
+  writeFile("chain.tln", ImEx_ProjectFileText());
+  globProjectChanged = 0;
+  openDesign((folder / "chain.tln").string());
+  ASSERT_EQ(globSimulPrepFailed == -1, c.refused);
+  globLogSimul.clear();
+
+  EXPECT_FALSE(clickStoppingWhenStuck(c.run ? 1 : 0));
+  expectControlsGivenBack();
+  const std::string note = Simulacija_PassLimitText(true, "\r\n      ") + " (Message=910:0.1)";
+  if (!c.refused) {
+    EXPECT_EQ(SysClock_NumOfClk, 1);
+    EXPECT_EQ(simulLogCount("Message=910"), 0) << globLogSimul;
+    return;
+  }
+  EXPECT_EQ(SysClock_NumOfClk, 0);
+  EXPECT_EQ(timeLabel(), "0");
+  EXPECT_EQ(globLogSimul.rfind(note, 0), 0u) << globLogSimul;
+  EXPECT_EQ(simulLogCount("Message=910"), 1);
+  EXPECT_TRUE(frmGE->frmMsgBox.visible());
+  EXPECT_EQ(frmGE->lblMsgBox[0].caption(), note);
+  EXPECT_NE(note.find("(max=512)"), std::string::npos);
+}
+
+const ChainCase kChainCases[] = {
+    {"NextClockAtTheLimitTicks", 512, false, false},
+    {"NextClockPastTheLimitStops", 513, false, true},
+    {"RunPastTheLimitStops", 513, true, true},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, LongChain, ::testing::ValuesIn(kChainCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The counter saved near the largest time the count can hold: Next Clock and Run stop there, say
+// so and give the window back; the time never wraps, and Save, Open and Reset work on after.
+TEST_F(SimulationStrip, TimeStopsAtTheLargestCount) {
+  constexpr std::int32_t kLast = std::numeric_limits<std::int32_t>::max();
+  openShowcaseAt(2147483600);
+
+  for (int click = 0; click < 10; ++click) clickNextClock();
+  ASSERT_EQ(SysClock_NumOfClk, 2147483610);
+  globLogSimul.clear();
+  for (int click = 0; click < 100; ++click) {
+    ASSERT_FALSE(clickStoppingWhenStuck(0)) << SysClock_NumOfClk;
+    ASSERT_GT(SysClock_NumOfClk, 0);
+  }
+  EXPECT_EQ(SysClock_NumOfClk, kLast);
+  EXPECT_EQ(timeLabel(), std::to_string(kLast));
+  expectControlsGivenBack();
+  EXPECT_EQ(simulLogCount("(Message=915:0.1)"), 100 - 37);
+  EXPECT_NE(globLogSimul.find("Time=2147483647"), std::string::npos) << globLogSimul;
+  EXPECT_TRUE(frmGE->frmMsgBox.visible());
+  EXPECT_NE(frmGE->lblMsgBox[0].caption().find("(Message=915:0.1)"), std::string::npos);
+
+  EXPECT_FALSE(clickStoppingWhenStuck(1));
+  EXPECT_EQ(SysClock_NumOfClk, kLast);
+  expectControlsGivenBack();
+
+  saveAsAndOpen((folder / "last.tln").string());
+  EXPECT_NE(fileBytes(folder / "last.tln").find("\r\n1|1|2147483647|0|"), std::string::npos);
+  EXPECT_EQ(SysClock_NumOfClk, kLast);
+  clickToolbar(1);  // Reset Simulation
+  EXPECT_EQ(SysClock_NumOfClk, 0);
+  clickNextClock();
+  EXPECT_EQ(SysClock_NumOfClk, 1);
+}
+
+// Run from a little before the end goes on to the largest time and stops there by itself.
+TEST_F(SimulationStrip, RunStopsAtTheLargestCount) {
+  openShowcaseAt(2147483000);
+  globLogSimul.clear();
+  EXPECT_FALSE(clickStoppingWhenStuck(1));
+  EXPECT_EQ(SysClock_NumOfClk, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(simulLogCount("(Message=915:0.1)"), 1);
+  expectControlsGivenBack();
+}
+
 TEST_F(SimulationStrip, ToolbarButtonsOpenTheManagers) {
   for (const auto& [button, title] : {std::pair{11, "Trigger"}, std::pair{12, "Signal Graph"}}) {
     clickToolbar(button);
@@ -371,7 +516,8 @@ TEST_P(GraphFollows, TheLoopByTheGraphOptions) {
   }
   const std::int32_t pass = fn_Simul_BrPetljiRunSimul(T_Signal.live()) + 1;
   const std::vector<std::int32_t> expected =
-      c.changesAtYields == std::vector<std::int32_t>{-1}  ? std::vector<std::int32_t>{pass, 2 * pass, 3 * pass}
+      c.changesAtYields == std::vector<std::int32_t>{-1}
+          ? std::vector<std::int32_t>{pass, 2 * pass, 3 * pass}
       : c.changesAtYields == std::vector<std::int32_t>{0} ? std::vector<std::int32_t>{pass}
                                                           : c.changesAtYields;
   EXPECT_EQ(graphChanges(before), expected);

@@ -20,6 +20,7 @@ struct ScreenFill {
   std::int16_t screen = 1;
   std::int16_t module = 1;
   int gates = 0;            // each with a picture on the screen (slots 1, 2, ... after `firstSlot`)
+  int chain = 0;            // gates in one chain, a new chain starting after each (0: one chain)
   int lines = 0;            // each on a signal of the fill
   int segmentsPerLine = 1;  // alternately 300 twips right and 150 down
   int stateLabelEvery = 0;  // one state label on every such line (0: none)
@@ -35,8 +36,9 @@ inline std::string zigzagPath(std::int32_t x, std::int32_t y, int segments) {
 }
 
 // Two signals and a gate per gate of the fill: the gate reads its own undriven input signal and
-// the previous gate's output, and drives the other signal; then the lines, on those signals in
-// turn. A picture slot beyond one screen's 4096 is written as 0 (no slot of its own).
+// the previous gate's output (the first gate of a chain its own input twice), and drives the
+// other signal; then the lines, on those signals in turn. A picture slot beyond one screen's 4096
+// is written as 0 (no slot of its own).
 inline void fillScreen(const ScreenFill& fill) {
   const std::int32_t firstSignal = T_Signal_cur + 1;
   for (int g = 0; g < fill.gates; ++g) {
@@ -52,7 +54,8 @@ inline void fillScreen(const ScreenFill& fill) {
                     "", "", 0, 0, 0, -1, "");
     const std::int32_t output = T_Signal_LastIDX;
     Ti_ObjectSignal_Insert(gate, 1, input);
-    Ti_ObjectSignal_Insert(gate, 2, g > 0 ? output - 2 : input);
+    const bool chained = g > 0 && (fill.chain == 0 || g % fill.chain != 0);
+    Ti_ObjectSignal_Insert(gate, 2, chained ? output - 2 : input);
     Ti_ObjectSignal_Insert(gate, 3, output);
     const int slot = fill.firstSlot + g;
     Ti_ScrObj_Insert(fill.screen, gate, 420, 435, 600 + (g / 64) % 64 * 330, 600 + g % 64 * 470, 0,
@@ -82,10 +85,11 @@ inline std::int16_t addSubModule(const std::string& name, std::int16_t slot) {
   return module;
 }
 
-// The benchmarks' largest sample: 20 sub-modules of the main module, each with 1000 gates
-// (2000 signals) and 3000 lines of three segments on its screen, a state label on every hundredth
-// line, and an unplaced 16-bit memory in the main module: 20 021 objects, 40 000 signals and
-// 60 000 lines, every screen within what one screen can show.
+// The benchmarks' largest sample: 20 sub-modules of the main module, each with 1000 gates in two
+// chains of 500 (2000 signals) and 3000 lines of three segments on its screen, a state label on
+// every hundredth line, and an unplaced 16-bit memory in the main module: 20 021 objects, 40 000
+// signals and 60 000 lines, every screen within what one screen can show. Its chains stay within
+// the preparation's pass limit, so that it simulates.
 inline constexpr int kLargestSubModules = 20;
 inline void buildLargestSample() {
   for (int m = 1; m <= kLargestSubModules; ++m) {
@@ -94,6 +98,7 @@ inline void buildLargestSample() {
     fillScreen({.screen = module,
                 .module = module,
                 .gates = 1000,
+                .chain = 500,
                 .lines = 3000,
                 .segmentsPerLine = 3,
                 .stateLabelEvery = 100});
