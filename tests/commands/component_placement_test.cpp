@@ -153,7 +153,7 @@ TEST_F(ComponentPlacement, MemoryLimitRefusesTheSixtySixthUntilAnOwnerGoes) {
   EXPECT_EQ(T_Object.live(), objects);
   EXPECT_EQ(T_SpMemory.live(), 65);
   EXPECT_EQ(globObjectInsertOK, 0);
-  EXPECT_EQ(globProjectChanged, -1);
+  EXPECT_EQ(globProjectChanged, 0);  // a refused placement leaves the project unchanged
   EXPECT_NE(globLogMisc.find("There is not enough room for new 'Sp-Memory' object (max=65)."),
             std::string::npos);
   EXPECT_NE(globLogMisc.find("Operation is canceled. (Message=665:0.1)"), std::string::npos);

@@ -215,12 +215,13 @@ TEST_F(ObjectInsertTest, NoRoomRefusesWithTwoMessagesAndChangesNothing) {
 
 // The picture table covers only the shown screen and is not part of the room check: when it is
 // full the object is still placed, its placement without a picture slot.
-TEST_F(ObjectInsertTest, FullPictureTableLeavesThePlacementWithoutSlot) {
+TEST_F(ObjectInsertTest, FullPictureTableRefusesThePlacementWithTheRoomMessage) {
   Tp_Image.cur = Tp_Image.capacity();
-  const std::int32_t obj = place("K-AND2");
-  ASSERT_GT(obj, 0);
-  EXPECT_EQ(Ti_ScrObj[Ti_ScrObj_LastIDX].ImageIDX, 0);
-  EXPECT_EQ(T_Screen[1].Object_broj, 1);
+  EXPECT_EQ(place("K-AND2"), 0);
+  EXPECT_EQ(T_Object_cur, 0);
+  EXPECT_EQ(T_Screen[1].Object_broj, 0);
+  EXPECT_EQ(occurrences(globLogMisc, kNoRoomText), 1);
+  EXPECT_EQ(occurrences(globLogMisc, kMsg305Text), 1);
 }
 
 TEST_F(ObjectInsertTest, SixtySixthMemoryIsRefusedWithMessage305Alone) {
