@@ -118,6 +118,10 @@ void measure(const std::string& title, const std::string& file, const Options& o
   const double seconds = millisecondsSince(start) / 1000.0;
   const std::int64_t clocks = kel::SysClock_NumOfClk - from;
   report("after Stop", seconds, clocks);
+  // What the program keeps once its window has caught up with the Run.
+  const auto idle = Clock::now();
+  while (millisecondsSince(idle) < 2000) QCoreApplication::processEvents();
+  report("2 s later", seconds, clocks);
   std::printf(
       "  %.0f clocks/s; RSS grew %.1f MiB over the Run, its peak %.1f MiB above the start\n",
       static_cast<double>(clocks) / seconds, mib(statusKiB("VmRSS") - rssBefore),
