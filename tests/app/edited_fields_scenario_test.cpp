@@ -17,6 +17,7 @@
 #include "core/tables_design.h"
 #include "files/project_writer.h"
 #include "platform/input.h"
+#include "tests/common/text_difference.h"
 
 namespace kel::testing {
 namespace {
@@ -48,15 +49,6 @@ struct EditCase {
   std::optional<Refusal> refusal;  // none when the file opens
 };
 
-std::vector<std::string> fileLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  lines.push_back(text.substr(start));
-  return lines;
-}
-
 // The index (from 0) of the line of an edit's record; a module record takes four lines.
 std::size_t recordLineIndex(const std::vector<std::string>& lines, const FieldEdit& edit) {
   const std::string header = std::string("[") + edit.section + "(";
@@ -70,7 +62,7 @@ std::size_t recordLineIndex(const std::vector<std::string>& lines, const FieldEd
 }
 
 std::string editedText(const std::string& text, const std::vector<FieldEdit>& edits) {
-  std::vector<std::string> lines = fileLines(text);
+  std::vector<std::string> lines = crLfLines(text);
   for (const FieldEdit& edit : edits) {
     std::string& line = lines[recordLineIndex(lines, edit)];
     std::vector<std::string> fields;
@@ -173,7 +165,7 @@ class EditedFieldsScenario : public CanvasScenario, public ::testing::WithParamI
   // "Line <n>: <section> record <r>: <reason>" of the refusal.
   std::string refusalText(const EditCase& c) {
     const FieldEdit& record = c.refusal->record;
-    const std::size_t line = recordLineIndex(fileLines(edited_), record) + 1;
+    const std::size_t line = recordLineIndex(crLfLines(edited_), record) + 1;
     return "Line " + std::to_string(line) + ": " + record.section + " record " +
            std::to_string(record.record) + ": " + c.refusal->reason;
   }

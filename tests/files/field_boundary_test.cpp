@@ -43,6 +43,7 @@
 #include "simulation/tick_schedule.h"
 #include "tests/common/simulation_checks.h"
 #include "tests/files/memories_fed_back_design.h"
+#include "tests/common/text_difference.h"
 
 namespace kel::testing {
 namespace {
@@ -56,15 +57,6 @@ std::string designPath(const std::string& design) {
 }
 
 // ---- The file's lines --------------------------------------------------------------------------
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  lines.push_back(text.substr(start));
-  return lines;
-}
 
 std::string joinLines(const std::vector<std::string>& lines) {
   std::string text;
@@ -566,8 +558,8 @@ class FieldBoundaryRun {
     stage_ = "the second save";
     const std::string second = save();
     if (second != first) {
-      const std::vector<std::string> a = splitLines(first);
-      const std::vector<std::string> b = splitLines(second);
+      const std::vector<std::string> a = crLfLines(first);
+      const std::vector<std::string> b = crLfLines(second);
       std::size_t line = 0;
       while (line < a.size() && line < b.size() && a[line] == b[line]) ++line;
       throw Fault{"the saved file saves again differently from line " + std::to_string(line + 1) +
@@ -756,7 +748,7 @@ TEST_P(FieldBoundaryTest, ChangedFieldIsRefusedAtALineOrOpensRunsAndSavesAlike) 
   const Shard& shard = GetParam();
   const std::string original = readFileBytes(designPath(shard.design));
   ASSERT_FALSE(original.empty()) << designPath(shard.design);
-  const std::vector<std::string> lines = splitLines(original);
+  const std::vector<std::string> lines = crLfLines(original);
   ASSERT_EQ(joinLines(lines), original);
   const auto lineCount = static_cast<std::int32_t>(lines.size());
 
