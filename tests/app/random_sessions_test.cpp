@@ -97,14 +97,20 @@ void blankSectionFields(std::string& text, const std::string& header,
 // sets anew: the shown module and screen of the counters line (fields 7 and 9; Open shows the
 // main module's screen), and the simulation values, which Open's preparation and evaluation
 // compute again from the saved inputs: the objects' states (Stanje_In, Stanje_Out,
-// Stanje_Out_ps) and the signals' states (Stanje). What the design records hold besides, the
-// objects' and signals' levels among them, must come back as the gestures left it.
+// Stanje_Out_ps) and the signals' states (Stanje). The screens' levels (T_Screen field 4) are left
+// out too: Add Module keeps the levels the added file gave its screens, and Open's preparation
+// numbers them again from the main screen down. So are the placements' picture slots (Ti_ScrObj
+// field 8), which only say which control showed an object and are given anew as each screen is
+// shown. What the design records hold besides, the objects' and signals' levels among them, must
+// come back as the gestures left it.
 std::string comparableSave(std::string text) {
   const std::size_t counters = firstRecordLine(text, "[Counters(");
   blankField(text, counters, 9);
   blankField(text, counters, 7);
   blankSectionFields(text, "[T_Object(", {8, 7, 6});
   blankSectionFields(text, "[T_Signal(", {5});
+  blankSectionFields(text, "[T_Screen(", {4});
+  blankSectionFields(text, "[Ti_ScrObj(", {8});
   return text;
 }
 

@@ -8,7 +8,7 @@
 #include "core/tables_design.h"
 #include "files/project_state.h"
 #include "platform/input.h"
-#include "tests/app/kelvatra_fixture.h"
+#include "tests/app/canvas_scenario_fixture.h"
 #include "tests/common/text_difference.h"
 
 namespace kel::testing {
@@ -16,14 +16,8 @@ namespace {
 
 constexpr int kPaletteTab = 2;
 
-class SaveOpenSaveScenario : public KelvatraTest {
+class SaveOpenSaveScenario : public CanvasScenario {
  protected:
-  void SetUp() override {
-    KelvatraTest::SetUp();
-    startAndIdle();
-    waitForAlert();
-    backend->clearBoxes();
-  }
   // Scrolls the palette until picture `row` shows whole, and clicks it; the hold timer keeps the
   // next click away for 80 ms.
   void clickPalettePicture(int row) {

@@ -267,7 +267,14 @@ class AddingAtTheMark : public ScreenFiles, public ::testing::WithParamInterface
  protected:
   // The case's file written and opened through File > Open, its start-up boxes gone.
   void openCase(const ScreenFill& main) {
-    writeCase({.main = main, .inner = {.screen = 2, .module = 2}}, "mark.tln");
+    writeCase({.name = "mark",
+               .main = main,
+               .inner = {.screen = 2, .module = 2},
+               .addModule = false,
+               .section = nullptr,
+               .record = 0,
+               .reason = nullptr},
+              "mark.tln");
     backend->answerNextFileDialog((folder / "mark.tln").string());
     frmMDI->mnu_File_OpenProject.raiseMenuClick();
     ASSERT_EQ(globOpenProjectOK, -1);

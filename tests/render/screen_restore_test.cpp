@@ -282,16 +282,18 @@ TEST_F(ScreenRestore, TeardownUnloadsEverythingAndEmptiesTheTables) {
   EXPECT_EQ(window->LineConn.count(), 3);
 }
 
-TEST_F(ScreenRestore, FailureNamesTheSectionAndReachesTheCaller) {
-  const std::int32_t s = signal("S", 1, "0");
-  const std::int32_t l = line(s, "1000,2000,500,,", "");
+// A free label's control index only says which control showed it: a second label saved with the
+// same index is shown too, at the lowest index no label holds, and keeps that index.
+TEST_F(ScreenRestore, TwoFreeLabelsOfOneIndexAreBothShown) {
   ASSERT_TRUE(T_LabelGP_Insert(1, 10, 0, 4000, 5000, 3, "Free"));
   ASSERT_TRUE(T_LabelGP_Insert(1, 10, 0, 4000, 6000, 3, "Twice"));  // the same control index
-  (void)l;
-  EXPECT_THROW(restore(), Failure);
-  ASSERT_FALSE(headless->boxes().empty());
-  EXPECT_NE(headless->boxes().back().text.find("Error Point: T_LabelGP (start)"),
-            std::string::npos);
+  restore();
+  EXPECT_EQ(T_LabelGP[1].IDXlblGP, 3);
+  EXPECT_EQ(T_LabelGP[2].IDXlblGP, 1);
+  EXPECT_EQ(window->lblGP[3].caption(), "Free");
+  EXPECT_EQ(window->lblGP[1].caption(), "Twice");
+  EXPECT_TRUE(window->lblGP[1].visible());
+  EXPECT_TRUE(headless->boxes().empty());
 }
 
 // ------------------------------------------------------------------------------------------
