@@ -282,6 +282,8 @@ TEST_F(ConnectionRules, ATriStateTapShowsItsMembersNameAndValue) {
   }
   EXPECT_TRUE(labelled);
 
+  // The fixture's sub-module is made without a screen; a saved project gives every module one.
+  ASSERT_TRUE(T_Screen_Insert("SUB", 1, T_Object[sub].Grupa, 2, 0, 0, 0, 0));
   saveAsAndOpen((folder / "tap.tln").string());
   std::int32_t member = 0;
   for (std::int32_t s = 1; s <= T_Signal.cur; ++s)

@@ -97,7 +97,6 @@ class LineEndScenario : public NewSignalScenario {
     Taster_frmDialog_Object_ChangeExpandValue(driver1, 8);
     const std::int32_t driver2 = objectOf(place("K-AND2", 1000, 7000));
     ASSERT_TRUE(T_Module_Insert("SUB", 1, 1, 0, 0, "", 0, 0, ""));
-    ASSERT_TRUE(T_Screen_Insert("SUB Form", 1, T_Module.LastIDX, 2, 0, 0, 0, 0));
     ASSERT_TRUE(T_Object_Insert("S1", 1, kTypeSubModule, 0, 0, "", "", "", T_Module.LastIDX, 0, 0,
                                 "", "", 0));
     sub = T_Object.LastIDX;
