@@ -374,6 +374,10 @@ std::optional<std::string> signalFieldProblem(const SignalRecord& signal) {
     if (signals[kind].Bitova != width) return "field 10 (the BUS) names a BUS of another width";
   } else if (kind != 0 && kind != -1 && kind != -3 && kind != -5) {
     return "field 10 (the signal kind) is no signal kind (" + std::to_string(kind) + ")";
+  } else if (kind == -1 && (signal.ID_T_Obj_od > 0 || signal.locCloneSig != 0 ||
+                            !signal.PartCloneIDs_T_Sig.empty() || signal.PortTip != 0)) {
+    // A BUS is made of a signal that nothing drives, copies or makes a port.
+    return "field 10 (the signal kind) makes a BUS of a signal with a driver, a master or a port";
   }
   const bool partClone = !signal.PartCloneIDs_T_Sig.empty();
   if (signal.locCloneSig < 0 ||

@@ -137,6 +137,20 @@ const EditCase kCases[] = {
      {{"T_Screen", 2, 3, "1"}},
      Refusal{{"T_Screen", 2, 0, ""}, "field 3"}},
     // A value read back differently from how it was saved is refused at its line.
+    // Only a signal nothing drives, copies or makes a port is made a BUS; any other, read as a
+    // BUS, gives other values at every Open.
+    {"BusKindOnADrivenSignal",
+     kShowcase,
+     {{"T_Signal", 1, 10, "-1"}},
+     Refusal{{"T_Signal", 1, 0, ""}, "field 10"}},
+    {"BusKindOnAnInPort",
+     kShowcase,
+     {{"T_Signal", 8, 10, "-1"}},
+     Refusal{{"T_Signal", 8, 0, ""}, "field 10"}},
+    {"BusKindOnAPartClone",
+     kShowcase,
+     {{"T_Signal", 7, 10, "-1"}},
+     Refusal{{"T_Signal", 7, 0, ""}, "field 10"}},
     {"CloneOfItselfThroughAnUndefinedPort",
      kUndefinedPort,
      {{"T_Signal", 1, 13, "3"}},
