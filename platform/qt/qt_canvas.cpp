@@ -715,8 +715,17 @@ void CanvasWidget::prepareText(const Label& label, Item& it, QRgb color) {
       ip.drawStaticText(QPointF(0, 0), layout);
     }
   }
-  if (textImages_.size() > 65536) textImages_.clear();  // the labels keep their own images
+  // A run re-captions its time label after every pass, each time with a text not seen before: the
+  // images are kept up to a budget, then let go together (the labels keep their own images).
+  constexpr std::size_t kEntryBytes = 256;  // the hash node, the key and the image's own record
+  const std::size_t bytes =
+      static_cast<std::size_t>(image->sizeInBytes()) + kEntryBytes + 2u * text.size();
+  if (textImageBytes_ + bytes > kTextImageBudget) {
+    textImages_.clear();
+    textImageBytes_ = 0;
+  }
   textImages_.insert(key, image);
+  textImageBytes_ += bytes;
   it.text = std::move(image);
   it.textSize = it.text->deviceIndependentSize();
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRect>
 #include <QWidget>
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -59,6 +60,9 @@ class CanvasWidget : public QWidget {
     int paints = 0;        // paint events so far
   };
   const PaintStats& lastPaint() const { return stats_; }
+  // The caption images kept for labels to share: never more than kTextImageBudget bytes.
+  static constexpr std::size_t kTextImageBudget = 8u << 20;
+  std::size_t textImageBytes() const { return textImageBytes_; }
   int itemCount() const { return static_cast<int>(items_.size()); }
 
   // A widget kept filling the whole area (the main window's child-window area).
@@ -165,6 +169,7 @@ class CanvasWidget : public QWidget {
     }
   };
   QHash<TextKey, std::shared_ptr<const QImage>> textImages_;
+  std::size_t textImageBytes_ = 0;  // what textImages_ holds, its keys and entries included
   PaintStats stats_;
   int pendingRects_ = 0;  // rectangles asked for since the last paint
   QRect pendingBounds_;   // the rectangle that holds them

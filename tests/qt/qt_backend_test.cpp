@@ -676,6 +676,28 @@ TEST_F(QtBackendTest, EnablingAContainerShowsItsNewLookAndRepaintsOnlyWhatChange
   }
 }
 
+// A run re-captions the toolbar's time label after every pass, each time with a time not shown
+// before. The canvas keeps the images of captions for labels to share, but not one for every
+// caption ever shown: over thousands of new captions it holds no more than its budget, and the
+// label still shows its latest caption.
+TEST_F(QtBackendTest, NewCaptionsWithoutEndKeepBoundedImages) {
+  ShowcaseForm& f = *form_;
+  auto* canvas = static_cast<CanvasWidget*>(host(f.lblSigName));
+  settle();
+  // Each image is a few kilobytes: far more of them than the budget holds.
+  constexpr int kCaptions = 6000;
+  std::size_t mostKept = 0;
+  for (int time = 1; time <= kCaptions; ++time) {
+    f.lblSigName.setCaption("T=" + std::to_string(1000000 + time * 151));
+    canvas->repaint();
+    mostKept = std::max(mostKept, canvas->textImageBytes());
+  }
+  EXPECT_GT(mostKept, CanvasWidget::kTextImageBudget / 2);
+  EXPECT_LE(mostKept, CanvasWidget::kTextImageBudget);
+  settle();
+  EXPECT_EQ(stalePixels(canvas), 0);
+}
+
 // A canvas wider than its window: what changes in the part not seen asks for no repaint and
 // never widens a repaint of what is seen; brought into view it shows as it is.
 TEST_F(QtBackendTest, ChangesOutOfSightRepaintNothingAndShowWhenBroughtIntoView) {
