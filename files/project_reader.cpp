@@ -209,7 +209,11 @@ void ProjectReader::readSysClocks() {
   const auto count = static_cast<std::int32_t>(counter(kCntSysClock));
   for (std::int32_t i = 1; i <= count; ++i) {
     SysClockRecord r;
-    readProjectRecord(in_, kSysClockLayout, i, r);
+    const Record record = readProjectRecord(in_, kSysClockLayout, i, r);
+    // The time moves by the step at every tick of the system clock: a step below 1 would take it
+    // nowhere or back past 0.
+    if (r.VEntry == -1 && r.SysClock < 1)
+      record.fail("field 1 (the time step) is no step from 1 to 32767");
     T_SysClock[i].SysClock = r.SysClock;
     T_SysClock[i].VEntry = r.VEntry;
   }

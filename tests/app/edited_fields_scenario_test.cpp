@@ -47,6 +47,7 @@ struct EditCase {
   const char* design;
   std::vector<FieldEdit> edits;
   std::optional<Refusal> refusal;  // none when the file opens
+  bool openOnly = false;           // a field Add Module does not read: the module is added
 };
 
 // The index (from 0) of the line of an edit's record; a module record takes four lines.
@@ -137,6 +138,18 @@ const EditCase kCases[] = {
      {{"T_Screen", 2, 3, "1"}},
      Refusal{{"T_Screen", 2, 0, ""}, "field 3"}},
     // A value read back differently from how it was saved is refused at its line.
+    // The time step of the system clock in use (a second row, so that no clock refers to it):
+    // below 1 the time would stand still or run back past 0.
+    {"SystemStepZero",
+     kShowcase,
+     {{"Counters", 1, 1, "2"}, {"Counters", 1, 2, "2"}, {"T_SysClock", 1, 2, "-1\r\n0|-1"}},
+     Refusal{{"T_SysClock", 2, 0, ""}, "field 1"},
+     true},
+    {"SystemStepBelowZero",
+     kShowcase,
+     {{"Counters", 1, 1, "2"}, {"Counters", 1, 2, "2"}, {"T_SysClock", 1, 2, "-1\r\n-1|-1"}},
+     Refusal{{"T_SysClock", 2, 0, ""}, "field 1"},
+     true},
     // Only a signal nothing drives, copies or makes a port is made a BUS; any other, read as a
     // BUS, gives other values at every Open.
     {"BusKindOnADrivenSignal",
@@ -256,7 +269,7 @@ TEST_P(EditedFieldsScenario, AddModuleShowsEveryScreenOrLeavesTheProjectAsItWas)
   EXPECT_NO_THROW(frmMDI->mnu_Project_AddModuleWPorts.raiseMenuClick());
   backend->advance(300);
   ASSERT_NO_FATAL_FAILURE(expectNoFault("Add Module"));
-  if (c.refusal) {
+  if (c.refusal && !c.openOnly) {
     EXPECT_NE(boxTexts().find(refusalText(c)), std::string::npos) << boxTexts() << "\n"
                                                                   << refusalText(c);
     EXPECT_EQ(saveAs("after.tln"), before) << "the project is as it was";
