@@ -31,6 +31,7 @@
 #include "render/render_values.h"
 #include "render/submodule_symbols.h"
 #include "simulation/run_control.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 namespace {
@@ -423,6 +424,7 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
     selectFrame(symbol.picture);
 
     step = "5.1";
+    const std::int32_t portRecordsBefore = T_SpSM_cur;
     ImEx_ImportModule(path, variant);
     // The import appends after the placeholder and frees nothing below it, so the placeholder
     // keeps its indexes across the import's compactions; a change here is a fault.
@@ -476,6 +478,9 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
     }
 
     step = "12.1";
+    // The file's names and marks behind the ports of its symbols and of the new one, as showing
+    // their screens would leave them: the project saves the same before and after they are shown.
+    UndefPort2011_SettleSymbolPorts(portRecordsBefore + 1);
     windowServices().propertyPanel.refill("Objects, Signals,...");
     hierarchyTree(module, liveModulesBefore);
     if (kind == kAddModuleReplaceWithConnections || kind == kAddModuleReplaceWithoutConnections) {

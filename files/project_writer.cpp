@@ -3,7 +3,9 @@
 #include "files/project_writer.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/file_names.h"
@@ -14,6 +16,7 @@
 #include "core/tables_signals.h"
 #include "core/window_services.h"
 #include "design/defragment.h"
+#include "design/line_geometry.h"
 #include "files/project_format.h"
 #include "files/project_reader.h"
 #include "files/project_records.h"
@@ -52,6 +55,38 @@ void writeList(std::string& out, ProjectSection section, std::int32_t count, Val
   out += kCrLf;
 }
 
+// The state labels. While its screen is shown, a label's index is its segment's control index,
+// which edits of the screen's lines hand out in any order; drawing the screen from the file gives
+// each segment its row instead, the segments of the screen's lines counted in line order. Each
+// label is written with the index of its segment's row, so that the file reads back as it was
+// saved; a label without a segment of its rank keeps its index.
+void writeStateLabels(std::string& out) {
+  std::vector<std::int32_t> rowsBefore(static_cast<std::size_t>(T_Line_cur) + 1, 0);
+  std::vector<std::int32_t> segmentsOf(static_cast<std::size_t>(T_Line_cur) + 1, 0);
+  std::unordered_map<std::int16_t, std::int32_t> rowsOfScreen;
+  const auto& lines = std::as_const(T_Line);
+  for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
+    if (!T_Line.isLive(l)) continue;
+    std::int32_t& rows = rowsOfScreen[lines[l].ID_T_Scr];
+    rowsBefore[static_cast<std::size_t>(l)] = rows;
+    forEachLinePathStep(lines[l].Putanja, [&](const LinePathStep&) {
+      ++rows;
+      ++segmentsOf[static_cast<std::size_t>(l)];
+    });
+  }
+  header(out, kLineSSLayout.section);
+  for (std::int32_t i = 1; i <= T_LineSS_cur; ++i) {
+    LineSSRecord label = std::as_const(T_LineSS)[i];
+    const std::int32_t l = label.ID_T_Line;
+    if (T_Line.isLive(l) && l <= T_Line_cur && label.RbrLine >= 1 &&
+        label.RbrLine <= segmentsOf[static_cast<std::size_t>(l)]) {
+      label.IDX_LabSigState =
+          static_cast<std::int16_t>(rowsBefore[static_cast<std::size_t>(l)] + label.RbrLine);
+    }
+    writeProjectRecord(out, kLineSSLayout, label);
+  }
+}
+
 void writeSections(std::string& out) {
   header(out, kSecCounters);
   writeProjectCounters(out);
@@ -62,7 +97,7 @@ void writeSections(std::string& out) {
   writeSection(out, std::as_const(T_Object), T_Object_cur, kObjectLayout);
   writeSection(out, std::as_const(T_Signal), T_Signal_cur, kSignalLayout);
   writeSection(out, std::as_const(T_Line), T_Line_cur, kLineLayout);
-  writeSection(out, std::as_const(T_LineSS), T_LineSS_cur, kLineSSLayout);
+  writeStateLabels(out);
   writeSection(out, std::as_const(Ti_ScrObj), Ti_ScrObj_cur, kScrObjLayout);
   writeSection(out, std::as_const(Ti_ObjSig), Ti_ObjSig_cur, kObjSigLayout);
 

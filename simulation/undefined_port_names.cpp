@@ -7,7 +7,9 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
+#include "core/comma_list.h"
 #include "core/errors.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
@@ -343,6 +345,26 @@ void UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(std::int32_t signal, std::
       const std::string& marks = std::as_const(T_Object)[row.SrcObj].ObjNotSign;
       if (std::as_const(T_Object)[row.Obj].ObjNotSign != marks)
         T_Object[row.Obj].ObjNotSign = marks;
+    }
+  });
+}
+
+void UndefPort2011_SettleSymbolPorts(std::int32_t firstRow) {
+  guarded("UndefPort2011_SettleSymbolPorts", [&] {
+    UndefPort2011_Popis_Identification();
+    for (std::int32_t row = std::max(firstRow, 1); row <= T_SpSM_cur; ++row) {
+      if (!T_SpSM.isLive(row)) continue;
+      const SpSMRecord& ports = std::as_const(T_SpSM)[row];
+      if (!Ti_ScrObj.isLive(ports.ID_Ti_ScrObj)) continue;
+      const std::vector<std::string> signals = fn_SplitCommaList(ports.PortSignal);
+      const std::size_t count =
+          static_cast<std::size_t>(std::max(ports.BrInConn + ports.BrOutConn, 0));
+      for (std::size_t n = 0; n < count && n < signals.size(); ++n) {
+        // The drawing takes any mark but "1" as a free port.
+        const std::int16_t state = n < ports.PortZauzet.size() && ports.PortZauzet[n] == '1';
+        UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(
+            static_cast<std::int32_t>(fn_CommaMemberNumber(signals[n])), state, -1);
+      }
     }
   });
 }

@@ -6,8 +6,8 @@
 // The identification finds one structure from one of its two signals; the census lists every
 // type-9 object by object and by signal so that callers testing many signals index directly. The
 // transfers are called after deletions, new signals, name edits, port occupation changes, screen
-// changes and BUS relinking. The results stand in the shared values below, read right after a
-// call; any change of the tables leaves them stale.
+// changes, BUS relinking and module imports. The results stand in the shared values below, read
+// right after a call; any change of the tables leaves them stale.
 #pragma once
 
 #include <cstdint>
@@ -96,6 +96,11 @@ std::vector<UP2011ChainRow> fn_UndefPort2011_Chains();
 // below a top the top's object inversion marks. The chain passes stop after the rows + 1.
 void UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(std::int32_t signal, std::int16_t state,
                                                       std::int16_t censusFlag);
+
+// The port-state call (census flag -1, after one census) for every port of the sub-module symbols
+// of T_SpSM rows `firstRow` and up, as drawing their screens calls it: after an import, whose
+// file may hold names and marks that the drawing of its screens would bring in line.
+void UndefPort2011_SettleSymbolPorts(std::int32_t firstRow);
 
 // A signal name was edited: runs Taster_TransferSigNotSign_ALL.
 void UndefPort2011_Taster_TransferSigName(std::int32_t signal);

@@ -5,13 +5,13 @@
 // dialog and dialog window at random. After every gesture the tables must pass the reader's own
 // record checks (checkDesignRecords: every value of its width, every reference live), so that a
 // gesture that leaves what Open would refuse fails right there, with the seed and the gestures
-// before it. Every screen of a design is shown as a user shows it (each module of the hierarchy tree
-// clicked in turn, each screen drawn) after the session's start design opens, after each Add Module
-// and after each Open of the round trip, and the pictures drawn must agree with the picture slots.
-// After each session the project goes through Save As, Open, Save As, Open, Save As: every save
-// and open must succeed, the program must never end, and the last two saves must be the same text.
-// The first save, made straight after the gestures, must match the second in all that Open does
-// not set anew by design (comparableSave).
+// before it. Every screen of a design is shown as a user shows it (each module of the hierarchy
+// tree clicked in turn, each screen drawn) after the session's start design opens, after each Add
+// Module and after each Open of the round trip, and the pictures drawn must agree with the picture
+// slots. After each session the project goes through Save As, Open, Save As, Open, Save As: every
+// save and open must succeed, the program must never end, and the last two saves must be the same
+// text. The first save, made straight after the gestures, must match the second in all that Open
+// does not set anew by design (comparableSave).
 //
 // A session starts from one of the designs of tests/data that Open reads (those it refuses are
 // left out by trying them), the designs of the field boundary test among them.
@@ -28,7 +28,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <initializer_list>
 #include <random>
 #include <sstream>
 #include <string>
@@ -46,6 +45,7 @@
 #include "platform/menus.h"
 #include "simulation/state_transfer.h"
 #include "tests/app/canvas_scenario_fixture.h"
+#include "tests/app/comparable_save.h"
 #include "tests/app/screen_invariants.h"
 #include "tests/common/every_screen.h"
 #include "tests/common/simulation_checks.h"
@@ -66,52 +66,6 @@ std::string fileText(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-// Blanks field `field` (from 1) of the "|"-separated record line that starts at `at`.
-void blankField(std::string& text, std::size_t at, int field) {
-  for (int f = 1; f < field && at != std::string::npos; ++f) at = text.find('|', at) + 1;
-  if (at == std::string::npos || at == 0) return;
-  text.erase(at, text.find_first_of("|\r", at) - at);
-}
-
-// The offset of the first record line of the section whose header starts with `header`.
-std::size_t firstRecordLine(const std::string& text, const std::string& header) {
-  std::size_t at = text.find("\r\n", text.find(header)) + 2;
-  while (at < text.size() && text[at] == '[') at = text.find("\r\n", at) + 2;
-  return at;
-}
-
-// Blanks fields `fields` (from 1, descending) of every one-line record of a section.
-void blankSectionFields(std::string& text, const std::string& header,
-                        std::initializer_list<int> fields) {
-  for (std::size_t at = firstRecordLine(text, header); at < text.size() && text[at] != '[';) {
-    for (const int field : fields) blankField(text, at, field);
-    const std::size_t end = text.find("\r\n", at);
-    if (end == std::string::npos) break;
-    at = end + 2;
-  }
-}
-
-// A saved project's text as it must come back from Open and the next save, leaving out what Open
-// sets anew: the shown module and screen of the counters line (fields 7 and 9; Open shows the
-// main module's screen), and the simulation values, which Open's preparation and evaluation
-// compute again from the saved inputs: the objects' states (Stanje_In, Stanje_Out,
-// Stanje_Out_ps) and the signals' states (Stanje). The screens' levels (T_Screen field 4) are left
-// out too: Add Module keeps the levels the added file gave its screens, and Open's preparation
-// numbers them again from the main screen down. So are the placements' picture slots (Ti_ScrObj
-// field 8), which only say which control showed an object and are given anew as each screen is
-// shown. What the design records hold besides, the objects' and signals' levels among them, must
-// come back as the gestures left it.
-std::string comparableSave(std::string text) {
-  const std::size_t counters = firstRecordLine(text, "[Counters(");
-  blankField(text, counters, 9);
-  blankField(text, counters, 7);
-  blankSectionFields(text, "[T_Object(", {8, 7, 6});
-  blankSectionFields(text, "[T_Signal(", {5});
-  blankSectionFields(text, "[T_Screen(", {4});
-  blankSectionFields(text, "[Ti_ScrObj(", {8});
-  return text;
 }
 
 // The designs of tests/data, in name order.
@@ -566,12 +520,15 @@ TEST_P(RandomSession, SavesAndOpensAgain) {
 // every component type, and 13 did so after replacing a sub-module by that design: objects
 // without a state at time 0 were given empty outputs. Seed 1232 joined a drawn line to another
 // signal's line, which merged a signal that a clone had as its master: the clone named a signal
-// that was gone.
+// that was gone. Seed 3228 added a break point before the line of a state label, which saved the
+// label with an index that drawing its screen from the file changes; 3428 moved to an earlier
+// snapshot, whose signal values Open computes anew, with a trigger on a memory's output.
 class FoundSession : public RandomSessions, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FoundSession, SavesAndOpensAgain) { session(static_cast<std::uint32_t>(GetParam()), 200); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FoundSession, ::testing::Values(1, 13, 401, 1041, 1688, 1232));
+INSTANTIATE_TEST_SUITE_P(Seeds, FoundSession,
+                         ::testing::Values(1, 13, 401, 1041, 1688, 1232, 3228, 3428));
 
 const int kFirstSeed = envNumber("KEL_RANDOM_FIRST_SEED", 1);
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession,

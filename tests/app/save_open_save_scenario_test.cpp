@@ -1,14 +1,22 @@
 // A component placed from the palette survives File > Save Project As, File > Open Project and
 // Save Project As again: for every picture of the palette, the two files hold the same bytes.
+// After the gestures of a table of cases, the save made straight after them and the save after
+// Open and a look at every screen hold the same text but for what Open sets anew by design
+// (comparableSave).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
+#include "files/module_import.h"
 #include "files/project_state.h"
 #include "platform/input.h"
 #include "tests/app/canvas_scenario_fixture.h"
+#include "tests/app/comparable_save.h"
+#include "tests/common/every_screen.h"
 #include "tests/common/text_difference.h"
 
 namespace kel::testing {
@@ -70,6 +78,106 @@ TEST_F(SaveOpenSaveScenario, EveryPalettePictureSavesTheSameAfterOpen) {
   }
   EXPECT_GT(placed, 60);
 }
+
+// --- After other gestures ---------------------------------------------------------------------
+
+class SaveOpenSaveAfterGestures;
+
+// A design whose structures behind undefined IN ports are not in line with each other: drawing
+// its main screen gives the inner structure the outer one's inversion marks. Its port signals are
+// named here as their structures' IN-port signals, which the hierarchy tree gives them, so that
+// only the marks are out of line.
+constexpr const char* kUnsettledMarks = "undefined_ports_fed_from_outside.tln";
+constexpr std::pair<const char*, const char*> kNamesInLine[] = {{"REQ_P|REQ_P|", "REQ|REQ|"},
+                                                                {"RIN_P|RIN_P|", "RIN|RIN|"}};
+
+struct GestureCase {
+  const char* name;
+  const char* design;  // the tests/data design opened first; nullptr: the start-up project
+  void (*gestures)(SaveOpenSaveAfterGestures&);
+};
+
+class SaveOpenSaveAfterGestures : public SaveOpenSaveScenario,
+                                  public ::testing::WithParamInterface<GestureCase> {
+ public:
+  // The signal pop-up's item `item` on the segment at (x, y), in the Move Signal mode (F6).
+  void signalItem(const char* item, double x, double y) {
+    platform::input().keyDown(*frmGE, platform::kKeyF6);
+    rightPressChoosing(frmGE->picHW, x, y, item);
+    backend->advance(300);
+  }
+  // Project > Add Module/SubModule with or without ports of a tests/data design.
+  void addModule(bool withPorts, const char* design) {
+    backend->answerNextFileDialog(dataCopy(design));
+    (withPorts ? frmMDI->mnu_Project_AddModuleWPorts : frmMDI->mnu_Project_AddModuleWoPorts)
+        .raiseMenuClick();
+    ASSERT_EQ(globImportModuleOK, -1);
+    waitForAlert();
+  }
+  // The object pop-up's Replace item `item` on picture `picture`, with a tests/data design.
+  void replaceSubModule(int picture, const char* item, const char* design) {
+    backend->answerNextFileDialog(dataCopy(design));
+    rightPressChoosing(frmGE->imgObject[picture], 100, 100, item);
+    ASSERT_EQ(globImportModuleOK, -1);
+    waitForAlert();
+  }
+
+ protected:
+  // A copy of a tests/data design in the test's folder (made once), with the replacements of
+  // kNamesInLine made in the design of kUnsettledMarks.
+  std::string dataCopy(const char* design) {
+    const std::filesystem::path copy = folder / design;
+    if (std::filesystem::exists(copy)) return copy.string();
+    std::string text = fileBytes(std::filesystem::path(KEL_TEST_DATA_DIR) / design);
+    if (std::string(design) == kUnsettledMarks) {
+      for (const auto& [from, to] : kNamesInLine) {
+        const std::size_t at = text.find(from);
+        if (at != std::string::npos) text.replace(at, std::string(from).size(), to);
+      }
+    }
+    writeFile(design, text);
+    return copy.string();
+  }
+};
+
+// The showcase's state label sits on the only segment of the line drawn last on its screen.
+constexpr const char* kShowcase = "showcase_counter.tln";
+
+const GestureCase kGestureCases[] = {
+    // A break point gives the first line two new segments, an end line the seventh one: the
+    // line of the state label comes after them in drawing order, so that drawing the screen from
+    // the file gives the label's segment another index than the edit gave it.
+    {"BreakPointBeforeAStateLabel", kShowcase,
+     [](SaveOpenSaveAfterGestures& t) { t.signalItem("mnu_PM_Signal_NewBreakPoint", 2700, 1888); }},
+    {"NewEndLineBeforeAStateLabel", kShowcase,
+     [](SaveOpenSaveAfterGestures& t) { t.signalItem("mnu_PM_Signal_NewEndLine", 10600, 3688); }},
+    // The added module's screens are not shown by the gesture.
+    {"ModuleAddedWithoutPorts", nullptr,
+     [](SaveOpenSaveAfterGestures& t) { t.addModule(false, kUnsettledMarks); }},
+    {"ModuleAddedWithPorts", nullptr,
+     [](SaveOpenSaveAfterGestures& t) { t.addModule(true, kUnsettledMarks); }},
+    {"SubModuleReplaced", kShowcase,
+     [](SaveOpenSaveAfterGestures& t) {
+       t.replaceSubModule(7, "mnu_PM_Object_SubModule_ReplaceMod_woConn", kUnsettledMarks);
+     }},
+};
+
+TEST_P(SaveOpenSaveAfterGestures, SavesTheSameAfterOpen) {
+  const GestureCase& c = GetParam();
+  if (c.design != nullptr) openDesign(dataCopy(c.design));
+  c.gestures(*this);
+  const std::string first = saveAs("first.tln");
+  open("first.tln");
+  showEveryScreen();
+  const std::string second = saveAs("second.tln");
+  EXPECT_EQ(firstDifferentLine(comparableSave(first), comparableSave(second)), "");
+  // Saved again with no gesture between, the design Open read gives the same bytes.
+  const std::string third = saveAs("third.tln");
+  EXPECT_EQ(firstDifferentLine(second, third), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveOpenSaveAfterGestures, ::testing::ValuesIn(kGestureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kel::testing

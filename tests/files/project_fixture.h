@@ -130,7 +130,8 @@ class ProjectFileTest : public FreshState {
         T_Line_Insert("O", "V", 1, 0, 3, 0, 3, 10, 20, 1, "1000,2000,300,,", "0,0,0", 1, 0));
     ASSERT_TRUE(T_Line_Insert("V", "O", 0, 3, 0, 1, 1, 0, 0, 6, "500,500,,200,", "", 1, 0));
     ASSERT_TRUE(T_Line_Insert("L", "V", 0, 0, 0, 0, 4, 0, 0, 0, "1,1,", "", 2, 3));
-    ASSERT_TRUE(T_LineSS_Insert(1, 3, 1, 1100, 2100, 1));
+    // The index drawing screen 1 from the file gives the label: the row of line 1's segment.
+    ASSERT_TRUE(T_LineSS_Insert(1, 1, 1, 1100, 2100, 1));
 
     ASSERT_TRUE(Ti_ScrObj_Insert(1, 1, 600, 900, 100, 200, 0, 1));
     ASSERT_TRUE(Ti_ScrObj_Insert(1, 3, 900, 1600, 1000, 200, 0, 2));

@@ -63,6 +63,28 @@ TEST_F(ProjectWriterTest, SavingTwiceGivesIdenticalFilesWithoutGaps) {
   Init_RegSett();
 }
 
+// A state label is written with the index that drawing its screen from the file gives it: the
+// row of its segment, the screen's segments counted line by line; one whose rank has no segment
+// keeps its index.
+TEST_F(ProjectWriterTest, StateLabelsTakeTheRowOfTheirSegment) {
+  ASSERT_TRUE(T_Signal_Insert("S", "S", "", 1, "0", -1, -1, 0, 0, 0, 0, "", 0, 0, 0, "", "", "", 0,
+                              0, 0, -1, ""));
+  ASSERT_TRUE(T_Line_Insert("V", "V", 0, 0, 0, 0, 1, 0, 0, 0, "1000,1000,500,,,500,", "", 1, 0));
+  ASSERT_TRUE(T_Line_Insert("V", "V", 0, 0, 0, 0, 1, 0, 0, 0, "3000,1000,500,,", "", 1, 0));
+  ASSERT_TRUE(T_LineSS_Insert(2, 9001, 0, 3100, 800, 1));  // the screen's third segment
+  ASSERT_TRUE(T_LineSS_Insert(1, 7, 1, 1600, 1200, 2));    // its second
+  ASSERT_TRUE(T_LineSS_Insert(2, 42, 0, 3100, 800, 5));    // no fifth segment
+  const std::vector<std::string> lines = splitCrLf(saveAs("labels.tln"));
+  const auto at = std::find(lines.begin(), lines.end(),
+                            "[T_LineSS(ID_T_Line, IDX_LabSigState, LabSigTip, LabSigStateX, "
+                            "LabSigStateY, RbrLine)]");
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(
+      std::vector<std::string>(at + 2, at + 5),
+      (std::vector<std::string>{"2|3|0|3100|800|1", "1|2|1|1600|1200|2", "2|42|0|3100|800|5"}));
+  EXPECT_EQ(T_LineSS[1].IDX_LabSigState, 9001);  // the tables keep the shown index
+}
+
 TEST_F(ProjectWriterTest, EverySingleLineFieldIsFreeOfBarsAndBreaks) {
   T_Clock[1].Naziv = "Main|Clock";
   T_Screen[1].Naziv = "Two\r\nLines";
