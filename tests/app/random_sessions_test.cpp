@@ -98,11 +98,11 @@ void blankSectionFields(std::string& text, const std::string& header,
 // main module's screen), and the simulation values, which Open's preparation and evaluation
 // compute again from the saved inputs: the objects' states (Stanje_In, Stanje_Out,
 // Stanje_Out_ps) and the signals' states (Stanje). The screens' levels (T_Screen field 4) are left
-// out too: Add Module keeps the levels the added file gave its screens, and Open's preparation
-// numbers them again from the main screen down. So are the placements' picture slots (Ti_ScrObj
-// field 8), which only say which control showed an object and are given anew as each screen is
-// shown. What the design records hold besides, the objects' and signals' levels among them, must
-// come back as the gestures left it.
+// out too: a sub-module placed from the library gives its new screen level 1, and the screens
+// shown after Open number them again from the main screen down. So are the placements' picture
+// slots (Ti_ScrObj field 8), which only say which control showed an object and are given anew as
+// each screen is shown. What the design records hold besides, the objects' and signals' levels
+// among them, must come back as the gestures left it.
 std::string comparableSave(std::string text) {
   const std::size_t counters = firstRecordLine(text, "[Counters(");
   blankField(text, counters, 9);
