@@ -44,6 +44,7 @@
 #include "simulation/run_control.h"
 #include "simulation/signal_graph_values.h"
 #include "simulation/state_transfer.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 
@@ -770,6 +771,11 @@ void importProjectFrom(ProjectFileInput& input, const std::string& mode,
     windowServices().signalGraph.refreshLabels();
     Taster_OutBus2Bus_AllROOTs_Clean();
     DefragmentAndCompact();
+    // Names that follow their sources (structure port signals, implicit clones, linked BUSes)
+    // are brought in step as every screen change brings them: a file that holds them otherwise
+    // opens with the names its first screen change would give.
+    step = "SignalNames(start)";
+    UndefPort2011_TransferSigNamesAfterRead();
 
     step = "TreeView_HierarhyGraph(start)";
     windowServices().hierarchyTree.rebuild();

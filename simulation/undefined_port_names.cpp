@@ -190,6 +190,25 @@ bool chainStructures(std::vector<UP2011ChainRow>& rows) {
   return false;
 }
 
+// One pass over the connector links in order: the port signal of each structure takes the names
+// of the IN-port signal linked just before it.
+void copyNamesAcrossStructures() {
+  std::int32_t inputObject = 0;
+  std::int32_t input = 0;
+  for (std::int32_t r = 1; r <= Ti_ObjSig_cur; ++r) {
+    if (!Ti_ObjSig.isLive(r)) continue;
+    const ObjSigRecord& link = std::as_const(Ti_ObjSig)[r];
+    if (!isStructureObject(link.ID_T_Obj)) continue;
+    if (link.ID_T_Conn == kInConnector) {
+      inputObject = link.ID_T_Obj;
+      input = link.ID_T_Signal;
+    } else if (link.ID_T_Conn == kOutConnector && inputObject == link.ID_T_Obj && input >= 1 &&
+               link.ID_T_Signal >= 1) {
+      copyNames(link.ID_T_Signal, input);
+    }
+  }
+}
+
 // Rebuilds the BUS rows and hands each BUS row what its ROOT gives.
 template <class F>
 void forEachBusRow(F&& give) {
@@ -198,6 +217,38 @@ void forEachBusRow(F&& give) {
     const OutBus4BusRow& row = std::as_const(Tp_OutBus4Bus)[r];
     if (row.Tip == 1) give(row.MatBUS, row.MastBUS);
   }
+}
+
+// The depth of every live screen in the hierarchy (screen 1 is 1, a screen one more than its
+// parent; 0 for a screen that is not live or hangs under none), by screen index.
+std::vector<std::int16_t> screenLevels() {
+  std::vector<std::int16_t> levels(static_cast<std::size_t>(T_Screen_cur) + 1, 0);
+  auto at = [&levels](std::int32_t s) -> std::int16_t& {
+    return levels[static_cast<std::size_t>(s)];
+  };
+  if (T_Screen.isLive(1)) at(1) = 1;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::int32_t s = 1; s <= T_Screen_cur; ++s) {
+      if (!T_Screen.isLive(s) || at(s) != 0) continue;
+      const std::int16_t parent = std::as_const(T_Screen)[s].ID_T_Scr;
+      if (!T_Screen.isLive(parent) || parent > T_Screen_cur || at(parent) == 0) continue;
+      at(s) = static_cast<std::int16_t>(at(parent) + 1);
+      changed = true;
+    }
+  }
+  return levels;
+}
+
+// `depth` passes of names copied into implicit clones and across structures (one level of the
+// hierarchy each), then the BUS rows' names from their ROOTs.
+void carryNamesDown(std::int16_t depth) {
+  for (std::int16_t pass = 0; pass < depth; ++pass) {
+    for (std::int32_t j = 1; j <= T_Signal_cur; ++j)
+      if (T_Signal.isLive(j) && sig(j).ImplicitClone == "I") copyNames(j, sig(j).locCloneSig);
+    copyNamesAcrossStructures();
+  }
+  forEachBusRow([](std::int32_t bus, std::int32_t root) { copyNames(bus, root); });
 }
 
 }  // namespace
@@ -428,6 +479,9 @@ void Taster_TransferSigNotSign_ALL() {
       copyNotSign(j, s);
       copyNames(j, s);
     }
+    // A port signal that no clone reaches keeps its inversion mark but shows the names of its
+    // IN-port signal, as the next screen change would give them.
+    copyNamesAcrossStructures();
     step = "[5]";
     forEachBusRow([](std::int32_t bus, std::int32_t root) { copyNotSign(bus, root); });
   });
@@ -448,45 +502,23 @@ void Taster_TransferSigNotSign_ForSigUlazUndefPortTriState(std::int32_t signal,
 void UndefPort2011_TransferSigNameUlazIzlazUP2011triState() {
   std::string step = "[1]";
   guarded("UndefPort2011_TransferSigNameUlazIzlazUP2011triState[frmGE]", step, [&] {
+    const std::vector<std::int16_t> levels = screenLevels();
     for (std::int32_t s = 1; s <= T_Screen_cur; ++s)
       if (T_Screen.isLive(s) && std::as_const(T_Screen)[s].Nivo != 0) T_Screen[s].Nivo = 0;
-    if (T_Screen.isLive(1)) T_Screen[1].Nivo = 1;
-    for (bool changed = true; changed;) {
-      changed = false;
-      for (std::int32_t s = 1; s <= T_Screen_cur; ++s) {
-        if (!T_Screen.isLive(s) || std::as_const(T_Screen)[s].Nivo != 0) continue;
-        const std::int16_t parent = std::as_const(T_Screen)[s].ID_T_Scr;
-        if (!T_Screen.isLive(parent) || std::as_const(T_Screen)[parent].Nivo == 0) continue;
-        T_Screen[s].Nivo = static_cast<std::int16_t>(std::as_const(T_Screen)[parent].Nivo + 1);
-        changed = true;
-      }
-    }
-    step = "[2]";
-    std::int16_t depth = 0;
     for (std::int32_t s = 1; s <= T_Screen_cur; ++s)
-      if (T_Screen.isLive(s)) depth = std::max(depth, std::as_const(T_Screen)[s].Nivo);
-
+      if (levels[static_cast<std::size_t>(s)] != 0)
+        T_Screen[s].Nivo = levels[static_cast<std::size_t>(s)];
+    step = "[2]";
+    const std::int16_t depth = *std::max_element(levels.begin(), levels.end());
     step = "[3]";
-    for (std::int16_t pass = 0; pass < depth; ++pass) {
-      for (std::int32_t j = 1; j <= T_Signal_cur; ++j)
-        if (T_Signal.isLive(j) && sig(j).ImplicitClone == "I") copyNames(j, sig(j).locCloneSig);
-      std::int32_t inputObject = 0;
-      std::int32_t input = 0;
-      for (std::int32_t r = 1; r <= Ti_ObjSig_cur; ++r) {
-        if (!Ti_ObjSig.isLive(r)) continue;
-        const ObjSigRecord& link = std::as_const(Ti_ObjSig)[r];
-        if (!isStructureObject(link.ID_T_Obj)) continue;
-        if (link.ID_T_Conn == kInConnector) {
-          inputObject = link.ID_T_Obj;
-          input = link.ID_T_Signal;
-        } else if (link.ID_T_Conn == kOutConnector && inputObject == link.ID_T_Obj && input >= 1 &&
-                   link.ID_T_Signal >= 1) {
-          copyNames(link.ID_T_Signal, input);
-        }
-      }
-    }
-    step = "[4]";
-    forEachBusRow([](std::int32_t bus, std::int32_t root) { copyNames(bus, root); });
+    carryNamesDown(depth);
+  });
+}
+
+void UndefPort2011_TransferSigNamesAfterRead() {
+  guarded("UndefPort2011_TransferSigNamesAfterRead", [&] {
+    const std::vector<std::int16_t> levels = screenLevels();
+    carryNamesDown(*std::max_element(levels.begin(), levels.end()));
   });
 }
 

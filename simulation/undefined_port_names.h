@@ -6,7 +6,7 @@
 // The identification finds one structure from one of its two signals; the census lists every
 // type-9 object by object and by signal so that callers testing many signals index directly. The
 // transfers are called after deletions, new signals, name edits, port occupation changes, screen
-// changes, BUS relinking and module imports. The results stand in the shared values below, read
+// changes, BUS relinking, module imports and the reading of a file. The results stand in the shared values below, read
 // right after a call; any change of the tables leaves them stale.
 #pragma once
 
@@ -105,14 +105,20 @@ void UndefPort2011_SettleSymbolPorts(std::int32_t firstRow);
 // A signal name was edited: runs Taster_TransferSigNotSign_ALL.
 void UndefPort2011_Taster_TransferSigName(std::int32_t signal);
 
-// Before another screen is shown: screen depths (Nivo), then one pass per level of copying names
-// into implicit clones and across structures, then the BUS rows' names from their ROOTs.
+// Before another screen is shown, and once Add Module has hung a file's screens under the shown
+// one: screen depths (Nivo), then one pass per level of copying names into implicit clones and
+// across structures, then the BUS rows' names from their ROOTs.
 void UndefPort2011_TransferSigNameUlazIzlazUP2011triState();
+
+// Once Open has read a file: the names of the transfer above, as far as the hierarchy is deep,
+// with the screens' depths kept as the file gave them.
+void UndefPort2011_TransferSigNamesAfterRead();
 
 // Every clone and every structure's port signal takes the names and inversion mark of its
 // ultimate source (clone links followed upwards, structures crossed from port signal to IN-port
-// signal; a structure without an IN-port signal ends the chain); every linked BUS takes its
-// ROOT's inversion mark. The passes stop after the live signals + 1.
+// signal; a structure without an IN-port signal ends the chain); a port signal that no clone
+// reaches takes the names (not the mark) of its IN-port signal, as a screen change gives them;
+// every linked BUS takes its ROOT's inversion mark. The passes stop after the live signals + 1.
 void Taster_TransferSigNotSign_ALL();
 
 // The port signal of the structure whose IN-port signal is `signal` takes its inversion mark.

@@ -48,8 +48,8 @@ inline void blankSectionFields(std::string& text, const std::string& header,
 // Stanje_Out_ps), the signals' states (Stanje) and the triggers' previous states (T_Trigg field
 // 3, PrevState: the first evaluation after Open sets each to its signal's state as that
 // evaluation gives it, and the saved one is never read). The screens' levels (T_Screen field 4)
-// are left out too: Add Module keeps the levels the added file gave its screens, and Open's
-// preparation numbers them again from the main screen down. So are the placements' picture slots
+// are left out too: a sub-module placed from the library gives its new screen level 1, and the
+// screens shown after Open number them again from the main screen down. So are the placements' picture slots
 // (Ti_ScrObj field 8), which only say which control showed an object and are given anew as each
 // screen is shown. What the design records hold besides, the objects' and signals' levels among
 // them, must come back as the gestures left it.

@@ -143,12 +143,13 @@ TEST_F(SaveOpenRoundTrip, LineFromAnInPortSignalToAnOutputIsRefused) {
   expectNoCriticalBox();
 }
 
-// The signal REQ_P of an undefined IN port is driven by the port's hidden structure: in the New
-// Signal mode a double-click on its line and one on a new gate's output would give it a second
-// driver. The line is refused, and the project saves and opens again.
+// The port signal of an undefined IN port (REQ_P in the file, shown with the names of the port's
+// signal REQ once opened) is driven by the port's hidden structure: in the New Signal mode a
+// double-click on its line and one on a new gate's output would give it a second driver. The line
+// is refused, and the project saves and opens again.
 TEST_F(SaveOpenRoundTrip, LineFromAnUndefinedInPortSignalToAnOutputIsRefused) {
   openCopy("undefined_ports_fed_from_outside.tln");
-  ASSERT_EQ(std::as_const(T_Signal)[2].SNaziv, "REQ_P");
+  ASSERT_EQ(std::as_const(T_Signal)[2].SNaziv, "REQ");
   ASSERT_EQ(std::as_const(T_Signal)[2].ID_T_Obj_od, 1);
   const int placed = placeFromLibrary("K-ExOR2");
   ASSERT_GT(placed, 0);

@@ -2,7 +2,8 @@
 // Save Project As again: for every picture of the palette, the two files hold the same bytes.
 // After the gestures of a table of cases, the save made straight after them and the save after
 // Open and a look at every screen hold the same text but for what Open sets anew by design
-// (comparableSave).
+// (comparableSave). The names that follow their sources across the hidden structures of undefined
+// IN ports come back too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -84,17 +85,19 @@ TEST_F(SaveOpenSaveScenario, EveryPalettePictureSavesTheSameAfterOpen) {
 class SaveOpenSaveAfterGestures;
 
 // A design whose structures behind undefined IN ports are not in line with each other: drawing
-// its main screen gives the inner structure the outer one's inversion marks. Its port signals are
-// named here as their structures' IN-port signals, which the hierarchy tree gives them, so that
-// only the marks are out of line.
-constexpr const char* kUnsettledMarks = "undefined_ports_fed_from_outside.tln";
-constexpr std::pair<const char*, const char*> kNamesInLine[] = {{"REQ_P|REQ_P|", "REQ|REQ|"},
-                                                                {"RIN_P|RIN_P|", "RIN|RIN|"}};
+// its main screen gives the inner structure the outer one's inversion marks, and a screen change
+// gives its port signals (stored as REQ_P and RIN_P) the names of their structures' IN-port
+// signals.
+constexpr const char* kUnsettled = "undefined_ports_fed_from_outside.tln";
+// One structure behind an undefined IN port, its port signal stored under a name of its own.
+constexpr const char* kOneStructure = "undefined_port_one_structure.tln";
+// The showcase's state label sits on the only segment of the line drawn last on its screen.
+constexpr const char* kShowcase = "showcase_counter.tln";
 
 struct GestureCase {
   const char* name;
   const char* design;  // the tests/data design opened first; nullptr: the start-up project
-  void (*gestures)(SaveOpenSaveAfterGestures&);
+  void (*gestures)(SaveOpenSaveAfterGestures&);  // nullptr: none
 };
 
 class SaveOpenSaveAfterGestures : public SaveOpenSaveScenario,
@@ -109,6 +112,7 @@ class SaveOpenSaveAfterGestures : public SaveOpenSaveScenario,
   // Project > Add Module/SubModule with or without ports of a tests/data design.
   void addModule(bool withPorts, const char* design) {
     backend->answerNextFileDialog(dataCopy(design));
+    frmMDI->mnu_Project.raiseMenuClick();
     (withPorts ? frmMDI->mnu_Project_AddModuleWPorts : frmMDI->mnu_Project_AddModuleWoPorts)
         .raiseMenuClick();
     ASSERT_EQ(globImportModuleOK, -1);
@@ -121,29 +125,37 @@ class SaveOpenSaveAfterGestures : public SaveOpenSaveScenario,
     ASSERT_EQ(globImportModuleOK, -1);
     waitForAlert();
   }
+  // A right press on the line of REQ at the top of the main screen, Edit of its name label, the
+  // new name pasted over the old, Enter.
+  void renameReq(const std::string& name) {
+    FrmGE& ge = *frmGE;
+    backend->chooseNextPopupItem("mnu_PM_Signal_EditLSN");
+    platform::input().pressAt(ge.picHW, 750, 600, platform::kRightButton);
+    platform::TextBox& box = ge.txtEditLabel;
+    ASSERT_TRUE(box.visible());
+    ASSERT_EQ(box.text(), "REQ");
+    box.setSelStart(0);
+    box.setSelLength(static_cast<int>(box.text().size()));
+    platform::input().paste(box, name);
+    platform::input().key(ge, platform::kKeyReturn);
+    ASSERT_FALSE(box.visible());
+  }
 
  protected:
-  // A copy of a tests/data design in the test's folder (made once), with the replacements of
-  // kNamesInLine made in the design of kUnsettledMarks.
+  // A copy of a tests/data design in the test's folder, made once.
   std::string dataCopy(const char* design) {
     const std::filesystem::path copy = folder / design;
-    if (std::filesystem::exists(copy)) return copy.string();
-    std::string text = fileBytes(std::filesystem::path(KEL_TEST_DATA_DIR) / design);
-    if (std::string(design) == kUnsettledMarks) {
-      for (const auto& [from, to] : kNamesInLine) {
-        const std::size_t at = text.find(from);
-        if (at != std::string::npos) text.replace(at, std::string(from).size(), to);
-      }
+    if (!std::filesystem::exists(copy)) {
+      std::filesystem::copy_file(std::filesystem::path(KEL_TEST_DATA_DIR) / design, copy);
     }
-    writeFile(design, text);
     return copy.string();
   }
 };
 
-// The showcase's state label sits on the only segment of the line drawn last on its screen.
-constexpr const char* kShowcase = "showcase_counter.tln";
-
 const GestureCase kGestureCases[] = {
+    // Opened as stored: Open settles the port signals' names as it reads.
+    {"OpenedAsStored", kOneStructure, nullptr},
+    {"OpenedAsStoredWithAPortModule", kUnsettled, nullptr},
     // A break point gives the first line two new segments, an end line the seventh one: the
     // line of the state label comes after them in drawing order, so that drawing the screen from
     // the file gives the label's segment another index than the edit gave it.
@@ -153,19 +165,28 @@ const GestureCase kGestureCases[] = {
      [](SaveOpenSaveAfterGestures& t) { t.signalItem("mnu_PM_Signal_NewEndLine", 10600, 3688); }},
     // The added module's screens are not shown by the gesture.
     {"ModuleAddedWithoutPorts", nullptr,
-     [](SaveOpenSaveAfterGestures& t) { t.addModule(false, kUnsettledMarks); }},
+     [](SaveOpenSaveAfterGestures& t) { t.addModule(false, kUnsettled); }},
     {"ModuleAddedWithPorts", nullptr,
-     [](SaveOpenSaveAfterGestures& t) { t.addModule(true, kUnsettledMarks); }},
+     [](SaveOpenSaveAfterGestures& t) { t.addModule(true, kUnsettled); }},
+    {"OneStructureAddedAsAModule", nullptr,
+     [](SaveOpenSaveAfterGestures& t) { t.addModule(false, kOneStructure); }},
     {"SubModuleReplaced", kShowcase,
      [](SaveOpenSaveAfterGestures& t) {
-       t.replaceSubModule(7, "mnu_PM_Object_SubModule_ReplaceMod_woConn", kUnsettledMarks);
+       t.replaceSubModule(7, "mnu_PM_Object_SubModule_ReplaceMod_woConn", kUnsettled);
+     }},
+    {"InPortSignalRenamed", kUnsettled,
+     [](SaveOpenSaveAfterGestures& t) {
+       showEveryScreen();
+       t.renameReq("GO");
      }},
 };
 
 TEST_P(SaveOpenSaveAfterGestures, SavesTheSameAfterOpen) {
   const GestureCase& c = GetParam();
   if (c.design != nullptr) openDesign(dataCopy(c.design));
-  c.gestures(*this);
+  if (c.gestures != nullptr) {
+    ASSERT_NO_FATAL_FAILURE(c.gestures(*this));
+  }
   const std::string first = saveAs("first.tln");
   open("first.tln");
   showEveryScreen();

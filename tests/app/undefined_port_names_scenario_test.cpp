@@ -89,7 +89,9 @@ TEST_F(UndefinedPortNamesScenario, RenamedAndDeletedSignalsLeaveNamesAndBarsOfTh
     EXPECT_EQ(T_Signal[s].SNaziv, "GO") << s;
     EXPECT_EQ(T_Signal[s].SigNotSign, 1) << s;
   }
-  EXPECT_EQ(T_Signal[kRinP].SNaziv, "RIN_P");  // a port signal without clones keeps its names
+  // A port signal without clones takes the names of its structure's input, not its bar.
+  EXPECT_EQ(T_Signal[kRinP].SNaziv, "GO");
+  EXPECT_EQ(T_Signal[kRinP].SigNotSign, 0);
   EXPECT_EQ(shown(kReq), "GO (bar)");
 
   labelOf(kCl2);

@@ -387,6 +387,19 @@ const TransferCase kTransferCases[] = {
      [](const std::vector<std::int32_t>& d) {
        for (std::int32_t s : d) EXPECT_EQ(namesOf(s), "SRC/SRC-long/1");
      }},
+    {"PortSignalThatNoCloneReachesTakesItsInPortNamesButNotItsMark",
+     [] {
+       const std::int32_t source = Design::signal("SRC", 0, 1);
+       const std::int32_t in = Design::signal("IN", source);
+       const std::int32_t port = Design::signal("PORT");
+       Design::structure(in, port);
+       return std::vector<std::int32_t>{in, port};
+     },
+     [](const std::vector<std::int32_t>&) { Taster_TransferSigNotSign_ALL(); },
+     [](const std::vector<std::int32_t>& d) {
+       EXPECT_EQ(namesOf(d[0]), "SRC/SRC-long/1");
+       EXPECT_EQ(namesOf(d[1]), "SRC/SRC-long/0");  // as a screen change names it
+     }},
     {"StructureWithoutInPortSignalEndsTheChainAtItsPortSignal",
      [] {
        const std::int32_t port = Design::signal("PORT", 0, 1);
