@@ -437,8 +437,7 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
       normalPointer();
       return;
     }
-    // The added screens hang one level deeper than the file gave them: their depths and the names
-    // that follow their sources are brought in step as a screen change brings them.
+    // The names that follow their sources are brought in step as a screen change brings them.
     UndefPort2011_TransferSigNameUlazIzlazUP2011triState();
 
     step = "6.1";

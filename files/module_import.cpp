@@ -37,6 +37,7 @@
 #include "simulation/bus_links.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/memory_content.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 namespace {
@@ -612,6 +613,8 @@ void ModuleAppender::appendScreens() {
     T_Screen[b_.screen + static_cast<std::int32_t>(i) + 1].ID_T_Scr =
         static_cast<std::int16_t>(parent);
   }
+  // The file's screens hang one level deeper than the file gave them.
+  UndefPort2011_NumberScreenLevels();
 }
 
 void ModuleAppender::appendObjects() {

@@ -771,11 +771,11 @@ void importProjectFrom(ProjectFileInput& input, const std::string& mode,
     windowServices().signalGraph.refreshLabels();
     Taster_OutBus2Bus_AllROOTs_Clean();
     DefragmentAndCompact();
-    // Names that follow their sources (structure port signals, implicit clones, linked BUSes)
-    // are brought in step as every screen change brings them: a file that holds them otherwise
-    // opens with the names its first screen change would give.
+    // The screens' depths and the names that follow their sources (structure port signals,
+    // implicit clones, linked BUSes) are brought in step as every screen change brings them: a
+    // file that holds them otherwise opens with what its first screen change would give.
     step = "SignalNames(start)";
-    UndefPort2011_TransferSigNamesAfterRead();
+    UndefPort2011_TransferSigNameUlazIzlazUP2011triState();
 
     step = "TreeView_HierarhyGraph(start)";
     windowServices().hierarchyTree.rebuild();

@@ -499,26 +499,22 @@ void Taster_TransferSigNotSign_ForSigUlazUndefPortTriState(std::int32_t signal,
   });
 }
 
+std::int16_t UndefPort2011_NumberScreenLevels() {
+  const std::vector<std::int16_t> levels = screenLevels();
+  for (std::int32_t s = 1; s <= T_Screen_cur; ++s)
+    if (T_Screen.isLive(s) && std::as_const(T_Screen)[s].Nivo != 0) T_Screen[s].Nivo = 0;
+  for (std::int32_t s = 1; s <= T_Screen_cur; ++s)
+    if (levels[static_cast<std::size_t>(s)] != 0)
+      T_Screen[s].Nivo = levels[static_cast<std::size_t>(s)];
+  return *std::max_element(levels.begin(), levels.end());
+}
+
 void UndefPort2011_TransferSigNameUlazIzlazUP2011triState() {
   std::string step = "[1]";
   guarded("UndefPort2011_TransferSigNameUlazIzlazUP2011triState[frmGE]", step, [&] {
-    const std::vector<std::int16_t> levels = screenLevels();
-    for (std::int32_t s = 1; s <= T_Screen_cur; ++s)
-      if (T_Screen.isLive(s) && std::as_const(T_Screen)[s].Nivo != 0) T_Screen[s].Nivo = 0;
-    for (std::int32_t s = 1; s <= T_Screen_cur; ++s)
-      if (levels[static_cast<std::size_t>(s)] != 0)
-        T_Screen[s].Nivo = levels[static_cast<std::size_t>(s)];
-    step = "[2]";
-    const std::int16_t depth = *std::max_element(levels.begin(), levels.end());
+    const std::int16_t depth = UndefPort2011_NumberScreenLevels();
     step = "[3]";
     carryNamesDown(depth);
-  });
-}
-
-void UndefPort2011_TransferSigNamesAfterRead() {
-  guarded("UndefPort2011_TransferSigNamesAfterRead", [&] {
-    const std::vector<std::int16_t> levels = screenLevels();
-    carryNamesDown(*std::max_element(levels.begin(), levels.end()));
   });
 }
 

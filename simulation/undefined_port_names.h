@@ -105,14 +105,14 @@ void UndefPort2011_SettleSymbolPorts(std::int32_t firstRow);
 // A signal name was edited: runs Taster_TransferSigNotSign_ALL.
 void UndefPort2011_Taster_TransferSigName(std::int32_t signal);
 
-// Before another screen is shown, and once Add Module has hung a file's screens under the shown
-// one: screen depths (Nivo), then one pass per level of copying names into implicit clones and
-// across structures, then the BUS rows' names from their ROOTs.
-void UndefPort2011_TransferSigNameUlazIzlazUP2011triState();
+// Every screen's depth (Nivo) in the screen tree, from 1 for the main screen down; a screen the
+// tree does not reach gets 0. Returns the deepest.
+std::int16_t UndefPort2011_NumberScreenLevels();
 
-// Once Open has read a file: the names of the transfer above, as far as the hierarchy is deep,
-// with the screens' depths kept as the file gave them.
-void UndefPort2011_TransferSigNamesAfterRead();
+// Before another screen is shown, once Open has read a file and once Add Module has hung a
+// file's screens under the shown one: screen depths, then one pass per level of copying names
+// into implicit clones and across structures, then the BUS rows' names from their ROOTs.
+void UndefPort2011_TransferSigNameUlazIzlazUP2011triState();
 
 // Every clone and every structure's port signal takes the names and inversion mark of its
 // ultimate source (clone links followed upwards, structures crossed from port signal to IN-port

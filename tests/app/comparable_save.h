@@ -47,19 +47,16 @@ inline void blankSectionFields(std::string& text, const std::string& header,
 // compute again from the saved inputs: the objects' states (Stanje_In, Stanje_Out,
 // Stanje_Out_ps), the signals' states (Stanje) and the triggers' previous states (T_Trigg field
 // 3, PrevState: the first evaluation after Open sets each to its signal's state as that
-// evaluation gives it, and the saved one is never read). The screens' levels (T_Screen field 4)
-// are left out too: a sub-module placed from the library gives its new screen level 1, and the
-// screens shown after Open number them again from the main screen down. So are the placements' picture slots
-// (Ti_ScrObj field 8), which only say which control showed an object and are given anew as each
-// screen is shown. What the design records hold besides, the objects' and signals' levels among
-// them, must come back as the gestures left it.
+// evaluation gives it, and the saved one is never read). The placements' picture slots (Ti_ScrObj
+// field 8) are left out too: they only say which control showed an object and are given anew as
+// each screen is shown. What the design records hold besides, the objects', signals' and
+// screens' levels among them, must come back as the gestures left it.
 inline std::string comparableSave(std::string text) {
   const std::size_t counters = firstRecordLine(text, "[Counters(");
   blankField(text, counters, 9);
   blankField(text, counters, 7);
   blankSectionFields(text, "[T_Object(", {8, 7, 6});
   blankSectionFields(text, "[T_Signal(", {5});
-  blankSectionFields(text, "[T_Screen(", {4});
   blankSectionFields(text, "[Ti_ScrObj(", {8});
   blankSectionFields(text, "[T_Trigg(", {3});
   return text;

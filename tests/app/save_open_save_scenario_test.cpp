@@ -1,5 +1,6 @@
 // A component placed from the palette survives File > Save Project As, File > Open Project and
-// Save Project As again: for every picture of the palette, the two files hold the same bytes.
+// Save Project As again, with every screen shown between: for every picture of the palette, the
+// two files hold the same bytes.
 // After the gestures of a table of cases, the save made straight after them and the save after
 // Open and a look at every screen hold the same text but for what Open sets anew by design
 // (comparableSave). The names that follow their sources across the hidden structures of undefined
@@ -70,6 +71,7 @@ TEST_F(SaveOpenSaveScenario, EveryPalettePictureSavesTheSameAfterOpen) {
     ++placed;
     const std::string first = saveAs("first.tln");
     open("first.tln");
+    showEveryScreen();
     const std::string second = saveAs("second.tln");
     EXPECT_TRUE(first == second) << "palette picture " << row << " (type "
                                  << std::as_const(T_Object)[T_Object_LastIDX].ID_T_TObj

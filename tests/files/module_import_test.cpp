@@ -110,7 +110,9 @@ TEST_F(ModuleImportTest, DisplacesEveryReferenceAndHangsTheTreeBelowTheShownModu
   EXPECT_EQ(T_Screen[2].ID_T_Scr, 1);
   EXPECT_EQ(T_Screen[3].ID_T_Scr, 2);
   EXPECT_EQ(T_Screen[3].ID_T_Module, 3);
-  EXPECT_EQ(T_Screen[3].Nivo, 2);
+  // The file's screens take the depths below the shown screen: 2 and 3.
+  EXPECT_EQ(T_Screen[2].Nivo, 2);
+  EXPECT_EQ(T_Screen[3].Nivo, 3);
 
   // Objects: the gate's links and its level; the nested sub-module's own module.
   EXPECT_EQ(T_Object[2].ID_T_Module, 2);
