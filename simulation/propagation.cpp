@@ -1152,6 +1152,11 @@ std::int32_t plannedMemberBus(std::int32_t row) {
   return plan.bus;
 }
 
+std::string Simulacija_ObjectOutputValue(std::int32_t objectIdx, std::int32_t connector) {
+  const OutputSlice slice = objectOutputSlice(objectIdx, connector);
+  return slice.text->substr(slice.start, slice.size);
+}
+
 void resetPropagationPlans() {
   gPlainPlans.clear();
   gPlanDigits.clear();

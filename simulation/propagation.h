@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "simulation/evaluation_order.h"
 
@@ -33,6 +34,10 @@ void Simulacija_ObjectOut_u_Izlazne_Signale_BUS(std::int32_t bus, std::int32_t s
 // takes its value from its object's outputs by a plan and merges it on packed values (its plan is
 // taken now), else 0.
 std::int32_t plannedMemberBus(std::int32_t row);
+
+// The value of output connector `connector` (inputs counted first) of object `objectIdx` as the
+// propagation cuts it from the object's output state; "" when the state holds none for it.
+std::string Simulacija_ObjectOutputValue(std::int32_t objectIdx, std::int32_t connector);
 
 // Forgets what the propagation took of the records for the plain object outputs: at the start of
 // every run and after a preparation (within a run no record moves).

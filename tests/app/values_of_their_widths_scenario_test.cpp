@@ -1,8 +1,9 @@
 // Whatever a session leaves in the tables, File > Save Project As... saves and File > Open
 // Project... reads back: Reset Simulation on objects that hold no state at time 0 yet, clocks
 // through a wide signal on a one-bit input and through "X" on the data of a multiplexer with
-// inversion circles. After every gesture the tables pass the reader's own checks, so every output
-// state, state at time 0 and signal value is a value of its width.
+// inversion circles, a signal drawn to a wide output with reconfiguration off. After every gesture
+// the tables pass the reader's own checks, so every output state, state at time 0 and signal value
+// is a value of its width.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,13 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "core/main_window_values.h"
 #include "core/tables_design.h"
+#include "core/tables_library.h"
 #include "core/tables_signals.h"
+#include "core/tables_work.h"
 #include "core/type_codes.h"
 #include "editor/frm_ge.h"
 #include "files/project_checks.h"
 #include "files/project_state.h"
 #include "platform/input.h"
+#include "simulation/propagation.h"
+#include "simulation/value_rules.h"
 #include "tests/app/canvas_scenario_fixture.h"
 
 namespace kel::testing {
@@ -236,6 +242,64 @@ TEST_F(ValuesOfTheirWidths, LowerCaseMemoryContentReadsAsUpperCase) {
   ASSERT_EQ(globSaveProjectOK, -1);
   EXPECT_EQ(fileText(file("lower_saved.tln")), fileText(file("upper_saved.tln")));
 }
+
+struct DrawnOutputCase {
+  const char* name;
+  const char* component;   // its name in the library tree
+  std::int16_t connector;  // the output the signal is drawn to (inputs counted first)
+  std::int16_t width;      // that output's width as placed
+};
+
+class DrawnFromAnOutput : public ValuesOfTheirWidths,
+                          public ::testing::WithParamInterface<DrawnOutputCase> {};
+
+// With Simulation > ReConfiguration switched off no refresh follows a drawing: a signal drawn from
+// an empty spot of the canvas (F5, double-clicks) to an output of a component placed from the
+// library keeps the value it is made with, the output's value in the width of the signal (four
+// digits of a 16-bit output of a group component or of a memory's data, not one), and the project
+// saves and opens.
+TEST_P(DrawnFromAnOutput, TakesTheOutputsValueInItsWidth) {
+  const DrawnOutputCase& c = GetParam();
+  frmMDI->mnu_Simulation_ReConfigOnOff.raiseMenuClick();
+  ASSERT_FALSE(mnu_Simulation_ReConfigOnOff.checked());
+  input().clickTab(ge().tabLibHier, 1);
+  for (const std::string& key : ge().treeLHLibList.keys())
+    if (ge().treeLHLibList.node(key).text == c.component)
+      input().clickNode(ge().treeLHLibList, key);
+  backend->clearBoxes();
+  ASSERT_EQ(T_Object.live(), 1);
+  const std::int32_t object = T_Object_LastIDX;
+  const ScrObjRecord& placement = Ti_ScrObj[Ti_ScrObj_LastIDX];
+  ASSERT_EQ(placement.ID_T_Obj, object);
+  platform::Image& picture = ge().imgObject[placement.ImageIDX];
+  const TypeObjRecord& type = T_TypeObj[T_Object[object].ID_T_TObj];
+  const ConnexionRecord& output = T_Connexion[type.ID_T_Connexion_od + c.connector - 1];
+
+  input().keyDown(ge(), platform::kKeyF5);
+  input().doubleClickAt(ge().picHW, 9000, 6000);
+  ASSERT_NE(globNewSignalState, 0);
+  // On the picture next to the output (its nearest connector), just inside the picture's edge.
+  const double w = picture.width(), h = picture.height();
+  input().doubleClickAt(picture, std::clamp(output.X * 0.01 * w, 10.0, w - 10),
+                        std::clamp(output.Y * 0.01 * h, 10.0, h - 10));
+  ASSERT_EQ(T_Signal.live(), 1);
+  const SignalRecord& drawn = T_Signal[T_Signal_LastIDX];
+  EXPECT_EQ(drawn.ID_T_Obj_od, object);
+  EXPECT_EQ(drawn.ID_T_Conn_od, c.connector);
+  EXPECT_EQ(drawn.Bitova, c.width);
+  EXPECT_TRUE(isValueOfWidth(drawn.Stanje, drawn.Bitova)) << drawn.Stanje;
+  // The output's value as the simulation takes it from the object's output state.
+  EXPECT_EQ(drawn.Stanje, Simulacija_ObjectOutputValue(object, c.connector))
+      << T_Object[object].Stanje_Out;
+  EXPECT_EQ(recordProblem("drawn"), "");
+  saveAsAndOpenSound(std::string(c.name) + ".tln");
+}
+
+INSTANTIATE_TEST_SUITE_P(Components, DrawnFromAnOutput,
+                         ::testing::Values(DrawnOutputCase{"GroupComponent", "K-gDP1-8", 6, 16},
+                                           DrawnOutputCase{"Memory", "Sp-Memory", 7, 16},
+                                           DrawnOutputCase{"Gate", "K-AND2", 3, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kel::testing
