@@ -29,9 +29,11 @@
 #include "signals/new_signal_undo.h"
 #include "signals/width_propagation.h"
 #include "simulation/bus_links.h"
+#include "simulation/propagation.h"
 #include "simulation/signal_kind.h"
 #include "simulation/triggers.h"
 #include "simulation/undefined_port_names.h"
+#include "simulation/value_rules.h"
 
 namespace kel {
 namespace {
@@ -425,7 +427,15 @@ class Rules {
         const std::int32_t q = source_.object;
         const std::string name =
             "Sig" + std::as_const(T_Object)[q].Naziv + "--" + std::to_string(source_.connector);
-        NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_CreateNewSignal(name, signalOf(s).Bitova, "0", q,
+        // The member holds its driver's output value in the BUS's width ("X" when the output
+        // state holds none of that width), as the refresh after the drawing would give it; with
+        // reconfiguration switched off no refresh follows.
+        const std::int16_t width = signalOf(s).Bitova;
+        std::string state = isOutputConnector(q, source_.connector)
+                                ? Simulacija_ObjectOutputValue(q, source_.connector)
+                                : std::string();
+        if (!isValueOfWidth(state, width)) state = "X";
+        NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_CreateNewSignal(name, width, state, q,
                                                                    source_.connector, s);
         newLine().ConnBUS = T_Signal_LastIDX;
         // The tap line shows its member's name, as it does once read back from a file.

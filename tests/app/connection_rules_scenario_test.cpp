@@ -23,7 +23,9 @@
 #include "signals/new_signal_create.h"
 #include "signals/new_signal_mode.h"
 #include "signals/new_signal_record.h"
+#include "simulation/propagation.h"
 #include "simulation/run_control.h"
+#include "simulation/value_rules.h"
 #include "tests/app/line_end_fixture.h"
 
 namespace kel::testing {
@@ -232,8 +234,10 @@ TEST_F(ConnectionRules, ATriStateOnATrunkGetsAMemberOfTheBus) {
   const SignalRecord& m = T_Signal[made];
   EXPECT_EQ(m.SNaziv, "Sig" + T_Object[tri].Naziv + "--3");
   EXPECT_EQ(m.Naziv, m.SNaziv);
-  EXPECT_EQ(m.Stanje, "0");
   EXPECT_EQ(m.Bitova, 8);
+  // The tri-state's output value, in the width of the BUS.
+  EXPECT_EQ(m.Stanje, Simulacija_ObjectOutputValue(tri, 3));
+  EXPECT_TRUE(isValueOfWidth(m.Stanje, 8)) << m.Stanje;
   EXPECT_EQ(m.TipSignala, sig[On::Bus]);
   EXPECT_EQ(m.ID_T_Obj_od, tri);
   EXPECT_EQ(m.ID_T_Conn_od, 3);

@@ -1,9 +1,9 @@
 // Whatever a session leaves in the tables, File > Save Project As... saves and File > Open
 // Project... reads back: Reset Simulation on objects that hold no state at time 0 yet, clocks
 // through a wide signal on a one-bit input and through "X" on the data of a multiplexer with
-// inversion circles, a signal drawn to a wide output with reconfiguration off. After every gesture
-// the tables pass the reader's own checks, so every output state, state at time 0 and signal value
-// is a value of its width.
+// inversion circles, a signal drawn to a wide output and a tap line drawn from a wide BUS with
+// reconfiguration off. After every gesture the tables pass the reader's own checks, so every output
+// state, state at time 0 and signal value is a value of its width.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,8 @@
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
 #include "core/type_codes.h"
+#include "dialog/frm_dialog.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
 #include "files/project_checks.h"
 #include "files/project_state.h"
@@ -300,6 +302,71 @@ INSTANTIATE_TEST_SUITE_P(Components, DrawnFromAnOutput,
                                            DrawnOutputCase{"Memory", "Sp-Memory", 7, 16},
                                            DrawnOutputCase{"Gate", "K-AND2", 3, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class TapDrawnOntoABus : public ValuesOfTheirWidths,
+                         public ::testing::WithParamInterface<std::int16_t> {};
+
+// With Simulation > ReConfiguration switched off no refresh follows a drawing: a line drawn from a
+// BUS to the output of a tri-state placed from the library and expanded to the BUS's width (its
+// pop-up menu's Expand Connectors) makes a member of the BUS that keeps the value it is made with,
+// the output's value in the BUS's width (not one digit "0"), and the project saves and opens.
+TEST_P(TapDrawnOntoABus, TheMemberTakesTheOutputsValueInItsWidth) {
+  const std::int16_t width = GetParam();
+  frmMDI->mnu_Simulation_ReConfigOnOff.raiseMenuClick();
+  ASSERT_FALSE(mnu_Simulation_ReConfigOnOff.checked());
+  input().clickTab(ge().tabLibHier, 1);
+  for (const std::string& key : ge().treeLHLibList.keys())
+    if (ge().treeLHLibList.node(key).text == "Sp-TriState")
+      input().clickNode(ge().treeLHLibList, key);
+  backend->clearBoxes();
+  ASSERT_EQ(T_Object.live(), 1);
+  const std::int32_t triState = T_Object_LastIDX;
+  const std::int32_t placement = Ti_ScrObj_LastIDX;
+  ASSERT_EQ(Ti_ScrObj[placement].ID_T_Obj, triState);
+  {
+    platform::Image& picture = ge().imgObject[Ti_ScrObj[placement].ImageIDX];
+    rightPressChoosing(picture, picture.width() / 2, picture.height() / 2,
+                       "mnu_PM_Object_ExpandConn");
+  }
+  ASSERT_TRUE(frmDialog.isLoaded());
+  input().chooseItem(frmDialog->cmbExpandConn, 32 - width);
+  backend->advance(50);
+  ASSERT_EQ(T_Object[triState].ExpandConn, width);
+  waitForAlert();
+
+  // A BUS of the width, its line on the canvas below the tri-state.
+  const std::int32_t bus = signal("DATA", width);
+  T_Signal[bus].TipSignala = -1;
+  T_Signal[bus].Stanje = "X";
+  line(bus, "9000,6000,6000,,", ",,6,");
+  draw();
+
+  // From the BUS to the tri-state's output (connector 3).
+  const TypeObjRecord& type = T_TypeObj[T_Object[triState].ID_T_TObj];
+  const ConnexionRecord& output = T_Connexion[type.ID_T_Connexion_od + 2];
+  // The picture as the expansion left it.
+  platform::Image& picture = ge().imgObject[Ti_ScrObj[placement].ImageIDX];
+  const double w = picture.width(), h = picture.height();
+  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+  input().doubleClickAt(ge().picHW, 10500, 6000);
+  ASSERT_NE(globNewSignalState, 0);
+  input().doubleClickAt(picture, std::clamp(output.X * 0.01 * w, 10.0, w - 10),
+                        std::clamp(output.Y * 0.01 * h, 10.0, h - 10));
+  ASSERT_EQ(T_Signal.live(), 2) << globLogMisc;
+  const SignalRecord& member = T_Signal[T_Signal_LastIDX];
+  EXPECT_EQ(member.TipSignala, bus);
+  EXPECT_EQ(member.ID_T_Obj_od, triState);
+  EXPECT_EQ(member.ID_T_Conn_od, 3);
+  EXPECT_EQ(member.Bitova, width);
+  EXPECT_TRUE(isValueOfWidth(member.Stanje, member.Bitova)) << member.Stanje;
+  EXPECT_EQ(member.Stanje, Simulacija_ObjectOutputValue(triState, 3))
+      << T_Object[triState].Stanje_Out;
+  EXPECT_EQ(recordProblem("drawn"), "");
+  saveAsAndOpenSound("tap" + std::to_string(width) + ".tln");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TapDrawnOntoABus, ::testing::Values(4, 8, 16),
+                         [](const auto& info) { return std::to_string(info.param) + "Bits"; });
 
 }  // namespace
 }  // namespace kel::testing
