@@ -427,14 +427,11 @@ class Rules {
         const std::int32_t q = source_.object;
         const std::string name =
             "Sig" + std::as_const(T_Object)[q].Naziv + "--" + std::to_string(source_.connector);
-        // The member holds its driver's output value in the BUS's width ("X" when the output
-        // state holds none of that width), as the refresh after the drawing would give it; with
-        // reconfiguration switched off no refresh follows.
+        // The member holds its driver's output value in the BUS's width.
         const std::int16_t width = signalOf(s).Bitova;
-        std::string state = isOutputConnector(q, source_.connector)
-                                ? Simulacija_ObjectOutputValue(q, source_.connector)
-                                : std::string();
-        if (!isValueOfWidth(state, width)) state = "X";
+        const std::string state = isOutputConnector(q, source_.connector)
+                                      ? Simulacija_NewSignalValue(q, source_.connector, width)
+                                      : "X";
         NewSignal_IzracIDXSig_ZaLinSig_Sa_L_Tackom_CreateNewSignal(name, width, state, q,
                                                                    source_.connector, s);
         newLine().ConnBUS = T_Signal_LastIDX;

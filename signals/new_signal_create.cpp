@@ -331,13 +331,10 @@ void create(std::string& step) {
     const ObjectRecord& o = std::as_const(T_Object)[gObjIDXSource];
     const std::int32_t position = gConnSource - (o.ID_Ti_ObjSig_IZL_od - o.ID_Ti_ObjSig_UL_od);
     const std::int16_t width = Fun_SirinaSig(gObjIDXSource, gConnSource, "BIN");
-    // The value the output holds now, cut from the object's output state by the widths of its
-    // outputs (an output of an object with expanded connectors is several digits); "X" when the
-    // state holds no value of the signal's width for it. The refresh after the drawing gives the
-    // signal its simulated value, but not while reconfiguration is switched off.
-    std::string state =
-        position >= 1 ? Simulacija_ObjectOutputValue(gObjIDXSource, gConnSource) : std::string();
-    if (!isValueOfWidth(state, width)) state = "X";
+    // The value the output holds now (an output of an object with expanded connectors is
+    // several digits of its state).
+    const std::string state =
+        position >= 1 ? Simulacija_NewSignalValue(gObjIDXSource, gConnSource, width) : "X";
     step = "3.1";
     if (!destinationOpen && Fun_SirinaSig(gObjIDXDestination, gConnDestination, "BIN") != width)
       gWidthMismatch = -1;

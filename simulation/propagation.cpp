@@ -22,6 +22,7 @@
 #include "simulation/evaluation.h"
 #include "simulation/packed/packed_values.h"
 #include "simulation/tick_schedule.h"
+#include "simulation/value_rules.h"
 
 namespace kel {
 
@@ -1155,6 +1156,13 @@ std::int32_t plannedMemberBus(std::int32_t row) {
 std::string Simulacija_ObjectOutputValue(std::int32_t objectIdx, std::int32_t connector) {
   const OutputSlice slice = objectOutputSlice(objectIdx, connector);
   return slice.text->substr(slice.start, slice.size);
+}
+
+std::string Simulacija_NewSignalValue(std::int32_t objectIdx, std::int32_t connector,
+                                      std::int32_t width) {
+  std::string value = Simulacija_ObjectOutputValue(objectIdx, connector);
+  if (!isValueOfWidth(value, width)) value = "X";
+  return value;
 }
 
 void resetPropagationPlans() {

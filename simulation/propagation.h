@@ -39,6 +39,12 @@ std::int32_t plannedMemberBus(std::int32_t row);
 // propagation cuts it from the object's output state; "" when the state holds none for it.
 std::string Simulacija_ObjectOutputValue(std::int32_t objectIdx, std::int32_t connector);
 
+// The value a signal of `width` bits drawn from that output starts with, as the refresh after the
+// drawing would give it (with reconfiguration switched off no refresh follows): the output's
+// value, or "X" when the output state holds no value of that width for it.
+std::string Simulacija_NewSignalValue(std::int32_t objectIdx, std::int32_t connector,
+                                      std::int32_t width);
+
 // Forgets what the propagation took of the records for the plain object outputs: at the start of
 // every run and after a preparation (within a run no record moves).
 void resetPropagationPlans();
