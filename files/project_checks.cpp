@@ -742,6 +742,36 @@ std::optional<DesignProblem> checkDesignRecords() {
   return checkInsertedReferences();
 }
 
+bool valueComesThroughUndefinedPort(std::int32_t signal, std::int32_t source) {
+  if (signal == source || signal < 1 || signal > T_Signal_cur || !T_Signal.isLive(signal) ||
+      source < 1 || source > T_Signal_cur || !T_Signal.isLive(source))
+    return false;
+  // What a walk to a signal has taken: 1 a clone or part-clone link, 2 an undefined port. Each
+  // signal is walked on at most once for each of the four combinations.
+  constexpr std::uint8_t kClone = 1, kPort = 2;
+  std::vector<std::uint8_t> walked(static_cast<std::size_t>(T_Signal_cur) + 1, 0);
+  std::vector<std::pair<std::int32_t, std::uint8_t>> stack{{signal, 0}};
+  std::vector<ValueSource> sources;
+  while (!stack.empty()) {
+    const auto [s, taken] = stack.back();
+    stack.pop_back();
+    valueSourcesOf(s, sources);
+    for (const ValueSource& step : sources) {
+      if (step.signal < 1 || step.signal > T_Signal_cur || !T_Signal.isLive(step.signal)) continue;
+      const auto now = static_cast<std::uint8_t>(taken | (step.field == 0 ? kPort : kClone));
+      if (step.signal == source) {
+        if (now == (kClone | kPort)) return true;
+        continue;
+      }
+      std::uint8_t& seen = walked[static_cast<std::size_t>(step.signal)];
+      if ((seen & (1u << now)) != 0) continue;
+      seen = static_cast<std::uint8_t>(seen | (1u << now));
+      stack.emplace_back(step.signal, now);
+    }
+  }
+  return false;
+}
+
 std::string describeProblem(const DesignProblem& problem) {
   return std::string(kProjectSections[problem.section].name) + " record " +
          std::to_string(problem.record) + ": " + problem.reason;

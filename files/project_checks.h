@@ -67,6 +67,12 @@ std::optional<DesignProblem> checkReadDesign(const CheckedRange& range);
 // anything the program holds is known to save and open again. The first problem, or nothing.
 std::optional<DesignProblem> checkDesignRecords();
 
+// Whether the value of `signal` is copied from `source` along a chain of clone and part-clone
+// masters and undefined IN ports (a port signal from its structure's IN-port signal) that takes
+// at least one clone or part-clone link and one undefined port. A merge of `source` into `signal`
+// would close that chain into a loop the checks refuse; the New Signal mode refuses the line.
+bool valueComesThroughUndefinedPort(std::int32_t signal, std::int32_t source);
+
 // The reader's text of a problem: "<section> record <n>: <reason>".
 std::string describeProblem(const DesignProblem& problem);
 

@@ -21,6 +21,7 @@
 #include "design/line_geometry.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
+#include "files/project_checks.h"
 #include "platform/rounding.h"
 #include "render/component_pictures.h"
 #include "render/line_segments.h"
@@ -329,12 +330,19 @@ class Rules {
       NewSignal_AzurDebljinaLinijeINazivSignala(first_.signal, -1);
       return Outcome::Final;
     }
+    // The undefined signal is merged into the other one. Where it feeds an undefined IN port
+    // whose port signal the other one is a clone of (or copies through further ones), the clone
+    // would take its value from itself: no file may hold that.
     if (undef2) {
       if (second_.mark) return stop("1.0c", kInPort);
+      if (valueComesThroughUndefinedPort(first_.signal, second_.signal))
+        return stop("1.4", kTwoSignals);
       NewSignal_Objedinjavanje_2_Sig_plus_KreiranaLinSig("1.5", first_.signal, second_.signal);
       return Outcome::Final;
     }
     if (first_.mark) return stop("1.0d", kInPort);
+    if (valueComesThroughUndefinedPort(second_.signal, first_.signal))
+      return stop("1.6", kTwoSignals);
     NewSignal_Objedinjavanje_2_Sig_plus_KreiranaLinSig("1.7", second_.signal, first_.signal);
     return Outcome::Final;
   }
