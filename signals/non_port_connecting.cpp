@@ -50,8 +50,9 @@ struct EndFacts {
 };
 
 // The width of connector `connector` of `object`: declared, or the object's expand value when
-// the connector follows it and it is set (`anyValue`: any value but 0, else at least 1).
-std::int16_t connectorWidth(std::int32_t object, std::int32_t connector, bool anyValue) {
+// the connector follows it and that is a width (an object placed with -1 keeps the declared
+// widths).
+std::int16_t connectorWidth(std::int32_t object, std::int32_t connector) {
   if (object <= 0 || !T_Object.isLive(object) || connector < 1) return -1;
   const ObjectRecord& o = std::as_const(T_Object)[object];
   if (o.ID_T_TObj < 1 || !T_TypeObj.isLive(o.ID_T_TObj)) return -1;
@@ -59,7 +60,7 @@ std::int16_t connectorWidth(std::int32_t object, std::int32_t connector, bool an
   const std::int32_t row = type.ID_T_Connexion_od + connector - 1;
   if (row < type.ID_T_Connexion_od || row > type.ID_T_Connexion_do) return -1;
   const ConnexionRecord& c = std::as_const(T_Connexion)[row];
-  if (c.Tip == 1 && (anyValue ? o.ExpandConn != 0 : o.ExpandConn >= 1)) return o.ExpandConn;
+  if (c.Tip == 1 && o.ExpandConn >= 1) return o.ExpandConn;
   return c.SirSig;
 }
 
@@ -67,7 +68,7 @@ EndFacts slotOf(std::int16_t type, std::int32_t object, std::int16_t connector,
                 std::int32_t portRow) {
   EndFacts s;
   if (type != kTypeSubModule || object <= 0 || !T_Object.isLive(object)) {
-    s.width = connectorWidth(object, connector, false);
+    s.width = connectorWidth(object, connector);
     return s;
   }
   const ObjectRecord& o = std::as_const(T_Object)[object];
@@ -229,7 +230,7 @@ std::int16_t fn_NewSignal_NonPortModuleConnecting_SirinaUndefSig(std::int32_t si
       if (!Ti_ObjSig.isLive(k)) continue;
       const ObjSigRecord& link = std::as_const(Ti_ObjSig)[k];
       if (link.ID_T_Signal != signal) continue;
-      return connectorWidth(link.ID_T_Obj, link.ID_T_Conn, true);
+      return connectorWidth(link.ID_T_Obj, link.ID_T_Conn);
     }
     return -1;
   });

@@ -44,8 +44,8 @@ void NewSignal_NonPortModuleConnecting();
 ConnectingDialog chooseConnectingDialog();
 
 // Width of the first live connector link of `signal` in table order: the connector's declared
-// width, or the object's expand value when the connector follows it and it is set; -1 when no
-// connector is linked to the signal.
+// width, or the object's expand value when the connector follows it and that is a width (as the
+// simulation reads it); -1 when no connector is linked to the signal.
 std::int16_t fn_NewSignal_NonPortModuleConnecting_SirinaUndefSig(std::int32_t signal);
 
 // Start state of the connecting context (program start and tests).

@@ -157,6 +157,28 @@ TEST_F(DrawnConnecting, TwoSubModulesOfOneKindEachOfferTheirOwnSignals) {
   EXPECT_TRUE(w.OKButton.enabled());
 }
 
+// A line from a sub-module's output onto an undefined line that feeds a wide connector of a group
+// component placed as it comes (its expand value -1: the declared widths hold): the manager offers
+// only inner outputs of the connector's width, and OK leaves the line as wide as its connector.
+TEST_F(DrawnConnecting, AnUndefinedLineIntoADeclaredWideConnectorDemandsItsWidth) {
+  const std::int32_t wide = objectOf(place("K-gDP1-2", 2500, 7000));
+  ASSERT_EQ(T_Object[wide].ExpandConn, -1);
+  const std::int32_t line = sig[On::U1];
+  T_Signal[line].Bitova = 16;
+  Ti_ObjSig[T_Object[wide].ID_Ti_ObjSig_UL_od].ID_T_Signal = line;
+  const std::int32_t g16 = object("G16", subModule);
+  T_Object[g16].ExpandConn = 16;  // a gate of sixteen lines drives W16
+  innerOutput("W16", 16, g16);
+  drawLine(From::SubModuleOutput, To::UndefinedLine);
+  ASSERT_TRUE(shown()) << globLogMisc;
+  FrmDialog& w = *window();
+  EXPECT_EQ(items(w.cmbNPCSignals[0]), std::vector<std::string>{"W16"});
+  EXPECT_EQ(w.lblPom[92].caption(), "16");
+  platform::input().clickButton(w.OKButton);
+  EXPECT_EQ(window(), nullptr);
+  EXPECT_EQ(T_Signal[linkOf(wide, 1)].Bitova, 16);
+}
+
 // A drawing the manager completes or refuses at once: the message, and the line kept or the records
 // as before.
 struct AtOnceCase {
