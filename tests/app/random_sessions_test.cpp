@@ -522,13 +522,15 @@ TEST_P(RandomSession, SavesAndOpensAgain) {
 // signal's line, which merged a signal that a clone had as its master: the clone named a signal
 // that was gone. Seed 3228 added a break point before the line of a state label, which saved the
 // label with an index that drawing its screen from the file changes; 3428 moved to an earlier
-// snapshot, whose signal values Open computes anew, with a trigger on a memory's output.
+// snapshot, whose signal values Open computes anew, with a trigger on a memory's output. Seed 7371
+// saved with the box of a signal's name label still open: closed by the first screen shown after
+// Open, it passed inversion marks on along an undefined IN port's structure in the design read.
 class FoundSession : public RandomSessions, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FoundSession, SavesAndOpensAgain) { session(static_cast<std::uint32_t>(GetParam()), 200); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FoundSession,
-                         ::testing::Values(1, 13, 401, 1041, 1688, 1232, 3228, 3428));
+                         ::testing::Values(1, 13, 401, 1041, 1688, 1232, 3228, 3428, 7371));
 
 const int kFirstSeed = envNumber("KEL_RANDOM_FIRST_SEED", 1);
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession,
