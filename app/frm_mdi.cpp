@@ -26,6 +26,7 @@
 #include "design/signal_delete.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
+#include "editor/label_editing.h"
 #include "editor/object_commands.h"
 #include "files/new_project.h"
 #include "files/project_state.h"
@@ -43,6 +44,13 @@ namespace kel {
 namespace {
 
 constexpr int kPointerHourglass = 11;
+
+// A label whose box is still open over the canvas is finished first, as a click elsewhere
+// finishes it: a save holds the edit with the names and inversion marks it passes on, and the
+// box never outlives its project to apply its edit to the next one.
+void endLabelEdit() {
+  if (frmGE.ifLoaded() != nullptr) txtEditLabel_LostFocus();
+}
 
 }  // namespace
 
@@ -242,6 +250,7 @@ void FrmMDI::MDIForm_Unload(int&) { clearWindowServices(); }
 void FrmMDI::MDIForm_QueryUnload(int& cancel, int unloadMode) {
   guarded("MDIForm_QueryUnload[frmMDI]", [&] {
     if (unloadMode != platform::kUnloadFormControlMenu) return;
+    endLabelEdit();
     if (fn_SaveQuestionApplies()) {
       const int answer = fn_AskSaveQuestion("Close Application");
       if (answer == platform::kAnsYes) {
@@ -304,6 +313,7 @@ void FrmMDI::mnu_File_Click() {
 
 void FrmMDI::mnu_File_NewProject_Click() {
   guarded("mnu_File_NewProject_Click[frmMDI]", [this] {
+    endLabelEdit();
     frmGE->setMousePointer(kPointerHourglass);
     setMousePointer(kPointerHourglass);
     Taster_mnu_File_NewProject("NonStartUp", -1);
@@ -313,6 +323,7 @@ void FrmMDI::mnu_File_NewProject_Click() {
 
 void FrmMDI::mnu_File_OpenProject_Click() {
   guarded("mnu_File_OpenProject_Click[frmMDI]", [this] {
+    endLabelEdit();
     disableEditorWindow();
     Taster_mnu_File_OpenProject();
     armFileOpHoldTimer();
@@ -322,6 +333,7 @@ void FrmMDI::mnu_File_OpenProject_Click() {
 
 void FrmMDI::mnu_File_SaveProject_Click() {
   guarded("mnu_File_SaveProject_Click[frmMDI]", [this] {
+    endLabelEdit();
     globSaveAsRequired = 0;
     disableEditorWindow();
     Taster_mnu_File_SaveProject("Save");
@@ -335,6 +347,7 @@ void FrmMDI::mnu_File_SaveProject_Click() {
 
 void FrmMDI::mnu_File_SaveProjectAs_Click() {
   guarded("mnu_File_SaveProjectAs_Click[frmMDI]", [this] {
+    endLabelEdit();
     disableEditorWindow();
     Taster_mnu_File_SaveProject("SaveAs");
     armFileOpHoldTimer();
@@ -342,7 +355,10 @@ void FrmMDI::mnu_File_SaveProjectAs_Click() {
 }
 
 void FrmMDI::mnu_File_Exit_Click() {
-  guarded("mnu_File_Exit_Click[frmMDI]", [] { Taster_mnu_File_Exit(); });
+  guarded("mnu_File_Exit_Click[frmMDI]", [] {
+    endLabelEdit();
+    Taster_mnu_File_Exit();
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

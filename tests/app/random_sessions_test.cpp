@@ -526,14 +526,16 @@ TEST_P(RandomSession, SavesAndOpensAgain) {
 // switched reconfiguration off and drew a signal to a 16-bit output of a group component: the
 // signal was made with one digit of the output state. Seed 6348 drew from a sub-module onto an
 // undefined line into a group component's 16-bit input and took a 1-bit inner output for it in
-// the connecting manager (after another session; alone, it passes).
+// the connecting manager (after another session; alone, it passes). Seed 7371 saved with the box
+// of a signal's name label still open: closed by the first screen shown after Open, it passed
+// inversion marks on along an undefined IN port's structure in the design read.
 class FoundSession : public RandomSessions, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FoundSession, SavesAndOpensAgain) { session(static_cast<std::uint32_t>(GetParam()), 200); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FoundSession,
                          ::testing::Values(1, 13, 401, 1041, 1688, 1232, 3228, 3428, 3642,
-                                           6348));
+                                           6348, 7371));
 
 const int kFirstSeed = envNumber("KEL_RANDOM_FIRST_SEED", 1);
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession,

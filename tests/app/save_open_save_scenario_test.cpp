@@ -127,20 +127,26 @@ class SaveOpenSaveAfterGestures : public SaveOpenSaveScenario,
     ASSERT_EQ(globImportModuleOK, -1);
     waitForAlert();
   }
-  // A right press on the line of REQ at the top of the main screen, Edit of its name label, the
-  // new name pasted over the old, Enter.
-  void renameReq(const std::string& name) {
+  // A right press on the line of REQ at the top of the main screen and Edit of its name label:
+  // the box opens with the name, and the new name (if any) is pasted over it. The box is left
+  // open.
+  void editReqName(const std::string& name = "") {
     FrmGE& ge = *frmGE;
     backend->chooseNextPopupItem("mnu_PM_Signal_EditLSN");
     platform::input().pressAt(ge.picHW, 750, 600, platform::kRightButton);
     platform::TextBox& box = ge.txtEditLabel;
     ASSERT_TRUE(box.visible());
     ASSERT_EQ(box.text(), "REQ");
+    if (name.empty()) return;
     box.setSelStart(0);
     box.setSelLength(static_cast<int>(box.text().size()));
     platform::input().paste(box, name);
-    platform::input().key(ge, platform::kKeyReturn);
-    ASSERT_FALSE(box.visible());
+  }
+  // The same edit, closed by Enter.
+  void renameReq(const std::string& name) {
+    ASSERT_NO_FATAL_FAILURE(editReqName(name));
+    platform::input().key(*frmGE, platform::kKeyReturn);
+    ASSERT_FALSE(frmGE->txtEditLabel.visible());
   }
 
  protected:
@@ -181,6 +187,13 @@ const GestureCase kGestureCases[] = {
        showEveryScreen();
        t.renameReq("GO");
      }},
+    // The box of the name label is still open when File > Save Project As is chosen, with the
+    // name as it was or with a new one: closed, it would pass the names and inversion marks on
+    // along the structure and the clone behind it.
+    {"InPortSignalNameLeftInEdit", kOneStructure,
+     [](SaveOpenSaveAfterGestures& t) { t.editReqName(); }},
+    {"InPortSignalRenamedLeftInEdit", kOneStructure,
+     [](SaveOpenSaveAfterGestures& t) { t.editReqName("GO"); }},
 };
 
 TEST_P(SaveOpenSaveAfterGestures, SavesTheSameAfterOpen) {
