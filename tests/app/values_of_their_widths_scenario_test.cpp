@@ -332,6 +332,7 @@ TEST_P(TapDrawnOntoABus, TheMemberTakesTheOutputsValueInItsWidth) {
   input().chooseItem(frmDialog->cmbExpandConn, 32 - width);
   backend->advance(50);
   ASSERT_EQ(T_Object[triState].ExpandConn, width);
+  ASSERT_FALSE(frmDialog.isLoaded());
   waitForAlert();
 
   // A BUS of the width, its line on the canvas below the tri-state.
@@ -347,7 +348,9 @@ TEST_P(TapDrawnOntoABus, TheMemberTakesTheOutputsValueInItsWidth) {
   // The picture as the expansion left it.
   platform::Image& picture = ge().imgObject[Ti_ScrObj[placement].ImageIDX];
   const double w = picture.width(), h = picture.height();
-  Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
+  // New Signal by its key (the dialog closed at its timer's tick and gave the editor back).
+  input().keyDown(ge(), platform::kKeyF5);
+  ASSERT_TRUE(editorModeIs(EditorMode::NewSignal)) << globEditorMode;
   input().doubleClickAt(ge().picHW, 10500, 6000);
   ASSERT_NE(globNewSignalState, 0);
   input().doubleClickAt(picture, std::clamp(output.X * 0.01 * w, 10.0, w - 10),
