@@ -1,10 +1,11 @@
 // The OK of the Signal Properties dialog (dialog/signal_properties_dialog.h). Every refusal that
 // keeps the window open (a value wider than the new width, a spot ID out of range or held by
-// another signal, a part list that disagrees with its counters) is checked before anything is
-// written, so a refused OK leaves the records as they were and a Cancel after it changes
-// nothing. Then the expand view's width and value or the part list's clone / part-clone, the
-// name, description, "Not Sign" and spot ID are written, the canvas follows (names, thickness,
-// state labels), every signal is compared with its snapshot and the window closes.
+// another signal, a part list that disagrees with its counters, a part whose value comes from
+// the signal itself through an undefined IN port) is checked before anything is written, so a
+// refused OK leaves the records as they were and a Cancel after it changes nothing. Then the
+// expand view's width and value or the part list's clone / part-clone, the name, description,
+// "Not Sign" and spot ID are written, the canvas follows (names, thickness, state labels), every
+// signal is compared with its snapshot and the window closes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -30,6 +31,7 @@
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
 #include "editor/popup_menus.h"
+#include "files/project_checks.h"
 #include "render/property_panel.h"
 #include "render/screen_restore.h"
 #include "signals/screen_teardown.h"
@@ -179,7 +181,7 @@ void partsProblem(const char* step) {
 }
 
 // The part list against its counters; the width lock drops the composition without a refusal.
-bool checkParts(FrmDialog& window, Plan& plan) {
+bool checkParts(FrmDialog& window, std::int32_t sig, Plan& plan) {
   plan.composition = readComposition(window.lstPCList[0]);
   const Composition& c = plan.composition;
   plan.cancelled = globSigPropWidthLock > 0 && globSigPropWidthLock != c.total;
@@ -192,6 +194,16 @@ bool checkParts(FrmDialog& window, Plan& plan) {
     partsProblem("0.2");
     return false;
   }
+  // A part that copies the signal through an undefined IN port (the IN-port signal outside
+  // made a clone of the port signal's clone): the signal would take its value from itself.
+  const platform::ListBox& list = window.lstPCList[0];
+  for (int row = 0; row < list.listCount(); ++row) {
+    if (!fn_SignalManager_PartRowLines(list.list(row)).numbers) continue;
+    if (valueComesThroughUndefinedPort(list.itemData(row), sig)) {
+      partsProblem("0.4");
+      return false;
+    }
+  }
   return true;
 }
 
@@ -201,7 +213,7 @@ bool checkAll(FrmDialog& window, std::int32_t sig, Plan& plan) {
   if (plan.expand && !checkValue(window, plan)) return false;
   if (!checkSpotID(window, sig, plan)) return false;
   plan.parts = globSigPropVariant != "Signal" && !plan.expand;
-  return !plan.parts || checkParts(window, plan);
+  return !plan.parts || checkParts(window, sig, plan);
 }
 
 void applyExpandView(std::int32_t sig, const Plan& plan) {

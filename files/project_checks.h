@@ -70,7 +70,8 @@ std::optional<DesignProblem> checkDesignRecords();
 // Whether the value of `signal` is copied from `source` along a chain of clone and part-clone
 // masters and undefined IN ports (a port signal from its structure's IN-port signal) that takes
 // at least one clone or part-clone link and one undefined port. A merge of `source` into `signal`
-// would close that chain into a loop the checks refuse; the New Signal mode refuses the line.
+// would close that chain into a loop the checks refuse; the New Signal mode refuses the line, and
+// the Signal Properties dialog refuses `source` as a part of `signal`'s composition.
 bool valueComesThroughUndefinedPort(std::int32_t signal, std::int32_t source);
 
 // The reader's text of a problem: "<section> record <n>: <reason>".
