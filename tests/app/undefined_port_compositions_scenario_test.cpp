@@ -18,21 +18,15 @@
 #include "editor/frm_ge.h"
 #include "files/project_checks.h"
 #include "platform/input.h"
-#include "tests/app/canvas_scenario_fixture.h"
+#include "tests/app/one_structure_fixture.h"
 
 namespace kel::testing {
 namespace {
 
 using platform::input;
 
-// tests/data/undefined_port_one_structure.tln: REQ (the IN-port signal outside) -> the hidden
-// structure -> REQ_P, INNER a clone of REQ_P; one horizontal line each, from x 600 to 1500.
-// W is an undefined signal of two lines of the test's own.
-constexpr std::int32_t kReq = 1;
-constexpr std::int32_t kReqP = 2;
-constexpr std::int32_t kInner = 3;
-constexpr std::int32_t kW = 4;
-constexpr double kLineY[] = {0, 600, 1500, 2400, 3300};  // by signal
+// W is an undefined signal of the test's own, of 2 bits.
+constexpr std::int32_t kW = kOwnSignal;
 
 constexpr char kPartsProblem[] =
     "There are some problems with creating/editing Clone/PartClone Signal. Operation is "
@@ -55,15 +49,12 @@ struct CompositionCase {
   std::vector<Composing> steps;
 };
 
-class UndefinedPortCompositions : public CanvasScenario,
+class UndefinedPortCompositions : public OneStructureScenario,
                                   public ::testing::WithParamInterface<CompositionCase> {
  protected:
   void SetUp() override {
-    CanvasScenario::SetUp();
-    openDesign(KEL_TEST_DATA_DIR "/undefined_port_one_structure.tln");
-    ASSERT_EQ(signal("W", 2), kW);
-    line(kW, "600," + std::to_string(int(kLineY[kW])) + ",900,,", ",,1,");
-    draw();
+    OneStructureScenario::SetUp();
+    openWithOwnSignal("W", 2);
   }
   void compose(const Composing& step) {
     rightPressChoosing(frmGE->picHW, 8000, 6000, "mnu_PM_Canvas_EditMode_MoveSignal");

@@ -14,20 +14,13 @@
 #include "files/project_checks.h"
 #include "platform/input.h"
 #include "signals/new_signal_record.h"
-#include "tests/app/canvas_scenario_fixture.h"
 #include "tests/app/line_end_fixture.h"
+#include "tests/app/one_structure_fixture.h"
 
 namespace kel::testing {
 namespace {
 
-// tests/data/undefined_port_one_structure.tln: REQ (the IN-port signal outside) -> the hidden
-// structure -> REQ_P, INNER a clone of REQ_P; one horizontal line each, from x 600 to 1500.
-constexpr std::int32_t kReq = 1;
-constexpr std::int32_t kReqP = 2;
-constexpr std::int32_t kInner = 3;
-constexpr std::int32_t kStructure = 1;
-constexpr double kLineY[] = {0, 600, 1500, 2400};  // by signal
-constexpr double kSpareY = 3300;                   // an undefined signal of the test's own
+constexpr double kSpareY = kLineY[kOwnSignal];  // the test's own undefined signal
 
 constexpr char kTwoSignals[] =
     "Connecting two different signals is NOT allowed. Operation is canceled.";
@@ -39,18 +32,15 @@ struct DrawnCase {
   std::int32_t joined;
 };
 
-class UndefinedPortLines : public CanvasScenario, public ::testing::WithParamInterface<DrawnCase> {
+class UndefinedPortLines : public OneStructureScenario,
+                           public ::testing::WithParamInterface<DrawnCase> {
  protected:
   void SetUp() override {
-    CanvasScenario::SetUp();
-    openDesign(KEL_TEST_DATA_DIR "/undefined_port_one_structure.tln");
-    spare_ = signal("SPARE", 1);
-    line(spare_, "600," + std::to_string(int(kSpareY)) + ",900,,", ",,1,");
-    draw();
+    OneStructureScenario::SetUp();
+    openWithOwnSignal("SPARE", 1);
     rightPressChoosing(frmGE->picHW, 8000, 6000, "mnu_PM_Canvas_EditMode_NewSignal");
     ASSERT_EQ(globEditorMode, "NewSignal");
   }
-  std::int32_t spare_ = 0;
 };
 
 TEST_P(UndefinedPortLines, DrawsOnlyWhatOpensAgain) {
@@ -75,7 +65,7 @@ TEST_P(UndefinedPortLines, DrawsOnlyWhatOpensAgain) {
   }
   EXPECT_EQ(globLogMisc.find("(Message=5"), std::string::npos) << globLogMisc;
   EXPECT_EQ(T_Line[T_Line_LastIDX].ID_T_Sig, c.joined);
-  EXPECT_FALSE(T_Signal.isLive(spare_));
+  EXPECT_FALSE(T_Signal.isLive(kOwnSignal));
 }
 
 INSTANTIATE_TEST_SUITE_P(
