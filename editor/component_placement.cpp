@@ -1,7 +1,6 @@
 // Component placement (editor/component_placement.h).
 #include "editor/component_placement.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -32,6 +31,7 @@
 #include "simulation/defrag_cleanup.h"
 #include "simulation/run_control.h"
 #include "simulation/signal_graph_values.h"
+#include "simulation/undefined_port_names.h"
 
 namespace kel {
 
@@ -79,12 +79,11 @@ void createSubModuleModule(std::int32_t object, std::int32_t picture) {
   const std::int16_t clock = std::as_const(T_Module)[Module_ID_show].ID_T_Clock;
   if (!T_Module_Insert(o.Naziv, Module_ID_show, clock, 1, 1, title, 0, 100, ""))
     throw Failure(kErrInvalidCall, kProgramName, kDescInvalidCall);
-  // One level below the shown screen, as the next screen change numbers it.
-  const std::int16_t level =
-      static_cast<std::int16_t>(std::max<int>(std::as_const(T_Screen)[Screen_ID_show].Nivo, 0) + 1);
   if (!T_Screen_Insert(o.Naziv + kScreenSuffix, Screen_ID_show,
-                       static_cast<std::int16_t>(T_Module_LastIDX), level, 0, 0, 0, 0))
+                       static_cast<std::int16_t>(T_Module_LastIDX), 1, 0, 0, 0, 0))
     throw Failure(kErrInvalidCall, kProgramName, kDescInvalidCall);
+  // The new screen's depth, as the next screen change numbers it.
+  UndefPort2011_NumberScreenLevels();
   o.Grupa = static_cast<std::int16_t>(T_Screen_LastIDX);
   FrmGE& ge = *frmGE;
   ge.lblObject[picture].setCaption(title);
