@@ -95,7 +95,8 @@ std::vector<std::int64_t> ProjectRecordFields::refList(std::size_t field, std::i
 }
 
 std::string ProjectRecordFields::numberList(std::size_t field, std::size_t group,
-                                            std::int64_t lastMax, const char* what) const {
+                                            std::int64_t lastMax, const char* what,
+                                            std::int64_t limit) const {
   const std::string_view text = fields_[field - 1];
   auto where = [field, what] { return "field " + std::to_string(field) + " (the " + what + ")"; };
   if (text.empty()) return {};
@@ -108,8 +109,8 @@ std::string ProjectRecordFields::numberList(std::size_t field, std::size_t group
     ++count;
     const bool last = count % group == 0;
     std::int64_t value = 0;
-    const std::int64_t low = last && lastMax > 0 ? 0 : INT32_MIN;
-    const std::int64_t high = last && lastMax > 0 ? lastMax : INT32_MAX;
+    const std::int64_t low = last && lastMax > 0 ? 0 : -limit;
+    const std::int64_t high = last && lastMax > 0 ? lastMax : limit;
     if (!member.empty() && !fn_FieldInteger(member, low, high, value)) {
       fail(where() + " holds \"" + std::string(member) + "\", which is no number it may hold");
     }
@@ -120,6 +121,32 @@ std::string ProjectRecordFields::numberList(std::size_t field, std::size_t group
          std::to_string(group));
   }
   return std::string(text);
+}
+
+std::string ProjectRecordFields::linePath(std::size_t field) const {
+  std::string text = numberList(field, 2, 0, "path");
+  // The point reached so far (x, y): the start point, then each step's end.
+  std::int64_t point[2] = {0, 0};
+  std::size_t count = 0;
+  for (std::size_t start = 0; start < text.size(); ++count) {
+    std::size_t comma = text.find(',', start);
+    if (comma == std::string::npos) comma = text.size();
+    const std::string_view member = std::string_view(text).substr(start, comma - start);
+    std::int64_t value = 0;
+    if (!member.empty()) fn_FieldInteger(member, INT32_MIN, INT32_MAX, value);
+    std::int64_t& axis = point[count % 2];
+    axis = count < 2 ? value : axis + value;
+    if (axis < -kScreenCoordinateLimit || axis > kScreenCoordinateLimit) {
+      fail("field " + std::to_string(field) + " (the path) holds \"" + std::string(member) +
+           "\", which takes the line beyond any screen");
+    }
+    start = comma + 1;
+  }
+  return text;
+}
+
+std::string ProjectRecordFields::labelPlacements(std::size_t field) const {
+  return numberList(field, 3, 255, "label placement", kScreenCoordinateLimit);
 }
 
 void openProjectSection(const ProjectFileInput& input) {

@@ -12,6 +12,14 @@
 
 namespace kel {
 
+// The farthest, either way from the canvas origin, that a position, size or offset stored for a
+// screen may lie (twips). Every screen has the one canvas (31500 by 22500), and the largest thing
+// a screen can hold is a sub-module symbol with all 16384 port rows of a screen on one side, 200
+// twips apart: 3.3 million twips tall, reaching below the canvas. The limit (2^22) lies above
+// both with room to spare, and below it the drawing's sums of hundreds of coordinates and sizes
+// stay inside 32 bits. The reader and the import refuse a coordinate past it at its line.
+inline constexpr std::int32_t kScreenCoordinateLimit = 1 << 22;
+
 class ProjectRecordFields {
  public:
   // Reads the next line of `input` as record `record` (0: no record number in messages) of
@@ -36,9 +44,21 @@ class ProjectRecordFields {
   // A list of whole numbers, each followed by a comma (the last one's may be missing; an empty
   // member reads as 0), whose count
   // is a multiple of `group`; when `lastMax` is above 0 the last member of every group is a
-  // number from 0 to lastMax. Empty text is an empty list. Returns the text.
+  // number from 0 to lastMax, and every other member lies within `limit` either way. Empty text
+  // is an empty list. Returns the text.
   std::string numberList(std::size_t field, std::size_t group, std::int64_t lastMax,
-                         const char* what) const;
+                         const char* what, std::int64_t limit = INT32_MAX) const;
+
+  // Coordinates on a screen, each within kScreenCoordinateLimit either way. A position or size:
+  std::int32_t coordinate(std::size_t field) const {
+    return static_cast<std::int32_t>(
+        integer(field, -kScreenCoordinateLimit, kScreenCoordinateLimit));
+  }
+  // A line path: a start point, then steps (pairs of numbers); the start point and every point a
+  // step reaches lie within the limit.
+  std::string linePath(std::size_t field) const;
+  // Name-label placements: triples of two offsets within the limit and a type from 0 to 255.
+  std::string labelPlacements(std::size_t field) const;
   std::int16_t truth(std::size_t field) const;
   double real(std::size_t field) const;
 

@@ -31,12 +31,14 @@ enum class FieldForm : std::uint8_t {
   kInt8,         // 0 to 255
   kInt16,        // 16-bit integer
   kInt32,        // 32-bit integer
+  kCoordinate,   // 32-bit position, size or offset on a screen (within kScreenCoordinateLimit)
   kTruthWord,    // "True" / "False" (also a number when read)
   kTruthNumber,  // "-1" when the value is -1, else "0"; read: -1 when the number is -1, else 0
   kReal,         // a number with "." as decimal separator
   kClone,        // a signal's locCloneSig, ClnLOd and ClnLDo in one column
   kModuleText,   // a module text, on a line of its own after the record line
   kPath,         // a line path: comma-terminated whole numbers (0 empty), a start point and steps
+                 // (every point it reaches within kScreenCoordinateLimit)
   kLabelPlacement,  // name-label placements: comma-terminated triples X, Y, type (0 to 255)
 };
 
@@ -153,8 +155,8 @@ inline constexpr ProjectField<LineRecord> kLineFields[] = {
     {"OLVpoz_od", FieldForm::kInt32, &LineRecord::OLVpoz_od},
     {"OLVpoz_do", FieldForm::kInt32, &LineRecord::OLVpoz_do},
     {"ID_T_Sig", FieldForm::kInt32, &LineRecord::ID_T_Sig},
-    {"LabSigNameX", FieldForm::kInt32, &LineRecord::LabSigNameX},
-    {"LabSigNameY", FieldForm::kInt32, &LineRecord::LabSigNameY},
+    {"LabSigNameX", FieldForm::kCoordinate, &LineRecord::LabSigNameX},
+    {"LabSigNameY", FieldForm::kCoordinate, &LineRecord::LabSigNameY},
     {"LabSigNameTip", FieldForm::kInt8, &LineRecord::LabSigNameTip},
     {"Putanja", FieldForm::kPath, &LineRecord::Putanja},
     {"LabSigNamePoz", FieldForm::kLabelPlacement, &LineRecord::LabSigNamePoz},
@@ -166,18 +168,18 @@ inline constexpr ProjectField<LineSSRecord> kLineSSFields[] = {
     {"ID_T_Line", FieldForm::kInt32, &LineSSRecord::ID_T_Line},
     {"IDX_LabSigState", FieldForm::kInt16, &LineSSRecord::IDX_LabSigState},
     {"LabSigTip", FieldForm::kInt8, &LineSSRecord::LabSigTip},
-    {"LabSigStateX", FieldForm::kInt32, &LineSSRecord::LabSigStateX},
-    {"LabSigStateY", FieldForm::kInt32, &LineSSRecord::LabSigStateY},
+    {"LabSigStateX", FieldForm::kCoordinate, &LineSSRecord::LabSigStateX},
+    {"LabSigStateY", FieldForm::kCoordinate, &LineSSRecord::LabSigStateY},
     {"RbrLine", FieldForm::kInt16, &LineSSRecord::RbrLine},
 };
 
 inline constexpr ProjectField<ScrObjRecord> kScrObjFields[] = {
     {"ID_T_Scr", FieldForm::kInt16, &ScrObjRecord::ID_T_Scr},
     {"ID_T_Obj", FieldForm::kInt32, &ScrObjRecord::ID_T_Obj},
-    {"Height", FieldForm::kInt32, &ScrObjRecord::Height},
-    {"Width", FieldForm::kInt32, &ScrObjRecord::Width},
-    {"Top", FieldForm::kInt32, &ScrObjRecord::Top},
-    {"Left", FieldForm::kInt32, &ScrObjRecord::Left},
+    {"Height", FieldForm::kCoordinate, &ScrObjRecord::Height},
+    {"Width", FieldForm::kCoordinate, &ScrObjRecord::Width},
+    {"Top", FieldForm::kCoordinate, &ScrObjRecord::Top},
+    {"Left", FieldForm::kCoordinate, &ScrObjRecord::Left},
     {"Ugao", FieldForm::kInt16, &ScrObjRecord::Ugao},
     {"ImageIDX", FieldForm::kInt16, &ScrObjRecord::ImageIDX},
 };
@@ -210,8 +212,8 @@ inline constexpr ProjectField<LabelGPRecord> kLabelGPFields[] = {
     {"ID_T_Scr", FieldForm::kInt32, &LabelGPRecord::ID_T_Scr},
     {"LabFontSize", FieldForm::kReal, &LabelGPRecord::LabFontSize},
     {"LabFontIUB", FieldForm::kInt16, &LabelGPRecord::LabFontIUB},
-    {"LabGPLeft", FieldForm::kInt32, &LabelGPRecord::LabGPLeft},
-    {"LabGPTop", FieldForm::kInt32, &LabelGPRecord::LabGPTop},
+    {"LabGPLeft", FieldForm::kCoordinate, &LabelGPRecord::LabGPLeft},
+    {"LabGPTop", FieldForm::kCoordinate, &LabelGPRecord::LabGPTop},
     {"IDXlblGP", FieldForm::kInt16, &LabelGPRecord::IDXlblGP},
     {"Caption", FieldForm::kText, &LabelGPRecord::Caption},
 };
@@ -309,6 +311,7 @@ void appendField(std::string& out, const ProjectField<R>& field, const R& r) {
       appendInteger(out, r.*std::get<std::int16_t R::*>(field.member));
       return;
     case FieldForm::kInt32:
+    case FieldForm::kCoordinate:
       appendInteger(out, r.*std::get<std::int32_t R::*>(field.member));
       return;
     case FieldForm::kTruthWord:
@@ -365,14 +368,13 @@ ProjectRecordFields readProjectRecord(ProjectFileInput& input, const RecordLayou
         r.*std::get<std::string R::*>(field.member) = fields.text(n);
         break;
       case FieldForm::kPath:
-        r.*std::get<std::string R::*>(field.member) = fields.field(n) == kHiddenLinePath
-                                                          ? std::string(kHiddenLinePath)
-                                                          : fields.numberList(n, 2, 0, "path");
+        r.*std::get<std::string R::*>(field.member) =
+            fields.field(n) == kHiddenLinePath ? std::string(kHiddenLinePath) : fields.linePath(n);
         break;
       case FieldForm::kLabelPlacement:
-        r.*std::get<std::string R::*>(field.member) =
-            fields.field(n) == kHiddenLineLabels ? std::string(kHiddenLineLabels)
-                                                : fields.numberList(n, 3, 255, "label placement");
+        r.*std::get<std::string R::*>(field.member) = fields.field(n) == kHiddenLineLabels
+                                                          ? std::string(kHiddenLineLabels)
+                                                          : fields.labelPlacements(n);
         break;
       case FieldForm::kInt8:
         r.*std::get<std::uint8_t R::*>(field.member) = fields.u8(n);
@@ -382,6 +384,9 @@ ProjectRecordFields readProjectRecord(ProjectFileInput& input, const RecordLayou
         break;
       case FieldForm::kInt32:
         r.*std::get<std::int32_t R::*>(field.member) = fields.i32(n);
+        break;
+      case FieldForm::kCoordinate:
+        r.*std::get<std::int32_t R::*>(field.member) = fields.coordinate(n);
         break;
       case FieldForm::kTruthWord:
         r.*std::get<std::int16_t R::*>(field.member) = fields.truth(n);

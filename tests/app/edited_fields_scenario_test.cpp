@@ -25,6 +25,8 @@ namespace {
 constexpr char kShowcase[] = "showcase_counter";
 constexpr char kGraphLists[] = "counter_with_graph_lists";
 constexpr char kUndefinedPort[] = "undefined_port_one_structure";
+constexpr char kHierarchy[] = "hierarchy_three_levels";
+constexpr char kInvertedMemory[] = "memory_expand_zero_read";
 
 // One field set to a value: record `record` (from 1) of the section whose header begins with
 // `section`, field `field` (from 1) of its line.
@@ -137,6 +139,82 @@ const EditCase kCases[] = {
      kShowcase,
      {{"T_Screen", 2, 3, "1"}},
      Refusal{{"T_Screen", 2, 0, ""}, "field 3"}},
+    // A coordinate no screen can hold is refused at its line: the drawing adds offsets and sizes
+    // to it. One row per class: a path's start point and the point a step reaches, a placement's
+    // top, left, width and height (of a sub-module, of an object with inversion circles, of a
+    // gate), a name label's offset, a state label's and a free label's position. Coordinates at
+    // the limit, either way, are taken, drawn and saved as they were.
+    {"PathStartXPastAnyScreen",
+     kShowcase,
+     {{"T_Line", 1, 11, "2147483647,1888,1840,,"}},
+     Refusal{{"T_Line", 1, 0, ""},
+             "field 11 (the path) holds \"2147483647\", which takes the line beyond any screen"}},
+    {"PathStartYPastAnyScreen",
+     kShowcase,
+     {{"T_Line", 1, 11, "1860,2147483647,1840,,"}},
+     Refusal{{"T_Line", 1, 0, ""},
+             "field 11 (the path) holds \"2147483647\", which takes the line beyond any screen"}},
+    {"PathStepPastAnyScreen",
+     kShowcase,
+     {{"T_Line", 3, 11, "4360,1888,250,,,1427,2147483647,,"}},
+     Refusal{{"T_Line", 3, 0, ""},
+             "field 11 (the path) holds \"2147483647\", which takes the line beyond any screen"}},
+    {"PathStepsSummingPastAnyScreen",
+     kShowcase,
+     {{"T_Line", 1, 11, "1860,1888,4000000,,4000000,,"}},
+     Refusal{{"T_Line", 1, 0, ""},
+             "field 11 (the path) holds \"4000000\", which takes the line beyond any screen"}},
+    {"SubModuleTopPastAnyScreen",
+     kHierarchy,
+     {{"Ti_ScrObj", 1, 5, "2147483647"}},
+     Refusal{{"Ti_ScrObj", 1, 0, ""}, "field 5 is not a number between -4194304 and 4194304"}},
+    {"InversionCirclesLeftPastAnyScreen",
+     kInvertedMemory,
+     {{"Ti_ScrObj", 1, 6, "2147483647"}},
+     Refusal{{"Ti_ScrObj", 1, 0, ""}, "field 6 is not a number between -4194304 and 4194304"}},
+    {"GateHeightPastAnyScreen",
+     kShowcase,
+     {{"Ti_ScrObj", 1, 3, "-2147483648"}},
+     Refusal{{"Ti_ScrObj", 1, 0, ""}, "field 3 is not a number between -4194304 and 4194304"}},
+    {"SubModuleWidthPastAnyScreen",
+     kHierarchy,
+     {{"Ti_ScrObj", 4, 4, "4194305"}},
+     Refusal{{"Ti_ScrObj", 4, 0, ""}, "field 4 is not a number between -4194304 and 4194304"}},
+    {"NameLabelOffsetPastAnyScreen",
+     kShowcase,
+     {{"T_Line", 1, 12, "2147483647,,1,"}},
+     Refusal{
+         {"T_Line", 1, 0, ""},
+         "field 12 (the label placement) holds \"2147483647\", which is no number it may hold"}},
+    {"NameLabelPositionPastAnyScreen",
+     kShowcase,
+     {{"T_Line", 2, 9, "-4194305"}},
+     Refusal{{"T_Line", 2, 0, ""}, "field 9 is not a number between -4194304 and 4194304"}},
+    {"StateLabelPastAnyScreen",
+     kShowcase,
+     {{"T_LineSS", 1, 5, "2147483647"}},
+     Refusal{{"T_LineSS", 1, 0, ""}, "field 5 is not a number between -4194304 and 4194304"}},
+    {"FreeLabelPastAnyScreen",
+     kShowcase,
+     {{"T_LabelGP", 1, 4, "-2147483648"}},
+     Refusal{{"T_LabelGP", 1, 0, ""}, "field 4 is not a number between -4194304 and 4194304"}},
+    {"PlacementsAtTheLimit",
+     kShowcase,
+     {{"Ti_ScrObj", 1, 5, "-4194304"},
+      {"Ti_ScrObj", 1, 6, "4194304"},
+      {"Ti_ScrObj", 7, 5, "4194304"},
+      {"Ti_ScrObj", 7, 3, "4194304"},
+      {"Ti_ScrObj", 4, 4, "-4194304"}},
+     {}},
+    {"InversionCirclesAtTheLimit", kInvertedMemory, {{"Ti_ScrObj", 1, 6, "4194304"}}, {}},
+    {"PathAndLabelsAtTheLimit",
+     kShowcase,
+     {{"T_Line", 1, 11, "1860,1888,4192444,,"},
+      {"T_Line", 1, 12, "4194304,-4194304,1,"},
+      {"T_Line", 2, 8, "4194304"},
+      {"T_LineSS", 1, 4, "-4194304"},
+      {"T_LabelGP", 1, 5, "4194304"}},
+     {}},
     // A value read back differently from how it was saved is refused at its line.
     // The time step of the system clock in use (a second row, so that no clock refers to it):
     // below 1 the time would stand still or run back past 0.
