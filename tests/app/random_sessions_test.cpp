@@ -126,7 +126,7 @@ class RandomSessions : public CanvasScenario {
     backend->answerUnscriptedPopups([this](platform::MenuItem& menu) -> platform::MenuItem* {
       std::vector<platform::MenuItem*> items;
       collectItems(menu, items);
-      if (items.empty() || pick(8) == 0) return nullptr;
+      if (items.empty() || scriptedOnly_ || pick(8) == 0) return nullptr;
       platform::MenuItem* item = items[pick(items.size())];
       note("  pop-up " + menu.name() + " > " + item->name() + "(" + std::to_string(item->index()) +
            ")");
@@ -294,6 +294,9 @@ class RandomSessions : public CanvasScenario {
   // Each adding gesture in turn on the full screen; one the room message refuses must leave the
   // project saving to the same bytes.
   void tryEveryAddingGesture() {
+    // A pop-up a gesture raises on its way (the right double-click that ends a refused line) is
+    // closed without a choice: only what the gesture itself adds is looked at.
+    scriptedOnly_ = true;
     for (const AddingGesture& gesture : kAddingGestures) {
       note("adding gesture: " + std::string(gesture.name));
       const std::optional<std::string> before = savedBytes("before_adding.tln");
@@ -303,8 +306,9 @@ class RandomSessions : public CanvasScenario {
       backend->dropScriptedAnswers();
       const bool refused = messages.fresh().find(kNoRoom) != std::string::npos;
       if (refused) expectSavedAsBefore(before, gesture.name);
-      if (!problem_.empty()) return;
+      if (!problem_.empty()) break;
     }
+    scriptedOnly_ = false;
   }
   static constexpr char kNoRoom[] = "There is not enough room";
 
@@ -466,10 +470,16 @@ class RandomSessions : public CanvasScenario {
   }
   // A Save or Save As since the last look that the writer's own check refused (Open would refuse
   // what it wrote).
-  static std::string midSessionSaveProblem() {
+  std::string midSessionSaveProblem() {
     if (globExportProjectError != "Check") return "";
     globExportProjectError.clear();
-    return "a save was refused: Open would refuse the saved text";
+    std::string refusal;
+    for (const auto& box : backend->boxes())
+      if (box.text.find("Open would refuse") != std::string::npos) refusal = box.text;
+    const std::string messages = logs_.fresh();
+    if (const std::size_t at = messages.find("Open would refuse"); at != std::string::npos)
+      refusal = messages.substr(0, messages.find("\r\n", at));
+    return "a save was refused by the writer's check: " + refusal;
   }
   // Keeps the first problem of a gesture for the check after it.
   void fail(const std::string& problem) {
@@ -478,6 +488,7 @@ class RandomSessions : public CanvasScenario {
   }
 
   std::size_t boxesChecked_ = 0;
+  bool scriptedOnly_ = false;                   // unscripted pop-ups close without a choice
   LogWatch logs_;                               // the messages of the logs seen so far
   std::string problem_;                         // the first problem found inside a gesture
   std::optional<std::string> newProjectBytes_;  // what New Project saves to
@@ -772,10 +783,10 @@ class RandomSessions : public CanvasScenario {
         // A filled session's first look is at what its adding gestures left.
         if (a > 0 || fill == Fill::kNone) randomAction();
         backend->dropScriptedAnswers();
-        std::string problem = problem_;
+        std::string problem = midSessionSaveProblem();
+        if (problem.empty()) problem = problem_;
         problem_.clear();
         if (problem.empty()) problem = failureBoxProblem();
-        if (problem.empty()) problem = midSessionSaveProblem();
         if (problem.empty()) problem = pictureSlotProblem();
         if (problem.empty()) problem = portListProblem();
         if (problem.empty()) problem = outputDriverProblem();
