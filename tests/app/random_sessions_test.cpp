@@ -6,16 +6,16 @@
 // After every gesture the tables must pass the reader's own record checks (checkDesignRecords:
 // every value of its width, every reference live), so that a gesture that leaves what Open would
 // refuse fails right there, with the seed and the gestures before it. A gesture also fails the
-// session when a box it raised reports a failure (tests/common/failure_boxes.h), when a Save or
-// Save As in it was refused by the writer's own check, and when it was a refused Open or Add
-// Module after which the project saves to other bytes than before it (before a refused Open: what
-// New Project saves). Every screen of a design is shown as a user shows it (each module of the
-// hierarchy tree clicked in turn, each screen drawn) after the session's start design opens,
-// after each Add Module and after each Open of the round trip, and the pictures drawn must agree
-// with the picture slots. After each session the project goes through Save As, Open, Save As,
-// Open, Save As: every save and open must succeed, the program must never end, and the last two
-// saves must be the same text. The first save, made straight after the gestures, must match the
-// second in all that Open does not set anew by design (comparableSave).
+// session when a box it raised or a message it logged reports a failure
+// (tests/common/failure_boxes.h), when a Save or Save As in it was refused by the writer's own
+// check, and when it was a refused Open or Add Module after which the project saves to other bytes
+// than before it (before a refused Open: what New Project saves). Every screen of a design is shown
+// as a user shows it (each module of the hierarchy tree clicked in turn, each screen drawn) after
+// the session's start design opens, after each Add Module and after each Open of the round trip,
+// and the pictures drawn must agree with the picture slots. After each session the project goes
+// through Save As, Open, Save As, Open, Save As: every save and open must succeed, the program must
+// never end, and the last two saves must be the same text. The first save, made straight after the
+// gestures, must match the second in all that Open does not set anew by design (comparableSave).
 //
 // The files come from tests/data, every *.tln there, in name order (a design added there joins
 // the sessions by itself): those that File > Open reads (found by trying them) start sessions
@@ -24,9 +24,10 @@
 // test (tests/files/field_changes.h) that a read in a child process refuses.
 //
 // One seed in 25 fills the main screen of a new project to its picture mark (then adds the start
-// design with ports as its last picture), another one in 25 past its segment mark; such a
-// session first tries every gesture that adds to the screen (kAddingGestures), and a gesture the
-// room message refuses must leave the project saving to the same bytes.
+// design with ports as its last picture), another one in 25 past its segment mark, each taking
+// the designs in turn; such a session first tries every gesture that adds to the screen
+// (kAddingGestures), and a gesture the room message refuses must leave the project saving to the
+// same bytes. A scripted answer that a gesture did not use is dropped after it.
 //
 // CI runs a short fixed batch. scripts/random-sessions runs longer ones through the variables
 // KEL_RANDOM_SESSIONS (sessions, one seed each, default 16), KEL_RANDOM_FIRST_SEED (default 1)
