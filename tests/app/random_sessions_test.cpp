@@ -478,8 +478,11 @@ class RandomSessions : public CanvasScenario {
     for (const auto& box : backend->boxes())
       if (box.text.find("Open would refuse") != std::string::npos) refusal = box.text;
     const std::string messages = logs_.fresh();
-    if (const std::size_t at = messages.find("Open would refuse"); at != std::string::npos)
-      refusal = messages.substr(0, messages.find("\r\n", at));
+    if (const std::size_t at = messages.find("Open would refuse"); at != std::string::npos) {
+      const std::size_t line = messages.rfind("\r\n", at);
+      const std::size_t from = line == std::string::npos ? 0 : line + 2;
+      refusal = messages.substr(from, messages.find("\r\n", at) - from);
+    }
     return "a save was refused by the writer's check: " + refusal;
   }
   // Keeps the first problem of a gesture for the check after it.
