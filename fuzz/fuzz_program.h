@@ -3,12 +3,14 @@
 // file commands run through the main window's menus with their file dialogs answered, every screen
 // shown as a user clicks through the hierarchy tree, a few Next Clocks, and the round trip Save As,
 // Open of the saved file and Save As again, whose two files must hold the same bytes. Every check
-// that fails traps: the program ending, a box that reports an unexpected failure instead of a
-// reason, a saved file that Open refuses or that saves differently.
+// that fails traps: the program ending, a box or a logged message that reports an unexpected
+// failure instead of a reason, a saved file that Open refuses or that saves differently.
 #pragma once
 
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -27,22 +29,22 @@
 #include "platform/input.h"
 #include "platform/services.h"
 #include "tests/common/every_screen.h"
+#include "tests/common/failure_boxes.h"
 
 namespace kel::fuzzing {
 
-// The beginnings of the boxes that say something went wrong inside the program rather than
-// what is wrong with a file: the failure reporter's box and the file commands' catch-alls.
-inline bool reportsUnexpectedFailure(const std::string& text) {
-  static const char* const kFailures[] = {
-      "unexpected failure",
-      "There are some problems with executing '",
-      "There are some problems with Opening Project.",
-      "There are some problems with Saving Project.",
-      "There are some problems with Add Module/SubModule.",
-  };
-  for (const char* failure : kFailures)
-    if (text.find(failure) != std::string::npos) return true;
-  return false;
+using kel::testing::reportsUnexpectedFailure;
+
+// The designs of tests/data that the earlier gestures may open.
+inline constexpr const char* kEarlierDesigns[] = {"small_design", "undefined_port_one_structure",
+                                                  "showcase_counter"};
+
+// A hash of the whole input (FNV-1a), from which the earlier gestures are picked, so that every
+// input stays the plain text of a file.
+inline std::uint32_t inputHash(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t hash = 2166136261u;
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  return hash;
 }
 
 class WholeProgram {
@@ -79,6 +81,7 @@ class WholeProgram {
     backend().advance(50);
     waitForEditor();
     backend().clearBoxes();
+    logs_.fresh();
   }
 
   // A file command keeps the editor window closed to the user until its hold timer's tick.
@@ -87,11 +90,13 @@ class WholeProgram {
       backend().advance(100);
   }
 
-  // Traps when a box shown since the last look reports an unexpected failure.
+  // Traps when a box shown or a message logged since the last look reports an unexpected
+  // failure.
   void checkBoxes() {
     for (const auto& box : backend().boxes())
       if (reportsUnexpectedFailure(box.text)) __builtin_trap();
     backend().clearBoxes();
+    if (reportsUnexpectedFailure(logs_.fresh())) __builtin_trap();
   }
 
   // File > Open Project... answered with `path`; whether the project was read.
@@ -150,6 +155,42 @@ class WholeProgram {
     if (readBytes(second) != firstBytes) __builtin_trap();
   }
 
+  // A few gestures a user may have made before the command under test, picked by `choice` (a
+  // hash of the input): a design of tests/data opened or not, Delete Signal and Delete Object
+  // Confirmation switched, a deletion from a pop-up (DELETE Signal, DELETE Signal Line or Delete
+  // Object) on a line or picture of the shown screen, New Project. A fault that needs the
+  // leftovers of an earlier command then shows in the command after them. Returns whether a
+  // design was opened.
+  bool earlierGestures(std::uint32_t choice) {
+    const char* const* designs = kEarlierDesigns;
+    const std::size_t count = std::size(kEarlierDesigns);
+    const auto take = [&choice](std::uint32_t n) {
+      const std::uint32_t value = choice % n;
+      choice /= n;
+      return value;
+    };
+    const std::uint32_t design = take(static_cast<std::uint32_t>(count) + 1);
+    const bool opened = design < count && open(dataFile(designs[design]));
+    if (take(2) == 1) frmMDI->mnu_Project_DelSigConfirm.raiseMenuClick();
+    if (take(2) == 1) frmMDI->mnu_Project_DelObjConfirm.raiseMenuClick();
+    const std::uint32_t deletion = take(4);
+    const std::uint32_t which = take(64);
+    if (opened && deletion > 0) deleteFromPopup(deletion, which);
+    if (take(2) == 1) {
+      frmMDI->mnu_File_NewProject.raiseMenuClick();
+      waitForEditor();
+    }
+    checkBoxes();
+    return opened && frmGE.isLoaded() && T_Object_cur > 0;
+  }
+
+  // The path of `name`.tln of tests/data.
+  static std::string dataFile(const std::string& name) {
+    std::string source = __FILE__;
+    source.erase(source.rfind('/') + 1);
+    return source + "../tests/data/" + name + ".tln";
+  }
+
   // Writes `bytes` to the program's folder as a project file; its path.
   std::string writeInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = file("input.tln");
@@ -171,8 +212,36 @@ class WholeProgram {
   }
   static constexpr int kStop = 9;  // the simulation toolbar's Stop button
 
+  // A right press on the middle of a shown line (`deletion` 1: DELETE Signal, 2: DELETE Signal
+  // Line) or on a picture (3: Delete Object), the `which`-th of the screen's, and the item chosen.
+  void deleteFromPopup(std::uint32_t deletion, std::uint32_t which) {
+    FrmGE* ge = frmGE.ifLoaded();
+    if (ge == nullptr) return;
+    std::vector<int> elements;
+    const platform::ControlArrayBase& array =
+        deletion == 3 ? static_cast<const platform::ControlArrayBase&>(ge->imgObject)
+                      : static_cast<const platform::ControlArrayBase&>(ge->LineConn);
+    for (const int i : array.indexes())
+      if (i > 0) elements.push_back(i);
+    if (elements.empty()) return;
+    const int element = elements[which % elements.size()];
+    if (deletion == 3) {
+      backend().chooseNextPopupItem("mnu_PM_Object_DeleteObject");
+      platform::input().clickAt(ge->imgObject[element], 50, 50, platform::kRightButton);
+    } else {
+      const platform::Line& line = ge->LineConn[element];
+      backend().chooseNextPopupItem(deletion == 1 ? "mnu_PM_Signal_DeleteSignal"
+                                                  : "mnu_PM_Signal_DeleteLineOfSignal");
+      platform::input().clickAt(ge->picHW, (line.x1() + line.x2()) / 2, (line.y1() + line.y2()) / 2,
+                                platform::kRightButton);
+    }
+    backend().dropScriptedAnswers();
+    waitForEditor();
+  }
+
   std::string folder_;
   std::optional<platform::HeadlessScope> backend_;
+  kel::testing::LogWatch logs_;  // the messages of the logs seen so far
 };
 
 // Runs `body` for one input: the program must never end in it.

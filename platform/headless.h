@@ -61,6 +61,16 @@ class Headless : public Services, public TimerDriver, public Observer {
   void answerUnscriptedPopups(std::function<MenuItem*(MenuItem& menu)> pick) {
     popupAnswerer_ = std::move(pick);
   }
+  // Forgets the scripted answers of boxes, file dialogs and pop-ups that nothing has asked for
+  // (a test playing a user whose gesture did not reach the window it scripted); how many there
+  // were.
+  std::size_t dropScriptedAnswers() {
+    const std::size_t left = boxAnswers_.size() + fileAnswers_.size() + popupChoices_.size();
+    boxAnswers_.clear();
+    fileAnswers_.clear();
+    popupChoices_.clear();
+    return left;
+  }
 
   // --- File dialogs ---
   void answerNextFileDialog(const std::string& fileName, int filterIndex = 0);  // 0: keep

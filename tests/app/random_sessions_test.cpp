@@ -1,20 +1,33 @@
 // Seeded random sessions: the program driven by a user who clicks everywhere (menu commands, mode
 // keys, pop-up items, clicks, double-clicks and drags on the canvas, its pictures, lines and
 // labels, the library and hierarchy trees, the simulation buttons and Reset, Add Module with and
-// without ports of a design, a move to an earlier snapshot and back) and answers every box, file
-// dialog and dialog window at random. After every gesture the tables must pass the reader's own
-// record checks (checkDesignRecords: every value of its width, every reference live), so that a
-// gesture that leaves what Open would refuse fails right there, with the seed and the gestures
-// before it. Every screen of a design is shown as a user shows it (each module of the hierarchy
-// tree clicked in turn, each screen drawn) after the session's start design opens, after each Add
-// Module and after each Open of the round trip, and the pictures drawn must agree with the picture
-// slots. After each session the project goes through Save As, Open, Save As, Open, Save As: every
-// save and open must succeed, the program must never end, and the last two saves must be the same
-// text. The first save, made straight after the gestures, must match the second in all that Open
-// does not set anew by design (comparableSave).
+// without ports of a design, Open and Add Module of a file the reader refuses, a move to an
+// earlier snapshot and back) and answers every box, file dialog and dialog window at random.
+// After every gesture the tables must pass the reader's own record checks (checkDesignRecords:
+// every value of its width, every reference live), so that a gesture that leaves what Open would
+// refuse fails right there, with the seed and the gestures before it. A gesture also fails the
+// session when a box it raised or a message it logged reports a failure
+// (tests/common/failure_boxes.h), when a Save or Save As in it was refused by the writer's own
+// check, and when it was a refused Open or Add Module after which the project saves to other bytes
+// than before it (before a refused Open: what New Project saves). Every screen of a design is shown
+// as a user shows it (each module of the hierarchy tree clicked in turn, each screen drawn) after
+// the session's start design opens, after each Add Module and after each Open of the round trip,
+// and the pictures drawn must agree with the picture slots. After each session the project goes
+// through Save As, Open, Save As, Open, Save As: every save and open must succeed, the program must
+// never end, and the last two saves must be the same text. The first save, made straight after the
+// gestures, must match the second in all that Open does not set anew by design (comparableSave).
 //
-// A session starts from one of the designs of tests/data that Open reads (those it refuses are
-// left out by trying them), the designs of the field boundary test among them.
+// The files come from tests/data, every *.tln there, in name order (a design added there joins
+// the sessions by itself): those that File > Open reads (found by trying them) start sessions
+// and are added as modules; the others are the refused files, with the refused cases of the
+// edited-fields scenarios (tests/app/edited_fields_cases.h) and the changes of the field boundary
+// test (tests/files/field_changes.h) that a read in a child process refuses.
+//
+// One seed in 25 fills the main screen of a new project to its picture mark (then adds the start
+// design with ports as its last picture), another one in 25 past its segment mark, each taking
+// the designs in turn; such a session first tries every gesture that adds to the screen
+// (kAddingGestures), and a gesture the room message refuses must leave the project saving to the
+// same bytes. A scripted answer that a gesture did not use is dropped after it.
 //
 // CI runs a short fixed batch. scripts/random-sessions runs longer ones through the variables
 // KEL_RANDOM_SESSIONS (sessions, one seed each, default 16), KEL_RANDOM_FIRST_SEED (default 1)
@@ -28,28 +41,38 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/save_question.h"
 #include "commands/command_links.h"
 #include "commands/command_table.h"
 #include "core/main_window_values.h"
 #include "dialog/frm_dialog.h"
 #include "editor/frm_ge.h"
 #include "editor/hold_timer.h"
+#include "files/module_import.h"
 #include "files/project_checks.h"
+#include "files/project_reader.h"
 #include "files/project_state.h"
+#include "files/project_writer.h"
 #include "platform/input.h"
 #include "platform/menus.h"
 #include "simulation/state_transfer.h"
 #include "tests/app/canvas_scenario_fixture.h"
 #include "tests/app/comparable_save.h"
+#include "tests/app/edited_fields_cases.h"
 #include "tests/app/screen_invariants.h"
 #include "tests/common/every_screen.h"
+#include "tests/common/failure_boxes.h"
+#include "tests/common/large_project.h"
 #include "tests/common/simulation_checks.h"
 #include "tests/common/text_difference.h"
+#include "tests/files/field_changes.h"
 
 namespace kel::testing {
 namespace {
@@ -104,7 +127,7 @@ class RandomSessions : public CanvasScenario {
     backend->answerUnscriptedPopups([this](platform::MenuItem& menu) -> platform::MenuItem* {
       std::vector<platform::MenuItem*> items;
       collectItems(menu, items);
-      if (items.empty() || pick(8) == 0) return nullptr;
+      if (items.empty() || scriptedOnly_ || pick(8) == 0) return nullptr;
       platform::MenuItem* item = items[pick(items.size())];
       note("  pop-up " + menu.name() + " > " + item->name() + "(" + std::to_string(item->index()) +
            ")");
@@ -120,8 +143,9 @@ class RandomSessions : public CanvasScenario {
 
   // A copy of design `i` of designs() in the test's folder, so that File > Save never writes over
   // the fixture.
-  std::string design(std::size_t i) {
-    const std::string& name = designs()[i];
+  std::string design(std::size_t i) { return copyOf(designs()[i]); }
+  // A copy of the file `name` of tests/data in the test's folder.
+  std::string copyOf(const std::string& name) {
     const std::filesystem::path copy = folder / name;
     if (!std::filesystem::exists(copy))
       std::filesystem::copy_file(std::string(KEL_TEST_DATA_DIR) + "/" + name, copy);
@@ -171,6 +195,308 @@ class RandomSessions : public CanvasScenario {
 
   FrmGE& ge() { return *frmGE; }
 
+  // ---- Sessions on a full screen ----
+
+  enum class Fill { kNone, kPictures, kSegments };
+  // One seed in 25 fills the main screen to its picture mark, another to its segment mark.
+  static Fill fillOf(std::uint32_t seed) {
+    return seed % 25 == 5 ? Fill::kPictures : seed % 25 == 15 ? Fill::kSegments : Fill::kNone;
+  }
+
+  // A new project whose main screen is filled with gates and lines (as a file the program
+  // wrote, opened through File > Open), then `start` added with ports: 3890 gates and the
+  // module's symbol stand at the mark of 3891 pictures; a gate and 16 lines of 973 segments lie
+  // past the mark of 15564 segments.
+  void openFilled(Fill fill, const std::string& start) {
+    note(std::string("screen filled to its ") + (fill == Fill::kPictures ? "picture" : "segment") +
+         " mark");
+    if (fn_SaveQuestionApplies()) backend->answerNextBox(platform::kAnsNo);
+    frmMDI->mnu_File_NewProject.raiseMenuClick();
+    backend->advance(300);
+    if (fill == Fill::kPictures) {
+      fillScreen({.gates = 3890});
+    } else {
+      fillScreen({.gates = 1, .lines = 16, .segmentsPerLine = 973});
+    }
+    writeFile("filled.tln", ImEx_ProjectFileText());
+    globProjectChanged = 0;
+    ASSERT_TRUE(openFile((folder / "filled.tln").string())) << boxesText();
+    addModule(start, true);
+  }
+
+  // Every gesture that adds to the shown screen, once each.
+  struct AddingGesture {
+    const char* name;
+    void (RandomSessions::*make)();
+  };
+  void placeFromPalette() {
+    input().clickTab(ge().tabLibHier, 2);
+    input().clickAt(ge().imgLHLibList[1], 20, 20);
+    backend->advance(80);
+  }
+  void placeFromTree() {
+    input().clickTab(ge().tabLibHier, 1);
+    input().clickNode(ge().treeLHLibList, "k001");
+  }
+  void addModuleWithoutPorts() { addModule(design(pick(designs().size())), false); }
+  void addModuleWithPorts() { addModule(design(pick(designs().size())), true); }
+  // F5, a double-click on empty canvas, another on a second point, a right double-click to end.
+  void newSignal() {
+    const double x = 250 - ge().picHW.left(), y = 2000 - ge().picHW.top();
+    input().key(ge(), platform::kKeyF5);
+    input().doubleClickAt(ge().picHW, x, y);
+    input().doubleClickAt(ge().picHW, x, y + 900);
+    input().doubleClickAt(ge().picHW, x + 150, y + 1500, platform::kRightButton);
+    backend->advance(300);
+  }
+  void canvasPopup(const char* item) {
+    input().key(ge(), platform::kKeyF6);
+    backend->chooseNextPopupItem(item);
+    input().clickAt(ge().picHW, 250 - ge().picHW.left(), 4000 - ge().picHW.top(),
+                    platform::kRightButton);
+  }
+  void freeLabel() { canvasPopup("mnu_PM_Canvas_CreateLblGP"); }
+  // A right press on the first segment of the 16th line of the fill, `item` chosen in the pop-up.
+  void linePopup(const char* item) {
+    input().key(ge(), platform::kKeyF6);
+    backend->chooseNextPopupItem(item);
+    input().clickAt(ge().picHW, 700 + 15 * 600 + 150, 700, platform::kRightButton);
+  }
+  void nameLabel() { linePopup("mnu_PM_Signal_NewLSN"); }
+  void stateLabel() { linePopup("mnu_PM_Signal_NewLSS"); }
+  void breakPoint() { linePopup("mnu_PM_Signal_NewBreakPoint"); }
+  void endLine() { linePopup("mnu_PM_Signal_NewEndLine"); }
+  // A right press on the last picture of the screen (the module's symbol), `item` chosen.
+  void symbolPopup(const char* item) {
+    int last = -1;
+    for (const int i : ge().imgObject.indexes()) last = std::max(last, i);
+    if (last <= 0) return;
+    input().key(ge(), platform::kKeyF6);
+    backend->chooseNextPopupItem(item);
+    backend->answerNextFileDialog(design(pick(designs().size())));
+    rightPress(ge().imgObject[last], 50, 50);
+  }
+  void replaceModule() { symbolPopup("mnu_PM_Object_SubModule_ReplaceMod_wConn"); }
+
+  static constexpr AddingGesture kAddingGestures[] = {
+      {"place from the palette", &RandomSessions::placeFromPalette},
+      {"place from the library tree", &RandomSessions::placeFromTree},
+      {"Add Module w/o ports", &RandomSessions::addModuleWithoutPorts},
+      {"Add Module with ports", &RandomSessions::addModuleWithPorts},
+      {"new signal", &RandomSessions::newSignal},
+      {"free label", &RandomSessions::freeLabel},
+      {"signal name label", &RandomSessions::nameLabel},
+      {"signal state label", &RandomSessions::stateLabel},
+      {"new break point", &RandomSessions::breakPoint},
+      {"new end line", &RandomSessions::endLine},
+      {"Replace of the symbol", &RandomSessions::replaceModule},
+  };
+
+  // Each adding gesture in turn on the full screen; one the room message refuses must leave the
+  // project saving to the same bytes.
+  void tryEveryAddingGesture() {
+    // A pop-up a gesture raises on its way (the right double-click that ends a refused line) is
+    // closed without a choice: only what the gesture itself adds is looked at.
+    scriptedOnly_ = true;
+    for (const AddingGesture& gesture : kAddingGestures) {
+      note("adding gesture: " + std::string(gesture.name));
+      const std::optional<std::string> before = savedBytes("before_adding.tln");
+      LogWatch messages;
+      (this->*gesture.make)();
+      closeDialog();
+      backend->dropScriptedAnswers();
+      const bool refused = messages.fresh().find(kNoRoom) != std::string::npos;
+      if (refused) expectSavedAsBefore(before, gesture.name);
+      if (!problem_.empty()) break;
+    }
+    scriptedOnly_ = false;
+  }
+  static constexpr char kNoRoom[] = "There is not enough room";
+
+  // ---- What a refused command must leave ----
+
+  // File > Save Project As... to `name` in the session's folder, as a user saves before trying
+  // something; the bytes written, or nothing when the save did not happen (a save that the
+  // writer's own check refuses fails the session through midSessionSaveProblem).
+  std::optional<std::string> savedBytes(const std::string& name) {
+    frmMDI->mnu_File.raiseMenuClick();
+    if (!frmMDI->mnu_File_SaveProjectAs.available()) return std::nullopt;
+    const std::filesystem::path path = folder / name;
+    std::filesystem::remove(path);
+    note("  Save As " + name);
+    backend->answerNextFileDialog(path.string());
+    frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
+    waitForEditor();
+    backend->dropScriptedAnswers();
+    if (globSaveProjectOK != -1) return std::nullopt;
+    return fileText(path.string());
+  }
+
+  // After a refused command: the project saves to `before` again, else the session fails.
+  void expectSavedAsBefore(const std::optional<std::string>& before, const std::string& what) {
+    if (!before) return;
+    const std::optional<std::string> after = savedBytes("after_refusal.tln");
+    if (after && *after != *before)
+      fail(what +
+           " was refused, yet the project saves otherwise: " + firstDifferentLine(*before, *after));
+  }
+
+  // Project > Add Module/SubModule with or without ports of `file`; when it is refused, the
+  // project saves to the bytes it saved to before.
+  void addModule(const std::string& file, bool ports) {
+    platform::MenuItem& item =
+        ports ? frmMDI->mnu_Project_AddModuleWPorts : frmMDI->mnu_Project_AddModuleWoPorts;
+    frmMDI->mnu_Project.raiseMenuClick();
+    if (!item.available()) return;
+    const std::string what =
+        std::string("Add Module ") + (ports ? "with" : "w/o") + " ports " + file;
+    note(what);
+    const std::optional<std::string> before = savedBytes("before_add.tln");
+    globImportModuleOK = 0;
+    backend->answerNextFileDialog(file);
+    item.raiseMenuClick();
+    waitForEditor();
+    backend->dropScriptedAnswers();
+    if (globImportModuleOK != -1) {
+      expectSavedAsBefore(before, what);
+    } else {
+      showScreens();
+    }
+  }
+
+  // File > Open of `file`, the question about unsaved changes answered No; whether it was read
+  // (not when the menu does not offer it).
+  bool openFile(const std::string& file) {
+    globOpenProjectOK = 0;
+    frmMDI->mnu_File.raiseMenuClick();
+    if (!frmMDI->mnu_File_OpenProject.available()) return false;
+    if (fn_SaveQuestionApplies()) backend->answerNextBox(platform::kAnsNo);
+    backend->answerNextFileDialog(file);
+    frmMDI->mnu_File_OpenProject.raiseMenuClick();
+    waitForEditor();
+    backend->dropScriptedAnswers();
+    return globOpenProjectOK == -1;
+  }
+
+  // A file the reader refuses (or, for Add Module, may refuse), written to the session's folder
+  // when it is an edited design: a refusal fixture of tests/data, an edited-fields case that is
+  // refused, or a design of the field boundary test with one field changed, which a read in a
+  // child process refuses. Empty when none came up.
+  std::string refusedFile(bool forOpen) {
+    switch (pick(3)) {
+      case 0: {  // a fixture of tests/data: for Open one it refuses, for Add Module any
+        std::vector<std::string> names;
+        for (const std::string& name : dataDesigns())
+          if (!forOpen || std::find(designs().begin(), designs().end(), name) == designs().end())
+            names.push_back(name);
+        if (names.empty()) return "";
+        return copyOf(names[pick(names.size())]);
+      }
+      case 1: {  // a case of the edited-fields scenarios that is refused
+        std::vector<const EditCase*> refused;
+        for (const EditCase& c : kEditedFieldCases)
+          if (c.refusal && (forOpen || !c.openOnly)) refused.push_back(&c);
+        const EditCase& c = *refused[pick(refused.size())];
+        note("  edited case " + std::string(c.name));
+        const std::string text = fileText(std::string(KEL_TEST_DATA_DIR) + "/" + c.design + ".tln");
+        return writeRefused(editedText(text, c.edits));
+      }
+      default: {  // a field at its boundary
+        for (int attempt = 0; attempt < 4; ++attempt) {
+          const BoundaryDesign& d = boundaryDesign(
+              field_changes::kChangedDesigns[pick(std::size(field_changes::kChangedDesigns))]);
+          const field_changes::EditableLine& line = d.editable[pick(d.editable.size())];
+          const std::vector<field_changes::Change> changes =
+              field_changes::changesOf(d.lines, line);
+          if (changes.empty()) continue;
+          const field_changes::Change& change = changes[pick(changes.size())];
+          const std::string text = field_changes::changedText(d.lines, change);
+          if (!checkProjectText(text)) continue;  // Open would read it
+          note("  boundary change of line " + std::to_string(change.line + 1) + " field " +
+               std::to_string(change.field) + " to \"" + change.value.substr(0, 40) + "\"");
+          return writeRefused(text);
+        }
+        return "";
+      }
+    }
+  }
+  std::string writeRefused(const std::string& text) {
+    writeFile("refused.tln", text);
+    return (folder / "refused.tln").string();
+  }
+
+  // A design of the field boundary test, split into its lines and the lines the changes edit.
+  struct BoundaryDesign {
+    std::vector<std::string> lines;
+    std::vector<field_changes::EditableLine> editable;
+  };
+  static const BoundaryDesign& boundaryDesign(const std::string& name) {
+    static std::map<std::string, BoundaryDesign> designs;
+    auto [at, added] = designs.try_emplace(name);
+    if (added) {
+      at->second.lines = crLfLines(fileText(std::string(KEL_TEST_DATA_DIR) + "/" + name + ".tln"));
+      at->second.editable = field_changes::editableLines(at->second.lines);
+    }
+    return at->second;
+  }
+
+  // File > Open or Project > Add Module with or without ports of a file the reader refuses. A
+  // refused Add Module leaves the project as it was; a refused Open leaves the new empty project,
+  // which saves as New Project saves. The session goes on with what is left.
+  void refusedFileGesture() {
+    const int use = static_cast<int>(pick(4));  // 0: Open, 1: with ports, else without
+    const std::string file = refusedFile(use == 0);
+    if (file.empty()) return;
+    if (use != 0) return addModule(file, use == 1);
+    note("Open of a refused file " + file);
+    globImportProjectOK = -1;
+    if (openFile(file)) {
+      showScreens();
+      return;
+    }
+    if (globImportProjectOK == 0 && newProjectBytes_) expectSavedAsBefore(newProjectBytes_, "Open");
+  }
+
+  // Boxes shown since the last look that report an unexpected failure.
+  std::string failureBoxProblem() {
+    const auto& boxes = backend->boxes();
+    if (boxesChecked_ > boxes.size()) boxesChecked_ = 0;
+    for (; boxesChecked_ < boxes.size(); ++boxesChecked_)
+      if (reportsUnexpectedFailure(boxes[boxesChecked_].text))
+        return "a box reports a failure: " + boxes[boxesChecked_].text;
+    const std::string messages = logs_.fresh();
+    if (reportsUnexpectedFailure(messages))
+      return "a message reports a failure: " + messages.substr(0, 600);
+    return "";
+  }
+  // A Save or Save As since the last look that the writer's own check refused (Open would refuse
+  // what it wrote).
+  std::string midSessionSaveProblem() {
+    if (globExportProjectError != "Check") return "";
+    globExportProjectError.clear();
+    std::string refusal;
+    for (const auto& box : backend->boxes())
+      if (box.text.find("Open would refuse") != std::string::npos) refusal = box.text;
+    const std::string messages = logs_.fresh();
+    if (const std::size_t at = messages.find("Open would refuse"); at != std::string::npos) {
+      const std::size_t line = messages.rfind("\r\n", at);
+      const std::size_t from = line == std::string::npos ? 0 : line + 2;
+      refusal = messages.substr(from, messages.find("\r\n", at) - from);
+    }
+    return "a save was refused by the writer's check: " + refusal;
+  }
+  // Keeps the first problem of a gesture for the check after it.
+  void fail(const std::string& problem) {
+    note("  FAILED: " + problem.substr(0, 200));
+    if (problem_.empty()) problem_ = problem;
+  }
+
+  std::size_t boxesChecked_ = 0;
+  bool scriptedOnly_ = false;                   // unscripted pop-ups close without a choice
+  LogWatch logs_;                               // the messages of the logs seen so far
+  std::string problem_;                         // the first problem found inside a gesture
+  std::optional<std::string> newProjectBytes_;  // what New Project saves to
+
   static void collectButtons(const platform::Container& container,
                              std::vector<platform::Control*>& buttons) {
     for (platform::Control* c : container.children()) {
@@ -195,7 +521,7 @@ class RandomSessions : public CanvasScenario {
     const double x = coordinate(viewW) - editor.picHW.left();
     const double y = coordinate(viewH) - editor.picHW.top();
     const int button = pick(5) == 0 ? platform::kRightButton : platform::kLeftButton;
-    switch (pick(20)) {
+    switch (pick(21)) {
       case 0:
       case 1: {  // a key of the command table (the editor's mode keys among them)
         std::vector<const CommandRow*> keyed;
@@ -364,16 +690,11 @@ class RandomSessions : public CanvasScenario {
       case 17: {  // Project > Add Module/SubModule with or without ports of a design
         if (designs().empty()) break;
         const bool ports = pick(2) == 0;
-        platform::MenuItem& item =
-            ports ? frmMDI->mnu_Project_AddModuleWPorts : frmMDI->mnu_Project_AddModuleWoPorts;
-        frmMDI->mnu_Project.raiseMenuClick();
-        if (!item.available()) break;
-        const std::string file = design(pick(designs().size()));
-        note(std::string("Add Module ") + (ports ? "with" : "w/o") + " ports " + file);
-        backend->answerNextFileDialog(file);
-        item.raiseMenuClick();
-        backend->advance(300);
-        showScreens();
+        addModule(design(pick(designs().size())), ports);
+        break;
+      }
+      case 18: {  // a file the reader refuses, opened or added as a module
+        refusedFileGesture();
         break;
       }
       default:  // time passes (timers tick)
@@ -393,6 +714,13 @@ class RandomSessions : public CanvasScenario {
   void stopRun() {
     if (frmGE.isLoaded() && frmGE->picRunSimul.loaded(1) && frmGE->picRunSimul[1].visible())
       input().clickAt(frmGE->picRunSimul[1], 30, 30);
+  }
+
+  // A file command keeps the editor window closed to the user until its hold timer's tick.
+  void waitForEditor() {
+    backend->advance(300);
+    for (int wait = 0; wait < 100 && frmGE.isLoaded() && frmGE->TimerHold.running(); ++wait)
+      backend->advance(100);
   }
 
   // Closes the dialog window the way a user leaves it before saving.
@@ -437,14 +765,33 @@ class RandomSessions : public CanvasScenario {
     ASSERT_FALSE(designs().empty());
     rng_.seed(seed);
     log_.clear();
-    const std::string start = design(seed % designs().size());
+    const Fill fill = fillOf(seed);
+    // The filled sessions take the designs in turn among themselves.
+    const std::string start = design((fill == Fill::kNone ? seed : seed / 25) % designs().size());
     note("seed " + std::to_string(seed) + " on " + start);
     try {
-      openDesign(start);
-      showScreens();
+      boxesChecked_ = backend->boxes().size();
+      logs_.fresh();
+      if (fn_SaveQuestionApplies()) backend->answerNextBox(platform::kAnsNo);
+      frmMDI->mnu_File_NewProject.raiseMenuClick();
+      backend->advance(300);
+      newProjectBytes_ = savedBytes("new_project.tln");
+      if (fill == Fill::kNone) {
+        openDesign(start);
+        showScreens();
+      } else {
+        openFilled(fill, start);
+        tryEveryAddingGesture();
+      }
       for (int a = 0; a < actions; ++a) {
-        randomAction();
-        std::string problem = pictureSlotProblem();
+        // A filled session's first look is at what its adding gestures left.
+        if (a > 0 || fill == Fill::kNone) randomAction();
+        backend->dropScriptedAnswers();
+        std::string problem = midSessionSaveProblem();
+        if (problem.empty()) problem = problem_;
+        problem_.clear();
+        if (problem.empty()) problem = failureBoxProblem();
+        if (problem.empty()) problem = pictureSlotProblem();
         if (problem.empty()) problem = portListProblem();
         if (problem.empty()) problem = outputDriverProblem();
         // A signal being drawn takes several gestures, and its records are settled by the timer
@@ -488,6 +835,7 @@ class RandomSessions : public CanvasScenario {
       EXPECT_EQ(firstDifferentLine(comparableSave(saved[0]), comparableSave(saved[1])), "")
           << history();
       EXPECT_EQ(firstDifferentLine(saved[1], saved[2]), "") << history();
+      EXPECT_EQ(failureBoxProblem(), "") << history();
     } catch (const platform::ProgramEnded&) {
       ADD_FAILURE() << "the program ended\n" << boxesText() << history();
     } catch (const std::exception& failure) {
@@ -534,8 +882,8 @@ class FoundSession : public RandomSessions, public ::testing::WithParamInterface
 TEST_P(FoundSession, SavesAndOpensAgain) { session(static_cast<std::uint32_t>(GetParam()), 200); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FoundSession,
-                         ::testing::Values(1, 13, 401, 1041, 1688, 1232, 3228, 3428, 3642,
-                                           6348, 7371));
+                         ::testing::Values(1, 13, 401, 1041, 1688, 1232, 3228, 3428, 3642, 6348,
+                                           7371));
 
 const int kFirstSeed = envNumber("KEL_RANDOM_FIRST_SEED", 1);
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession,
