@@ -341,8 +341,8 @@ void takeBackSymbol(std::int32_t object, std::int32_t picture, std::int16_t chan
   // An imported module goes with the symbol, as the symbol's own module does.
   if (globImportModuleOK == -1 && record.Grupa <= 0)
     record.Grupa = static_cast<std::int16_t>(globImportModuleTopScreen);
-  std::int16_t selection = -1;
-  BazaPodataka_Object_Delete(picture, -1, -1, selection);
+  // The symbol is the command's own: no deletion rule of the user's deletions applies to it.
+  BazaPodataka_Object_TakeBack(picture);
   selectionFramesToFront();
   globImportModuleOK = 0;
   globProjectChanged = changedBefore;
