@@ -483,6 +483,9 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
     // The file's names and marks behind the ports of its symbols and of the new one, as showing
     // their screens would leave them: the project saves the same before and after they are shown.
     UndefPort2011_SettleSymbolPorts(portRecordsBefore + 1);
+    // Then across the structures as every line end passes them on: the next line drawn changes
+    // no signal it does not touch.
+    UndefPort2011_SettleAcrossStructures();
     windowServices().propertyPanel.refill("Objects, Signals,...");
     hierarchyTree(module, liveModulesBefore);
     if (kind == kAddModuleReplaceWithConnections || kind == kAddModuleReplaceWithoutConnections) {

@@ -1,6 +1,8 @@
 // A command that is refused, or that takes back what it had begun, leaves the project as it was:
 // the saved bytes before and after it are the same, whatever the user did earlier in the session
-// (a refused deletion, a signal deletion, New Project).
+// (a refused deletion, a signal deletion, New Project). A line refused on a screen at its segment
+// mark changes no signal, and a line end drawn after Open or Add Module of a design with an
+// undefined IN port changes no signal it does not touch.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,7 +21,9 @@
 #include "files/project_writer.h"
 #include "platform/input.h"
 #include "platform/services.h"
+#include "signals/new_signal_record.h"
 #include "tests/app/new_signal_fixture.h"
+#include "tests/common/large_project.h"
 #include "tests/common/test_folder.h"
 #include "tests/common/text_difference.h"
 
@@ -29,6 +33,7 @@ namespace {
 // Designs of tests/data, each used through a copy in the test's folder.
 constexpr char kOneStructure[] = "undefined_port_one_structure.tln";
 constexpr char kDrivenInputPort[] = "input_port_with_a_driving_object.tln";
+constexpr char kRoomCode[] = "Message=450:0.0";
 // The line of the structure's port signal on the one-structure design's main screen; it shows the
 // name REQ of the structure's IN-port signal.
 constexpr double kPortLineX = 1000, kPortLineY = 1500;
@@ -111,6 +116,101 @@ TEST_F(RefusedCommands, RefusedAddModuleAfterASignalDeletionLeavesNoSymbol) {
   const std::string after = saveAs("after.tln");
   EXPECT_FALSE(after.empty()) << boxTexts();
   EXPECT_EQ(firstDifferentLine(before, after), "");
+}
+
+// ---- Lines on a full screen and line ends after Open ----
+
+// What a line end may change of the signals it does not touch: their names and inversion marks.
+std::string signalNamesAndMarks(std::int32_t last) {
+  std::string shown;
+  for (std::int32_t s = 1; s <= last; ++s) {
+    if (!T_Signal.isLive(s)) continue;
+    const SignalRecord& signal = std::as_const(T_Signal)[s];
+    shown += std::to_string(s) + " " + signal.SNaziv + "|" + signal.Naziv + "|" +
+             signal.OrigSNaziv + "|" + std::to_string(signal.SigNotSign) + "\n";
+  }
+  return shown;
+}
+
+class LineEnds : public RefusedCommands {
+ protected:
+  // F5, then a free line drawn on empty canvas below the lines: double-clicks at (3000, 5000)
+  // and (5000, 5000), and a right double-click at (5000, 6000) that ends it.
+  void drawFreeLine() {
+    FrmGE& ge = *frmGE;
+    platform::input().key(ge, platform::kKeyF5);
+    ASSERT_EQ(globEditorMode, "NewSignal");
+    platform::input().doubleClickAt(ge.picHW, 3000, 5000, platform::kLeftButton);
+    ASSERT_NE(globNewSignalState, 0) << globLogMisc;
+    platform::input().doubleClickAt(ge.picHW, 5000, 5000, platform::kLeftButton);
+    platform::input().doubleClickAt(ge.picHW, 5000, 6000, platform::kRightButton);
+    backend->advance(globTimerHoldInterval);
+    waitForAlert();
+  }
+  // A project whose main screen holds `segments` line segments, in 16 lines on the signals of a
+  // gate, written and opened through File > Open.
+  void openFullScreen(std::int32_t segments) {
+    newProject();
+    fillScreen({.gates = 1});
+    const std::int32_t lines = 16;
+    for (std::int32_t l = 0; l < lines; ++l) {
+      const int count = segments / lines + (l < segments % lines ? 1 : 0);
+      T_Line_Insert("V", "V", 0, 0, 0, 0, 1 + l % 2, 0, 0, 0, zigzagPath(700 + l * 600, 700, count),
+                    "", 1, 0);
+    }
+    writeFile("full.tln", ImEx_ProjectFileText());
+    globProjectChanged = 0;
+    newProject();
+    openDesign((folder / "full.tln").string());
+    ASSERT_EQ(Tp_LineScr.live(), segments);
+  }
+};
+
+// The second reproducer: a line refused with the room message on a screen just under the segment
+// mark, after Add Module of a design with an undefined IN port, changed two of its signals.
+TEST_F(LineEnds, RefusedOnAFullScreenChangesNothing) {
+  for (const bool withStructure : {false, true}) {
+    SCOPED_TRACE(withStructure ? "with the structure added" : "without");
+    openFullScreen(15562);
+    if (withStructure) {
+      addModule(true, kOneStructure);
+      ASSERT_EQ(globImportModuleOK, -1) << boxTexts();
+    }
+    const std::string a = saveAs("a.tln");
+    ASSERT_FALSE(a.empty()) << boxTexts();
+    const std::int32_t segments = Tp_LineScr.live();
+    globLogMisc.clear();
+    drawFreeLine();
+    EXPECT_NE(globLogMisc.find(kRoomCode), std::string::npos) << globLogMisc;
+    EXPECT_EQ(Tp_LineScr.live(), segments);
+    const std::string b = saveAs("b.tln");
+    EXPECT_EQ(firstDifferentLine(a, b), "");
+    backend->clearBoxes();
+  }
+}
+
+// A line end drawn straight after Open or Add Module of the one-structure design changes no signal
+// of the design; saved, opened and saved again it gives the same bytes.
+TEST_F(LineEnds, AfterOpenOrAddModuleChangeNoOtherSignal) {
+  for (const bool added : {false, true}) {
+    SCOPED_TRACE(added ? "Add Module" : "Open");
+    if (added) {
+      newProject();
+      addModule(true, kOneStructure);
+      ASSERT_EQ(globImportModuleOK, -1) << boxTexts();
+    } else {
+      openDesign(data(kOneStructure));
+    }
+    const std::string first = saveAs("first.tln");
+    openDesign((folder / "first.tln").string());
+    EXPECT_EQ(firstDifferentLine(first, saveAs("second.tln")), "");
+    const std::int32_t last = T_Signal_cur;
+    const std::string before = signalNamesAndMarks(last);
+    drawFreeLine();
+    ASSERT_GT(T_Signal_cur, last) << "the line made a signal of its own";
+    EXPECT_EQ(signalNamesAndMarks(last), before);
+    backend->clearBoxes();
+  }
 }
 
 // ---- Every take-back, after gestures that leave their checks' results behind ----
