@@ -16,12 +16,14 @@
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "core/tables_work.h"
+#include "design/object_width.h"
 #include "editor/component_placement.h"
 #include "files/module_import.h"
 #include "files/project_writer.h"
 #include "platform/input.h"
 #include "platform/services.h"
 #include "signals/new_signal_record.h"
+#include "simulation/run_control.h"
 #include "tests/app/new_signal_fixture.h"
 #include "tests/common/large_project.h"
 #include "tests/common/test_folder.h"
@@ -79,6 +81,19 @@ class RefusedCommands : public NewSignalScenario {
     waitForAlert();
     ASSERT_EQ(backend->fileDialogs().size(), dialogs + 1);
   }
+  // F5, then a free line drawn on empty canvas below the lines: double-clicks at (3000, 5000)
+  // and (5000, 5000), and a right double-click at (5000, 6000) that ends it.
+  void drawFreeLine() {
+    FrmGE& ge = *frmGE;
+    platform::input().key(ge, platform::kKeyF5);
+    ASSERT_EQ(globEditorMode, "NewSignal");
+    platform::input().doubleClickAt(ge.picHW, 3000, 5000, platform::kLeftButton);
+    ASSERT_NE(globNewSignalState, 0) << globLogMisc;
+    platform::input().doubleClickAt(ge.picHW, 5000, 5000, platform::kLeftButton);
+    platform::input().doubleClickAt(ge.picHW, 5000, 6000, platform::kRightButton);
+    backend->advance(globTimerHoldInterval);
+    waitForAlert();
+  }
   // Whether a box told of `text`.
   bool boxSaid(const std::string& text) {
     for (const auto& box : backend->boxes())
@@ -134,19 +149,6 @@ std::string signalNamesAndMarks(std::int32_t last) {
 
 class LineEnds : public RefusedCommands {
  protected:
-  // F5, then a free line drawn on empty canvas below the lines: double-clicks at (3000, 5000)
-  // and (5000, 5000), and a right double-click at (5000, 6000) that ends it.
-  void drawFreeLine() {
-    FrmGE& ge = *frmGE;
-    platform::input().key(ge, platform::kKeyF5);
-    ASSERT_EQ(globEditorMode, "NewSignal");
-    platform::input().doubleClickAt(ge.picHW, 3000, 5000, platform::kLeftButton);
-    ASSERT_NE(globNewSignalState, 0) << globLogMisc;
-    platform::input().doubleClickAt(ge.picHW, 5000, 5000, platform::kLeftButton);
-    platform::input().doubleClickAt(ge.picHW, 5000, 6000, platform::kRightButton);
-    backend->advance(globTimerHoldInterval);
-    waitForAlert();
-  }
   // A project whose main screen holds `segments` line segments, in 16 lines on the signals of a
   // gate, written and opened through File > Open.
   void openFullScreen(std::int32_t segments) {
@@ -302,6 +304,53 @@ class TakeBacks : public RefusedCommands,
     waitForAlert();
     ASSERT_EQ(backend->fileDialogs().size(), dialogs + 1);
   }
+  // Lines on a signal of the design (one of its own when it has none) until the main screen
+  // holds 15,562 segments, just under the room check's mark; the screen drawn again.
+  void fillShownScreen() {
+    std::int32_t signal = 0;
+    for (std::int32_t s = 1; s <= T_Signal.cur && signal == 0; ++s)
+      if (T_Signal.isLive(s) && std::as_const(T_Signal)[s].PortTip == 0) signal = s;
+    if (signal == 0) signal = this->signal("FILL", 1);
+    const std::int32_t wanted = 15562 - Tp_LineScr.live();
+    for (std::int32_t l = 0; l < 16; ++l) {
+      const int count = wanted / 16 + (l < wanted % 16 ? 1 : 0);
+      line(signal, zigzagPath(700 + l * 600, 700, count), "", 0, "V", "V");
+    }
+    draw();
+    ASSERT_EQ(Tp_LineScr.live(), 15562);
+    // A signal of the test's own takes the values the refresh after every edit gives it.
+    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  }
+  // A gate and a register made 8 bits wide, in a free part of the shown canvas.
+  void placeGateAndRegister() {
+    gateA = place("K-AND2", 4500, 4500);
+    gateB = place("S-REG", 7000, 5200);
+    Taster_frmDialog_Object_ChangeExpandValue(objectOfPicture(gateB), 8);
+  }
+  // The picture of the last object of library type `name`.
+  static std::int16_t lastPictureOf(const char* name) {
+    const std::int16_t type = fn_BazaPodataka_Object_Insert_TipObjekta(name);
+    std::int32_t object = 0;
+    for (std::int32_t o = 1; o <= T_Object.cur; ++o)
+      if (T_Object.isLive(o) && std::as_const(T_Object)[o].ID_T_TObj == type) object = o;
+    return static_cast<std::int16_t>(pictureOfObject(object));
+  }
+  // F5, a double-click on the gate's output (the middle of its right side) and one on the
+  // register's input (the middle of its top side): the widths differ and the line is taken back.
+  void drawAcrossWidths() {
+    platform::input().key(*frmGE, platform::kKeyF5);
+    // The save before drew the screen again from the records: the pictures are found anew.
+    gateA = lastPictureOf("K-AND2");
+    gateB = lastPictureOf("S-REG");
+    const platform::Image& gate = frmGE->imgObject[gateA];
+    const platform::Image& reg = frmGE->imgObject[gateB];
+    doubleClick(gateA, gate.width() - 20, gate.height() / 2);
+    ASSERT_NE(globNewSignalState, 0) << "the line starts on the gate's output";
+    doubleClick(gateB, reg.width() / 2, 10);
+    backend->advance(globTimerHoldInterval);
+    waitForAlert();
+  }
+
   std::int16_t symbol = 0;
   std::int16_t memoryPicture = 0;
 };
@@ -332,6 +381,10 @@ const TakeBackCase kTakeBackCases[] = {
     {"ReplaceWithoutConnections", [](TakeBacks& t) { t.symbol = t.addSymbol(); },
      [](TakeBacks& t) { t.replace("mnu_PM_Object_SubModule_ReplaceMod_woConn"); },
      "no output connector"},
+    {"NewSignalAcrossWidths", [](TakeBacks& t) { t.placeGateAndRegister(); },
+     [](TakeBacks& t) { t.drawAcrossWidths(); }, "Message=505:0.1"},
+    {"LineOnAFullScreen", [](TakeBacks& t) { t.fillShownScreen(); },
+     [](TakeBacks& t) { t.drawFreeLine(); }, kRoomCode},
     {"MemoryImport", [](TakeBacks& t) { t.placeMemory(); }, [](TakeBacks& t) { t.importMemory(); },
      "Bad HEX address value: 'ZZZZ'."},
 };
