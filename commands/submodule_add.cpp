@@ -341,8 +341,8 @@ void takeBackSymbol(std::int32_t object, std::int32_t picture, std::int16_t chan
   // An imported module goes with the symbol, as the symbol's own module does.
   if (globImportModuleOK == -1 && record.Grupa <= 0)
     record.Grupa = static_cast<std::int16_t>(globImportModuleTopScreen);
-  std::int16_t selection = -1;
-  BazaPodataka_Object_Delete(picture, -1, -1, selection);
+  // The symbol is the command's own: no deletion rule of the user's deletions applies to it.
+  BazaPodataka_Object_TakeBack(picture);
   selectionFramesToFront();
   globImportModuleOK = 0;
   globProjectChanged = changedBefore;
@@ -483,6 +483,9 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
     // The file's names and marks behind the ports of its symbols and of the new one, as showing
     // their screens would leave them: the project saves the same before and after they are shown.
     UndefPort2011_SettleSymbolPorts(portRecordsBefore + 1);
+    // Then across the structures as every line end passes them on: the next line drawn changes
+    // no signal it does not touch.
+    UndefPort2011_SettleAcrossStructures();
     windowServices().propertyPanel.refill("Objects, Signals,...");
     hierarchyTree(module, liveModulesBefore);
     if (kind == kAddModuleReplaceWithConnections || kind == kAddModuleReplaceWithoutConnections) {

@@ -46,13 +46,16 @@ void Taster_mnu_PM_Signal_DeleteLineOfSignal_Link(std::int32_t line);
 // the line-command clean-up.
 void Taster_mnu_PM_Signal_DeleteLineOfSignal(std::int32_t line, std::int16_t ask);
 
-// Start state of this group (tests).
+// Start state of this group.
 inline void resetLineDeleteValues() {
-  globLineDelOK = -1;
   globDelLineCmd = 0;
   globDelStage = 1;
   globLineLinkModule = -1;
   globLineLinkSignal = -1;
+}
+// The verdicts of the last check and question, also at New Project: allowed, not declined.
+inline void resetLineDeleteVerdicts() {
+  globLineDelOK = -1;
   globDelLineDeclined = 0;
 }
 

@@ -35,6 +35,12 @@ namespace {
 // Stanje_Out_ps of a sub-module object that stands for a Port Module.
 constexpr char kPortModuleMark[] = "1";
 
+// The removal's modes: with the output signals the checks marked (freeing the line ends at the
+// object), the object alone, or the take-back of an object a command has just placed.
+constexpr std::int16_t kWithMarkedSignals = -1;
+constexpr std::int16_t kObjectAlone = 0;
+constexpr std::int16_t kTakeBack = 1;
+
 constexpr char kCrLf[] = "\r\n";
 constexpr char kCanceledEnglish[] = "Operation is canceled.";
 constexpr char kCanceledSerbian[] = "Operacija se obustavlja.";
@@ -179,6 +185,8 @@ void checkSubModule(std::int32_t object, std::int16_t silent) {
 
   std::string detail;
   std::string note;
+  // The verdict is this check's own, also when no signal is looked at.
+  globSigDelOK = -1;
   for (std::int32_t j = 1; j <= T_Signal_cur; ++j) {
     globSigDelOK = -1;
     detail.clear();
@@ -341,90 +349,108 @@ void BazaPodataka_Object_Delete_Provere(std::int32_t object, std::int16_t silent
   });
 }
 
+namespace {
+
+// Removes the object shown in picture slot `pictureIdx` with its controls, records and links, and
+// a sub-module's tree and port record; `mode` as BazaPodataka_Object_Delete's, or kTakeBack for an
+// object just placed that nothing names yet.
+void removeObject(std::int32_t pictureIdx, std::int16_t mode, std::int16_t& selectionFlag) {
+  const std::int32_t placement = Tp_Image[pictureIdx].ScrObj;
+  const std::int32_t object = Ti_ScrObj[placement].ID_T_Obj;
+  const ObjectRecord& record = T_Object[object];
+  const std::int16_t typeCode = record.ID_T_TObj;
+  const bool subModule = typeCode == kTypeSubModule;
+  std::int32_t module = 0;
+  if (subModule && record.Grupa > 0) {
+    module = T_Screen[record.Grupa].ID_T_Module;
+    Taster_Delete_Sp_SubModule(module);
+  } else if (typeCode == kTypeMemory) {
+    BazaPodataka_Object_Delete_DelSpSubMemory(object);
+  }
+
+  windowServices().canvas.unloadControl("imgObject", pictureIdx);
+  if (subModule) {
+    windowServices().canvas.unloadControl("shpObject", pictureIdx);
+    windowServices().canvas.unloadControl("lblObject", pictureIdx);
+    windowServices().canvas.unloadControl("shpOpenMode", pictureIdx);
+  }
+
+  T_Screen[Screen_ID_show].Object_broj =
+      static_cast<std::int16_t>(T_Screen[Screen_ID_show].Object_broj - 1);
+
+  for (std::int32_t row = 1; row <= Tp_ONC_cur; ++row) {
+    if (Tp_ONC[row].VEntry == 0 || Tp_ONC[row].Obj != object) continue;
+    windowServices().canvas.unloadControl("shpObjNotConn", Tp_ONC[row].ONCIDX);
+    Tp_ONC_Delete(row);
+  }
+  Defragmentation_Tp_ONC();
+
+  if (mode == kWithMarkedSignals) {
+    const std::int32_t signalCount = T_Signal_cur;
+    for (std::int32_t s = 1; s <= signalCount; ++s) {
+      if (T_Signal[s].VEntry == 0 || T_Signal[s].Aux4 != 1) continue;
+      // The checks allowed every marked signal; a deletion before this one must not withdraw
+      // that verdict.
+      globSigDelOK = -1;
+      Taster_mnu_PM_Signal_DeleteSignal(s, -1, 0, 0);
+    }
+  }
+
+  T_Object_Delete(object);
+  Ti_ScrObj_Delete(placement);
+  Tp_Image_Delete(pictureIdx);
+
+  const TypeObjRecord& type = T_TypeObj[typeCode];
+  const std::int32_t connectors = type.nIn + type.nOut;
+  if (!subModule && connectors > 0) {
+    const std::int32_t first = record.ID_Ti_ObjSig_UL_od;
+    Ti_ObjectSignal_Delete(first, first + connectors - 1);
+  }
+
+  windowServices().canvas.reselectObject(0, selectionFlag);
+
+  Defragmentation_Tp_LineScr();
+
+  if (subModule) {
+    if (record.Stanje_Out_ps == kPortModuleMark) deletePortRecordOf(placement);
+    if (module > 0) T_Module_Delete(module);
+  }
+
+  if (mode == kWithMarkedSignals && typeCode != kTypeScreenStartPort &&
+      typeCode != kTypeScreenEndPort) {
+    for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
+      LineRecord& line = T_Line[l];
+      if (line.VEntry == 0 || line.OLV_do != object) continue;
+      line.Tip_do = "V";
+      line.OLV_do = 0;
+      line.OLVpoz_do = 1;
+    }
+  }
+
+  if (mode != kTakeBack && typeCode != kTypeScreenStartPort && typeCode != kTypeScreenEndPort)
+    releaseWhatNamesFreedRecords(object);
+
+  if (module > 0 && T_Module[module].OpenMode == 0 && globProgramMode == "Edit")
+    windowServices().hierarchyTree.remove("r" + std::to_string(module));
+}
+
+}  // namespace
+
 void BazaPodataka_Object_Delete(std::int32_t pictureIdx, std::int16_t silent, std::int16_t mode,
                                 std::int16_t& selectionFlag) {
   guarded("BazaPodataka_Object_Delete", [&] {
     const ScratchClaim auxMarks(kObjectDeletion, AuxTable::Signal, {4, 5});
-    const std::int32_t placement = Tp_Image[pictureIdx].ScrObj;
-    const std::int32_t object = Ti_ScrObj[placement].ID_T_Obj;
-
+    const std::int32_t object = Ti_ScrObj[Tp_Image[pictureIdx].ScrObj].ID_T_Obj;
     BazaPodataka_Object_Delete_Provere(object, silent);
     if (globObjectDeleteAllowed == 0) return;
+    removeObject(pictureIdx, mode == -1 ? kWithMarkedSignals : kObjectAlone, selectionFlag);
+  });
+}
 
-    const ObjectRecord& record = T_Object[object];
-    const std::int16_t typeCode = record.ID_T_TObj;
-    const bool subModule = typeCode == kTypeSubModule;
-    std::int32_t module = 0;
-    if (subModule && record.Grupa > 0) {
-      module = T_Screen[record.Grupa].ID_T_Module;
-      Taster_Delete_Sp_SubModule(module);
-    } else if (typeCode == kTypeMemory) {
-      BazaPodataka_Object_Delete_DelSpSubMemory(object);
-    }
-
-    windowServices().canvas.unloadControl("imgObject", pictureIdx);
-    if (subModule) {
-      windowServices().canvas.unloadControl("shpObject", pictureIdx);
-      windowServices().canvas.unloadControl("lblObject", pictureIdx);
-      windowServices().canvas.unloadControl("shpOpenMode", pictureIdx);
-    }
-
-    T_Screen[Screen_ID_show].Object_broj =
-        static_cast<std::int16_t>(T_Screen[Screen_ID_show].Object_broj - 1);
-
-    for (std::int32_t row = 1; row <= Tp_ONC_cur; ++row) {
-      if (Tp_ONC[row].VEntry == 0 || Tp_ONC[row].Obj != object) continue;
-      windowServices().canvas.unloadControl("shpObjNotConn", Tp_ONC[row].ONCIDX);
-      Tp_ONC_Delete(row);
-    }
-    Defragmentation_Tp_ONC();
-
-    if (mode == -1) {
-      const std::int32_t signalCount = T_Signal_cur;
-      for (std::int32_t s = 1; s <= signalCount; ++s) {
-        if (T_Signal[s].VEntry == 0 || T_Signal[s].Aux4 != 1) continue;
-        // The checks allowed every marked signal; a deletion before this one must not withdraw
-        // that verdict.
-        globSigDelOK = -1;
-        Taster_mnu_PM_Signal_DeleteSignal(s, -1, 0, 0);
-      }
-    }
-
-    T_Object_Delete(object);
-    Ti_ScrObj_Delete(placement);
-    Tp_Image_Delete(pictureIdx);
-
-    const TypeObjRecord& type = T_TypeObj[typeCode];
-    const std::int32_t connectors = type.nIn + type.nOut;
-    if (!subModule && connectors > 0) {
-      const std::int32_t first = record.ID_Ti_ObjSig_UL_od;
-      Ti_ObjectSignal_Delete(first, first + connectors - 1);
-    }
-
-    windowServices().canvas.reselectObject(0, selectionFlag);
-
-    Defragmentation_Tp_LineScr();
-
-    if (subModule) {
-      if (record.Stanje_Out_ps == kPortModuleMark) deletePortRecordOf(placement);
-      if (module > 0) T_Module_Delete(module);
-    }
-
-    if (mode == -1 && typeCode != kTypeScreenStartPort && typeCode != kTypeScreenEndPort) {
-      for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
-        LineRecord& line = T_Line[l];
-        if (line.VEntry == 0 || line.OLV_do != object) continue;
-        line.Tip_do = "V";
-        line.OLV_do = 0;
-        line.OLVpoz_do = 1;
-      }
-    }
-
-    if (typeCode != kTypeScreenStartPort && typeCode != kTypeScreenEndPort)
-      releaseWhatNamesFreedRecords(object);
-
-    if (module > 0 && T_Module[module].OpenMode == 0 && globProgramMode == "Edit")
-      windowServices().hierarchyTree.remove("r" + std::to_string(module));
+void BazaPodataka_Object_TakeBack(std::int32_t pictureIdx) {
+  guarded("BazaPodataka_Object_TakeBack", [&] {
+    std::int16_t selection = -1;
+    removeObject(pictureIdx, kTakeBack, selection);
   });
 }
 

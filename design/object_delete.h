@@ -4,7 +4,7 @@
 // the signals that go with it; the deletion then removes the object, its canvas controls, its
 // marked signals, its sub-module contents or memory lane, its records and links, and frees the
 // line ends that pointed at it. Called by the object delete command and the sub-module
-// replacement command (the checks alone).
+// replacement command (the checks alone); Add Module takes back its own symbol without the checks.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,13 @@ void BazaPodataka_Object_Delete_Provere(std::int32_t object, std::int16_t silent
 void BazaPodataka_Object_Delete(std::int32_t pictureIdx, std::int16_t silent, std::int16_t mode,
                                 std::int16_t& selectionFlag);
 
-// Start state of this group: verdict -1.
+// Takes back the object shown in picture slot `pictureIdx` that a command has just placed and that
+// nothing names yet (a refused Add Module's symbol): its canvas controls, records and links, and a
+// sub-module's port record and module tree go. No deletion rule is asked and no other signal,
+// line or record changes.
+void BazaPodataka_Object_TakeBack(std::int32_t pictureIdx);
+
+// Start state of this group, also at New Project: verdict -1.
 inline void resetObjectDeleteValues() { globObjectDeleteAllowed = -1; }
 
 }  // namespace kel

@@ -30,10 +30,9 @@ void BazaPodataka_Object_Insert(std::int16_t typeCode);
 // screen start ports and buses are left alone.
 void BazaPodataka_Object_Insert_Simulacija(std::int16_t typeCode, std::int32_t objectIdx);
 
-// Start state of this group (tests): cascade 0, verdict 0.
-inline void resetObjectInsertValues() {
-  globPlacementCascade = 0;
-  globObjectInsertOK = 0;
-}
+// Start state of the placement cascade: 0.
+inline void resetObjectInsertValues() { globPlacementCascade = 0; }
+// The verdict of the last insert, also at New Project: 0.
+inline void resetObjectInsertVerdict() { globObjectInsertOK = 0; }
 
 }  // namespace kel

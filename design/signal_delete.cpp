@@ -302,10 +302,13 @@ bool fn_SignalDeletionRunning(std::int32_t signal) {
   return false;
 }
 
-void resetSignalDeleteValues() {
+void resetSignalDeleteVerdicts() {
   globSigDelOK = -1;
   globSigDelBlockIDX = -1;
   globDelSignalDeclined = 0;
+}
+
+void resetSignalDeleteValues() {
   shpConn_FreeIDX.clear();
   shpConn_FreeCnt = 0;
   gDeletionsRunning.clear();

@@ -86,7 +86,9 @@ bool fn_SignalDeletionRunning(std::int32_t signal);
 void Taster_mnu_PM_Signal_DeleteSignal(std::int32_t signal, std::int32_t line, std::int16_t ask,
                                        std::int16_t check);
 
-// Start state of this group (tests): verdict -1/-1, empty dot stack.
+// Start state of this group: empty dot stack, no deletion running.
 void resetSignalDeleteValues();
+// The verdicts of the last checks and question, also at New Project: -1/-1, not declined.
+void resetSignalDeleteVerdicts();
 
 }  // namespace kel

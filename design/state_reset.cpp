@@ -1,6 +1,7 @@
 // The design layer's table of resets (design/state_reset.h).
 #include "design/state_reset.h"
 
+#include "core/state_reset.h"
 #include "design/line_delete.h"
 #include "design/object_delete.h"
 #include "design/object_insert.h"
@@ -10,18 +11,23 @@
 namespace kel {
 namespace {
 
-constexpr void (*kDesignResets[])() = {
-    resetObjectInsertValues,
-    resetObjectDeleteValues,
-    resetSignalDeleteValues,
-    resetLineDeleteValues,
+constexpr StateReset kDesignResets[] = {
+    {resetObjectInsertValues, false},  {resetObjectInsertVerdict, true},
+    {resetObjectDeleteValues, true},   {resetSignalDeleteValues, false},
+    {resetSignalDeleteVerdicts, true}, {resetLineDeleteValues, false},
+    {resetLineDeleteVerdicts, true},
 };
 
 }  // namespace
 
 void resetDesignState() {
   resetSimulationState();
-  for (auto reset : kDesignResets) reset();
+  for (const StateReset& row : kDesignResets) row.reset();
+}
+
+void resetDesignVerdicts() {
+  for (const StateReset& row : kDesignResets)
+    if (row.newProject) row.reset();
 }
 
 }  // namespace kel

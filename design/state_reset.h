@@ -6,4 +6,7 @@ namespace kel {
 // The simulation state, then the values of object insertion and of the deletion rules.
 void resetDesignState();
 
+// The rows New Project runs: the verdicts of object insertion and of the deletion rules.
+void resetDesignVerdicts();
+
 }  // namespace kel

@@ -123,6 +123,8 @@ std::int16_t PlacementTypeCode(const std::string& key, const std::string& select
 void Taster_IzborKola_Click(const std::string& key, const std::string& selector,
                             std::int16_t moduleSupplied, std::int16_t marksVisible) {
   std::string step = "[1]";
+  // The verdict is this placement's own: a placement that inserts nothing says so.
+  globObjectInsertOK = 0;
   guarded(kProcedure, step, [&] {
     NewSignal_Main_CancelNewSignal(-1);
     const bool graphDocked = globSigGraphShown == 1;

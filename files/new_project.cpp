@@ -13,6 +13,7 @@
 #include "core/tables_work.h"
 #include "core/window_services.h"
 #include "files/project_state.h"
+#include "files/state_reset.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
 #include "simulation/clock_tick.h"
@@ -72,8 +73,10 @@ void Taster_mnu_File_NewProject(const std::string& mode, std::int16_t ask, bool 
 
     freeAll(T_SysClock, T_Clock, T_Module, T_Screen, T_Object, T_Signal, T_Line, T_LineSS,
             Ti_ScrObj, Ti_ObjSig, T_SpMemory, T_SpSM, T_LabelGP, T_Trigg, T_TriggClk);
-    // The engine forgets the old project: its preparation, tick, ring, snapshots and buses.
+    // The engine forgets the old project: its preparation, tick, ring, snapshots and buses; and
+    // no check of the new one reads a verdict that a command on the old one left.
     resetEngineValues();
+    resetProjectVerdicts();
     Taster_SignalGraph_Clear("INIT_SG", mode);
     emptyFreeStacks(T_SysClock, T_Clock, T_Module, T_Screen, T_Object, T_Signal, T_Line, T_LineSS,
                     Ti_ScrObj, Ti_ObjSig, T_SpMemory, T_SpSM, T_LabelGP, T_Trigg, T_TriggClk);

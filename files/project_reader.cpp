@@ -773,9 +773,12 @@ void importProjectFrom(ProjectFileInput& input, const std::string& mode,
     DefragmentAndCompact();
     // The screens' depths and the names that follow their sources (structure port signals,
     // implicit clones, linked BUSes) are brought in step as every screen change brings them: a
-    // file that holds them otherwise opens with what its first screen change would give.
+    // file that holds them otherwise opens with what its first screen change would give. Then
+    // the names and inversion marks across the structures as every line end passes them on, so
+    // that the first line drawn changes no signal it does not touch.
     step = "SignalNames(start)";
     UndefPort2011_TransferSigNameUlazIzlazUP2011triState();
+    UndefPort2011_SettleAcrossStructures();
 
     step = "TreeView_HierarhyGraph(start)";
     windowServices().hierarchyTree.rebuild();

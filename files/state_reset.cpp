@@ -1,6 +1,7 @@
 // The files layer's table of resets (files/state_reset.h).
 #include "files/state_reset.h"
 
+#include "core/state_reset.h"
 #include "design/state_reset.h"
 #include "files/memory_file.h"
 #include "files/module_import.h"
@@ -10,16 +11,23 @@
 namespace kel {
 namespace {
 
-constexpr void (*kFilesResets[])() = {
-    resetProjectFileState,      resetModuleImportValues, resetSubModuleSymbolState,
-    resetSubModuleSymbolLayout, resetMemoryFileState,
+constexpr StateReset kFilesResets[] = {
+    {resetProjectFileState, false},     {resetModuleImportValues, true},
+    {resetSubModuleSymbolState, false}, {resetSubModuleSymbolLayout, false},
+    {resetMemoryFileState, true},
 };
 
 }  // namespace
 
 void resetFilesState() {
   resetDesignState();
-  for (auto reset : kFilesResets) reset();
+  for (const StateReset& row : kFilesResets) row.reset();
+}
+
+void resetProjectVerdicts() {
+  resetDesignVerdicts();
+  for (const StateReset& row : kFilesResets)
+    if (row.newProject) row.reset();
 }
 
 }  // namespace kel

@@ -7,4 +7,8 @@ namespace kel {
 // memory-content file.
 void resetFilesState();
 
+// What New Project resets besides the tables: the design layer's verdicts, then the results of
+// the last module import and memory-content file.
+void resetProjectVerdicts();
+
 }  // namespace kel

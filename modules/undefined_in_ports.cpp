@@ -393,8 +393,8 @@ std::pair<std::int32_t, std::int32_t> firstPoint(std::int32_t line) {
 // The third procedure: the left-edge line deleted, the two end lines cut, the output line's end
 // fitted beside the object and the port line's free end moved to the margin.
 bool UndefPort2011_DeleteExtraSignalLines_And_FitPortSignalLine(const Building& b, std::int32_t x,
-                                                               std::int32_t y,
-                                                               std::int16_t margin) {
+                                                                std::int32_t y,
+                                                                std::int16_t margin) {
   const double width = canvasWidth(), height = canvasHeight();
   const std::string mode = globEditorMode;
   globEditorMode = EditorModeWord(EditorMode::MoveSignal);
@@ -452,6 +452,9 @@ void takeBack(const Building& b) {
     std::int32_t first = 0;
     for (std::int32_t l = 1; l <= T_Line.cur && first == 0; ++l)
       if (T_Line.isLive(l) && std::as_const(T_Line)[l].ID_T_Sig == s) first = l;
+    // The deletion runs without its checks: its verdict is the take-back's own, not one that an
+    // earlier deletion left.
+    globSigDelOK = -1;
     Taster_mnu_PM_Signal_DeleteSignal(s, first, 0, 0);
   }
   globDelLineCmd = -1;

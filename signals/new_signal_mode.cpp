@@ -311,7 +311,9 @@ void secondPoint(std::int16_t picture, std::string& step) {
   gOnLineDestination = 0;
   step = "[13]";
   if (gCreateRefused == 0) BazaPodataka_Tp_LineScr_u_T_Line();
-  Taster_TransferSigNotSign_ALL();
+  // Only a line that stays passes names and inversion marks on: a refused or taken-back drawing
+  // changes no signal.
+  if (gCreateRefused == 0 && gUndone == 0) Taster_TransferSigNotSign_ALL();
   step = "[14]";
   chooseRefresh();
   // The refresh gave the new signal its value: its label is centred for the caption it shows.

@@ -424,9 +424,15 @@ void UndefPort2011_Taster_TransferSigName(std::int32_t /*signal*/) {
   Taster_TransferSigNotSign_ALL();
 }
 
-void Taster_TransferSigNotSign_ALL() {
+namespace {
+
+// Which signals Taster_TransferSigNotSign_ALL's passing-on reaches: every one, or only those whose
+// source lies across an undefined-IN-port structure.
+enum class TransferScope { kAll, kAcrossStructures };
+
+void transferSigNotSign(TransferScope scope, const char* procedure) {
   std::string step = "[1]";
-  guarded("Taster_TransferSigNotSign_ALL", step, [&] {
+  guarded(procedure, step, [&] {
     UndefPort2011_Popis_Identification();
     step = "[2]";
     const std::int32_t count = T_Signal_cur;
@@ -440,6 +446,8 @@ void Taster_TransferSigNotSign_ALL() {
       if (master >= 1 && master <= count) clone[static_cast<std::size_t>(j)] = master;
     }
     std::vector<std::int32_t> src(static_cast<std::size_t>(count) + 1, 0);
+    // 1 where the signal's way to its source crossed a structure.
+    std::vector<char> crossed(static_cast<std::size_t>(count) + 1, 0);
     auto at = [](std::vector<std::int32_t>& v, std::int32_t i) -> std::int32_t& {
       return v[static_cast<std::size_t>(i)];
     };
@@ -463,6 +471,8 @@ void Taster_TransferSigNotSign_ALL() {
           if (row.Object < 1 || row.In < 1 || row.In > count || row.In == b) continue;
           s = row.In;
           at(src, b) = row.In;
+          crossed[static_cast<std::size_t>(j)] = 1;
+          crossed[static_cast<std::size_t>(b)] = 1;
           settled = false;
         } else if (at(clone, j) >= 1) {
           s = at(clone, j);
@@ -470,12 +480,16 @@ void Taster_TransferSigNotSign_ALL() {
         }
       }
     }
-    if (!settled) reportCloneLoop("Taster_TransferSigNotSign_ALL");
+    // A loop of clone links is told of by the line ends' passing-on; Open and Add Module settle
+    // what they can without a box.
+    if (!settled && scope == TransferScope::kAll) reportCloneLoop(procedure);
 
     step = "[4]";
+    const bool all = scope == TransferScope::kAll;
     for (const std::int32_t j : live) {
       const std::int32_t s = at(src, j);
       if (s == 0 || s == j) continue;
+      if (!all && crossed[static_cast<std::size_t>(j)] == 0) continue;
       copyNotSign(j, s);
       copyNames(j, s);
     }
@@ -483,8 +497,18 @@ void Taster_TransferSigNotSign_ALL() {
     // IN-port signal, as the next screen change would give them.
     copyNamesAcrossStructures();
     step = "[5]";
-    forEachBusRow([](std::int32_t bus, std::int32_t root) { copyNotSign(bus, root); });
+    if (all) forEachBusRow([](std::int32_t bus, std::int32_t root) { copyNotSign(bus, root); });
   });
+}
+
+}  // namespace
+
+void Taster_TransferSigNotSign_ALL() {
+  transferSigNotSign(TransferScope::kAll, "Taster_TransferSigNotSign_ALL");
+}
+
+void UndefPort2011_SettleAcrossStructures() {
+  transferSigNotSign(TransferScope::kAcrossStructures, "UndefPort2011_SettleAcrossStructures");
 }
 
 void Taster_TransferSigNotSign_ForSigUlazUndefPortTriState(std::int32_t signal,

@@ -6,8 +6,8 @@
 // The identification finds one structure from one of its two signals; the census lists every
 // type-9 object by object and by signal so that callers testing many signals index directly. The
 // transfers are called after deletions, new signals, name edits, port occupation changes, screen
-// changes, BUS relinking, module imports and the reading of a file. The results stand in the shared values below, read
-// right after a call; any change of the tables leaves them stale.
+// changes, BUS relinking, module imports and the reading of a file. The results stand in the shared
+// values below, read right after a call; any change of the tables leaves them stale.
 #pragma once
 
 #include <cstdint>
@@ -120,6 +120,13 @@ void UndefPort2011_TransferSigNameUlazIzlazUP2011triState();
 // reaches takes the names (not the mark) of its IN-port signal, as a screen change gives them;
 // every linked BUS takes its ROOT's inversion mark. The passes stop after the live signals + 1.
 void Taster_TransferSigNotSign_ALL();
+
+// The part of Taster_TransferSigNotSign_ALL that crosses the structures, run once Open has read a
+// file and once Add Module has hung a file's screens under the shown one: every signal whose way
+// up to its ultimate source crosses a structure takes that source's names and inversion mark, and
+// every structure's port signal its IN-port signal's names. The next line end then changes no
+// signal it does not touch. A loop of clone links is left without a box (a line end tells of it).
+void UndefPort2011_SettleAcrossStructures();
 
 // The port signal of the structure whose IN-port signal is `signal` takes its inversion mark.
 // censusFlag -1 takes a census first, else the census taken last is used.

@@ -148,9 +148,10 @@ class OneStructureScenario : public UndefinedPortNamesScenario {
 };
 
 TEST_F(OneStructureScenario, DeletingACloneLinkedSignalBringsTheOthersToTheirSource) {
-  EXPECT_EQ(shown(3), "INNER");
-  // A throw-away signal is deleted through the command: the transfer after it carries the source's
-  // names through the structure onto the port signal and its clone.
+  // Open carried the source's names and inversion mark through the structure onto the port
+  // signal and its clone, as the transfer after a deletion or a line end does.
+  EXPECT_EQ(shown(3), "REQ (bar)");
+  // A throw-away signal is deleted through the command: the transfer after it keeps them there.
   const std::int32_t spare = signal("SPARE", 1);
   Taster_mnu_PM_Signal_DeleteSignal(spare, 0, 0, -1);
   EXPECT_EQ(T_Signal[2].SNaziv, "REQ");
