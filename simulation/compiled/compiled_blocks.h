@@ -123,6 +123,12 @@ struct DenseBlock {
   mutable std::uint32_t openInputs = 0;
   mutable std::int32_t ownOutput = 0;
   mutable BlockSettings<kLeanRows> settings;
+  // The counts of globCompiled.markDrops and globPackedSignals.listDrops at which a lean pass
+  // found every member's object stale, listed and direct and its signal listed, 0 none: while
+  // both stay, the lean loop sets none of those marks (they hold already) but a changed signal's
+  // stale mark.
+  mutable std::uint64_t markedObjects = 0;
+  mutable std::uint64_t markedSignals = 0;
   bool modesClear = false;  // then every member's row had evalMode 0
   std::int32_t first = 0;
   std::int32_t last = 0;             // its last row

@@ -1424,10 +1424,19 @@ struct CheckedPass {
   // Write back, as every loop does once a member is formed: keeps its pieces from connector
   // `from` on where anything moved (the object listed as stale; those before `from` are known to
   // be kept already) and says whether it moved.
+  // With kMarked the object is stale, listed and direct already.
+  template <bool kMarked = false>
   inline __attribute__((always_inline)) bool keepMember(const DenseMember& member,
                                                         PackedValue* kept,
                                                         const std::uint64_t* word, bool inputsSame,
                                                         bool held, std::int32_t from = 1) {
+    if constexpr (kMarked) {
+      // (Its object stale, listed and direct already: the pieces are kept where they moved, the
+      // others being the kept ones.)
+      if (!inputsSame || !held)
+        for (std::int32_t k = from; k <= n; ++k) setWord(kept[k], word[k]);
+      return !inputsSame || !held;
+    }
     ObjectPlan& plan = *member.plan;
     if (plan.stale || !inputsSame || !held) {
       for (std::int32_t k = from; k <= n; ++k) setWord(kept[k], word[k]);
@@ -1693,16 +1702,33 @@ struct CheckedPass {
 
   // Settle, for the lean loop (settleRow): runSetPacked of the member's signal (its slot `at`)
   // with the value just kept, its readers' marks kept in the member.
+  // With `marked` the signal is listed already.
   inline __attribute__((always_inline)) void leanSettle(const DenseMember& member, std::size_t at,
-                                                        std::uint64_t value) {
+                                                        std::uint64_t value, auto marked) {
     if (wordOf(values[at]) != value) {
       if (__builtin_expect(dirty[static_cast<std::size_t>(member.reader[0])] == 0 ||
                                dirty[static_cast<std::size_t>(member.reader[1])] == 0,
                            0))
         runReadersChanged(c, at);
       setWord(values[at], value);
-      listSignal(at, member.signal);
+      if constexpr (decltype(marked)::value)
+        stale[at] = 1;
+      else
+        listSignal(at, member.signal);
     }
+  }
+
+  // Whether every member's object is stale, listed and direct and its signal listed (as a lean
+  // pass that took them all leaves them where they moved).
+  bool allMarked() const {
+    for (const DenseMember& member : block.members) {
+      const ObjectPlan& plan = *member.plan;
+      const auto at = static_cast<std::size_t>(member.signal);
+      if (!plan.stale || !plan.listed || direct[static_cast<std::size_t>(member.object)] == 0 ||
+          listed[at] == 0)
+        return false;
+    }
+    return true;
   }
 
   // The members' loop where the block's profile lets every member be taken alike: each input read
@@ -1720,7 +1746,7 @@ struct CheckedPass {
   // it): it is then neither compared again nor written. With `bare` (see bareForm) the form's
   // constants that change nothing are left out.
   inline __attribute__((always_inline)) bool leanPass(auto plainRows, auto open1, auto ownLast,
-                                                      auto oneShape, auto bare) {
+                                                      auto oneShape, auto bare, auto marked) {
     constexpr bool kOpen1 = decltype(open1)::value;
     constexpr std::int32_t kFirstRead = kOpen1 ? 2 : 1;
     constexpr bool kOutShaped = decltype(oneShape)::value && kOut == 1;
@@ -1758,9 +1784,10 @@ struct CheckedPass {
         for (std::int32_t k = kIn + 1; k <= n; ++k) held = held && out[k] == word[k];
         if (kFreeOut && !kOutShaped && !held && !outputsTaken(word, kept)) break;
         for (std::int32_t k = kIn + 1; k <= n; ++k) word[k] = out[k];
-        moved = keepMember(*member, kept, word, inputsSame, held, kFirstRead);
+        moved =
+            keepMember<decltype(marked)::value>(*member, kept, word, inputsSame, held, kFirstRead);
       }
-      leanSettle(*member, at, decltype(ownLast)::value ? word[n] : word[n - 1]);
+      leanSettle(*member, at, decltype(ownLast)::value ? word[n] : word[n - 1], marked);
       const auto slot = static_cast<std::size_t>(member->object);
       finishMember(slot, member->row, held, moved);
     }
@@ -1781,12 +1808,19 @@ struct CheckedPass {
                                          (decltype(plainRows)::value && kForm == BlockForm::kMux3));
           const bool oneShape = settings.oneShape;
           const bool bareForm = settings.bare;
+          // (The members' marks as a lean pass that took them all left them, none cleared since.)
+          const bool marked = block.markedObjects == globCompiled.markDrops &&
+                              block.markedSignals == globPackedSignals.listDrops;
           const auto shaped = [&](auto ownLast) __attribute__((always_inline)) {
             const auto bared = [&](auto one) __attribute__((always_inline)) {
+              const auto lean = [&](auto bare) __attribute__((always_inline)) {
+                if (marked) return leanPass(plainRows, open1, ownLast, one, bare, std::true_type{});
+                return leanPass(plainRows, open1, ownLast, one, bare, std::false_type{});
+              };
               if constexpr (kMayBare) {
-                if (bareForm) return leanPass(plainRows, open1, ownLast, one, std::true_type{});
+                if (bareForm) return lean(std::true_type{});
               }
-              return leanPass(plainRows, open1, ownLast, one, std::false_type{});
+              return lean(std::false_type{});
             };
             if constexpr (kMayShape) {
               if (oneShape) return bared(std::true_type{});
@@ -1798,6 +1832,13 @@ struct CheckedPass {
         };
         const bool all = block.openInputs != 0 ? take(std::true_type{}) : take(std::false_type{});
         if (all) {
+          // (Looked for where every member moved, as every member of a busy block does.)
+          if ((block.markedObjects != globCompiled.markDrops ||
+               block.markedSignals != globPackedSignals.listDrops) &&
+              movedCount == static_cast<std::int32_t>(block.members.size()) && allMarked()) {
+            block.markedObjects = globCompiled.markDrops;
+            block.markedSignals = globPackedSignals.listDrops;
+          }
           count += movedCount;
           return end;
         }
@@ -1938,6 +1979,8 @@ DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32
   ++block.tries;
   block.checked = 0;
   block.passFor = 0;
+  block.markedObjects = 0;
+  block.markedSignals = 0;
   block.members.clear();
   bool unknown = false;  // a piece not known yet (the row's first propagation still to come)
   for (std::int32_t q = r; q <= last; ++q) {
@@ -2024,6 +2067,8 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
           if ((outcome & kRunMoved) != 0) ++count;
         }
       } else {
+        block->markedObjects = 0;
+        block->markedSignals = 0;
         const std::uint64_t moves = globCompiled.planMoves;
         const std::uint64_t modeMoves = globTickSchedule.modeMoves;
         const std::uint64_t readerMoves = globTickSchedule.readerMoves;

@@ -1250,6 +1250,36 @@ TEST_F(MemoryTracingTest, BlocksPassedAgainAfterAnEditOfTheirCirclesReadTheNewCi
   }
 }
 
+// Runs of busy designs whose like objects the tick passes as blocks, one of them going on past
+// the snapshot of clock 400 (which writes every object's texts within the run): the objects'
+// texts written after the snapshot, within that run and at its end, are the full tick's.
+class RunPastSnapshotTest : public TickTest {};
+
+TEST_F(RunPastSnapshotTest, TextsWrittenAfterTheSnapshotWithinTheRunAreTheFullTicks) {
+  const auto runPast = [](void (*build)()) {
+    circuit::startProject();
+    build();
+    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+    std::vector<std::string> lines;
+    for (const std::int32_t clocks : {390, 30, 5}) {
+      globRunMode = "MultiClock";
+      Simulacija_Running("FullSimulation", clocks, 0);
+      const std::vector<std::string> now = stateLines();
+      lines.insert(lines.end(), now.begin(), now.end());
+    }
+    return lines;
+  };
+  for (void (*build)() : {+[] { runningAccumulators(24); }, +[] { runningCounter(64, true); },
+                          +[] { runningTriStateBus(32, true); }}) {
+    globTickSchedule.enabled = false;
+    const std::vector<std::string> full = runPast(build);
+    globTickSchedule.enabled = true;
+    const std::vector<std::string> scheduled = runPast(build);
+    ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+    EXPECT_EQ(full, scheduled);
+  }
+}
+
 // Values written into the signals between runs (as the value dialogs, a memory file or a step back
 // do): the next run reads the texts as written, the same with the change-driven tick as with the
 // full one.
