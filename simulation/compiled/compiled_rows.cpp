@@ -1158,32 +1158,38 @@ bool muxTable(const TableOutput& t, std::uint32_t* order) {
   return false;
 }
 
-// Sets the block's openInputs and ownOutput from its members as the pass that checked them left
-// them: an input is open where no member reads it from a signal and none may be open where one
-// does; the output is the one (kIn + 1 .. kIn + kOut) whose piece is every member's signal's, each
-// member's readers' marks kept. The inputs stay so while the check holds (the members' bases do,
-// so their connectors' signals), the pieces while the members do, the marks while the readers'
-// check does.
+// Sets the block's inputsAlike, openInputs and ownOutput from its members as the pass that
+// checked them left them: an input is open where no member reads it from a signal and none may be
+// open where one does; the output is the one (kIn + 1 .. kIn + kOut) whose piece is every member's
+// signal's, each member's readers' marks kept. The inputs stay so while the check holds (the
+// members' bases do, so their connectors' signals), the pieces while the members do, the marks
+// while the readers' check does.
 template <int kIn, int kOut>
 void leanProfile(const DenseBlock& block) {
   block.leanStale = false;
   block.leanReaders = block.checkedReaders;
+  block.inputsAlike = false;
+  block.unfused = false;
   block.openInputs = 0;
   block.ownOutput = 0;
   if (block.members.empty()) return;
   const DenseMember& first = block.members.front();
   const std::int32_t own = first.piece - first.base;
-  if (own <= kIn || own > kIn + kOut) return;
+  bool owned = own > kIn && own <= kIn + kOut;
+  bool unfused = true;
   std::uint32_t open = 0;
   std::uint32_t read = 0;
   for (const DenseMember& m : block.members) {
-    if (!m.readersKept || m.piece - m.base != own) return;
+    owned = owned && m.readersKept && m.piece - m.base == own;
+    unfused = unfused && m.piece == 0;
     for (std::int32_t k = 1; k <= kIn; ++k)
       (globCompiled.input[static_cast<std::size_t>(m.base + k)] > 0 ? read : open) |= 1u << k;
   }
   if ((open & read) != 0) return;
+  block.inputsAlike = true;
+  block.unfused = unfused;
   block.openInputs = open;
-  block.ownOutput = own;
+  block.ownOutput = owned ? own : 0;
 }
 
 // Takes a checked block's settings (see BlockSettings) for its pass of form kForm: from its
@@ -1265,16 +1271,17 @@ void takeSettings(BlockSettings<kN>& s, const ObjectPlan& lead, const FastConnec
   }
   if constexpr (kIn <= 3 && kOut <= 2) {
     // The lean loop: each input read from a signal or the first open for all, no circle on a
-    // connector it reads or writes, no one-bit input read from a signal, and the members' signals
-    // in one output.
+    // connector it reads or writes, no one-bit input read from a signal, and (where the pass is
+    // fused) the members' signals in one output.
     const std::uint32_t open = block.openInputs;
     s.own = block.ownOutput;
-    bool lean = s.own != 0 && (open & ~2u) == 0 && (widenInputs & ~open) == 0;
+    bool lean = block.inputsAlike && (open & ~2u) == 0 && (widenInputs & ~open) == 0;
     for (std::int32_t k = 1; k <= kIn && lean; ++k)
       lean = (open >> k & 1u) != 0 ? shape[k].fillOk : shape[k].flip == 0;
     for (std::int32_t k = kIn + 1; k <= n && lean; ++k)
       lean = kFreeOut || (!s.circle[k] && s.flip[k] == 0);
-    s.lean = lean;
+    s.deferred = lean;
+    s.lean = lean && s.own != 0;
     const std::int32_t firstRead = open != 0 ? 2 : 1;
     s.oneShape = firstRead < kIn || kOut == 1;
     for (std::int32_t k = firstRead + 1; k <= (kOut == 1 ? n : kIn); ++k)
@@ -1746,7 +1753,9 @@ struct CheckedPass {
   // it): it is then neither compared again nor written. With `bare` (see bareForm) the form's
   // constants that change nothing are left out.
   inline __attribute__((always_inline)) bool leanPass(auto plainRows, auto open1, auto ownLast,
-                                                      auto oneShape, auto bare, auto marked) {
+                                                      auto oneShape, auto bare, auto marked,
+                                                      auto deferred) {
+    constexpr bool kDeferred = decltype(deferred)::value;
     constexpr bool kOpen1 = decltype(open1)::value;
     constexpr std::int32_t kFirstRead = kOpen1 ? 2 : 1;
     constexpr bool kOutShaped = decltype(oneShape)::value && kOut == 1;
@@ -1755,7 +1764,7 @@ struct CheckedPass {
     const DenseMember* member = m;
     for (; member != end; ++member) {
       const auto at = static_cast<std::size_t>(member->signal);
-      if (values[at].kind == PackedKind::kUnread) break;
+      if (!kDeferred && values[at].kind == PackedKind::kUnread) break;
       const auto base = static_cast<std::size_t>(member->base);
       const std::int32_t* const input = inputs + base;
       PackedValue* const kept = pieces + base;
@@ -1787,7 +1796,10 @@ struct CheckedPass {
         moved =
             keepMember<decltype(marked)::value>(*member, kept, word, inputsSame, held, kFirstRead);
       }
-      leanSettle(*member, at, decltype(ownLast)::value ? word[n] : word[n - 1], marked);
+      if constexpr (kDeferred)
+        setBit(signalVisit, member->outRow, true);
+      else
+        leanSettle(*member, at, decltype(ownLast)::value ? word[n] : word[n - 1], marked);
       const auto slot = static_cast<std::size_t>(member->object);
       finishMember(slot, member->row, held, moved);
     }
@@ -1799,7 +1811,9 @@ struct CheckedPass {
   // fused), then by the general loop from the member it could not take.
   inline __attribute__((always_inline)) const DenseMember* run(auto plainRows) {
     if constexpr (kIn <= 3 && kOut <= 2) {
-      if (fused && settings.lean) {
+      // (Not fused: the output rows marked, no signal set.)
+      const bool deferred = !fused || block.unfused;
+      if (deferred ? settings.deferred : settings.lean) {
         const auto take = [&](auto open1) __attribute__((always_inline)) {
           constexpr std::int32_t kFirstRead = decltype(open1)::value ? 2 : 1;
           constexpr bool kMayShape = kFirstRead < kIn || kOut == 1;
@@ -1814,8 +1828,14 @@ struct CheckedPass {
           const auto shaped = [&](auto ownLast) __attribute__((always_inline)) {
             const auto bared = [&](auto one) __attribute__((always_inline)) {
               const auto lean = [&](auto bare) __attribute__((always_inline)) {
-                if (marked) return leanPass(plainRows, open1, ownLast, one, bare, std::true_type{});
-                return leanPass(plainRows, open1, ownLast, one, bare, std::false_type{});
+                if (deferred)
+                  return leanPass(plainRows, open1, ownLast, one, bare, std::false_type{},
+                                  std::true_type{});
+                if (marked)
+                  return leanPass(plainRows, open1, ownLast, one, bare, std::true_type{},
+                                  std::false_type{});
+                return leanPass(plainRows, open1, ownLast, one, bare, std::false_type{},
+                                std::false_type{});
               };
               if constexpr (kMayBare) {
                 if (bareForm) return lean(std::true_type{});
@@ -1828,12 +1848,13 @@ struct CheckedPass {
             return bared(std::false_type{});
           };
           if constexpr (kOut == 1) return shaped(std::true_type{});
-          return own == n ? shaped(std::true_type{}) : shaped(std::false_type{});
+          return deferred || own == n ? shaped(std::true_type{}) : shaped(std::false_type{});
         };
         const bool all = block.openInputs != 0 ? take(std::true_type{}) : take(std::false_type{});
         if (all) {
           // (Looked for where every member moved, as every member of a busy block does.)
-          if ((block.markedObjects != globCompiled.markDrops ||
+          if (!deferred &&
+              (block.markedObjects != globCompiled.markDrops ||
                block.markedSignals != globPackedSignals.listDrops) &&
               movedCount == static_cast<std::int32_t>(block.members.size()) && allMarked()) {
             block.markedObjects = globCompiled.markDrops;
