@@ -689,6 +689,7 @@ void PackedSignals_Begin(std::int32_t signals) {
   p.listed.assign(size, 0);
   p.staleList.clear();
   p.keptValue.clear();
+  ++p.listDrops;
 }
 
 void PackedSignals_Continue(std::int32_t signals) {
@@ -702,6 +703,7 @@ void PackedSignals_Continue(std::int32_t signals) {
   p.keptValue.clear();
   p.stale.assign(size, 0);
   p.listed.assign(size, 0);
+  ++p.listDrops;
 }
 
 void PackedSignals_End() {
@@ -711,6 +713,7 @@ void PackedSignals_End() {
   p.value.clear();
   p.stale.clear();
   p.listed.clear();
+  ++p.listDrops;
 }
 
 void resetTickSchedule() {

@@ -91,6 +91,10 @@ struct BlockSettings {
   // The lean loop: whether the block's profile lets it be taken (with the pass fused), the
   // output holding the members' signals, and its shapes (see the lean loop).
   bool lean = false;
+  // The same where the pass is not fused or the block `unfused` (its members' output rows left to
+  // the propagation): the profile's inputs alike and no circle, whatever output holds the members'
+  // signals.
+  bool deferred = false;
   bool oneShape = false;
   bool bare = false;
   std::int32_t own = 0;
@@ -117,12 +121,22 @@ struct DenseBlock {
   // taken by the pass where `leanStale` (set as the pass is chosen) or the readers' marks moved
   // since (`leanReaders`, the checkedReaders then): the inputs no member reads from a signal (bit
   // k for input k), and the output whose piece holds the member's signal, each member's readers'
-  // marks kept (0: no such output, none of it taken).
+  // marks kept (0: no such output); `inputsAlike` where every input is read from a signal by every
+  // member or open for all (else none of it is taken); `unfused` where no member's outputs are
+  // written as it is evaluated (every member's piece 0).
   mutable bool leanStale = true;
   mutable std::uint64_t leanReaders = 0;
+  mutable bool inputsAlike = false;
+  mutable bool unfused = false;
   mutable std::uint32_t openInputs = 0;
   mutable std::int32_t ownOutput = 0;
   mutable BlockSettings<kLeanRows> settings;
+  // The counts of globCompiled.markDrops and globPackedSignals.listDrops at which a lean pass
+  // found every member's object stale, listed and direct and its signal listed, 0 none: while
+  // both stay, the lean loop sets none of those marks (they hold already) but a changed signal's
+  // stale mark.
+  mutable std::uint64_t markedObjects = 0;
+  mutable std::uint64_t markedSignals = 0;
   bool modesClear = false;  // then every member's row had evalMode 0
   std::int32_t first = 0;
   std::int32_t last = 0;             // its last row

@@ -138,6 +138,7 @@ bool takePlan(ObjectPlan& plan, std::int16_t typeCode, std::int16_t functionRow,
   plan.packed = false;
   refreshReady(plan);
   plan.stale = false;
+  ++globCompiled.markDrops;
   plan.textsWritten = false;
   plan.startSet = false;
   plan.state = 1;
@@ -565,6 +566,7 @@ void discardCompiledEquations() {
   state.tables.clear();
   state.lastFast = -1;
   state.staleObjects.clear();
+  ++state.markDrops;
   state.denseRows.clear();
   state.decoders.clear();
   state.decoderMembers.clear();

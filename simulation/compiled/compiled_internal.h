@@ -445,6 +445,11 @@ struct CompiledState {
   // 0): a dense block whose members were all seen with the run's program at one count needs no
   // look at them while it stays (see DenseBlock).
   std::uint64_t planMoves = 1;
+  // Counts the times any plan's `stale` or `listed` was cleared or an object's direct flag
+  // (globCompiledPieces.direct) was cleared (never 0): a dense block that found every member
+  // stale, listed and direct at one count needs no look at those marks while it stays (see
+  // DenseBlock::markedObjects).
+  std::uint64_t markDrops = 1;
   // The fast programs' steps, their counting steps and their tables (ObjectPlan::fastFrom,
   // countingFrom, tableFrom), and the plan the last fast program was built for (its index in
   // `plans`), -1 none.

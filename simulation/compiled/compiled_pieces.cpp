@@ -45,8 +45,9 @@ void setDirect(const ObjectPlan& plan, std::int32_t objectIdx, bool known) {
   std::vector<std::uint8_t>& direct = globCompiledPieces.direct;
   if (direct.size() <= static_cast<std::size_t>(objectIdx))
     direct.resize(static_cast<std::size_t>(objectIdx) + 1, 0);
-  direct[static_cast<std::size_t>(objectIdx)] =
-      plan.packed && (known || outputShapesFit(plan)) ? 1 : 0;
+  const std::uint8_t on = plan.packed && (known || outputShapesFit(plan)) ? 1 : 0;
+  if (on == 0) ++globCompiled.markDrops;
+  direct[static_cast<std::size_t>(objectIdx)] = on;
 }
 
 // Writes the pieces from..from + count as one text (in place: its length seldom moves).
@@ -134,6 +135,7 @@ inline void fitWritten() {
   if (plan.lagDecoder >= 0) syncDecoderInputs(plan);
   if (!plan.stale) return;
   plan.stale = false;
+  ++globCompiled.markDrops;
   const auto base = static_cast<std::size_t>(plan.first);
   if (plan.generator >= 0) {
     writePackedGeneratorState(globPackedGenerators[static_cast<std::size_t>(plan.generator)],
@@ -350,6 +352,7 @@ void flushCompiledObjectTexts() {
     plan.listed = false;
   }
   globCompiled.staleObjects.clear();
+  ++globCompiled.markDrops;
 }
 
 }  // namespace kel

@@ -1158,32 +1158,38 @@ bool muxTable(const TableOutput& t, std::uint32_t* order) {
   return false;
 }
 
-// Sets the block's openInputs and ownOutput from its members as the pass that checked them left
-// them: an input is open where no member reads it from a signal and none may be open where one
-// does; the output is the one (kIn + 1 .. kIn + kOut) whose piece is every member's signal's, each
-// member's readers' marks kept. The inputs stay so while the check holds (the members' bases do,
-// so their connectors' signals), the pieces while the members do, the marks while the readers'
-// check does.
+// Sets the block's inputsAlike, openInputs and ownOutput from its members as the pass that
+// checked them left them: an input is open where no member reads it from a signal and none may be
+// open where one does; the output is the one (kIn + 1 .. kIn + kOut) whose piece is every member's
+// signal's, each member's readers' marks kept. The inputs stay so while the check holds (the
+// members' bases do, so their connectors' signals), the pieces while the members do, the marks
+// while the readers' check does.
 template <int kIn, int kOut>
 void leanProfile(const DenseBlock& block) {
   block.leanStale = false;
   block.leanReaders = block.checkedReaders;
+  block.inputsAlike = false;
+  block.unfused = false;
   block.openInputs = 0;
   block.ownOutput = 0;
   if (block.members.empty()) return;
   const DenseMember& first = block.members.front();
   const std::int32_t own = first.piece - first.base;
-  if (own <= kIn || own > kIn + kOut) return;
+  bool owned = own > kIn && own <= kIn + kOut;
+  bool unfused = true;
   std::uint32_t open = 0;
   std::uint32_t read = 0;
   for (const DenseMember& m : block.members) {
-    if (!m.readersKept || m.piece - m.base != own) return;
+    owned = owned && m.readersKept && m.piece - m.base == own;
+    unfused = unfused && m.piece == 0;
     for (std::int32_t k = 1; k <= kIn; ++k)
       (globCompiled.input[static_cast<std::size_t>(m.base + k)] > 0 ? read : open) |= 1u << k;
   }
   if ((open & read) != 0) return;
+  block.inputsAlike = true;
+  block.unfused = unfused;
   block.openInputs = open;
-  block.ownOutput = own;
+  block.ownOutput = owned ? own : 0;
 }
 
 // Takes a checked block's settings (see BlockSettings) for its pass of form kForm: from its
@@ -1265,16 +1271,17 @@ void takeSettings(BlockSettings<kN>& s, const ObjectPlan& lead, const FastConnec
   }
   if constexpr (kIn <= 3 && kOut <= 2) {
     // The lean loop: each input read from a signal or the first open for all, no circle on a
-    // connector it reads or writes, no one-bit input read from a signal, and the members' signals
-    // in one output.
+    // connector it reads or writes, no one-bit input read from a signal, and (where the pass is
+    // fused) the members' signals in one output.
     const std::uint32_t open = block.openInputs;
     s.own = block.ownOutput;
-    bool lean = s.own != 0 && (open & ~2u) == 0 && (widenInputs & ~open) == 0;
+    bool lean = block.inputsAlike && (open & ~2u) == 0 && (widenInputs & ~open) == 0;
     for (std::int32_t k = 1; k <= kIn && lean; ++k)
       lean = (open >> k & 1u) != 0 ? shape[k].fillOk : shape[k].flip == 0;
     for (std::int32_t k = kIn + 1; k <= n && lean; ++k)
       lean = kFreeOut || (!s.circle[k] && s.flip[k] == 0);
-    s.lean = lean;
+    s.deferred = lean;
+    s.lean = lean && s.own != 0;
     const std::int32_t firstRead = open != 0 ? 2 : 1;
     s.oneShape = firstRead < kIn || kOut == 1;
     for (std::int32_t k = firstRead + 1; k <= (kOut == 1 ? n : kIn); ++k)
@@ -1424,10 +1431,19 @@ struct CheckedPass {
   // Write back, as every loop does once a member is formed: keeps its pieces from connector
   // `from` on where anything moved (the object listed as stale; those before `from` are known to
   // be kept already) and says whether it moved.
+  // With kMarked the object is stale, listed and direct already.
+  template <bool kMarked = false>
   inline __attribute__((always_inline)) bool keepMember(const DenseMember& member,
                                                         PackedValue* kept,
                                                         const std::uint64_t* word, bool inputsSame,
                                                         bool held, std::int32_t from = 1) {
+    if constexpr (kMarked) {
+      // (Its object stale, listed and direct already: the pieces are kept where they moved, the
+      // others being the kept ones.)
+      if (!inputsSame || !held)
+        for (std::int32_t k = from; k <= n; ++k) setWord(kept[k], word[k]);
+      return !inputsSame || !held;
+    }
     ObjectPlan& plan = *member.plan;
     if (plan.stale || !inputsSame || !held) {
       for (std::int32_t k = from; k <= n; ++k) setWord(kept[k], word[k]);
@@ -1693,16 +1709,33 @@ struct CheckedPass {
 
   // Settle, for the lean loop (settleRow): runSetPacked of the member's signal (its slot `at`)
   // with the value just kept, its readers' marks kept in the member.
+  // With `marked` the signal is listed already.
   inline __attribute__((always_inline)) void leanSettle(const DenseMember& member, std::size_t at,
-                                                        std::uint64_t value) {
+                                                        std::uint64_t value, auto marked) {
     if (wordOf(values[at]) != value) {
       if (__builtin_expect(dirty[static_cast<std::size_t>(member.reader[0])] == 0 ||
                                dirty[static_cast<std::size_t>(member.reader[1])] == 0,
                            0))
         runReadersChanged(c, at);
       setWord(values[at], value);
-      listSignal(at, member.signal);
+      if constexpr (decltype(marked)::value)
+        stale[at] = 1;
+      else
+        listSignal(at, member.signal);
     }
+  }
+
+  // Whether every member's object is stale, listed and direct and its signal listed (as a lean
+  // pass that took them all leaves them where they moved).
+  bool allMarked() const {
+    for (const DenseMember& member : block.members) {
+      const ObjectPlan& plan = *member.plan;
+      const auto at = static_cast<std::size_t>(member.signal);
+      if (!plan.stale || !plan.listed || direct[static_cast<std::size_t>(member.object)] == 0 ||
+          listed[at] == 0)
+        return false;
+    }
+    return true;
   }
 
   // The members' loop where the block's profile lets every member be taken alike: each input read
@@ -1720,7 +1753,9 @@ struct CheckedPass {
   // it): it is then neither compared again nor written. With `bare` (see bareForm) the form's
   // constants that change nothing are left out.
   inline __attribute__((always_inline)) bool leanPass(auto plainRows, auto open1, auto ownLast,
-                                                      auto oneShape, auto bare) {
+                                                      auto oneShape, auto bare, auto marked,
+                                                      auto deferred) {
+    constexpr bool kDeferred = decltype(deferred)::value;
     constexpr bool kOpen1 = decltype(open1)::value;
     constexpr std::int32_t kFirstRead = kOpen1 ? 2 : 1;
     constexpr bool kOutShaped = decltype(oneShape)::value && kOut == 1;
@@ -1729,7 +1764,7 @@ struct CheckedPass {
     const DenseMember* member = m;
     for (; member != end; ++member) {
       const auto at = static_cast<std::size_t>(member->signal);
-      if (values[at].kind == PackedKind::kUnread) break;
+      if (!kDeferred && values[at].kind == PackedKind::kUnread) break;
       const auto base = static_cast<std::size_t>(member->base);
       const std::int32_t* const input = inputs + base;
       PackedValue* const kept = pieces + base;
@@ -1758,9 +1793,13 @@ struct CheckedPass {
         for (std::int32_t k = kIn + 1; k <= n; ++k) held = held && out[k] == word[k];
         if (kFreeOut && !kOutShaped && !held && !outputsTaken(word, kept)) break;
         for (std::int32_t k = kIn + 1; k <= n; ++k) word[k] = out[k];
-        moved = keepMember(*member, kept, word, inputsSame, held, kFirstRead);
+        moved =
+            keepMember<decltype(marked)::value>(*member, kept, word, inputsSame, held, kFirstRead);
       }
-      leanSettle(*member, at, decltype(ownLast)::value ? word[n] : word[n - 1]);
+      if constexpr (kDeferred)
+        setBit(signalVisit, member->outRow, true);
+      else
+        leanSettle(*member, at, decltype(ownLast)::value ? word[n] : word[n - 1], marked);
       const auto slot = static_cast<std::size_t>(member->object);
       finishMember(slot, member->row, held, moved);
     }
@@ -1772,7 +1811,9 @@ struct CheckedPass {
   // fused), then by the general loop from the member it could not take.
   inline __attribute__((always_inline)) const DenseMember* run(auto plainRows) {
     if constexpr (kIn <= 3 && kOut <= 2) {
-      if (fused && settings.lean) {
+      // (Not fused: the output rows marked, no signal set.)
+      const bool deferred = !fused || block.unfused;
+      if (deferred ? settings.deferred : settings.lean) {
         const auto take = [&](auto open1) __attribute__((always_inline)) {
           constexpr std::int32_t kFirstRead = decltype(open1)::value ? 2 : 1;
           constexpr bool kMayShape = kFirstRead < kIn || kOut == 1;
@@ -1781,12 +1822,25 @@ struct CheckedPass {
                                          (decltype(plainRows)::value && kForm == BlockForm::kMux3));
           const bool oneShape = settings.oneShape;
           const bool bareForm = settings.bare;
+          // (The members' marks as a lean pass that took them all left them, none cleared since.)
+          const bool marked = block.markedObjects == globCompiled.markDrops &&
+                              block.markedSignals == globPackedSignals.listDrops;
           const auto shaped = [&](auto ownLast) __attribute__((always_inline)) {
             const auto bared = [&](auto one) __attribute__((always_inline)) {
+              const auto lean = [&](auto bare) __attribute__((always_inline)) {
+                if (deferred)
+                  return leanPass(plainRows, open1, ownLast, one, bare, std::false_type{},
+                                  std::true_type{});
+                if (marked)
+                  return leanPass(plainRows, open1, ownLast, one, bare, std::true_type{},
+                                  std::false_type{});
+                return leanPass(plainRows, open1, ownLast, one, bare, std::false_type{},
+                                std::false_type{});
+              };
               if constexpr (kMayBare) {
-                if (bareForm) return leanPass(plainRows, open1, ownLast, one, std::true_type{});
+                if (bareForm) return lean(std::true_type{});
               }
-              return leanPass(plainRows, open1, ownLast, one, std::false_type{});
+              return lean(std::false_type{});
             };
             if constexpr (kMayShape) {
               if (oneShape) return bared(std::true_type{});
@@ -1794,10 +1848,18 @@ struct CheckedPass {
             return bared(std::false_type{});
           };
           if constexpr (kOut == 1) return shaped(std::true_type{});
-          return own == n ? shaped(std::true_type{}) : shaped(std::false_type{});
+          return deferred || own == n ? shaped(std::true_type{}) : shaped(std::false_type{});
         };
         const bool all = block.openInputs != 0 ? take(std::true_type{}) : take(std::false_type{});
         if (all) {
+          // (Looked for where every member moved, as every member of a busy block does.)
+          if (!deferred &&
+              (block.markedObjects != globCompiled.markDrops ||
+               block.markedSignals != globPackedSignals.listDrops) &&
+              movedCount == static_cast<std::int32_t>(block.members.size()) && allMarked()) {
+            block.markedObjects = globCompiled.markDrops;
+            block.markedSignals = globPackedSignals.listDrops;
+          }
           count += movedCount;
           return end;
         }
@@ -1938,6 +2000,8 @@ DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32
   ++block.tries;
   block.checked = 0;
   block.passFor = 0;
+  block.markedObjects = 0;
+  block.markedSignals = 0;
   block.members.clear();
   bool unknown = false;  // a piece not known yet (the row's first propagation still to come)
   for (std::int32_t q = r; q <= last; ++q) {
@@ -2024,6 +2088,8 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
           if ((outcome & kRunMoved) != 0) ++count;
         }
       } else {
+        block->markedObjects = 0;
+        block->markedSignals = 0;
         const std::uint64_t moves = globCompiled.planMoves;
         const std::uint64_t modeMoves = globTickSchedule.modeMoves;
         const std::uint64_t readerMoves = globTickSchedule.readerMoves;

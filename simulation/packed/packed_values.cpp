@@ -79,6 +79,7 @@ void flushPackedSignalTexts() {
     listed[slot] = 0;
   }
   p.staleList.clear();
+  ++p.listDrops;
 }
 
 bool setSignalFromText(std::int32_t s, const char* text, std::size_t size) {

@@ -147,6 +147,9 @@ struct PackedSignals {
   std::vector<std::uint8_t> stale;   // the number is newer than the text
   std::vector<std::uint8_t> listed;  // on staleList (which so holds each signal once)
   std::vector<std::int32_t> staleList;
+  // Counts the times any signal's `listed` was cleared (never 0): a pass that found signals listed
+  // at one count knows them so while it stays.
+  std::uint64_t listDrops = 1;
   // The values at the end of the last run, every text written (empty once a run starts): each is
   // what its text reads as while no record has been written since.
   std::vector<PackedValue> keptValue;

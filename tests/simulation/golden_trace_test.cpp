@@ -1250,6 +1250,36 @@ TEST_F(MemoryTracingTest, BlocksPassedAgainAfterAnEditOfTheirCirclesReadTheNewCi
   }
 }
 
+// Runs of busy designs whose like objects the tick passes as blocks, one of them going on past
+// the snapshot of clock 400 (which writes every object's texts within the run): the objects'
+// texts written after the snapshot, within that run and at its end, are the full tick's.
+class RunPastSnapshotTest : public TickTest {};
+
+TEST_F(RunPastSnapshotTest, TextsWrittenAfterTheSnapshotWithinTheRunAreTheFullTicks) {
+  const auto runPast = [](void (*build)()) {
+    circuit::startProject();
+    build();
+    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+    std::vector<std::string> lines;
+    for (const std::int32_t clocks : {390, 30, 5}) {
+      globRunMode = "MultiClock";
+      Simulacija_Running("FullSimulation", clocks, 0);
+      const std::vector<std::string> now = stateLines();
+      lines.insert(lines.end(), now.begin(), now.end());
+    }
+    return lines;
+  };
+  for (void (*build)() : {+[] { runningAccumulators(24); }, +[] { runningCounter(64, true); },
+                          +[] { runningTriStateBus(32, true); }}) {
+    globTickSchedule.enabled = false;
+    const std::vector<std::string> full = runPast(build);
+    globTickSchedule.enabled = true;
+    const std::vector<std::string> scheduled = runPast(build);
+    ASSERT_EQ(services.endCount, 0) << "the run ended the program";
+    EXPECT_EQ(full, scheduled);
+  }
+}
+
 // Values written into the signals between runs (as the value dialogs, a memory file or a step back
 // do): the next run reads the texts as written, the same with the change-driven tick as with the
 // full one.
@@ -2185,6 +2215,82 @@ void runningUnknownArith() {
   }
 }
 
+// A 16-bit BUS that floats for most clocks: four drivers, each its own counting register, are
+// enabled at the counts 0 to 3 of a 4-bit counter and none at 4 to 15, so that the BUS is "Z"
+// then; at count 3 a fifth driver puts a constant on it too, which the counting one does not
+// hold: "X". Registers fold it by XOR, add it to a constant word each and take the XOR of that
+// sum with it, a row of like objects each, so that "Z" and "X" meet numbers in every member of
+// the rows.
+void floatingWideBus() {
+  const auto [count, word, wide] = countedWords();
+  const std::int32_t bus = freeSignal("Z", 16, true, "BUS");
+  for (std::int32_t i = 0; i < 4; ++i) {
+    std::string circles(9, '0');
+    for (std::int32_t b = 0; b < 4; ++b)
+      if (((i >> b) & 1) == 0) circles[static_cast<std::size_t>(b)] = '1';
+    const std::int32_t enable = place("AND8/1", 0, circles);
+    for (std::int16_t b = 0; b < 4; ++b) connect(enable, b + 1, count[static_cast<std::size_t>(b)]);
+    const std::int32_t enableSignal = drive(enable, 9);
+    std::int32_t data = 0;
+    circuit::countingRegister(enableSignal, circuit::triStateBusWord(i), data,
+                              "D" + std::to_string(i));
+    const std::int32_t driver = place("Sp-TriState", 16);
+    connect(driver, 1, data);
+    connect(driver, 2, enableSignal);
+    drive(driver, 3, bus, "M" + std::to_string(i));
+    if (i == 3) {
+      const std::int32_t clash = place("Sp-TriState", 16);
+      connect(clash, 1, freeSignal("0F0F", 16, false, "C"));
+      connect(clash, 2, enableSignal);
+      drive(clash, 3, bus, "MC");
+    }
+  }
+  const std::int32_t folded = place("REG");  // load input open: loads every clock
+  const std::int32_t fold = place("ExOR2/1", 16);
+  connect(fold, 1, drive(folded, 3, 0, "R"));
+  connect(fold, 2, bus);
+  connect(folded, 2, drive(fold, 3));
+  for (std::int32_t i = 0; i < 8; ++i) {
+    std::string constant;
+    numberToHex(circuit::triStateBusWord(i + 7), 16, constant);
+    const std::int32_t adder = place("ADD", 0, "1");  // carry input held at 0
+    connect(adder, 2, bus);
+    connect(adder, 3, i % 2 == 0 ? freeSignal(constant, 16) : wide);
+    const std::int32_t sum = place("REG");
+    connect(sum, 2, drive(adder, 5));
+    const std::int32_t mix = place("ExOR2/1", 16);
+    connect(mix, 1, drive(sum, 3, 0, "S" + std::to_string(i)));
+    connect(mix, 2, bus);
+    drive(mix, 3, 0, "X" + std::to_string(i));
+  }
+}
+
+// A pipeline of registered 16-bit adders fed a word that is "X" at the counts where the low three
+// bits of a 4-bit counter are all 1: stage i adds its predecessor's register (the first, the
+// counter's word repeated) to that word (even stages) or to its XOR with the counter's word (odd
+// ones), so that an "X" moves down the stages one a clock among numbers and leaves again.
+void adderPipelineFedUnknowns() {
+  const auto [count, word, wide] = countedWords();
+  const ComingUnknowns unknowns = comingUnknowns(count);
+  const std::int32_t unknownWide = sometimesUnknown(unknowns, wide, 16, "XV");
+  std::int32_t previous = wide;
+  for (std::int32_t i = 0; i < 12; ++i) {
+    std::int32_t operand = unknownWide;
+    if (i % 2 == 1) {
+      const std::int32_t mix = place("ExOR2/1", 16);
+      connect(mix, 1, unknownWide);
+      connect(mix, 2, wide);
+      operand = drive(mix, 3);
+    }
+    const std::int32_t adder = place("ADD", 0, "1");  // carry input held at 0
+    connect(adder, 2, previous);
+    connect(adder, 3, operand);
+    const std::int32_t stage = place("REG");  // load input open: loads every clock
+    connect(stage, 2, drive(adder, 5));
+    previous = drive(stage, 3, 0, "P" + std::to_string(i));
+  }
+}
+
 // Numbers of more or fewer digits than their port on inputs of ALUs, carry generators, group
 // gates, an incrementer and a counter beside the bits and words of a counter: ports holding "1F"
 // (16 bits), "01F" (4 bits) and "01" (1 bit, which is not the text "1"). (A tri-state driver
@@ -2760,6 +2866,9 @@ std::vector<Design> differentialDesigns() {
   for (std::uint32_t seed = 900; seed < 940; ++seed)
     list.push_back({"dense_lanes_" + std::to_string(seed), [seed] { denseLanes(seed); }, 40});
   list.push_back({"running_unknown_arith", runningUnknownArith, 48});
+  // Wide words with "X" and "Z" among numbers in rows of like objects.
+  list.push_back({"floating_wide_bus", floatingWideBus, 48});
+  list.push_back({"adder_pipeline_fed_unknowns", adderPipelineFedUnknowns, 48});
   list.push_back({"running_odd_digits", runningOddDigits, 40});
   list.push_back({"running_file_texts", runningFileTexts, 40});
   list.push_back({"running_short_sources", runningShortSources, 40});
