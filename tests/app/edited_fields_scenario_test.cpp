@@ -25,6 +25,18 @@ namespace {
 constexpr char kShowcase[] = "showcase_counter";
 constexpr char kGraphLists[] = "counter_with_graph_lists";
 constexpr char kUndefinedPort[] = "undefined_port_one_structure";
+constexpr char kMemories[] = "memories_fed_back";
+// Signals: 1 the BUS, 2 and 3 the tri-states' members, 4 and 5 their data, 6 and 7 the
+// generators' enables. Lines: 1 the BUS into the AND gate, 2 and 3 the members' lines, 4 the BUS
+// into the gate's second input, 5 and 6 the data, 7 and 8 the enables.
+constexpr char kTwoDrivers[] = "bus_two_tristate_drivers";
+// Signals: 1 the BUS, 2 to 4 the members, 5 to 9 the tri-states' data and (6, 8) one-bit
+// enables, nothing driving them.
+constexpr char kMemberLines[] = "bus_tapped_by_member_lines";
+// Signals: 1 the outer BUS, 2 the sub-module's BUS linked to it through line 12 (a line of the
+// outer BUS to the sub-module), 3 to 5 its members, 6 to 10 the tri-states' data and (7, 9)
+// enables. Lines: 1 the outer BUS, 2 the inner BUS, 3 to 5 the members' lines, 8 an enable's.
+constexpr char kLinkedBus[] = "bus_linked_into_a_submodule";
 
 // One field set to a value: record `record` (from 1) of the section whose header begins with
 // `section`, field `field` (from 1) of its line.
@@ -164,6 +176,63 @@ const EditCase kCases[] = {
      kShowcase,
      {{"T_Signal", 7, 10, "-1"}},
      Refusal{{"T_Signal", 7, 0, ""}, "field 10"}},
+    // The BUS designs as saved, then each BUS field as the editor would not make it. A link line
+    // is a line of a BUS of the linked BUS's width, on the way to a BUS linked to nothing.
+    {"TwoTriStateDrivers", kTwoDrivers, {}, {}},
+    {"MemberLines", kMemberLines, {}, {}},
+    {"LinkedBus", kLinkedBus, {}, {}},
+    {"InnerBusLinkedToAOneBitLine",
+     kLinkedBus,
+     {{"T_Signal", 2, 18, "8"}},
+     Refusal{{"T_Signal", 2, 0, ""}, "field 18"}},
+    {"BusLinkedToAOneBitLine",
+     kTwoDrivers,
+     {{"T_Signal", 1, 18, "7"}},
+     Refusal{{"T_Signal", 1, 0, ""}, "field 18"}},
+    {"BusLinkedToAMembersLine",
+     kLinkedBus,
+     {{"T_Signal", 2, 18, "3"}},
+     Refusal{{"T_Signal", 2, 0, ""}, "field 18"}},
+    {"BusLinkedToItsOwnLine",
+     kLinkedBus,
+     {{"T_Signal", 2, 18, "2"}},
+     Refusal{{"T_Signal", 2, 0, ""}, "field 18"}},
+    {"BusesLinkedToEachOther",
+     kLinkedBus,
+     {{"T_Signal", 1, 18, "2"}},
+     Refusal{{"T_Signal", 1, 0, ""}, "field 18"}},
+    {"LinkedToABusOfEightBits",
+     kLinkedBus,
+     {{"T_Signal", 1, 4, "8"}, {"T_Signal", 1, 5, "FF"}},
+     Refusal{{"T_Signal", 2, 0, ""}, "field 18"}},
+    {"LinkedToABusOfOneBit",
+     kLinkedBus,
+     {{"T_Signal", 1, 4, "1"}, {"T_Signal", 1, 5, "0"}},
+     Refusal{{"T_Signal", 2, 0, ""}, "field 18"}},
+    {"BusUnboundLikeAnImplicitClone",
+     kTwoDrivers,
+     {{"T_Signal", 1, 18, "-1"}},
+     Refusal{{"T_Signal", 1, 0, ""}, "field 18"}},
+    {"LineCarriesASignalOutsideItsBus",
+     kUndefinedPort,
+     {{"T_Signal", 1, 10, "-1"}, {"T_Line", 1, 14, "3"}},
+     Refusal{{"T_Line", 1, 0, ""}, "field 14"}},
+    {"LineOfNoBusCarriesASignal",
+     kGraphLists,
+     {{"T_Line", 1, 14, "6"}},
+     Refusal{{"T_Line", 1, 0, ""}, "field 14"}},
+    {"MemberLineCarriesTheData",
+     kTwoDrivers,
+     {{"T_Line", 2, 14, "4"}},
+     Refusal{{"T_Line", 2, 0, ""}, "field 14"}},
+    {"LineOfSignalZero",
+     kTwoDrivers,
+     {{"T_Line", 5, 7, "0"}},
+     Refusal{{"T_Line", 5, 0, ""}, "field 7"}},
+    {"LineOfSignalMinusOne",
+     kTwoDrivers,
+     {{"T_Line", 5, 7, "-1"}},
+     Refusal{{"T_Line", 5, 0, ""}, "field 7"}},
     {"CloneOfItselfThroughAnUndefinedPort",
      kUndefinedPort,
      {{"T_Signal", 1, 13, "3"}},
@@ -230,6 +299,43 @@ class EditedFieldsScenario : public CanvasScenario, public ::testing::WithParamI
     return texts;
   }
 
+  // What the tables break of the rules the editor keeps for lines and BUSes: every line has a
+  // live signal, a line carrying a signal carries a member of its BUS, and a BUS linked outward
+  // is linked through a line of a BUS of its width.
+  static std::string busRuleFaults() {
+    std::string faults;
+    for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
+      if (!T_Line.isLive(l)) continue;
+      const LineRecord& line = T_Line[l];
+      if (line.ID_T_Sig < 1 || line.ID_T_Sig > T_Signal_cur || !T_Signal.isLive(line.ID_T_Sig)) {
+        faults += "line " + std::to_string(l) + " of no signal\n";
+        continue;
+      }
+      if (line.ConnBUS != 0 && T_Signal[line.ConnBUS].TipSignala != line.ID_T_Sig)
+        faults += "line " + std::to_string(l) + " carries a signal outside its BUS\n";
+    }
+    for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+      if (!T_Signal.isLive(s) || T_Signal[s].TipSignala != -1 || T_Signal[s].LinkLineIDX <= 0)
+        continue;
+      const SignalRecord& outer = T_Signal[T_Line[T_Signal[s].LinkLineIDX].ID_T_Sig];
+      if (outer.TipSignala != -1 || outer.Bitova != T_Signal[s].Bitova)
+        faults += "BUS " + std::to_string(s) + " linked to no BUS of its width\n";
+    }
+    return faults;
+  }
+
+  // The open project saved, opened and saved again: both saves succeed and give the same bytes.
+  void expectTheSameSaves(const std::string& when) {
+    const std::string first = saveAs("first.tln");
+    ASSERT_FALSE(first.empty()) << when << ": " << boxTexts();
+    open((folder / "first.tln").string());
+    ASSERT_EQ(globOpenProjectOK, -1) << when << ": " << boxTexts();
+    waitForAlert();
+    ASSERT_NO_FATAL_FAILURE(showEveryScreen(when + ", after the second Open"));
+    EXPECT_EQ(saveAs("second.tln"), first)
+        << when << ": Save As, Open and Save As give other bytes";
+  }
+
   std::string edited_;
 };
 
@@ -249,14 +355,10 @@ TEST_P(EditedFieldsScenario, OpenShowsEveryScreenOrRefusesAtTheLine) {
     return;
   }
   ASSERT_EQ(globOpenProjectOK, -1) << boxTexts();
+  EXPECT_EQ(busRuleFaults(), "");
   waitForAlert();
   ASSERT_NO_FATAL_FAILURE(showEveryScreen("after Open"));
-  const std::string first = saveAs("first.tln");
-  open((folder / "first.tln").string());
-  ASSERT_EQ(globOpenProjectOK, -1) << boxTexts();
-  waitForAlert();
-  ASSERT_NO_FATAL_FAILURE(showEveryScreen("after the second Open"));
-  EXPECT_EQ(saveAs("second.tln"), first) << "Save As, Open and Save As give other bytes";
+  expectTheSameSaves("Open");
 }
 
 TEST_P(EditedFieldsScenario, AddModuleShowsEveryScreenOrLeavesTheProjectAsItWas) {
@@ -278,8 +380,10 @@ TEST_P(EditedFieldsScenario, AddModuleShowsEveryScreenOrLeavesTheProjectAsItWas)
     return;
   }
   EXPECT_GT(T_Module.live(), modulesBefore) << boxTexts();
+  EXPECT_EQ(busRuleFaults(), "");
   waitForAlert();
   ASSERT_NO_FATAL_FAILURE(showEveryScreen("after Add Module"));
+  expectTheSameSaves("Add Module");
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, EditedFieldsScenario, ::testing::ValuesIn(kCases),
