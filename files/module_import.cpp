@@ -35,6 +35,7 @@
 #include "files/screen_room.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
+#include "simulation/bus_resolution.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/memory_content.h"
 #include "simulation/undefined_port_names.h"
@@ -890,6 +891,8 @@ void importModuleFrom(ProjectFileInput& input, const std::string& mode,
     step = "Defragmentation(start)";
     Taster_OutBus2Bus_AllROOTs_Clean();
     DefragmentAndCompact();
+    // The added BUSes hold what the resolution gives them, as after every tick.
+    BusResolution_ValuesAsRead();
   });
 }
 

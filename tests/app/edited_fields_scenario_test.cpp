@@ -233,6 +233,10 @@ const EditCase kCases[] = {
      kTwoDrivers,
      {{"T_Line", 5, 7, "-1"}},
      Refusal{{"T_Line", 5, 0, ""}, "field 7"}},
+    // A BUS holds from Open on what the resolution gives it, as after every later Open: one that
+    // nothing writes (an undriven data input made a BUS, the IN port "Zero" made one) holds "Z".
+    {"UndrivenDataMadeABus", kTwoDrivers, {{"T_Signal", 4, 10, "-1"}, {"T_Signal", 4, 5, "5"}}, {}},
+    {"InPortMadeABus", kMemories, {{"T_Signal", 6, 10, "-1"}, {"T_Signal", 6, 11, "0"}}, {}},
     {"CloneOfItselfThroughAnUndefinedPort",
      kUndefinedPort,
      {{"T_Signal", 1, 13, "3"}},
