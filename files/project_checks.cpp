@@ -503,10 +503,13 @@ std::optional<DesignProblem> checkBusLinks(const CheckedRange& range) {
 
 // Every line shows a signal (a line without one exists only while the New Signal mode creates
 // it, and no file holds one), and a line that carries a signal into a BUS (field 14) carries a
-// member of the line's own BUS.
+// member of the line's own BUS, from a connector of a component that holds that member or the
+// BUS.
 std::optional<DesignProblem> checkLines(const CheckedRange& range) {
   const auto& lines = std::as_const(T_Line);
   const auto& signals = std::as_const(T_Signal);
+  const auto& objects = std::as_const(T_Object);
+  const auto& links = std::as_const(Ti_ObjSig);
   for (std::int32_t l = range.firstLine; l <= T_Line_cur; ++l) {
     if (!T_Line.isLive(l)) continue;
     const LineRecord& line = lines[l];
@@ -520,6 +523,23 @@ std::optional<DesignProblem> checkLines(const CheckedRange& range) {
       return DesignProblem{kSecLine, l,
                            "field 14 names signal " + std::to_string(carried) +
                                ", which is no member of the BUS of field 7"};
+    }
+    for (int end = 0; end < 2 && carried > 0; ++end) {
+      if ((end == 0 ? line.Tip_od : line.Tip_do) != "O") continue;
+      const std::int32_t o = end == 0 ? line.OLV_od : line.OLV_do;
+      const std::int32_t k = end == 0 ? line.OLVpoz_od : line.OLVpoz_do;
+      // A missing object is refused with the references; a sub-module's end names a port signal.
+      if (o < 1 || o > T_Object_cur || !T_Object.isLive(o)) continue;
+      const Connectors c = connectorsOf(objects[o]);
+      if (c.total == 0) continue;
+      const std::int32_t held =
+          k >= 1 && k <= c.total ? links[objects[o].ID_Ti_ObjSig_UL_od + k - 1].ID_T_Signal : -1;
+      if (held == line.ID_T_Sig || held == carried) continue;
+      return DesignProblem{kSecLine, l,
+                           std::string(end == 0 ? "field 5" : "field 6") +
+                               " (an end) names connector " + std::to_string(k) + " of object " +
+                               std::to_string(o) +
+                               ", which holds neither the BUS nor the member of field 14"};
     }
   }
   return std::nullopt;
