@@ -35,6 +35,7 @@
 #include "files/screen_room.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
+#include "simulation/bus_resolution.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/memory_content.h"
 #include "simulation/undefined_port_names.h"
@@ -77,8 +78,9 @@ struct ModuleFile {
   std::int32_t sysClocks = 0;
   std::int32_t triggers = 0;
   bool fullForm = false;
-  // The lines of the first object, signal and link record (for the checks after appending).
-  std::int32_t firstObjectLine = 0, firstSignalLine = 0, firstLinkLine = 0, firstMemoryLine = 0;
+  // The lines of the first object, signal, line and link record (for the checks after appending).
+  std::int32_t firstObjectLine = 0, firstSignalLine = 0, firstLineLine = 0, firstLinkLine = 0,
+               firstMemoryLine = 0;
 };
 
 // The verdict of the control line, which has its own two warnings.
@@ -331,6 +333,7 @@ void ModuleFileParser::readSignals() {
 
 void ModuleFileParser::readLines() {
   opening();
+  file_.firstLineLine = in_.lineNumber() + 1;
   const std::int64_t objects = count(kCntObject);
   const std::int64_t signals = count(kCntSignal);
   for (std::int64_t i = 1; i <= count(kCntLine); ++i) {
@@ -861,7 +864,7 @@ void importModuleFrom(ProjectFileInput& input, const std::string& mode,
     }
     // The appended records must agree with each other as a read project does.
     const CheckedRange appended{bases.object + 1, bases.signal + 1, bases.objSig + 1,
-                                bases.memory + 1};
+                                bases.memory + 1, bases.line + 1};
     if (const auto problem = checkReadDesign(appended)) {
       takeBack(bases);
       globImportModuleOK = 0;
@@ -870,12 +873,14 @@ void importModuleFrom(ProjectFileInput& input, const std::string& mode,
           problem->record - (problem->section == kSecObject     ? bases.object
                              : problem->section == kSecSignal   ? bases.signal
                              : problem->section == kSecSpMemory ? bases.memory
+                             : problem->section == kSecLine     ? bases.line
                                                                 : bases.objSig);
       FirstRecordLines first;
       first.object = file.firstObjectLine;
       first.signal = file.firstSignalLine;
       first.link = file.firstLinkLine;
       first.memory = file.firstMemoryLine;
+      first.line = file.firstLineLine;
       const std::int32_t line = lineOfRecord(first, problem->section, record);
       refusalMessage(nameForMessages, "Line " + std::to_string(line) + ": " +
                                           kProjectSections[problem->section].name + " record " +
@@ -886,6 +891,8 @@ void importModuleFrom(ProjectFileInput& input, const std::string& mode,
     step = "Defragmentation(start)";
     Taster_OutBus2Bus_AllROOTs_Clean();
     DefragmentAndCompact();
+    // The added BUSes hold what the resolution gives them, as after every tick.
+    BusResolution_ValuesAsRead();
   });
 }
 

@@ -454,6 +454,97 @@ std::optional<DesignProblem> checkSignals(const CheckedRange& range) {
   return std::nullopt;
 }
 
+// The BUS of a live line's signal that a BUS linked through that line joins, or 0 when the line's
+// signal is no BUS.
+std::int32_t busOfLinkLine(std::int32_t line) {
+  if (line < 1 || line > T_Line_cur || !T_Line.isLive(line)) return 0;
+  const std::int32_t s = std::as_const(T_Line)[line].ID_T_Sig;
+  if (s < 1 || s > T_Signal_cur || !T_Signal.isLive(s)) return 0;
+  return std::as_const(T_Signal)[s].TipSignala == -1 ? s : 0;
+}
+
+// A BUS is linked to nothing (its link line 0: a ROOT of the bus resolution) or, inside a
+// sub-module, through a line of an outer BUS of its own width (field 18), and the chain of links
+// ends at a ROOT: the resolution gives every BUS of a tree one value of one width, and its ROOT
+// lookup follows the links. A link line of -1 is an implicit clone's, never a BUS's.
+std::optional<DesignProblem> checkBusLinks(const CheckedRange& range) {
+  const auto& signals = std::as_const(T_Signal);
+  // 0 not walked, 1 on the walk, 2 reaches a ROOT.
+  std::vector<char> state(static_cast<std::size_t>(T_Signal_cur) + 1, 0);
+  std::vector<std::int32_t> walk;
+  for (std::int32_t s = range.firstSignal; s <= T_Signal_cur; ++s) {
+    if (!T_Signal.isLive(s) || signals[s].TipSignala != -1) continue;
+    auto problem = [&](std::string reason) {
+      return DesignProblem{kSecSignal, s, "field 18 (the link line) " + std::move(reason)};
+    };
+    const std::int32_t link = signals[s].LinkLineIDX;
+    if (link < 0) return problem("of a BUS is no line (" + std::to_string(link) + ")");
+    if (link == 0) continue;
+    const std::int32_t outer = busOfLinkLine(link);
+    if (outer == 0) return problem("is no line of a BUS");
+    if (signals[outer].Bitova != signals[s].Bitova) {
+      return problem("is a line of a BUS of " + std::to_string(signals[outer].Bitova) +
+                     " bits, this BUS " + std::to_string(signals[s].Bitova));
+    }
+    walk.clear();
+    for (std::int32_t at = s; state[static_cast<std::size_t>(at)] != 2;) {
+      char& seen = state[static_cast<std::size_t>(at)];
+      if (seen == 1) return problem("links the BUS back to itself");
+      seen = 1;
+      walk.push_back(at);
+      const std::int32_t next = busOfLinkLine(signals[at].LinkLineIDX);
+      if (signals[at].LinkLineIDX <= 0 || next == 0) break;  // a ROOT, or refused at its own record
+      at = next;
+    }
+    for (std::int32_t walked : walk) state[static_cast<std::size_t>(walked)] = 2;
+  }
+  return std::nullopt;
+}
+
+// Every line shows a signal (a line without one exists only while the New Signal mode creates
+// it, and no file holds one), and a line that carries a signal into a BUS (field 14) carries a
+// member of the line's own BUS, from a connector of a component that holds that member or the
+// BUS.
+std::optional<DesignProblem> checkLines(const CheckedRange& range) {
+  const auto& lines = std::as_const(T_Line);
+  const auto& signals = std::as_const(T_Signal);
+  const auto& objects = std::as_const(T_Object);
+  const auto& links = std::as_const(Ti_ObjSig);
+  for (std::int32_t l = range.firstLine; l <= T_Line_cur; ++l) {
+    if (!T_Line.isLive(l)) continue;
+    const LineRecord& line = lines[l];
+    if (line.ID_T_Sig < 1) {
+      return DesignProblem{kSecLine, l,
+                           "field 7 names no signal (" + std::to_string(line.ID_T_Sig) + ")"};
+    }
+    const std::int32_t carried = line.ConnBUS;
+    if (carried > 0 && carried <= T_Signal_cur && T_Signal.isLive(carried) &&
+        signals[carried].TipSignala != line.ID_T_Sig) {
+      return DesignProblem{kSecLine, l,
+                           "field 14 names signal " + std::to_string(carried) +
+                               ", which is no member of the BUS of field 7"};
+    }
+    for (int end = 0; end < 2 && carried > 0; ++end) {
+      if ((end == 0 ? line.Tip_od : line.Tip_do) != "O") continue;
+      const std::int32_t o = end == 0 ? line.OLV_od : line.OLV_do;
+      const std::int32_t k = end == 0 ? line.OLVpoz_od : line.OLVpoz_do;
+      // A missing object is refused with the references; a sub-module's end names a port signal.
+      if (o < 1 || o > T_Object_cur || !T_Object.isLive(o)) continue;
+      const Connectors c = connectorsOf(objects[o]);
+      if (c.total == 0) continue;
+      const std::int32_t held =
+          k >= 1 && k <= c.total ? links[objects[o].ID_Ti_ObjSig_UL_od + k - 1].ID_T_Signal : -1;
+      if (held == line.ID_T_Sig || held == carried) continue;
+      return DesignProblem{kSecLine, l,
+                           std::string(end == 0 ? "field 5" : "field 6") +
+                               " (an end) names connector " + std::to_string(k) + " of object " +
+                               std::to_string(o) +
+                               ", which holds neither the BUS nor the member of field 14"};
+    }
+  }
+  return std::nullopt;
+}
+
 // Every memory record lists, one per lane, memory objects of its data width (0 for a free lane),
 // no more than its words have lanes, and no object is listed twice.
 std::optional<DesignProblem> checkMemories(const CheckedRange& range) {
@@ -728,6 +819,8 @@ std::int32_t lineOfRecord(const FirstRecordLines& first, ProjectSection section,
 std::optional<DesignProblem> checkReadDesign(const CheckedRange& range) {
   if (auto problem = checkObjects(range)) return problem;
   if (auto problem = checkSignals(range)) return problem;
+  if (auto problem = checkBusLinks(range)) return problem;
+  if (auto problem = checkLines(range)) return problem;
   if (auto problem = checkLinks(range)) return problem;
   if (auto problem = checkMemories(range)) return problem;
   if (auto problem = checkCloneDepth(range)) return problem;

@@ -25,6 +25,7 @@ struct CheckedRange {
   std::int32_t firstSignal = 1;
   std::int32_t firstLink = 1;
   std::int32_t firstMemory = 1;
+  std::int32_t firstLine = 1;
 };
 
 // What is wrong, and with which record (its index in its table).
@@ -55,8 +56,8 @@ struct FirstRecordLines {
 std::int32_t lineOfRecord(const FirstRecordLines& first, ProjectSection section,
                           std::int32_t record);
 
-// Checks the objects, connector links and signals from `range` on; the first problem found, or
-// nothing.
+// Checks the objects, connector links, signals, BUS links and lines from `range` on; the first
+// problem found, or nothing.
 std::optional<DesignProblem> checkReadDesign(const CheckedRange& range);
 
 // Every check the project reader makes of a design once all its records are read, run on the

@@ -37,6 +37,7 @@
 #include "files/screen_room.h"
 #include "platform/services.h"
 #include "simulation/bus_links.h"
+#include "simulation/bus_resolution.h"
 #include "simulation/clock_tick.h"
 #include "simulation/defrag_cleanup.h"
 #include "simulation/evaluation.h"
@@ -771,6 +772,8 @@ void importProjectFrom(ProjectFileInput& input, const std::string& mode,
     windowServices().signalGraph.refreshLabels();
     Taster_OutBus2Bus_AllROOTs_Clean();
     DefragmentAndCompact();
+    // A BUS holds what the resolution gives it from its tree's signals, as after every tick.
+    BusResolution_ValuesAsRead();
     // The screens' depths and the names that follow their sources (structure port signals,
     // implicit clones, linked BUSes) are brought in step as every screen change brings them: a
     // file that holds them otherwise opens with what its first screen change would give. Then

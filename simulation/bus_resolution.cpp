@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -446,6 +447,36 @@ void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja() {
   } else {
     resolveTrees(false);
   }
+}
+
+void BusResolution_ValuesAsRead() {
+  guarded("BusResolution_ValuesAsRead", [] {
+    const auto& signals = std::as_const(T_Signal);
+    const auto isBus = [&](std::int32_t s) {
+      return s >= 1 && s <= T_Signal_cur && T_Signal.isLive(s) && signals[s].TipSignala == -1;
+    };
+    // The value of every tree, by its ROOT: "Z" until an attached signal gives one.
+    std::unordered_map<std::int32_t, std::string> values;
+    for (std::int32_t s = 1; s <= T_Signal_cur; ++s)
+      if (isBus(s)) values.emplace(fn_Taster_OutBus2Bus_ROOT(s), "Z");
+    for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+      if (!T_Signal.isLive(s)) continue;
+      const SignalRecord& member = signals[s];
+      if (!member.ImplicitClone.empty() || !isBus(member.TipSignala)) continue;
+      const bool driven =
+          member.locCloneSig >= 1 || !member.PartCloneIDs_T_Sig.empty() || member.ID_T_Obj_od >= 1;
+      const std::string value = driven ? member.Stanje : Simulacija_UndrivenStartValue(member);
+      std::string& tree = values[fn_Taster_OutBus2Bus_ROOT(member.TipSignala)];
+      if (isZText(value) || isXText(tree)) continue;
+      if (isZText(tree)) {
+        tree = value;
+      } else if (tree != value) {
+        tree.assign(1, 'X');
+      }
+    }
+    for (std::int32_t s = 1; s <= T_Signal_cur; ++s)
+      if (isBus(s)) T_Signal[s].Stanje = values[fn_Taster_OutBus2Bus_ROOT(s)];
+  });
 }
 
 void resetBusResolution() {

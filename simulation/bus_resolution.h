@@ -38,6 +38,13 @@ void Taster_OutBus4Bus_PunjenjeStrukture_MaxNivo();
 // Resolves every tree for the current tick and gives every BUS of a tree its ROOT's value.
 void Taster_OutBus4Bus_PunjenjeStrukture_IzracunavanjeStanja();
 
+// Gives every BUS the value the resolution of the next tick leaves in it, from the values of the
+// signals attached to its tree as they stand (one that nothing drives with the value the
+// preparation starts it with): "Z" without a value, the value when all agree, "X" otherwise.
+// Open and the module import run it on what they read, before the first refresh, so that the
+// refresh's readers of a BUS read what they read after any later Open of the saved file.
+void BusResolution_ValuesAsRead();
+
 // Within a run: whether every BUS takes its value from the resolution after each level alone,
 // as the merged value of its one group of members (the tick schedule's BUS groups). The
 // propagation then only notes that the members wrote their BUS in the tick: a member that

@@ -203,14 +203,14 @@ void startSignals() {
       // starts undriven, with its test value.
       if (notClone) {
         signal.Nivo = mode1 ? 0 : globNivoUndefined;
-        if (signal.Stanje == "Z" || signal.Stanje == "X") signal.Stanje = mode1 ? "Z" : "X";
+        signal.Stanje = Simulacija_UndrivenStartValue(signal);
         if (signal.TipSignala < 1) signal.TipSignala = -3;
       }
       Simulacija_Priprema_CloneSignali_PlusBus(s, signal.Nivo, 1);
     } else if (!hasSource(s)) {
       signal.Nivo = mode1 ? 0 : globNivoUndefined;
       if (signal.TipSignala != -5) {
-        signal.Stanje = mode1 ? "Z" : "X";
+        signal.Stanje = Simulacija_UndrivenStartValue(signal);
         if (signal.TipSignala < 1) signal.TipSignala = -3;
       }
       Simulacija_Priprema_CloneSignali_PlusBus(s, signal.Nivo, 1);
@@ -433,6 +433,14 @@ void GraphEdit_Poruka(const std::string& text) {
   globTextMsgSimul += text;
   globTextMsgSimul += "\r\n";
   windowServices().canvas.simulationTextChanged();
+}
+
+std::string Simulacija_UndrivenStartValue(const SignalRecord& signal) {
+  const bool inPort = signal.PortTip == 1 || signal.PortTip == 6 || signal.PortTip == 11;
+  const bool ownValue =
+      inPort ? signal.Stanje != "Z" && signal.Stanje != "X" : signal.TipSignala == -5;
+  if (ownValue) return signal.Stanje;
+  return globUndrivenSignalMode == 1 ? "Z" : "X";
 }
 
 void Simulacija_Priprema() {

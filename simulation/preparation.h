@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/records.h"
+#include "core/tables_signals.h"
 
 namespace kel {
 
@@ -54,6 +55,11 @@ void Simulacija_Priprema();
 // source has a level) and its bus (once its last member has a level), with clone depth `depth`.
 void Simulacija_Priprema_CloneSignali_PlusBus(std::int32_t signal, std::int16_t level,
                                               std::int16_t depth);
+
+// The value the preparation starts `signal` with when nothing drives it: an IN port keeps a value
+// of its own and a signal of kind -5 its value, any other takes "Z" (or "X" in the undriven-signal
+// mode 0).
+std::string Simulacija_UndrivenStartValue(const SignalRecord& signal);
 
 // Restores the globals of this file and of the evaluation order to the start state (tests and
 // New Project).

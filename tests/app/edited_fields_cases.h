@@ -18,6 +18,18 @@ namespace kel::testing {
 inline constexpr char kShowcase[] = "showcase_counter";
 inline constexpr char kGraphLists[] = "counter_with_graph_lists";
 inline constexpr char kUndefinedPort[] = "undefined_port_one_structure";
+inline constexpr char kMemories[] = "memories_fed_back";
+// Signals: 1 the BUS, 2 and 3 the tri-states' members, 4 and 5 their data, 6 and 7 the
+// generators' enables. Lines: 1 the BUS into the AND gate, 2 and 3 the members' lines, 4 the BUS
+// into the gate's second input, 5 and 6 the data, 7 and 8 the enables.
+inline constexpr char kTwoDrivers[] = "bus_two_tristate_drivers";
+// Signals: 1 the BUS, 2 to 4 the members, 5 to 9 the tri-states' data and (6, 8) one-bit
+// enables, nothing driving them.
+inline constexpr char kMemberLines[] = "bus_tapped_by_member_lines";
+// Signals: 1 the outer BUS, 2 the sub-module's BUS linked to it through line 12 (a line of the
+// outer BUS to the sub-module), 3 to 5 its members, 6 to 10 the tri-states' data and (7, 9)
+// enables. Lines: 1 the outer BUS, 2 the inner BUS, 3 to 5 the members' lines, 8 an enable's.
+inline constexpr char kLinkedBus[] = "bus_linked_into_a_submodule";
 inline constexpr char kHierarchy[] = "hierarchy_three_levels";
 inline constexpr char kInvertedMemory[] = "memory_expand_zero_read";
 
@@ -235,6 +247,71 @@ inline const EditCase kEditedFieldCases[] = {
      kShowcase,
      {{"T_Signal", 7, 10, "-1"}},
      Refusal{{"T_Signal", 7, 0, ""}, "field 10"}},
+    // The BUS designs as saved, then each BUS field as the editor would not make it. A link line
+    // is a line of a BUS of the linked BUS's width, on the way to a BUS linked to nothing.
+    {"TwoTriStateDrivers", kTwoDrivers, {}, {}},
+    {"MemberLines", kMemberLines, {}, {}},
+    {"LinkedBus", kLinkedBus, {}, {}},
+    {"InnerBusLinkedToAOneBitLine",
+     kLinkedBus,
+     {{"T_Signal", 2, 18, "8"}},
+     Refusal{{"T_Signal", 2, 0, ""}, "field 18"}},
+    {"BusLinkedToAOneBitLine",
+     kTwoDrivers,
+     {{"T_Signal", 1, 18, "7"}},
+     Refusal{{"T_Signal", 1, 0, ""}, "field 18"}},
+    {"BusLinkedToAMembersLine",
+     kLinkedBus,
+     {{"T_Signal", 2, 18, "3"}},
+     Refusal{{"T_Signal", 2, 0, ""}, "field 18"}},
+    {"BusLinkedToItsOwnLine",
+     kLinkedBus,
+     {{"T_Signal", 2, 18, "2"}},
+     Refusal{{"T_Signal", 2, 0, ""}, "field 18"}},
+    {"BusesLinkedToEachOther",
+     kLinkedBus,
+     {{"T_Signal", 1, 18, "2"}},
+     Refusal{{"T_Signal", 1, 0, ""}, "field 18"}},
+    {"LinkedToABusOfEightBits",
+     kLinkedBus,
+     {{"T_Signal", 1, 4, "8"}, {"T_Signal", 1, 5, "FF"}},
+     Refusal{{"T_Signal", 2, 0, ""}, "field 18"}},
+    {"LinkedToABusOfOneBit",
+     kLinkedBus,
+     {{"T_Signal", 1, 4, "1"}, {"T_Signal", 1, 5, "0"}},
+     Refusal{{"T_Signal", 2, 0, ""}, "field 18"}},
+    {"BusUnboundLikeAnImplicitClone",
+     kTwoDrivers,
+     {{"T_Signal", 1, 18, "-1"}},
+     Refusal{{"T_Signal", 1, 0, ""}, "field 18"}},
+    {"LineCarriesASignalOutsideItsBus",
+     kUndefinedPort,
+     {{"T_Signal", 1, 10, "-1"}, {"T_Line", 1, 14, "3"}},
+     Refusal{{"T_Line", 1, 0, ""}, "field 14"}},
+    {"LineOfNoBusCarriesASignal",
+     kGraphLists,
+     {{"T_Line", 1, 14, "6"}},
+     Refusal{{"T_Line", 1, 0, ""}, "field 14"}},
+    {"MemberLineCarriesTheData",
+     kTwoDrivers,
+     {{"T_Line", 2, 14, "4"}},
+     Refusal{{"T_Line", 2, 0, ""}, "field 14"}},
+    {"MemberLineCarriesAnotherMember",
+     kTwoDrivers,
+     {{"T_Line", 2, 14, "3"}},
+     Refusal{{"T_Line", 2, 0, ""}, "field 5"}},
+    {"LineOfSignalZero",
+     kTwoDrivers,
+     {{"T_Line", 5, 7, "0"}},
+     Refusal{{"T_Line", 5, 0, ""}, "field 7"}},
+    {"LineOfSignalMinusOne",
+     kTwoDrivers,
+     {{"T_Line", 5, 7, "-1"}},
+     Refusal{{"T_Line", 5, 0, ""}, "field 7"}},
+    // A BUS holds from Open on what the resolution gives it, as after every later Open: one that
+    // nothing writes (an undriven data input made a BUS, the IN port "Zero" made one) holds "Z".
+    {"UndrivenDataMadeABus", kTwoDrivers, {{"T_Signal", 4, 10, "-1"}, {"T_Signal", 4, 5, "5"}}, {}},
+    {"InPortMadeABus", kMemories, {{"T_Signal", 6, 10, "-1"}, {"T_Signal", 6, 11, "0"}}, {}},
     {"CloneOfItselfThroughAnUndefinedPort",
      kUndefinedPort,
      {{"T_Signal", 1, 13, "3"}},

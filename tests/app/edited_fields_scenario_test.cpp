@@ -83,6 +83,43 @@ class EditedFieldsScenario : public CanvasScenario, public ::testing::WithParamI
     return texts;
   }
 
+  // What the tables break of the rules the editor keeps for lines and BUSes: every line has a
+  // live signal, a line carrying a signal carries a member of its BUS, and a BUS linked outward
+  // is linked through a line of a BUS of its width.
+  static std::string busRuleFaults() {
+    std::string faults;
+    for (std::int32_t l = 1; l <= T_Line_cur; ++l) {
+      if (!T_Line.isLive(l)) continue;
+      const LineRecord& line = T_Line[l];
+      if (line.ID_T_Sig < 1 || line.ID_T_Sig > T_Signal_cur || !T_Signal.isLive(line.ID_T_Sig)) {
+        faults += "line " + std::to_string(l) + " of no signal\n";
+        continue;
+      }
+      if (line.ConnBUS != 0 && T_Signal[line.ConnBUS].TipSignala != line.ID_T_Sig)
+        faults += "line " + std::to_string(l) + " carries a signal outside its BUS\n";
+    }
+    for (std::int32_t s = 1; s <= T_Signal_cur; ++s) {
+      if (!T_Signal.isLive(s) || T_Signal[s].TipSignala != -1 || T_Signal[s].LinkLineIDX <= 0)
+        continue;
+      const SignalRecord& outer = T_Signal[T_Line[T_Signal[s].LinkLineIDX].ID_T_Sig];
+      if (outer.TipSignala != -1 || outer.Bitova != T_Signal[s].Bitova)
+        faults += "BUS " + std::to_string(s) + " linked to no BUS of its width\n";
+    }
+    return faults;
+  }
+
+  // The open project saved, opened and saved again: both saves succeed and give the same bytes.
+  void expectTheSameSaves(const std::string& when) {
+    const std::string first = saveAs("first.tln");
+    ASSERT_FALSE(first.empty()) << when << ": " << boxTexts();
+    open((folder / "first.tln").string());
+    ASSERT_EQ(globOpenProjectOK, -1) << when << ": " << boxTexts();
+    waitForAlert();
+    ASSERT_NO_FATAL_FAILURE(showEveryScreen(when + ", after the second Open"));
+    EXPECT_EQ(saveAs("second.tln"), first)
+        << when << ": Save As, Open and Save As give other bytes";
+  }
+
   std::string edited_;
 };
 
@@ -102,14 +139,10 @@ TEST_P(EditedFieldsScenario, OpenShowsEveryScreenOrRefusesAtTheLine) {
     return;
   }
   ASSERT_EQ(globOpenProjectOK, -1) << boxTexts();
+  EXPECT_EQ(busRuleFaults(), "");
   waitForAlert();
   ASSERT_NO_FATAL_FAILURE(showEveryScreen("after Open"));
-  const std::string first = saveAs("first.tln");
-  open((folder / "first.tln").string());
-  ASSERT_EQ(globOpenProjectOK, -1) << boxTexts();
-  waitForAlert();
-  ASSERT_NO_FATAL_FAILURE(showEveryScreen("after the second Open"));
-  EXPECT_EQ(saveAs("second.tln"), first) << "Save As, Open and Save As give other bytes";
+  expectTheSameSaves("Open");
 }
 
 TEST_P(EditedFieldsScenario, AddModuleShowsEveryScreenOrLeavesTheProjectAsItWas) {
@@ -131,8 +164,10 @@ TEST_P(EditedFieldsScenario, AddModuleShowsEveryScreenOrLeavesTheProjectAsItWas)
     return;
   }
   EXPECT_GT(T_Module.live(), modulesBefore) << boxTexts();
+  EXPECT_EQ(busRuleFaults(), "");
   waitForAlert();
   ASSERT_NO_FATAL_FAILURE(showEveryScreen("after Add Module"));
+  expectTheSameSaves("Add Module");
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, EditedFieldsScenario, ::testing::ValuesIn(kEditedFieldCases),

@@ -263,7 +263,7 @@ TEST_F(FileCommands, OpenReadsTheFileAndNamesTheProjectAfterIt) {
   EXPECT_EQ(request.filterIndex, 3);
   // The records are the file's (the preparation that follows the read refreshes their states).
   EXPECT_EQ(T_Object_cur, 3);
-  EXPECT_EQ(T_Signal_cur, 5);
+  EXPECT_EQ(T_Signal_cur, 6);
   EXPECT_EQ(T_Module[3].Naziv, "Parent");
   EXPECT_EQ(SysClock_NumOfClk, 17);
   EXPECT_EQ(globProjectFileName, path("design.tln"));

@@ -111,13 +111,17 @@ class ProjectFileTest : public FreshState {
                                 "", 0, 0, 0, 0, ""));
     ASSERT_TRUE(T_Signal_Insert("y", "y", "", 1, "1", 1, 3, 0, 1, 0, 0, "", 0, 0, 0, "", "", "", 0,
                                 0, 0, -1, "IC"));
-    ASSERT_TRUE(T_Signal_Insert("bus", "bus", "", 8, "A5", -1, -1, 2, 0, -1, 0, "", 0, 0, 0, "", "",
+    ASSERT_TRUE(T_Signal_Insert("bus", "bus", "", 8, "Z", -1, -1, 2, 0, -1, 0, "", 0, 0, 0, "", "",
                                 "", 0, 0, 1, -1, ""));
     ASSERT_TRUE(T_Signal_Insert("cl", "cl", "orig~x", 4, "5", -1, -1, 0, 2, 0, 0, "", 4, 7, 4, "",
                                 "", "", 0, 0, 0, 0, ""));
     // A part-clone of bit 1 of "a" and bit 1 of "y" (record 6, the fifth after compaction).
     ASSERT_TRUE(T_Signal_Insert("pc", "pc", "", 2, "2", -1, -1, 0, 2, 0, 0, "", 0, 0, 0, "1,3",
                                 "1,1,1,1", "", 0, 0, 0, 0, ""));
+    // An undriven member of "bus", carried into it by line 3 (record 7, the sixth after
+    // compaction).
+    ASSERT_TRUE(T_Signal_Insert("m", "m", "", 8, "Z", -1, -1, 0, 0, 4, 0, "", 0, 0, 0, "", "", "",
+                                0, 0, 0, -1, ""));
     ASSERT_TRUE(T_Signal_Delete(2));
 
     ASSERT_TRUE(Ti_ObjectSignal_Insert(1, 1, 1));
@@ -129,7 +133,7 @@ class ProjectFileTest : public FreshState {
     ASSERT_TRUE(
         T_Line_Insert("O", "V", 1, 0, 3, 0, 3, 10, 20, 1, "1000,2000,300,,", "0,0,0", 1, 0));
     ASSERT_TRUE(T_Line_Insert("V", "O", 0, 3, 0, 1, 1, 0, 0, 6, "500,500,,200,", "", 1, 0));
-    ASSERT_TRUE(T_Line_Insert("L", "V", 0, 0, 0, 0, 4, 0, 0, 0, "1,1,", "", 2, 3));
+    ASSERT_TRUE(T_Line_Insert("L", "V", 0, 0, 0, 0, 4, 0, 0, 0, "1,1,", "", 2, 7));
     // The index drawing screen 1 from the file gives the label: the row of line 1's segment.
     ASSERT_TRUE(T_LineSS_Insert(1, 1, 1, 1100, 2100, 1));
 

@@ -163,7 +163,7 @@ TEST_F(ProjectReaderTest, ControlLineAndVersionRules) {
   Lines withoutControlLine(lines.begin() + 1, lines.end());
   open(joinLines(withoutControlLine));
   EXPECT_EQ(globImportProjectOK, -1);
-  EXPECT_EQ(T_Signal_cur, 5);
+  EXPECT_EQ(T_Signal_cur, 6);
 }
 
 TEST_F(ProjectReaderTest, OlderFormWithEighteenCountersHasNoTriggersOrGraphLists) {

@@ -46,7 +46,7 @@ TEST_F(ProjectWriterTest, NewProjectIsTheGoldenFile) {
 TEST_F(ProjectWriterTest, SavingTwiceGivesIdenticalFilesWithoutGaps) {
   buildFullDesign();
   const std::string first = saveAs("a.tln");
-  EXPECT_EQ(T_Signal_cur, 5);  // the freed signal is gone, the others moved down
+  EXPECT_EQ(T_Signal_cur, 6);  // the freed signal is gone, the others moved down
   EXPECT_EQ(T_Object_cur, 3);
   EXPECT_EQ(T_Object[3].Naziv, "M1");
   EXPECT_EQ(saveAs("b.tln"), first);
