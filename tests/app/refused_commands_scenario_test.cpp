@@ -244,6 +244,8 @@ struct TakeBackCase {
 constexpr char kHalfAdder[] = "showcase_half_adder.tln";
 // A module with one 16-bit IN port and no OUT port.
 constexpr char kOneInPort[] = "memory_expand_zero_read.tln";
+// A module with a 1-bit IN port and a 16-bit one, and no OUT port.
+constexpr char kWideSecondInPort[] = "in_ports_one_bit_then_sixteen_bits.tln";
 constexpr std::int32_t kExclusiveOr = 1;  // its output S is an OUT port of the main module
 
 class TakeBacks : public RefusedCommands,
@@ -301,12 +303,12 @@ class TakeBacks : public RefusedCommands,
     platform::input().doubleClickAt(frmGE->imgObject[symbol], out ? image.width() - 30 : 30,
                                     std::as_const(Tp_SpSMC)[row].Y * image.height() / 100.0);
   }
-  // F5, a double-click on the free point (1500, 5000) and one on IN port n; the offer of an
+  // F5, a double-click on the free point (1500, y) and one on IN port n; the offer of an
   // undefined IN port answered Yes.
-  void undefinedInPort(int n) {
+  void undefinedInPort(int n, double y = 5000) {
     platform::input().key(*frmGE, platform::kKeyF5);
     backend->answerNextBox(platform::kAnsYes);
-    platform::input().doubleClickAt(frmGE->picHW, 1500, 5000, platform::kLeftButton);
+    platform::input().doubleClickAt(frmGE->picHW, 1500, y, platform::kLeftButton);
     port(false, n);
     backend->advance(globTimerHoldInterval);
     waitForAlert();
@@ -452,6 +454,14 @@ const TakeBackCase kTakeBackCases[] = {
      },
      [](TakeBacks& t) { t.replace("mnu_PM_Object_SubModule_ReplaceMod_wConn", kOneInPort); },
      "'IN' port of new Module/SubModule has wrong number of bits."},
+    {"ReplacePortModuleByAWiderSecondInPort",
+     [](TakeBacks& t) {
+       t.addHalfAdder();
+       t.undefinedInPort(1);
+       t.undefinedInPort(2, 6500);
+     },
+     [](TakeBacks& t) { t.replace("mnu_PM_Object_SubModule_ReplaceMod_wConn", kWideSecondInPort); },
+     "(Old_Port: B, New_Port: W)."},
     {"UndefinedInPortOverAUserLine",
      [](TakeBacks& t) {
        t.addHalfAdder();
