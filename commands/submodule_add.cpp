@@ -3,6 +3,7 @@
 #include "commands/submodule_add.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "commands/memory_commands.h"
@@ -322,9 +323,11 @@ void takeReplacedSize(std::int32_t placement, std::int32_t module, const SymbolC
 }
 
 // Takes back the placeholder symbol `picture` of object `object` with whatever Add Module has
-// built on it so far: its connector rows and controls, its port record, and the imported module
-// tree with it. The project's changed flag goes back to `changedBefore`.
-void takeBackSymbol(std::int32_t object, std::int32_t picture, std::int16_t changedBefore) {
+// built on it so far: its connector rows and controls, its port record, the imported module tree
+// with it, and every record appended since `before` was taken; the signals and objects get their
+// records of then back. The project's changed flag goes back to `changedBefore`.
+void takeBackSymbol(std::int32_t object, std::int32_t picture, std::int16_t changedBefore,
+                    const ImportTakeBack* before) {
   if (object <= 0 || !T_Object.isLive(object) || !frmGE->imgObject.loaded(picture)) return;
   const std::int32_t placement = Tp_Image[picture].ScrObj;
   for (std::int32_t r = 1; r <= Tp_SpSMC_cur; ++r) {
@@ -343,6 +346,8 @@ void takeBackSymbol(std::int32_t object, std::int32_t picture, std::int16_t chan
     record.Grupa = static_cast<std::int16_t>(globImportModuleTopScreen);
   // The symbol is the command's own: no deletion rule of the user's deletions applies to it.
   BazaPodataka_Object_TakeBack(picture);
+  // What the import appended and the settling after it passed on across the project.
+  if (before != nullptr) ImEx_ImportModule_TakeBack(*before);
   selectionFramesToFront();
   globImportModuleOK = 0;
   globProjectChanged = changedBefore;
@@ -359,6 +364,12 @@ void hierarchyTree(std::int32_t module, std::int32_t liveModulesBefore) {
 
 }  // namespace
 
+void Taster_mnuFile_Project_AddModule_TakeBack(const ImportTakeBack& before) {
+  const std::int32_t placement = globAddModuleScrObj;
+  if (!Ti_ScrObj.isLive(placement) || Ti_ScrObj[placement].ID_T_Obj != globAddModuleObject) return;
+  takeBackSymbol(globAddModuleObject, Ti_ScrObj[placement].ImageIDX, globProjectChanged, &before);
+}
+
 void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int16_t kind) {
   // The symbol is drawn on the editor canvas and the file asked for in its dialog: the window is
   // there before the placeholder, so that its loading does not draw the placeholder as well.
@@ -369,6 +380,8 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
   // The placeholder once placed: a refusal after it takes it back with all built on it.
   std::int32_t placedObject = 0;
   std::int32_t placedPicture = 0;
+  // The project before the placeholder, once the tables are compacted.
+  std::optional<ImportTakeBack> before;
   try {
     dialog.cancelError = true;
     const std::int32_t liveModulesBefore = T_Module.live();
@@ -401,6 +414,7 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
       normalPointer();
       return;
     }
+    before = ImEx_ImportModule_Before();
 
     step = "4.1";
     // The placeholder symbol, placed as a palette sub-module is but with the module to come from
@@ -433,7 +447,7 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
       throw Failure(kErrInvalidCall, kProgramName, kDescInvalidCall);
     }
     if (globImportModuleOK == 0) {
-      takeBackSymbol(object, picture, changedBefore);
+      takeBackSymbol(object, picture, changedBefore, &*before);
       normalPointer();
       return;
     }
@@ -502,7 +516,7 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
     throw;
   } catch (const platform::ControlError& error) {
     dialog.fileName = kNoFileName;
-    takeBackSymbol(placedObject, placedPicture, changedBefore);
+    takeBackSymbol(placedObject, placedPicture, changedBefore, before ? &*before : nullptr);
     globImportModuleOK = 0;
     normalPointer();
     if (error.number != kCancelError) {
@@ -511,7 +525,7 @@ void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int1
     }
   } catch (...) {
     dialog.fileName = kNoFileName;
-    takeBackSymbol(placedObject, placedPicture, changedBefore);
+    takeBackSymbol(placedObject, placedPicture, changedBefore, before ? &*before : nullptr);
     globImportModuleOK = 0;
     normalPointer();
     GMsgBoxText(kMsgFailureEnglish, kMsgFailureSerbian, kMsgCritical, "Misc", -1,

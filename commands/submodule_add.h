@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "files/module_import.h"
+
 namespace kel {
 
 // ---------------------------------------------------------------------------------------------
@@ -38,6 +40,13 @@ inline constexpr std::int16_t kAddModuleReplaceWithoutConnections = 2;
 // the constants above). Asks for the file in the editor's file dialog; a cancelled dialog changes
 // nothing. The replace kinds leave the refresh to the replacement.
 void Taster_mnuFile_Project_AddModule_Load(const std::string& variant, std::int16_t kind);
+
+// Takes back the sub-module that the last Add Module placed (globAddModuleObject at
+// globAddModuleScrObj) with all it built: the symbol's controls and connector rows, its port
+// record, every record appended since `before` was taken, and the signals' and objects' records
+// as they were then. No deletion rule is asked. The sub-module replacement's refusal after the
+// import.
+void Taster_mnuFile_Project_AddModule_TakeBack(const ImportTakeBack& before);
 
 // Start state of the values above.
 void resetAddModuleValues();

@@ -313,6 +313,8 @@ void Taster_mnu_PM_Object_SubModule_ReplaceMod(std::int16_t mode) {
     step = "[7]";
     globImportModuleTopModule = -1;
     globAddModuleObject = 0;
+    // The project as it stands now: a refusal after the import takes back what Add Module made.
+    const ImportTakeBack before = ImEx_ImportModule_Before();
     Taster_mnuFile_Project_AddModule_Load(oldIsPortModule ? kImportWithPorts : kImportWithOutPorts,
                                           mode);
 
@@ -363,10 +365,11 @@ void Taster_mnu_PM_Object_SubModule_ReplaceMod(std::int16_t mode) {
       accepted = Taster_ReplaceMod_PortTransfer(oldObject, newObject);
     }
     if (!accepted) {
+      // The new sub-module is the command's own: it is taken back with all Add Module made, and
+      // no deletion rule of the user's deletions is asked.
       step = "[18]";
-      const std::int32_t picture = std::as_const(Ti_ScrObj)[newPlacement].ImageIDX;
       newMark.release();
-      Taster_mnu_PM_Object_DeleteObject(picture, 0, -1);
+      Taster_mnuFile_Project_AddModule_TakeBack(before);
       windowServices().canvas.repaint();
       finish(true);
       return;

@@ -467,11 +467,7 @@ void ModuleFileParser::skipTriggerSections() {
 // ---------------------------------------------------------------------------------------------
 // Appending a checked file.
 
-// The counts of the tables before the import (after the initial compaction).
-struct Bases {
-  std::int32_t clock = 0, module = 0, screen = 0, object = 0, signal = 0, line = 0, lineSS = 0,
-               scrObj = 0, objSig = 0, memory = 0, spSM = 0, label = 0;
-};
+using Bases = ImportTableCounts;
 
 Bases takeBases() {
   return {T_Clock_cur,  T_Module_cur,  T_Screen_cur,  T_Object_cur,   T_Signal_cur, T_Line_cur,
@@ -501,6 +497,28 @@ void takeBack(const Bases& b) {
   truncateTo(T_SpSM, b.spSM);
   truncateTo(T_LabelGP, b.label);
 }
+
+}  // namespace
+
+ImportTakeBack ImEx_ImportModule_Before() {
+  ImportTakeBack before;
+  before.counts = takeBases();
+  before.signals.reserve(static_cast<std::size_t>(T_Signal_cur));
+  for (std::int32_t s = 1; s <= T_Signal_cur; ++s) before.signals.push_back(T_Signal[s]);
+  before.objects.reserve(static_cast<std::size_t>(T_Object_cur));
+  for (std::int32_t o = 1; o <= T_Object_cur; ++o) before.objects.push_back(T_Object[o]);
+  return before;
+}
+
+void ImEx_ImportModule_TakeBack(const ImportTakeBack& before) {
+  takeBack(before.counts);
+  for (std::size_t i = 0; i < before.signals.size(); ++i)
+    T_Signal[static_cast<std::int32_t>(i) + 1] = before.signals[i];
+  for (std::size_t i = 0; i < before.objects.size(); ++i)
+    T_Object[static_cast<std::int32_t>(i) + 1] = before.objects[i];
+}
+
+namespace {
 
 // An insert refused a record of a checked file: thrown to take everything back.
 struct InsertRefused {

@@ -7,6 +7,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "core/tables_design.h"
+#include "core/tables_signals.h"
 
 namespace kel {
 
@@ -52,6 +56,29 @@ bool ImEx_ImportModule_Check(const std::string& path, std::int32_t& portSignals)
 // `nameForMessages` names the file in the refusal message.
 void ImEx_ImportModuleText(std::string text, const std::string& mode,
                            const std::string& nameForMessages);
+
+// The counts of the record tables, taken after a compaction: every record above a count was
+// appended since.
+struct ImportTableCounts {
+  std::int32_t clock = 0, module = 0, screen = 0, object = 0, signal = 0, line = 0, lineSS = 0,
+               scrObj = 0, objSig = 0, memory = 0, spSM = 0, label = 0;
+};
+
+// The project as it stands before a command appends an imported module to it: the table counts,
+// and the signal and object records, whose names and inversion marks the settling after an import
+// passes on across the whole project.
+struct ImportTakeBack {
+  ImportTableCounts counts;
+  std::vector<SignalRecord> signals;  // records 1 to the count, in order
+  std::vector<ObjectRecord> objects;
+};
+
+// What the project holds now; taken right after a compaction, before anything is appended.
+ImportTakeBack ImEx_ImportModule_Before();
+
+// Frees every record appended since `before` was taken (with no deletion rule asked) and gives
+// every signal and object its record back. The canvas controls are the caller's.
+void ImEx_ImportModule_TakeBack(const ImportTakeBack& before);
 
 // Start state of the results (tests).
 void resetModuleImportValues();

@@ -442,32 +442,28 @@ bool Taster_ReplaceMod_PortTransfer(std::int32_t oldObject, std::int32_t newObje
     return false;
   }
 
-  // Widths of the connected ports; the new ports that take a connection become occupied.
+  // Widths of the connected ports, all of them before any new port becomes occupied: the message
+  // names the last pair that does not match, outputs after inputs.
   const std::int32_t inPairs = std::min(newPorts.in, oldPorts.in);
   const std::int32_t outPairs = std::min(newPorts.out, oldPorts.out);
   std::string oldName;
   std::string newName;
   kind.clear();
-  auto compare = [&](std::int32_t oldPosition, std::int32_t newPosition, const char* portKind) {
-    if (!oldPorts.isOccupied(oldPosition)) return;
-    const std::int32_t o = oldPorts.signal(oldPosition);
-    const std::int32_t n = newPorts.signal(newPosition);
-    if (sig(o).Bitova != sig(n).Bitova) {
-      kind = portKind;
-      oldName = oldPorts.name(oldPosition);
-      newName = newPorts.name(newPosition);
-      return;
-    }
-    const std::int32_t row = portRowOf(newObject, n);
-    if (row > 0) Tp_SpSMC[row].PZauzet = 1;
-    SpSMRecord& record = T_SpSM[newPorts.record];
-    if (newPosition < static_cast<std::int32_t>(record.PortZauzet.size()))
-      record.PortZauzet =
-          fn_ZameniDeoStringa(record.PortZauzet, "1", newPosition + 1, newPosition + 1);
-    UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(n, 1, 0);
+  // Calls `pair` for every occupied old port and its new port of the same position.
+  auto forEachConnectedPair = [&](auto&& pair) {
+    for (std::int32_t p = 0; p < inPairs; ++p)
+      if (oldPorts.isOccupied(p)) pair(p, p, "'IN'");
+    for (std::int32_t p = 0; p < outPairs; ++p)
+      if (oldPorts.isOccupied(oldPorts.in + p)) pair(oldPorts.in + p, newPorts.in + p, "'OUT'");
   };
-  for (std::int32_t p = 0; p < inPairs; ++p) compare(p, p, "'IN'");
-  for (std::int32_t p = 0; p < outPairs; ++p) compare(oldPorts.in + p, newPorts.in + p, "'OUT'");
+  forEachConnectedPair(
+      [&](std::int32_t oldPosition, std::int32_t newPosition, const char* portKind) {
+        if (sig(oldPorts.signal(oldPosition)).Bitova == sig(newPorts.signal(newPosition)).Bitova)
+          return;
+        kind = portKind;
+        oldName = oldPorts.name(oldPosition);
+        newName = newPorts.name(newPosition);
+      });
   if (!kind.empty()) {
     const std::string names =
         std::string(kCrLf) + "(Old_Port: " + oldName + ", New_Port: " + newName + ").";
@@ -477,6 +473,17 @@ bool Taster_ReplaceMod_PortTransfer(std::int32_t oldObject, std::int32_t newObje
         kMsgCritical, "Edit", -1, std::string(kReplaceCode) + "5.3");
     return false;
   }
+  // The new ports that take a connection become occupied.
+  forEachConnectedPair([&](std::int32_t, std::int32_t newPosition, const char*) {
+    const std::int32_t n = newPorts.signal(newPosition);
+    const std::int32_t row = portRowOf(newObject, n);
+    if (row > 0) Tp_SpSMC[row].PZauzet = 1;
+    SpSMRecord& record = T_SpSM[newPorts.record];
+    if (newPosition < static_cast<std::int32_t>(record.PortZauzet.size()))
+      record.PortZauzet =
+          fn_ZameniDeoStringa(record.PortZauzet, "1", newPosition + 1, newPosition + 1);
+    UndefPort2011_Taster_AddRemoveNotSign_PortZauzet(n, 1, 0);
+  });
 
   // Inputs: the new port signal becomes the clone of the outside signal that fed the old port.
   for (std::int32_t p = 0; p < inPairs; ++p) {

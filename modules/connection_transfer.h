@@ -56,7 +56,7 @@ void Taster_ReplaceMod_NonPortLinks(std::int32_t oldModule, std::int32_t newModu
 void Taster_ReplaceMod_SpotIDTranslation();
 
 // Mode 1 with a Port Module: checks the port counts and widths and hands every connection to the
-// port of the same position. Returns false after a refusal (its message shown).
+// port of the same position. Returns false after a refusal (its message shown, nothing changed).
 bool Taster_ReplaceMod_PortTransfer(std::int32_t oldObject, std::int32_t newObject);
 
 // A signal's own names in the form kept in OrigSNaziv: SNaziv~Naziv~SigNotSign.

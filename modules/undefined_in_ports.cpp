@@ -62,6 +62,8 @@ constexpr std::int32_t kEdgeColumn = 20;       // the left-edge line of the outp
 constexpr std::int32_t kFittingRise = 205;     // the fitting drag's distance above the bottom edge
 constexpr std::int32_t kPortSeparation = 500;  // the output line's end right of the object
 constexpr std::int32_t kSlack = 30;            // kept inside a segment end by the scripted presses
+// The line deletion's mode word of a request for one line (design/line_delete.h).
+constexpr char kLineRequest[] = "DeleteSignalLine";
 
 constexpr BilingualText kDeleteQuestion = {
     "The selected signal is a 'Main Module IN Port' signal.\r\nAre you sure you want to delete "
@@ -193,7 +195,13 @@ struct Building {
   // The output signal's first line, its left-edge line and the port's line.
   std::int32_t outLine = 0, edgeLine = 0, portLine = 0;
   // What was live before: anything live afterwards that was not is the building's.
-  std::vector<char> objects, signals, lines;
+  std::vector<char> objects, signals, lines, ports;
+  // The records of before, which the building's line ends, port changes and deletions pass names,
+  // marks, line ends and port marks on to: a take-back gives them back.
+  std::vector<ObjectRecord> objectRecords;
+  std::vector<SignalRecord> signalRecords;
+  std::vector<LineRecord> lineRecords;
+  std::vector<SpSMRecord> portRecords;
   std::string mode;
   std::int16_t margin = 0, cascade = 0;
 };
@@ -205,6 +213,24 @@ std::vector<char> liveFlags(std::int32_t count, const auto& table) {
 }
 bool wasLive(const std::vector<char>& flags, std::int32_t i) {
   return i < static_cast<std::int32_t>(flags.size()) && flags[static_cast<std::size_t>(i)] != 0;
+}
+
+// Copies of records 1 to the count of a table, and their return to the rows still live that were
+// live then.
+template <class Table>
+auto recordsOf(const Table& table) {
+  std::vector<typename Table::Record> records;
+  for (std::int32_t i = 1; i <= static_cast<std::int32_t>(table.cur); ++i)
+    records.push_back(std::as_const(table)[i]);
+  return records;
+}
+template <class Table>
+void giveBack(Table& table, const std::vector<char>& live,
+              const std::vector<typename Table::Record>& records) {
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    const std::int32_t i = static_cast<std::int32_t>(k) + 1;
+    if (wasLive(live, i) && table.isLive(i)) table[i] = records[k];
+  }
 }
 
 // The placement of a picture.
@@ -457,19 +483,26 @@ void takeBack(const Building& b) {
     globSigDelOK = -1;
     Taster_mnu_PM_Signal_DeleteSignal(s, first, 0, 0);
   }
+  // The building's own lines and objects go without the rules of the user's deletions: a line
+  // that starts at an object and an object the checks would keep go all the same.
   globDelLineCmd = -1;
   for (std::int32_t l = T_Line.cur; l >= 1; --l)
-    if (T_Line.isLive(l) && !wasLive(b.lines, l)) Taster_mnu_PM_Signal_DeleteLineOfSignal(l, 0);
+    if (T_Line.isLive(l) && !wasLive(b.lines, l)) BazaPodataka_SignalLine_Delete(l, kLineRequest);
+  Defragmentation_Tp_LineScr();
   globDelLineCmd = 0;
   for (std::int32_t o = T_Object.cur; o >= 1; --o) {
     if (!T_Object.isLive(o) || wasLive(b.objects, o)) continue;
     for (std::int32_t p = 1; p <= Ti_ScrObj.cur; ++p) {
       if (!Ti_ScrObj.isLive(p) || std::as_const(Ti_ScrObj)[p].ID_T_Obj != o) continue;
-      std::int16_t selection = 0;
-      BazaPodataka_Object_Delete(std::as_const(Ti_ScrObj)[p].ImageIDX, -1, -1, selection);
+      BazaPodataka_Object_TakeBack(std::as_const(Ti_ScrObj)[p].ImageIDX);
       break;
     }
   }
+  // Names, inversion marks and port marks as they were; the screen is drawn again from them.
+  giveBack(T_Object, b.objects, b.objectRecords);
+  giveBack(T_Signal, b.signals, b.signalRecords);
+  giveBack(T_Line, b.lines, b.lineRecords);
+  giveBack(T_SpSM, b.ports, b.portRecords);
   globEditorMode = b.mode;
   globCanvasMargin = b.margin;
   globPlacementCascade = b.cascade;
@@ -634,6 +667,11 @@ bool UndefPort2011_CreateUndefPort(std::int16_t picture) {
     b.objects = liveFlags(T_Object.cur, T_Object);
     b.signals = liveFlags(T_Signal.cur, T_Signal);
     b.lines = liveFlags(T_Line.cur, T_Line);
+    b.ports = liveFlags(T_SpSM.cur, T_SpSM);
+    b.objectRecords = recordsOf(T_Object);
+    b.signalRecords = recordsOf(T_Signal);
+    b.lineRecords = recordsOf(T_Line);
+    b.portRecords = recordsOf(T_SpSM);
     std::int16_t failed = 1;
     bool ok = UndefPort2011_CreateAuxTriStateStructure(b, failed);
     if (ok) {

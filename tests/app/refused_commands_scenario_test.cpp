@@ -18,6 +18,7 @@
 #include "core/tables_work.h"
 #include "design/object_width.h"
 #include "editor/component_placement.h"
+#include "editor/hold_timer.h"
 #include "files/module_import.h"
 #include "files/project_writer.h"
 #include "platform/input.h"
@@ -241,6 +242,10 @@ struct TakeBackCase {
 };
 
 constexpr char kHalfAdder[] = "showcase_half_adder.tln";
+// A module with one 16-bit IN port and no OUT port.
+constexpr char kOneInPort[] = "memory_expand_zero_read.tln";
+// A module with a 1-bit IN port and a 16-bit one, and no OUT port.
+constexpr char kWideSecondInPort[] = "in_ports_one_bit_then_sixteen_bits.tln";
 constexpr std::int32_t kExclusiveOr = 1;  // its output S is an OUT port of the main module
 
 class TakeBacks : public RefusedCommands,
@@ -276,12 +281,66 @@ class TakeBacks : public RefusedCommands,
     backend->clearBoxes();  // the message that the ports come on demand
     return static_cast<std::int16_t>(std::as_const(Ti_ScrObj)[globAddModuleScrObj].ImageIDX);
   }
-  // The sub-module pop-up's Replace item `item` on the symbol, in the Select mode, with a file
-  // the import refuses.
-  void replace(const char* item) {
+  // Add Module with Ports of the half adder: a symbol with the IN ports A, B and the OUT ports
+  // S, C.
+  void addHalfAdder() {
+    addModule(true, kHalfAdder);
+    ASSERT_EQ(globImportModuleOK, -1) << boxTexts();
+    backend->advance(globTimerHoldIntervalFileOp);  // the editor comes back after the file
+    backend->clearBoxes();
+    symbol = static_cast<std::int16_t>(std::as_const(Ti_ScrObj)[globAddModuleScrObj].ImageIDX);
+  }
+  // A double-click on the symbol's n-th port (from 1) on its IN or OUT side.
+  void port(bool out, int n) {
+    const std::int32_t placement = Tp_Image[symbol].ScrObj;
+    std::int32_t row = 0;
+    for (std::int32_t r = 1; r <= Tp_SpSMC.cur && row == 0; ++r) {
+      const SpSMCRecord& p = std::as_const(Tp_SpSMC)[r];
+      if (p.VEntry != 0 && p.ScrObj == placement && p.Tip == (out ? 1 : 0) && --n == 0) row = r;
+    }
+    ASSERT_GT(row, 0);
+    const platform::Image& image = frmGE->imgObject[symbol];
+    platform::input().doubleClickAt(frmGE->imgObject[symbol], out ? image.width() - 30 : 30,
+                                    std::as_const(Tp_SpSMC)[row].Y * image.height() / 100.0);
+  }
+  // F5, a double-click on the free point (1500, y) and one on IN port n; the offer of an
+  // undefined IN port answered Yes.
+  void undefinedInPort(int n, double y = 5000) {
+    platform::input().key(*frmGE, platform::kKeyF5);
+    backend->answerNextBox(platform::kAnsYes);
+    platform::input().doubleClickAt(frmGE->picHW, 1500, y, platform::kLeftButton);
+    port(false, n);
+    backend->advance(globTimerHoldInterval);
+    waitForAlert();
+  }
+  // F5, a double-click on OUT port n and a right double-click on the free point (9000, 6000).
+  void lineFromOutPort(int n) {
+    platform::input().key(*frmGE, platform::kKeyF5);
+    port(true, n);
+    platform::input().doubleClickAt(frmGE->picHW, 9000, 6000, platform::kRightButton);
+    backend->advance(globTimerHoldInterval);
+    waitForAlert();
+  }
+  // A line of the user's own, on a signal of its own, running down the right margin to the
+  // bottom edge where the building of an undefined IN port cuts its output line. No gesture draws
+  // inside the margin: the line is the test's, the screen drawn again.
+  void lineAcrossTheBuildingsSpot() {
+    const std::int32_t x = static_cast<std::int32_t>(frmGE->picHW.width()) - 100;
+    const std::int32_t bottom = static_cast<std::int32_t>(frmGE->picHW.height());
+    line(signal("U", 1),
+         std::to_string(x) + "," + std::to_string(bottom - 2500) + ",," +
+             std::to_string(bottom - 100) + ",",
+         ",,1,");
+    draw();
+    // A signal of the test's own takes the values the refresh after every edit gives it.
+    Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
+  }
+  // The sub-module pop-up's Replace item `item` on the symbol, in the Select mode, with the file
+  // `file`.
+  void replace(const char* item, const char* file = kDriverOutOfRange) {
     Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select");
     const std::size_t dialogs = backend->fileDialogs().size();
-    backend->answerNextFileDialog(data(kDriverOutOfRange));
+    backend->answerNextFileDialog(data(file));
     rightPressChoosing(frmGE->imgObject[symbol], 100, 100, item);
     waitForAlert();
     ASSERT_EQ(backend->fileDialogs().size(), dialogs + 1) << boxTexts();
@@ -381,6 +440,34 @@ const TakeBackCase kTakeBackCases[] = {
     {"ReplaceWithoutConnections", [](TakeBacks& t) { t.symbol = t.addSymbol(); },
      [](TakeBacks& t) { t.replace("mnu_PM_Object_SubModule_ReplaceMod_woConn"); },
      "no output connector"},
+    {"ReplacePortModuleByTooFewOutPorts",
+     [](TakeBacks& t) {
+       t.addHalfAdder();
+       t.lineFromOutPort(1);
+     },
+     [](TakeBacks& t) { t.replace("mnu_PM_Object_SubModule_ReplaceMod_wConn", kOneInPort); },
+     "have not enough 'OUT' ports."},
+    {"ReplacePortModuleByAWiderInPort",
+     [](TakeBacks& t) {
+       t.addHalfAdder();
+       t.undefinedInPort(1);
+     },
+     [](TakeBacks& t) { t.replace("mnu_PM_Object_SubModule_ReplaceMod_wConn", kOneInPort); },
+     "'IN' port of new Module/SubModule has wrong number of bits."},
+    {"ReplacePortModuleByAWiderSecondInPort",
+     [](TakeBacks& t) {
+       t.addHalfAdder();
+       t.undefinedInPort(1);
+       t.undefinedInPort(2, 6500);
+     },
+     [](TakeBacks& t) { t.replace("mnu_PM_Object_SubModule_ReplaceMod_wConn", kWideSecondInPort); },
+     "(Old_Port: B, New_Port: W)."},
+    {"UndefinedInPortOverAUserLine",
+     [](TakeBacks& t) {
+       t.addHalfAdder();
+       t.lineAcrossTheBuildingsSpot();
+     },
+     [](TakeBacks& t) { t.undefinedInPort(1); }, "The undefined IN port could not be built"},
     {"NewSignalAcrossWidths", [](TakeBacks& t) { t.placeGateAndRegister(); },
      [](TakeBacks& t) { t.drawAcrossWidths(); }, "Message=505:0.1"},
     {"LineOnAFullScreen", [](TakeBacks& t) { t.fillShownScreen(); },
@@ -397,9 +484,11 @@ TEST_P(TakeBacks, LeaveTheSavedBytesAsTheyWere) {
   ASSERT_FALSE(before.empty()) << boxTexts();
   backend->clearBoxes();
   globLogMisc.clear();
+  globLogEdit.clear();
   ASSERT_NO_FATAL_FAILURE(c.run(*this));
-  EXPECT_TRUE(boxSaid(c.told) || globLogMisc.find(c.told) != std::string::npos)
-      << boxTexts() << globLogMisc;
+  EXPECT_TRUE(boxSaid(c.told) || globLogMisc.find(c.told) != std::string::npos ||
+              globLogEdit.find(c.told) != std::string::npos)
+      << boxTexts() << globLogMisc << globLogEdit;
   const std::string after = saveAs("after.tln");
   EXPECT_FALSE(after.empty()) << boxTexts();
   EXPECT_EQ(firstDifferentLine(before, after), "");
