@@ -37,6 +37,8 @@ constexpr char kOneStructure[] = "undefined_port_one_structure.tln";
 constexpr char kDrivenInputPort[] = "input_port_with_a_driving_object.tln";
 constexpr char kRoomCode[] = "Message=450:0.0";
 constexpr char kHalfAdder[] = "showcase_half_adder.tln";
+// The one-structure design with INNER a clone of the structure's IN-port signal REQ.
+constexpr char kClonedInPortSignal[] = "undefined_port_in_port_signal_with_a_clone.tln";
 constexpr std::int32_t kExclusiveOr = 1;  // its output S is an OUT port of the main module
 // The line of the structure's port signal on the one-structure design's main screen; it shows the
 // name REQ of the structure's IN-port signal. The line of INNER, an explicit clone of that port
@@ -448,6 +450,10 @@ const RefusedDeletionCase kRefusedDeletions[] = {
     {"StructureOfAnUndefinedInPort", kOneStructure,
      [](RefusedCommands& t) { t.signalItem("mnu_PM_Signal_DeleteSignal", kPortLineX, kPortLineY); },
      true, "Message=310:0.5"},
+    // The structure's IN-port signal REQ is the master of INNER here.
+    {"StructureWithAClonedInPortSignal", kClonedInPortSignal,
+     [](RefusedCommands& t) { t.signalItem("mnu_PM_Signal_DeleteSignal", kPortLineX, kPortLineY); },
+     true, "Message=340:5.1"},
     // The port signal's only line is its structure's main line: the item is disabled.
     {"LineOfAnUndefinedInPortsPortSignal", kOneStructure,
      [](RefusedCommands& t) {
