@@ -215,6 +215,7 @@ void mnu_PM_Signal_DeleteSignal_Click() {
   const std::int32_t signal = std::as_const(T_Line)[line].ID_T_Sig;
   windowServices().signalGraph.dockShown();
   globDelSignalDeclined = 0;
+  const std::int32_t signals = T_Signal.live();
   // The signal of an undefined IN port loses its hidden structure instead; its question's No
   // leaves the declined flag alone.
   UndefPort2011_Popis_Identification();
@@ -223,7 +224,9 @@ void mnu_PM_Signal_DeleteSignal_Click() {
     UndefPort2011_DeleteUndefPort(signal);
   else
     Taster_mnu_PM_Signal_DeleteSignal(signal, line, -1, -1);
-  Taster_TransferSigNotSign_ALL();
+  // Names and marks pass on along the clones only after a deletion: a refused or declined one
+  // leaves every signal as it was.
+  if (T_Signal.live() != signals) Taster_TransferSigNotSign_ALL();
   refreshAfterDeletion(globDelSignalDeclined == 0);
   globDelSignalDeclined = 0;
   windowServices().pointer.normal();

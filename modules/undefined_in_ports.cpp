@@ -95,6 +95,25 @@ std::int32_t signalOnConnector(std::int32_t object, std::int16_t connector) {
   return 0;
 }
 
+// Whether a structure may go as a whole: its IN-port signal `in` as the deletion takes it (no
+// longer a port, with its first line `firstLine`) and then its `object` with the output signals
+// that go with it pass their deletion checks, which show their own refusals. Nothing of the
+// structure changes before both have passed, so a refusal leaves it as it was.
+bool structureMayGo(std::int32_t object, std::int32_t in, std::int32_t firstLine) {
+  if (in > 0) {
+    const std::int16_t portKind = std::as_const(T_Signal)[in].PortTip;
+    T_Signal[in].PortTip = 0;
+    BazaPodataka_Signal_Delete_Provere(in, 0, firstLine, 0);
+    T_Signal[in].PortTip = portKind;
+    if (globSigDelOK != -1) return false;
+  }
+  if (object > 0) {
+    BazaPodataka_Object_Delete_Provere(object, 0);
+    if (globObjectDeleteAllowed != -1) return false;
+  }
+  return true;
+}
+
 std::int32_t liveLinesOf(std::int32_t signal) {
   std::int32_t count = 0;
   for (std::int32_t l = 1; l <= T_Line.cur; ++l)
@@ -734,15 +753,17 @@ void UndefPort2011_DeleteAuxTriStateStructure(std::int16_t picture, std::int16_t
     if (picture >= 1 && Tp_Image.isLive(picture))
       object = std::as_const(Ti_ScrObj)[std::as_const(Tp_Image)[picture].ScrObj].ID_T_Obj;
     const std::int32_t in = object > 0 ? signalOnConnector(object, 1) : 0;
+    std::int32_t first = 0;
+    for (std::int32_t l = 1; in > 0 && l <= T_Line.cur && first == 0; ++l)
+      if (T_Line.isLive(l) && std::as_const(T_Line)[l].ID_T_Sig == in) first = l;
+    step = "[2.1]";
+    if (!structureMayGo(object, in, first)) return;
     const PointerSlice& pointer = windowServices().pointer;
     if (in > 0) {
       step = "[3]";
       pointer.editorHourglass();
       globDelLineCmd = 0;
       globDelStage = 1;
-      std::int32_t first = 0;
-      for (std::int32_t l = 1; l <= T_Line.cur && first == 0; ++l)
-        if (T_Line.isLive(l) && std::as_const(T_Line)[l].ID_T_Sig == in) first = l;
       windowServices().signalGraph.dockShown();
       SignalRecord& port = T_Signal[in];
       const std::int32_t order = orderOf(port.PortNaziv);

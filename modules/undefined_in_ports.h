@@ -28,7 +28,9 @@ bool UndefPort2011_CreateUndefPort(std::int16_t picture);
 void UndefPort2011_DeleteUndefPort(std::int32_t signal);
 
 // Removes the structure of hidden picture `picture`; `confirm` -1 asks first while "Delete Signal
-// Confirmation" is checked (No: globDelSignalDeclined -1, nothing changed).
+// Confirmation" is checked (No: globDelSignalDeclined -1, nothing changed). Its IN-port signal and
+// its object go only together: when the deletion checks refuse either, they tell why and nothing
+// is changed.
 void UndefPort2011_DeleteAuxTriStateStructure(std::int16_t picture, std::int16_t confirm);
 
 // "InPort<N>" with the smallest N from 1 to 131072 that no port name on screen 1 uses

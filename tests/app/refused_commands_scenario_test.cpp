@@ -37,9 +37,14 @@ namespace {
 constexpr char kOneStructure[] = "undefined_port_one_structure.tln";
 constexpr char kDrivenInputPort[] = "input_port_with_a_driving_object.tln";
 constexpr char kRoomCode[] = "Message=450:0.0";
+constexpr char kHalfAdder[] = "showcase_half_adder.tln";
+// The one-structure design with INNER a clone of the structure's IN-port signal REQ.
+constexpr char kClonedInPortSignal[] = "undefined_port_in_port_signal_with_a_clone.tln";
+constexpr std::int32_t kExclusiveOr = 1;  // its output S is an OUT port of the main module
 // The line of the structure's port signal on the one-structure design's main screen; it shows the
-// name REQ of the structure's IN-port signal.
-constexpr double kPortLineX = 1000, kPortLineY = 1500;
+// name REQ of the structure's IN-port signal. The line of INNER, an explicit clone of that port
+// signal, lies below it.
+constexpr double kPortLineX = 1000, kPortLineY = 1500, kCloneLineY = 2400;
 
 class RefusedCommands : public NewSignalScenario {
  public:
@@ -106,18 +111,52 @@ class RefusedCommands : public NewSignalScenario {
     for (const auto& box : backend->boxes()) all += box.text + "\n";
     return all;
   }
+  // The object pop-up's "DELETE Object" on the picture of `object`.
+  void deleteObject(std::int32_t object) {
+    const platform::Image& image = frmGE->imgObject[pictureOfObject(object)];
+    backend->chooseNextPopupItem("mnu_PM_Object_DeleteObject");
+    platform::input().pressAt(frmGE->picHW, image.left() + 200, image.top() + 200,
+                              platform::kRightButton);
+    waitForAlert();
+  }
+
+  // ---- Gestures that leave the results of their checks behind ----
+
+  // Delete Object on the half adder's exclusive OR, refused: its output is an OUT port.
+  void refusedObjectDeletion() {
+    openDesign(data(kHalfAdder));
+    frmMDI->mnu_Project.raiseMenuClick();
+    frmMDI->mnu_Project_DelObjConfirm.raiseMenuClick();  // no question
+    deleteObject(kExclusiveOr);
+    ASSERT_TRUE(T_Object.isLive(kExclusiveOr)) << "the deletion is refused";
+  }
+  // DELETE Signal on INNER of the one-structure design, without the question.
+  void signalDeletion() {
+    openDesign(data(kOneStructure));
+    frmMDI->mnu_Project.raiseMenuClick();
+    frmMDI->mnu_Project_DelSigConfirm.raiseMenuClick();
+    const std::int32_t signals = T_Signal.live();
+    signalItem("mnu_PM_Signal_DeleteSignal", kPortLineX, kCloneLineY);
+    ASSERT_LT(T_Signal.live(), signals);
+  }
+  // DELETE Signal on the structure's port signal of the one-structure design, without the
+  // question: refused, the port signal is the master of INNER.
+  void refusedStructureDeletion() {
+    openDesign(data(kOneStructure));
+    frmMDI->mnu_Project.raiseMenuClick();
+    frmMDI->mnu_Project_DelSigConfirm.raiseMenuClick();
+    const std::int32_t signals = T_Signal.live();
+    signalItem("mnu_PM_Signal_DeleteSignal", kPortLineX, kPortLineY);
+    ASSERT_EQ(T_Signal.live(), signals) << "the deletion is refused";
+  }
 };
 
 // The first reproducer: after a signal deletion and New Project, a refused Add Module left its
 // placeholder symbol in the empty project, and every save was refused from then on.
 TEST_F(RefusedCommands, RefusedAddModuleAfterASignalDeletionLeavesNoSymbol) {
-  openDesign(data(kOneStructure));
-  frmMDI->mnu_Project.raiseMenuClick();
-  frmMDI->mnu_Project_DelSigConfirm.raiseMenuClick();  // no question
+  // Refused (the structure's port signal is the master of INNER): the checks' verdict stays behind.
+  ASSERT_NO_FATAL_FAILURE(refusedStructureDeletion());
   ASSERT_FALSE(mnu_Project_DelSigConfirm.checked());
-  const std::int32_t signals = T_Signal.live();
-  signalItem("mnu_PM_Signal_DeleteSignal", kPortLineX, kPortLineY);
-  ASSERT_LT(T_Signal.live(), signals);
   newProject();
   const std::string before = saveAs("before.tln");
   ASSERT_FALSE(before.empty());
@@ -229,7 +268,7 @@ constexpr char kWidenedGenerator[] = "generator_widened_into_one_bit_input.tln";
 // behind.
 struct Prefix {
   const char* name;
-  void (*run)(TakeBacks&);
+  void (*run)(RefusedCommands&);
 };
 
 // A command refused after it has begun, which takes back what it had made. `setUp` makes what
@@ -241,38 +280,14 @@ struct TakeBackCase {
   const char* told;
 };
 
-constexpr char kHalfAdder[] = "showcase_half_adder.tln";
 // A module with one 16-bit IN port and no OUT port.
 constexpr char kOneInPort[] = "memory_expand_zero_read.tln";
 // A module with a 1-bit IN port and a 16-bit one, and no OUT port.
 constexpr char kWideSecondInPort[] = "in_ports_one_bit_then_sixteen_bits.tln";
-constexpr std::int32_t kExclusiveOr = 1;  // its output S is an OUT port of the main module
 
 class TakeBacks : public RefusedCommands,
                   public ::testing::WithParamInterface<std::tuple<Prefix, TakeBackCase>> {
  public:
-  // Delete Object on the half adder's exclusive OR, refused: its output is an OUT port.
-  void refusedObjectDeletion() {
-    openDesign(data(kHalfAdder));
-    frmMDI->mnu_Project.raiseMenuClick();
-    frmMDI->mnu_Project_DelObjConfirm.raiseMenuClick();  // no question
-    const std::int16_t picture = pictureOfObject(kExclusiveOr);
-    const platform::Image& image = frmGE->imgObject[picture];
-    backend->chooseNextPopupItem("mnu_PM_Object_DeleteObject");
-    platform::input().pressAt(frmGE->picHW, image.left() + 200, image.top() + 200,
-                              platform::kRightButton);
-    waitForAlert();
-    ASSERT_TRUE(T_Object.isLive(kExclusiveOr)) << "the deletion is refused";
-  }
-  // DELETE Signal on the one-structure design, without the question.
-  void signalDeletion() {
-    openDesign(data(kOneStructure));
-    frmMDI->mnu_Project.raiseMenuClick();
-    frmMDI->mnu_Project_DelSigConfirm.raiseMenuClick();
-    const std::int32_t signals = T_Signal.live();
-    signalItem("mnu_PM_Signal_DeleteSignal", kPortLineX, kPortLineY);
-    ASSERT_LT(T_Signal.live(), signals);
-  }
   // Add Module w/o Ports of the one-structure design: a sub-module symbol on the shown screen;
   // its picture.
   std::int16_t addSymbol() {
@@ -415,10 +430,11 @@ class TakeBacks : public RefusedCommands,
 };
 
 const Prefix kPrefixes[] = {
-    {"RefusedObjectDeletion", [](TakeBacks& t) { t.refusedObjectDeletion(); }},
-    {"SignalDeletion", [](TakeBacks& t) { t.signalDeletion(); }},
+    {"RefusedObjectDeletion", [](RefusedCommands& t) { t.refusedObjectDeletion(); }},
+    {"RefusedStructureDeletion", [](RefusedCommands& t) { t.refusedStructureDeletion(); }},
+    {"SignalDeletion", [](RefusedCommands& t) { t.signalDeletion(); }},
     {"SignalDeletionThenNewProject",
-     [](TakeBacks& t) {
+     [](RefusedCommands& t) {
        t.signalDeletion();
        t.newProject();
      }},
@@ -500,6 +516,80 @@ INSTANTIATE_TEST_SUITE_P(Sessions, TakeBacks,
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" +
                                   std::get<1>(info.param).name;
+                         });
+
+// ---- Deletions that the deletion rules refuse, with and without their questions ----
+
+// A deletion on a design of tests/data that the rules refuse after every question is answered
+// Yes: the saved bytes stay, and the pane or a box tells `told`. `asks`: it has a question when
+// its option is on.
+struct RefusedDeletionCase {
+  const char* name;
+  const char* design;
+  void (*run)(RefusedCommands&);
+  bool asks;
+  const char* told;
+};
+
+class RefusedDeletions
+    : public RefusedCommands,
+      public ::testing::WithParamInterface<std::tuple<Prefix, bool, RefusedDeletionCase>> {};
+
+const RefusedDeletionCase kRefusedDeletions[] = {
+    // The structure goes only with its port signal, the master of INNER.
+    {"StructureOfAnUndefinedInPort", kOneStructure,
+     [](RefusedCommands& t) { t.signalItem("mnu_PM_Signal_DeleteSignal", kPortLineX, kPortLineY); },
+     true, "Message=310:0.5"},
+    // The structure's IN-port signal REQ is the master of INNER here.
+    {"StructureWithAClonedInPortSignal", kClonedInPortSignal,
+     [](RefusedCommands& t) { t.signalItem("mnu_PM_Signal_DeleteSignal", kPortLineX, kPortLineY); },
+     true, "Message=340:5.1"},
+    // The port signal's only line is its structure's main line: the item is disabled.
+    {"LineOfAnUndefinedInPortsPortSignal", kOneStructure,
+     [](RefusedCommands& t) {
+       t.signalItem("mnu_PM_Signal_DeleteLineOfSignal", kPortLineX, kPortLineY);
+     },
+     false, "Message=205:1.3"},
+    // Its output S is an OUT port of the main module.
+    {"ObjectWithAnOutPort", kHalfAdder, [](RefusedCommands& t) { t.deleteObject(kExclusiveOr); },
+     true, "Message=310:0.5"},
+};
+
+TEST_P(RefusedDeletions, LeaveTheSavedBytesAsTheyWere) {
+  const auto& [prefix, confirm, c] = GetParam();
+  ASSERT_NO_FATAL_FAILURE(prefix.run(*this));
+  if (globProjectChanged != 0) backend->answerNextBox(platform::kAnsNo);  // nothing to keep
+  openDesign(data(c.design));
+  // The options through their menu items, to `confirm`.
+  mnu_Project_DelSigConfirm.setChecked(!confirm);
+  mnu_Project_DelObjConfirm.setChecked(!confirm);
+  frmMDI->mnu_Project.raiseMenuClick();
+  frmMDI->mnu_Project_DelSigConfirm.raiseMenuClick();
+  frmMDI->mnu_Project_DelObjConfirm.raiseMenuClick();
+  ASSERT_EQ(mnu_Project_DelSigConfirm.checked(), confirm);
+  ASSERT_EQ(mnu_Project_DelObjConfirm.checked(), confirm);
+  const std::string before = saveAs("before.tln");
+  ASSERT_FALSE(before.empty()) << boxTexts();
+  backend->clearBoxes();
+  globLogEdit.clear();
+  backend->answerUnscriptedBoxes([](const std::string&, int) { return platform::kAnsYes; });
+  c.run(*this);
+  backend->answerUnscriptedBoxes({});
+  EXPECT_EQ(boxSaid("Are you sure"), confirm && c.asks) << boxTexts();
+  EXPECT_TRUE(boxSaid(c.told) || globLogEdit.find(c.told) != std::string::npos)
+      << boxTexts() << globLogEdit;
+  const std::string after = saveAs("after.tln");
+  EXPECT_FALSE(after.empty()) << boxTexts();
+  EXPECT_EQ(firstDifferentLine(before, after), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, RefusedDeletions,
+                         ::testing::Combine(::testing::ValuesIn(kPrefixes), ::testing::Bool(),
+                                            ::testing::ValuesIn(kRefusedDeletions)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<2>(info.param).name +
+                                  (std::get<1>(info.param) ? "_AfterTheQuestion" : "_Unasked");
                          });
 
 }  // namespace
