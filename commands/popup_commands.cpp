@@ -17,6 +17,7 @@
 #include "core/type_codes.h"
 #include "core/window_services.h"
 #include "design/line_delete.h"
+#include "design/object_delete.h"
 #include "design/object_insert.h"
 #include "design/object_width.h"
 #include "design/signal_delete.h"
@@ -239,7 +240,9 @@ void mnu_PM_Object_DeleteObject_Click() {
   pointer.editorHourglass();
   windowServices().signalGraph.dockShown();
   Taster_mnu_PM_Object_DeleteObject(globSelObjImageIDX, -1, -1);
-  Taster_TransferSigNotSign_ALL();
+  // Names and marks pass on only when something went: a declined or refused deletion changes
+  // no signal.
+  if (globObjectDeleteAllowed != 0) Taster_TransferSigNotSign_ALL();
   Simulacija_Refresh("Prep-Simul-Boje-RestWithoutLoad");
   pointer.normal();
 }

@@ -94,6 +94,7 @@ void Taster_mnu_PM_Object_DeleteObject(std::int32_t picture, std::int16_t ask,
                                        std::int16_t deleteSignals) {
   std::string step = "[1]";
   guarded("Taster_mnu_PM_Object_DeleteObject", step, [&] {
+    globObjectDeleteAllowed = 0;  // until the checks let it go: No or no picture deletes nothing
     if (!livePicture(picture)) return;
     if (ask == -1 && mnu_Project_DelObjConfirm.checked()) {
       const auto [english, serbian] = deleteQuestion(objectOfPicture(picture));

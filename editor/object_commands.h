@@ -15,7 +15,7 @@ namespace kel {
 // Confirmation" is checked (No, preselected, ends it); `deleteSignals` -1 also deletes the
 // signals that leave the object's outputs. Whether the design rules let the object go, the
 // project is marked changed, the mini-map redrawn and every table compacted. The verdict stays
-// in globObjectDeleteAllowed.
+// in globObjectDeleteAllowed (0 also when the question was answered No or the picture is gone).
 void Taster_mnu_PM_Object_DeleteObject(std::int32_t picture, std::int16_t ask,
                                        std::int16_t deleteSignals);
 // The five compaction passes: all saved tables with their references, the free labels, then the

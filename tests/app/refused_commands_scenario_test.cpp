@@ -62,6 +62,7 @@ class RefusedCommands : public NewSignalScenario {
     backend->answerNextBox(platform::kAnsYes);  // a file of that name is replaced
     frmMDI->mnu_File_SaveProjectAs.raiseMenuClick();
     waitForAlert();
+    backend->dropScriptedAnswers();  // no question when there was no such file
     EXPECT_EQ(backend->fileDialogs().size(), dialogs + 1);
     if (globSaveProjectOK != -1) return std::string();
     return fileBytes(folder / name);
@@ -581,6 +582,27 @@ TEST_P(RefusedDeletions, LeaveTheSavedBytesAsTheyWere) {
   const std::string after = saveAs("after.tln");
   EXPECT_FALSE(after.empty()) << boxTexts();
   EXPECT_EQ(firstDifferentLine(before, after), "");
+}
+
+// Delete Object answered No, or refused by the rules, deletes nothing: no signal is renamed or
+// given another inversion mark either. On the memories design the part-clone "Low" keeps the name
+// the file gives it until a gesture that changes it.
+TEST_F(RefusedCommands, DeclinedOrRefusedObjectDeletionRenamesNoSignal) {
+  openDesign(data("memories_fed_back.tln"));
+  ASSERT_TRUE(mnu_Project_DelObjConfirm.checked());
+  const std::string before = saveAs("before.tln");
+  ASSERT_FALSE(before.empty()) << boxTexts();
+  backend->answerNextBox(platform::kAnsNo);
+  deleteObject(1);
+  ASSERT_TRUE(T_Object.isLive(1)) << "No keeps the object";
+  EXPECT_EQ(firstDifferentLine(before, saveAs("after_no.tln")), "");
+
+  openDesign(data(kHalfAdder));
+  const std::string adder = saveAs("adder.tln");
+  backend->answerNextBox(platform::kAnsYes);
+  deleteObject(kExclusiveOr);
+  ASSERT_TRUE(T_Object.isLive(kExclusiveOr)) << "the deletion is refused";
+  EXPECT_EQ(firstDifferentLine(adder, saveAs("adder_refused.tln")), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, RefusedDeletions,
