@@ -226,6 +226,15 @@ void protectWidth(FrmDialog& window, std::int32_t s) {
   }
 }
 
+// The lines (counted from 0) that the list shows for a part stored with lines `from` to `to`
+// (counted from 1). Both 0 is the form a project file may give the one line of a one-bit source
+// (a clone field holding the master alone): it is listed as that line, 0 - 0, which the part
+// buttons and the OK read back as one line; listed as -1 - -1 they would read no line at all.
+std::pair<std::int16_t, std::int16_t> listedLines(std::int64_t from, std::int64_t to) {
+  if (from == 0 && to == 0) return {0, 0};
+  return {static_cast<std::int16_t>(from - 1), static_cast<std::int16_t>(to - 1)};
+}
+
 // Step 11: the rows of the part list, with the parts' total width and count.
 void listParts(FrmDialog& window, std::int32_t s) {
   window.lstPCList[0].clear();
@@ -240,8 +249,7 @@ void listParts(FrmDialog& window, std::int32_t s) {
       return at < list.size() ? std::atoll(list[at].c_str()) : 0;
     };
     for (std::size_t k = 0; k < ids.size(); ++k) {
-      const auto from = static_cast<std::int16_t>(number(lines, 2 * k) - 1);
-      const auto to = static_cast<std::int16_t>(number(lines, 2 * k + 1) - 1);
+      const auto [from, to] = listedLines(number(lines, 2 * k), number(lines, 2 * k + 1));
       Taster_mnu_PM_Signal_Properties_FormatList(static_cast<std::int32_t>(k + 1), from, to,
                                                  static_cast<std::int32_t>(number(ids, k)));
       globSigPropPartsWidth += std::abs(to - from) + 1;
@@ -249,8 +257,7 @@ void listParts(FrmDialog& window, std::int32_t s) {
     globSigPropPartsCount = static_cast<std::int32_t>(ids.size());
   } else if (signal.locCloneSig > 0) {
     const std::int32_t master = signal.locCloneSig;
-    const std::int16_t from = signal.ClnLOd - 1;
-    const std::int16_t to = signal.ClnLDo - 1;
+    const auto [from, to] = listedLines(signal.ClnLOd, signal.ClnLDo);
     Taster_mnu_PM_Signal_Properties_FormatList(1, from, to, master);
     globSigPropPartsWidth = std::abs(to - from) + 1;
     globSigPropPartsCount = 1;

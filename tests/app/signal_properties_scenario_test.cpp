@@ -4,9 +4,13 @@
 // labels, line thickness, state labels), reopened and taken apart again.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/save_question.h"
 #include "core/editor_window_values.h"
 #include "core/main_window_values.h"
 #include "core/messages.h"
@@ -24,6 +28,7 @@
 #include "simulation/run_control.h"
 #include "tests/app/canvas_scenario_fixture.h"
 #include "tests/app/dialog_typing.h"
+#include "tests/common/failure_boxes.h"
 
 namespace kel::testing {
 namespace {
@@ -364,6 +369,86 @@ TEST_F(SignalPropertiesScenario, SpotIdsAndARefusedOkThatChangesNothing) {
   ok();
   EXPECT_FALSE(frmDialog.isLoaded());
   EXPECT_EQ(globSimulPrepared, -1);
+}
+
+// A file may give the one line of a one-bit source by no lines at all: a clone field holding the
+// master alone, or a part 0,0 of a part-clone. In tests/data/undefined_port_one_structure.tln
+// INNER (signal 3) is such a clone of the one-bit REQ_P (2), here also made a part-clone of REQ_P
+// and REQ (1). Each such part is listed as line 0 - 0, and the OK and "Remove Part" agree with the
+// list: the signal is composed of what the list shows.
+TEST_F(SignalPropertiesScenario, APartGivenWithoutLinesIsListedAsTheOneLineOfItsSource) {
+  constexpr std::int32_t kReq = 1, kReqP = 2, kInner = 3;
+  const std::string innerClone = "INNER|INNER||1|Z|-1|-1|0|0|0|0||2||||0|0|0|True|0";
+  const std::string innerParts = "INNER|INNER||2|Z|-1|-1|0|0|0|0|||2,1|0,0,1,1||0|0|0|True|0";
+  const auto okAsListed = [](FrmDialog&) {};
+  const auto removeFirstPart = [](FrmDialog& w) {
+    input().chooseItem(w.lstPCList[0], 0);
+    input().clickButton(w.cmdPC[1]);
+  };
+  // What INNER is composed of afterwards.
+  struct Composed {
+    std::int32_t master;  // the clone's master (0 none) and its lines
+    std::uint8_t from, to;
+    const char* parts;  // a part-clone's sources and their lines
+    const char* partLines;
+    std::int16_t bits;
+  };
+  const struct {
+    const char* name;
+    const std::string& inner;          // INNER's line of the file
+    std::vector<std::int32_t> listed;  // the sources of the listed rows, each 0 - 0
+    std::function<void(FrmDialog&)> gestures;
+    Composed after;
+  } cases[] = {
+      {"CloneUnchanged", innerClone, {kReqP}, okAsListed, {kReqP, 1, 1, "", "", 1}},
+      {"ClonePartRemoved", innerClone, {kReqP}, removeFirstPart, {0, 0, 0, "", "", 1}},
+      {"PartCloneUnchanged", innerParts, {kReqP, kReq}, okAsListed, {0, 0, 0, "2,1", "1,1,1,1", 2}},
+      {"PartClonePartRemoved", innerParts, {kReqP, kReq}, removeFirstPart, {kReq, 1, 1, "", "", 1}},
+  };
+  std::ostringstream read;
+  read << std::ifstream(KEL_TEST_DATA_DIR "/undefined_port_one_structure.tln", std::ios::binary)
+              .rdbuf();
+  const std::string design = read.str();
+  const std::size_t innerAt = design.find(innerClone);
+  ASSERT_NE(innerAt, std::string::npos);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = design;
+    text.replace(innerAt, innerClone.size(), c.inner);
+    writeFile("one_bit_parts.tln", text);
+    if (fn_SaveQuestionApplies()) backend->answerNextBox(platform::kAnsNo);
+    openDesign((folder / "one_bit_parts.tln").string());
+    input().key(*frmGE, platform::kKeyF6);  // Move Signal
+    LogWatch logs;
+    backend->clearBoxes();
+    rightPressChoosing(frmGE->picHW, 1000, 2400, "mnu_PM_Signal_Properties");
+    ASSERT_TRUE(frmDialog.isLoaded());
+    FrmDialog& w = *frmDialog;
+    std::vector<std::string> rows;
+    for (const std::int32_t source : c.listed) {
+      rows.push_back("  " + std::to_string(rows.size() + 1) + ".   0 -   0    " +
+                     T_Signal[source].SNaziv + "  (id=" + std::to_string(source) + "),   " +
+                     fn_Module_NameAndTitle(1).value_or(""));
+    }
+    EXPECT_EQ(items(w.lstPCList[0]), rows);
+    c.gestures(w);
+    ok();
+
+    EXPECT_FALSE(frmDialog.isLoaded());  // a refused OK keeps it open
+    if (frmDialog.isLoaded()) input().clickButton(frmDialog->CancelButton);
+    const std::string messages = logs.fresh();
+    EXPECT_FALSE(reportsUnexpectedFailure(messages)) << messages;
+    for (const auto& box : backend->boxes()) EXPECT_FALSE(reportsUnexpectedFailure(box.text));
+    const SignalRecord& inner = T_Signal[kInner];
+    EXPECT_EQ(inner.locCloneSig, c.after.master);
+    EXPECT_EQ(inner.ClnLOd, c.after.from);
+    EXPECT_EQ(inner.ClnLDo, c.after.to);
+    EXPECT_EQ(inner.PartCloneIDs_T_Sig, c.after.parts);
+    EXPECT_EQ(inner.PartCloneLines, c.after.partLines);
+    EXPECT_EQ(inner.Bitova, c.after.bits);
+    const auto problem = checkDesignRecords();
+    EXPECT_FALSE(problem) << describeProblem(*problem);
+  }
 }
 
 }  // namespace
