@@ -94,14 +94,16 @@ std::vector<std::int64_t> ProjectRecordFields::refList(std::size_t field, std::i
   return out;
 }
 
-std::string ProjectRecordFields::numberList(std::size_t field, std::size_t group,
-                                            std::int64_t lastMax, const char* what,
-                                            std::int64_t limit) const {
+std::string ProjectRecordFields::numberListAs(std::size_t field, std::size_t group,
+                                              std::int64_t lastMax, const char* what,
+                                              std::int64_t limit, bool pathPoints) const {
   const std::string_view text = fields_[field - 1];
   auto where = [field, what] { return "field " + std::to_string(field) + " (the " + what + ")"; };
   if (text.empty()) return {};
   std::size_t count = 0;
   std::size_t start = 0;
+  // A path's point reached so far (x, y): the start point, then each step's end.
+  std::int64_t point[2] = {0, 0};
   while (start < text.size()) {
     std::size_t comma = text.find(',', start);
     if (comma == std::string_view::npos) comma = text.size();
@@ -114,6 +116,14 @@ std::string ProjectRecordFields::numberList(std::size_t field, std::size_t group
     if (!member.empty() && !fn_FieldInteger(member, low, high, value)) {
       fail(where() + " holds \"" + std::string(member) + "\", which is no number it may hold");
     }
+    if (pathPoints) {
+      std::int64_t& axis = point[(count - 1) % 2];
+      axis = count <= 2 ? value : axis + value;
+      if (axis < -kScreenCoordinateLimit || axis > kScreenCoordinateLimit) {
+        fail(where() + " holds \"" + std::string(member) +
+             "\", which takes the line beyond any screen");
+      }
+    }
     start = comma + 1;
   }
   if (count % group != 0) {
@@ -124,25 +134,7 @@ std::string ProjectRecordFields::numberList(std::size_t field, std::size_t group
 }
 
 std::string ProjectRecordFields::linePath(std::size_t field) const {
-  std::string text = numberList(field, 2, 0, "path");
-  // The point reached so far (x, y): the start point, then each step's end.
-  std::int64_t point[2] = {0, 0};
-  std::size_t count = 0;
-  for (std::size_t start = 0; start < text.size(); ++count) {
-    std::size_t comma = text.find(',', start);
-    if (comma == std::string::npos) comma = text.size();
-    const std::string_view member = std::string_view(text).substr(start, comma - start);
-    std::int64_t value = 0;
-    if (!member.empty()) fn_FieldInteger(member, INT32_MIN, INT32_MAX, value);
-    std::int64_t& axis = point[count % 2];
-    axis = count < 2 ? value : axis + value;
-    if (axis < -kScreenCoordinateLimit || axis > kScreenCoordinateLimit) {
-      fail("field " + std::to_string(field) + " (the path) holds \"" + std::string(member) +
-           "\", which takes the line beyond any screen");
-    }
-    start = comma + 1;
-  }
-  return text;
+  return numberListAs(field, 2, 0, "path", INT32_MAX, true);
 }
 
 std::string ProjectRecordFields::labelPlacements(std::size_t field) const {

@@ -47,7 +47,9 @@ class ProjectRecordFields {
   // number from 0 to lastMax, and every other member lies within `limit` either way. Empty text
   // is an empty list. Returns the text.
   std::string numberList(std::size_t field, std::size_t group, std::int64_t lastMax,
-                         const char* what, std::int64_t limit = INT32_MAX) const;
+                         const char* what, std::int64_t limit = INT32_MAX) const {
+    return numberListAs(field, group, lastMax, what, limit, false);
+  }
 
   // Coordinates on a screen, each within kScreenCoordinateLimit either way. A position or size:
   std::int32_t coordinate(std::size_t field) const {
@@ -90,6 +92,11 @@ class ProjectRecordFields {
   std::int32_t lineNumber() const { return lineNumber_; }
 
  private:
+  // numberList; with `pathPoints` the members are a path's start point and steps (pairs), and
+  // every point they reach lies within kScreenCoordinateLimit either way.
+  std::string numberListAs(std::size_t field, std::size_t group, std::int64_t lastMax,
+                           const char* what, std::int64_t limit, bool pathPoints) const;
+
   std::string section_;
   std::int64_t record_;
   std::string_view line_;  // held by the input
