@@ -52,20 +52,9 @@ class BusDesigns : public NewSignalScenario {
     if (lines > 0) {
       Taster_frmDialog_Object_ChangeExpandValue(objectOf(picture), lines);
       draw();
-      fitPictures();
+      fitPicturesToPlacements();
     }
     return picture;
-  }
-  void fitPictures() {
-    for (std::int32_t row = 1; row <= Tp_Image.cur; ++row) {
-      if (!Tp_Image.isLive(row)) continue;
-      const ScrObjRecord& p = Ti_ScrObj[Tp_Image[row].ScrObj];
-      ge().imgObject[row].setStretch(true);
-      ge().imgObject[row].move(p.Left, p.Top, p.Width, p.Height);
-    }
-  }
-  static std::int32_t objectOf(std::int16_t picture) {
-    return Ti_ScrObj[Tp_Image[picture].ScrObj].ID_T_Obj;
   }
   // A double-click at a spot of a picture, and the hold that follows a drawn line.
   void at(std::int16_t picture, Spot spot) {
@@ -211,7 +200,7 @@ TEST_F(BusDesigns, LinkedIntoASubModule) {
   ASSERT_GT(symbol, 0);
   const ScrObjRecord& placement = Ti_ScrObj[Tp_Image[symbol].ScrObj];
   draw();
-  fitPictures();
+  fitPicturesToPlacements();
   Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
   onLine(bus, 0.3);
   doubleClick(symbol, 30, placement.Height / 2.0);

@@ -126,19 +126,6 @@ class LineEndScenario : public NewSignalScenario {
     fitPicturesToPlacements();
     Taster_GraphEditor_mnu_PM_Canvas_EditMode("NewSignal");
   }
-  // The pictures at their placements' size, as place() leaves them.
-  void fitPicturesToPlacements() {
-    for (std::int32_t row = 1; row <= Tp_Image.cur; ++row) {
-      if (!Tp_Image.isLive(row)) continue;
-      const ScrObjRecord& p = Ti_ScrObj[Tp_Image[row].ScrObj];
-      ge().imgObject[row].setStretch(true);
-      ge().imgObject[row].move(p.Left, p.Top, p.Width, p.Height);
-    }
-  }
-
-  static std::int32_t objectOf(std::int16_t picture) {
-    return Ti_ScrObj[Tp_Image[picture].ScrObj].ID_T_Obj;
-  }
   // The live records once the design is prepared and its lines written back, as a refusal's
   // take-back leaves them.
   static std::string preparedRecords() {

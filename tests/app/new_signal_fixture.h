@@ -38,17 +38,26 @@ class NewSignalScenario : public CanvasScenario {
     placement.Height = h;
     placed.push_back(placement.ID_T_Obj);
     draw();
+    fitPicturesToPlacements();
     std::int16_t found = 0;
     for (std::int32_t row = 1; row <= Tp_Image.cur; ++row) {
-      if (!Tp_Image.isLive(row)) continue;
-      const ScrObjRecord& p = Ti_ScrObj[Tp_Image[row].ScrObj];
-      platform::Image& image = ge().imgObject[row];
-      image.setStretch(true);
-      image.move(p.Left, p.Top, p.Width, p.Height);
-      if (p.ID_T_Obj == placed.back()) found = static_cast<std::int16_t>(row);
+      if (Tp_Image.isLive(row) && objectOf(static_cast<std::int16_t>(row)) == placed.back())
+        found = static_cast<std::int16_t>(row);
     }
     EXPECT_GT(found, 0) << "no picture for " << name;
     return found;
+  }
+  // The pictures at their placements' size, as place() leaves them.
+  void fitPicturesToPlacements() {
+    for (std::int32_t row = 1; row <= Tp_Image.cur; ++row) {
+      if (!Tp_Image.isLive(row)) continue;
+      const ScrObjRecord& p = Ti_ScrObj[Tp_Image[row].ScrObj];
+      ge().imgObject[row].setStretch(true);
+      ge().imgObject[row].move(p.Left, p.Top, p.Width, p.Height);
+    }
+  }
+  static std::int32_t objectOf(std::int16_t picture) {
+    return Ti_ScrObj[Tp_Image[picture].ScrObj].ID_T_Obj;
   }
   std::vector<std::int32_t> placed;
   void doubleClick(std::int16_t picture, double x, double y) {
