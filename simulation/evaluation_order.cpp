@@ -107,6 +107,13 @@ void Simulacija_priprema_Sort_Ts_PartCloneSignal_poPartCloneSigID_plus_Pointers(
   });
 }
 
+void clearLevelTables() {
+  Ts_NTV_cur = 0;
+  Ts_NTV_FirstNivo0 = -1;
+  Ts_NTV_FirstNivoPlus = -1;
+  Ts_NSP_cur = 0;
+}
+
 void Simulacija_priprema_Sort_Ts_ModuleObject_NivoTaktValue() {
   std::string step = "1";
   guarded("Simulacija_priprema_Sort_Ts_ModuleObject_NivoTaktValue", step, [&] {

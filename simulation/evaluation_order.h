@@ -78,6 +78,10 @@ void Simulacija_priprema_Sort_Ts_CloneSignal_poID_T_Signal_plus_Pointers();
 // Orders Ts_PartCloneSignal by part-clone and Ts_PartCloneSigID by source, and builds their
 // pointer tables (the done marks start at 0).
 void Simulacija_priprema_Sort_Ts_PartCloneSignal_poPartCloneSigID_plus_Pointers();
+// Empties Ts_NTV (both markers -1) and Ts_NSP, whose rows index the object and signal lists: the
+// preparation empties them with those lists, so that one that gives up before ordering them
+// leaves no entry over rows that are gone.
+void clearLevelTables();
 // Orders Ts_ModuleObject by level and period (inter-clock rows first within an entry above
 // level 0) and builds Ts_NTV with its two markers. An empty list gives message 905.
 void Simulacija_priprema_Sort_Ts_ModuleObject_NivoTaktValue();

@@ -457,6 +457,9 @@ void Simulacija_Priprema() {
     Ts_PartCloneSignal_Clear();
     Ts_PartCloneSigID_Clear();
     Ts_CloneSignal_Clear();
+    // (A preparation that gives up returns before the ordering builds the level tables anew: a
+    // tick after it, at a time past 0 or on an earlier snapshot, then finds nothing to pass.)
+    clearLevelTables();
     step = "1.2a";
     Defragmentation_ClearStartEndPortsObjects();
     Defragmentation_ClearSpMemory();

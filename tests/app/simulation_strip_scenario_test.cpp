@@ -11,13 +11,17 @@
 
 #include "app/frm_mdi.h"
 #include "commands/simulation_strip.h"
+#include "commands/submodule_add.h"
 #include "core/design_generation.h"
 #include "core/main_window_values.h"
 #include "core/tables_design.h"
 #include "core/tables_signals.h"
 #include "dialog/dialog_values.h"
 #include "dialog/frm_dialog.h"
+#include "editor/editor_modes.h"
 #include "editor/frm_ge.h"
+#include "editor/hold_timer.h"
+#include "files/module_import.h"
 #include "files/project_writer.h"
 #include "platform/input.h"
 #include "simulation/evaluation.h"
@@ -28,6 +32,7 @@
 #include "simview/signal_graph_drawing.h"
 #include "simview/simulation_clock.h"
 #include "tests/app/canvas_scenario_fixture.h"
+#include "tests/common/failure_boxes.h"
 #include "tests/common/large_project.h"
 
 namespace kel::testing {
@@ -318,6 +323,79 @@ const ChainCase kChainCases[] = {
     {"RunPastTheLimitStops", 513, true, true},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, LongChain, ::testing::ValuesIn(kChainCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A chain past the limit brought into the counter after it has ticked, by Add Module or by the
+// replacement of a sub-module's symbol: the refresh after the command finds the preparation given
+// up at a time past 0, and ticks on what that preparation left. It says why in the simulation
+// message box and ends nothing; Next Clock then runs as before, with nothing to evaluate.
+struct LateChainCase {
+  const char* name;
+  bool replace;  // else Add Module/SubModule w/o Ports
+};
+
+class LateChain : public SimulationStrip, public ::testing::WithParamInterface<LateChainCase> {
+ protected:
+  void addModuleWithoutPorts(const std::string& file) {
+    backend->answerNextFileDialog(file);
+    frmMDI->mnu_Project.raiseMenuClick();
+    frmMDI->mnu_Project_AddModuleWoPorts.raiseMenuClick();
+    waitForAlert();
+    ASSERT_EQ(globImportModuleOK, -1) << boxTexts();
+    backend->advance(globTimerHoldIntervalFileOp);  // the editor comes back after the file
+  }
+  std::string boxTexts() {
+    std::string texts;
+    for (const auto& box : backend->boxes()) texts += box.text + "\n";
+    return texts;
+  }
+};
+
+TEST_P(LateChain, SaysWhyAndTicksOn) {
+  const LateChainCase& c = GetParam();
+  fillScreen({.gates = 513});
+  writeFile("chain.tln", ImEx_ProjectFileText());
+  globProjectChanged = 0;
+  const std::string chain = (folder / "chain.tln").string();
+  openShowcase();
+  std::int16_t symbol = 0;
+  if (c.replace) {
+    addModuleWithoutPorts(KEL_TEST_DATA_DIR "/small_design.tln");
+    symbol = static_cast<std::int16_t>(std::as_const(Ti_ScrObj)[globAddModuleScrObj].ImageIDX);
+  }
+  for (int click = 0; click < 3; ++click) clickNextClock();
+  ASSERT_EQ(SysClock_NumOfClk, 3);
+  ASSERT_EQ(globSimulPrepFailed, 0);
+  backend->clearBoxes();
+  globTextMsgSimul.clear();
+
+  try {
+    if (c.replace) {
+      Taster_GraphEditor_mnu_PM_Canvas_EditMode("Select");
+      backend->answerNextFileDialog(chain);
+      rightPressChoosing(frmGE->imgObject[symbol], 100, 100,
+                         "mnu_PM_Object_SubModule_ReplaceMod_wConn");
+      waitForAlert();
+    } else {
+      addModuleWithoutPorts(chain);
+    }
+    EXPECT_EQ(globSimulPrepFailed, -1);
+    EXPECT_NE(globTextMsgSimul.find(Simulacija_PassLimitText(false, "   ")), std::string::npos)
+        << globTextMsgSimul;
+    clickNextClock();
+    expectControlsGivenBack();
+  } catch (const platform::ProgramEnded&) {
+    ADD_FAILURE() << "the program ended";
+  }
+  for (const auto& box : backend->boxes())
+    EXPECT_FALSE(reportsUnexpectedFailure(box.text)) << box.text;
+}
+
+const LateChainCase kLateChainCases[] = {
+    {"AddModuleWithoutPorts", false},
+    {"ReplaceOfTheSymbol", true},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, LateChain, ::testing::ValuesIn(kLateChainCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The counter saved near the largest time the count can hold: Next Clock and Run stop there, say
