@@ -853,7 +853,8 @@ bool valueComesThroughUndefinedPort(std::int32_t signal, std::int32_t source) {
       if (step.signal < 1 || step.signal > T_Signal_cur || !T_Signal.isLive(step.signal)) continue;
       const auto now = static_cast<std::uint8_t>(taken | (step.field == 0 ? kPort : kClone));
       if (step.signal == source) {
-        if (now == (kClone | kPort)) return true;
+        // A chain of clone links alone closes too: the merge makes the clone its own master.
+        if ((now & kClone) != 0) return true;
         continue;
       }
       std::uint8_t& seen = walked[static_cast<std::size_t>(step.signal)];

@@ -70,8 +70,9 @@ std::optional<DesignProblem> checkDesignRecords();
 
 // Whether the value of `signal` is copied from `source` along a chain of clone and part-clone
 // masters and undefined IN ports (a port signal from its structure's IN-port signal) that takes
-// at least one clone or part-clone link and one undefined port. A merge of `source` into `signal`
-// would close that chain into a loop the checks refuse; the New Signal mode refuses the line, and
+// at least one clone or part-clone link (undefined ports or none). A merge of `source` into
+// `signal` would close that chain into a loop the checks refuse (a clone of `source` itself would
+// become its own master); the New Signal mode refuses the line, and
 // the Signal Properties dialog refuses `source` as a part of `signal`'s composition.
 bool valueComesThroughUndefinedPort(std::int32_t signal, std::int32_t source);
 

@@ -332,7 +332,8 @@ class Rules {
     }
     // The undefined signal is merged into the other one. Where it feeds an undefined IN port
     // whose port signal the other one is a clone of (or copies through further ones), the clone
-    // would take its value from itself: no file may hold that.
+    // would take its value from itself: no file may hold that. So would a clone of the undefined
+    // signal itself, which the merge would make its own master.
     if (undef2) {
       if (second_.mark) return stop("1.0c", kInPort);
       if (valueComesThroughUndefinedPort(first_.signal, second_.signal))

@@ -614,5 +614,28 @@ INSTANTIATE_TEST_SUITE_P(Sessions, RefusedDeletions,
                                   (std::get<1>(info.param) ? "_AfterTheQuestion" : "_Unasked");
                          });
 
+// The cloned-IN-port-signal design added without ports: on its screen, a line from INNER to REQ
+// would merge the master into its own clone, and the clone links would form a loop. The line is
+// refused as any line joining two signals, and taken back.
+TEST_F(RefusedCommands, LineFromACloneToItsMasterInAnAddedModuleIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(addModule(false, kClonedInPortSignal));
+  backend->clearBoxes();
+  FrmGE& ge = *frmGE;
+  platform::input().clickTab(ge.tabLibHier, 3);
+  platform::input().clickNode(ge.treeLHHier, "r2");
+  const std::string before = saveAs("before.tln");
+  ASSERT_FALSE(before.empty()) << boxTexts();
+  globLogMisc.clear();
+  platform::input().key(ge, platform::kKeyF5);
+  ASSERT_EQ(globEditorMode, "NewSignal");
+  platform::input().doubleClickAt(ge.picHW, 1430, kCloneLineY);
+  platform::input().doubleClickAt(ge.picHW, 842, 600);
+  backend->advance(600);
+  EXPECT_EQ(globNewSignalState, 0);
+  EXPECT_EQ(boxTexts(), "");
+  EXPECT_NE(globLogMisc.find("Message=520:"), std::string::npos) << globLogMisc;
+  EXPECT_EQ(saveAs("after.tln"), before);
+}
+
 }  // namespace
 }  // namespace kel::testing
