@@ -297,11 +297,14 @@ inline void TickSchedule_ReadersChanged(std::int32_t s) {
     // A dirty object has its entry and row marked already: they are cleared only by running the
     // entry, which leaves them marked while one of its objects stays dirty.
     if (t.dirty[static_cast<std::size_t>(mark.object)] != 0) continue;
+    // (The mark taken whole before any is set: a mark set as a byte could be any word.)
+    const std::int32_t entry = mark.entry;
+    const std::int32_t row = mark.row;
     t.dirty[static_cast<std::size_t>(mark.object)] = 1;
-    t.entryDirty[static_cast<std::size_t>(mark.entry)] = 1;
-    if (mark.row >= 0) {
-      setVisitBit(t.entryVisit, mark.entry, true);
-      setVisitBit(t.rowVisit, mark.row, true);
+    t.entryDirty[static_cast<std::size_t>(entry)] = 1;
+    if (row >= 0) {
+      setVisitBit(t.entryVisit, entry, true);
+      setVisitBit(t.rowVisit, row, true);
     }
   }
 }

@@ -349,6 +349,14 @@ inline std::uint32_t pick(std::uint32_t a, std::uint32_t b, std::uint32_t select
   return a ^ ((a ^ b) & select);
 }
 
+// The value of a table output of two rows (not a cube) from the rows `x`, bit by bit.
+inline __attribute__((always_inline)) std::uint32_t twoRowValue(const TableOutput& t,
+                                                                const std::uint32_t* x) {
+  const std::uint32_t* c = t.leaf;
+  const std::uint32_t a = x[t.rows[0]];
+  return pick(pick(c[0], c[1], a), pick(c[2], c[3], a), x[t.rows[1]]);
+}
+
 // The value of a table output from the rows `x` (numbers cut to the width `mask`, one-bit rows
 // as all ones or zero), bit by bit.
 inline __attribute__((always_inline)) std::uint32_t tableValue(const TableOutput& t,
@@ -368,10 +376,8 @@ inline __attribute__((always_inline)) std::uint32_t tableValue(const TableOutput
       return c[0];
     case 1:
       return pick(c[0], c[1], x[t.rows[0]]);
-    case 2: {
-      const std::uint32_t a = x[t.rows[0]];
-      return pick(pick(c[0], c[1], a), pick(c[2], c[3], a), x[t.rows[1]]);
-    }
+    case 2:
+      return twoRowValue(t, x);
     default: {
       const std::uint32_t a = x[t.rows[0]];
       const std::uint32_t b = x[t.rows[1]];
