@@ -235,7 +235,11 @@ struct PlainOutputPlan {
   enum : std::uint8_t { kNotTaken, kSingle, kExpanded, kGeneral, kPartClone };
   std::uint8_t state = kNotTaken;
   bool straightParts = false;  // kPartClone: it has parts and every one is straight (PartRun)
-  std::int32_t start = 0;      // kSingle: the one character of the value
+  // kPartClone, straight: every part is the one bit of a signal of one bit (a word joined from
+  // bits), which holds it as a number of one digit.
+  bool bitParts = false;
+  std::int32_t partsWidth = 0;  // kPartClone, straight: the width of its parts joined
+  std::int32_t start = 0;       // kSingle: the one character of the value
   // kExpanded: the digits of the outputs before it, gPlanDigits[digitsFrom .. digitsFrom +
   // before), then its own.
   std::int32_t digitsFrom = 0;
@@ -302,8 +306,14 @@ void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
     }
     plan.before = static_cast<std::int32_t>(gPartRuns.size()) - plan.digitsFrom;
     plan.straightParts = plan.before > 0;
-    for (std::int32_t k = plan.digitsFrom; k < plan.digitsFrom + plan.before; ++k)
-      if (!gPartRuns[static_cast<std::size_t>(k)].straight) plan.straightParts = false;
+    plan.bitParts = plan.before > 0;
+    for (std::int32_t k = plan.digitsFrom; k < plan.digitsFrom + plan.before; ++k) {
+      const PartRun& run = gPartRuns[static_cast<std::size_t>(k)];
+      if (!run.straight) plan.straightParts = false;
+      if (run.sourceWidth != 1) plan.bitParts = false;
+      plan.partsWidth += run.width;
+    }
+    plan.bitParts = plan.bitParts && plan.straightParts;
     return;
   }
   if (signal.VEntry != -1 || signal.TipSignala < 0 || signal.locCloneSig >= 1 ||
@@ -353,18 +363,27 @@ __attribute__((noinline)) bool partClonePacked(const PlainOutputPlan& plan, Pack
     // Every part straight and every source a number holding its width (the usual case): the
     // parts joined by their shifts and masks alone. Anything else is taken by the loop below.
     std::uint32_t bits = 0;
-    std::int32_t width = 0;
     // (A value not read yet from its text is no number here: the loop below reads it.)
     const PackedValue* const values = globPackedSignals.value.data();
     const PartRun* part = gPartRuns.data() + plan.digitsFrom;
     const PartRun* const end = part + plan.before;
+    if (plan.bitParts) {
+      // Bits of one-digit numbers, one after the other (a number of more digits is left to the
+      // loop after it, which cuts the same bit).
+      const std::uint32_t kOneDigit = packedHead(packedNumber(0, 1));
+      for (; part != end; ++part) {
+        const PackedValue& v = values[static_cast<std::size_t>(part->source)];
+        if (packedHead(v) != kOneDigit) break;
+        bits = (bits << 1) | (v.bits & 1u);
+      }
+    }
     for (; part != end; ++part) {
       const PackedValue& v = values[static_cast<std::size_t>(part->source)];
       if (v.kind != PackedKind::kNumber || v.digits < part->minDigits) break;
       bits = (bits << part->width) | ((v.bits >> part->shift) & part->mask);
-      width += part->width;
     }
     if (part == end) {
+      const std::int32_t width = plan.partsWidth;
       const std::int32_t digits = std::min(hexDigitsOfWidth(width), 8);
       out = packedNumber(bits & widthMask(std::min(width, 32)), digits);
       return true;
@@ -555,6 +574,19 @@ inline __attribute__((always_inline)) void propagateGroupedMember(TickSchedule& 
   if (group.counted != 0) moveCountedMember(group, s, before, packedSignal(s));
 }
 
+// Within a run, the row of kind kOther in slot `slot` of the schedule as the full pass takes a
+// part-clone joined from its sources' numbers (partClonePacked); false, with nothing done, for
+// any other row or where the join needs the text path.
+__attribute__((noinline)) bool passPartCloneRow(const TickSchedule& schedule, std::size_t slot) {
+  const std::int32_t s = schedule.rowSignal[slot];
+  PlainOutputPlan& plan = gPlainPlans[slot];
+  if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, s);
+  PackedValue value;
+  if (plan.state != PlainOutputPlan::kPartClone || !partClonePacked(plan, value)) return false;
+  setRowPacked(s, value);
+  return true;
+}
+
 // Clears the pending bit of row `row`, passed, and returns the next pending row up to `last`
 // (last + 1 when none), the word of `row` read once for both.
 inline std::int32_t passedRow(std::vector<std::uint64_t>& bits, std::int32_t row,
@@ -570,7 +602,8 @@ inline std::int32_t passedRow(std::vector<std::uint64_t>& bits, std::int32_t row
 
 // Within a run, passes the pending rows of a level from `row` (pending itself, or past `last`)
 // to `last` while they need nothing, are plain outputs whose driving object holds their value in
-// its output piece or are BUS members of a group (the usual rows), and returns the first pending
+// its output piece, are BUS members of a group or part-clones joined from their sources' numbers
+// (the usual rows), and returns the first pending
 // row that needs more, its pending bit still set (last + 1 when none does). `stepRow` is the row
 // of the step marker, set before a member's propagation. (Written out in the pass of a known
 // level, whose frame it shares, from the first pending row the quiet test found; passPieceRows
@@ -591,8 +624,7 @@ inline __attribute__((always_inline)) std::int32_t passPieceRowsInline(TickSched
       // rows.
       stepRow = row;
       propagateGroupedMember(schedule, slot);
-    } else {
-      if (kind != TickSignalKind::kPlainOutput) return row;
+    } else if (kind == TickSignalKind::kPlainOutput) {
       const auto driver = static_cast<std::size_t>(schedule.rowDriver[slot]);
       const auto sig = static_cast<std::size_t>(schedule.rowSignal[slot]);
       const std::uint32_t evaluated = schedule.evaluations[driver];
@@ -606,6 +638,13 @@ inline __attribute__((always_inline)) std::int32_t passPieceRowsInline(TickSched
             static_cast<std::int32_t>(sig),
             globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
       }
+    } else {
+      // (Of kind kOther.) A part-clone joined from its sources' numbers stays pending, as every
+      // row of its kind.
+      stepRow = row;
+      if (!passPartCloneRow(schedule, slot)) return row;
+      row = nextVisitBit(schedule.signalVisit, row + 1, last);
+      continue;
     }
     row = passedRow(schedule.signalVisit, row, last);
   }
@@ -685,8 +724,7 @@ inline __attribute__((always_inline)) bool resolveLevelGroups(TickSchedule& sche
 // that value itself, resolveLevelGroups, when the resolution had run on every change counted
 // before the level's rows: `resolvedBefore`).
 inline __attribute__((always_inline)) void mergeBusGroups(TickSchedule& schedule,
-                                                          std::int32_t levelIdx,
-                                                          std::int32_t last,
+                                                          std::int32_t levelIdx, std::int32_t last,
                                                           bool resolvedBefore = false) {
   const auto level = static_cast<std::size_t>(levelIdx);
   const bool resolved = BusResolution_ByGroups();
@@ -1032,17 +1070,13 @@ void propagateLevel(std::int16_t level, std::int16_t scope, std::int16_t busOff,
             }
           } else {
             // A BUS member driven by an object output is taken the same way; the others (clones,
-            // part-clones, feedback-group signals) by the general path below.
+            // feedback-group signals, part-clones passPieceRows did not join from numbers) by the
+            // general path below.
             const std::int32_t s = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
             PlainOutputPlan& plan = gPlainPlans[slot];
             if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, s);
-            if (plan.state == PlainOutputPlan::kPartClone) {
-              PackedValue value;
-              if (partClonePacked(plan, value)) {
-                setRowPacked(s, value);
-                continue;
-              }
-            } else if (plan.state != PlainOutputPlan::kGeneral) {
+            if (plan.state != PlainOutputPlan::kGeneral &&
+                plan.state != PlainOutputPlan::kPartClone) {
               const std::int32_t piece = schedule.rowPiece[slot];
               if (piece > 0 &&
                   globCompiledPieces.direct[static_cast<std::size_t>(plan.objectIdx)] != 0) {
