@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,13 +56,22 @@ void forgetNoSignalColumns() {
   globNoSignalColumns.count = -1;
 }
 
-// Whether a value is a number a column holds as such (one of 1 to 8 digits). Its kind and digits
-// taken as one 16-bit word (kind low) are tested at once: less 0x0101, the low byte is 0 only for
-// a number and the high byte, digits - 1, is below 8 only for 1 to 8 digits.
-inline bool heldAsHex(const PackedValue& v) {
+// A value as one word, as a column takes a number (GraphCell::setHexWord): its bits low, its kind
+// in byte 4 and its digits in byte 5.
+static_assert(offsetof(PackedValue, bits) == 0 && offsetof(PackedValue, kind) == 4 &&
+              offsetof(PackedValue, digits) == 5);
+inline std::uint64_t packedWord(const PackedValue& v) {
+  std::uint64_t word;
+  std::memcpy(&word, &v, sizeof word);
+  return word;
+}
+
+// Whether a value (as its word) is a number a column holds as such (one of 1 to 8 digits). Its
+// kind and digits taken as one 16-bit word (kind low) are tested at once: less 0x0101, the low
+// byte is 0 only for a number and the high byte, digits - 1, is below 8 only for 1 to 8 digits.
+inline bool heldAsHex(std::uint64_t word) {
   static_assert(static_cast<std::uint32_t>(PackedKind::kNumber) == 1);
-  const std::uint32_t shape =
-      static_cast<std::uint32_t>(v.kind) | (static_cast<std::uint32_t>(v.digits) << 8);
+  const auto shape = static_cast<std::uint32_t>(word >> 32);
   return ((shape - 0x0101u) & 0xF8FFu) == 0;
 }
 
@@ -72,8 +83,8 @@ void fillColumn(GraphCell& out, std::int32_t s, const PackedValue* values, std::
   if (s > 0 && s < valueCount) {
     // (A value not read yet is read from its text once.)
     const PackedValue& v = values[s].kind != PackedKind::kUnread ? values[s] : packedSignal(s);
-    if (heldAsHex(v)) {
-      out.setHex(v.bits, v.digits);
+    if (heldAsHex(packedWord(v))) {
+      out.setHexWord(packedWord(v));
       return;
     }
     if (v.kind == PackedKind::kNumber || v.kind == PackedKind::kX || v.kind == PackedKind::kZ) {
@@ -100,12 +111,12 @@ inline void fillNumbers(const NoSignalColumns::Listed* first, const NoSignalColu
                         const std::string& none) {
   for (const NoSignalColumns::Listed* e = first; e != last; ++e) {
     GraphCell& out = column[e->column];
-    const PackedValue& v = values[e->signal];
-    if (heldAsHex(v)) [[likely]] {
+    const std::uint64_t word = packedWord(values[e->signal]);
+    if (heldAsHex(word)) [[likely]] {
       if constexpr (kHeldShort) {
-        out.setHexHeldShort(v.bits, v.digits);
+        out.setHexWordHeldShort(word);
       } else {
-        out.setHex(v.bits, v.digits);
+        out.setHexWord(word);
       }
     } else {
       fillColumn(out, e->signal, values, valueCount, none);
