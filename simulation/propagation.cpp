@@ -634,9 +634,9 @@ inline __attribute__((always_inline)) std::int32_t passPieceRowsInline(TickSched
         const std::int32_t piece = schedule.rowPiece[slot];
         if (piece <= 0 || globCompiledPieces.direct[driver] == 0) return row;
         propagated = evaluated;
-        TickSchedule_SetPacked<kManyReaders>(
-            static_cast<std::int32_t>(sig),
-            globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
+        // (The value is read before the marks are written: they would have it read again.)
+        const PackedValue value = globCompiledPieces.piece[static_cast<std::size_t>(piece)];
+        TickSchedule_SetPacked<kManyReaders>(static_cast<std::int32_t>(sig), value);
       }
     } else {
       // (Of kind kOther.) A part-clone joined from its sources' numbers stays pending, as every
