@@ -818,19 +818,19 @@ std::int32_t firstNeighbourRow(std::int32_t level, std::int32_t levelIdx) {
 }
 
 // The levels as the quiet test reads them within a run, taken from the schedule's copy once per
-// epoch (the copy is made by a build, which starts a new epoch) and count of Ts_NSP rows: per
-// level its first row, its last row for either scope and whether it has BUS groups to merge.
+// build (which makes the copy and has the plans forgotten) and count of Ts_NSP rows: per level its
+// first row, its last row for either scope and whether it has BUS groups to merge.
 struct QuietLevel {
   std::int32_t levelIdx = 0;  // its Ts_NSP row, 0 none
   std::int32_t first = 1;
   std::int32_t last[2] = {0, 0};  // scope -1 (Pdo), any other scope (PdoIC)
   std::uint8_t beyond = 0;        // bit k: last[k] lies beyond the schedule's rows
   std::uint8_t busGroups = 0;
-  // A row of it needed more than passPieceRows does: it is passed in full from then on.
-  std::uint8_t passedInFull = 0;
+  // The schedule's epoch in which a row of it needed more than passPieceRows does: it is passed
+  // in full for the rest of that epoch (0 none: a run's epoch is never 0).
+  std::uint64_t passedInFull = 0;
 };
 struct QuietLevels {
-  std::uint64_t epoch = 0;
   std::int32_t levelCount = -1;  // Ts_NSP_cur when taken; -1 not taken
   bool usable = false;           // the schedule holds a copy of the levels of that count
   bool repassed = false;         // the schedule's levelsRepassed
@@ -844,7 +844,6 @@ QuietLevels gQuietLevels;
 
 __attribute__((noinline)) void takeQuietLevels(QuietLevels& q) {
   const TickSchedule& schedule = globTickSchedule;
-  q.epoch = schedule.epoch;
   q.levelCount = Ts_NSP_cur;
   q.usable = !schedule.levelRows.empty() &&
              static_cast<std::int32_t>(schedule.levelRows.size()) == Ts_NSP_cur + 1;
@@ -885,9 +884,9 @@ inline bool levelQuiet(std::int16_t level, std::int16_t scope, std::int16_t busO
   const TickSchedule& schedule = globTickSchedule;
   if (!TickSchedule_Skipping()) return false;
   QuietLevels& q = gQuietLevels;
-  // (Levels not taken for this epoch and count: the propagation takes them, and passes this level
-  // in full. So the test makes no call.)
-  if (q.epoch != schedule.epoch || q.levelCount != Ts_NSP_cur) [[unlikely]]
+  // (Levels not taken for this build and count: the propagation takes them, and passes this
+  // level in full. So the test makes no call.)
+  if (q.levelCount != Ts_NSP_cur) [[unlikely]]
     return false;
   if (!q.direct && (!q.usable || (busOff == 0 && q.repassed))) return false;
   // (A level below 0 or above the highest has no row.)
@@ -952,7 +951,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
   QuietLevel* known = nullptr;
   std::int32_t firstPending = 0;
   if (levelQuiet(level, scope, busOff, known, firstPending)) return;
-  if (known != nullptr && known->passedInFull == 0) {
+  if (known != nullptr && known->passedInFull != globTickSchedule.epoch) {
     propagateKnownLevel(level, scope, busOff, *known, firstPending);
   } else {
     propagateLevel(level, scope, busOff, known, firstPending);
@@ -963,7 +962,7 @@ namespace {
 
 void propagateKnownLevel(std::int16_t level, std::int16_t scope, std::int16_t busOff,
                          QuietLevel& known, std::int32_t firstPending) {
-  // (The quiet test read the level as not quiet, on the levels taken for this epoch: it has a
+  // (The quiet test read the level as not quiet, on the levels taken for this build: it has a
   // row, no level is passed again after it, and the plans have room for its rows.)
   TickSchedule& schedule = globTickSchedule;
   std::int32_t row = 0;
@@ -983,9 +982,9 @@ void propagateKnownLevel(std::int16_t level, std::int16_t scope, std::int16_t bu
     return stop;
   });
   // A row that needs more: the full pass goes on from it (its pending bit still set), and takes
-  // the level from now on.
+  // the level for the rest of the epoch.
   if (next <= last) {
-    known.passedInFull = 1;
+    known.passedInFull = schedule.epoch;
     propagateLevel(level, scope, busOff, &known, next);
   }
 }
@@ -994,7 +993,7 @@ void propagateLevel(std::int16_t level, std::int16_t scope, std::int16_t busOff,
                     const QuietLevel* known, std::int32_t firstPending) {
   if (known == nullptr && TickSchedule_Skipping()) {
     QuietLevels& q = gQuietLevels;
-    if (q.epoch != globTickSchedule.epoch || q.levelCount != Ts_NSP_cur) takeQuietLevels(q);
+    if (q.levelCount != Ts_NSP_cur) takeQuietLevels(q);
   }
   // The step marker is put together only when a failure is reported.
   std::int32_t row = 0;
