@@ -41,6 +41,7 @@ struct NoSignalColumns {
   };
   std::array<Listed, kSigGraphColumns> listedColumns{};
   std::int32_t listedCount = 0;
+  bool leading = false;  // those columns are 1 .. listedCount (the list filled from its start)
   // The columns of that list naming no signal, in order.
   std::array<std::int32_t, kSigGraphColumns> noneColumns{};
   std::int32_t noneCount = 0;
@@ -104,13 +105,14 @@ void fillColumn(GraphCell& out, std::int32_t s, const PackedValue* values, std::
 
 // Writes the listed columns `first` .. `last` of a row whose signals all have a value in this run:
 // a number straight into its column, anything else as fillColumn writes it. `kHeldShort`: no cell
-// holds a longer text.
-template <bool kHeldShort>
+// holds a longer text. `kLeading`: the columns are 1 .. last - first (NoSignalColumns::leading).
+template <bool kHeldShort, bool kLeading>
 inline void fillNumbers(const NoSignalColumns::Listed* first, const NoSignalColumns::Listed* last,
                         GraphCell* column, const PackedValue* values, std::int64_t valueCount,
                         const std::string& none) {
+  GraphCell* next = column + 1;
   for (const NoSignalColumns::Listed* e = first; e != last; ++e) {
-    GraphCell& out = column[e->column];
+    GraphCell& out = kLeading ? *next++ : column[e->column];
     const std::uint64_t word = packedWord(values[e->signal]);
     if (heldAsHex(word)) [[likely]] {
       if constexpr (kHeldShort) {
@@ -134,6 +136,7 @@ void takeListedColumns(NoSignalColumns& known, std::int32_t count, std::int32_t 
   known.count = count;
   known.list = list.entries();
   known.listedCount = 0;
+  known.leading = true;
   known.noneCount = 0;
   known.lowestListed = 0;
   known.highestListed = 0;
@@ -144,6 +147,7 @@ void takeListedColumns(NoSignalColumns& known, std::int32_t count, std::int32_t 
       continue;
     }
     known.listedColumns[static_cast<std::size_t>(known.listedCount++)] = {c, s};
+    known.leading = known.leading && c == known.listedCount;
     known.lowestListed = known.listedCount == 1 ? s : std::min(known.lowestListed, s);
     known.highestListed = std::max(known.highestListed, s);
   }
@@ -185,10 +189,12 @@ inline __attribute__((always_inline)) void fillRow(SigGraphRow& row, std::int32_
   if (known.lowestListed > 0 && known.highestListed < valueCount) {
     // Every listed signal has a value in this run (the usual case): a number goes straight into
     // its column (with no longer text held by any cell, none of the row's has one to free).
-    if (GraphCell::longTexts() == 0) [[likely]] {
-      fillNumbers<true>(first, last, column, values, valueCount, none);
+    if (GraphCell::longTexts() != 0) [[unlikely]] {
+      fillNumbers<false, false>(first, last, column, values, valueCount, none);
+    } else if (known.leading) {
+      fillNumbers<true, true>(first, last, column, values, valueCount, none);
     } else {
-      fillNumbers<false>(first, last, column, values, valueCount, none);
+      fillNumbers<true, false>(first, last, column, values, valueCount, none);
     }
   } else {
     for (const NoSignalColumns::Listed* e = first; e != last; ++e)
