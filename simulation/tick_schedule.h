@@ -261,15 +261,13 @@ void TickSchedule_Build();
 inline bool TickSchedule_Skipping() { return globTickSchedule.inRun && !globTickSchedule.fresh; }
 
 // Whether every object of the marks `mark` .. `end` is dirty already (so that a change marks
-// nothing). Signals read by many objects usually have them all dirty: they are looked at four at
-// a time, with one test per four (the marks hold 0 or 1).
+// nothing). Signals read by many objects usually have them all dirty: they are looked at eight at
+// a time, with one test per eight (the marks hold 0 or 1).
 inline bool TickSchedule_ReadersAllDirty(const ReaderMark* mark, const ReaderMark* end,
                                          const std::uint8_t* dirty) {
-  for (; end - mark >= 4; mark += 4) {
-    const unsigned all = dirty[static_cast<std::size_t>(mark[0].object)] &
-                         dirty[static_cast<std::size_t>(mark[1].object)] &
-                         dirty[static_cast<std::size_t>(mark[2].object)] &
-                         dirty[static_cast<std::size_t>(mark[3].object)];
+  for (auto eights = static_cast<std::size_t>(end - mark) / 8; eights != 0; --eights, mark += 8) {
+    unsigned all = dirty[static_cast<std::size_t>(mark[0].object)];
+    for (int k = 1; k < 8; ++k) all &= dirty[static_cast<std::size_t>(mark[k].object)];
     if (all == 0) return false;
   }
   for (; mark != end; ++mark)
