@@ -347,6 +347,10 @@ inline __attribute__((always_inline)) void decoderMatchChanged(DecoderGroup& g, 
   if (g.shared) TickSchedule_MarkDirty(object);
 }
 
+void markMatchChanged(std::int32_t group, std::int32_t object) {
+  decoderMatchChanged(globCompiled.decoders[static_cast<std::size_t>(group)], group, object);
+}
+
 // After a change of a decoder's inputs: its first member, marked for all of them, is left clean
 // where it follows on them with its match kept, as its evaluation would leave it (its output held,
 // its texts already behind), so the row loop passes it over as clean.
@@ -443,12 +447,27 @@ __attribute__((noinline)) void markOwnReaders(DecoderGroup& g, std::int32_t grou
   }
 }
 
+// A member whose match changed with the decoder's new inputs: marked, or listed in `moves` where
+// there are any and it is a follower on the inputs before (not the first member, whose marks stand
+// for all).
+inline void matchMoved(DecoderGroup& g, std::int32_t group, std::int32_t object,
+                       DecoderMoves* moves) {
+  const ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(object)];
+  if (moves != nullptr && object != g.firstObject && plan.lagDecoder == group &&
+      !plan.lagPrevious) {
+    moves->objects[moves->count++] = object;
+    return;
+  }
+  decoderMatchChanged(g, group, object);
+}
+
 }  // namespace
 
 // Reads and takes a decoder's inputs of this pass (their connected bits into `key`): -1 when one
 // is not a number of its width (nothing taken), else whether they differ from its last ones.
-// Marks the members that need an evaluation.
-int takeDecoderInputs(std::int32_t group, std::uint32_t& key) {
+// Marks the members that need an evaluation; with `moves`, the followers whose match the table
+// tells changed are listed there instead.
+int takeDecoderInputs(std::int32_t group, std::uint32_t& key, DecoderMoves* moves) {
   DecoderGroup& g = globCompiled.decoders[static_cast<std::size_t>(group)];
   std::uint32_t now = 0;
   if (!readDecoderInputs(g, now)) return -1;
@@ -465,8 +484,8 @@ int takeDecoderInputs(std::int32_t group, std::uint32_t& key) {
         const std::int32_t was = table[before];
         const std::int32_t match = table[now];
         if (was != match) {
-          if (was >= 0) decoderMatchChanged(g, group, was);
-          if (match >= 0) decoderMatchChanged(g, group, match);
+          if (was >= 0) matchMoved(g, group, was, moves);
+          if (match >= 0) matchMoved(g, group, match, moves);
         }
       } else {
         matchesChanged(g, group, before);

@@ -518,7 +518,17 @@ inline std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
   const std::int32_t at = globCompiled.decoderAt[static_cast<std::size_t>(from)];
   return at >= kDecoderFirst ? at - kDecoderFirst : lookForDecoder(from, last);
 }
-int takeDecoderInputs(std::int32_t group, std::uint32_t& key);
+// The followers of a decoder whose match changed with the inputs a take took (see
+// takeDecoderInputs), other than its first member: left to the caller, which evaluates them in the
+// same pass or marks them (markMatchChanged).
+struct DecoderMoves {
+  std::int32_t count = 0;
+  std::int32_t objects[2] = {0, 0};
+};
+int takeDecoderInputs(std::int32_t group, std::uint32_t& key, DecoderMoves* moves = nullptr);
+// Follower `object` of decoder `group` whose match changed with its new inputs: it keeps the
+// previous ones until it is evaluated, and is marked for it.
+void markMatchChanged(std::int32_t group, std::int32_t object);
 // Whether member `m`'s AND of its inputs holds for the decoder's inputs of `key`.
 inline bool decoderMatch(const DecoderMember& m, std::uint32_t key) {
   return !m.never && ((key ^ m.want) & m.care) == 0;
