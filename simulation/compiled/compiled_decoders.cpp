@@ -134,7 +134,7 @@ void buildDecoderTable(DecoderGroup& g) {
         globCompiled.decoderTable.resize(from);
         return;
       }
-      slot = m.object;
+      slot = i;
       if (others == 0) break;
     }
   }
@@ -447,18 +447,17 @@ __attribute__((noinline)) void markOwnReaders(DecoderGroup& g, std::int32_t grou
   }
 }
 
-// A member whose match changed with the decoder's new inputs: marked, or listed in `moves` where
-// there are any and it is a follower on the inputs before (not the first member, whose marks stand
-// for all).
-inline void matchMoved(DecoderGroup& g, std::int32_t group, std::int32_t object,
+// Member `member` whose match changed with the decoder's new inputs: marked, or listed in `moves`
+// where there are any (but for the first member, whose marks stand for all).
+inline void matchMoved(DecoderGroup& g, std::int32_t group, std::int32_t member,
                        DecoderMoves* moves) {
-  const ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(object)];
-  if (moves != nullptr && object != g.firstObject && plan.lagDecoder == group &&
-      !plan.lagPrevious) {
-    moves->objects[moves->count++] = object;
+  if (moves != nullptr && member != 0) {
+    moves->members[moves->count++] = member;
     return;
   }
-  decoderMatchChanged(g, group, object);
+  decoderMatchChanged(
+      g, group,
+      globCompiled.decoderMembers[static_cast<std::size_t>(g.memberFrom + member)].object);
 }
 
 }  // namespace

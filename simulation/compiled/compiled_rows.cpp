@@ -421,41 +421,36 @@ inline __attribute__((always_inline)) void settleHeldMember(std::int32_t r, cons
 }
 
 // After a take of a decoder's new inputs at its first row, in a pass that visits only the rows
-// whose bits are set: evaluates the followers whose match changed (`moves`) at once, as the pass
-// would on reaching their rows, and settles them so that it passes over them. A follower whose
-// row would be visited again after its settling (its mode, a skip class other than 1) or that
-// must take its own path is marked instead, to be evaluated in its row.
+// whose bits are set (past time 0): evaluates the followers on the inputs before whose match
+// changed (`moves`) at once, as the pass would on reaching their rows, and settles them so that it
+// passes over them. Any other member, one whose row would be visited again after its settling (its
+// mode, a skip class other than 1) and one that must take its own path are marked as the take
+// marks them, to be evaluated in their rows.
 __attribute__((noinline)) void evaluateMovedMembers(std::int32_t group, std::uint32_t key,
                                                     DecoderMoves& moves, bool fused,
                                                     std::int32_t& evaluated) {
   DecoderGroup& g = globCompiled.decoders[static_cast<std::size_t>(group)];
-  const TickSchedule& t = globTickSchedule;
-  std::int32_t* const objects = moves.objects;
+  std::int32_t* const members = moves.members;
   // (In the rows' order, as the pass would evaluate them.)
-  if (moves.count == 2 && t.objectRow[static_cast<std::size_t>(objects[0])] >
-                              t.objectRow[static_cast<std::size_t>(objects[1])])
-    std::swap(objects[0], objects[1]);
+  if (moves.count == 2 && members[0] > members[1]) std::swap(members[0], members[1]);
   for (std::int32_t i = 0; i < moves.count; ++i) {
-    const std::int32_t o = objects[i];
-    const std::int32_t r = t.objectRow[static_cast<std::size_t>(o)];
-    const TickRowPlan& row = t.rows[static_cast<std::size_t>(r)];
-    ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(o)];
+    const std::int32_t r = g.firstRow + members[i];
+    const TickRowPlan& row = globTickSchedule.rows[static_cast<std::size_t>(r)];
+    const DecoderMember& m =
+        globCompiled.decoderMembers[static_cast<std::size_t>(g.memberFrom + members[i])];
+    ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(m.object)];
     int outcome = kSlow;
-    if (r > g.firstRow && r <= g.lastRow && row.object == o && row.evalMode == 0 &&
-        row.skipClass == 1 && row.compiled == 1 && plan.ready == 1 && plan.startSet &&
-        SysClock_NumOfClk != 0) {
-      const DecoderMember& m =
-          globCompiled.decoderMembers[static_cast<std::size_t>(g.memberFrom + r - g.firstRow)];
+    if (plan.lagDecoder == group && !plan.lagPrevious && row.evalMode == 0 && row.skipClass == 1 &&
+        row.compiled == 1 && plan.ready == 1 && plan.startSet)
       outcome = evaluateFollower(g, m, plan, key, true, kCompiledStarted);
-    }
     if (outcome == kSlow) {
-      markMatchChanged(group, o);
+      markMatchChanged(group, m.object);
       continue;
     }
     if ((outcome & kCompiledHeld) != 0) {
-      settleHeldMember(r, row, o, outcome, false);
+      settleHeldMember(r, row, m.object, outcome, false);
     } else {
-      settleRow(r, row, o, outcome, fused, false);
+      settleRow(r, row, m.object, outcome, fused, false);
     }
     ++evaluated;
   }
