@@ -2,7 +2,7 @@
 //   outputs from one read of the inputs.
 // Stands for the equation evaluator on each member (Simulacija_Obrada_TipFun_DVA).
 // Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp), designs
-//   running_decoders, overlapping_decoders, spread_decoders.
+//   running_decoders, overlapping_decoders, spread_decoders, decoder_keys_through_unknowns.
 //
 // The decoders of the compiled row loop (see DecoderGroup): found among consecutive rows of one
 // entry, their inputs read once for all members, and each member's output from the inputs' key.
@@ -464,8 +464,8 @@ inline void matchMoved(DecoderGroup& g, std::int32_t group, std::int32_t member,
 
 // Reads and takes a decoder's inputs of this pass (their connected bits into `key`): -1 when one
 // is not a number of its width (nothing taken), else whether they differ from its last ones.
-// Marks the members that need an evaluation; with `moves`, the followers whose match the table
-// tells changed are listed there instead.
+// Marks the members that need an evaluation; with `moves`, those the table tells changed their
+// match (but for the first member) are listed there instead, unmarked.
 int takeDecoderInputs(std::int32_t group, std::uint32_t& key, DecoderMoves* moves) {
   DecoderGroup& g = globCompiled.decoders[static_cast<std::size_t>(group)];
   std::uint32_t now = 0;

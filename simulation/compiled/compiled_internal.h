@@ -210,8 +210,9 @@ struct alignas(32) ObjectPlan {
 // decoder's (those of its `key`) and its output the one they give, without a copy in its pieces
 // (which it takes before anything else reads them, and so stops following). When the inputs
 // change, only the members whose match changes can change their outputs: they are marked to be
-// evaluated and until then have the previous inputs (`previousKey`); every other follower has
-// evaluated the new inputs to the output it holds. With `shared` marks, a change of the inputs
+// evaluated and until then have the previous inputs (`previousKey`), or, in a pass over the marked
+// rows alone, evaluated at once; every other follower has evaluated the new inputs to the output
+// it holds. With `shared` marks, a change of the inputs
 // marks only the first member, and the decoder marks the others that need it; where the decoder
 // is not evaluated as one, every member is marked when the first is dirty.
 constexpr std::int32_t kDecoderMaxInputs = 16;
