@@ -420,6 +420,42 @@ inline __attribute__((always_inline)) void settleHeldMember(std::int32_t r, cons
   t.held[slot] = 1;
 }
 
+// After a take of a decoder's new inputs at its first row, in a pass that visits only the rows
+// whose bits are set (past time 0): evaluates the followers on the inputs before whose match
+// changed (`moves`) at once, as the pass would on reaching their rows, and settles them so that it
+// passes over them. Any other member, one whose row would be visited again after its settling (its
+// mode, a skip class other than 1) and one that must take its own path are marked as the take
+// marks them, to be evaluated in their rows.
+__attribute__((noinline)) void evaluateMovedMembers(std::int32_t group, std::uint32_t key,
+                                                    DecoderMoves& moves, bool fused,
+                                                    std::int32_t& evaluated) {
+  DecoderGroup& g = globCompiled.decoders[static_cast<std::size_t>(group)];
+  std::int32_t* const members = moves.members;
+  // (In the rows' order, as the pass would evaluate them.)
+  if (moves.count == 2 && members[0] > members[1]) std::swap(members[0], members[1]);
+  for (std::int32_t i = 0; i < moves.count; ++i) {
+    const std::int32_t r = g.firstRow + members[i];
+    const TickRowPlan& row = globTickSchedule.rows[static_cast<std::size_t>(r)];
+    const DecoderMember& m =
+        globCompiled.decoderMembers[static_cast<std::size_t>(g.memberFrom + members[i])];
+    ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(m.object)];
+    int outcome = kSlow;
+    if (plan.lagDecoder == group && !plan.lagPrevious && row.evalMode == 0 && row.skipClass == 1 &&
+        row.compiled == 1 && plan.ready == 1 && plan.startSet)
+      outcome = evaluateFollower(g, m, plan, key, true, kCompiledStarted);
+    if (outcome == kSlow) {
+      markMatchChanged(group, m.object);
+      continue;
+    }
+    if ((outcome & kCompiledHeld) != 0) {
+      settleHeldMember(r, row, m.object, outcome, false);
+    } else {
+      settleRow(r, row, m.object, outcome, fused, false);
+    }
+    ++evaluated;
+  }
+}
+
 // Whether an evaluation in this tick whose outputs stayed as they were may settle as a held
 // decoder member does: within a run, past its first tick of a clean start and time 0, the kept
 // outputs of an object are what its output signals hold or are marked to take (every evaluation
@@ -2421,10 +2457,13 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
           } else {
             decoderEnd = d.lastRow;
             decoderFirst = d.firstRow;
-            const int took = takeDecoderInputs(g, key);
+            DecoderMoves moves;
+            const int took = takeDecoderInputs(g, key, kSearch ? &moves : nullptr);
             if (took >= 0) {
               decoder = g;
               decoderTook = took != 0;
+              if (kSearch && moves.count != 0)
+                evaluateMovedMembers(g, key, moves, fused, evaluated);
             } else if (d.shared) {
               markDecoderMembers(d);
             }
