@@ -1328,6 +1328,7 @@ struct CheckedPass {
         widenInputs(widen),
         block(passBlock),
         m(first),
+        from(first),
         end(stop),
         count(moved) {
     for (std::int32_t k = 1; k <= n; ++k) {
@@ -1343,6 +1344,7 @@ struct CheckedPass {
   const std::uint32_t widenInputs;
   const DenseBlock& block;
   const DenseMember* m;  // the member at hand
+  const DenseMember* const from;
   const DenseMember* const end;
   std::int32_t& count;  // gains the members that moved as the pass ends
   std::uint64_t keep[n + 1];
@@ -1383,7 +1385,8 @@ struct CheckedPass {
   const std::int32_t* const readerFrom = c.readerFrom;
   const std::int32_t* const readerTo = c.readerTo;
   const ReaderMark* const readerMarks = c.readerMarks;
-  std::int32_t movedCount = 0;
+  // The members finished that did not move (the others moved: see movedBefore).
+  std::int32_t stillCount = 0;
   const std::uint32_t plainWord = settings.plainWord;
   // The lean loop's (see leanPass).
   const std::uint64_t openWord = settings.openWord;
@@ -1477,10 +1480,15 @@ struct CheckedPass {
         dirty[slot] = 1;
         setBit(rowVisit, row, true);
       }
-      ++movedCount;
     } else {
       dirty[slot] = 0;
+      ++stillCount;
     }
+  }
+
+  // The members before `at` that moved.
+  std::int32_t movedBefore(const DenseMember* at) const {
+    return static_cast<std::int32_t>(at - from) - stillCount;
   }
 
   // Whether a member's kept outputs may be taken as they are: each a number that fits its
@@ -1623,18 +1631,18 @@ struct CheckedPass {
       Words word;
       bool inputsSame = true;
       if (!readMember(input, kept, x, word, inputsSame)) {
-        count += movedCount;  // (the members before it)
+        count += movedBefore(m);
         return m;
       }
       bool held = true;
       bool moved = false;
       if (kFreeOut && inputsSame && skipSame && !outputsTaken(word, kept)) {
-        count += movedCount;
+        count += movedBefore(m);
         return m;
       }
       if (!(inputsSame && skipSame)) {
         if (!evaluateMember(plainRows, kept, x, word, held)) {
-          count += movedCount;  // (the members before it)
+          count += movedBefore(m);
           return m;
         }
         moved = keepMember(*m, kept, word, inputsSame, held);
@@ -1645,7 +1653,7 @@ struct CheckedPass {
       settleMember(*m);
       finishMember(slot, m->row, held, moved);
     }
-    count += movedCount;
+    count += movedBefore(end);
     return end;
   }
 
@@ -1713,8 +1721,9 @@ struct CheckedPass {
   inline __attribute__((always_inline)) void leanSettle(const DenseMember& member, std::size_t at,
                                                         std::uint64_t value, auto marked) {
     if (wordOf(values[at]) != value) {
-      if (__builtin_expect(dirty[static_cast<std::size_t>(member.reader[0])] == 0 ||
-                               dirty[static_cast<std::size_t>(member.reader[1])] == 0,
+      // (A dirty mark is 0 or 1: one test for both readers.)
+      if (__builtin_expect((dirty[static_cast<std::size_t>(member.reader[0])] &
+                            dirty[static_cast<std::size_t>(member.reader[1])]) == 0,
                            0))
         runReadersChanged(c, at);
       setWord(values[at], value);
@@ -1856,11 +1865,11 @@ struct CheckedPass {
           if (!deferred &&
               (block.markedObjects != globCompiled.markDrops ||
                block.markedSignals != globPackedSignals.listDrops) &&
-              movedCount == static_cast<std::int32_t>(block.members.size()) && allMarked()) {
+              from == block.members.data() && stillCount == 0 && allMarked()) {
             block.markedObjects = globCompiled.markDrops;
             block.markedSignals = globPackedSignals.listDrops;
           }
-          count += movedCount;
+          count += movedBefore(end);
           return end;
         }
       }
