@@ -2039,6 +2039,51 @@ DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32
   return &block;
 }
 
+// Keeps in a dense block's `member` what the checked passes find it through: its plan `plan`, its
+// slot before its first connector and its signal's readers' marks.
+inline void keepMemberPlan(const RunContext& c, DenseMember& member, ObjectPlan& plan) {
+  member.plan = &plan;
+  member.base = plan.first - 1;
+  const auto s = static_cast<std::size_t>(member.signal);
+  const std::int32_t from = c.readerFrom[s];
+  const std::int32_t marks = c.readerTo[s] - from;
+  member.readersKept = c.busSignal[s] == 0 && (marks == 1 || marks == 2);
+  if (member.readersKept) {
+    member.reader[0] = c.readerMarks[from].object;
+    member.reader[1] = c.readerMarks[from + marks - 1].object;
+  }
+}
+
+// Takes the check of a dense block (see DenseBlock::checked) whose members' plans are already as
+// a pass that evaluated them all would leave them: each with the run's program (`ready`,
+// `fastFrom`), following no decoder, its start set and (but with kPlain, where modes are looked
+// at) its row's mode 0. Each member's plan kept as there (keepMemberPlan); the block is then
+// passed as a checked one from its first member on, with no evaluation one by one (the first pass
+// of each run, say). Where a member is not so, nothing is taken: the run's loop evaluates the
+// members as it checks them.
+template <bool kPlain>
+void checkWithoutEvaluation(const RunContext& c, DenseBlock& block, std::uint8_t ready,
+                            std::int32_t fastFrom) {
+  bool modesClear = true;
+  for (const DenseMember& member : block.members) {
+    const auto o = static_cast<std::size_t>(member.object);
+    const bool modeClear = c.rows[member.row].evalMode == 0;
+    if (o >= c.planCount || (!kPlain && c.modes && !modeClear)) return;
+    modesClear = modesClear && modeClear;
+    const ObjectPlan& plan = c.plans[o];
+    if (plan.ready != ready || plan.fastFrom != fastFrom || plan.lagDecoder >= 0 || !plan.startSet)
+      return;
+  }
+  for (DenseMember& member : block.members)
+    keepMemberPlan(c, member, c.plans[static_cast<std::size_t>(member.object)]);
+  block.markedObjects = 0;
+  block.markedSignals = 0;
+  block.checked = globCompiled.planMoves;
+  block.checkedModes = globTickSchedule.modeMoves;
+  block.checkedReaders = globTickSchedule.readerMoves;
+  block.modesClear = modesClear;
+}
+
 // The loop of evaluateRun over its rows from `r` (left at the row the loop goes on with); returns
 // the rows evaluated, in a dense span the objects that moved. In a dense span (kDense: most of
 // its rows evaluated in its last pass) every row is evaluated without the test for clean rows,
@@ -2065,6 +2110,11 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
     if (block != nullptr) {
       const DenseMember* m = block->members.data();
       const DenseMember* const end = m + block->members.size();
+      // (The check taken again where it no longer holds or the readers' marks moved.)
+      if (block->checked != globCompiled.planMoves ||
+          block->checkedModes != globTickSchedule.modeMoves ||
+          block->checkedReaders != globTickSchedule.readerMoves)
+        checkWithoutEvaluation<kPlain>(c, *block, ready, fastFrom);
       if (block->checked == globCompiled.planMoves && (kPlain || !c.modes || block->modesClear) &&
           block->checkedModes == globTickSchedule.modeMoves) {
         // No plan has moved since every member was seen with the run's program.
@@ -2111,20 +2161,8 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
           modesClear = modesClear && modeClear;
           ObjectPlan& plan = c.plans[o];
           if (plan.ready != ready || plan.fastFrom != fastFrom) break;
-          // (Kept for the checked passes, which find the member through them.)
-          DenseMember& member = block->members[static_cast<std::size_t>(m - block->members.data())];
-          member.plan = &plan;
-          member.base = plan.first - 1;
-          {
-            const auto s = static_cast<std::size_t>(member.signal);
-            const std::int32_t from = c.readerFrom[s];
-            const std::int32_t marks = c.readerTo[s] - from;
-            member.readersKept = c.busSignal[s] == 0 && (marks == 1 || marks == 2);
-            if (member.readersKept) {
-              member.reader[0] = c.readerMarks[from].object;
-              member.reader[1] = c.readerMarks[from + marks - 1].object;
-            }
-          }
+          keepMemberPlan(c, block->members[static_cast<std::size_t>(m - block->members.data())],
+                         plan);
           following = following || plan.lagDecoder >= 0;
           const int outcome = evaluateLike<kIn, kOut, true, true>(
               c, plan, lead, shape, tables, key, widenInputs, widenCopy, m->row, m->object, m);
