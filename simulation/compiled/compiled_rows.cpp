@@ -1657,8 +1657,9 @@ struct CheckedPass {
     return end;
   }
 
-  // Read, for the lean loop (see leanPass): a member's read inputs' words from their signals and
-  // its outputs' from its kept pieces `kept`, into `word` and rows `x`; `misfit` gains the bits of
+  // Read, for the lean loop (see leanPass): a member's read inputs' words from their signals (those
+  // of inputs 1.. at `input`, as the member keeps them) and its outputs' from its kept pieces
+  // `kept`, into `word` and rows `x`; `misfit` gains the bits of
   // those that do not fit (with `oneShape` cut to the one `keep` at the end) and `outputsFit` is
   // cleared where a kept output does not.
   inline __attribute__((always_inline)) void leanRead(auto oneShape, auto open1,
@@ -1670,7 +1671,7 @@ struct CheckedPass {
     constexpr bool kOneShape = decltype(oneShape)::value;
     constexpr bool kOutShaped = kOneShape && kOut == 1;
     for (std::int32_t k = kFirstRead; k <= kIn; ++k) {
-      word[k] = wordOf(values[input[k]]);
+      word[k] = wordOf(values[input[k - 1]]);
       misfit |= kOneShape ? word[k] ^ want[k] : (word[k] & keep[k]) ^ want[k];
       x[k] = static_cast<std::uint32_t>(word[k]);
     }
@@ -1775,7 +1776,7 @@ struct CheckedPass {
       const auto at = static_cast<std::size_t>(member->signal);
       if (!kDeferred && values[at].kind == PackedKind::kUnread) break;
       const auto base = static_cast<std::size_t>(member->base);
-      const std::int32_t* const input = inputs + base;
+      const std::int32_t* const input = member->input;
       PackedValue* const kept = pieces + base;
       Rows x;
       Words word;
@@ -2040,10 +2041,12 @@ DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32
 }
 
 // Keeps in a dense block's `member` what the checked passes find it through: its plan `plan`, its
-// slot before its first connector and its signal's readers' marks.
+// slot before its first connector, its first inputs' signals and its signal's readers' marks.
 inline void keepMemberPlan(const RunContext& c, DenseMember& member, ObjectPlan& plan) {
   member.plan = &plan;
   member.base = plan.first - 1;
+  for (std::int32_t k = 0; k < 3 && k < plan.nIn; ++k)
+    member.input[k] = globCompiled.input[static_cast<std::size_t>(member.base + 1 + k)];
   const auto s = static_cast<std::size_t>(member.signal);
   const std::int32_t from = c.readerFrom[s];
   const std::int32_t marks = c.readerTo[s] - from;
