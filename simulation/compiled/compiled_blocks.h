@@ -32,10 +32,12 @@ struct DenseMember {
   std::int32_t outRow = 0;  // its Ts_NivoSignal row
   std::int32_t signal = 0;
   std::int32_t piece = 0;  // 0 where the object's outputs are left to the propagation
-  // Its plan and the slot before its first connector (plan.first - 1), as the last pass that
-  // looked at every member's plan found them: kept while no plan moves (see DenseBlock::checked).
+  // Its plan, the slot before its first connector (plan.first - 1) and the signals its first
+  // three inputs read (0 open), as the last pass that looked at every member's plan found them:
+  // kept while no plan moves (see DenseBlock::checked).
   std::int32_t base = 0;
   ObjectPlan* plan = nullptr;
+  std::int32_t input[3] = {0, 0, 0};
   // Where its signal has one or two marks and is no bus's: their objects (the one twice), which
   // a change of the signal marks unless both are dirty; else `readersKept` is false. Kept while
   // no marks move (see DenseBlock::checkedReaders).

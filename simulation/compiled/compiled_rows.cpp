@@ -1398,6 +1398,7 @@ struct CheckedPass {
         widenInputs(widen),
         block(passBlock),
         m(first),
+        from(first),
         end(stop),
         count(moved) {
     for (std::int32_t k = 1; k <= n; ++k) {
@@ -1413,6 +1414,7 @@ struct CheckedPass {
   const std::uint32_t widenInputs;
   const DenseBlock& block;
   const DenseMember* m;  // the member at hand
+  const DenseMember* const from;
   const DenseMember* const end;
   std::int32_t& count;  // gains the members that moved as the pass ends
   std::uint64_t keep[n + 1];
@@ -1453,7 +1455,8 @@ struct CheckedPass {
   const std::int32_t* const readerFrom = c.readerFrom;
   const std::int32_t* const readerTo = c.readerTo;
   const ReaderMark* const readerMarks = c.readerMarks;
-  std::int32_t movedCount = 0;
+  // The members finished that did not move (the others moved: see movedBefore).
+  std::int32_t stillCount = 0;
   const std::uint32_t plainWord = settings.plainWord;
   // The lean loop's (see leanPass).
   const std::uint64_t openWord = settings.openWord;
@@ -1547,10 +1550,15 @@ struct CheckedPass {
         dirty[slot] = 1;
         setBit(rowVisit, row, true);
       }
-      ++movedCount;
     } else {
       dirty[slot] = 0;
+      ++stillCount;
     }
+  }
+
+  // The members before `at` that moved.
+  std::int32_t movedBefore(const DenseMember* at) const {
+    return static_cast<std::int32_t>(at - from) - stillCount;
   }
 
   // Whether a member's kept outputs may be taken as they are: each a number that fits its
@@ -1693,18 +1701,18 @@ struct CheckedPass {
       Words word;
       bool inputsSame = true;
       if (!readMember(input, kept, x, word, inputsSame)) {
-        count += movedCount;  // (the members before it)
+        count += movedBefore(m);
         return m;
       }
       bool held = true;
       bool moved = false;
       if (kFreeOut && inputsSame && skipSame && !outputsTaken(word, kept)) {
-        count += movedCount;
+        count += movedBefore(m);
         return m;
       }
       if (!(inputsSame && skipSame)) {
         if (!evaluateMember(plainRows, kept, x, word, held)) {
-          count += movedCount;  // (the members before it)
+          count += movedBefore(m);
           return m;
         }
         moved = keepMember(*m, kept, word, inputsSame, held);
@@ -1715,12 +1723,13 @@ struct CheckedPass {
       settleMember(*m);
       finishMember(slot, m->row, held, moved);
     }
-    count += movedCount;
+    count += movedBefore(end);
     return end;
   }
 
-  // Read, for the lean loop (see leanPass): a member's read inputs' words from their signals and
-  // its outputs' from its kept pieces `kept`, into `word` and rows `x`; `misfit` gains the bits of
+  // Read, for the lean loop (see leanPass): a member's read inputs' words from their signals (those
+  // of inputs 1.. at `input`, as the member keeps them) and its outputs' from its kept pieces
+  // `kept`, into `word` and rows `x`; `misfit` gains the bits of
   // those that do not fit (with `oneShape` cut to the one `keep` at the end) and `outputsFit` is
   // cleared where a kept output does not.
   inline __attribute__((always_inline)) void leanRead(auto oneShape, auto open1,
@@ -1732,7 +1741,7 @@ struct CheckedPass {
     constexpr bool kOneShape = decltype(oneShape)::value;
     constexpr bool kOutShaped = kOneShape && kOut == 1;
     for (std::int32_t k = kFirstRead; k <= kIn; ++k) {
-      word[k] = wordOf(values[input[k]]);
+      word[k] = wordOf(values[input[k - 1]]);
       misfit |= kOneShape ? word[k] ^ want[k] : (word[k] & keep[k]) ^ want[k];
       x[k] = static_cast<std::uint32_t>(word[k]);
     }
@@ -1783,8 +1792,9 @@ struct CheckedPass {
   inline __attribute__((always_inline)) void leanSettle(const DenseMember& member, std::size_t at,
                                                         std::uint64_t value, auto marked) {
     if (wordOf(values[at]) != value) {
-      if (__builtin_expect(dirty[static_cast<std::size_t>(member.reader[0])] == 0 ||
-                               dirty[static_cast<std::size_t>(member.reader[1])] == 0,
+      // (A dirty mark is 0 or 1: one test for both readers.)
+      if (__builtin_expect((dirty[static_cast<std::size_t>(member.reader[0])] &
+                            dirty[static_cast<std::size_t>(member.reader[1])]) == 0,
                            0))
         runReadersChanged(c, at);
       setWord(values[at], value);
@@ -1836,7 +1846,7 @@ struct CheckedPass {
       const auto at = static_cast<std::size_t>(member->signal);
       if (!kDeferred && values[at].kind == PackedKind::kUnread) break;
       const auto base = static_cast<std::size_t>(member->base);
-      const std::int32_t* const input = inputs + base;
+      const std::int32_t* const input = member->input;
       PackedValue* const kept = pieces + base;
       Rows x;
       Words word;
@@ -1926,11 +1936,11 @@ struct CheckedPass {
           if (!deferred &&
               (block.markedObjects != globCompiled.markDrops ||
                block.markedSignals != globPackedSignals.listDrops) &&
-              movedCount == static_cast<std::int32_t>(block.members.size()) && allMarked()) {
+              from == block.members.data() && stillCount == 0 && allMarked()) {
             block.markedObjects = globCompiled.markDrops;
             block.markedSignals = globPackedSignals.listDrops;
           }
-          count += movedCount;
+          count += movedBefore(end);
           return end;
         }
       }
@@ -2100,6 +2110,53 @@ DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32
   return &block;
 }
 
+// Keeps in a dense block's `member` what the checked passes find it through: its plan `plan`, its
+// slot before its first connector, its first inputs' signals and its signal's readers' marks.
+inline void keepMemberPlan(const RunContext& c, DenseMember& member, ObjectPlan& plan) {
+  member.plan = &plan;
+  member.base = plan.first - 1;
+  for (std::int32_t k = 0; k < 3 && k < plan.nIn; ++k)
+    member.input[k] = globCompiled.input[static_cast<std::size_t>(member.base + 1 + k)];
+  const auto s = static_cast<std::size_t>(member.signal);
+  const std::int32_t from = c.readerFrom[s];
+  const std::int32_t marks = c.readerTo[s] - from;
+  member.readersKept = c.busSignal[s] == 0 && (marks == 1 || marks == 2);
+  if (member.readersKept) {
+    member.reader[0] = c.readerMarks[from].object;
+    member.reader[1] = c.readerMarks[from + marks - 1].object;
+  }
+}
+
+// Takes the check of a dense block (see DenseBlock::checked) whose members' plans are already as
+// a pass that evaluated them all would leave them: each with the run's program (`ready`,
+// `fastFrom`), following no decoder, its start set and (but with kPlain, where modes are looked
+// at) its row's mode 0. Each member's plan kept as there (keepMemberPlan); the block is then
+// passed as a checked one from its first member on, with no evaluation one by one (the first pass
+// of each run, say). Where a member is not so, nothing is taken: the run's loop evaluates the
+// members as it checks them.
+template <bool kPlain>
+void checkWithoutEvaluation(const RunContext& c, DenseBlock& block, std::uint8_t ready,
+                            std::int32_t fastFrom) {
+  bool modesClear = true;
+  for (const DenseMember& member : block.members) {
+    const auto o = static_cast<std::size_t>(member.object);
+    const bool modeClear = c.rows[member.row].evalMode == 0;
+    if (o >= c.planCount || (!kPlain && c.modes && !modeClear)) return;
+    modesClear = modesClear && modeClear;
+    const ObjectPlan& plan = c.plans[o];
+    if (plan.ready != ready || plan.fastFrom != fastFrom || plan.lagDecoder >= 0 || !plan.startSet)
+      return;
+  }
+  for (DenseMember& member : block.members)
+    keepMemberPlan(c, member, c.plans[static_cast<std::size_t>(member.object)]);
+  block.markedObjects = 0;
+  block.markedSignals = 0;
+  block.checked = globCompiled.planMoves;
+  block.checkedModes = globTickSchedule.modeMoves;
+  block.checkedReaders = globTickSchedule.readerMoves;
+  block.modesClear = modesClear;
+}
+
 // The loop of evaluateRun over its rows from `r` (left at the row the loop goes on with); returns
 // the rows evaluated, in a dense span the objects that moved. In a dense span (kDense: most of
 // its rows evaluated in its last pass) every row is evaluated without the test for clean rows,
@@ -2126,6 +2183,11 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
     if (block != nullptr) {
       const DenseMember* m = block->members.data();
       const DenseMember* const end = m + block->members.size();
+      // (The check taken again where it no longer holds or the readers' marks moved.)
+      if (block->checked != globCompiled.planMoves ||
+          block->checkedModes != globTickSchedule.modeMoves ||
+          block->checkedReaders != globTickSchedule.readerMoves)
+        checkWithoutEvaluation<kPlain>(c, *block, ready, fastFrom);
       if (block->checked == globCompiled.planMoves && (kPlain || !c.modes || block->modesClear) &&
           block->checkedModes == globTickSchedule.modeMoves) {
         // No plan has moved since every member was seen with the run's program.
@@ -2172,20 +2234,8 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
           modesClear = modesClear && modeClear;
           ObjectPlan& plan = c.plans[o];
           if (plan.ready != ready || plan.fastFrom != fastFrom) break;
-          // (Kept for the checked passes, which find the member through them.)
-          DenseMember& member = block->members[static_cast<std::size_t>(m - block->members.data())];
-          member.plan = &plan;
-          member.base = plan.first - 1;
-          {
-            const auto s = static_cast<std::size_t>(member.signal);
-            const std::int32_t from = c.readerFrom[s];
-            const std::int32_t marks = c.readerTo[s] - from;
-            member.readersKept = c.busSignal[s] == 0 && (marks == 1 || marks == 2);
-            if (member.readersKept) {
-              member.reader[0] = c.readerMarks[from].object;
-              member.reader[1] = c.readerMarks[from + marks - 1].object;
-            }
-          }
+          keepMemberPlan(c, block->members[static_cast<std::size_t>(m - block->members.data())],
+                         plan);
           following = following || plan.lagDecoder >= 0;
           const int outcome = evaluateLike<kIn, kOut, true, true>(
               c, plan, lead, shape, tables, key, widenInputs, widenCopy, m->row, m->object, m);
