@@ -33,10 +33,9 @@ Holder& holder(AuxTable table, int field) {
 
 }  // namespace
 
-ScratchClaim::ScratchClaim([[maybe_unused]] const char* procedure, [[maybe_unused]] AuxTable table,
-                           [[maybe_unused]] std::initializer_list<int> fields,
-                           [[maybe_unused]] AuxUse use) {
 #ifndef NDEBUG
+ScratchClaim::ScratchClaim(const char* procedure, AuxTable table, std::initializer_list<int> fields,
+                           AuxUse use) {
   table_ = table;
   const auto field = [&](int n) { return "Aux" + std::to_string(n) + " of " + tableName(table); };
   for (int n : fields) {
@@ -55,18 +54,16 @@ ScratchClaim::ScratchClaim([[maybe_unused]] const char* procedure, [[maybe_unuse
     ++held.depth;
     fields_ |= 1u << n;
   }
-#endif
 }
 
 ScratchClaim::~ScratchClaim() {
-#ifndef NDEBUG
   for (int n = 1; n <= 9; ++n) {
     if ((fields_ & (1u << n)) == 0) continue;
     Holder& held = holder(table_, n);
     if (--held.depth == 0) held.procedure.clear();
   }
-#endif
 }
+#endif
 
 std::string scratchOwner([[maybe_unused]] AuxTable table, [[maybe_unused]] int field) {
 #ifndef NDEBUG

@@ -30,9 +30,15 @@ class ScratchConflict : public std::logic_error {
 
 class ScratchClaim {
  public:
+#ifndef NDEBUG
   ScratchClaim(const char* procedure, AuxTable table, std::initializer_list<int> fields,
                AuxUse use = AuxUse::Scratch);
   ~ScratchClaim();
+#else
+  // (Nothing to record: the claim costs a caller in a hot loop nothing.)
+  ScratchClaim(const char*, AuxTable, std::initializer_list<int>, AuxUse = AuxUse::Scratch) {}
+  ~ScratchClaim() = default;
+#endif
   ScratchClaim(const ScratchClaim&) = delete;
   ScratchClaim& operator=(const ScratchClaim&) = delete;
 
