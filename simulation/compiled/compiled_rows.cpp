@@ -2461,8 +2461,9 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
 // The row loop of Simulacija_CompiledRows (rows `from` >= 1 .. `last`), with decoders looked for
 // and evaluated together or not (kDecoders); `found` tells whether a decoder was found. Clean rows
 // are left out as Simulacija_Main_EvaluateRow leaves them out when `mayLeave` (past a run's first
-// tick and time 0). Laid out in each caller: its set-up is taken once per entry of the tick.
-template <bool kDecoders>
+// tick and time 0). Laid out in each caller: its set-up is taken once per entry of the tick. With
+// kOneRow the rows are the one row `from` (`last` is `from`), which the loop leaves at once.
+template <bool kDecoders, bool kOneRow = false>
 inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t from,
                                                                     std::int32_t last, bool jumping,
                                                                     bool modes, bool fused,
@@ -2494,7 +2495,9 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
   // last + 1.
   const auto pass = [&]<bool kSearch, bool kModes>() __attribute__((always_inline)) {
     std::int32_t r = kSearch ? nextVisitBit(schedule.rowVisit, from, last) : from;
-    for (; r <= last; r = kSearch ? nextVisitBit(schedule.rowVisit, r + 1, last) : r + 1) {
+    for (; r <= last; r = kOneRow   ? last + 1
+                          : kSearch ? nextVisitBit(schedule.rowVisit, r + 1, last)
+                                    : r + 1) {
       if (kDecoders && r > decoderEnd && decoderAt[r] != kDecoderNone) {
         decoder = -1;
         const std::int32_t g = findDecoder(r, last);
@@ -2600,6 +2603,14 @@ __attribute__((noinline)) std::int32_t quietRows(std::int32_t from, std::int32_t
   return compiledRowsLoop<false>(from, last, jumping, kModes, fused, true, found);
 }
 
+// quietRows for an entry of one row where the loop jumps between marked rows (most entries of
+// lone objects): laid out for that one row, without the set-up the loop takes for a span of rows.
+template <bool kModes>
+__attribute__((noinline)) std::int32_t quietRow(std::int32_t r, bool fused) {
+  bool found = false;
+  return compiledRowsLoop<false, true>(r, r, true, kModes, fused, true, found);
+}
+
 // Rows where decoders are looked for, past a run's first tick and time 0: how many passes found
 // none is counted up to kDecoderRangeNone.
 __attribute__((noinline)) std::int32_t decoderRows(std::int32_t from, std::int32_t last,
@@ -2647,9 +2658,12 @@ std::int32_t Simulacija_CompiledRows(std::int32_t from, std::int32_t last, bool 
     const auto f = static_cast<std::size_t>(from);
     if (globCompiled.decoderRange[f] < kDecoderRangeNone)
       return decoderRows(from, last, jumping, modes, fused);
-    if (globCompiled.sharedNone[f] == last)
+    if (globCompiled.sharedNone[f] == last) {
+      if (jumping && from == last)
+        return modes ? quietRow<true>(from, fused) : quietRow<false>(from, fused);
       return modes ? quietRows<true>(from, last, jumping, fused)
                    : quietRows<false>(from, last, jumping, fused);
+    }
   }
   return otherRows(from, last, jumping, modes, fused);
 }

@@ -2494,20 +2494,21 @@ void runningShortSources() {
   }
 }
 
-// A component type declared with its own equations (class K, evaluated every time), its
-// connectors given as {width, expandable}, added to the library the way a declaration is loaded
-// (the equations through the equation compiler) unless a type of that name is there already.
+// A component type declared with its own equations (class K, evaluated every time, unless
+// `klasa` is "S": evaluated on the clock), its connectors given as {width, expandable}, added to
+// the library the way a declaration is loaded (the equations through the equation compiler) unless
+// a type of that name is there already.
 struct OwnConnector {
   std::int16_t width;
   bool expandable;
 };
 std::int16_t ownType(const std::string& name, std::int16_t inputs,
                      const std::vector<OwnConnector>& connectors,
-                     const std::vector<std::string>& equations) {
+                     const std::vector<std::string>& equations, const std::string& klasa = "K") {
   if (const std::int16_t known = circuit::typeNamed(name); known != 0) return known;
   DeclarationOfType& decl = DeklaracijaKola;
   decl.name = name;
-  decl.klasa = "K";
+  decl.klasa = klasa;
   decl.inputs = inputs;
   decl.outputs = static_cast<std::int16_t>(connectors.size()) - inputs;
   decl.functionKind = 2;  // logic equations
@@ -2575,6 +2576,70 @@ void runningOwnTypes() {
         connect(o, own.first == First::kPort ? 1 : 2, port);
         accumulate(unknowns, drive(o, static_cast<std::int16_t>(inputs + 1)), width);
       }
+    }
+  }
+}
+
+// Lone gates and flip-flops of types declared with their own equations whose tables read two rows
+// in a plan wider than one bit, where a value needs more than the two picks on the rows as read: a
+// one-bit input widened to the word (a word ANDed with an enable, ORed with a bit, and a T input
+// toggling every bit of a flip-flop's Q and not Q) and a one-bit result written to a wider output
+// (the NAND of two counter bits), at 4 and 16 bits; beside them the same tables on words alone.
+// Every output goes into an accumulator.
+void oneBitRowsInWiderTables() {
+  const auto [count, word, wide] = countedWords();
+  ComingUnknowns unknowns = comingUnknowns(count);
+  // The counter's bits in another order, as a second word.
+  std::vector<std::array<std::int32_t, 3>> parts;
+  for (std::int32_t r = 0; r < 4; ++r)
+    for (const std::int32_t b : {0, 2, 1, 3})
+      parts.push_back({count[static_cast<std::size_t>(b)], 1, 1});
+  const std::int32_t mixedWide = partCloneOfParts(parts);
+  parts.resize(4);
+  const std::int32_t mixed = partCloneOfParts(parts);
+  struct Own {
+    const char* name;
+    std::vector<OwnConnector> connectors;  // the inputs, then the outputs
+    std::vector<std::string> equations;
+    const char* klasa;
+  };
+  const std::vector<Own> types{
+      {"OwnEnable", {{1, false}, {4, true}, {4, true}}, {"[3]=[1]and[2]"}, "K"},
+      {"OwnOrBit", {{4, true}, {1, false}, {4, true}}, {"[3]=[1]or[2]"}, "K"},
+      {"OwnBitNand", {{1, false}, {1, false}, {4, true}}, {"[3]=(not[1])or(not[2])"}, "K"},
+      {"OwnWordAnd", {{4, true}, {4, true}, {4, true}}, {"[3]=[1]and[2]"}, "K"},
+      {"OwnToggle",
+       {{1, false}, {4, true}, {4, true}},
+       {"[2]=(not[1]and[2])or([1]and(not[2]))", "[3]=not[2]"},
+       "S"},
+      {"OwnWordToggle",
+       {{4, true}, {4, true}, {4, true}},
+       {"[2]=(not[1]and[2])or([1]and(not[2]))", "[3]=not[2]"},
+       "S"}};
+  std::size_t turn = 0;
+  for (const Own& own : types) {
+    const auto n = static_cast<std::int16_t>(own.connectors.size());
+    const auto outputs = static_cast<std::int16_t>(own.equations.size());
+    const auto inputs = static_cast<std::int16_t>(n - outputs);
+    const std::int16_t type = ownType(own.name, inputs, own.connectors, own.equations, own.klasa);
+    for (const std::int16_t width : {4, 16}) {
+      const std::int32_t w = width == 4 ? word : wide;
+      const std::int32_t o = placeType(type, width);
+      for (std::int16_t k = 1; k <= inputs; ++k) {
+        const bool bit = own.connectors[static_cast<std::size_t>(k - 1)].width == 1;
+        connect(o, k, bit ? count[turn++ % 4] : (k == 1 ? w : width == 4 ? mixed : mixedWide));
+      }
+      // A flip-flop starts at Q = 5 in every digit (not Q its complement).
+      std::string start;
+      for (std::int16_t k = inputs + 1; k <= n; ++k) {
+        const std::int32_t q = drive(o, k);
+        if (own.klasa[0] == 'S') {
+          T_Signal[q].Stanje = std::string(static_cast<std::size_t>(width / 4), k == 2 ? '5' : 'A');
+          start += T_Signal[q].Stanje;
+        }
+        accumulate(unknowns, q, width);
+      }
+      if (!start.empty()) T_Object[o].Stanje_Out = start;
     }
   }
 }
@@ -2903,6 +2968,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_file_texts", runningFileTexts, 40});
   list.push_back({"running_short_sources", runningShortSources, 40});
   list.push_back({"running_own_types", runningOwnTypes, 40});
+  list.push_back({"one_bit_rows_in_wider_tables", oneBitRowsInWiderTables, 40});
   list.push_back({"dense_lanes_pulsed", pulsedDenseLanes, 80});
   list.push_back({"dense_lanes_watched", watchedDenseLanes, 60});
   const std::pair<const char*, LaneShape> uniform[] = {
