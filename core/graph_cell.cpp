@@ -68,17 +68,17 @@ GraphCell& GraphCell::operator=(const GraphCell& other) {
 std::size_t GraphCell::size() const {
   const std::uint32_t t = tag();
   if (t == kLong) return longText()->size();
-  if (t > kHex) return t - kHex;
+  if (t == kHex) return hexDigits();
   return t;
 }
 
 std::string GraphCell::text() const {
   const std::uint32_t t = tag();
   if (t == kLong) return *longText();
-  if (t > kHex) {
+  if (t == kHex) {
     char digits[8];
-    hexText(static_cast<std::uint32_t>(lo_), t - kHex, digits);
-    return std::string(digits, t - kHex);
+    hexText(static_cast<std::uint32_t>(lo_), hexDigits(), digits);
+    return std::string(digits, hexDigits());
   }
   char bytes[16];
   std::memcpy(bytes, &lo_, 8);
@@ -89,10 +89,10 @@ std::string GraphCell::text() const {
 bool GraphCell::equals(std::string_view text) const {
   const std::uint32_t t = tag();
   if (t == kLong) return *longText() == text;
-  if (t > kHex) {
-    if (text.size() != t - kHex) return false;
+  if (t == kHex) {
+    if (text.size() != hexDigits()) return false;
     char digits[8];
-    hexText(static_cast<std::uint32_t>(lo_), t - kHex, digits);
+    hexText(static_cast<std::uint32_t>(lo_), hexDigits(), digits);
     return std::memcmp(digits, text.data(), text.size()) == 0;
   }
   if (text.size() != t) return false;

@@ -28,14 +28,19 @@ class GraphCell {
 
   // The number of `digits` (1 to 8) hexadecimal digits of the low bits of `bits`.
   void setHex(std::uint32_t bits, std::uint32_t digits) {
+    setHexWord(bits | (static_cast<std::uint64_t>(digits) << kDigitsShift));
+  }
+  // The same number given as one word: `bits` in its low 32 bits and `digits` in bits 40 to 47
+  // (byte 5), its other bits ignored; so a number kept in that shape is written as it stands.
+  void setHexWord(std::uint64_t word) {
     if (tag() == kLong) [[unlikely]]
       release();
-    setHexHeldShort(bits, digits);
+    setHexWordHeldShort(word);
   }
   // The same for a cell that holds no longer text (as every cell does while longTexts() is 0).
-  void setHexHeldShort(std::uint32_t bits, std::uint32_t digits) {
-    lo_ = bits;
-    hi_ = static_cast<std::uint64_t>(kHex | digits) << 56;
+  void setHexWordHeldShort(std::uint64_t word) {
+    lo_ = word;
+    hi_ = static_cast<std::uint64_t>(kHex) << 56;
   }
   // The empty text.
   void clear() {
@@ -60,10 +65,15 @@ class GraphCell {
 
  private:
   // The top byte of hi_: 0..15 the length of a text held in place in bytes 0..14 (bytes after it
-  // 0); kHex | digits a number, its bits in lo_; kLong a longer text, lo_ its string.
+  // 0); kHex a number, lo_ its word (see setHexWord); kLong a longer text, lo_ its string.
   static constexpr std::uint32_t kHex = 0x80;
   static constexpr std::uint32_t kLong = 0xFF;
+  static constexpr unsigned kDigitsShift = 40;
   std::uint32_t tag() const { return static_cast<std::uint32_t>(hi_ >> 56); }
+  // A number's digits (1 to 8).
+  std::uint32_t hexDigits() const {
+    return static_cast<std::uint32_t>(lo_ >> kDigitsShift) & 0xFFu;
+  }
   std::string* longText() const;
 
   std::uint64_t lo_;

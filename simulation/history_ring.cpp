@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +41,7 @@ struct NoSignalColumns {
   };
   std::array<Listed, kSigGraphColumns> listedColumns{};
   std::int32_t listedCount = 0;
+  bool leading = false;  // those columns are 1 .. listedCount (the list filled from its start)
   // The columns of that list naming no signal, in order.
   std::array<std::int32_t, kSigGraphColumns> noneColumns{};
   std::int32_t noneCount = 0;
@@ -54,13 +57,22 @@ void forgetNoSignalColumns() {
   globNoSignalColumns.count = -1;
 }
 
-// Whether a value is a number a column holds as such (one of 1 to 8 digits). Its kind and digits
-// taken as one 16-bit word (kind low) are tested at once: less 0x0101, the low byte is 0 only for
-// a number and the high byte, digits - 1, is below 8 only for 1 to 8 digits.
-inline bool heldAsHex(const PackedValue& v) {
+// A value as one word, as a column takes a number (GraphCell::setHexWord): its bits low, its kind
+// in byte 4 and its digits in byte 5.
+static_assert(offsetof(PackedValue, bits) == 0 && offsetof(PackedValue, kind) == 4 &&
+              offsetof(PackedValue, digits) == 5);
+inline std::uint64_t packedWord(const PackedValue& v) {
+  std::uint64_t word;
+  std::memcpy(&word, &v, sizeof word);
+  return word;
+}
+
+// Whether a value (as its word) is a number a column holds as such (one of 1 to 8 digits). Its
+// kind and digits taken as one 16-bit word (kind low) are tested at once: less 0x0101, the low
+// byte is 0 only for a number and the high byte, digits - 1, is below 8 only for 1 to 8 digits.
+inline bool heldAsHex(std::uint64_t word) {
   static_assert(static_cast<std::uint32_t>(PackedKind::kNumber) == 1);
-  const std::uint32_t shape =
-      static_cast<std::uint32_t>(v.kind) | (static_cast<std::uint32_t>(v.digits) << 8);
+  const auto shape = static_cast<std::uint32_t>(word >> 32);
   return ((shape - 0x0101u) & 0xF8FFu) == 0;
 }
 
@@ -72,8 +84,8 @@ void fillColumn(GraphCell& out, std::int32_t s, const PackedValue* values, std::
   if (s > 0 && s < valueCount) {
     // (A value not read yet is read from its text once.)
     const PackedValue& v = values[s].kind != PackedKind::kUnread ? values[s] : packedSignal(s);
-    if (heldAsHex(v)) {
-      out.setHex(v.bits, v.digits);
+    if (heldAsHex(packedWord(v))) {
+      out.setHexWord(packedWord(v));
       return;
     }
     if (v.kind == PackedKind::kNumber || v.kind == PackedKind::kX || v.kind == PackedKind::kZ) {
@@ -93,19 +105,20 @@ void fillColumn(GraphCell& out, std::int32_t s, const PackedValue* values, std::
 
 // Writes the listed columns `first` .. `last` of a row whose signals all have a value in this run:
 // a number straight into its column, anything else as fillColumn writes it. `kHeldShort`: no cell
-// holds a longer text.
-template <bool kHeldShort>
+// holds a longer text. `kLeading`: the columns are 1 .. last - first (NoSignalColumns::leading).
+template <bool kHeldShort, bool kLeading>
 inline void fillNumbers(const NoSignalColumns::Listed* first, const NoSignalColumns::Listed* last,
                         GraphCell* column, const PackedValue* values, std::int64_t valueCount,
                         const std::string& none) {
+  GraphCell* next = column + 1;
   for (const NoSignalColumns::Listed* e = first; e != last; ++e) {
-    GraphCell& out = column[e->column];
-    const PackedValue& v = values[e->signal];
-    if (heldAsHex(v)) [[likely]] {
+    GraphCell& out = kLeading ? *next++ : column[e->column];
+    const std::uint64_t word = packedWord(values[e->signal]);
+    if (heldAsHex(word)) [[likely]] {
       if constexpr (kHeldShort) {
-        out.setHexHeldShort(v.bits, v.digits);
+        out.setHexWordHeldShort(word);
       } else {
-        out.setHex(v.bits, v.digits);
+        out.setHexWord(word);
       }
     } else {
       fillColumn(out, e->signal, values, valueCount, none);
@@ -123,6 +136,7 @@ void takeListedColumns(NoSignalColumns& known, std::int32_t count, std::int32_t 
   known.count = count;
   known.list = list.entries();
   known.listedCount = 0;
+  known.leading = true;
   known.noneCount = 0;
   known.lowestListed = 0;
   known.highestListed = 0;
@@ -133,6 +147,7 @@ void takeListedColumns(NoSignalColumns& known, std::int32_t count, std::int32_t 
       continue;
     }
     known.listedColumns[static_cast<std::size_t>(known.listedCount++)] = {c, s};
+    known.leading = known.leading && c == known.listedCount;
     known.lowestListed = known.listedCount == 1 ? s : std::min(known.lowestListed, s);
     known.highestListed = std::max(known.highestListed, s);
   }
@@ -174,10 +189,12 @@ inline __attribute__((always_inline)) void fillRow(SigGraphRow& row, std::int32_
   if (known.lowestListed > 0 && known.highestListed < valueCount) {
     // Every listed signal has a value in this run (the usual case): a number goes straight into
     // its column (with no longer text held by any cell, none of the row's has one to free).
-    if (GraphCell::longTexts() == 0) [[likely]] {
-      fillNumbers<true>(first, last, column, values, valueCount, none);
+    if (GraphCell::longTexts() != 0) [[unlikely]] {
+      fillNumbers<false, false>(first, last, column, values, valueCount, none);
+    } else if (known.leading) {
+      fillNumbers<true, true>(first, last, column, values, valueCount, none);
     } else {
-      fillNumbers<false>(first, last, column, values, valueCount, none);
+      fillNumbers<true, false>(first, last, column, values, valueCount, none);
     }
   } else {
     for (const NoSignalColumns::Listed* e = first; e != last; ++e)

@@ -235,7 +235,11 @@ struct PlainOutputPlan {
   enum : std::uint8_t { kNotTaken, kSingle, kExpanded, kGeneral, kPartClone };
   std::uint8_t state = kNotTaken;
   bool straightParts = false;  // kPartClone: it has parts and every one is straight (PartRun)
-  std::int32_t start = 0;      // kSingle: the one character of the value
+  // kPartClone, straight: every part is the one bit of a signal of one bit (a word joined from
+  // bits), which holds it as a number of one digit.
+  bool bitParts = false;
+  std::int32_t partsWidth = 0;  // kPartClone, straight: the width of its parts joined
+  std::int32_t start = 0;       // kSingle: the one character of the value
   // kExpanded: the digits of the outputs before it, gPlanDigits[digitsFrom .. digitsFrom +
   // before), then its own.
   std::int32_t digitsFrom = 0;
@@ -302,8 +306,14 @@ void takePlainPlan(PlainOutputPlan& plan, std::int32_t signalIdx) {
     }
     plan.before = static_cast<std::int32_t>(gPartRuns.size()) - plan.digitsFrom;
     plan.straightParts = plan.before > 0;
-    for (std::int32_t k = plan.digitsFrom; k < plan.digitsFrom + plan.before; ++k)
-      if (!gPartRuns[static_cast<std::size_t>(k)].straight) plan.straightParts = false;
+    plan.bitParts = plan.before > 0;
+    for (std::int32_t k = plan.digitsFrom; k < plan.digitsFrom + plan.before; ++k) {
+      const PartRun& run = gPartRuns[static_cast<std::size_t>(k)];
+      if (!run.straight) plan.straightParts = false;
+      if (run.sourceWidth != 1) plan.bitParts = false;
+      plan.partsWidth += run.width;
+    }
+    plan.bitParts = plan.bitParts && plan.straightParts;
     return;
   }
   if (signal.VEntry != -1 || signal.TipSignala < 0 || signal.locCloneSig >= 1 ||
@@ -353,18 +363,27 @@ __attribute__((noinline)) bool partClonePacked(const PlainOutputPlan& plan, Pack
     // Every part straight and every source a number holding its width (the usual case): the
     // parts joined by their shifts and masks alone. Anything else is taken by the loop below.
     std::uint32_t bits = 0;
-    std::int32_t width = 0;
     // (A value not read yet from its text is no number here: the loop below reads it.)
     const PackedValue* const values = globPackedSignals.value.data();
     const PartRun* part = gPartRuns.data() + plan.digitsFrom;
     const PartRun* const end = part + plan.before;
+    if (plan.bitParts) {
+      // Bits of one-digit numbers, one after the other (a number of more digits is left to the
+      // loop after it, which cuts the same bit).
+      const std::uint32_t kOneDigit = packedHead(packedNumber(0, 1));
+      for (; part != end; ++part) {
+        const PackedValue& v = values[static_cast<std::size_t>(part->source)];
+        if (packedHead(v) != kOneDigit) break;
+        bits = (bits << 1) | (v.bits & 1u);
+      }
+    }
     for (; part != end; ++part) {
       const PackedValue& v = values[static_cast<std::size_t>(part->source)];
       if (v.kind != PackedKind::kNumber || v.digits < part->minDigits) break;
       bits = (bits << part->width) | ((v.bits >> part->shift) & part->mask);
-      width += part->width;
     }
     if (part == end) {
+      const std::int32_t width = plan.partsWidth;
       const std::int32_t digits = std::min(hexDigitsOfWidth(width), 8);
       out = packedNumber(bits & widthMask(std::min(width, 32)), digits);
       return true;
@@ -555,6 +574,19 @@ inline __attribute__((always_inline)) void propagateGroupedMember(TickSchedule& 
   if (group.counted != 0) moveCountedMember(group, s, before, packedSignal(s));
 }
 
+// Within a run, the row of kind kOther in slot `slot` of the schedule as the full pass takes a
+// part-clone joined from its sources' numbers (partClonePacked); false, with nothing done, for
+// any other row or where the join needs the text path.
+__attribute__((noinline)) bool passPartCloneRow(const TickSchedule& schedule, std::size_t slot) {
+  const std::int32_t s = schedule.rowSignal[slot];
+  PlainOutputPlan& plan = gPlainPlans[slot];
+  if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, s);
+  PackedValue value;
+  if (plan.state != PlainOutputPlan::kPartClone || !partClonePacked(plan, value)) return false;
+  setRowPacked(s, value);
+  return true;
+}
+
 // Clears the pending bit of row `row`, passed, and returns the next pending row up to `last`
 // (last + 1 when none), the word of `row` read once for both.
 inline std::int32_t passedRow(std::vector<std::uint64_t>& bits, std::int32_t row,
@@ -570,7 +602,8 @@ inline std::int32_t passedRow(std::vector<std::uint64_t>& bits, std::int32_t row
 
 // Within a run, passes the pending rows of a level from `row` (pending itself, or past `last`)
 // to `last` while they need nothing, are plain outputs whose driving object holds their value in
-// its output piece or are BUS members of a group (the usual rows), and returns the first pending
+// its output piece, are BUS members of a group or part-clones joined from their sources' numbers
+// (the usual rows), and returns the first pending
 // row that needs more, its pending bit still set (last + 1 when none does). `stepRow` is the row
 // of the step marker, set before a member's propagation. (Written out in the pass of a known
 // level, whose frame it shares, from the first pending row the quiet test found; passPieceRows
@@ -591,8 +624,7 @@ inline __attribute__((always_inline)) std::int32_t passPieceRowsInline(TickSched
       // rows.
       stepRow = row;
       propagateGroupedMember(schedule, slot);
-    } else {
-      if (kind != TickSignalKind::kPlainOutput) return row;
+    } else if (kind == TickSignalKind::kPlainOutput) {
       const auto driver = static_cast<std::size_t>(schedule.rowDriver[slot]);
       const auto sig = static_cast<std::size_t>(schedule.rowSignal[slot]);
       const std::uint32_t evaluated = schedule.evaluations[driver];
@@ -602,10 +634,17 @@ inline __attribute__((always_inline)) std::int32_t passPieceRowsInline(TickSched
         const std::int32_t piece = schedule.rowPiece[slot];
         if (piece <= 0 || globCompiledPieces.direct[driver] == 0) return row;
         propagated = evaluated;
-        TickSchedule_SetPacked<kManyReaders>(
-            static_cast<std::int32_t>(sig),
-            globCompiledPieces.piece[static_cast<std::size_t>(piece)]);
+        // (The value is read before the marks are written: they would have it read again.)
+        const PackedValue value = globCompiledPieces.piece[static_cast<std::size_t>(piece)];
+        TickSchedule_SetPacked<kManyReaders>(static_cast<std::int32_t>(sig), value);
       }
+    } else {
+      // (Of kind kOther.) A part-clone joined from its sources' numbers stays pending, as every
+      // row of its kind.
+      stepRow = row;
+      if (!passPartCloneRow(schedule, slot)) return row;
+      row = nextVisitBit(schedule.signalVisit, row + 1, last);
+      continue;
     }
     row = passedRow(schedule.signalVisit, row, last);
   }
@@ -685,8 +724,7 @@ inline __attribute__((always_inline)) bool resolveLevelGroups(TickSchedule& sche
 // that value itself, resolveLevelGroups, when the resolution had run on every change counted
 // before the level's rows: `resolvedBefore`).
 inline __attribute__((always_inline)) void mergeBusGroups(TickSchedule& schedule,
-                                                          std::int32_t levelIdx,
-                                                          std::int32_t last,
+                                                          std::int32_t levelIdx, std::int32_t last,
                                                           bool resolvedBefore = false) {
   const auto level = static_cast<std::size_t>(levelIdx);
   const bool resolved = BusResolution_ByGroups();
@@ -780,19 +818,19 @@ std::int32_t firstNeighbourRow(std::int32_t level, std::int32_t levelIdx) {
 }
 
 // The levels as the quiet test reads them within a run, taken from the schedule's copy once per
-// epoch (the copy is made by a build, which starts a new epoch) and count of Ts_NSP rows: per
-// level its first row, its last row for either scope and whether it has BUS groups to merge.
+// build (which makes the copy and has the plans forgotten) and count of Ts_NSP rows: per level its
+// first row, its last row for either scope and whether it has BUS groups to merge.
 struct QuietLevel {
   std::int32_t levelIdx = 0;  // its Ts_NSP row, 0 none
   std::int32_t first = 1;
   std::int32_t last[2] = {0, 0};  // scope -1 (Pdo), any other scope (PdoIC)
   std::uint8_t beyond = 0;        // bit k: last[k] lies beyond the schedule's rows
   std::uint8_t busGroups = 0;
-  // A row of it needed more than passPieceRows does: it is passed in full from then on.
-  std::uint8_t passedInFull = 0;
+  // The schedule's epoch in which a row of it needed more than passPieceRows does: it is passed
+  // in full for the rest of that epoch (0 none: a run's epoch is never 0).
+  std::uint64_t passedInFull = 0;
 };
 struct QuietLevels {
-  std::uint64_t epoch = 0;
   std::int32_t levelCount = -1;  // Ts_NSP_cur when taken; -1 not taken
   bool usable = false;           // the schedule holds a copy of the levels of that count
   bool repassed = false;         // the schedule's levelsRepassed
@@ -806,7 +844,6 @@ QuietLevels gQuietLevels;
 
 __attribute__((noinline)) void takeQuietLevels(QuietLevels& q) {
   const TickSchedule& schedule = globTickSchedule;
-  q.epoch = schedule.epoch;
   q.levelCount = Ts_NSP_cur;
   q.usable = !schedule.levelRows.empty() &&
              static_cast<std::int32_t>(schedule.levelRows.size()) == Ts_NSP_cur + 1;
@@ -847,9 +884,9 @@ inline bool levelQuiet(std::int16_t level, std::int16_t scope, std::int16_t busO
   const TickSchedule& schedule = globTickSchedule;
   if (!TickSchedule_Skipping()) return false;
   QuietLevels& q = gQuietLevels;
-  // (Levels not taken for this epoch and count: the propagation takes them, and passes this level
-  // in full. So the test makes no call.)
-  if (q.epoch != schedule.epoch || q.levelCount != Ts_NSP_cur) [[unlikely]]
+  // (Levels not taken for this build and count: the propagation takes them, and passes this
+  // level in full. So the test makes no call.)
+  if (q.levelCount != Ts_NSP_cur) [[unlikely]]
     return false;
   if (!q.direct && (!q.usable || (busOff == 0 && q.repassed))) return false;
   // (A level below 0 or above the highest has no row.)
@@ -914,7 +951,7 @@ void Simulacija_ObjectOut_u_Izlazne_Signale(std::int16_t level, std::int16_t sco
   QuietLevel* known = nullptr;
   std::int32_t firstPending = 0;
   if (levelQuiet(level, scope, busOff, known, firstPending)) return;
-  if (known != nullptr && known->passedInFull == 0) {
+  if (known != nullptr && known->passedInFull != globTickSchedule.epoch) {
     propagateKnownLevel(level, scope, busOff, *known, firstPending);
   } else {
     propagateLevel(level, scope, busOff, known, firstPending);
@@ -925,7 +962,7 @@ namespace {
 
 void propagateKnownLevel(std::int16_t level, std::int16_t scope, std::int16_t busOff,
                          QuietLevel& known, std::int32_t firstPending) {
-  // (The quiet test read the level as not quiet, on the levels taken for this epoch: it has a
+  // (The quiet test read the level as not quiet, on the levels taken for this build: it has a
   // row, no level is passed again after it, and the plans have room for its rows.)
   TickSchedule& schedule = globTickSchedule;
   std::int32_t row = 0;
@@ -945,9 +982,9 @@ void propagateKnownLevel(std::int16_t level, std::int16_t scope, std::int16_t bu
     return stop;
   });
   // A row that needs more: the full pass goes on from it (its pending bit still set), and takes
-  // the level from now on.
+  // the level for the rest of the epoch.
   if (next <= last) {
-    known.passedInFull = 1;
+    known.passedInFull = schedule.epoch;
     propagateLevel(level, scope, busOff, &known, next);
   }
 }
@@ -956,7 +993,7 @@ void propagateLevel(std::int16_t level, std::int16_t scope, std::int16_t busOff,
                     const QuietLevel* known, std::int32_t firstPending) {
   if (known == nullptr && TickSchedule_Skipping()) {
     QuietLevels& q = gQuietLevels;
-    if (q.epoch != globTickSchedule.epoch || q.levelCount != Ts_NSP_cur) takeQuietLevels(q);
+    if (q.levelCount != Ts_NSP_cur) takeQuietLevels(q);
   }
   // The step marker is put together only when a failure is reported.
   std::int32_t row = 0;
@@ -1032,17 +1069,13 @@ void propagateLevel(std::int16_t level, std::int16_t scope, std::int16_t busOff,
             }
           } else {
             // A BUS member driven by an object output is taken the same way; the others (clones,
-            // part-clones, feedback-group signals) by the general path below.
+            // feedback-group signals, part-clones passPieceRows did not join from numbers) by the
+            // general path below.
             const std::int32_t s = std::as_const(Ts_NivoSignal)[row].ID_T_Sig;
             PlainOutputPlan& plan = gPlainPlans[slot];
             if (plan.state == PlainOutputPlan::kNotTaken) takePlainPlan(plan, s);
-            if (plan.state == PlainOutputPlan::kPartClone) {
-              PackedValue value;
-              if (partClonePacked(plan, value)) {
-                setRowPacked(s, value);
-                continue;
-              }
-            } else if (plan.state != PlainOutputPlan::kGeneral) {
+            if (plan.state != PlainOutputPlan::kGeneral &&
+                plan.state != PlainOutputPlan::kPartClone) {
               const std::int32_t piece = schedule.rowPiece[slot];
               if (piece > 0 &&
                   globCompiledPieces.direct[static_cast<std::size_t>(plan.objectIdx)] != 0) {

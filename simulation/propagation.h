@@ -45,8 +45,9 @@ std::string Simulacija_ObjectOutputValue(std::int32_t objectIdx, std::int32_t co
 std::string Simulacija_NewSignalValue(std::int32_t objectIdx, std::int32_t connector,
                                       std::int32_t width);
 
-// Forgets what the propagation took of the records for the plain object outputs: at the start of
-// every run and after a preparation (within a run no record moves).
+// Forgets what the propagation took of the records for the plain object outputs and of the
+// schedule's levels: at every build of the tick schedule (a run that goes on from the last one's
+// schedule keeps them; within a run no record moves).
 void resetPropagationPlans();
 
 }  // namespace kel

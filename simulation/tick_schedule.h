@@ -261,15 +261,13 @@ void TickSchedule_Build();
 inline bool TickSchedule_Skipping() { return globTickSchedule.inRun && !globTickSchedule.fresh; }
 
 // Whether every object of the marks `mark` .. `end` is dirty already (so that a change marks
-// nothing). Signals read by many objects usually have them all dirty: they are looked at four at
-// a time, with one test per four (the marks hold 0 or 1).
+// nothing). Signals read by many objects usually have them all dirty: they are looked at eight at
+// a time, with one test per eight (the marks hold 0 or 1).
 inline bool TickSchedule_ReadersAllDirty(const ReaderMark* mark, const ReaderMark* end,
                                          const std::uint8_t* dirty) {
-  for (; end - mark >= 4; mark += 4) {
-    const unsigned all = dirty[static_cast<std::size_t>(mark[0].object)] &
-                         dirty[static_cast<std::size_t>(mark[1].object)] &
-                         dirty[static_cast<std::size_t>(mark[2].object)] &
-                         dirty[static_cast<std::size_t>(mark[3].object)];
+  for (auto eights = static_cast<std::size_t>(end - mark) / 8; eights != 0; --eights, mark += 8) {
+    unsigned all = dirty[static_cast<std::size_t>(mark[0].object)];
+    for (int k = 1; k < 8; ++k) all &= dirty[static_cast<std::size_t>(mark[k].object)];
     if (all == 0) return false;
   }
   for (; mark != end; ++mark)
@@ -297,11 +295,14 @@ inline void TickSchedule_ReadersChanged(std::int32_t s) {
     // A dirty object has its entry and row marked already: they are cleared only by running the
     // entry, which leaves them marked while one of its objects stays dirty.
     if (t.dirty[static_cast<std::size_t>(mark.object)] != 0) continue;
+    // (The mark taken whole before any is set: a mark set as a byte could be any word.)
+    const std::int32_t entry = mark.entry;
+    const std::int32_t row = mark.row;
     t.dirty[static_cast<std::size_t>(mark.object)] = 1;
-    t.entryDirty[static_cast<std::size_t>(mark.entry)] = 1;
-    if (mark.row >= 0) {
-      setVisitBit(t.entryVisit, mark.entry, true);
-      setVisitBit(t.rowVisit, mark.row, true);
+    t.entryDirty[static_cast<std::size_t>(entry)] = 1;
+    if (row >= 0) {
+      setVisitBit(t.entryVisit, entry, true);
+      setVisitBit(t.rowVisit, row, true);
     }
   }
 }

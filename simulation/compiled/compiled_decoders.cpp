@@ -2,7 +2,7 @@
 //   outputs from one read of the inputs.
 // Stands for the equation evaluator on each member (Simulacija_Obrada_TipFun_DVA).
 // Proved equal by ChangeDrivenTickTest (tests/simulation/golden_trace_test.cpp), designs
-//   running_decoders, overlapping_decoders, spread_decoders.
+//   running_decoders, overlapping_decoders, spread_decoders, decoder_keys_through_unknowns.
 //
 // The decoders of the compiled row loop (see DecoderGroup): found among consecutive rows of one
 // entry, their inputs read once for all members, and each member's output from the inputs' key.
@@ -134,7 +134,7 @@ void buildDecoderTable(DecoderGroup& g) {
         globCompiled.decoderTable.resize(from);
         return;
       }
-      slot = m.object;
+      slot = i;
       if (others == 0) break;
     }
   }
@@ -347,6 +347,10 @@ inline __attribute__((always_inline)) void decoderMatchChanged(DecoderGroup& g, 
   if (g.shared) TickSchedule_MarkDirty(object);
 }
 
+void markMatchChanged(std::int32_t group, std::int32_t object) {
+  decoderMatchChanged(globCompiled.decoders[static_cast<std::size_t>(group)], group, object);
+}
+
 // After a change of a decoder's inputs: its first member, marked for all of them, is left clean
 // where it follows on them with its match kept, as its evaluation would leave it (its output held,
 // its texts already behind), so the row loop passes it over as clean.
@@ -443,12 +447,26 @@ __attribute__((noinline)) void markOwnReaders(DecoderGroup& g, std::int32_t grou
   }
 }
 
+// Member `member` whose match changed with the decoder's new inputs: marked, or listed in `moves`
+// where there are any (but for the first member, whose marks stand for all).
+inline void matchMoved(DecoderGroup& g, std::int32_t group, std::int32_t member,
+                       DecoderMoves* moves) {
+  if (moves != nullptr && member != 0) {
+    moves->members[moves->count++] = member;
+    return;
+  }
+  decoderMatchChanged(
+      g, group,
+      globCompiled.decoderMembers[static_cast<std::size_t>(g.memberFrom + member)].object);
+}
+
 }  // namespace
 
 // Reads and takes a decoder's inputs of this pass (their connected bits into `key`): -1 when one
 // is not a number of its width (nothing taken), else whether they differ from its last ones.
-// Marks the members that need an evaluation.
-int takeDecoderInputs(std::int32_t group, std::uint32_t& key) {
+// Marks the members that need an evaluation; with `moves`, those the table tells changed their
+// match (but for the first member) are listed there instead, unmarked.
+int takeDecoderInputs(std::int32_t group, std::uint32_t& key, DecoderMoves* moves) {
   DecoderGroup& g = globCompiled.decoders[static_cast<std::size_t>(group)];
   std::uint32_t now = 0;
   if (!readDecoderInputs(g, now)) return -1;
@@ -465,8 +483,8 @@ int takeDecoderInputs(std::int32_t group, std::uint32_t& key) {
         const std::int32_t was = table[before];
         const std::int32_t match = table[now];
         if (was != match) {
-          if (was >= 0) decoderMatchChanged(g, group, was);
-          if (match >= 0) decoderMatchChanged(g, group, match);
+          if (was >= 0) matchMoved(g, group, was, moves);
+          if (match >= 0) matchMoved(g, group, match, moves);
         }
       } else {
         matchesChanged(g, group, before);

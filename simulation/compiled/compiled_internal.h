@@ -210,8 +210,9 @@ struct alignas(32) ObjectPlan {
 // decoder's (those of its `key`) and its output the one they give, without a copy in its pieces
 // (which it takes before anything else reads them, and so stops following). When the inputs
 // change, only the members whose match changes can change their outputs: they are marked to be
-// evaluated and until then have the previous inputs (`previousKey`); every other follower has
-// evaluated the new inputs to the output it holds. With `shared` marks, a change of the inputs
+// evaluated and until then have the previous inputs (`previousKey`), or, in a pass over the marked
+// rows alone, evaluated at once; every other follower has evaluated the new inputs to the output
+// it holds. With `shared` marks, a change of the inputs
 // marks only the first member, and the decoder marks the others that need it; where the decoder
 // is not evaluated as one, every member is marked when the first is dirty.
 constexpr std::int32_t kDecoderMaxInputs = 16;
@@ -233,8 +234,9 @@ struct DecoderGroup {
   std::int32_t memberCount = 0;
   std::int32_t lagging = 0;  // members following it
   std::int32_t pending = 0;  // of them, those on the previous inputs
-  // The object of the member matching each key, -1 none (globCompiled.decoderTable[tableFrom +
-  // key]), where no key matches two; tableFrom -1 when there is no table.
+  // The member matching each key (its place among the members), -1 none
+  // (globCompiled.decoderTable[tableFrom + key]), where no key matches two; tableFrom -1 when
+  // there is no table.
   std::int32_t tableFrom = -1;
   bool hasInputs = false;
   bool shared = false;
@@ -349,6 +351,14 @@ inline std::uint32_t pick(std::uint32_t a, std::uint32_t b, std::uint32_t select
   return a ^ ((a ^ b) & select);
 }
 
+// The value of a table output of two rows (not a cube) from the rows `x`, bit by bit.
+inline __attribute__((always_inline)) std::uint32_t twoRowValue(const TableOutput& t,
+                                                                const std::uint32_t* x) {
+  const std::uint32_t* c = t.leaf;
+  const std::uint32_t a = x[t.rows[0]];
+  return pick(pick(c[0], c[1], a), pick(c[2], c[3], a), x[t.rows[1]]);
+}
+
 // The value of a table output from the rows `x` (numbers cut to the width `mask`, one-bit rows
 // as all ones or zero), bit by bit.
 inline __attribute__((always_inline)) std::uint32_t tableValue(const TableOutput& t,
@@ -368,10 +378,8 @@ inline __attribute__((always_inline)) std::uint32_t tableValue(const TableOutput
       return c[0];
     case 1:
       return pick(c[0], c[1], x[t.rows[0]]);
-    case 2: {
-      const std::uint32_t a = x[t.rows[0]];
-      return pick(pick(c[0], c[1], a), pick(c[2], c[3], a), x[t.rows[1]]);
-    }
+    case 2:
+      return twoRowValue(t, x);
     default: {
       const std::uint32_t a = x[t.rows[0]];
       const std::uint32_t b = x[t.rows[1]];
@@ -518,7 +526,18 @@ inline std::int32_t findDecoder(std::int32_t from, std::int32_t last) {
   const std::int32_t at = globCompiled.decoderAt[static_cast<std::size_t>(from)];
   return at >= kDecoderFirst ? at - kDecoderFirst : lookForDecoder(from, last);
 }
-int takeDecoderInputs(std::int32_t group, std::uint32_t& key);
+// The members of a decoder whose match changed with the inputs a take took (see
+// takeDecoderInputs), other than its first, by their places among the members: left to the
+// caller, which evaluates the followers among them in the same pass or marks them
+// (markMatchChanged).
+struct DecoderMoves {
+  std::int32_t count = 0;
+  std::int32_t members[2] = {0, 0};
+};
+int takeDecoderInputs(std::int32_t group, std::uint32_t& key, DecoderMoves* moves = nullptr);
+// Member `object` of decoder `group` whose match changed with its new inputs: a follower keeps
+// the previous ones until it is evaluated, and is marked for it.
+void markMatchChanged(std::int32_t group, std::int32_t object);
 // Whether member `m`'s AND of its inputs holds for the decoder's inputs of `key`.
 inline bool decoderMatch(const DecoderMember& m, std::uint32_t key) {
   return !m.never && ((key ^ m.want) & m.care) == 0;

@@ -420,6 +420,42 @@ inline __attribute__((always_inline)) void settleHeldMember(std::int32_t r, cons
   t.held[slot] = 1;
 }
 
+// After a take of a decoder's new inputs at its first row, in a pass that visits only the rows
+// whose bits are set (past time 0): evaluates the followers on the inputs before whose match
+// changed (`moves`) at once, as the pass would on reaching their rows, and settles them so that it
+// passes over them. Any other member, one whose row would be visited again after its settling (its
+// mode, a skip class other than 1) and one that must take its own path are marked as the take
+// marks them, to be evaluated in their rows.
+__attribute__((noinline)) void evaluateMovedMembers(std::int32_t group, std::uint32_t key,
+                                                    DecoderMoves& moves, bool fused,
+                                                    std::int32_t& evaluated) {
+  DecoderGroup& g = globCompiled.decoders[static_cast<std::size_t>(group)];
+  std::int32_t* const members = moves.members;
+  // (In the rows' order, as the pass would evaluate them.)
+  if (moves.count == 2 && members[0] > members[1]) std::swap(members[0], members[1]);
+  for (std::int32_t i = 0; i < moves.count; ++i) {
+    const std::int32_t r = g.firstRow + members[i];
+    const TickRowPlan& row = globTickSchedule.rows[static_cast<std::size_t>(r)];
+    const DecoderMember& m =
+        globCompiled.decoderMembers[static_cast<std::size_t>(g.memberFrom + members[i])];
+    ObjectPlan& plan = globCompiled.plans[static_cast<std::size_t>(m.object)];
+    int outcome = kSlow;
+    if (plan.lagDecoder == group && !plan.lagPrevious && row.evalMode == 0 && row.skipClass == 1 &&
+        row.compiled == 1 && plan.ready == 1 && plan.startSet)
+      outcome = evaluateFollower(g, m, plan, key, true, kCompiledStarted);
+    if (outcome == kSlow) {
+      markMatchChanged(group, m.object);
+      continue;
+    }
+    if ((outcome & kCompiledHeld) != 0) {
+      settleHeldMember(r, row, m.object, outcome, false);
+    } else {
+      settleRow(r, row, m.object, outcome, fused, false);
+    }
+    ++evaluated;
+  }
+}
+
 // Whether an evaluation in this tick whose outputs stayed as they were may settle as a held
 // decoder member does: within a run, past its first tick of a clean start and time 0, the kept
 // outputs of an object are what its output signals hold or are marked to take (every evaluation
@@ -535,13 +571,28 @@ bool pairedTables(const ObjectPlan& plan) {
   return true;
 }
 
+// Whether the tables of a plan leanTables takes that its evaluation runs (the first `count`) each
+// read two rows and are no cube, and no value needs a row widened or a cut to one bit (the plan
+// is one bit wide, or neither a row it reads nor a table is one bit): every value is then its two
+// picks on the rows as read (twoRowValue), within the plan's width as its leaves are.
+bool twoRowTables(const ObjectPlan& plan, std::int32_t count) {
+  if (plan.tableMask != 1 && plan.tableOneBitRows != 0) return false;
+  const TableOutput* t = globCompiled.tables.data() + plan.tableFrom;
+  for (std::int32_t i = 0; i < plan.tableCount; ++i) {
+    if (plan.tableMask != 1 && t[i].oneBit) return false;
+    if (i < count && (t[i].cube || t[i].count != 2)) return false;
+  }
+  return true;
+}
+
 // evaluateRowFor for a plan leanTables, gatedCopyOf or leanAdder takes (kProgram), on its usual
 // values: not following a decoder, every input a number of its connector's shape or open with a
 // fill, every stored output a number (or, where the program does not read its outputs, a letter
 // the plan's free outputs may hold), and its Stanje_Out_ps set past time 0. Anything else goes to
 // evaluateRowFor, which nothing here has touched then. With kLoaded (loadedRowOf, one output) its
-// table is that copy.
-template <int kIn, int kOut, int kLoaded = 0, LeanProgram kProgram = LeanProgram::kTables>
+// table is that copy; with kTwoRows its tables are as twoRowTables takes them.
+template <int kIn, int kOut, int kLoaded = 0, LeanProgram kProgram = LeanProgram::kTables,
+          bool kTwoRows = false>
 __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t r,
                                                  const TickRowPlan& row, bool fused, bool dense) {
   constexpr std::int32_t n = kIn + kOut;
@@ -622,6 +673,16 @@ __attribute__((noinline)) int evaluateLeanRowFor(ObjectPlan& plan, std::int32_t 
   if (!kTables || holdRow == 0 || (kIn == 1 ? x[1] : x[holdRow]) != 0) {
     if constexpr (kLoaded != 0) {
       value[0] = x[kLoaded] & plan.tableMask;
+    } else if constexpr (kTables && kTwoRows) {
+      // Every output from its table, all read before any is written (nothing to widen or cut).
+      const TableOutput* table = globCompiled.tables.data() + plan.tableFrom;
+      if constexpr (kProgram == LeanProgram::kPaired) {
+        value[0] = twoRowValue(table[0], x);
+        value[1] = ~value[0] & plan.tableMask;
+      } else {
+#pragma GCC unroll 2
+        for (std::int32_t i = 0; i < kOut; ++i) value[i] = twoRowValue(table[i], x);
+      }
     } else if constexpr (kTables) {
       // Every output from its table, all read before any is written.
       const std::uint32_t mask = plan.tableMask;
@@ -715,11 +776,20 @@ void setFast(ObjectPlan& plan) {
       plan.fastRow = &evaluateRowFor<kIn, kOut, true>;
       if (leanTables<kIn, kOut>(plan)) {
         plan.fastRow = &evaluateLeanRowFor<kIn, kOut>;
-        if constexpr (kIn == 2 && kOut == 1)
-          if (loadedRowOf<kIn>(plan) == 2) plan.fastRow = &evaluateLeanRowFor<kIn, kOut, 2>;
-        if constexpr (kIn == 1 && kOut == 2)
-          if (pairedTables(plan))
+        if constexpr (kIn == 2 && kOut == 1) {
+          if (loadedRowOf<kIn>(plan) == 2) {
+            plan.fastRow = &evaluateLeanRowFor<kIn, kOut, 2>;
+          } else if (twoRowTables(plan, kOut)) {
+            plan.fastRow = &evaluateLeanRowFor<kIn, kOut, 0, LeanProgram::kTables, true>;
+          }
+        }
+        if constexpr (kIn == 1 && kOut == 2) {
+          if (pairedTables(plan)) {
             plan.fastRow = &evaluateLeanRowFor<kIn, kOut, 0, LeanProgram::kPaired>;
+            if (twoRowTables(plan, 1))
+              plan.fastRow = &evaluateLeanRowFor<kIn, kOut, 0, LeanProgram::kPaired, true>;
+          }
+        }
       }
     }
     if constexpr (kIn == 2 && kOut == 1) {
@@ -2437,10 +2507,13 @@ inline __attribute__((always_inline)) std::int32_t compiledRowsLoop(std::int32_t
           } else {
             decoderEnd = d.lastRow;
             decoderFirst = d.firstRow;
-            const int took = takeDecoderInputs(g, key);
+            DecoderMoves moves;
+            const int took = takeDecoderInputs(g, key, kSearch ? &moves : nullptr);
             if (took >= 0) {
               decoder = g;
               decoderTook = took != 0;
+              if (kSearch && moves.count != 0)
+                evaluateMovedMembers(g, key, moves, fused, evaluated);
             } else if (d.shared) {
               markDecoderMembers(d);
             }

@@ -31,24 +31,41 @@ TEST(GraphCellTest, NumbersReadAsUpperCaseDigitsWithLeadingZeros) {
     const char* text;
   };
   const std::vector<Case> cases = {
-      {0x0, 1, "0"},          {0x1, 1, "1"},          {0xA, 1, "A"},
-      {0xF, 1, "F"},          {0x3C, 2, "3C"},        {0x5, 3, "005"},
-      {0xACE1, 4, "ACE1"},    {0xBEEF, 5, "0BEEF"},   {0xABCDEF, 6, "ABCDEF"},
-      {0x1234567, 7, "1234567"}, {0xFEDCBA98, 8, "FEDCBA98"},
+      {0x0, 1, "0"},
+      {0x1, 1, "1"},
+      {0xA, 1, "A"},
+      {0xF, 1, "F"},
+      {0x3C, 2, "3C"},
+      {0x5, 3, "005"},
+      {0xACE1, 4, "ACE1"},
+      {0xBEEF, 5, "0BEEF"},
+      {0xABCDEF, 6, "ABCDEF"},
+      {0x1234567, 7, "1234567"},
+      {0xFEDCBA98, 8, "FEDCBA98"},
       // Only the low `digits` digits of the bits are the number.
-      {0x12, 1, "2"},         {0xFFFF0001, 4, "0001"},
+      {0x12, 1, "2"},
+      {0xFFFF0001, 4, "0001"},
+  };
+  // Set from the bits and digits, or as one word whose other bytes (4, 6 and 7) are no part of
+  // the number.
+  const auto asBits = [](GraphCell& cell, const Case& c) { cell.setHex(c.bits, c.digits); };
+  const auto asWord = [](GraphCell& cell, const Case& c) {
+    cell.setHexWord(c.bits | (std::uint64_t{c.digits} << 40) | (std::uint64_t{0xA5} << 32) |
+                    (std::uint64_t{0xBEEF} << 48));
   };
   for (const Case& c : cases) {
-    Cell held;
-    held.cell.setHex(c.bits, c.digits);
-    EXPECT_EQ(held.cell.text(), c.text) << c.bits << " in " << c.digits;
-    EXPECT_EQ(held.cell.size(), std::string(c.text).size());
-    EXPECT_TRUE(held.cell == c.text);
-    EXPECT_FALSE(held.cell == std::string(c.text) + "0");
-    EXPECT_FALSE(held.cell.empty());
-    std::ostringstream printed;
-    printed << held.cell;
-    EXPECT_EQ(printed.str(), c.text);
+    for (const auto& set : {+asBits, +asWord}) {
+      Cell held;
+      set(held.cell, c);
+      EXPECT_EQ(held.cell.text(), c.text) << c.bits << " in " << c.digits;
+      EXPECT_EQ(held.cell.size(), std::string(c.text).size());
+      EXPECT_TRUE(held.cell == c.text);
+      EXPECT_FALSE(held.cell == std::string(c.text) + "0");
+      EXPECT_FALSE(held.cell.empty());
+      std::ostringstream printed;
+      printed << held.cell;
+      EXPECT_EQ(printed.str(), c.text);
+    }
   }
 }
 

@@ -221,6 +221,35 @@ void toggleWhenBoth(std::int32_t value, std::int32_t bit) {
   startFlipFlop(drive(toggle, 2), false);
 }
 
+// Eight enables decoded from a 3-bit counter on their first inputs and a 1-bit BUS of two
+// drivers on their fourth (through a circle on every other one), in one clock domain, so that the
+// ticks after a run's first jump between marked rows: no driver is on at counts 0 and 2 ("Z"),
+// both with different bits at count 5 ("X"), and the key goes from numbers through "Z" and "X"
+// and back. Each enable toggles a flip-flop, so that a wrong one in one clock shows in the later
+// ones.
+void decoderKeysThroughUnknowns() {
+  const std::vector<std::int32_t> count = circuit::buildTFlipFlopCounter(3, false);
+  for (const std::int32_t q : count) startFlipFlop(q, false);
+  const std::int32_t bus = freeSignal("Z", 1, true, "BUS");
+  const std::size_t drivers[2][2] = {{0, 2}, {1, 0}};  // the counter bits of its data and enable
+  for (std::size_t d = 0; d < 2; ++d) {
+    const std::int32_t tri = place("Sp-TriState");
+    connect(tri, 1, count[drivers[d][0]]);
+    connect(tri, 2, count[drivers[d][1]]);
+    drive(tri, 3, bus, "M" + std::to_string(d));
+  }
+  for (std::int32_t i = 0; i < 8; ++i) {
+    std::string circles(9, '0');
+    for (std::int32_t b = 0; b < 3; ++b)
+      if (((i >> b) & 1) == 0) circles[static_cast<std::size_t>(b)] = '1';
+    if (i % 2 == 1) circles[3] = '1';
+    const std::int32_t enable = place("AND8/1", 0, circles);
+    for (std::int16_t b = 0; b < 3; ++b) connect(enable, b + 1, count[static_cast<std::size_t>(b)]);
+    connect(enable, 4, bus);
+    toggleOn(drive(enable, 9, 0, "K" + std::to_string(i)));
+  }
+}
+
 // Tri-state drivers switching on and off on 16-bit BUSes made before every other signal, so that
 // the ring records their values at every clock. On BUS, from a 3-bit counter starting at 0: all off
 // at count 0 ("Z"), one driver alone at counts 1, 4 and 5, two drivers of the same value at counts
@@ -2838,6 +2867,7 @@ std::vector<Design> differentialDesigns() {
   list.push_back({"running_decoders", runningDecoders, 40});
   list.push_back({"overlapping_decoders", overlappingDecoders, 40});
   list.push_back({"spread_decoders", spreadDecoders, 40});
+  list.push_back({"decoder_keys_through_unknowns", decoderKeysThroughUnknowns, 40});
   list.push_back({"running_comparators", runningComparators, 40});
   list.push_back({"running_counters", runningCounters, 40});
   list.push_back({"running_alus", runningAlus, 40});
