@@ -2049,11 +2049,12 @@ BlockPass choosePass(const ObjectPlan& lead, const FastConnector* shape, const T
   return nullptr;
 }
 
-// The times a block is taken in one epoch while a piece it needs is not known yet.
+// The times a block is taken in one run while a piece it needs is not known yet.
 constexpr std::int32_t kDenseBlockTries = 4;
 
 // The block of rows from `r` (the first of a run of like rows, `lead` its plan) within `last`,
-// taken when there is none for this epoch; nullptr where there is none.
+// taken when there is none for the schedule's build (tried again in each run while it has no
+// members); nullptr where there is none.
 DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32_t r,
                          std::int32_t last) {
   const TickSchedule& t = globTickSchedule;
@@ -2066,7 +2067,13 @@ DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32
     blocks.emplace_back();
   }
   DenseBlock& block = blocks[static_cast<std::size_t>(at)];
-  if (block.epoch != t.epoch || block.first != r) {
+  if (block.build == t.builds && block.first == r && block.epoch != t.epoch) {
+    // A run that kept the tables: the members stay, a block without them is tried again.
+    block.epoch = t.epoch;
+    if (block.members.empty()) block.tries = 0;
+  }
+  if (block.build != t.builds || block.first != r) {
+    block.build = t.builds;
     block.epoch = t.epoch;
     block.checked = 0;
     block.passFor = 0;
@@ -2297,7 +2304,7 @@ DenseBlock* checkedBlockAt(const RunContext& c, std::int32_t r, std::int32_t las
   const auto at = static_cast<std::size_t>(r);
   if (blockAt.size() <= at || blockAt[at] == 0) return nullptr;
   DenseBlock& block = globCompiled.denseBlocks[static_cast<std::size_t>(blockAt[at])];
-  if (block.epoch != t.epoch || block.first != r || block.members.empty() || block.last > last)
+  if (block.build != t.builds || block.first != r || block.members.empty() || block.last > last)
     return nullptr;
   if (block.checked != globCompiled.planMoves || (c.modes && !block.modesClear) ||
       block.checkedModes != t.modeMoves || block.checkedReaders != t.readerMoves ||
