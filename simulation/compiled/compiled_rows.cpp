@@ -2391,6 +2391,51 @@ __attribute__((noinline)) std::int32_t evaluateSingle(std::int32_t r, const RunC
   return r + 1;
 }
 
+// evaluateRun from row r on where its first rows are not a checked block passed as such (where
+// they were, `blockPassed`, the run goes on after that block): the run's program and shapes
+// copied, and runLoop. (Apart from evaluateRun, so that a block's pass does not pay for the
+// copies' frame.)
+template <int kIn, int kOut>
+__attribute__((noinline)) std::int32_t evaluateRunLoop(std::int32_t leadRow, std::int32_t r,
+                                                       std::int32_t last, const RunContext& context,
+                                                       std::int32_t& evaluated, bool& slow,
+                                                       bool blockPassed) {
+  const RunContext c = context;
+  // (Copies: read from here, not again after every store of a mark.)
+  const ObjectPlan lead = c.plans[static_cast<std::size_t>(c.rows[leadRow].object)];
+  TableOutput tables[kOut > 0 ? kOut : 1];
+  if (lead.tableFrom >= 0)
+    std::copy(c.tables + lead.tableFrom,
+              c.tables + lead.tableFrom + std::min(lead.tableCount, kOut), tables);
+  FastConnector shape[kIn + kOut + 1];
+  std::copy(c.fastConn + lead.first, c.fastConn + lead.first + kIn + kOut, shape + 1);
+  // The tables' one-bit rows (read as all ones or zero): widened in place where all are inputs,
+  // else in a copy.
+  const std::uint32_t oneBit =
+      lead.tableFrom >= 0 && lead.tableMask != 1 ? std::uint32_t{lead.tableOneBitRows} : 0u;
+  const bool inPlace = (oneBit >> (kIn + 1)) == 0;
+  const std::uint32_t widenInputs = inPlace ? oneBit : 0u;
+  const bool widenCopy = !inPlace;
+  ShapeKey key[kIn + kOut + 1];
+  for (std::int32_t k = 1; k <= kIn + kOut; ++k) key[k].take(shape[k]);
+  // (kPlain: no row of a level 0 entry's modes, no decoders looked for.)
+  const bool plain = !c.modes && c.decoderAt == nullptr;
+  std::int32_t count;
+  if (c.dense) {
+    count = plain ? runLoop<kIn, kOut, true, true>(c, lead, shape, tables, key, widenInputs,
+                                                   widenCopy, r, last, slow, blockPassed)
+                  : runLoop<kIn, kOut, true, false>(c, lead, shape, tables, key, widenInputs,
+                                                    widenCopy, r, last, slow, blockPassed);
+  } else {
+    count = plain ? runLoop<kIn, kOut, false, true>(c, lead, shape, tables, key, widenInputs,
+                                                    widenCopy, r, last, slow, blockPassed)
+                  : runLoop<kIn, kOut, false, false>(c, lead, shape, tables, key, widenInputs,
+                                                     widenCopy, r, last, slow, blockPassed);
+  }
+  evaluated += count;
+  return r;
+}
+
 // Evaluates row r (its plan ready, with a run evaluation) and the rows after it up to `last`
 // whose plans share its fast program, as the row loop would one by one: rows left out as clean
 // are passed over as there, and the run ends before a row of another program (or one the loop
@@ -2427,40 +2472,7 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
       blockPassed = true;
     }
   }
-  const RunContext c = context;
-  // (Copies: read from here, not again after every store of a mark.)
-  const ObjectPlan lead = c.plans[static_cast<std::size_t>(c.rows[leadRow].object)];
-  TableOutput tables[kOut > 0 ? kOut : 1];
-  if (lead.tableFrom >= 0)
-    std::copy(c.tables + lead.tableFrom,
-              c.tables + lead.tableFrom + std::min(lead.tableCount, kOut), tables);
-  FastConnector shape[kIn + kOut + 1];
-  std::copy(c.fastConn + lead.first, c.fastConn + lead.first + kIn + kOut, shape + 1);
-  // The tables' one-bit rows (read as all ones or zero): widened in place where all are inputs,
-  // else in a copy.
-  const std::uint32_t oneBit =
-      lead.tableFrom >= 0 && lead.tableMask != 1 ? std::uint32_t{lead.tableOneBitRows} : 0u;
-  const bool inPlace = (oneBit >> (kIn + 1)) == 0;
-  const std::uint32_t widenInputs = inPlace ? oneBit : 0u;
-  const bool widenCopy = !inPlace;
-  ShapeKey key[kIn + kOut + 1];
-  for (std::int32_t k = 1; k <= kIn + kOut; ++k) key[k].take(shape[k]);
-  // (kPlain: no row of a level 0 entry's modes, no decoders looked for.)
-  const bool plain = !c.modes && c.decoderAt == nullptr;
-  std::int32_t count;
-  if (c.dense) {
-    count = plain ? runLoop<kIn, kOut, true, true>(c, lead, shape, tables, key, widenInputs,
-                                                   widenCopy, r, last, slow, blockPassed)
-                  : runLoop<kIn, kOut, true, false>(c, lead, shape, tables, key, widenInputs,
-                                                    widenCopy, r, last, slow, blockPassed);
-  } else {
-    count = plain ? runLoop<kIn, kOut, false, true>(c, lead, shape, tables, key, widenInputs,
-                                                    widenCopy, r, last, slow, blockPassed)
-                  : runLoop<kIn, kOut, false, false>(c, lead, shape, tables, key, widenInputs,
-                                                     widenCopy, r, last, slow, blockPassed);
-  }
-  evaluated += count;
-  return r;
+  return evaluateRunLoop<kIn, kOut>(leadRow, r, last, context, evaluated, slow, blockPassed);
 }
 
 }  // namespace
