@@ -2298,7 +2298,9 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
 // The block of rows from `r` within `last` where denseBlockAt would give it unchanged, its check
 // holds (as runLoop looks at it, decoders not looked for) and its pass is chosen for that check;
 // nullptr otherwise (runLoop then takes the run as before).
-DenseBlock* checkedBlockAt(const RunContext& c, std::int32_t r, std::int32_t last) {
+inline __attribute__((always_inline)) DenseBlock* checkedBlockAt(const RunContext& c,
+                                                                 std::int32_t r,
+                                                                 std::int32_t last) {
   const TickSchedule& t = globTickSchedule;
   const std::vector<std::int32_t>& blockAt = globCompiled.denseBlockAt;
   const auto at = static_cast<std::size_t>(r);
@@ -2391,15 +2393,15 @@ __attribute__((noinline)) std::int32_t evaluateSingle(std::int32_t r, const RunC
   return r + 1;
 }
 
-// evaluateRun from row r on where its first rows are not a checked block passed as such (where
-// they were, `blockPassed`, the run goes on after that block): the run's program and shapes
+// evaluateRun from row r on, the run's first row `leadRow`: where they differ, a checked block
+// from `leadRow` was passed as such and the run goes on after it. The run's program and shapes
 // copied, and runLoop. (Apart from evaluateRun, so that a block's pass does not pay for the
 // copies' frame.)
 template <int kIn, int kOut>
 __attribute__((noinline)) std::int32_t evaluateRunLoop(std::int32_t leadRow, std::int32_t r,
                                                        std::int32_t last, const RunContext& context,
-                                                       std::int32_t& evaluated, bool& slow,
-                                                       bool blockPassed) {
+                                                       std::int32_t& evaluated, bool& slow) {
+  const bool blockPassed = r != leadRow;
   const RunContext c = context;
   // (Copies: read from here, not again after every store of a mark.)
   const ObjectPlan lead = c.plans[static_cast<std::size_t>(c.rows[leadRow].object)];
@@ -2451,7 +2453,6 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
     if (singleRow(context, plan, r, last))
       return evaluateSingle<kIn, kOut>(r, context, plan, evaluated, slow);
   }
-  bool blockPassed = false;
   if (context.dense && context.clock != 0 && context.decoderAt == nullptr) {
     // A block whose check holds and whose pass is chosen is passed with no copies taken: its pass
     // reads the lead's program and shapes once, where they lie.
@@ -2469,10 +2470,9 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
           o >= context.planCount || context.plans[o].ready != first.ready ||
           context.plans[o].fastFrom != first.fastFrom)
         return r;
-      blockPassed = true;
     }
   }
-  return evaluateRunLoop<kIn, kOut>(leadRow, r, last, context, evaluated, slow, blockPassed);
+  return evaluateRunLoop<kIn, kOut>(leadRow, r, last, context, evaluated, slow);
 }
 
 }  // namespace
