@@ -1420,13 +1420,6 @@ struct CheckedPass {
   std::uint64_t keep[n + 1];
   std::uint64_t want[n + 1];
   std::uint64_t outHead[n + 1];
-  const std::uint32_t* const flip = settings.flip;
-  const std::uint32_t* const outMask = settings.outMask;
-  const std::uint32_t* const checkMask = settings.checkMask;
-  const bool* const circle = settings.circle;
-  const std::uint32_t* const leaf = settings.leaf;
-  const std::uint32_t* const pickRows = settings.pickRows;
-  const std::uint32_t* const leaf2 = settings.leaf2;
   const bool skipSame = c.laterPass && settings.onChangeOnly;
   const bool outputsFree = settings.outputsFree;
   const std::uint32_t mask = settings.mask;
@@ -1481,21 +1474,26 @@ struct CheckedPass {
       if constexpr (decltype(plainRows)::value)
         x[3] = (x[1] ^ x[2]) & plainWord;
       else
-        x[target] = (x[pickRows[0]] ^ x[pickRows[1]]) & leafWord & resultMask;
+        x[target] = (x[settings.pickRows[0]] ^ x[settings.pickRows[1]]) & leafWord & resultMask;
     } else if constexpr (kForm == BlockForm::kMux3) {
       if constexpr (decltype(plainRows)::value)
         x[3] = pick(x[3], x[2], x[1]) & plainWord;
       else
-        x[target] = pick(x[pickRows[0]], x[pickRows[1]], x[pickRows[2]]) & leafWord & resultMask;
+        x[target] =
+            pick(x[settings.pickRows[0]], x[settings.pickRows[1]], x[settings.pickRows[2]]) &
+            leafWord & resultMask;
     } else if constexpr (kForm == BlockForm::kPick2) {
-      const std::uint32_t a = x[pickRows[0]];
+      const std::uint32_t a = x[settings.pickRows[0]];
       const std::uint32_t v =
-          pick(pick(leaf[0], leaf[1], a), pick(leaf[2], leaf[3], a), x[pickRows[1]]);
+          pick(pick(settings.leaf[0], settings.leaf[1], a),
+               pick(settings.leaf[2], settings.leaf[3], a), x[settings.pickRows[1]]);
       x[target] = v & resultMask;
     } else if constexpr (kForm == BlockForm::kPick1Twice) {
       // (Both read before either is written.)
-      const std::uint32_t v = pick(leaf[0], leaf[1], x[pickRows[0]]) & resultMask;
-      const std::uint32_t v2 = pick(leaf2[0], leaf2[1], x[pickRow2]) & resultMask2;
+      const std::uint32_t v =
+          pick(settings.leaf[0], settings.leaf[1], x[settings.pickRows[0]]) & resultMask;
+      const std::uint32_t v2 =
+          pick(settings.leaf2[0], settings.leaf2[1], x[pickRow2]) & resultMask2;
       x[target] = v;
       x[target2] = v2;
     }
@@ -1588,7 +1586,7 @@ struct CheckedPass {
       if (read > 0) {
         w = wordOf(values[read]);
         if ((w & keep[k]) == want[k]) {
-          x[k] = static_cast<std::uint32_t>(w) ^ flip[k];
+          x[k] = static_cast<std::uint32_t>(w) ^ settings.flip[k];
         } else {
           // (A value not read yet is read here.)
           const FastConnector& f = shape[k];
@@ -1620,7 +1618,7 @@ struct CheckedPass {
           if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
           x[k] = 0;
         } else {
-          x[k] = static_cast<std::uint32_t>(v) ^ flip[k];
+          x[k] = static_cast<std::uint32_t>(v) ^ settings.flip[k];
         }
       }
     }
@@ -1642,7 +1640,7 @@ struct CheckedPass {
       // (No circles; every output formed fits its connector, so kept ones are taken.)
       std::uint64_t out[n + 1];
       for (std::int32_t k = kIn + 1; k <= n; ++k) {
-        out[k] = outHead[k] | (x[k] & outMask[k]);
+        out[k] = outHead[k] | (x[k] & settings.outMask[k]);
         held = held && out[k] == word[k];
       }
       if (!held && !outputsTaken(word, kept)) return false;
@@ -1650,11 +1648,11 @@ struct CheckedPass {
     }
     for (std::int32_t k = kIn + 1; k <= n && !kFreeOut; ++k) {
       std::uint32_t bits = x[k];
-      if (circle[k]) {
-        if (bits > checkMask[k]) return false;
+      if (settings.circle[k]) {
+        if (bits > settings.checkMask[k]) return false;
         bits = ~bits;
       }
-      const std::uint64_t out = outHead[k] | (bits & outMask[k]);
+      const std::uint64_t out = outHead[k] | (bits & settings.outMask[k]);
       held = held && out == word[k];
       word[k] = out;
     }
@@ -1782,7 +1780,8 @@ struct CheckedPass {
       out[3] = outHead[3] | (x[3] & keepOut) | (x[2] & takeOut);
     } else {
       form(x, plainRows);
-      for (std::int32_t k = kIn + 1; k <= n; ++k) out[k] = outHead[k] | (x[k] & outMask[k]);
+      for (std::int32_t k = kIn + 1; k <= n; ++k)
+        out[k] = outHead[k] | (x[k] & settings.outMask[k]);
     }
   }
 
