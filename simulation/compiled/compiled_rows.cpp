@@ -1423,12 +1423,6 @@ struct CheckedPass {
   const bool skipSame = c.laterPass && settings.onChangeOnly;
   const bool outputsFree = settings.outputsFree;
   const std::uint32_t mask = settings.mask;
-  const std::uint32_t target = settings.target;
-  const std::uint32_t resultMask = settings.resultMask;
-  const std::uint32_t leafWord = settings.leafWord;
-  const std::uint32_t pickRow2 = settings.pickRow2;
-  const std::uint32_t target2 = settings.target2;
-  const std::uint32_t resultMask2 = settings.resultMask2;
   const std::uint32_t stepMask = settings.stepMask;
   const bool carryBit = settings.carryBit;
   // The context's tables and flag.
@@ -1474,28 +1468,29 @@ struct CheckedPass {
       if constexpr (decltype(plainRows)::value)
         x[3] = (x[1] ^ x[2]) & plainWord;
       else
-        x[target] = (x[settings.pickRows[0]] ^ x[settings.pickRows[1]]) & leafWord & resultMask;
+        x[settings.target] = (x[settings.pickRows[0]] ^ x[settings.pickRows[1]]) &
+                             settings.leafWord & settings.resultMask;
     } else if constexpr (kForm == BlockForm::kMux3) {
       if constexpr (decltype(plainRows)::value)
         x[3] = pick(x[3], x[2], x[1]) & plainWord;
       else
-        x[target] =
+        x[settings.target] =
             pick(x[settings.pickRows[0]], x[settings.pickRows[1]], x[settings.pickRows[2]]) &
-            leafWord & resultMask;
+            settings.leafWord & settings.resultMask;
     } else if constexpr (kForm == BlockForm::kPick2) {
       const std::uint32_t a = x[settings.pickRows[0]];
       const std::uint32_t v =
           pick(pick(settings.leaf[0], settings.leaf[1], a),
                pick(settings.leaf[2], settings.leaf[3], a), x[settings.pickRows[1]]);
-      x[target] = v & resultMask;
+      x[settings.target] = v & settings.resultMask;
     } else if constexpr (kForm == BlockForm::kPick1Twice) {
       // (Both read before either is written.)
       const std::uint32_t v =
-          pick(settings.leaf[0], settings.leaf[1], x[settings.pickRows[0]]) & resultMask;
+          pick(settings.leaf[0], settings.leaf[1], x[settings.pickRows[0]]) & settings.resultMask;
       const std::uint32_t v2 =
-          pick(settings.leaf2[0], settings.leaf2[1], x[pickRow2]) & resultMask2;
-      x[target] = v;
-      x[target2] = v2;
+          pick(settings.leaf2[0], settings.leaf2[1], x[settings.pickRow2]) & settings.resultMask2;
+      x[settings.target] = v;
+      x[settings.target2] = v2;
     }
   }
 
