@@ -1421,10 +1421,7 @@ struct CheckedPass {
   std::uint64_t want[n + 1];
   std::uint64_t outHead[n + 1];
   const bool skipSame = c.laterPass && settings.onChangeOnly;
-  const bool outputsFree = settings.outputsFree;
-  const std::uint32_t mask = settings.mask;
   const std::uint32_t stepMask = settings.stepMask;
-  const bool carryBit = settings.carryBit;
   // The context's tables and flag.
   const bool fused = c.fused;
   PackedValue* const values = c.values;
@@ -1444,11 +1441,8 @@ struct CheckedPass {
   const ReaderMark* const readerMarks = c.readerMarks;
   // The members finished that did not move (the others moved: see movedBefore).
   std::int32_t stillCount = 0;
-  const std::uint32_t plainWord = settings.plainWord;
   // The lean loop's (see leanPass).
   const std::uint64_t openWord = settings.openWord;
-  const std::uint32_t openX = settings.openX;
-  const std::int32_t own = settings.own;
   const std::uint64_t carryIn = settings.carryIn;
   const std::uint64_t carryHigh = settings.carryHigh;
   const std::uint64_t carryLow = settings.carryLow;
@@ -1461,18 +1455,18 @@ struct CheckedPass {
   inline __attribute__((always_inline)) void form(std::uint32_t* x, auto plainRows) const {
     if constexpr (kForm == BlockForm::kAdder) {
       const std::uint64_t total =
-          std::uint64_t{x[2]} + (x[3] & stepMask) + (carryBit && x[1] == 1 ? 1u : 0u);
+          std::uint64_t{x[2]} + (x[3] & stepMask) + (settings.carryBit && x[1] == 1 ? 1u : 0u);
       x[4] = total > stepMask ? 1u : 0u;
       x[5] = static_cast<std::uint32_t>(total) & stepMask;
     } else if constexpr (kForm == BlockForm::kXor2) {
       if constexpr (decltype(plainRows)::value)
-        x[3] = (x[1] ^ x[2]) & plainWord;
+        x[3] = (x[1] ^ x[2]) & settings.plainWord;
       else
         x[settings.target] = (x[settings.pickRows[0]] ^ x[settings.pickRows[1]]) &
                              settings.leafWord & settings.resultMask;
     } else if constexpr (kForm == BlockForm::kMux3) {
       if constexpr (decltype(plainRows)::value)
-        x[3] = pick(x[3], x[2], x[1]) & plainWord;
+        x[3] = pick(x[3], x[2], x[1]) & settings.plainWord;
       else
         x[settings.target] =
             pick(x[settings.pickRows[0]], x[settings.pickRows[1]], x[settings.pickRows[2]]) &
@@ -1561,7 +1555,7 @@ struct CheckedPass {
     for (std::int32_t k = kIn + 1; k <= n; ++k) {
       if ((word[k] & keep[k]) == want[k]) continue;
       const PackedKind kind = kept[k].kind;
-      if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
+      if (!settings.outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
     }
     return true;
   }
@@ -1610,7 +1604,8 @@ struct CheckedPass {
       if constexpr (!kFreeOut) {
         if ((v & keep[k]) != want[k]) {
           const PackedKind kind = kept[k].kind;
-          if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
+          if (!settings.outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ))
+            return false;
           x[k] = 0;
         } else {
           x[k] = static_cast<std::uint32_t>(v) ^ settings.flip[k];
@@ -1629,7 +1624,7 @@ struct CheckedPass {
     if constexpr (kForm != BlockForm::kAdder)
       if (widenInputs != 0)
         for (std::int32_t k = 1; k <= kIn; ++k)
-          if (((widenInputs >> k) & 1u) != 0) x[k] = x[k] != 0 ? mask : 0u;
+          if (((widenInputs >> k) & 1u) != 0) x[k] = x[k] != 0 ? settings.mask : 0u;
     form(x, plainRows);
     if constexpr (kFreeOut) {
       // (No circles; every output formed fits its connector, so kept ones are taken.)
@@ -1764,7 +1759,7 @@ struct CheckedPass {
       out[5] = outHead[5] | (total & sumOut);
     } else if constexpr (kForm == BlockForm::kAdder) {
       const std::uint64_t total = std::uint64_t{x[2]} + (x[3] & stepMask) +
-                                  (kOpen1 ? carryIn : (carryBit && x[1] == 1 ? 1u : 0u));
+                                  (kOpen1 ? carryIn : (settings.carryBit && x[1] == 1 ? 1u : 0u));
       out[4] = total > stepMask ? carryHigh : carryLow;
       out[5] = outHead[5] | (total & sumOut);
     } else if constexpr (decltype(plainRows)::value && kForm == BlockForm::kXor2) {
@@ -1851,7 +1846,7 @@ struct CheckedPass {
       if constexpr (kOpen1) {
         if (wordOf(kept[1]) != openWord) break;
         word[1] = openWord;
-        x[1] = openX;
+        x[1] = settings.openX;
       }
       bool inputsSame = true;
       for (std::int32_t k = kFirstRead; k <= kIn; ++k)
@@ -1922,7 +1917,8 @@ struct CheckedPass {
             return bared(std::false_type{});
           };
           if constexpr (kOut == 1) return shaped(std::true_type{});
-          return deferred || own == n ? shaped(std::true_type{}) : shaped(std::false_type{});
+          return deferred || settings.own == n ? shaped(std::true_type{})
+                                               : shaped(std::false_type{});
         };
         const bool all = block.openInputs != 0 ? take(std::true_type{}) : take(std::false_type{});
         if (all) {
