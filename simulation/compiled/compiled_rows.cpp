@@ -1374,10 +1374,12 @@ void takeSettings(BlockSettings<kN>& s, const ObjectPlan& lead, const FastConnec
 #endif
 
 // A checked dense block's pass as it runs (see checkedBlockPass), laid out inline in that pass:
-// what its member loops read of the block's settings and of the context, taken into members once
-// (a store of a mark may be to any byte, and so would have them read again after it), the member
-// at hand and the members that moved. Per member its phases read the pieces, evaluate the form,
-// keep the outputs, settle the row (the signal set, its readers marked) and finish the member.
+// what its member loops read most of the block's settings and of the context, taken into members
+// once (a store of a mark may be to any byte, and so would have them read again after it; the
+// rest, which a form or a loop alone reads, is read from the settings, not copied on every call),
+// the member at hand and the members that moved. Per member its phases read the pieces, evaluate
+// the form, keep the outputs, settle the row (the signal set, its readers marked) and finish the
+// member.
 template <int kIn, int kOut, BlockForm kForm, bool kFreeOut>
 struct CheckedPass {
   static constexpr std::int32_t n = kIn + kOut;
