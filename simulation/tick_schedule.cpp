@@ -538,6 +538,7 @@ void TickSchedule_Build() {
   PackedSignals_Begin(T_Signal_cur);  // writes the texts a previous build left behind
   TickSchedule& t = globTickSchedule;
   ++t.epoch;
+  ++t.builds;
   t.firstTickMarked = false;
   t.objectCount = T_Object_cur;
   t.signalCount = T_Signal_cur;
@@ -719,9 +720,11 @@ void PackedSignals_End() {
 void resetTickSchedule() {
   const bool enabled = globTickSchedule.enabled;
   const std::uint64_t epoch = globTickSchedule.epoch;
+  const std::uint64_t builds = globTickSchedule.builds;
   globTickSchedule = TickSchedule{};
   globTickSchedule.enabled = enabled;
   globTickSchedule.epoch = epoch + 1;  // (never one a taken table may still hold)
+  globTickSchedule.builds = builds + 1;
   globPackedSignals = PackedSignals{};
 }
 

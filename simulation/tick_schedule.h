@@ -207,6 +207,9 @@ struct TickSchedule {
   // Counts the starts of runs and the builds: what is taken from the tables above (rows, output
   // rows and their pieces, fused objects) holds while it stays the same.
   std::uint64_t epoch = 0;
+  // Counts the builds alone: the rows, output rows and fused objects hold while it stays the same
+  // (a run that keeps the tables keeps them; its pieces are only ever found, never dropped).
+  std::uint64_t builds = 0;
   // Counts the changes of a row's evalMode within a run (see TickSchedule_RowMarksChanged).
   std::uint64_t modeMoves = 0;
   // Counts the runs of readers made to share one mark (TickSchedule_ShareReaderMarks).

@@ -21,11 +21,11 @@ struct TableOutput;
 struct RunContext;
 
 // A dense span's run of like rows whose objects each have one output row (and, where the object's
-// outputs may be written as it is evaluated, that row's piece known), taken once per run of the
-// tick (the schedule's epoch): the rows, objects, output rows, signals and pieces as one stream,
-// so that a pass reads neither the rows nor the tables of output rows. What it holds stays true
-// while the epoch lasts; whether each object's plan still has the run's program is looked at in
-// every pass.
+// outputs may be written as it is evaluated, that row's piece known), taken once per build of the
+// tick's schedule (its `builds`): the rows, objects, output rows, signals and pieces as one
+// stream, so that a pass reads neither the rows nor the tables of output rows. What it holds stays
+// true while the build lasts, over the runs that keep its tables (a piece once known stays);
+// whether each object's plan still has the run's program is looked at in every pass.
 struct DenseMember {
   std::int32_t row = 0;
   std::int32_t object = 0;
@@ -104,8 +104,9 @@ struct BlockSettings {
 // The connectors of the passes whose settings their block keeps (three inputs, two outputs).
 constexpr int kLeanRows = 5;
 // A dense block: its members (see DenseMember) from row `first` to `last`, taken in the schedule's
-// epoch `epoch`, with what its passes have found of them.
+// build `build` (last looked at in its epoch `epoch`), with what its passes have found of them.
 struct DenseBlock {
+  std::uint64_t build = 0;
   std::uint64_t epoch = 0;
   // The count of globCompiled.planMoves at which a pass found every member with the run's program,
   // following no decoder and with its start set (which stays so while the plan does), 0 none, and
@@ -142,7 +143,7 @@ struct DenseBlock {
   bool modesClear = false;  // then every member's row had evalMode 0
   std::int32_t first = 0;
   std::int32_t last = 0;             // its last row
-  std::int32_t tries = 0;            // taken in this epoch without all pieces known yet
+  std::int32_t tries = 0;            // taken in this run without all pieces known yet
   std::vector<DenseMember> members;  // empty: none here
 };
 

@@ -427,8 +427,8 @@ struct DecoderMember {
 };
 // The compiled evaluation's whole state, one object (globCompiled) that every file of this tier
 // reaches by name and no other tier touches; discardCompiledEquations empties it (but for the dense
-// blocks, which their epochs renew), and the engine's reset table runs that. The records do not
-// move while a run lasts. The pieces the tick reads beside it are globCompiledPieces
+// blocks, which the schedule's builds renew), and the engine's reset table runs that. The records
+// do not move while a run lasts. The pieces the tick reads beside it are globCompiledPieces
 // (compiled_equations.h).
 struct CompiledState {
   // Per function row and multi-bit mode (index 2 * row + multiBit): the compiled steps.
@@ -486,7 +486,7 @@ struct CompiledState {
   // quarters of them were evaluated in its last pass (see runLoop in compiled_rows.cpp).
   std::vector<std::uint8_t> denseRows;
   // Per Ts_ModuleObject row where a dense block starts: its slot in `denseBlocks`, 0 none yet; and
-  // the blocks (see DenseBlock; slot 0 holds none). A block is keyed by the schedule's epoch and
+  // the blocks (see DenseBlock; slot 0 holds none). A block is keyed by the schedule's builds and
   // taken again when that moves, so discardCompiledEquations leaves both as they are.
   std::vector<std::int32_t> denseBlockAt;
   std::vector<DenseBlock> denseBlocks = std::vector<DenseBlock>(1);

@@ -1374,10 +1374,12 @@ void takeSettings(BlockSettings<kN>& s, const ObjectPlan& lead, const FastConnec
 #endif
 
 // A checked dense block's pass as it runs (see checkedBlockPass), laid out inline in that pass:
-// what its member loops read of the block's settings and of the context, taken into members once
-// (a store of a mark may be to any byte, and so would have them read again after it), the member
-// at hand and the members that moved. Per member its phases read the pieces, evaluate the form,
-// keep the outputs, settle the row (the signal set, its readers marked) and finish the member.
+// what its member loops read most of the block's settings and of the context, taken into members
+// once (a store of a mark may be to any byte, and so would have them read again after it; the
+// rest, which a form or a loop alone reads, is read from the settings, not copied on every call),
+// the member at hand and the members that moved. Per member its phases read the pieces, evaluate
+// the form, keep the outputs, settle the row (the signal set, its readers marked) and finish the
+// member.
 template <int kIn, int kOut, BlockForm kForm, bool kFreeOut>
 struct CheckedPass {
   static constexpr std::int32_t n = kIn + kOut;
@@ -1420,24 +1422,8 @@ struct CheckedPass {
   std::uint64_t keep[n + 1];
   std::uint64_t want[n + 1];
   std::uint64_t outHead[n + 1];
-  const std::uint32_t* const flip = settings.flip;
-  const std::uint32_t* const outMask = settings.outMask;
-  const std::uint32_t* const checkMask = settings.checkMask;
-  const bool* const circle = settings.circle;
-  const std::uint32_t* const leaf = settings.leaf;
-  const std::uint32_t* const pickRows = settings.pickRows;
-  const std::uint32_t* const leaf2 = settings.leaf2;
   const bool skipSame = c.laterPass && settings.onChangeOnly;
-  const bool outputsFree = settings.outputsFree;
-  const std::uint32_t mask = settings.mask;
-  const std::uint32_t target = settings.target;
-  const std::uint32_t resultMask = settings.resultMask;
-  const std::uint32_t leafWord = settings.leafWord;
-  const std::uint32_t pickRow2 = settings.pickRow2;
-  const std::uint32_t target2 = settings.target2;
-  const std::uint32_t resultMask2 = settings.resultMask2;
   const std::uint32_t stepMask = settings.stepMask;
-  const bool carryBit = settings.carryBit;
   // The context's tables and flag.
   const bool fused = c.fused;
   PackedValue* const values = c.values;
@@ -1457,11 +1443,8 @@ struct CheckedPass {
   const ReaderMark* const readerMarks = c.readerMarks;
   // The members finished that did not move (the others moved: see movedBefore).
   std::int32_t stillCount = 0;
-  const std::uint32_t plainWord = settings.plainWord;
   // The lean loop's (see leanPass).
   const std::uint64_t openWord = settings.openWord;
-  const std::uint32_t openX = settings.openX;
-  const std::int32_t own = settings.own;
   const std::uint64_t carryIn = settings.carryIn;
   const std::uint64_t carryHigh = settings.carryHigh;
   const std::uint64_t carryLow = settings.carryLow;
@@ -1474,30 +1457,36 @@ struct CheckedPass {
   inline __attribute__((always_inline)) void form(std::uint32_t* x, auto plainRows) const {
     if constexpr (kForm == BlockForm::kAdder) {
       const std::uint64_t total =
-          std::uint64_t{x[2]} + (x[3] & stepMask) + (carryBit && x[1] == 1 ? 1u : 0u);
+          std::uint64_t{x[2]} + (x[3] & stepMask) + (settings.carryBit && x[1] == 1 ? 1u : 0u);
       x[4] = total > stepMask ? 1u : 0u;
       x[5] = static_cast<std::uint32_t>(total) & stepMask;
     } else if constexpr (kForm == BlockForm::kXor2) {
       if constexpr (decltype(plainRows)::value)
-        x[3] = (x[1] ^ x[2]) & plainWord;
+        x[3] = (x[1] ^ x[2]) & settings.plainWord;
       else
-        x[target] = (x[pickRows[0]] ^ x[pickRows[1]]) & leafWord & resultMask;
+        x[settings.target] = (x[settings.pickRows[0]] ^ x[settings.pickRows[1]]) &
+                             settings.leafWord & settings.resultMask;
     } else if constexpr (kForm == BlockForm::kMux3) {
       if constexpr (decltype(plainRows)::value)
-        x[3] = pick(x[3], x[2], x[1]) & plainWord;
+        x[3] = pick(x[3], x[2], x[1]) & settings.plainWord;
       else
-        x[target] = pick(x[pickRows[0]], x[pickRows[1]], x[pickRows[2]]) & leafWord & resultMask;
+        x[settings.target] =
+            pick(x[settings.pickRows[0]], x[settings.pickRows[1]], x[settings.pickRows[2]]) &
+            settings.leafWord & settings.resultMask;
     } else if constexpr (kForm == BlockForm::kPick2) {
-      const std::uint32_t a = x[pickRows[0]];
+      const std::uint32_t a = x[settings.pickRows[0]];
       const std::uint32_t v =
-          pick(pick(leaf[0], leaf[1], a), pick(leaf[2], leaf[3], a), x[pickRows[1]]);
-      x[target] = v & resultMask;
+          pick(pick(settings.leaf[0], settings.leaf[1], a),
+               pick(settings.leaf[2], settings.leaf[3], a), x[settings.pickRows[1]]);
+      x[settings.target] = v & settings.resultMask;
     } else if constexpr (kForm == BlockForm::kPick1Twice) {
       // (Both read before either is written.)
-      const std::uint32_t v = pick(leaf[0], leaf[1], x[pickRows[0]]) & resultMask;
-      const std::uint32_t v2 = pick(leaf2[0], leaf2[1], x[pickRow2]) & resultMask2;
-      x[target] = v;
-      x[target2] = v2;
+      const std::uint32_t v =
+          pick(settings.leaf[0], settings.leaf[1], x[settings.pickRows[0]]) & settings.resultMask;
+      const std::uint32_t v2 =
+          pick(settings.leaf2[0], settings.leaf2[1], x[settings.pickRow2]) & settings.resultMask2;
+      x[settings.target] = v;
+      x[settings.target2] = v2;
     }
   }
 
@@ -1568,7 +1557,7 @@ struct CheckedPass {
     for (std::int32_t k = kIn + 1; k <= n; ++k) {
       if ((word[k] & keep[k]) == want[k]) continue;
       const PackedKind kind = kept[k].kind;
-      if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
+      if (!settings.outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
     }
     return true;
   }
@@ -1588,7 +1577,7 @@ struct CheckedPass {
       if (read > 0) {
         w = wordOf(values[read]);
         if ((w & keep[k]) == want[k]) {
-          x[k] = static_cast<std::uint32_t>(w) ^ flip[k];
+          x[k] = static_cast<std::uint32_t>(w) ^ settings.flip[k];
         } else {
           // (A value not read yet is read here.)
           const FastConnector& f = shape[k];
@@ -1617,10 +1606,11 @@ struct CheckedPass {
       if constexpr (!kFreeOut) {
         if ((v & keep[k]) != want[k]) {
           const PackedKind kind = kept[k].kind;
-          if (!outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ)) return false;
+          if (!settings.outputsFree || (kind != PackedKind::kX && kind != PackedKind::kZ))
+            return false;
           x[k] = 0;
         } else {
-          x[k] = static_cast<std::uint32_t>(v) ^ flip[k];
+          x[k] = static_cast<std::uint32_t>(v) ^ settings.flip[k];
         }
       }
     }
@@ -1636,13 +1626,13 @@ struct CheckedPass {
     if constexpr (kForm != BlockForm::kAdder)
       if (widenInputs != 0)
         for (std::int32_t k = 1; k <= kIn; ++k)
-          if (((widenInputs >> k) & 1u) != 0) x[k] = x[k] != 0 ? mask : 0u;
+          if (((widenInputs >> k) & 1u) != 0) x[k] = x[k] != 0 ? settings.mask : 0u;
     form(x, plainRows);
     if constexpr (kFreeOut) {
       // (No circles; every output formed fits its connector, so kept ones are taken.)
       std::uint64_t out[n + 1];
       for (std::int32_t k = kIn + 1; k <= n; ++k) {
-        out[k] = outHead[k] | (x[k] & outMask[k]);
+        out[k] = outHead[k] | (x[k] & settings.outMask[k]);
         held = held && out[k] == word[k];
       }
       if (!held && !outputsTaken(word, kept)) return false;
@@ -1650,11 +1640,11 @@ struct CheckedPass {
     }
     for (std::int32_t k = kIn + 1; k <= n && !kFreeOut; ++k) {
       std::uint32_t bits = x[k];
-      if (circle[k]) {
-        if (bits > checkMask[k]) return false;
+      if (settings.circle[k]) {
+        if (bits > settings.checkMask[k]) return false;
         bits = ~bits;
       }
-      const std::uint64_t out = outHead[k] | (bits & outMask[k]);
+      const std::uint64_t out = outHead[k] | (bits & settings.outMask[k]);
       held = held && out == word[k];
       word[k] = out;
     }
@@ -1771,7 +1761,7 @@ struct CheckedPass {
       out[5] = outHead[5] | (total & sumOut);
     } else if constexpr (kForm == BlockForm::kAdder) {
       const std::uint64_t total = std::uint64_t{x[2]} + (x[3] & stepMask) +
-                                  (kOpen1 ? carryIn : (carryBit && x[1] == 1 ? 1u : 0u));
+                                  (kOpen1 ? carryIn : (settings.carryBit && x[1] == 1 ? 1u : 0u));
       out[4] = total > stepMask ? carryHigh : carryLow;
       out[5] = outHead[5] | (total & sumOut);
     } else if constexpr (decltype(plainRows)::value && kForm == BlockForm::kXor2) {
@@ -1782,7 +1772,8 @@ struct CheckedPass {
       out[3] = outHead[3] | (x[3] & keepOut) | (x[2] & takeOut);
     } else {
       form(x, plainRows);
-      for (std::int32_t k = kIn + 1; k <= n; ++k) out[k] = outHead[k] | (x[k] & outMask[k]);
+      for (std::int32_t k = kIn + 1; k <= n; ++k)
+        out[k] = outHead[k] | (x[k] & settings.outMask[k]);
     }
   }
 
@@ -1857,7 +1848,7 @@ struct CheckedPass {
       if constexpr (kOpen1) {
         if (wordOf(kept[1]) != openWord) break;
         word[1] = openWord;
-        x[1] = openX;
+        x[1] = settings.openX;
       }
       bool inputsSame = true;
       for (std::int32_t k = kFirstRead; k <= kIn; ++k)
@@ -1928,7 +1919,8 @@ struct CheckedPass {
             return bared(std::false_type{});
           };
           if constexpr (kOut == 1) return shaped(std::true_type{});
-          return deferred || own == n ? shaped(std::true_type{}) : shaped(std::false_type{});
+          return deferred || settings.own == n ? shaped(std::true_type{})
+                                               : shaped(std::false_type{});
         };
         const bool all = block.openInputs != 0 ? take(std::true_type{}) : take(std::false_type{});
         if (all) {
@@ -2049,11 +2041,12 @@ BlockPass choosePass(const ObjectPlan& lead, const FastConnector* shape, const T
   return nullptr;
 }
 
-// The times a block is taken in one epoch while a piece it needs is not known yet.
+// The times a block is taken in one run while a piece it needs is not known yet.
 constexpr std::int32_t kDenseBlockTries = 4;
 
 // The block of rows from `r` (the first of a run of like rows, `lead` its plan) within `last`,
-// taken when there is none for this epoch; nullptr where there is none.
+// taken when there is none for the schedule's build (tried again in each run while it has no
+// members); nullptr where there is none.
 DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32_t r,
                          std::int32_t last) {
   const TickSchedule& t = globTickSchedule;
@@ -2066,7 +2059,13 @@ DenseBlock* denseBlockAt(const RunContext& c, const ObjectPlan& lead, std::int32
     blocks.emplace_back();
   }
   DenseBlock& block = blocks[static_cast<std::size_t>(at)];
-  if (block.epoch != t.epoch || block.first != r) {
+  if (block.build == t.builds && block.first == r && block.epoch != t.epoch) {
+    // A run that kept the tables: the members stay, a block without them is tried again.
+    block.epoch = t.epoch;
+    if (block.members.empty()) block.tries = 0;
+  }
+  if (block.build != t.builds || block.first != r) {
+    block.build = t.builds;
     block.epoch = t.epoch;
     block.checked = 0;
     block.passFor = 0;
@@ -2291,13 +2290,15 @@ __attribute__((always_inline)) inline std::int32_t runLoop(
 // The block of rows from `r` within `last` where denseBlockAt would give it unchanged, its check
 // holds (as runLoop looks at it, decoders not looked for) and its pass is chosen for that check;
 // nullptr otherwise (runLoop then takes the run as before).
-DenseBlock* checkedBlockAt(const RunContext& c, std::int32_t r, std::int32_t last) {
+inline __attribute__((always_inline)) DenseBlock* checkedBlockAt(const RunContext& c,
+                                                                 std::int32_t r,
+                                                                 std::int32_t last) {
   const TickSchedule& t = globTickSchedule;
   const std::vector<std::int32_t>& blockAt = globCompiled.denseBlockAt;
   const auto at = static_cast<std::size_t>(r);
   if (blockAt.size() <= at || blockAt[at] == 0) return nullptr;
   DenseBlock& block = globCompiled.denseBlocks[static_cast<std::size_t>(blockAt[at])];
-  if (block.epoch != t.epoch || block.first != r || block.members.empty() || block.last > last)
+  if (block.build != t.builds || block.first != r || block.members.empty() || block.last > last)
     return nullptr;
   if (block.checked != globCompiled.planMoves || (c.modes && !block.modesClear) ||
       block.checkedModes != t.modeMoves || block.checkedReaders != t.readerMoves ||
@@ -2384,42 +2385,15 @@ __attribute__((noinline)) std::int32_t evaluateSingle(std::int32_t r, const RunC
   return r + 1;
 }
 
-// Evaluates row r (its plan ready, with a run evaluation) and the rows after it up to `last`
-// whose plans share its fast program, as the row loop would one by one: rows left out as clean
-// are passed over as there, and the run ends before a row of another program (or one the loop
-// must look at for decoders). Returns the row the loop goes on with; with `slow` set, the row
-// whose values the fast program cannot take (nothing changed), which the tick evaluates itself.
+// evaluateRun from row r on, the run's first row `leadRow`: where they differ, a checked block
+// from `leadRow` was passed as such and the run goes on after it. The run's program and shapes
+// copied, and runLoop. (Apart from evaluateRun, so that a block's pass does not pay for the
+// copies' frame.)
 template <int kIn, int kOut>
-__attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t last,
-                                                   const RunContext& context,
-                                                   std::int32_t& evaluated, bool& slow) {
-  const std::int32_t leadRow = r;
-  {
-    ObjectPlan& plan = context.plans[static_cast<std::size_t>(context.rows[r].object)];
-    if (singleRow(context, plan, r, last))
-      return evaluateSingle<kIn, kOut>(r, context, plan, evaluated, slow);
-  }
-  bool blockPassed = false;
-  if (context.dense && context.clock != 0 && context.decoderAt == nullptr) {
-    // A block whose check holds and whose pass is chosen is passed with no copies taken: its pass
-    // reads the lead's program and shapes once, where they lie.
-    if (DenseBlock* block = checkedBlockAt(context, r, last)) {
-      const std::int32_t count = passCheckedBlock<kIn, kOut>(context, *block, r, slow);
-      evaluated += count;
-      if (slow || r > last) return r;
-      // (Where the row after the block has another program, the run ends there, as runLoop's
-      // first look at it would end it: no copies are taken for nothing.)
-      const ObjectPlan& first =
-          context.plans[static_cast<std::size_t>(context.rows[leadRow].object)];
-      const TickRowPlan& row = context.rows[r];
-      const auto o = static_cast<std::size_t>(row.object);
-      if (row.compiled != first.ready || (context.modes && row.evalMode != 0) ||
-          o >= context.planCount || context.plans[o].ready != first.ready ||
-          context.plans[o].fastFrom != first.fastFrom)
-        return r;
-      blockPassed = true;
-    }
-  }
+__attribute__((noinline)) std::int32_t evaluateRunLoop(std::int32_t leadRow, std::int32_t r,
+                                                       std::int32_t last, const RunContext& context,
+                                                       std::int32_t& evaluated, bool& slow) {
+  const bool blockPassed = r != leadRow;
   const RunContext c = context;
   // (Copies: read from here, not again after every store of a mark.)
   const ObjectPlan lead = c.plans[static_cast<std::size_t>(c.rows[leadRow].object)];
@@ -2454,6 +2428,43 @@ __attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t 
   }
   evaluated += count;
   return r;
+}
+
+// Evaluates row r (its plan ready, with a run evaluation) and the rows after it up to `last`
+// whose plans share its fast program, as the row loop would one by one: rows left out as clean
+// are passed over as there, and the run ends before a row of another program (or one the loop
+// must look at for decoders). Returns the row the loop goes on with; with `slow` set, the row
+// whose values the fast program cannot take (nothing changed), which the tick evaluates itself.
+template <int kIn, int kOut>
+__attribute__((noinline)) std::int32_t evaluateRun(std::int32_t r, std::int32_t last,
+                                                   const RunContext& context,
+                                                   std::int32_t& evaluated, bool& slow) {
+  const std::int32_t leadRow = r;
+  {
+    ObjectPlan& plan = context.plans[static_cast<std::size_t>(context.rows[r].object)];
+    if (singleRow(context, plan, r, last))
+      return evaluateSingle<kIn, kOut>(r, context, plan, evaluated, slow);
+  }
+  if (context.dense && context.clock != 0 && context.decoderAt == nullptr) {
+    // A block whose check holds and whose pass is chosen is passed with no copies taken: its pass
+    // reads the lead's program and shapes once, where they lie.
+    if (DenseBlock* block = checkedBlockAt(context, r, last)) {
+      const std::int32_t count = passCheckedBlock<kIn, kOut>(context, *block, r, slow);
+      evaluated += count;
+      if (slow || r > last) return r;
+      // (Where the row after the block has another program, the run ends there, as runLoop's
+      // first look at it would end it: no copies are taken for nothing.)
+      const ObjectPlan& first =
+          context.plans[static_cast<std::size_t>(context.rows[leadRow].object)];
+      const TickRowPlan& row = context.rows[r];
+      const auto o = static_cast<std::size_t>(row.object);
+      if (row.compiled != first.ready || (context.modes && row.evalMode != 0) ||
+          o >= context.planCount || context.plans[o].ready != first.ready ||
+          context.plans[o].fastFrom != first.fastFrom)
+        return r;
+    }
+  }
+  return evaluateRunLoop<kIn, kOut>(leadRow, r, last, context, evaluated, slow);
 }
 
 }  // namespace
